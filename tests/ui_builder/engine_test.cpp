@@ -43,7 +43,7 @@ FrameProfile testFrame(BitmapPolicy policy, Blocks blocks) {
             {{ATTR_SHORTCUT_KEY, 0}}}}};
 }
 
-int gNum, gRing, gPic, gCanvas, gTab, gPageCtl, gTable;
+int gNum, gRing, gPic, gCanvas, gTab, gPageCtl, gTable, gExtra;
 
 struct Synthetic {
   FrameProfile frame;
@@ -472,6 +472,63 @@ TEST(CheckedPanelTest, BuildsTheCallsOfAPlainBuild) {
       EXPECT_EQ(planned.log, plain.log);
       ASSERT_FALSE(plain.log.empty());
     }
+}
+
+// The attribute arguments a checked description works out with its plan are those a plain
+// build sends, to the bit: the kind (an integer type's range as an integer, a float type's as
+// a double) and the callback itself, which the call log writes alike ("10", "fn").
+TEST(CheckedPanelTest, SendsTheArgumentsOfAPlainBuild) {
+  struct Argument {
+    int control, code;
+    qxui::AttrValue::Kind kind;
+    long long whole;
+    double number;
+    std::string text;
+    const void *pointer;
+    bool operator==(const Argument &) const = default;
+  };
+  struct Arguments : RecordingFacade {
+    std::vector<Argument> sent;
+    int setCtrlAttribute(int panel, int control, int code, qxui::AttrValue v) override {
+      using K = qxui::AttrValue::Kind;
+      const void *pointer = v.kind() == K::CtrlCallback ? reinterpret_cast<const void *>(v.asCtrlCallback())
+                            : v.kind() == K::Pointer    ? v.asPointer()
+                                                        : nullptr;
+      sent.push_back({control, code, v.kind(), v.kind() == K::Int ? v.asInt() : 0,
+                      v.kind() == K::Double ? v.asDouble() : 0.0, v.kind() == K::Text ? v.asText() : "", pointer});
+      return RecordingFacade::setCtrlAttribute(panel, control, code, v);
+    }
+  };
+  Synthetic x;
+  // A float range given as whole numbers goes as doubles, an integer one given as a double as
+  // an integer.
+  x.panel.controls.push_back({&gExtra,
+                              "FLOAT",
+                              CTRL_NUMERIC,
+                              "",
+                              5,
+                              5,
+                              {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"ccb"}},
+                               {ATTR_DATA_TYPE, VAL_FLOAT},
+                               {ATTR_MAX_VALUE, 7},
+                               {ATTR_MIN_VALUE, -2}}});
+  std::optional<qxui::test::Driver> ui;
+  ui.emplace();
+  Arguments plain;
+  ASSERT_GT(buildPanel(x.panel, 0, kCallbacks, plain), 0);
+  ui.reset();
+  ui.emplace();
+  const CheckedPanel checked(x.panel, kCallbacks);
+  Arguments planned;
+  ASSERT_GT(buildPanel(checked, 0, planned), 0);
+  EXPECT_EQ(planned.sent, plain.sent);
+  const auto sent = [&](int code, qxui::AttrValue::Kind kind) {
+    return std::count_if(plain.sent.begin(), plain.sent.end(),
+                         [&](const Argument &a) { return a.code == code && a.kind == kind; });
+  };
+  EXPECT_GT(sent(ATTR_MAX_VALUE, qxui::AttrValue::Kind::Int), 0);
+  EXPECT_GT(sent(ATTR_MAX_VALUE, qxui::AttrValue::Kind::Double), 0);
+  EXPECT_GT(sent(ATTR_CALLBACK_FUNCTION_POINTER, qxui::AttrValue::Kind::CtrlCallback), 0);
 }
 
 // Per-cell values: a cell's own override replaces its column block's value in place (order

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 
 #include "fixture.h"
@@ -106,6 +107,51 @@ TEST(AttrStoreTest, ManyCodesInAnyOrderEachKeepTheirOwnValue) {
     }
     EXPECT_TRUE(sorted == store) << order;
     EXPECT_EQ(sorted.hash(), store.hash()) << order;
+  }
+}
+
+// Stores hand their slot arrays back when they go, and new stores take them again: a hundred
+// stores at once (more than one batch of arrays of each size), every other one let go and made
+// anew with other values, copied and moved, each still reads exactly its own values.
+TEST(AttrStoreTest, StoresMadeAfterOthersWentKeepTheirOwnValues) {
+  constexpr int kStores = 100;
+  // 8 codes fill the first room; 12 take the room for sixteen; 20 go beyond it.
+  const auto codesOf = [](int i) { return i % 3 == 0 ? 8 : i % 3 == 1 ? 12 : 20; };
+  const auto fill = [&](AttrStore &s, int i, int round) {
+    for (int k = 0; k < codesOf(i); ++k)
+      s.setInt(700 + 5 * ((k * 7) % codesOf(i)), i * 1000 + round * 100 + k);
+  };
+  const auto holds = [&](const AttrStore &s, int i, int round) {
+    if (s.size() != static_cast<std::size_t>(codesOf(i)))
+      return false;
+    for (int k = 0; k < codesOf(i); ++k)
+      if (s.getInt(700 + 5 * ((k * 7) % codesOf(i)), -1) != i * 1000 + round * 100 + k)
+        return false;
+    return true;
+  };
+  std::vector<std::unique_ptr<AttrStore>> stores;
+  for (int i = 0; i < kStores; ++i) {
+    stores.push_back(std::make_unique<AttrStore>());
+    fill(*stores.back(), i, 0);
+  }
+  std::vector<int> rounds(kStores, 0);
+  for (int round = 1; round <= 3; ++round) {
+    for (int i = round % 2; i < kStores; i += 2)
+      stores[static_cast<std::size_t>(i)].reset();
+    for (int i = round % 2; i < kStores; i += 2) {
+      auto fresh = std::make_unique<AttrStore>();
+      fill(*fresh, i, round);
+      if (i % 4 == 0) {
+        AttrStore copy(*fresh); // a copy holds arrays of its own
+        fresh->clear();
+        *fresh = std::move(copy);
+      }
+      stores[static_cast<std::size_t>(i)] = std::move(fresh);
+      rounds[static_cast<std::size_t>(i)] = round;
+    }
+    for (int i = 0; i < kStores; ++i)
+      EXPECT_TRUE(holds(*stores[static_cast<std::size_t>(i)], i, rounds[static_cast<std::size_t>(i)]))
+          << "store " << i << " after round " << round;
   }
 }
 

@@ -122,6 +122,19 @@ const DefaultCase kDefaults[] = {
        GetCtrlVal(p, c, &s);
        EXPECT_EQ(s, "abc");
      }},
+    {"stringWithoutDefault", CTRL_STRING_LS, [](int p, int c) { SetCtrlVal(p, c, "typed before"); },
+     [](int p, int c) {
+       std::string s = "?";
+       GetCtrlVal(p, c, &s);
+       EXPECT_EQ(s, "");
+     }},
+    {"textMessageTakesItsDefaultText", CTRL_TEXT_MSG,
+     [](int p, int c) { SetCtrlAttribute(p, c, ATTR_DFLT_VALUE, "a default longer than a short text"); },
+     [](int p, int c) {
+       std::string s;
+       GetCtrlVal(p, c, &s);
+       EXPECT_EQ(s, "a default longer than a short text");
+     }},
     {"textMessageKeepsItsText", CTRL_TEXT_MSG, [](int, int) {},
      [](int p, int c) {
        std::string s;

@@ -316,8 +316,11 @@ struct Run {
     if (id < 0)
       return id;
     if (plan) {
+      // An attribute's argument was worked out with the plan; the other steps are made here.
       for (const detail::PlannedStep &s : plan->steps)
-        if (const int r = step(id, c, s.code, s.value, plan->dataType); r < 0)
+        if (const int r = s.code >= 0 ? ui.setCtrlAttribute(panel, id, s.code, s.argument)
+                                      : step(id, c, s.code, s.value, plan->dataType);
+            r < 0)
           return r;
       return 0;
     }
@@ -457,7 +460,13 @@ CheckedPanel::CheckedPanel(const PanelSpec &spec, const CallbackTable &callbacks
     detail::ControlPlan &plan = plans_.emplace_back();
     plan.dataType = controlDataType(*findKind(*spec_.profile, c.style), c);
     eachStep(*spec_.profile, c, [&](int code, const Value &v) {
-      plan.steps.push_back({code, v});
+      detail::PlannedStep &s = plan.steps.emplace_back(detail::PlannedStep{code, v});
+      // The argument Run::ctrlValue gives: a named callback bound, else the plain value.
+      if (code >= 0) {
+        const auto *callback = std::get_if<CallbackRef>(&v);
+        s.argument = callback ? qxui::AttrValue(findCallback(callbacks_, callback->name)->control)
+                              : plainValue(v, code, plan.dataType);
+      }
       return 0;
     });
   }

@@ -237,11 +237,22 @@ int itemValue(const Control &c, const AttrValue &v, Scalar *out) {
 }
 } // namespace detail
 
+namespace {
+// A style's entry by its number (every style lies below 1024), one plus its index; 0: none.
+constexpr std::size_t kStyleNumbers = 1024;
+constexpr auto kStyleIndex = [] {
+  std::array<std::uint8_t, kStyleNumbers> index{};
+  for (std::size_t i = 0; i < std::size(kStyles); ++i)
+    index[static_cast<std::size_t>(kStyles[i].style)] = static_cast<std::uint8_t>(i + 1);
+  return index;
+}();
+} // namespace
+
 const StyleInfo *styleInfo(int style) {
-  for (const StyleInfo &s : kStyles)
-    if (s.style == style)
-      return &s;
-  return nullptr;
+  if (style < 0 || static_cast<std::size_t>(style) >= kStyleNumbers)
+    return nullptr;
+  const std::uint8_t i = kStyleIndex[static_cast<std::size_t>(style)];
+  return i ? &kStyles[i - 1] : nullptr;
 }
 
 void registerKind(CtrlKind kind, KindOps *ops) { kindTable()[static_cast<std::size_t>(kind)] = ops; }
@@ -331,36 +342,38 @@ using namespace qxui;
 using namespace qxui::detail;
 
 int NewCtrl(int panel, int style, const char *label, int top, int left) {
-  Panel *p = findPanel(panel);
+  State &s = state();
+  Panel *p = panelAt(s, panel);
   if (!p || p->discarding)
     return UIEInvalidPanel;
   const StyleInfo *si = styleInfo(style);
-  Control c;
-  c.id = static_cast<int>(p->controls.size()) + 2;
-  c.style = static_cast<std::int16_t>(style);
-  c.kind = si ? si->kind : CtrlKind::Unknown;
-  c.dataType = si ? si->dataType : static_cast<std::uint8_t>(VAL_INTEGER);
-  c.mode = si ? si->mode : static_cast<std::uint8_t>(VAL_HOT);
-  c.flags = CF_LIVE | CF_VISIBLE | CF_LABEL_VISIBLE;
-  c.top = top;
-  c.left = left;
-  c.label = label ? label : "";
-  if (isList(c))
-    c.data = std::make_unique<ListData>();
-  if (c.kind == CtrlKind::Timer) {
-    c.data = std::make_unique<TimerData>();
-    c.flags |= CF_ENABLED;
+  const int id = static_cast<int>(p->controls.size()) + 2;
+  p->zOrder.insert(p->zOrder.begin(), id);
+  // Made where it stays, not moved there.
+  Control &nc = p->controls.emplace_back();
+  nc.id = id;
+  nc.style = static_cast<std::int16_t>(style);
+  nc.kind = si ? si->kind : CtrlKind::Unknown;
+  nc.dataType = si ? si->dataType : static_cast<std::uint8_t>(VAL_INTEGER);
+  nc.mode = si ? si->mode : static_cast<std::uint8_t>(VAL_HOT);
+  nc.flags = CF_LIVE | CF_VISIBLE | CF_LABEL_VISIBLE;
+  nc.top = top;
+  nc.left = left;
+  if (label)
+    nc.label = label;
+  if (isList(nc))
+    nc.data = std::make_unique<ListData>();
+  if (nc.kind == CtrlKind::Timer) {
+    nc.data = std::make_unique<TimerData>();
+    nc.flags |= CF_ENABLED;
   }
-  p->zOrder.insert(p->zOrder.begin(), c.id);
-  p->controls.push_back(std::move(c));
-  Control &nc = p->controls.back();
   if (nc.kind == CtrlKind::Timer) {
     armTimerNow(nc);
     addTimer(panel, nc.id);
   }
   if (KindOps *ops = kindOps(nc.kind))
     ops->create(*p, nc);
-  noteChange(Change::What::CtrlCreated, panel, nc.id);
+  noteCtrlChange(s, *p, nc, Change::What::CtrlCreated);
   return nc.id;
 }
 
@@ -391,7 +404,15 @@ int DiscardCtrl(int panel, int control) {
 }
 
 int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
-  LOOKUP(panel, control)
+  // Panels are built by some three hundred of these calls each: the look-ups and the notice
+  // of the change are made inline.
+  State &s = state();
+  Panel *p = panelAt(s, panel);
+  if (!p)
+    return UIEInvalidPanel;
+  Control *c = liveControl(*p, control);
+  if (!c)
+    return UIEInvalidControl;
   if (KindOps *ops = kindOps(c->kind)) {
     int rc = ops->setAttribute(*p, *c, attribute, value);
     if (rc != kNotHandled) {
@@ -400,8 +421,13 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
       return rc;
     }
   }
-  int rc = setCommonAttr(*c, attribute, value);
-  if (rc != kNotHandled) {
+  // setCommonAttr's steps, the value's check inline: the callback and its data are the only
+  // attributes it sets itself.
+  int rc = attrValueFits(attribute, value);
+  if (rc < 0)
+    return rc;
+  if (attribute == ATTR_CALLBACK_DATA || attribute == ATTR_CALLBACK_FUNCTION_POINTER) {
+    rc = setCommonAttr(*c, attribute, value);
     if (rc >= 0)
       touchPanel(panel); // no view shows a callback
     return rc;
@@ -532,7 +558,7 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
   default: changed = storeArg(c->attrs, attribute, value); break;
   }
   if (changed)
-    noteChange(Change::What::CtrlAttribute, panel, control, attribute);
+    noteCtrlChange(s, *p, *c, Change::What::CtrlAttribute, attribute);
   return 0;
 }
 
@@ -605,7 +631,15 @@ int GetCtrlAttribute(int panel, int control, int attribute, OutValue value) {
 }
 
 int DefaultCtrl(int panel, int control) {
-  LOOKUP(panel, control)
+  // Every control a panel description gives a value is set to its default while it is built:
+  // the look-ups and the notice are made inline, as for an attribute.
+  State &s = state();
+  Panel *p = panelAt(s, panel);
+  if (!p)
+    return UIEInvalidPanel;
+  Control *c = liveControl(*p, control);
+  if (!c)
+    return UIEInvalidControl;
   if (KindOps *ops = kindOps(c->kind)) {
     int rc = ops->defaultCtrl(*p, *c);
     if (rc != kNotHandled) {
@@ -614,8 +648,10 @@ int DefaultCtrl(int panel, int control) {
       return rc;
     }
   }
-  Scalar dv;
-  bool hasDefault = c->attrs.get(ATTR_DFLT_VALUE, &dv);
+  // The default is read where it is stored, without a copy in a scalar.
+  std::string_view defaultText;
+  const bool textDefault = c->kind == CtrlKind::TextMsg || c->dataType == VAL_STRING;
+  const bool hasDefault = textDefault && c->attrs.textOf(ATTR_DFLT_VALUE, &defaultText);
   if (auto *l = c->as<ListData>()) {
     int idx = c->attrs.getInt(ATTR_DFLT_INDEX, 0);
     if (idx < 0 || static_cast<std::size_t>(idx) >= l->items.size())
@@ -626,13 +662,15 @@ int DefaultCtrl(int panel, int control) {
   } else if (c->kind == CtrlKind::TextMsg) {
     // A text message keeps its text unless a default text was given.
     if (hasDefault)
-      c->label = dv.text;
+      c->label.assign(defaultText);
   } else if (c->dataType == VAL_STRING) {
-    c->text = hasDefault ? dv.text : std::string();
+    c->text.assign(defaultText); // empty without a default
   } else {
-    c->number = hasDefault ? dv.number : 0.0;
+    // A default that holds no number (a pointer) leaves 0, as a never-set one.
+    double number = 0;
+    c->number = c->attrs.numberOf(ATTR_DFLT_VALUE, &number) > 0 ? number : 0.0;
   }
-  noteChange(Change::What::CtrlValue, panel, control);
+  noteCtrlChange(s, *p, *c, Change::What::CtrlValue);
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // State shared by the model's source files.
+#include <array>
+#include <cmath>
 #include <deque>
 #include <unordered_set>
 #include <memory>
@@ -65,6 +67,9 @@ struct State {
   // The last revision given to a panel: counts on across test resets, so a revision is never
   // given twice in a run.
   std::uint64_t revision = 0;
+  // Whether any view listens: without one (headless, the benchmarks, most tests) a change is
+  // noted by no more than the revisions it moves.
+  bool viewsListen = false;
   SteadyClock steady;
   Clock *clock = &steady;
   LoopBackend *backend = nullptr;
@@ -100,6 +105,31 @@ inline void touchControl(int panel, int control) {
         c->revision = s.revision;
     }
 }
+// findPanel and Panel::control for the calls that run most (attribute sets while panels
+// are built): the same tests, without a call each.
+inline Panel *panelAt(State &s, int panel) {
+  auto &panels = s.panels;
+  if (panel <= 0 || static_cast<std::size_t>(panel) >= panels.size())
+    return nullptr;
+  return panels[static_cast<std::size_t>(panel)].get();
+}
+inline Panel *panelAt(int panel) { return panelAt(state(), panel); }
+inline Control *liveControl(Panel &p, int control) {
+  if (control < 2 || static_cast<std::size_t>(control - 2) >= p.controls.size())
+    return nullptr;
+  Control &c = p.controls[static_cast<std::size_t>(control - 2)];
+  return c.live() ? &c : nullptr;
+}
+// Hands a change to the views (noteChange's second half: only while a view listens).
+void recordChange(Change::What what, int panel, int control, int attribute);
+// noteChange of a change of the live control c of panel p, both in hand: the revisions move
+// as touchControl moves them, and the views hear of it as from noteChange.
+inline void noteCtrlChange(State &s, Panel &p, Control &c, Change::What what, int attribute = 0) {
+  p.revision = ++s.revision;
+  c.revision = s.revision;
+  if (s.viewsListen)
+    recordChange(what, p.handle, c.id, attribute);
+}
 // Runs the deferred calls queued before this call. Returns how many ran.
 int runDeferred();
 // Delivers due timer ticks (only while a loop runs). Returns how many.
@@ -114,7 +144,34 @@ bool modalBlocked(int panel);
 
 LoopBackend &headlessBackend();
 // Attribute helpers (store.cpp).
-int checkAttrValue(int code, const AttrValue &v);
+// The value type an attribute code takes; codes the layer does not know take any value.
+enum class AttrType : std::uint8_t { Any, Int, Double, Text, Pointer, Callback, DataType, ReadOnly };
+inline constexpr std::size_t kAttrCodes = 0x10000; // codes 0 .. 0xFFFF
+extern const std::array<AttrType, kAttrCodes> kAttrTypeOf;
+// Checks a value against the attribute's type. Returns 0 or an error. Inline: every attribute
+// set of a panel, a control or a menu starts with it.
+inline int attrValueFits(int code, const AttrValue &v) {
+  if (code < 0 || static_cast<std::size_t>(code) >= kAttrCodes)
+    return UIEInvalidAttribute;
+  switch (kAttrTypeOf[static_cast<std::size_t>(code)]) {
+  case AttrType::ReadOnly: return UIEInvalidAttribute;
+  case AttrType::Text: return v.kind() == AttrValue::Kind::Text ? 0 : UIEBadValueType;
+  case AttrType::Double: return v.isNumber() ? 0 : UIEBadValueType;
+  case AttrType::Pointer:
+    return v.kind() == AttrValue::Kind::Pointer || (v.kind() == AttrValue::Kind::Int && v.asInt() == 0)
+               ? 0
+               : UIEBadValueType;
+  case AttrType::Int:
+    if (!v.isNumber() || (v.kind() == AttrValue::Kind::Double && std::trunc(v.asDouble()) != v.asDouble()))
+      return UIEBadValueType;
+    return 0;
+  case AttrType::Callback: // checked by the object
+  case AttrType::DataType: // checked by the control
+  case AttrType::Any: return 0;
+  }
+  return 0;
+}
+int checkAttrValue(int code, const AttrValue &v); // attrValueFits, out of line
 // Stores a Set* argument; false when the code already held that value.
 bool storeArg(AttrStore &attrs, int code, const AttrValue &v);
 void *pointerArg(const AttrValue &v); // a Pointer argument, or NULL for an int 0
@@ -148,7 +205,7 @@ template <class Fn> int callbackArg(const AttrValue &v, Fn *out) {
 // Checks the value's type and sets the callback and callback data that panels, controls
 // and menu nodes share; kNotHandled for every other attribute.
 template <class Obj> int setCommonAttr(Obj &o, int attribute, const AttrValue &v) {
-  int rc = checkAttrValue(attribute, v);
+  int rc = attrValueFits(attribute, v);
   if (rc < 0)
     return rc;
   if (attribute == ATTR_CALLBACK_DATA) {

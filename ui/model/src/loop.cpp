@@ -26,23 +26,17 @@ void SteadyClock::sleep(double seconds) {
 void setClock(Clock *c) { state().clock = c ? c : &state().steady; }
 Clock &currentClock() { return *state().clock; }
 
-namespace {
-// Whether any view listens: without one (headless, the benchmarks, most tests) a change is
-// noted by no more than this test.
-bool gViewsListen = false;
-} // namespace
-
 void addView(View *view) {
   auto &v = state().views;
   if (view && std::find(v.begin(), v.end(), view) == v.end())
     v.push_back(view);
-  gViewsListen = !v.empty();
+  state().viewsListen = !v.empty();
 }
 
 void removeView(View *view) {
   auto &v = state().views;
   v.erase(std::remove(v.begin(), v.end(), view), v.end());
-  gViewsListen = !v.empty();
+  state().viewsListen = !v.empty();
 }
 
 void setLoopBackend(LoopBackend *backend) { state().backend = backend; }
@@ -67,8 +61,11 @@ void noteChange(Change::What what, int panel, int control, int attribute) {
     break;
   default: touchControl(panel, control); break;
   }
-  if (!gViewsListen)
-    return;
+  if (state().viewsListen)
+    recordChange(what, panel, control, attribute);
+}
+
+void detail::recordChange(Change::What what, int panel, int control, int attribute) {
   State &s = state();
   std::uint64_t key =
       (static_cast<std::uint64_t>(what) << 56) ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(panel)) << 32) ^

@@ -84,7 +84,7 @@ std::size_t modelBytes() {
 
 namespace {
 
-enum class Type : std::uint8_t { Any, Int, Double, Text, Pointer, Callback, DataType, ReadOnly };
+using Type = detail::AttrType;
 
 struct AttrInfo {
   int code;
@@ -218,21 +218,15 @@ constexpr AttrDefault kAttrDefaults[] = {
 
 namespace detail {
 
-Type attrType(int code) {
-  // A direct table of every code: canvas pens and graph attributes lie above 2048 and are
-  // set many times a tick.
-  static const auto *table = [] {
-    auto *t = new std::array<Type, 0x10000>;
-    t->fill(Type::Any);
-    for (const AttrInfo &a : kAttrTypes)
-      if (a.code >= 0 && a.code <= 0xFFFF)
-        (*t)[static_cast<std::size_t>(a.code)] = a.type;
-    return t;
-  }();
-  if (code >= 0 && code <= 0xFFFF)
-    return (*table)[static_cast<std::size_t>(code)];
-  return Type::Any;
-}
+// A direct table of every code, made when the library is compiled: every attribute set
+// asks it (canvas pens and graph attributes lie above 2048 and are set many times a tick).
+constexpr std::array<AttrType, kAttrCodes> kAttrTypeOf = [] {
+  std::array<AttrType, kAttrCodes> t{};
+  t.fill(Type::Any);
+  for (const AttrInfo &a : kAttrTypes)
+    t[static_cast<std::size_t>(a.code)] = a.type;
+  return t;
+}();
 
 bool attrDefault(int code, double *v) {
   for (const AttrDefault &a : kAttrDefaults)
@@ -243,29 +237,7 @@ bool attrDefault(int code, double *v) {
   return false;
 }
 
-// Checks a value against the attribute's type; numbers become exact ints where the type
-// is an int. Returns 0 or an error.
-int checkAttrValue(int code, const AttrValue &v) {
-  if (code < 0 || code > 0xFFFF)
-    return UIEInvalidAttribute;
-  switch (attrType(code)) {
-  case Type::ReadOnly: return UIEInvalidAttribute;
-  case Type::Text: return v.kind() == AttrValue::Kind::Text ? 0 : UIEBadValueType;
-  case Type::Double: return v.isNumber() ? 0 : UIEBadValueType;
-  case Type::Pointer:
-    return v.kind() == AttrValue::Kind::Pointer || (v.kind() == AttrValue::Kind::Int && v.asInt() == 0)
-               ? 0
-               : UIEBadValueType;
-  case Type::Int:
-    if (!v.isNumber() || (v.kind() == AttrValue::Kind::Double && std::trunc(v.asDouble()) != v.asDouble()))
-      return UIEBadValueType;
-    return 0;
-  case Type::Callback: // checked by the object
-  case Type::DataType: // checked by the control
-  case Type::Any: return 0;
-  }
-  return 0;
-}
+int checkAttrValue(int code, const AttrValue &v) { return attrValueFits(code, v); }
 
 bool storeArg(AttrStore &attrs, int code, const AttrValue &v) {
   if (v.kind() == AttrValue::Kind::Int && v.asInt() >= -2147483648LL && v.asInt() <= 2147483647LL)

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <new>
 #include <string_view>
 #include <unordered_map>
 
@@ -268,6 +269,66 @@ TextPool &pool() {
 
 std::size_t pooledTexts() { return pool().live(); }
 
+// ---- slot blocks ------------------------------------------------------------------------------------
+
+namespace {
+
+// Free lists of slot arrays of 8 and 16 slots, carved from chunks that are never given back
+// (like the text pool, it outlives every store, and stays reachable for leak checkers).
+class SlotBlocks {
+public:
+  static constexpr std::size_t kSmall = 8, kLarge = 16;
+  static int sizeClass(std::size_t n) { return n == kSmall ? 0 : n == kLarge ? 1 : -1; }
+  void *take(int k) {
+    if (!free_[k])
+      carve(k);
+    Free *f = free_[k];
+    free_[k] = f->next;
+    return f;
+  }
+  void give(void *p, int k) noexcept { free_[k] = new (p) Free{free_[k]}; }
+
+private:
+  struct Free {
+    Free *next;
+  };
+  static constexpr std::size_t kPerChunk = 32;
+  void carve(int k) {
+    const std::size_t bytes = (k == 0 ? kSmall : kLarge) * kSlotBytes;
+    char *chunk = static_cast<char *>(::operator new(bytes *kPerChunk));
+    chunks_.push_back(chunk);
+    for (std::size_t i = kPerChunk; i-- > 0;)
+      give(chunk + i * bytes, k);
+  }
+  static constexpr std::size_t kSlotBytes = 8;
+  Free *free_[2] = {nullptr, nullptr};
+  std::vector<char *> chunks_;
+};
+
+SlotBlocks &slotBlocks() {
+  static SlotBlocks *b = new SlotBlocks;
+  return *b;
+}
+
+} // namespace
+
+AttrStore::Slot *AttrStore::SlotAllocator::allocate(std::size_t n) {
+  static_assert(sizeof(Slot) == 8 && alignof(Slot) <= alignof(void *));
+  const int k = SlotBlocks::sizeClass(n);
+  if (k < 0)
+    return static_cast<Slot *>(::operator new(n * sizeof(Slot)));
+  return static_cast<Slot *>(slotBlocks().take(k));
+}
+
+void AttrStore::SlotAllocator::deallocate(Slot *p, std::size_t n) noexcept {
+  const int k = SlotBlocks::sizeClass(n);
+  if (k < 0) {
+    ::operator delete(p);
+    return;
+  }
+  slotBlocks().give(p, k);
+}
+
 // ---- AttrStore ----------------------------------------------------------------------------------
 
 AttrStore::~AttrStore() { clear(); }
@@ -450,6 +511,14 @@ bool AttrStore::get(int code, Scalar *out) const {
     break;
   }
   }
+  return true;
+}
+
+bool AttrStore::textOf(int code, std::string_view *out) const {
+  const Slot *s = find(code);
+  if (!s || s->tag != Text)
+    return false;
+  *out = pool().text(s->value);
   return true;
 }
 

@@ -17,10 +17,12 @@ namespace qxm::builder {
 int buildPanel(const PanelSpec &spec, int parent, const CallbackTable &callbacks, Facade &ui = uiFacade());
 
 namespace detail {
-// One call of a control's build, worked out ahead: a code of its kind's order and its value.
+// One call of a control's build, worked out ahead: a code of its kind's order and its value;
+// for an attribute (a code of zero and above) also the argument its call sends.
 struct PlannedStep {
   int code;
   Value value;
+  qxui::AttrValue argument = 0;
 };
 struct ControlPlan {
   int dataType = -1;

@@ -104,6 +104,9 @@ public:
   // -1 when the code holds a text, a pointer or a callback.
   int numberOf(int code, double *out) const;
   int getInt(int code, int fallback) const;
+  // The stored text without a copy (valid while the store holds it); false when the code
+  // holds no text.
+  bool textOf(int code, std::string_view *out) const;
   void erase(int code);
   void clear();
   std::size_t size() const { return slots_.size(); }
@@ -127,7 +130,20 @@ private:
       void *pointer;
     };
   };
-  std::vector<Slot> slots_;
+  // Slot arrays of the sizes stores mostly hold (room for eight, then sixteen) are kept on
+  // free lists of their own when a store lets them go: dressing a control takes no call of
+  // the heap once the model has held as many stores before. Others come from the heap.
+  struct SlotAllocator {
+    using value_type = Slot;
+    template <class U> struct rebind {
+      using other = SlotAllocator; // slots only
+    };
+    SlotAllocator() = default;
+    Slot *allocate(std::size_t n);
+    void deallocate(Slot *p, std::size_t n) noexcept;
+    bool operator==(const SlotAllocator &) const { return true; }
+  };
+  std::vector<Slot, SlotAllocator> slots_;
   std::unique_ptr<std::vector<WideValue>> wide_;
   Slot *find(int code);
   const Slot *find(int code) const;
