@@ -32,6 +32,7 @@
 #include <qxm/kiv/panels/comm.h>
 #include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
+#include <qxm/ui/kinds.h>
 #include <qxm/ui/ui.h>
 
 #include <gtest/gtest.h>
@@ -534,6 +535,55 @@ TEST_F(KivPageRevision, AnotherPathSelectedShowsThatPath) {
     EXPECT_EQ(shown(logic(), CLOGIC_ONSTR), path ? "second" : "first") << "path " << path + 1;
     EXPECT_EQ(shown(logic(), CLOGIC_LS), std::to_string(static_cast<double>(path + 1)));
   }
+}
+
+// The notebook's tabs follow the frame and the record on every show, also after a show that
+// found them as the record asks: a tab taken out by code is attached again, and a tab the
+// record no longer asks for goes and comes back with it.
+TEST_F(KivPageRevision, TheTabsFollowAChangedFrameOrRecord) {
+  const int frame = record()->notebook.cconf, tab = record()->notebook.slot[kv::KIV_TAB_CONTROL];
+  const auto attached = [&](int page) {
+    int row = 0;
+    return EasyTab_GetTabAttribute(frame, tab, page, EASYTAB_ATTR_TAB_ROW, &row) >= 0;
+  };
+  const auto show = [&] { kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion); };
+  show();
+  ASSERT_TRUE(attached(logger()));
+  ASSERT_EQ(EasyTab_RemovePanel(frame, tab, logger()), 0);
+  ASSERT_FALSE(attached(logger()));
+  show();
+  EXPECT_TRUE(attached(logger())) << "a tab taken out by code stayed out";
+  // The recorder's option turned over and back: its tab follows.
+  const bool fitted = (record()->p.ident.deviceOptions & 0x08) != 0;
+  ASSERT_EQ(attached(recorder()), fitted);
+  for (bool option : {!fitted, fitted}) {
+    show(); // the tabs found as the record asks, and nothing on the frame moved since
+    auto &o = record()->p.ident.deviceOptions;
+    o = static_cast<std::uint16_t>(option ? o | 0x08 : o & ~0x08);
+    show();
+    EXPECT_EQ(attached(recorder()), option) << "the recorder's tab did not follow its option";
+  }
+}
+
+// The frame's title follows the description on every show, and one set by code since is set
+// again, though the record's part of it did not change.
+TEST_F(KivPageRevision, TheTitleFollowsTheRecordAndIsSetOverACodeChange) {
+  const int frame = record()->notebook.cconf;
+  const auto title = [&] {
+    std::string t;
+    EXPECT_GE(GetPanelAttribute(frame, ATTR_TITLE, &t), 0);
+    return t;
+  };
+  const auto show = [&] { kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion); };
+  show();
+  const std::string was = title();
+  ASSERT_EQ(was.find("Renamed"), std::string::npos) << was;
+  ASSERT_GE(SetPanelAttribute(frame, ATTR_TITLE, "set by code"), 0);
+  show();
+  EXPECT_EQ(title(), was) << "a title set by code stayed";
+  std::snprintf(record()->p.description, sizeof record()->p.description, "%s", "Renamed");
+  show();
+  EXPECT_NE(title().find("Renamed"), std::string::npos) << title();
 }
 
 } // namespace
