@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -584,6 +585,35 @@ TEST_F(KivPageRevision, TheTitleFollowsTheRecordAndIsSetOverACodeChange) {
   std::snprintf(record()->p.description, sizeof record()->p.description, "%s", "Renamed");
   show();
   EXPECT_NE(title().find("Renamed"), std::string::npos) << title();
+}
+
+// The device page's marks of what differs from the device follow the difference, and a mark
+// set by code since (on the device page or on a digital output page) is set again by the next
+// marking, though the difference stayed.
+TEST_F(KivPageRevision, TheDifferenceMarksFollowTheDeviceAndAreSetOverACodeChange) {
+  const auto colour = [](int panel, int control) {
+    int c = -1;
+    EXPECT_GE(GetCtrlAttribute(panel, control, ATTR_TEXT_COLOR, &c), 0);
+    return c;
+  };
+  const int slot = slotOf(kv::KIV_MOD_DOUT),
+            heading = *std::array{&CDEVINFO_STRIO5, &CDEVINFO_STRIO6, &CDEVINFO_STRIO7, &CDEVINFO_STRIO8}[slot];
+  const int function = *kv::kCdoutChannels[0].strFunction;
+  kv::cdefinfoShowDifference(nullptr, record());
+  const int black = colour(info(), heading), functionColour = colour(dout(), function);
+  kv::KivIdentification device = record()->p.ident;
+  device.moduleType[slot] ^= 0x40;
+  kv::cdefinfoShowDifference(&device, record());
+  EXPECT_NE(colour(info(), heading), black) << "a module that differs is not marked";
+  kv::cdefinfoShowDifference(nullptr, record());
+  EXPECT_EQ(colour(info(), heading), black);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_GE(SetCtrlAttribute(info(), heading, ATTR_TEXT_COLOR, 0x123456), 0);
+    ASSERT_GE(SetCtrlAttribute(dout(), function, ATTR_TEXT_COLOR, 0x123456), 0);
+    kv::cdefinfoShowDifference(nullptr, record());
+    EXPECT_EQ(colour(info(), heading), black) << "round " << round;
+    EXPECT_EQ(colour(dout(), function), functionColour) << "round " << round;
+  }
 }
 
 } // namespace
