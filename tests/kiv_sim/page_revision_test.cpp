@@ -616,4 +616,54 @@ TEST_F(KivPageRevision, TheDifferenceMarksFollowTheDeviceAndAreSetOverACodeChang
   }
 }
 
+// The whole set's take of the logger, meter logger, device and digital input pages reads a page
+// that changed since the last such take, though the record is the one that take started from:
+// a control set by code or typed since is taken.
+TEST_F(KivPageRevision, ATakeFromTheRecordOfTheLastTakeReadsAPageChangedSince) {
+  struct Case {
+    const char *what;
+    std::function<std::string()> held; // in the record
+    std::function<void()> change;
+    std::function<void()> take;
+  };
+  const auto bytes = [](const auto &field) {
+    return std::string(reinterpret_cast<const char *>(&field), sizeof field);
+  };
+  const int endless = *kv::kCloggerRows[0].endless, meterBox = *kv::kClogmeterBoxes[0];
+  const int descr = *kv::kCdinChannels[0].descr;
+  const auto toggle = [&](int panel, int control) {
+    SetCtrlVal(panel, control, std::stod(shown(panel, control)) ? 0 : 1);
+  };
+  const Case cases[] = {
+      {"the logger's endless box ticked by code", [&] { return bytes(record()->p.logger.block.endlessMask); },
+       [&] { toggle(logger(), endless); }, [&] { kv::cloggerGetConfigFromPanel(record(), -1); }},
+      {"a meter's box ticked by code", [&] { return bytes(record()->p.logger.block.meterList); },
+       [&] { toggle(meterLogger(), meterBox); }, [&] { kv::clogmeterGetConfigFromPanel(record(), -1); }},
+      {"the device's description typed by the user", [&] { return bytes(record()->p.description); },
+       [&] { ui.typeText(info(), CDEVINFO_DESCR, "Qz"); }, [&] { kv::cdevinfoGetModuleInfoFromPanel(record(), -1); }},
+      {"a digital input's description typed by the user", [&] { return bytes(record()->p.io[dinSlot()]); },
+       [&] { ui.typeText(din(), descr, "Qz"); }, [&] { kv::moduleGetConfigFromPanel(record(), -1, dinSlot()); }},
+  };
+  for (const Case &c : cases) {
+    kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+    const kv::KivParams from = record()->p;
+    c.take();
+    const std::string was = c.held();
+    record()->p = from;
+    c.change();
+    c.take();
+    EXPECT_NE(c.held(), was) << c.what << ": the page was not taken";
+  }
+  // A take from another record than the last one's, of pages unchanged since: what the pages
+  // do not give stays the record's.
+  for (const Case &c : cases) {
+    c.take();
+    const std::uint32_t baud = record()->p.serial.baudRate;
+    record()->p.serial.baudRate = baud + 1;
+    c.take();
+    EXPECT_EQ(record()->p.serial.baudRate, baud + 1) << c.what;
+    record()->p.serial.baudRate = baud;
+  }
+}
+
 } // namespace

@@ -66,6 +66,10 @@ ShownPages &shownPages() {
   static ShownPages pages;
   return pages;
 }
+TakenPages &takenPages() {
+  static TakenPages pages;
+  return pages;
+}
 
 } // namespace
 
@@ -169,10 +173,37 @@ bool keepsDigitalByte(std::uint8_t held, std::uint8_t taken, int hw) {
 }
 } // namespace
 
+namespace {
+void readModuleInfo(DeviceConfig *record, int panel, int control);
+} // namespace
+
 void cdevinfoGetModuleInfoFromPanel(DeviceConfig *record, int control) {
   const int panel = pageOf(record);
   if (panel < 0)
     return;
+  // The whole set's take reads the page only when the page or the record moved since the last.
+  const bool whole = control <= 0;
+  if (!whole || !takenPages().replay(panel, *record)) {
+    if (whole)
+      takenPages().start(panel, *record);
+    readModuleInfo(record, panel, control);
+    if (whole)
+      takenPages().done(panel, *record);
+  }
+  if (control == CDEVINFO_INPITYPE) {
+    // The measurement page shows the new transformer at once, or its next take would put the
+    // old one back over the defaults.
+    cmeasSetInputCurrentDefaults(record);
+    cmeasSetConfigToPanel(record);
+  }
+  clogicCheckDigitalInputs(record);
+  clogicSetConfigToPanel(record);
+  cloggerCheckLimits(record);
+  cloggerSetConfigToPanel(record);
+}
+
+namespace {
+void readModuleInfo(DeviceConfig *record, int panel, int control) {
   KivIdentification &id = record->p.ident;
   const int freq = intVal(panel, CDEVINFO_FREQ);
   int fitted[6], kind[6], hw[6] = {};
@@ -220,17 +251,8 @@ void cdevinfoGetModuleInfoFromPanel(DeviceConfig *record, int control) {
   for (int i = 0; i < 8; ++i)
     if (intVal(panel, *optionBoxes[i]))
       id.deviceOptions = static_cast<std::uint16_t>(id.deviceOptions | 1u << i);
-  if (control == CDEVINFO_INPITYPE) {
-    // The measurement page shows the new transformer at once, or its next take would put the
-    // old one back over the defaults.
-    cmeasSetInputCurrentDefaults(record);
-    cmeasSetConfigToPanel(record);
-  }
-  clogicCheckDigitalInputs(record);
-  clogicSetConfigToPanel(record);
-  cloggerCheckLimits(record);
-  cloggerSetConfigToPanel(record);
 }
+} // namespace
 
 void cdevinfoShowVersions(DeviceConfig *record) {
   const int panel = record ? pageOf(record) : -1;

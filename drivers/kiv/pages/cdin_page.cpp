@@ -130,6 +130,10 @@ ShownPages &shownPages() {
   static ShownPages pages;
   return pages;
 }
+TakenPages &takenPages() {
+  static TakenPages pages;
+  return pages;
+}
 void forgetShown(int panel) { shownPages().forget(panel); }
 
 void takeChannel(DeviceConfig *r, int slot, int ch, int control, int menuUnit) {
@@ -321,8 +325,17 @@ int cdinGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
     if (!(record = kivResolve(h)) || !isDin(record, slot) || page(record, slot) <= 0)
       return 0;
   }
-  for (int ch = 0; ch < kSlotChannels; ++ch)
-    takeChannel(record, slot, ch, control, menuUnit);
+  // The whole set's take reads the page only when the page or the record moved since the last.
+  const int panel = page(record, slot);
+  const bool whole = control <= 0;
+  if (!whole || !takenPages().replay(panel, *record)) {
+    if (whole)
+      takenPages().start(panel, *record);
+    for (int ch = 0; ch < kSlotChannels; ++ch)
+      takeChannel(record, slot, ch, control, menuUnit);
+    if (whole)
+      takenPages().done(panel, *record);
+  }
   const bool function = channelOf(control, &CdinChannelControls::func) >= 0;
   if (function || unitChannel >= 0 || channelOf(control, &CdinChannelControls::prefix) >= 0) {
     // The pulse inputs or their meters' units changed: the output pages' meter lists follow,
