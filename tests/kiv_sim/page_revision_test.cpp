@@ -55,6 +55,12 @@ constexpr int kUnit = 5, kAddr = 0x10000 | kUnit;
 // firmware is the eighth of them.
 constexpr int kDisplay1FirmwareAddress = 5 + 7;
 
+// Put behind every word the host gives: a host that changes its words without a language update.
+std::string &wordSuffix() {
+  static std::string suffix;
+  return suffix;
+}
+
 class KivPageRevision : public bustest::DriverSimTest {
 protected:
   void resetDriver() override { kv::kivReset(); }
@@ -67,7 +73,7 @@ protected:
     };
     // Every word has a text of its language.
     t.GetLanguageString = [](int word, char *text) {
-      std::snprintf(text, 32, "w%d.%d", word, qxm::framework::LanguageID);
+      std::snprintf(text, 32, "w%d.%d%s", word, qxm::framework::LanguageID, wordSuffix().c_str());
       return 0;
     };
     ASSERT_NO_FATAL_FAILURE(startDriver("kiv", {std::to_string(kUnit) + "=kiv"}, {}, t));
@@ -92,6 +98,7 @@ protected:
     ASSERT_GT(record()->notebook.clogic, 0);
   }
   void TearDown() override {
+    wordSuffix().clear();
     qxm::framework::LanguageID = qxm::core::kLangEnglish;
     bustest::DriverSimTest::TearDown();
   }
@@ -664,6 +671,32 @@ TEST_F(KivPageRevision, ATakeFromTheRecordOfTheLastTakeReadsAPageChangedSince) {
     EXPECT_EQ(record()->p.serial.baudRate, baud + 1) << c.what;
     record()->p.serial.baudRate = baud;
   }
+}
+
+// The digital input page's function lists follow the words the host gives on every show, also
+// while the page shows the record as it stands; a list emptied by code is made again.
+TEST_F(KivPageRevision, TheFunctionListsFollowTheWordsAndACodeChange) {
+  const int function = *kv::kCdinChannels[0].func;
+  const auto first = [&] {
+    std::string label;
+    EXPECT_GE(GetLabelFromIndex(din(), function, 0, &label), 0);
+    return label;
+  };
+  const auto show = [&] { kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion); };
+  show();
+  const std::string was = first();
+  const int chosen = ringIndex(din(), function);
+  wordSuffix() = "+";
+  show();
+  EXPECT_EQ(first(), was + "+") << "the list kept the words it was made of";
+  EXPECT_EQ(ringIndex(din(), function), chosen);
+  wordSuffix().clear();
+  show();
+  EXPECT_EQ(first(), was);
+  ClearListCtrl(din(), function);
+  show();
+  EXPECT_EQ(first(), was) << "a list emptied by code stayed empty";
+  EXPECT_EQ(ringIndex(din(), function), chosen);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <map>
 #include <vector>
 
 #include "field_word.h"
@@ -133,6 +134,11 @@ ShownPages &shownPages() {
 TakenPages &takenPages() {
   static TakenPages pages;
   return pages;
+}
+// The function list items each page was last shown with, by page.
+std::map<int, std::vector<KivListItem>> &listsMade() {
+  static std::map<int, std::vector<KivListItem>> made;
+  return made;
 }
 void forgetShown(int panel) { shownPages().forget(panel); }
 
@@ -276,16 +282,23 @@ void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
   if (!ownPage(record, slot, [&](int s) { cdinSetConfigToPanel(record, s); }))
     return;
   const int panel = page(record, slot);
+  // The function lists are composed from the language's words: they follow the words on every
+  // show. A page that shows the record as it stands, with lists made of the words the host
+  // gives now, holds them with the record's choices already.
+  std::vector<KivListItem> functions = functionItems(record);
+  auto &made = listsMade();
   if (shownPages().same(panel, *record)) {
-    // The function lists are composed from the language's words: they follow the words on
-    // every show.
-    const std::vector<KivListItem> functions = functionItems(record);
+    const auto it = made.find(panel);
+    if (it != made.end() && it->second == functions)
+      return;
     for (int ch = 0; ch < kSlotChannels; ++ch)
       showFunctionList(record, slot, ch, *kCdinChannels[ch].func, functions);
     shownPages().note(panel, *record); // the lists' choices were set again, as they were
+    made[panel] = std::move(functions);
     return;
   }
-  const std::vector<KivListItem> functions = functionItems(record);
+  // Made anew below; noted with the page.
+  made.erase(panel);
   cdinVisibleControls(record, slot);
   for (int ch = 0; ch < kSlotChannels; ++ch) {
     const CdinChannelControls &k = kCdinChannels[ch];
@@ -311,6 +324,9 @@ void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
     SetCtrlVal(panel, *k.tariff, cmetersGetTariff(record, slot, ch));
   }
   shownPages().note(panel, *record);
+  if (made.size() >= 256)
+    made.clear(); // pages discarded since are let go now and then; a page left out is shown again
+  made[panel] = std::move(functions);
 }
 
 int cdinGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
