@@ -205,10 +205,9 @@ struct ValidMasks {
     }
   }
 };
-const ValidMasks &validMasks() {
-  static const ValidMasks masks;
-  return masks;
-}
+// Made when the driver is loaded (after the tables above, which this file defines first).
+const ValidMasks kValidMasks;
+const ValidMasks &validMasks() { return kValidMasks; }
 bool knownForm(int form) { return form >= 0 && form < 256; }
 
 int type1Valid(int form, int offset) {
