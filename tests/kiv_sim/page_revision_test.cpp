@@ -699,4 +699,36 @@ TEST_F(KivPageRevision, TheFunctionListsFollowTheWordsAndACodeChange) {
   EXPECT_EQ(ringIndex(din(), function), chosen);
 }
 
+// The display page's language list follows the words the host gives on every show, also while
+// the page shows the record as it stands; a list emptied or a line shown by code is put back.
+TEST_F(KivPageRevision, TheDisplayLanguagesFollowTheWordsAndACodeChange) {
+  const auto first = [&] {
+    std::string label;
+    EXPECT_GE(GetLabelFromIndex(display(), CDISPLAY_ID_LANGUAGE, 0, &label), 0);
+    return label;
+  };
+  const auto visible = [&] {
+    int v = -1;
+    EXPECT_GE(GetCtrlAttribute(display(), CDISPLAY_ZEILE4, ATTR_VISIBLE, &v), 0);
+    return v;
+  };
+  const auto show = [&] { kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion); };
+  show();
+  const std::string was = first();
+  const int chosen = ringIndex(display(), CDISPLAY_ID_LANGUAGE), line = visible();
+  wordSuffix() = "+";
+  show();
+  EXPECT_EQ(first(), was + "+") << "the list kept the words it was made of";
+  EXPECT_EQ(ringIndex(display(), CDISPLAY_ID_LANGUAGE), chosen);
+  wordSuffix().clear();
+  show();
+  EXPECT_EQ(first(), was);
+  ClearListCtrl(display(), CDISPLAY_ID_LANGUAGE);
+  SetCtrlAttribute(display(), CDISPLAY_ZEILE4, ATTR_VISIBLE, line ? 0 : 1);
+  show();
+  EXPECT_EQ(first(), was) << "a list emptied by code stayed empty";
+  EXPECT_EQ(ringIndex(display(), CDISPLAY_ID_LANGUAGE), chosen);
+  EXPECT_EQ(visible(), line) << "a line shown or hidden by code stayed so";
+}
+
 } // namespace

@@ -61,6 +61,16 @@ void cdisplayVisibleControls(DeviceConfig *record, int display) {
   const int six = d->letterSize[page] == kLetterSmall ? 1 : 0;
   for (int line : {CDISPLAY_ZEILE4, CDISPLAY_ZEILE5, CDISPLAY_ZEILE6})
     SetCtrlAttribute(panel, line, ATTR_VISIBLE, six);
+  cdisplayVisibleDeviceTexts(record, display);
+}
+
+void cdisplayVisibleDeviceTexts(DeviceConfig *record, int display) {
+  if (!record)
+    return;
+  int panel = -1, firmware = 0;
+  cdisplayGetValuesFromType(record, display, &panel, &firmware);
+  if (panel <= 0)
+    return;
   const int info = record->notebook.cdevinfo;
   if (info <= 0 || (display != 1 && display != 2))
     return;
