@@ -1,6 +1,7 @@
 // The logger block of a Kiv device: its copies between record, parameter set and registers,
 // the device access with the state coils and the commands, and the settings check.
 #include "qxm/kiv/core/config.h"
+#include "checked_from.h"
 #include "qxm/kiv/core/device.h"
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/record.h"
@@ -249,7 +250,8 @@ void cloggerGetMinMaxBaseOffs(const DeviceConfig *, int code, int *base, int *of
     *offset = 2 * (m - 1);
 }
 
-void cloggerCheckLimits(DeviceConfig *record) {
+namespace {
+void cloggerCheckLimitsWorked(DeviceConfig *record) {
   if (!record)
     return;
   KivLoggerBlock &b = record->p.logger.block;
@@ -298,6 +300,20 @@ void cloggerCheckLimits(DeviceConfig *record) {
   for (int p = 0; p < kLoggerPartitions; ++p)
     if (b.partitionPages[p] == 0)
       b.endlessMask = static_cast<std::uint16_t>(b.endlessMask & ~(1u << p));
+}
+
+} // namespace
+
+void cloggerCheckLimits(DeviceConfig *record) {
+  if (!record)
+    return;
+  // Asked again and again of the record it already gave (a read's, the notebook's, the takes').
+  static CheckedRecord checked;
+  if (checked.replay(*record, 0))
+    return;
+  checked.start(*record, 0);
+  cloggerCheckLimitsWorked(record);
+  checked.done(*record);
 }
 
 } // namespace qxm::kiv
