@@ -129,7 +129,9 @@ void cdisplayCheckLimits(DeviceConfig *record, int display) {
   if (display < 1)
     display = cdisplayGetDisplayType(record);
   // Asked again and again of the record it already gave (a read's, the notebook's, the takes').
-  static CheckedRecord checked;
+  // One for each display: a read and a show check both in turn.
+  static CheckedRecord checkedOf[2];
+  CheckedRecord &checked = checkedOf[display == 1 ? 0 : 1];
   if (checked.replay(*record, display))
     return;
   checked.start(*record, display);
