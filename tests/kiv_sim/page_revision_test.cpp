@@ -731,4 +731,32 @@ TEST_F(KivPageRevision, TheDisplayLanguagesFollowTheWordsAndACodeChange) {
   EXPECT_EQ(visible(), line) << "a line shown or hidden by code stayed so";
 }
 
+// The Modbus image page's list of quantities follows the words the host gives, and is put back
+// by the next show when code emptied it, though its rows and the record stayed.
+TEST_F(KivPageRevision, TheModbusImageListIsPutBackAfterACodeChange) {
+  const int page = record()->notebook.slot[kv::CFLOAT];
+  ASSERT_GT(page, 0);
+  const auto label = [&](int i) {
+    std::string l;
+    EXPECT_GE(GetLabelFromIndex(page, CFLOAT_MEASTYPES, i, &l), 0);
+    return l;
+  };
+  const auto show = [&] { kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion); };
+  show();
+  show();
+  const int rows = items(page, CFLOAT_MEASTYPES);
+  ASSERT_GT(rows, 1);
+  const std::string first = label(0);
+  wordSuffix() = "+";
+  show();
+  EXPECT_NE(label(0), first) << "the rows kept the words they were made of";
+  wordSuffix().clear();
+  show();
+  EXPECT_EQ(label(0), first);
+  ClearListCtrl(page, CFLOAT_MEASTYPES);
+  show();
+  EXPECT_EQ(items(page, CFLOAT_MEASTYPES), rows) << "a list emptied by code stayed empty";
+  EXPECT_EQ(label(0), first);
+}
+
 } // namespace
