@@ -65,6 +65,17 @@ TEST(LoggerPack, EdgeCasesPackAsPassByPass) {
       {"kept entries, then a second copy at the end", keptThenSecond, keptThenSecond, keptThenSecond},
       {"gaps", gaps, gaps, gaps},
       {"mixed", mixed, gaps, mixed},
+      // Lists with nothing to close up beside one that has: each list packs on its own.
+      {"packed mean lists, a min/max list with gaps", {1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, zeros, mixed},
+      {"one packed mean list, one with a gap",
+       {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},
+       {5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"a packed min/max list but for a second copy", zeros, zeros, {5, 6, 0x85, 0x86, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"a lone entry at the last position",
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4},
+       zeros,
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4}},
   };
   for (const Case &c : cases) {
     expectSamePacking(c.t1, c.t2, c.mm, c.what);

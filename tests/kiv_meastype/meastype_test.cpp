@@ -6,6 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <vector>
+
+#include <numeric>
+
+#include <map>
+
 #include <cstdio>
 #include <string>
 
@@ -75,6 +83,44 @@ TEST(KivMeasType, Type1ByNetworkForm) {
   EXPECT_EQ(cmeasValid(viewOf(k1L), 4, 82), 1);
   EXPECT_EQ(cmeasValid(viewOf(k1L), 4, 84), 0);
   EXPECT_EQ(cmeasValid(viewOf(k2L), 4, 62), 1); // U1N min
+}
+
+// The basic quantities (type 1, offset 2 (n - 1) for n = 1 to 44) each network form has, as the
+// logger's min/max rings offer them, over every network form a record can hold.
+TEST(KivMeasType, Type1OverEveryNetworkForm) {
+  std::vector<int> all(43);
+  std::iota(all.begin(), all.end(), 2);
+  all.erase(std::remove_if(all.begin(), all.end(), [](int n) { return n == 9 || n == 14; }), all.end());
+  const std::vector<int> singlePhase = {1, 9, 14, 18, 22, 26, 30, 31, 35, 39};
+  const std::vector<int> threeWireBalanced = {5, 6, 7, 9, 14, 18, 22, 26, 30, 31, 35, 39};
+  const std::vector<int> threeWire = {5, 6, 7, 10, 11, 12, 15, 16, 17, 18, 22, 26, 30, 31, 35, 39, 43, 44};
+  const std::vector<int> twoPhase = {1,  2,  3,  10, 11, 13, 15, 16, 18, 19, 20, 22, 23, 24, 26,
+                                     27, 28, 30, 31, 32, 33, 35, 36, 37, 39, 40, 41, 43, 44};
+  const std::map<int, const std::vector<int> *> codes = {{0, &singlePhase},
+                                                         {2, &singlePhase},
+                                                         {1, &threeWireBalanced},
+                                                         {17, &threeWireBalanced},
+                                                         {33, &threeWireBalanced},
+                                                         {49, &threeWireBalanced},
+                                                         {3, &threeWire},
+                                                         {19, &threeWire},
+                                                         {4, &all},
+                                                         {20, &all},
+                                                         {5, &twoPhase}};
+  for (int form = 0; form < 256; ++form) {
+    const auto it = codes.find(form);
+    for (int n = 1; n <= 44; ++n) {
+      const bool want = it != codes.end() && std::count(it->second->begin(), it->second->end(), n) == 1;
+      EXPECT_EQ(cmeasValid(viewOf(form), 1, 2 * (n - 1)), want ? 1 : 0) << "form " << form << " code " << n;
+    }
+    for (int offset : {-2, -1, 1, 87, 88, 200})
+      EXPECT_EQ(cmeasValid(viewOf(form), 1, offset), 0) << "form " << form << " offset " << offset;
+  }
+  // A view's network form outside a record's byte has nothing either.
+  for (int form : {-1, 256, 1000})
+    for (int type : {1, 2, 5, 40})
+      for (int offset = -2; offset < 90; ++offset)
+        EXPECT_EQ(cmeasValid(viewOf(form), type, offset), 0) << form << " " << type << "/" << offset;
 }
 
 TEST(KivMeasType, UnknownNetworkFormHasNothing) {

@@ -32,11 +32,13 @@
 #include <qxm/kiv/panels/comm.h>
 #include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
+#include <qxm/ui/kinds.h>
 #include <qxm/ui/ui.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -53,6 +55,12 @@ constexpr int kUnit = 5, kAddr = 0x10000 | kUnit;
 // firmware is the eighth of them.
 constexpr int kDisplay1FirmwareAddress = 5 + 7;
 
+// Put behind every word the host gives: a host that changes its words without a language update.
+std::string &wordSuffix() {
+  static std::string suffix;
+  return suffix;
+}
+
 class KivPageRevision : public bustest::DriverSimTest {
 protected:
   void resetDriver() override { kv::kivReset(); }
@@ -65,7 +73,7 @@ protected:
     };
     // Every word has a text of its language.
     t.GetLanguageString = [](int word, char *text) {
-      std::snprintf(text, 32, "w%d.%d", word, qxm::framework::LanguageID);
+      std::snprintf(text, 32, "w%d.%d%s", word, qxm::framework::LanguageID, wordSuffix().c_str());
       return 0;
     };
     ASSERT_NO_FATAL_FAILURE(startDriver("kiv", {std::to_string(kUnit) + "=kiv"}, {}, t));
@@ -90,6 +98,7 @@ protected:
     ASSERT_GT(record()->notebook.clogic, 0);
   }
   void TearDown() override {
+    wordSuffix().clear();
     qxm::framework::LanguageID = qxm::core::kLangEnglish;
     bustest::DriverSimTest::TearDown();
   }
@@ -534,6 +543,220 @@ TEST_F(KivPageRevision, AnotherPathSelectedShowsThatPath) {
     EXPECT_EQ(shown(logic(), CLOGIC_ONSTR), path ? "second" : "first") << "path " << path + 1;
     EXPECT_EQ(shown(logic(), CLOGIC_LS), std::to_string(static_cast<double>(path + 1)));
   }
+}
+
+// The notebook's tabs follow the frame and the record on every show, also after a show that
+// found them as the record asks: a tab taken out by code is attached again, and a tab the
+// record no longer asks for goes and comes back with it.
+TEST_F(KivPageRevision, TheTabsFollowAChangedFrameOrRecord) {
+  const int frame = record()->notebook.cconf, tab = record()->notebook.slot[kv::KIV_TAB_CONTROL];
+  const auto attached = [&](int page) {
+    int row = 0;
+    return EasyTab_GetTabAttribute(frame, tab, page, EASYTAB_ATTR_TAB_ROW, &row) >= 0;
+  };
+  const auto show = [&] { kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion); };
+  show();
+  ASSERT_TRUE(attached(logger()));
+  ASSERT_EQ(EasyTab_RemovePanel(frame, tab, logger()), 0);
+  ASSERT_FALSE(attached(logger()));
+  show();
+  EXPECT_TRUE(attached(logger())) << "a tab taken out by code stayed out";
+  // The recorder's option turned over and back: its tab follows.
+  const bool fitted = (record()->p.ident.deviceOptions & 0x08) != 0;
+  ASSERT_EQ(attached(recorder()), fitted);
+  for (bool option : {!fitted, fitted}) {
+    show(); // the tabs found as the record asks, and nothing on the frame moved since
+    auto &o = record()->p.ident.deviceOptions;
+    o = static_cast<std::uint16_t>(option ? o | 0x08 : o & ~0x08);
+    show();
+    EXPECT_EQ(attached(recorder()), option) << "the recorder's tab did not follow its option";
+  }
+}
+
+// The frame's title follows the description on every show, and one set by code since is set
+// again, though the record's part of it did not change.
+TEST_F(KivPageRevision, TheTitleFollowsTheRecordAndIsSetOverACodeChange) {
+  const int frame = record()->notebook.cconf;
+  const auto title = [&] {
+    std::string t;
+    EXPECT_GE(GetPanelAttribute(frame, ATTR_TITLE, &t), 0);
+    return t;
+  };
+  const auto show = [&] { kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion); };
+  show();
+  const std::string was = title();
+  ASSERT_EQ(was.find("Renamed"), std::string::npos) << was;
+  ASSERT_GE(SetPanelAttribute(frame, ATTR_TITLE, "set by code"), 0);
+  show();
+  EXPECT_EQ(title(), was) << "a title set by code stayed";
+  std::snprintf(record()->p.description, sizeof record()->p.description, "%s", "Renamed");
+  show();
+  EXPECT_NE(title().find("Renamed"), std::string::npos) << title();
+}
+
+// The device page's marks of what differs from the device follow the difference, and a mark
+// set by code since (on the device page or on a digital output page) is set again by the next
+// marking, though the difference stayed.
+TEST_F(KivPageRevision, TheDifferenceMarksFollowTheDeviceAndAreSetOverACodeChange) {
+  const auto colour = [](int panel, int control) {
+    int c = -1;
+    EXPECT_GE(GetCtrlAttribute(panel, control, ATTR_TEXT_COLOR, &c), 0);
+    return c;
+  };
+  const int slot = slotOf(kv::KIV_MOD_DOUT),
+            heading = *std::array{&CDEVINFO_STRIO5, &CDEVINFO_STRIO6, &CDEVINFO_STRIO7, &CDEVINFO_STRIO8}[slot];
+  const int function = *kv::kCdoutChannels[0].strFunction;
+  kv::cdefinfoShowDifference(nullptr, record());
+  const int black = colour(info(), heading), functionColour = colour(dout(), function);
+  kv::KivIdentification device = record()->p.ident;
+  device.moduleType[slot] ^= 0x40;
+  kv::cdefinfoShowDifference(&device, record());
+  EXPECT_NE(colour(info(), heading), black) << "a module that differs is not marked";
+  kv::cdefinfoShowDifference(nullptr, record());
+  EXPECT_EQ(colour(info(), heading), black);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_GE(SetCtrlAttribute(info(), heading, ATTR_TEXT_COLOR, 0x123456), 0);
+    ASSERT_GE(SetCtrlAttribute(dout(), function, ATTR_TEXT_COLOR, 0x123456), 0);
+    kv::cdefinfoShowDifference(nullptr, record());
+    EXPECT_EQ(colour(info(), heading), black) << "round " << round;
+    EXPECT_EQ(colour(dout(), function), functionColour) << "round " << round;
+  }
+}
+
+// The whole set's take of the logger, meter logger, device and digital input pages reads a page
+// that changed since the last such take, though the record is the one that take started from:
+// a control set by code or typed since is taken.
+TEST_F(KivPageRevision, ATakeFromTheRecordOfTheLastTakeReadsAPageChangedSince) {
+  struct Case {
+    const char *what;
+    std::function<std::string()> held; // in the record
+    std::function<void()> change;
+    std::function<void()> take;
+  };
+  const auto bytes = [](const auto &field) {
+    return std::string(reinterpret_cast<const char *>(&field), sizeof field);
+  };
+  const int endless = *kv::kCloggerRows[0].endless, meterBox = *kv::kClogmeterBoxes[0];
+  const int descr = *kv::kCdinChannels[0].descr;
+  const auto toggle = [&](int panel, int control) {
+    SetCtrlVal(panel, control, std::stod(shown(panel, control)) ? 0 : 1);
+  };
+  const Case cases[] = {
+      {"the logger's endless box ticked by code", [&] { return bytes(record()->p.logger.block.endlessMask); },
+       [&] { toggle(logger(), endless); }, [&] { kv::cloggerGetConfigFromPanel(record(), -1); }},
+      {"a meter's box ticked by code", [&] { return bytes(record()->p.logger.block.meterList); },
+       [&] { toggle(meterLogger(), meterBox); }, [&] { kv::clogmeterGetConfigFromPanel(record(), -1); }},
+      {"the device's description typed by the user", [&] { return bytes(record()->p.description); },
+       [&] { ui.typeText(info(), CDEVINFO_DESCR, "Qz"); }, [&] { kv::cdevinfoGetModuleInfoFromPanel(record(), -1); }},
+      {"a digital input's description typed by the user", [&] { return bytes(record()->p.io[dinSlot()]); },
+       [&] { ui.typeText(din(), descr, "Qz"); }, [&] { kv::moduleGetConfigFromPanel(record(), -1, dinSlot()); }},
+  };
+  for (const Case &c : cases) {
+    kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+    const kv::KivParams from = record()->p;
+    c.take();
+    const std::string was = c.held();
+    record()->p = from;
+    c.change();
+    c.take();
+    EXPECT_NE(c.held(), was) << c.what << ": the page was not taken";
+  }
+  // A take from another record than the last one's, of pages unchanged since: what the pages
+  // do not give stays the record's.
+  for (const Case &c : cases) {
+    c.take();
+    const std::uint32_t baud = record()->p.serial.baudRate;
+    record()->p.serial.baudRate = baud + 1;
+    c.take();
+    EXPECT_EQ(record()->p.serial.baudRate, baud + 1) << c.what;
+    record()->p.serial.baudRate = baud;
+  }
+}
+
+// The digital input page's function lists follow the words the host gives on every show, also
+// while the page shows the record as it stands; a list emptied by code is made again.
+TEST_F(KivPageRevision, TheFunctionListsFollowTheWordsAndACodeChange) {
+  const int function = *kv::kCdinChannels[0].func;
+  const auto first = [&] {
+    std::string label;
+    EXPECT_GE(GetLabelFromIndex(din(), function, 0, &label), 0);
+    return label;
+  };
+  const auto show = [&] { kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion); };
+  show();
+  const std::string was = first();
+  const int chosen = ringIndex(din(), function);
+  wordSuffix() = "+";
+  show();
+  EXPECT_EQ(first(), was + "+") << "the list kept the words it was made of";
+  EXPECT_EQ(ringIndex(din(), function), chosen);
+  wordSuffix().clear();
+  show();
+  EXPECT_EQ(first(), was);
+  ClearListCtrl(din(), function);
+  show();
+  EXPECT_EQ(first(), was) << "a list emptied by code stayed empty";
+  EXPECT_EQ(ringIndex(din(), function), chosen);
+}
+
+// The display page's language list follows the words the host gives on every show, also while
+// the page shows the record as it stands; a list emptied or a line shown by code is put back.
+TEST_F(KivPageRevision, TheDisplayLanguagesFollowTheWordsAndACodeChange) {
+  const auto first = [&] {
+    std::string label;
+    EXPECT_GE(GetLabelFromIndex(display(), CDISPLAY_ID_LANGUAGE, 0, &label), 0);
+    return label;
+  };
+  const auto visible = [&] {
+    int v = -1;
+    EXPECT_GE(GetCtrlAttribute(display(), CDISPLAY_ZEILE4, ATTR_VISIBLE, &v), 0);
+    return v;
+  };
+  const auto show = [&] { kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion); };
+  show();
+  const std::string was = first();
+  const int chosen = ringIndex(display(), CDISPLAY_ID_LANGUAGE), line = visible();
+  wordSuffix() = "+";
+  show();
+  EXPECT_EQ(first(), was + "+") << "the list kept the words it was made of";
+  EXPECT_EQ(ringIndex(display(), CDISPLAY_ID_LANGUAGE), chosen);
+  wordSuffix().clear();
+  show();
+  EXPECT_EQ(first(), was);
+  ClearListCtrl(display(), CDISPLAY_ID_LANGUAGE);
+  SetCtrlAttribute(display(), CDISPLAY_ZEILE4, ATTR_VISIBLE, line ? 0 : 1);
+  show();
+  EXPECT_EQ(first(), was) << "a list emptied by code stayed empty";
+  EXPECT_EQ(ringIndex(display(), CDISPLAY_ID_LANGUAGE), chosen);
+  EXPECT_EQ(visible(), line) << "a line shown or hidden by code stayed so";
+}
+
+// The Modbus image page's list of quantities follows the words the host gives, and is put back
+// by the next show when code emptied it, though its rows and the record stayed.
+TEST_F(KivPageRevision, TheModbusImageListIsPutBackAfterACodeChange) {
+  const int page = record()->notebook.slot[kv::CFLOAT];
+  ASSERT_GT(page, 0);
+  const auto label = [&](int i) {
+    std::string l;
+    EXPECT_GE(GetLabelFromIndex(page, CFLOAT_MEASTYPES, i, &l), 0);
+    return l;
+  };
+  const auto show = [&] { kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion); };
+  show();
+  show();
+  const int rows = items(page, CFLOAT_MEASTYPES);
+  ASSERT_GT(rows, 1);
+  const std::string first = label(0);
+  wordSuffix() = "+";
+  show();
+  EXPECT_NE(label(0), first) << "the rows kept the words they were made of";
+  wordSuffix().clear();
+  show();
+  EXPECT_EQ(label(0), first);
+  ClearListCtrl(page, CFLOAT_MEASTYPES);
+  show();
+  EXPECT_EQ(items(page, CFLOAT_MEASTYPES), rows) << "a list emptied by code stayed empty";
+  EXPECT_EQ(label(0), first);
 }
 
 } // namespace

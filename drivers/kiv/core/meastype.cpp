@@ -8,6 +8,7 @@
 #include <qxm/measurement/meas_pages.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -177,12 +178,44 @@ std::string word(int w) { return measurement::meastypeLanguageText(w); }
 
 const std::string kBlank = " ";
 
-int type1Valid(int form, int offset) {
+int type1ValidByTable(int form, int offset) {
   if (offset < 0 || offset > 86 || (offset & 1))
     return 0;
   if (form == k4LU || form == k4LUOPENY)
     return offset >= 2 && offset != 16 && offset != 26 ? 1 : 0;
   return inSet(kType1Valid, form, offset) ? 1 : 0;
+}
+
+// The offsets of types 1, 2 (and 5) and 40 that exist, as bit masks by network form (bit n:
+// offset 2n of type 1 and of type 40, offset n of type 2), worked out once from the tables
+// above: every check of a read and a take asks them again and again.
+struct ValidMasks {
+  std::uint64_t type1[256] = {}, type2[256] = {}, type40[256] = {};
+  ValidMasks() {
+    for (int form = 0; form < 256; ++form) {
+      for (int n = 0; n <= 43; ++n)
+        if (type1ValidByTable(form, 2 * n))
+          type1[form] |= 1ull << n;
+      for (int n = 0; n < 64; ++n)
+        if (inSet(kType2Valid, form, n))
+          type2[form] |= 1ull << n;
+      for (int n = 0; n < 32; ++n)
+        if (form == k4LU || inSet(kType40Valid, form, 2 * n))
+          type40[form] |= 1ull << n;
+    }
+  }
+};
+// Made when the driver is loaded (after the tables above, which this file defines first).
+const ValidMasks kValidMasks;
+const ValidMasks &validMasks() { return kValidMasks; }
+bool knownForm(int form) { return form >= 0 && form < 256; }
+
+int type1Valid(int form, int offset) {
+  if (offset < 0 || offset > 86 || (offset & 1))
+    return 0;
+  if (!knownForm(form))
+    return type1ValidByTable(form, offset);
+  return static_cast<int>((validMasks().type1[form] >> (offset / 2)) & 1);
 }
 
 // The type-1 offset a min/max offset stands for; -1 for none.
@@ -279,7 +312,10 @@ int cmeasValid(const KivMeasTypeView &v, int type, int offset) {
   case 0: return offset == 0 ? 1 : 0;
   case 1: return type1Valid(v.netForm, offset);
   case 2:
-  case 5: return inSet(kType2Valid, v.netForm, offset) ? 1 : 0;
+  case 5:
+    if (!knownForm(v.netForm) || offset < 0 || offset >= 64)
+      return inSet(kType2Valid, v.netForm, offset) ? 1 : 0;
+    return static_cast<int>((validMasks().type2[v.netForm] >> offset) & 1);
   case 4: {
     const int o = minMaxToType1(offset);
     return o >= 0 ? type1Valid(v.netForm, o) : 0;
@@ -303,7 +339,9 @@ int cmeasValid(const KivMeasTypeView &v, int type, int offset) {
   case 40:
     if (v.netForm == k4LU)
       return 1;
-    return inSet(kType40Valid, v.netForm, offset) ? 1 : 0;
+    if (!knownForm(v.netForm) || offset < 0 || offset >= 64 || (offset & 1))
+      return inSet(kType40Valid, v.netForm, offset) ? 1 : 0;
+    return static_cast<int>((validMasks().type40[v.netForm] >> (offset / 2)) & 1);
   default: return 0;
   }
 }

@@ -23,8 +23,12 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -369,16 +373,68 @@ void configCloseIOs(DeviceConfig *record) {
     EasyTab_SetAttribute(n.cconf, tabOf(record), EASYTAB_ATTR_ACTIVE_PANEL, n.cdevinfo);
 }
 
+namespace {
+// What the frame held when its tabs last agreed with the record: its revision right after,
+// the tab control, the pages and which of them the record showed. The attached pages live in
+// the frame's tab control, and every attach, removal, page built or discarded on the frame
+// moves its revision; with none of that moved and the record asking for the same tabs, the
+// tabs still agree and need no asking one by one.
+constexpr std::size_t kTabCount = std::size(kTabs);
+struct TabsAgreed {
+  std::uint64_t revision = 0;
+  int tab = 0;
+  int pages[kTabCount] = {};
+  unsigned shownMask = 0;
+};
+std::unordered_map<int, TabsAgreed> &tabsAgreed() {
+  static std::unordered_map<int, TabsAgreed> agreed;
+  return agreed;
+}
+TabsAgreed tabsNow(DeviceConfig *record) {
+  TabsAgreed a;
+  a.tab = tabOf(record);
+  for (std::size_t i = 0; i < kTabCount; ++i) {
+    a.pages[i] = kTabs[i].page(record->notebook);
+    if (shown(kTabs[i], record))
+      a.shownMask |= 1u << i;
+  }
+  return a;
+}
+bool sameTabs(const TabsAgreed &a, const TabsAgreed &b) {
+  return a.revision == b.revision && a.tab == b.tab && a.shownMask == b.shownMask &&
+         std::equal(std::begin(a.pages), std::end(a.pages), std::begin(b.pages));
+}
+void noteTabsAgreed(DeviceConfig *record, TabsAgreed now) {
+  auto &agreed = tabsAgreed();
+  // Frames discarded since (devices removed, notebooks built again) are let go now and then.
+  if (agreed.size() >= 256 && !agreed.count(record->notebook.cconf))
+    for (auto it = agreed.begin(); it != agreed.end();) {
+      std::uint64_t revision = 0;
+      it = GetPanelRevision(it->first, &revision) < 0 ? agreed.erase(it) : std::next(it);
+    }
+  if (GetPanelRevision(record->notebook.cconf, &now.revision) < 0)
+    agreed.erase(record->notebook.cconf);
+  else
+    agreed[record->notebook.cconf] = now;
+}
+} // namespace
+
 void configSyncTabs(DeviceConfig *record) {
   KivNotebook &n = record->notebook;
   if (!built(n.cconf) || !built(tabOf(record)))
+    return;
+  TabsAgreed now = tabsNow(record);
+  if (const auto it = tabsAgreed().find(n.cconf);
+      it != tabsAgreed().end() && GetPanelRevision(n.cconf, &now.revision) >= 0 && sameTabs(it->second, now))
     return;
   bool changed[2] = {false, false};
   for (const TabEntry &e : kTabs)
     if (shown(e, record) != attached(record, e.page(n)))
       changed[e.row - 1] = true;
-  if (!changed[0] && !changed[1])
+  if (!changed[0] && !changed[1]) {
+    noteTabsAgreed(record, now);
     return;
+  }
   const int tab = tabOf(record);
   int active = 0;
   EasyTab_GetAttribute(n.cconf, tab, EASYTAB_ATTR_ACTIVE_PANEL, &active);
@@ -411,6 +467,10 @@ void configSyncTabs(DeviceConfig *record) {
   configAdjustTabPanel(record);
   // The tabs attached again take their labels anew.
   configUpdateLanguage(record);
+  // A build that failed leaves its tab out: asked again by the next show.
+  if (std::all_of(std::begin(kTabs), std::end(kTabs),
+                  [&](const TabEntry &e) { return shown(e, record) == attached(record, e.page(n)); }))
+    noteTabsAgreed(record, tabsNow(record));
 }
 
 int configInitIOs(DeviceConfig *record, const unsigned char *ident) {
@@ -543,13 +603,54 @@ void configHelp(DeviceConfig *record) {
     fw::HelpEvent(5, 0, 0, id);
 }
 
+namespace {
+// What the frame's title was last made of, and the frame's revision right after: a title of
+// the same parts on a frame that nothing changed since is the one it shows (every show sets
+// it, and a set title moves the frame's revision, which the tabs' agreement goes by).
+struct TitleMade {
+  std::uint64_t revision = 0;
+  int addr = 0, charset = 0;
+  std::string description, word, model;
+};
+std::unordered_map<int, TitleMade> &titlesMade() {
+  static std::unordered_map<int, TitleMade> made;
+  return made;
+}
+} // namespace
+
 void configUpdateTitle(DeviceConfig *record) {
-  if (!built(record->notebook.cconf))
+  const int frame = record->notebook.cconf;
+  if (!built(frame))
     return;
   char word[fw::kLanguageTextSize];
   if (!fw::cviGetLanguageString(68, word, -1, 0))
     return;
-  fw::cviSetDotNetPanelTitle(devGeraeteID, record->fullAddr, record->notebook.cconf, record->p.description, word);
+  char model[16] = "";
+  fw::cviGetDeviceString(devGeraeteID, model);
+  TitleMade now{0,
+                record->fullAddr,
+                fw::GetCharacterSetID(),
+                std::string(record->p.description, strnlen(record->p.description, kDescriptionSize)),
+                word,
+                model};
+  auto &made = titlesMade();
+  // A description that fills its field without its end is set whatever it was made of.
+  const bool ended = now.description.size() < kDescriptionSize;
+  if (const auto it = made.find(frame);
+      ended && it != made.end() && GetPanelRevision(frame, &now.revision) >= 0 && it->second.revision == now.revision &&
+      it->second.addr == now.addr && it->second.charset == now.charset && it->second.description == now.description &&
+      it->second.word == now.word && it->second.model == now.model)
+    return;
+  fw::cviSetDotNetPanelTitle(devGeraeteID, record->fullAddr, frame, record->p.description, word);
+  if (made.size() >= 256 && !made.count(frame))
+    for (auto it = made.begin(); it != made.end();) {
+      std::uint64_t revision = 0;
+      it = GetPanelRevision(it->first, &revision) < 0 ? made.erase(it) : std::next(it);
+    }
+  if (ended && GetPanelRevision(frame, &now.revision) >= 0)
+    made[frame] = std::move(now);
+  else
+    made.erase(frame);
 }
 
 namespace {

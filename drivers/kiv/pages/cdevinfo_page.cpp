@@ -3,16 +3,25 @@
 // what differs from the device.
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/cdout.h"
+#include "qxm/kiv/pages/cdout.h"
 #include "qxm/kiv/pages/ring_extra.h"
+#include "qxm/kiv/panels/digital.h"
+#include "qxm/kiv/panels/digital.h"
 #include "qxm/kiv/panels/panels.h"
 #include "shown_from.h"
 
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qxm::kiv {
 
@@ -55,6 +64,10 @@ const char *hardwareName(int value) { return value == 0x40 ? "  0..20mA" : value
 
 ShownPages &shownPages() {
   static ShownPages pages;
+  return pages;
+}
+TakenPages &takenPages() {
+  static TakenPages pages;
   return pages;
 }
 
@@ -160,10 +173,37 @@ bool keepsDigitalByte(std::uint8_t held, std::uint8_t taken, int hw) {
 }
 } // namespace
 
+namespace {
+void readModuleInfo(DeviceConfig *record, int panel, int control);
+} // namespace
+
 void cdevinfoGetModuleInfoFromPanel(DeviceConfig *record, int control) {
   const int panel = pageOf(record);
   if (panel < 0)
     return;
+  // The whole set's take reads the page only when the page or the record moved since the last.
+  const bool whole = control <= 0;
+  if (!whole || !takenPages().replay(panel, *record)) {
+    if (whole)
+      takenPages().start(panel, *record);
+    readModuleInfo(record, panel, control);
+    if (whole)
+      takenPages().done(panel, *record);
+  }
+  if (control == CDEVINFO_INPITYPE) {
+    // The measurement page shows the new transformer at once, or its next take would put the
+    // old one back over the defaults.
+    cmeasSetInputCurrentDefaults(record);
+    cmeasSetConfigToPanel(record);
+  }
+  clogicCheckDigitalInputs(record);
+  clogicSetConfigToPanel(record);
+  cloggerCheckLimits(record);
+  cloggerSetConfigToPanel(record);
+}
+
+namespace {
+void readModuleInfo(DeviceConfig *record, int panel, int control) {
   KivIdentification &id = record->p.ident;
   const int freq = intVal(panel, CDEVINFO_FREQ);
   int fitted[6], kind[6], hw[6] = {};
@@ -211,17 +251,8 @@ void cdevinfoGetModuleInfoFromPanel(DeviceConfig *record, int control) {
   for (int i = 0; i < 8; ++i)
     if (intVal(panel, *optionBoxes[i]))
       id.deviceOptions = static_cast<std::uint16_t>(id.deviceOptions | 1u << i);
-  if (control == CDEVINFO_INPITYPE) {
-    // The measurement page shows the new transformer at once, or its next take would put the
-    // old one back over the defaults.
-    cmeasSetInputCurrentDefaults(record);
-    cmeasSetConfigToPanel(record);
-  }
-  clogicCheckDigitalInputs(record);
-  clogicSetConfigToPanel(record);
-  cloggerCheckLimits(record);
-  cloggerSetConfigToPanel(record);
 }
+} // namespace
 
 void cdevinfoShowVersions(DeviceConfig *record) {
   const int panel = record ? pageOf(record) : -1;
@@ -333,40 +364,107 @@ int cdefinfoMarkModuleColor(int panel, int slot, int colour) {
   return SetCtrlAttribute(panel, *slotNumbers[slot], ATTR_TEXT_COLOR, colour);
 }
 
+namespace {
+
+// One text colour or visibility the difference marks set.
+struct Mark {
+  int panel, control, attribute, value;
+  bool operator==(const Mark &) const = default;
+};
+// The marks last set from the device page, and the revision of every panel they were set on
+// right after: the same marks on panels that nothing changed since are what the panels show.
+struct MarksSet {
+  std::vector<Mark> marks;
+  std::vector<std::pair<int, std::uint64_t>> revisions;
+};
+std::map<int, MarksSet> &marksSet() {
+  static std::map<int, MarksSet> set;
+  return set;
+}
+bool unmoved(const std::vector<std::pair<int, std::uint64_t>> &revisions) {
+  for (const auto &[panel, revision] : revisions) {
+    std::uint64_t now = 0;
+    if (GetPanelRevision(panel, &now) < 0 || now != revision)
+      return false;
+  }
+  return true;
+}
+
+} // namespace
+
 void cdefinfoShowDifference(const void *reference, DeviceConfig *record) {
   if (!record)
     return;
   const int panel = pageOf(record);
   if (panel < 0)
     return;
-  // The marks compare the record with the device, which no show of the record sets: a page
-  // that showed the record before them still shows it.
-  const bool shown = shownPages().same(panel, *record);
   const auto *ref = static_cast<const std::uint8_t *>(reference ? reference : &record->p.ident);
   const auto *own = reinterpret_cast<const std::uint8_t *>(&record->p.ident);
   const auto colour = [](bool differs) { return differs ? kRed : kBlack; };
+  std::vector<Mark> marks;
+  marks.reserve(40);
+  const auto mark = [&](int on, int control, int attribute, int value) {
+    marks.push_back({on, control, attribute, value});
+  };
+  const auto markModule = [&](int slot, int c) {
+    mark(panel, *slotHeadings[slot], ATTR_TEXT_COLOR, c);
+    mark(panel, *slotNumbers[slot], ATTR_TEXT_COLOR, c);
+  };
   for (int n = 0; n < kSlots; ++n)
-    cdefinfoMarkModuleColor(panel, n, colour(ref[n] != own[n]));
-  SetCtrlAttribute(panel, CDEVINFO_STRDISPLAY, ATTR_TEXT_COLOR, colour(ref[4] != own[4]));
-  SetCtrlAttribute(panel, CDEVINFO_STRBUS, ATTR_TEXT_COLOR, colour(ref[5] != own[5]));
+    markModule(n, colour(ref[n] != own[n]));
+  mark(panel, CDEVINFO_STRDISPLAY, ATTR_TEXT_COLOR, colour(ref[4] != own[4]));
+  mark(panel, CDEVINFO_STRBUS, ATTR_TEXT_COLOR, colour(ref[5] != own[5]));
   const unsigned a = ref[6] | ref[7] << 8, b = own[6] | own[7] << 8;
   const auto bitDiffers = [&](unsigned mask) { return (a & mask) != (b & mask); };
   for (int i = 0; i < 8; ++i)
-    SetCtrlAttribute(panel, *optionTexts[i], ATTR_TEXT_COLOR, colour(bitDiffers(1u << i)));
-  SetCtrlAttribute(panel, CDEVINFO_STRCURRINPUT, ATTR_TEXT_COLOR, colour(bitDiffers(0x1000)));
-  SetCtrlAttribute(panel, CDEVINFO_FREQ, ATTR_TEXT_COLOR, colour(bitDiffers(0x0E00)));
-  SetCtrlAttribute(panel, CDEVINFO_STRREPEATER, ATTR_TEXT_COLOR, colour(bitDiffers(0x0100)));
-  SetCtrlAttribute(panel, CDEVINFO_STRREPEATER, ATTR_VISIBLE, bitDiffers(0x0100) ? 1 : 0);
+    mark(panel, *optionTexts[i], ATTR_TEXT_COLOR, colour(bitDiffers(1u << i)));
+  mark(panel, CDEVINFO_STRCURRINPUT, ATTR_TEXT_COLOR, colour(bitDiffers(0x1000)));
+  mark(panel, CDEVINFO_FREQ, ATTR_TEXT_COLOR, colour(bitDiffers(0x0E00)));
+  mark(panel, CDEVINFO_STRREPEATER, ATTR_TEXT_COLOR, colour(bitDiffers(0x0100)));
+  mark(panel, CDEVINFO_STRREPEATER, ATTR_VISIBLE, bitDiffers(0x0100) ? 1 : 0);
   const bool nlb = ref[8] != own[8] || ref[9] != own[9];
-  SetCtrlAttribute(panel, CDEVINFO_STRNLB, ATTR_TEXT_COLOR, colour(nlb));
+  mark(panel, CDEVINFO_STRNLB, ATTR_TEXT_COLOR, colour(nlb));
   int invalid = 0;
   cdoutIsSelfCheckValid(record, &invalid);
   for (int n = 0; n < kSlots; ++n)
     if (invalid & (1 << n))
-      cdefinfoMarkModuleColor(panel, n, kRed);
-  cdoutMarkSelfCheckColor(record, -1, kBlack, kRed);
+      markModule(n, kRed);
+  // The digital output pages' function texts by their channels' self check.
+  for (int s = 0; s < kSlots; ++s) {
+    const int dout = record->notebook.slot[s];
+    if (cdevinfoGetModuleType(record, s) != KIV_MOD_DOUT || dout <= 0)
+      continue;
+    for (int ch = 0; ch < kSlotChannels; ++ch)
+      mark(dout, *kCdoutChannels[ch].strFunction, ATTR_TEXT_COLOR, cdoutIsChannelValid(record, s, ch) ? kBlack : kRed);
+  }
+  // The marks compare the record with the device, which no show of the record sets: a page
+  // that showed the record before them still shows it.
+  const bool shown = shownPages().same(panel, *record);
+  auto &set = marksSet();
+  const auto it = set.find(panel);
+  const bool marked = it != set.end() && it->second.marks == marks && unmoved(it->second.revisions);
+  if (!marked)
+    for (const Mark &m : marks)
+      SetCtrlAttribute(m.panel, m.control, m.attribute, m.value);
   if (shown)
     shownPages().note(panel, *record);
+  if (marked)
+    return;
+  // Pages discarded since (devices removed, notebooks built again) are let go now and then.
+  if (set.size() >= 64 && !set.count(panel))
+    for (auto it = set.begin(); it != set.end();) {
+      std::uint64_t revision = 0;
+      it = GetPanelRevision(it->first, &revision) < 0 ? set.erase(it) : std::next(it);
+    }
+  MarksSet &now = set[panel];
+  now.marks = std::move(marks);
+  now.revisions.clear();
+  for (const Mark &m : now.marks) {
+    std::uint64_t revision = 0;
+    if (std::none_of(now.revisions.begin(), now.revisions.end(), [&](const auto &r) { return r.first == m.panel; }) &&
+        GetPanelRevision(m.panel, &revision) >= 0)
+      now.revisions.emplace_back(m.panel, revision);
+  }
 }
 
 } // namespace qxm::kiv

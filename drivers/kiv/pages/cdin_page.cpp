@@ -25,6 +25,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <map>
 #include <vector>
 
 #include "field_word.h"
@@ -129,6 +130,15 @@ int runUnitMenu(int panel, int button) {
 ShownPages &shownPages() {
   static ShownPages pages;
   return pages;
+}
+TakenPages &takenPages() {
+  static TakenPages pages;
+  return pages;
+}
+// The function list items each page was last shown with, by page.
+std::map<int, std::vector<KivListItem>> &listsMade() {
+  static std::map<int, std::vector<KivListItem>> made;
+  return made;
 }
 void forgetShown(int panel) { shownPages().forget(panel); }
 
@@ -272,16 +282,23 @@ void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
   if (!ownPage(record, slot, [&](int s) { cdinSetConfigToPanel(record, s); }))
     return;
   const int panel = page(record, slot);
+  // The function lists are composed from the language's words: they follow the words on every
+  // show. A page that shows the record as it stands, with lists made of the words the host
+  // gives now, holds them with the record's choices already.
+  std::vector<KivListItem> functions = functionItems(record);
+  auto &made = listsMade();
   if (shownPages().same(panel, *record)) {
-    // The function lists are composed from the language's words: they follow the words on
-    // every show.
-    const std::vector<KivListItem> functions = functionItems(record);
+    const auto it = made.find(panel);
+    if (it != made.end() && it->second == functions)
+      return;
     for (int ch = 0; ch < kSlotChannels; ++ch)
       showFunctionList(record, slot, ch, *kCdinChannels[ch].func, functions);
     shownPages().note(panel, *record); // the lists' choices were set again, as they were
+    made[panel] = std::move(functions);
     return;
   }
-  const std::vector<KivListItem> functions = functionItems(record);
+  // Made anew below; noted with the page.
+  made.erase(panel);
   cdinVisibleControls(record, slot);
   for (int ch = 0; ch < kSlotChannels; ++ch) {
     const CdinChannelControls &k = kCdinChannels[ch];
@@ -307,6 +324,9 @@ void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
     SetCtrlVal(panel, *k.tariff, cmetersGetTariff(record, slot, ch));
   }
   shownPages().note(panel, *record);
+  if (made.size() >= 256)
+    made.clear(); // pages discarded since are let go now and then; a page left out is shown again
+  made[panel] = std::move(functions);
 }
 
 int cdinGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
@@ -321,8 +341,17 @@ int cdinGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
     if (!(record = kivResolve(h)) || !isDin(record, slot) || page(record, slot) <= 0)
       return 0;
   }
-  for (int ch = 0; ch < kSlotChannels; ++ch)
-    takeChannel(record, slot, ch, control, menuUnit);
+  // The whole set's take reads the page only when the page or the record moved since the last.
+  const int panel = page(record, slot);
+  const bool whole = control <= 0;
+  if (!whole || !takenPages().replay(panel, *record)) {
+    if (whole)
+      takenPages().start(panel, *record);
+    for (int ch = 0; ch < kSlotChannels; ++ch)
+      takeChannel(record, slot, ch, control, menuUnit);
+    if (whole)
+      takenPages().done(panel, *record);
+  }
   const bool function = channelOf(control, &CdinChannelControls::func) >= 0;
   if (function || unitChannel >= 0 || channelOf(control, &CdinChannelControls::prefix) >= 0) {
     // The pulse inputs or their meters' units changed: the output pages' meter lists follow,

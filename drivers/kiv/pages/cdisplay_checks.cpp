@@ -3,6 +3,7 @@
 // offers them, the language an older display cannot show refused before a write, the
 // controls that follow the settings, and the pickers by display number.
 #include "qxm/kiv/core/meastype.h"
+#include "checked_from.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/panels/cdisplay.h"
 #include "qxm/kiv/panels/panels.h"
@@ -61,6 +62,16 @@ void cdisplayVisibleControls(DeviceConfig *record, int display) {
   const int six = d->letterSize[page] == kLetterSmall ? 1 : 0;
   for (int line : {CDISPLAY_ZEILE4, CDISPLAY_ZEILE5, CDISPLAY_ZEILE6})
     SetCtrlAttribute(panel, line, ATTR_VISIBLE, six);
+  cdisplayVisibleDeviceTexts(record, display);
+}
+
+void cdisplayVisibleDeviceTexts(DeviceConfig *record, int display) {
+  if (!record)
+    return;
+  int panel = -1, firmware = 0;
+  cdisplayGetValuesFromType(record, display, &panel, &firmware);
+  if (panel <= 0)
+    return;
   const int info = record->notebook.cdevinfo;
   if (info <= 0 || (display != 1 && display != 2))
     return;
@@ -108,11 +119,28 @@ void cdisplayCheckCustomValid(DeviceConfig *record, KivDisplaySettings *d, int p
   clearInvalidLines(meastypeView(*record), *d, page);
 }
 
+namespace {
+void checkDisplay(DeviceConfig *record, int display);
+} // namespace
+
 void cdisplayCheckLimits(DeviceConfig *record, int display) {
   if (!record)
     return;
   if (display < 1)
     display = cdisplayGetDisplayType(record);
+  // Asked again and again of the record it already gave (a read's, the notebook's, the takes').
+  // One for each display: a read and a show check both in turn.
+  static CheckedRecord checkedOf[2];
+  CheckedRecord &checked = checkedOf[display == 1 ? 0 : 1];
+  if (checked.replay(*record, display))
+    return;
+  checked.start(*record, display);
+  checkDisplay(record, display);
+  checked.done(*record);
+}
+
+namespace {
+void checkDisplay(DeviceConfig *record, int display) {
   KivDisplaySettings &d = *cdisplayGetValuesFromType(record, display, nullptr, nullptr);
   clampField(d.language, 0, 6);
   clampField(d.contrast, 21, 41);
@@ -168,6 +196,7 @@ void cdisplayCheckLimits(DeviceConfig *record, int display) {
   // From now on the settings are those of the current network form.
   d.netzform = record->p.meas.netForm;
 }
+} // namespace
 
 int GetMaxmeanElements(DeviceConfig *record, KivDisplaySettings *d) {
   if (!record || !d)

@@ -120,13 +120,23 @@ int cdisplayGetConfigFromPanel(DeviceConfig *record, int control) {
   return 0;
 }
 
-void cdisplayCreateLanguageList(DeviceConfig *record, int display) {
+namespace {
+bool languageList(DeviceConfig *record, int display, bool pageAsShown);
+} // namespace
+
+void cdisplayCreateLanguageList(DeviceConfig *record, int display) { languageList(record, display, false); }
+
+namespace {
+// pageAsShown: the page shows the record as it stands (nothing changed it since the last show,
+// which filled the list and chose the record's language); a list of the same words is left so.
+// Whether the list was filled or chosen.
+bool languageList(DeviceConfig *record, int display, bool pageAsShown) {
   if (!record)
-    return;
+    return false;
   int panel = -1, firmware = 0;
   const KivDisplaySettings *d = cdisplayGetValuesFromType(record, display, &panel, &firmware);
   if (panel <= 0)
-    return;
+    return false;
   static constexpr int kWords[7] = {LW(4), LW(3), LW(5), LW(909), LW(7), LW(8), LW(6)};
   const int offered = firmware >= kFirstLanguagesFirmware ? 7 : 2;
   // The items last made for the page are made anew only when the display's firmware offers
@@ -145,12 +155,16 @@ void cdisplayCreateLanguageList(DeviceConfig *record, int display) {
     items.clear();
     for (int i = 0; i < offered; ++i)
       items.push_back({word(kWords[i]), i});
+  } else if (pageAsShown) {
+    return false;
   }
   // The list is filled again only when the display's firmware or the words changed.
   kivListFill(panel, CDISPLAY_LANGUAGE, items);
   // A language the display does not offer stays shown (in red after the write's check).
   kivRingSelect(panel, CDISPLAY_LANGUAGE, d->language);
+  return true;
 }
+} // namespace
 
 void cdisplayCheckLimitsUnlessShown(DeviceConfig *record, int display) {
   if (!record)
@@ -176,15 +190,19 @@ void cdisplaySetConfigToPanel(DeviceConfig *record, int display) {
   const bool shown = shownPages().same(panel, *record);
   if (!shown)
     cdisplayCheckLimits(record, display == 1 ? 1 : 2);
-  // Also dims the device page's texts of a display without firmware.
-  cdisplayVisibleControls(record, display == 1 ? 1 : 2);
+  // Also dims the device page's texts of a display without firmware (a page that shows the
+  // record as it stands shows its own lines as it asks).
+  if (shown)
+    cdisplayVisibleDeviceTexts(record, display == 1 ? 1 : 2);
+  else
+    cdisplayVisibleControls(record, display == 1 ? 1 : 2);
   // The lists composed from the language's words follow the words on every show.
-  cdisplayCreateLanguageList(record, display);
+  const bool listed = languageList(record, display, shown);
   if (shown) {
     // The window's content list follows from the record and the language alone: the page still
-    // holds what it was made of. Noted again, as the dimming or the words above may have
-    // touched the page.
-    shownPages().note(panel, *record);
+    // holds what it was made of. Noted again when the words above touched the page.
+    if (listed)
+      shownPages().note(panel, *record);
     return;
   }
   cdisplayCreateLineList(panel, record, &d, CDISPLAY_MEASVALS);

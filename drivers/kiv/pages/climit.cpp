@@ -1,6 +1,7 @@
 // The limit page: the 64 limits of a Kiv device with their rule, register and buffer
 // transfers, printout texts and the table of CLIMIT.
 #include "qxm/kiv/pages/climit.h"
+#include "checked_from.h"
 
 #include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/meastype.h"
@@ -181,9 +182,8 @@ int climitWriteData(DeviceConfig *record) {
   return kivWrite(record, kLimitRegister, kLimits * 4, &block);
 }
 
-int climitCheckLimits(DeviceConfig *record) {
-  if (!record)
-    return 0;
+namespace {
+void checkLimits(DeviceConfig *record) {
   KivLimitBlock &l = record->p.limits;
   const KivMeasTypeView v = meastypeView(*record);
   for (int i = 0; i < kLimits; ++i) {
@@ -193,6 +193,19 @@ int climitCheckLimits(DeviceConfig *record) {
     bounds(record, l.type[i], l.offset[i], &lower, &upper);
     l.on[i] = clamp(l.on[i], lower, upper);
     l.off[i] = clamp(l.off[i], lower, upper);
+  }
+}
+} // namespace
+
+int climitCheckLimits(DeviceConfig *record) {
+  if (!record)
+    return 0;
+  // Asked again and again of the record it already gave (a read's, the notebook's, the takes').
+  static CheckedRecord checked;
+  if (!checked.replay(*record)) {
+    checked.start(*record);
+    checkLimits(record);
+    checked.done(*record);
   }
   return kLimits;
 }

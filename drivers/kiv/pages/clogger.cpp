@@ -1,6 +1,7 @@
 // The logger block of a Kiv device: its copies between record, parameter set and registers,
 // the device access with the state coils and the commands, and the settings check.
 #include "qxm/kiv/core/config.h"
+#include "checked_from.h"
 #include "qxm/kiv/core/device.h"
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/record.h"
@@ -195,18 +196,41 @@ bool zeroFrom(const std::uint8_t *list, int q) {
       return false;
   return true;
 }
+
+// Whether a list has nothing to close up: at none of the first eleven positions does a pass
+// find what it drops (`drops`) with something other than zeros after it.
+template <class Drops> bool packed(const std::uint8_t *list, Drops drops) {
+  bool nonzeroAfter = list[kLoggerListEntries - 1] != 0;
+  for (int q = kLoggerListEntries - 2; q >= 0; --q) {
+    if (drops(list[q]) && (list[q] != 0 || nonzeroAfter))
+      return false;
+    nonzeroAfter = nonzeroAfter || list[q] != 0;
+  }
+  return true;
+}
 } // namespace
 
 void cloggerPackLists(KivLoggerBlock &b) {
   // Each of the first eleven positions closes up at most eleven times: in each pass the mean
   // lists drop a 0 there, the min/max list a 0 and then a second copy. A pass that finds a kept
   // entry there, or only zeros from there on, changes nothing, and neither would any after it.
+  // The three lists close up each on its own: one that has nothing to close up is left as it is.
+  const auto zero = [](std::uint8_t v) { return v == 0; };
+  const auto zeroOrSecond = [](std::uint8_t v) { return v == 0 || (v & kMinMaxSecond) != 0; };
+  const bool meansPacked[2] = {packed(b.meanListT1, zero), packed(b.meanListT2, zero)};
+  const bool minMaxPacked = packed(b.minMaxList, zeroOrSecond);
+  if (meansPacked[0] && meansPacked[1] && minMaxPacked)
+    return;
   for (int q = 0; q < kLoggerListEntries - 1; ++q) {
-    for (std::uint8_t *list : {b.meanListT1, b.meanListT2})
-      for (int k = 0; k < kLoggerListEntries - 1 && list[q] == 0 && !zeroFrom(list, q); ++k)
+    for (int g = 0; g < 2; ++g) {
+      std::uint8_t *list = g == 0 ? b.meanListT1 : b.meanListT2;
+      for (int k = 0; !meansPacked[g] && k < kLoggerListEntries - 1 && list[q] == 0 && !zeroFrom(list, q); ++k)
         ShiftArrayLeft(q, list);
+    }
     std::uint8_t *mm = b.minMaxList;
-    for (int k = 0; k < kLoggerListEntries - 1 && (mm[q] == 0 || (mm[q] & kMinMaxSecond)) && !zeroFrom(mm, q); ++k) {
+    for (int k = 0;
+         !minMaxPacked && k < kLoggerListEntries - 1 && (mm[q] == 0 || (mm[q] & kMinMaxSecond)) && !zeroFrom(mm, q);
+         ++k) {
       if (mm[q] == 0)
         ShiftArrayLeft(q, mm);
       if (mm[q] & kMinMaxSecond)
@@ -226,7 +250,8 @@ void cloggerGetMinMaxBaseOffs(const DeviceConfig *, int code, int *base, int *of
     *offset = 2 * (m - 1);
 }
 
-void cloggerCheckLimits(DeviceConfig *record) {
+namespace {
+void cloggerCheckLimitsWorked(DeviceConfig *record) {
   if (!record)
     return;
   KivLoggerBlock &b = record->p.logger.block;
@@ -275,6 +300,20 @@ void cloggerCheckLimits(DeviceConfig *record) {
   for (int p = 0; p < kLoggerPartitions; ++p)
     if (b.partitionPages[p] == 0)
       b.endlessMask = static_cast<std::uint16_t>(b.endlessMask & ~(1u << p));
+}
+
+} // namespace
+
+void cloggerCheckLimits(DeviceConfig *record) {
+  if (!record)
+    return;
+  // Asked again and again of the record it already gave (a read's, the notebook's, the takes').
+  static CheckedRecord checked;
+  if (checked.replay(*record, 0))
+    return;
+  checked.start(*record, 0);
+  cloggerCheckLimitsWorked(record);
+  checked.done(*record);
 }
 
 } // namespace qxm::kiv

@@ -51,6 +51,10 @@ ShownPages &shownPages() {
   static ShownPages pages;
   return pages;
 }
+TakenPages &takenPages() {
+  static TakenPages pages;
+  return pages;
+}
 
 } // namespace
 
@@ -178,10 +182,29 @@ void cloggerSetConfigToPanel(DeviceConfig *record) {
   shownPages().note(panel, *record);
 }
 
+namespace {
+void readPage(DeviceConfig *record, int panel, int control);
+} // namespace
+
 int cloggerGetConfigFromPanel(DeviceConfig *record, int control) {
   const int panel = page(*record);
   if (panel <= 0)
     return 0;
+  // The whole set's take reads the page only when the page or the record moved since the last.
+  const bool whole = control <= 0;
+  if (!whole || !takenPages().replay(panel, *record)) {
+    if (whole)
+      takenPages().start(panel, *record);
+    readPage(record, panel, control);
+    if (whole)
+      takenPages().done(panel, *record);
+  }
+  cloggerCheckLimits(record);
+  return 0;
+}
+
+namespace {
+void readPage(DeviceConfig *record, int panel, int control) {
   KivLoggerBlock &b = record->p.logger.block;
   for (int p = 0; p < kLoggerPartitions; ++p) {
     float percent = 0.0f;
@@ -210,8 +233,7 @@ int cloggerGetConfigFromPanel(DeviceConfig *record, int control) {
   int interval = static_cast<int>(b.minMaxInterval);
   GetCtrlVal(panel, CLOGGER_INTERVALT3, &interval);
   b.minMaxInterval = static_cast<std::uint32_t>(interval);
-  cloggerCheckLimits(record);
-  return 0;
 }
+} // namespace
 
 } // namespace qxm::kiv

@@ -1,6 +1,7 @@
 // The logic block of a Kiv device: transfer between record, parameter set and registers
 // 3100-3916, the repair rules, which paths may serve as sources, and the parameter texts.
 #include "qxm/kiv/core/config.h"
+#include "checked_from.h"
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/record.h"
@@ -143,7 +144,8 @@ KivLogicSourceKind clogicGetSourceKind(int code) {
   return kKindConst;
 }
 
-void clogicCheckLimits(DeviceConfig *record) {
+namespace {
+void clogicCheckLimitsWorked(DeviceConfig *record) {
   if (!record)
     return;
   KivLogicBlock &l = record->p.logic;
@@ -191,6 +193,20 @@ void clogicCheckLimits(DeviceConfig *record) {
       taken[n] = true;
     }
   }
+}
+
+} // namespace
+
+void clogicCheckLimits(DeviceConfig *record) {
+  if (!record)
+    return;
+  // Asked again and again of the record it already gave (a read's, the notebook's, the takes').
+  static CheckedRecord checked;
+  if (checked.replay(*record, record->page.logicIndex))
+    return;
+  checked.start(*record, record->page.logicIndex);
+  clogicCheckLimitsWorked(record);
+  checked.done(*record);
 }
 
 void clogicCheckValidLimits(DeviceConfig *record) {

@@ -102,6 +102,10 @@ ShownPages &shownPages() {
   static ShownPages pages;
   return pages;
 }
+TakenPages &takenPages() {
+  static TakenPages pages;
+  return pages;
+}
 
 } // namespace
 
@@ -178,6 +182,11 @@ int clogmeterGetConfigFromPanel(DeviceConfig *record, int) {
   const int panel = page(*record);
   if (panel <= 0)
     return 0;
+  // The page is read only when it or the record moved since the last take; what a take gives
+  // does not depend on the control it names.
+  if (takenPages().replay(panel, *record))
+    return 0;
+  takenPages().start(panel, *record);
   KivLoggerBlock &b = record->p.logger.block;
   int position = 0;
   for (int n = 1; n <= kLoggerMeterEntries; ++n)
@@ -193,6 +202,7 @@ int clogmeterGetConfigFromPanel(DeviceConfig *record, int) {
   b.meterReadDay = static_cast<std::uint8_t>(v);
   GetCtrlVal(panel, CLOGMETER_HOURS, &v);
   b.meterReadHour = static_cast<std::uint8_t>(v);
+  takenPages().done(panel, *record);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // The mean-value block of a Kiv device: buffer and register transfer, the check, the coupling
 // with the digital-input channels, and the texts of the printout.
 #include "qxm/kiv/core/config.h"
+#include "checked_from.h"
 #include "qxm/kiv/core/device.h"
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/record.h"
@@ -92,7 +93,8 @@ int cmeanWriteData(DeviceConfig *record) {
   return configWriteData(utilsGetDevAddr(*record), kFirstRegister, kRegisters, block);
 }
 
-void cmeanCheckLimits(DeviceConfig *record) {
+namespace {
+void cmeanCheckLimitsWorked(DeviceConfig *record) {
   const KivMeasTypeView view = meastypeView(*record);
   for (KivMeanGroup &g : record->p.mean.group)
     for (int e = 0; e < 12; ++e)
@@ -100,6 +102,20 @@ void cmeanCheckLimits(DeviceConfig *record) {
         g.type[e] = g.offset[e] = 0;
   for (KivMeanGroup &g : record->p.mean.group)
     g.interval = snapInterval(g.interval);
+}
+
+} // namespace
+
+void cmeanCheckLimits(DeviceConfig *record) {
+  if (!record)
+    return;
+  // Asked again and again of the record it already gave (a read's, the notebook's, the takes').
+  static CheckedRecord checked;
+  if (checked.replay(*record, 0))
+    return;
+  checked.start(*record, 0);
+  cmeanCheckLimitsWorked(record);
+  checked.done(*record);
 }
 
 int cmeanAlmostOneIsValid(const DeviceConfig *record, const std::uint16_t *types, const std::uint16_t *offsets) {

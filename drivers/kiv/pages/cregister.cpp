@@ -204,22 +204,38 @@ struct FloatRowsMemo {
   KivMeasTypeView view;
   KivWordLog names;
   std::vector<KivListItem> rows;
+  unsigned generation = 0; // moved by every composing of the rows
 };
 
-const std::vector<KivListItem> &floatRowsOf(int panel, const DeviceConfig &record) {
+const std::vector<KivListItem> &floatRowsOf(int panel, const DeviceConfig &record, unsigned *generation) {
   static std::map<int, FloatRowsMemo> memos;
   FloatRowsMemo &m = memos[panel];
   const KivMeasTypeView view = meastypeView(record);
   static_assert(sizeof m.words == sizeof record.p.floats.words);
-  if (std::memcmp(m.words, record.p.floats.words, sizeof m.words) == 0 && m.view == view && m.names.unchanged())
+  if (std::memcmp(m.words, record.p.floats.words, sizeof m.words) == 0 && m.view == view && m.names.unchanged()) {
+    *generation = m.generation;
     return m.rows;
+  }
   {
     const KivWordLog::Recording recording(m.names);
     m.rows = floatRows(record);
   }
   std::memcpy(m.words, record.p.floats.words, sizeof m.words);
   m.view = view;
+  *generation = ++m.generation;
   return m.rows;
+}
+
+// The rows a page's list was last filled with (their generation), in which character set, and
+// the list's revision right after: a list nothing changed since holds those rows.
+struct ListHeld {
+  unsigned generation = 0;
+  int charset = 0;
+  std::uint64_t revision = 0;
+};
+std::map<int, ListHeld> &listsHeld() {
+  static std::map<int, ListHeld> held;
+  return held;
 }
 } // namespace
 
@@ -228,10 +244,24 @@ void cfloatSetConfigToPanel(DeviceConfig *record) {
   if (panel <= 0)
     return;
   cregisterVisibleControls(record);
-  // The list is filled again only when its rows read otherwise.
-  kivListFill(panel, CFLOAT_MEASTYPES, floatRowsOf(panel, *record));
+  // The list is filled again only when its rows read otherwise; rows not composed anew for a
+  // list that nothing changed since it was filled with them are not even compared.
+  unsigned generation = 0;
+  const std::vector<KivListItem> &rows = floatRowsOf(panel, *record, &generation);
+  std::uint64_t revision = 0;
+  const int charset = framework::GetCharacterSetID();
+  const auto it = listsHeld().find(panel);
+  if (it == listsHeld().end() || it->second.generation != generation || it->second.charset != charset ||
+      GetCtrlRevision(panel, CFLOAT_MEASTYPES, &revision) < 0 || revision != it->second.revision)
+    kivListFill(panel, CFLOAT_MEASTYPES, rows);
   if (record->page.floatRow >= 0 && record->page.floatRow < kSlotsOfImage)
     SetCtrlIndex(panel, CFLOAT_MEASTYPES, record->page.floatRow);
+  if (listsHeld().size() >= 256 && !listsHeld().count(panel))
+    listsHeld().clear(); // pages discarded since are let go now and then
+  if (GetCtrlRevision(panel, CFLOAT_MEASTYPES, &revision) >= 0)
+    listsHeld()[panel] = {generation, charset, revision};
+  else
+    listsHeld().erase(panel);
 }
 
 int cfloatGetConfigFromPanel(DeviceConfig *record, int control) {

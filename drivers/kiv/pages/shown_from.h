@@ -81,6 +81,61 @@ private:
   std::map<int, From> shown_;
 };
 
+// What a page's take of the whole set (no control named) last read from the page: the record it
+// started from, the record it gave, and the page's revision right after. Such a take reads
+// nothing but the page's controls and the record, so the same record taken from a page that
+// nothing changed since gives the same record, which is then given without reading the page.
+// The follow-ups of a take (checks, other pages shown) are not part of it and run as ever.
+class TakenPages {
+public:
+  // Gives the record what the last take gave, when it starts where that one did from a page
+  // that has not moved since; false when the page must be read.
+  bool replay(int panel, DeviceConfig &r) const {
+    const auto it = taken_.find(panel);
+    std::uint64_t revision = 0;
+    if (it == taken_.end() || !it->second.valid || GetPanelRevision(panel, &revision) < 0 ||
+        revision != it->second.revision || std::memcmp(it->second.before.get(), &r.p, sizeof(KivParams)) != 0)
+      return false;
+    std::memcpy(&r.p, it->second.after.get(), sizeof(KivParams));
+    return true;
+  }
+  // Before the take reads the page: keeps the record it starts from.
+  void start(int panel, const DeviceConfig &r) {
+    if (taken_.size() >= kPruneAt && !taken_.count(panel))
+      prune();
+    Taken &t = taken_[panel];
+    if (!t.before) {
+      t.before = std::make_unique<KivParams>();
+      t.after = std::make_unique<KivParams>();
+    }
+    std::memcpy(t.before.get(), &r.p, sizeof(KivParams));
+    t.valid = false;
+  }
+  // After the take read the page (and before its follow-ups).
+  void done(int panel, const DeviceConfig &r) {
+    const auto it = taken_.find(panel);
+    if (it == taken_.end())
+      return;
+    std::memcpy(it->second.after.get(), &r.p, sizeof(KivParams));
+    it->second.valid = GetPanelRevision(panel, &it->second.revision) >= 0;
+  }
+
+private:
+  static constexpr std::size_t kPruneAt = 256;
+  void prune() {
+    for (auto it = taken_.begin(); it != taken_.end();) {
+      std::uint64_t revision = 0;
+      it = GetPanelRevision(it->first, &revision) < 0 ? taken_.erase(it) : std::next(it);
+    }
+  }
+  struct Taken {
+    std::unique_ptr<KivParams> before, after;
+    bool valid = false;
+    std::uint64_t revision = 0;
+  };
+  std::map<int, Taken> taken_;
+};
+
 // The logger page's next show sets every control again (its language update, clogger_texts.cpp).
 void cloggerForgetShown(int panel);
 

@@ -138,6 +138,8 @@ int cdisplayGetDisplayType(DeviceConfig *record);
 // page's language ring.
 int cdisplayCheckValidity(DeviceConfig *record, int display);
 void cdisplayVisibleControls(DeviceConfig *record, int display);
+// The same for the device page alone: the display page shows its lines as the record asks.
+void cdisplayVisibleDeviceTexts(DeviceConfig *record, int display);
 // Repairs a display's settings (display below 1: the one being edited).
 void cdisplayCheckLimits(DeviceConfig *record, int display);
 // The same for display 1 or 2, left out while the display's page shows the record as it stands.

@@ -1,0 +1,92 @@
+// The checks of the logic, limit, logger, mean and display settings, asked again of a record:
+// one changed since the last check (in its parameter set, or the logic path the page selects)
+// is checked again, and one that holds what the last check gave stays as it is.
+#include "fixture.h"
+
+#include <qxm/kiv/pages/cdisplay.h>
+#include <qxm/kiv/pages/climit.h>
+#include <qxm/kiv/pages/clogger.h>
+#include <qxm/kiv/pages/clogic.h>
+#include <qxm/kiv/pages/cmean.h>
+
+#include <cstring>
+#include <functional>
+
+namespace kivtest {
+namespace {
+
+class CheckRepeat : public Core {
+protected:
+  kv::DeviceConfig *r = nullptr;
+  void SetUp() override {
+    Core::SetUp();
+    r = &addDevice(5);
+  }
+};
+
+TEST_F(CheckRepeat, ARecordChangedSinceTheLastCheckIsCheckedAgain) {
+  struct Case {
+    const char *what;
+    std::function<void()> check;
+    std::function<void()> spoil;
+    std::function<bool()> repaired;
+  };
+  const Case cases[] = {
+      {"a limit's threshold beyond full scale", [&] { kv::climitCheckLimits(r); },
+       [&] {
+         r->p.limits.type[0] = r->p.limits.offset[0] = 0;
+         r->p.limits.on[0] = 32000;
+       },
+       [&] { return r->p.limits.on[0] == kv::kLimitFullScale; }},
+      {"a logic path's switch-on delay beyond its most", [&] { kv::clogicCheckLimits(r); },
+       [&] { r->p.logic.delayOn[0] = 65535; }, [&] { return r->p.logic.delayOn[0] == 65000; }},
+      {"a logger partition beyond the memory", [&] { kv::cloggerCheckLimits(r); },
+       [&] { r->p.logger.block.partitionPages[0] = kv::kLoggerPages + 5; },
+       [&] { return r->p.logger.block.partitionPages[0] <= kv::kLoggerPages; }},
+      {"a mean entry of an odd offset", [&] { kv::cmeanCheckLimits(r); },
+       [&] {
+         r->p.mean.group[0].type[0] = 1;
+         r->p.mean.group[0].offset[0] = 1;
+       },
+       [&] { return r->p.mean.group[0].type[0] == 0 && r->p.mean.group[0].offset[0] == 0; }},
+      {"display 1's brightness", [&] { kv::cdisplayCheckLimits(r, 1); },
+       [&] { r->p.displays.display[0].bright = 200; }, [&] { return r->p.displays.display[0].bright == 125; }},
+      {"display 2's brightness, display 1 checked last", [&] { kv::cdisplayCheckLimits(r, 2); },
+       [&] {
+         kv::cdisplayCheckLimits(r, 1);
+         r->p.displays.display[1].bright = 200;
+       },
+       [&] { return r->p.displays.display[1].bright == 125; }},
+  };
+  for (const Case &c : cases) {
+    c.check();
+    const kv::KivParams checked = r->p;
+    c.check();
+    EXPECT_EQ(std::memcmp(&checked, &r->p, sizeof checked), 0) << c.what << ": a checked record changed";
+    for (int round = 0; round < 2; ++round) {
+      c.spoil();
+      c.check();
+      EXPECT_TRUE(c.repaired()) << c.what << ", round " << round;
+    }
+  }
+}
+
+// The logic check clears a common reset by a path when no path is valid, and the path the page
+// selects counts as none: the same parameter set with another path selected is checked anew.
+TEST_F(CheckRepeat, TheLogicCheckFollowsTheSelectedPath) {
+  kv::KivLogicBlock &l = r->p.logic;
+  for (int p = 0; p < kv::kLogicPaths; ++p)
+    l.input1[p] = l.input2[p] = l.input3[p] = kv::kSourceZero;
+  l.input1[3] = kv::kSourceOne;
+  const kv::KivParams set = r->p;
+  for (int selected : {0, 3, 0}) {
+    r->p = set;
+    r->p.logic.quittSource = static_cast<std::uint8_t>(kv::kSourcePath + 3);
+    r->page.logicIndex = selected;
+    kv::clogicCheckLimits(r);
+    EXPECT_EQ(r->p.logic.quittSource, selected == 3 ? kv::kSourceZero : kv::kSourcePath + 3) << "path " << selected;
+  }
+}
+
+} // namespace
+} // namespace kivtest
