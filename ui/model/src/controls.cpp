@@ -680,7 +680,7 @@ int SetCtrlVal(int panel, int control, AttrValue value) {
       return 0;
     c->number = d;
   }
-  noteChange(Change::What::CtrlValue, panel, control);
+  noteValueChange(*p, *c, panel, control);
   return 0;
 }
 

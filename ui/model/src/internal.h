@@ -100,6 +100,10 @@ inline void touchControl(int panel, int control) {
         c->revision = s.revision;
     }
 }
+// noteChange of a new value of a control the caller looked up already (p and c are the
+// panel's and the control's records): the same revisions and the same change for the views,
+// without looking the two up again.
+void noteValueChange(Panel &p, Control &c, int panel, int control);
 // Runs the deferred calls queued before this call. Returns how many ran.
 int runDeferred();
 // Delivers due timer ticks (only while a loop runs). Returns how many.

@@ -30,6 +30,8 @@ namespace {
 // Whether any view listens: without one (headless, the benchmarks, most tests) a change is
 // noted by no more than this test.
 bool gViewsListen = false;
+// Queues a change once for the views.
+void queueForViews(Change::What what, int panel, int control, int attribute);
 } // namespace
 
 void addView(View *view) {
@@ -67,8 +69,20 @@ void noteChange(Change::What what, int panel, int control, int attribute) {
     break;
   default: touchControl(panel, control); break;
   }
-  if (!gViewsListen)
-    return;
+  if (gViewsListen)
+    queueForViews(what, panel, control, attribute);
+}
+
+void detail::noteValueChange(Panel &p, Control &c, int panel, int control) {
+  State &s = state();
+  p.revision = ++s.revision;
+  c.revision = s.revision;
+  if (gViewsListen)
+    queueForViews(Change::What::CtrlValue, panel, control, 0);
+}
+
+namespace {
+void queueForViews(Change::What what, int panel, int control, int attribute) {
   State &s = state();
   std::uint64_t key =
       (static_cast<std::uint64_t>(what) << 56) ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(panel)) << 32) ^
@@ -76,6 +90,7 @@ void noteChange(Change::What what, int panel, int control, int attribute) {
   if (s.changeKeys.insert(key).second)
     s.changes.push_back(Change{what, panel, control, attribute});
 }
+} // namespace
 
 int dispatchCtrlEvent(int panel, int control, int event, int eventData1, int eventData2) {
   int err = 0;
