@@ -153,9 +153,11 @@ int vmeanAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buf
 }
 
 void vmeanCalcAdditionalValues(const DeviceConfig &r, SornMeanSample &s) {
+  // The record's quantity view, once for all rows: nothing here changes the record.
+  const MeasTypeView view = meastypeView(r);
   for (int n = 0; n < kMeanValues; ++n) {
     const int code = r.p.mean.meanType[n];
-    const int unit = cfloatGetUnitCode(r, code);
+    const int unit = cfloatGetUnitCode(view, code);
     s.codes[n] = static_cast<std::uint16_t>(code);
     s.units[n] = static_cast<std::uint16_t>(unit);
     const float f = fw::unitGetFactor(unit);
