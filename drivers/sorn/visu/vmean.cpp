@@ -15,6 +15,7 @@
 #include "qxm/sorn/visu/vstart.h"
 #include "qxm/sorn/visu/vsample.h"
 
+#include <qxm/visu/visu.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
 #include <qxm/core/words.h>
@@ -188,11 +189,11 @@ void vmeanVisuToPanel(DeviceConfig *r, int index) {
     SetCtrlVal(panel, *row.trend, static_cast<double>(s.trend[k]));
     SetCtrlVal(panel, *row.last, static_cast<double>(s.last[k]));
     // The unit texts made once, as fw::unitString writes them.
-    fw::cviSetCtrlValue(panel, *row.unit, visuframe::cachedUnitText<fw::unitText>(s.units[k]).c_str());
+    qxm::visu::TextToControl(panel, *row.unit, visuframe::cachedUnitText<fw::unitText>(s.units[k]).c_str());
     std::string symbol = "---";
     if (s.codes[k] == 0 || !meastypeGetTypeStr(view, s.codes[k], symbol))
       symbol = "---";
-    fw::cviSetCtrlValue(panel, *row.m, symbol.c_str());
+    qxm::visu::TextToControl(panel, *row.m, symbol.c_str());
   }
   device_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
 }

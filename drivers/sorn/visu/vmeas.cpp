@@ -529,7 +529,7 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
 
   char text[fw::kLanguageTextSize] = {};
   measurement::cmeasGetNetzformString(s.netzform, text);
-  fw::cviSetCtrlValue(panel, VMEAS_STRNETZ, text);
+  qxm::visu::TextToControl(panel, VMEAS_STRNETZ, text);
   vmeasSetSpecialLabelString(panel, s);
 
   Prefixes x = prefixesOf(s);
