@@ -218,8 +218,11 @@ void rowToPanel(int panel, const Rows &rows, int n, const float values[4], std::
   SetCtrlVal(panel, *rows.last[n], static_cast<double>(values[1]));
   SetCtrlVal(panel, *rows.max[n], static_cast<double>(values[2]));
   SetCtrlVal(panel, *rows.min[n], static_cast<double>(values[3]));
-  device_clock::cclockTimeStampToControl(panel, *rows.maxDate[n], *rows.maxTime[n], maxTime, 0);
-  device_clock::cclockTimeStampToControl(panel, *rows.minDate[n], *rows.minTime[n], minTime, 0);
+  // The times of the extremes stay while they stand: formatted again only when they move.
+  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, *rows.maxDate[n], *rows.maxTime[n], maxTime,
+                             0);
+  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, *rows.minDate[n], *rows.minTime[n], minTime,
+                             0);
   qxm::visu::TextToControl(panel, *rows.unit[n], visuUnitText(unit).c_str());
 }
 
