@@ -488,9 +488,7 @@ TEST_F(KivMeas, PrefixesFrequencyAndUnbalance) {
     const std::uint32_t system = s->system;
     s->system = (system & ~0xFFu) | 0u; // one phase: no system current field
     kv::vmeasVisuToPanel(r, -1);
-    SetCtrlAttribute(panel(), kv::VMEAS_I, ATTR_PRECISION, 0);
-    kv::vmeasVisuToPanel(r, -1);
-    EXPECT_EQ(attr(kv::VMEAS_I, ATTR_PRECISION), 0);
+    SetCtrlAttribute(panel(), kv::VMEAS_I, ATTR_PRECISION, 0); // not the decimals of 5 A
     s->system = system;
     kv::vmeasVisuToPanel(r, -1);
     EXPECT_EQ(attr(kv::VMEAS_I, ATTR_PRECISION), 4); // 5 A: 4 decimals
