@@ -19,6 +19,7 @@
 #include <qxm/ui/model.h>
 
 #include <string>
+#include <vector>
 
 namespace kv = qxm::kiv;
 
@@ -63,6 +64,25 @@ void BM_KivHarmMaxTick(benchmark::State &state) {
       static_cast<double>(plots(panel, kv::VHARMMAX_ID_GRAPHU) + plots(panel, kv::VHARMMAX_ID_GRAPHI));
 }
 
+// The blocks the two ticks read (the harmonics with the Modbus image), raw through the same
+// transfer call, for the ratio of a tick to its reads.
+void BM_KivRawHarmReads(benchmark::State &state) {
+  Bench &b = bench();
+  std::vector<char> image(2 * (7 + 294 + 32));
+  countTransactions(state, b.sim, [&] {
+    benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 189, 7, image.data()));
+    benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 199, 294, image.data() + 14));
+    benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 989, 32, image.data() + 602));
+  });
+}
+
+void BM_KivRawHarmMaxRead(benchmark::State &state) {
+  Bench &b = bench();
+  std::vector<char> image(2 * 315);
+  countTransactions(state, b.sim,
+                    [&] { benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 669, 315, image.data())); });
+}
+
 void BM_KivHarmMaxReset(benchmark::State &state) {
   Bench &b = bench();
   countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(kv::vharmmaxResetValues(b.r)); });
@@ -76,6 +96,8 @@ void BM_KivBuildVHARMMAX(benchmark::State &state) { buildPanel(state, bench(), k
 BENCHMARK(BM_KivHarmTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivHarmTickWithoutModbusImage)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivHarmMaxTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivRawHarmReads)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivRawHarmMaxRead)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivHarmMaxReset)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivBuildVHARM)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KivBuildVHARMMAX)->Unit(benchmark::kMillisecond);

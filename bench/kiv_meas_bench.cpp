@@ -90,6 +90,14 @@ void BM_KivMinMaxTick(benchmark::State &state) {
   tickPage(state, b, 2, kv::VMINMAX_ID_TIMER, [](auto &r) { kv::vminmaxAllocMemory(r); });
 }
 
+// The block the min/max tick reads, raw through the same transfer call.
+void BM_KivRawMinMaxRead(benchmark::State &state) {
+  Bench &b = bench();
+  std::vector<char> image(2 * 168);
+  countTransactions(state, b.sim,
+                    [&] { benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 499, 168, image.data())); });
+}
+
 void BM_KivMinMaxReset(benchmark::State &state) {
   Bench &b = bench();
   kv::visuDisplayPanel(b.r, 2);
@@ -101,6 +109,7 @@ void BM_KivBuildVMINMAX(benchmark::State &state) { buildPanel(state, bench(), kv
 } // namespace
 
 BENCHMARK(BM_KivMinMaxTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivRawMinMaxRead)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivMinMaxReset)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivBuildVMINMAX)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KivMeasTick)->UseRealTime()->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,8 @@
 #include <qxm/kiv/visu/vmean.h>
 #include <qxm/kiv/visu/vmeters.h>
 
+#include <vector>
+
 namespace kv = qxm::kiv;
 
 namespace {
@@ -58,6 +60,27 @@ void BM_KivMeanTick(benchmark::State &state) {
   tickPage(state, bench(), 6, kv::VMEAN_ID_TIMER, [](auto &r) { kv::vmeanAllocMemory(r); });
 }
 
+// The blocks the two ticks read, raw through the same transfer call, for the ratio of a tick
+// to its reads: the meters' device and I/O blocks and the tariff coil; both mean groups.
+void BM_KivRawMetersReads(benchmark::State &state) {
+  Bench &b = bench();
+  std::vector<char> image(2 * (25 + 60) + 2);
+  countTransactions(state, b.sim, [&] {
+    benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 1459, 25, image.data()));
+    benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 1399, 60, image.data() + 50));
+    benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_COILS, 1024, 1, image.data() + 170));
+  });
+}
+
+void BM_KivRawMeanReads(benchmark::State &state) {
+  Bench &b = bench();
+  std::vector<char> image(2 * 2 * 144);
+  countTransactions(state, b.sim, [&] {
+    benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 1029, 144, image.data()));
+    benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 1179, 144, image.data() + 288));
+  });
+}
+
 void BM_KivMeanStart(benchmark::State &state) {
   Bench &b = bench();
   countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(kv::vmeanStartValues(b.r)); });
@@ -73,11 +96,13 @@ void BM_KivBuildVMEAN(benchmark::State &state) { buildPanel(state, bench(), kv::
 } // namespace
 
 BENCHMARK(BM_KivMetersTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivRawMetersReads)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivMetersStart)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivMetersSet)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivMetersReset)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivBuildVMETERS)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KivMeanTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivRawMeanReads)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivMeanStart)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivMeanReset)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivBuildVMEAN)->Unit(benchmark::kMillisecond);

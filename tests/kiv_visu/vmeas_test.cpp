@@ -481,6 +481,19 @@ TEST_F(KivMeas, PrefixesFrequencyAndUnbalance) {
     EXPECT_EQ(text(kv::VMEAS_UU12), unit);
     EXPECT_EQ(attr(kv::VMEAS_U12, ATTR_PRECISION), precision);
   }
+  // The decimals set once for a reference and a network form stay with the panel's fields; a
+  // form that writes fields the last one did not (the system current) sets theirs as well.
+  {
+    auto *s = reinterpret_cast<KivMeasSample *>(kv::visuHistory(r, 1)->record(0));
+    const std::uint32_t system = s->system;
+    s->system = (system & ~0xFFu) | 0u; // one phase: no system current field
+    kv::vmeasVisuToPanel(r, -1);
+    SetCtrlAttribute(panel(), kv::VMEAS_I, ATTR_PRECISION, 0); // not the decimals of 5 A
+    s->system = system;
+    kv::vmeasVisuToPanel(r, -1);
+    EXPECT_EQ(attr(kv::VMEAS_I, ATTR_PRECISION), 4); // 5 A: 4 decimals
+    EXPECT_EQ(attr(kv::VMEAS_U12, ATTR_PRECISION), 2);
+  }
   for (auto [f, shown] : {std::pair{44.0f, "<  45.0"}, std::pair{45.0f, " 45.000"}, std::pair{50.02f, " 50.020"},
                           std::pair{65.0f, " 65.000"}, std::pair{70.0f, ">  65.0"}}) {
     auto *s = reinterpret_cast<KivMeasSample *>(kv::visuHistory(r, 1)->record(0));

@@ -160,6 +160,13 @@ TEST_F(KivMinMax, StartReadsShowsAndKeepsTheHistory) {
   EXPECT_EQ(attr(kv::VMINMAX_FMAX, ATTR_PRECISION), 3);
   EXPECT_EQ(attr(kv::VMINMAX_PFMINII, ATTR_PRECISION), 4);
   EXPECT_NE(text(kv::VMINMAX_U12MAXD), " ");
+  // The decimals follow the reference of the sample shown: 20 kV in kV with 3, back to 2 in V.
+  for (auto [reference, precision] : {std::pair{20000.0f, 3}, std::pair{400.0f, 2}}) {
+    auto *shown = reinterpret_cast<KivMinMaxSample *>(kv::visuHistory(r, 2)->record(0));
+    shown->uNenn = reference;
+    kv::vminmaxVisuToPanel(r, -1);
+    EXPECT_EQ(attr(kv::VMINMAX_U12MAX, ATTR_PRECISION), precision) << reference;
+  }
   // Form 4: the I1 row shows slot 9 under "I1".
   EXPECT_DOUBLE_EQ(value(kv::VMINMAX_I1MAX), 109.0);
   char label[16] = {};

@@ -124,6 +124,7 @@ TEST_F(Limit, ValidityCountsValidCodesAndTheMaskEveryCode) {
   EXPECT_EQ(climitValid(*r, 0), 1);
   EXPECT_EQ(climitValid(*r, 9), 0);
   EXPECT_EQ(climitValid(*r, 16), 0);
+  EXPECT_EQ(climitValidMask(*r), (1 << 0) | (1 << 3));
   EXPECT_EQ(climitGetAvailableLimitMask(*r), (1 << 0) | (1 << 3) | (1 << 9));
 
   // Counter sources: limits by their validity, digital inputs by the logic positions

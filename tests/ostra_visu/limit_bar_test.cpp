@@ -50,6 +50,10 @@ TEST_F(LimitBars, EveryChangeOfTheDressingShows) {
       {"other thresholds", {true, false, true, true, 9000, 8500, 8500}},
       {"a lower limit", {true, false, false, true, 2000, 2500, 1500}},
       {"bipolar", {true, true, false, true, 2000, 2500, 1500}},
+      {"an upper limit on the same thresholds", {true, true, true, true, 2000, 2500, 1500}},
+      {"switched off, nothing else", {true, true, true, false, 2000, 2500, 1500}},
+      {"only the off threshold moved", {true, true, true, false, 2000, 2400, 1500}},
+      {"unipolar again", {true, false, true, false, 2000, 2400, 1500}},
       {"no longer valid", {false, true, false, true, 2000, 2500, 1500}},
       {"valid again, the same otherwise", {true, true, false, true, 2000, 2500, 1500}},
   };

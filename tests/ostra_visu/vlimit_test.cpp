@@ -205,6 +205,22 @@ TEST_F(Limits, LevelsColoursAndRampsOfTheFourKindsOfLimit) {
   EXPECT_THAT(graph.plots[3].y, testing::ElementsAre(12.0, 13.0));
 }
 
+// A limit whose quantity the device refuses is in use but not valid: no bar, no trace, and the
+// sample does not count it valid.
+TEST_F(Limits, ALimitOfARefusedQuantityShowsNoBarAndNoTrace) {
+  os::DeviceConfig &r = limitDevice({{0, kU12, 1.0, 0.75}, {9, kU12, 1.0, 0.75}});
+  const int p = start(r);
+  r.p.limits.quantity[9] = 0x0601; // a group the device has not
+  ui.advance(2.0);
+  ASSERT_EQ(os::visuGetNumSamples(r, 10), 2);
+  EXPECT_EQ(newest(r).valid, 0x0001);
+  EXPECT_EQ(attr(p, *os::vlimitBar(0), ATTR_VISIBLE), 1);
+  EXPECT_EQ(attr(p, *os::vlimitBar(9), ATTR_VISIBLE), 0);
+  int plots = -1;
+  GetNumGraphPlots(p, VLIMIT_GRAPH, &plots);
+  EXPECT_EQ(plots, 1);
+}
+
 TEST_F(Limits, MeasuredValuesAreReadBeforeTheSampleIsKept) {
   os::DeviceConfig &r = fourLimits();
   setFloat(kU12Reg, 4 * nominal(r, kU12)); // a fault: four times the nominal value

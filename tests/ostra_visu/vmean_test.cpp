@@ -3,6 +3,7 @@
 // back after the mean configuration changed.
 #include "page.h"
 
+#include <qxm/device_clock/clock.h>
 #include <qxm/framework/unit.h>
 #include <qxm/ostra/core/meas.h>
 #include <qxm/ostra/visu/vmean.h>
@@ -185,6 +186,38 @@ TEST_F(Mean, ReadingsAreScaledToTheUnitsTheyAreShownIn) {
   ui.advance(5.0);
   EXPECT_FALSE(running());
   EXPECT_THAT(reports(), ElementsAre("ErrorMessage(4,4,65541," + std::to_string(QXM_ERR_MB_DEVICE_FAILURE) + ")"));
+}
+
+// The times of the extremes, kept while they stand, follow a new stamp, a stamp cleared and a
+// control overwritten by other code, as texts written afresh would.
+TEST_F(Mean, TheTimesOfTheExtremesFollowEverySample) {
+  ASSERT_EQ(ui.commit(frame, VMEAN_START), 0);
+  const int scratch = NewPanel(0, "", 0, 0, 100, 100);
+  const int date = NewCtrl(scratch, CTRL_STRING, "", 0, 0), time = NewCtrl(scratch, CTRL_STRING, "", 0, 40);
+  const auto expectShown = [&](std::uint32_t stamp, const char *what) {
+    qxm::device_clock::cclockTimeStampToControl(scratch, date, time, stamp, 0);
+    EXPECT_EQ(text(vals, VMEANVALS_MAXD1), text(scratch, date)) << what;
+    EXPECT_EQ(text(vals, VMEANVALS_MAXT1), text(scratch, time)) << what;
+    EXPECT_EQ(text(ints, VMEANINT_MAXD1), text(scratch, date)) << what;
+  };
+  ui.advance(5.0);
+  expectShown(1700000000, "the first stamp");
+  std::uint32_t later = 1700003723;
+  device().set(1472, &later, 4);
+  device().set(1348, &later, 4);
+  ui.advance(5.0);
+  expectShown(later, "a new maximum");
+  SetCtrlVal(vals, VMEANVALS_MAXD1, "x");
+  SetCtrlVal(vals, VMEANVALS_MAXT1, "y");
+  SetCtrlVal(ints, VMEANINT_MAXD1, "z");
+  ui.advance(5.0);
+  expectShown(later, "overwritten by other code");
+  const std::uint32_t cleared = 0xFFFFFFFF;
+  device().set(1472, &cleared, 4);
+  device().set(1348, &cleared, 4);
+  ui.advance(5.0);
+  expectShown(cleared, "a cleared stamp");
+  DiscardPanel(scratch);
 }
 
 TEST_F(Mean, TheIntervalRingChangesOnlyTheIntervalColumn) {

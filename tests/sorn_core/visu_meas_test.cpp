@@ -264,6 +264,16 @@ TEST_F(Meas, VisibilityAndLabelsByNetworkForm) {
     EXPECT_EQ(label(panel, sn::VMEAS_U1N), c.u1nLabel);
     EXPECT_EQ(label(panel, sn::VMEAS_U23), c.u23Label);
     EXPECT_EQ(label(panel, sn::VMEAS_I1), c.i1Label);
+    // The same sample shown again changes no label (none is set to one text and then another).
+    std::uint64_t before[3] = {}, after[3] = {};
+    const int labelled[3] = {sn::VMEAS_U1N, sn::VMEAS_U23, sn::VMEAS_I1};
+    for (int k = 0; k < 3; ++k)
+      GetCtrlRevision(panel, labelled[k], &before[k]);
+    sn::vmeasVisuToPanel(&r, -1);
+    for (int k = 0; k < 3; ++k) {
+      GetCtrlRevision(panel, labelled[k], &after[k]);
+      EXPECT_EQ(after[k], before[k]) << k;
+    }
   }
   // A 3LG sample shown after the device became 4LU: fields by the sample, neutral by the device.
   measBlock(r, 4);

@@ -147,6 +147,16 @@ TEST_F(PanelRevision, AControlsRevisionMovesWithItsOwnChanges) {
   SetCtrlVal(p, num, 4.0);
   SetCtrlAttribute(p, num, ATTR_TEXT_CHARSET, 1);
   EXPECT_EQ(of(p, num), numBefore) << "what it holds, set again";
+  SetCtrlVal(p, num, 5.0);
+  EXPECT_GT(of(p, num), numBefore) << "a new value alone";
+  EXPECT_EQ(of(p, num), revisionOf(p)) << "the panel's revision it took";
+  const int table = NewCtrl(p, CTRL_TABLE, "T", 10, 200);
+  ASSERT_EQ(InsertTableColumns(p, table, -1, 1, VAL_CELL_NUMERIC), 0);
+  ASSERT_EQ(InsertTableRows(p, table, -1, 1, VAL_CELL_NUMERIC), 0);
+  const std::uint64_t tableBefore = of(p, table);
+  ASSERT_EQ(SetTableCellVal(p, table, MakePoint(1, 1), 2.0), 0);
+  EXPECT_GT(of(p, table), tableBefore) << "a new cell value";
+  EXPECT_EQ(of(p, table), revisionOf(p));
   ui.typeText(p, text, "k");
   EXPECT_GT(of(p, text), textBefore) << "the user's keys";
   SetCtrlAttribute(p, text, ATTR_TEXT_CHARSET, 2);

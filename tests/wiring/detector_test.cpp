@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <vector>
 
 using namespace qxm::wiring;
 
@@ -194,6 +195,21 @@ TEST(WiringDetector, TheFortySevenCurrentPatterns) {
     }
   }
   EXPECT_EQ(seen.size(), 47u);
+  // Currents around the patterns' angles, on and off the tolerance's edge: the finding is every
+  // pattern whose three currents match, as each pattern tested alone gives it.
+  std::vector<float> around;
+  for (float r : {0.0f, 120.0f, -120.0f, 180.0f, -60.0f, 60.0f})
+    for (float off : {0.0f, 24.9f, -24.9f, 25.0f, -25.0f, 40.0f})
+      around.push_back(r + off);
+  for (float a : around)
+    for (float b : around)
+      for (float c : around) {
+        ConnectionErrorBitMask want = 0;
+        for (const CurrentPattern &p : patterns)
+          if (connGetCurrentMatching(a, b, c, p.ref[0], p.ref[1], p.ref[2]))
+            want |= p.bits;
+        ASSERT_EQ(connGetAngleMask(withCurrents(kForm4LU, a, b, c)), want) << a << " " << b << " " << c;
+      }
   // The order: three swaps alone, then the reversals without base, ... ending with -120
   // and all three currents reversed.
   EXPECT_EQ(patterns[0].bits, kMaskI1I2);
@@ -201,6 +217,38 @@ TEST(WiringDetector, TheFortySevenCurrentPatterns) {
   EXPECT_EQ(patterns[9].bits, kMaskI1Rev | kMaskI2Rev | kMaskI3Rev);
   EXPECT_EQ(patterns[46].bits, kMaskTurnMinus | kMaskI1Rev | kMaskI2Rev | kMaskI3Rev);
   EXPECT_FLOAT_EQ(patterns[46].ref[0], 60);
+}
+
+// The distance on the circle, against the remainder fmod gives, over whole and part turns, the
+// tolerance edges and the angle limit.
+TEST(WiringDetector, AngleDistanceAsTheRemainderOfWholeTurns) {
+  auto reference = [](float a, float b, float tolerance) {
+    double d = std::fmod(static_cast<double>(a) - static_cast<double>(b), 360.0);
+    if (d < 0)
+      d += 360;
+    if (d > 180)
+      d = 360 - d;
+    return d < tolerance ? 1 : 0;
+  };
+  std::vector<float> angles = {0.0f, -0.0f, 1e-30f, -1e-30f, 3600, -3600, 3599.999f, -3599.999f};
+  for (float base : {0.0f, 10.0f, 25.0f, 60.0f, 120.0f, 180.0f, 335.0f, 350.0f, 360.0f, 720.0f, 1800.0f, 3240.0f})
+    for (float off : {0.0f, 1e-4f, 0.01f, 0.5f})
+      for (float sign : {1.0f, -1.0f}) {
+        angles.push_back(sign * (base + off));
+        angles.push_back(sign * (base - off));
+      }
+  int matched = 0;
+  for (float a : angles)
+    for (float b : angles)
+      for (float tolerance : {10.0f, 25.0f}) {
+        const int want = reference(a, b, tolerance);
+        EXPECT_EQ(connIsPhiMatched(a, b, tolerance), want) << a << " " << b << " " << tolerance;
+        matched += want;
+      }
+  EXPECT_GT(matched, 0);
+  EXPECT_EQ(connIsPhiMatched(-10, 350, 0.001f), 1);
+  EXPECT_EQ(connIsPhiMatched(3600, -3600, 0.001f), 1);
+  EXPECT_EQ(connIsPhiMatched(3600, -3590, 10), 0); // exactly the tolerance apart
 }
 
 // Both strategies.

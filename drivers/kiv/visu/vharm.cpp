@@ -14,6 +14,7 @@
 #include "qxm/kiv/visu/visu.h"
 #include "qxm/kiv/visu/vmeas.h"
 
+#include <qxm/visu/visu.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
 #include <qxm/core/words.h>
@@ -202,7 +203,7 @@ void factorCaption(int panel, int control, const char *ratio) {
     return;
   char text[fw::kLanguageTextSize + 16];
   std::snprintf(text, sizeof text, "%s: %s", word, ratio);
-  fw::cviSetCtrlValue(panel, control, text);
+  qxm::visu::TextToControl(panel, control, text);
 }
 
 } // namespace
@@ -354,7 +355,7 @@ void vharmVisibleControls(DeviceConfig *record, const KivHarmonicsSample *sample
   const int captions[6] = {VHARMVALS_STRU1, VHARMVALS_STRU2, VHARMVALS_STRU3,
                            VHARMVALS_STRI1, VHARMVALS_STRI2, VHARMVALS_STRI3};
   for (int n = 0; n < 6; ++n)
-    fw::cviSetCtrlValue(vals, captions[n], names[n].c_str());
+    qxm::visu::TextToControl(vals, captions[n], names[n].c_str());
   const int ids[18] = {VHARMU_U1,    VHARMU_U2,    VHARMU_U3,    VHARMI_I1,    VHARMI_I2,    VHARMI_I3,
                        VHARMU_CU1,   VHARMU_CU2,   VHARMU_CU3,   VHARMI_CI1,   VHARMI_CI2,   VHARMI_CI3,
                        VHARMU_STRU1, VHARMU_STRU2, VHARMU_STRU3, VHARMI_STRI1, VHARMI_STRI2, VHARMI_STRI3};

@@ -11,6 +11,7 @@
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/visu.h"
 
+#include <qxm/visu/visu.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
 #include <qxm/core/words.h>
@@ -268,10 +269,12 @@ void vharmmaxVisuToPanel(DeviceConfig *record, int index) {
   device_clock::cclockTimeStampToControl(panel, VHARMMAX_DATE, VHARMMAX_TIME, s.stamp, 1);
   for (int n = 0; n < 6; ++n) {
     SetCtrlVal(panel, *kLines[n].value, s.line[n].maximum * 0.1);
-    device_clock::cclockTimeStampToControl(panel, *kLines[n].date, *kLines[n].time, s.line[n].stamp, 0);
+    qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, *kLines[n].date, *kLines[n].time,
+                               s.line[n].stamp, 0);
   }
   SetCtrlVal(panel, VHARMMAX_USYM, s.unbalance * 0.1);
-  device_clock::cclockTimeStampToControl(panel, VHARMMAX_USYMD, VHARMMAX_USYMT, s.unbalanceStamp, 0);
+  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VHARMMAX_USYMD, VHARMMAX_USYMT,
+                             s.unbalanceStamp, 0);
   float minimum = 0.0f, maximum = 0.0f;
   for (int n = 0; n < 6; ++n) {
     if (!((lineMask >> n) & 1u))

@@ -12,6 +12,7 @@
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/visu.h"
 
+#include <qxm/visu/visu.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
 #include <qxm/core/words.h>
@@ -281,10 +282,13 @@ void vmeanVisuToPanel(DeviceConfig *record, int index) {
     SetCtrlVal(panel, *kMax[i], static_cast<double>(v.max[i]));
     SetCtrlVal(panel, *kMin[i], static_cast<double>(v.min[i]));
   }
+  // The times of the extremes stay while they stand: formatted again only when they move.
   for (int i = 0; i < kMeanRows; ++i)
-    device_clock::cclockTimeStampToControl(panel, *kMaxDate[i], *kMaxTime[i], v.maxTime[i], 0);
+    qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, *kMaxDate[i], *kMaxTime[i], v.maxTime[i],
+                               0);
   for (int i = 0; i < kMeanRows; ++i)
-    device_clock::cclockTimeStampToControl(panel, *kMinDate[i], *kMinTime[i], v.minTime[i], 0);
+    qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, *kMinDate[i], *kMinTime[i], v.minTime[i],
+                               0);
   for (int i = 0; i < kMeanRows; ++i) {
     const std::string unit = visuUnitText(w.unit[i]);
     SetCtrlVal(panel, *kUnit[i], unit.empty() ? " " : unit.c_str());

@@ -21,6 +21,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_config.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
@@ -390,6 +391,14 @@ void vmeasValueToControl(int panel, int control, float value, int prefixIndex, f
   visu::vmeasValueToControl(panel, control, value, prefixIndex, reference);
 }
 
+namespace {
+// The decimals last set on each panel's values, by what decides them (see visu::DecimalsKey).
+visu::AppliedKeys<visu::DecimalsKey> &shownDecimals() {
+  static visu::AppliedKeys<visu::DecimalsKey> keys;
+  return keys;
+}
+} // namespace
+
 void vmeasLayout(DeviceConfig *record, int netForm) {
   const int panel = panelOf(record);
   if (!record || panel <= 0)
@@ -528,9 +537,18 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   SetCtrlVal(panel, VMEAS_UP, unitOf(kPowerUnits[0], iP));
   SetCtrlVal(panel, VMEAS_UQ, unitOf(kPowerUnits[1], iP));
   SetCtrlVal(panel, VMEAS_US, unitOf(kPowerUnits[2], iP));
-  const auto volt = [&](int control, int k) { vmeasValueToControl(panel, control, s.v[k], iU, un); };
-  const auto amp = [&](int control, int k) { vmeasValueToControl(panel, control, s.v[k], iI, in); };
-  const auto watt = [&](int control, int k) { vmeasValueToControl(panel, control, s.v[k], iP, pn); };
+  // The values' decimals follow the nominal values and the network form, which decides which
+  // fields are written: set again only when one of them changed for this panel.
+  const bool decimals = shownDecimals().take(panel, visu::DecimalsKey{form, un, in});
+  const auto shownAs = [&](int control, float v, int prefix, float reference) {
+    if (decimals)
+      vmeasValueToControl(panel, control, v, prefix, reference);
+    else
+      SetCtrlVal(panel, control, static_cast<double>(v) / visu::vmeasPrefixFactor(prefix));
+  };
+  const auto volt = [&](int control, int k) { shownAs(control, s.v[k], iU, un); };
+  const auto amp = [&](int control, int k) { shownAs(control, s.v[k], iI, in); };
+  const auto watt = [&](int control, int k) { shownAs(control, s.v[k], iP, pn); };
   if (form == 0) {
     volt(VMEAS_U, kmU);
     volt(VMEAS_U1N, kmU);

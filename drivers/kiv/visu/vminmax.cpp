@@ -20,6 +20,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_config.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
@@ -377,6 +378,10 @@ void vminmaxVisuToPanel(DeviceConfig *record, int index) {
   SetCtrlVal(panel, VMINMAX_UP, unitOf(kPowerUnits[0], ip));
   SetCtrlVal(panel, VMINMAX_UQ, unitOf(kPowerUnits[1], ip));
   SetCtrlVal(panel, VMINMAX_US, unitOf(kPowerUnits[2], ip));
+  // The values' decimals follow the nominal values and the network form (which decides the
+  // shared current row): set again only when one of them changed for this panel.
+  static visu::AppliedKeys<visu::DecimalsKey> shownDecimals;
+  const bool decimals = shownDecimals.take(panel, visu::DecimalsKey{f, un, in});
   for (int k = 0; k < kMinMaxSlots; ++k) {
     // The shared row shows I for the forms that measure the system current, else I1.
     if ((k == 8 && !sharesI(f)) || (k == 9 && sharesI(f)))
@@ -392,7 +397,7 @@ void vminmaxVisuToPanel(DeviceConfig *record, int index) {
     case kFactor: nominal = 1.0f; break;
     }
     visu::ValueAndStampToControl(s.value[k], s.slotStamp[k], panel, *slot.value, *slot.date, *slot.time, prefix,
-                                 nominal, device_clock::cclockTimeStampToControl);
+                                 nominal, device_clock::cclockTimeStampToControl, decimals);
   }
   DisplayResetValues(panel, &s);
   device_clock::cclockTimeStampToControl(panel, VMINMAX_DATE, VMINMAX_TIME, s.stamp, 1);

@@ -394,8 +394,15 @@ double GetPhi(int x, int y) {
   return kPi + g;
 }
 
+namespace {
+constexpr std::size_t kSystemOps = 96;
+} // namespace
+
 PhasorDrawing DrawSystemOps(int width, int height, PhasorSystemRecord &r) {
   PhasorDrawing d;
+  // Room for a full system's operations at once: grown step by step, the vector moved every
+  // operation it held so far, strings and points included, several times a reading.
+  d.reserve(kSystemOps);
   const int R = std::min(height, width) / 2;
   const bool hasTriangle = r.netzform != 0 && r.netzform != 5;
   fill(r);

@@ -70,6 +70,15 @@ void climitCheckLimits(DeviceConfig &r) {
 
 int climitValid(const DeviceConfig &r, int n) { return climitValidIn(r.p.limits, n, validOn(r)); }
 
+int climitValidMask(const DeviceConfig &r) {
+  const QuantityValid valid = validOn(r);
+  int mask = 0;
+  for (int n = 0; n < kLimitCount; ++n)
+    if (climitValidIn(r.p.limits, n, valid))
+      mask |= 1 << n;
+  return mask;
+}
+
 int climitGetAvailableLimitMask(const DeviceConfig &r) { return climitAvailableMaskOf(r.p.limits); }
 
 int climitOperationCounterValid(const DeviceConfig &r, int source) {

@@ -14,6 +14,7 @@
 #include "harm_page.h"
 #include "vpage.h"
 
+#include <qxm/visu/visu.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/exports.h>
@@ -280,7 +281,7 @@ std::uint16_t vharmGetVerzVisibleBitMask(const DeviceConfig &r) {
 
 void vharmSetFactorDescription(int panel, int control, const char *factor) {
   const std::string text = vpageWord(LW(890)) + ": " + factor;
-  fw::cviSetCtrlValue(panel, control, text.c_str());
+  qxm::visu::TextToControl(panel, control, text.c_str());
 }
 
 void vharmVisibleCursor(const DeviceConfig &r, int visible, int park) { harmVisibleCursor(r, kPage, visible, park); }

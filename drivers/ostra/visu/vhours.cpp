@@ -4,6 +4,7 @@
 #include "qxm/ostra/visu/visu_frame.h"
 #include "qxm/ostra/panels/vmeters.h"
 
+#include <qxm/visu/visu.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
@@ -39,7 +40,7 @@ void vhoursVisuToPanel(DeviceConfig &r, const MetersSample &s) {
                                  *fields[j][2]);
   const int *const sources[3] = {&VHOURS_STRCNTR1, &VHOURS_STRCNTR2, &VHOURS_STRCNTR3};
   for (int j = 0; j < 3; ++j)
-    fw::cviSetCtrlValue(panel, *sources[j], clogicGetSourceName(s.counterSource[j], languageWord).c_str());
+    qxm::visu::TextToControl(panel, *sources[j], clogicGetSourceName(s.counterSource[j], languageWord).c_str());
 }
 
 void vhoursUpdateLanguage(DeviceConfig &r) {

@@ -174,12 +174,11 @@ int vlimitGetLimitValue(DeviceConfig &r, int n, int read, std::int16_t *level) {
 void vlimitCopyConfigData(DeviceConfig &r, LimitSample &s, bool measured) {
   const LimitPars &l = r.p.limits;
   const MeasConfig config = ostraMeasConfig(r);
-  s.bipolar = s.upper = s.valid = 0;
+  s.bipolar = s.upper = 0;
+  s.valid = static_cast<std::uint16_t>(climitValidMask(r));
   for (int n = 0; n < 16; ++n) {
     const auto mask = static_cast<std::uint16_t>(1u << n);
     const bool upper = vlimitIsUpper(r, n);
-    if (climitValid(r, n))
-      s.valid |= mask;
     float lo = 0, hi = 0;
     meastypeGetNennRange(config, l.quantity[n], &lo, &hi, 1);
     if (lo < 0)
@@ -239,8 +238,9 @@ void vlimitPlotTraces(DeviceConfig &r) {
   const int count = h.count();
   // A trace for every limit in use, from two samples on.
   std::vector<ov::Trace> traces;
-  for (int n = 0; n < 16 && count >= 2; ++n)
-    if (climitValid(r, n))
+  const int valid = count >= 2 ? climitValidMask(r) : 0;
+  for (int n = 0; n < 16; ++n)
+    if (bit(static_cast<unsigned>(valid), n))
       traces.push_back({n, kTraceColour, VAL_THIN_STEP});
   if (!traces.empty() && traces.front().id == 0) {
     LimitSample first{}, last{};

@@ -9,6 +9,7 @@
 #include "qxm/ostra/panels/vlogstat.h"
 #include "vpage.h"
 
+#include <qxm/visu/visu.h>
 #include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
@@ -244,7 +245,7 @@ void vlogstatVisuToPanel(DeviceConfig &r, int, const std::uint8_t *image) {
     showLogState(panel, row, image[kStateOffset + n]);
     std::uint32_t stamp = 0;
     std::memcpy(&stamp, image + kStampOffset + 8 * n, sizeof stamp);
-    cclockTimeStampToControl(panel, *row.date, *row.time, stamp, 0);
+    qxm::visu::StampToControls(cclockTimeStampToControl, panel, *row.date, *row.time, stamp, 0);
   }
   std::uint32_t w = 0;
   std::memcpy(&w, image + kMemoryOffset, sizeof w);

@@ -15,6 +15,7 @@
 #include "qxm/ostra/panels/vmean.h"
 #include "vpage.h"
 
+#include <qxm/visu/visu.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/help.h>
@@ -217,9 +218,12 @@ void rowToPanel(int panel, const Rows &rows, int n, const float values[4], std::
   SetCtrlVal(panel, *rows.last[n], static_cast<double>(values[1]));
   SetCtrlVal(panel, *rows.max[n], static_cast<double>(values[2]));
   SetCtrlVal(panel, *rows.min[n], static_cast<double>(values[3]));
-  device_clock::cclockTimeStampToControl(panel, *rows.maxDate[n], *rows.maxTime[n], maxTime, 0);
-  device_clock::cclockTimeStampToControl(panel, *rows.minDate[n], *rows.minTime[n], minTime, 0);
-  fw::cviSetCtrlValue(panel, *rows.unit[n], visuUnitText(unit).c_str());
+  // The times of the extremes stay while they stand: formatted again only when they move.
+  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, *rows.maxDate[n], *rows.maxTime[n], maxTime,
+                             0);
+  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, *rows.minDate[n], *rows.minTime[n], minTime,
+                             0);
+  qxm::visu::TextToControl(panel, *rows.unit[n], visuUnitText(unit).c_str());
 }
 
 void precision(int panel, const Rows &rows) {
@@ -371,7 +375,7 @@ void vmeanVisuToPanel(DeviceConfig &r, int index) {
       std::string name;
       if (!meastypeGetTypeStr(config, s.meanQuantity[n], name))
         name.clear();
-      fw::cviSetCtrlValue(vals, *kValsNames[n], name.c_str());
+      qxm::visu::TextToControl(vals, *kValsNames[n], name.c_str());
     }
   }
   if (ints > 0)

@@ -448,7 +448,7 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
 
   char text[fw::kLanguageTextSize] = {};
   cmeasGetNetzformString(form, text);
-  fw::cviSetCtrlValue(panel, VMEAS_STRNETZ, text);
+  qxm::visu::TextToControl(panel, VMEAS_STRNETZ, text);
 
   const VmeasFirstRows *first = vmeasFirstRows(form);
   if (first) {

@@ -397,7 +397,7 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
 
   char text[fw::kLanguageTextSize] = {};
   cmeasGetNetzformString(s.netzform, text);
-  fw::cviSetCtrlValue(panel, VMINMAX_STRNETZ, text);
+  qxm::visu::TextToControl(panel, VMINMAX_STRNETZ, text);
 
   const Scaling sc = scalingOf(s);
   static visu::AppliedKeys<visu::DecimalsKey> shownDecimals;

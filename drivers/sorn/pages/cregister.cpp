@@ -83,8 +83,9 @@ void cregisterCheckLimits(DeviceConfig &r) {
       r.p.floatMap.floatMap[n] = kUnused;
 }
 
-int cfloatGetUnitCode(const DeviceConfig &r, int code) {
-  const MeasTypeView v = meastypeView(r);
+int cfloatGetUnitCode(const DeviceConfig &r, int code) { return cfloatGetUnitCode(meastypeView(r), code); }
+
+int cfloatGetUnitCode(const MeasTypeView &v, int code) {
   return (meastypeGetUnitCode(v, code) | meastypeGetUnitVorsatz(v, code)) & 0xFFFF;
 }
 

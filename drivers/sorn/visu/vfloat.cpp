@@ -186,9 +186,11 @@ int vfloatAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *bu
 }
 
 void vfloatCompleteSample(const DeviceConfig &r, SornFloatSample &s) {
+  // The record's quantity view, once for all values: nothing here changes the record.
+  const MeasTypeView view = meastypeView(r);
   for (int n = 0; n < kFloatListValues; ++n) {
     const int code = cregisterGetMeasType(r, n);
-    const int unit = code ? cfloatGetUnitCode(r, code) : 0;
+    const int unit = code ? cfloatGetUnitCode(view, code) : 0;
     s.codes[n] = static_cast<std::uint16_t>(code);
     s.units[n] = static_cast<std::uint16_t>(unit);
     const float factor = fw::unitGetFactor(unit);

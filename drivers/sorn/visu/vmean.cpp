@@ -15,6 +15,7 @@
 #include "qxm/sorn/visu/vstart.h"
 #include "qxm/sorn/visu/vsample.h"
 
+#include <qxm/visu/visu.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
 #include <qxm/core/words.h>
@@ -153,9 +154,11 @@ int vmeanAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buf
 }
 
 void vmeanCalcAdditionalValues(const DeviceConfig &r, SornMeanSample &s) {
+  // The record's quantity view, once for all rows: nothing here changes the record.
+  const MeasTypeView view = meastypeView(r);
   for (int n = 0; n < kMeanValues; ++n) {
     const int code = r.p.mean.meanType[n];
-    const int unit = cfloatGetUnitCode(r, code);
+    const int unit = cfloatGetUnitCode(view, code);
     s.codes[n] = static_cast<std::uint16_t>(code);
     s.units[n] = static_cast<std::uint16_t>(unit);
     const float f = fw::unitGetFactor(unit);
@@ -186,11 +189,11 @@ void vmeanVisuToPanel(DeviceConfig *r, int index) {
     SetCtrlVal(panel, *row.trend, static_cast<double>(s.trend[k]));
     SetCtrlVal(panel, *row.last, static_cast<double>(s.last[k]));
     // The unit texts made once, as fw::unitString writes them.
-    fw::cviSetCtrlValue(panel, *row.unit, visuframe::cachedUnitText<fw::unitText>(s.units[k]).c_str());
+    qxm::visu::TextToControl(panel, *row.unit, visuframe::cachedUnitText<fw::unitText>(s.units[k]).c_str());
     std::string symbol = "---";
     if (s.codes[k] == 0 || !meastypeGetTypeStr(view, s.codes[k], symbol))
       symbol = "---";
-    fw::cviSetCtrlValue(panel, *row.m, symbol.c_str());
+    qxm::visu::TextToControl(panel, *row.m, symbol.c_str());
   }
   device_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
 }

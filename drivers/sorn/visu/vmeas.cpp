@@ -32,6 +32,7 @@
 #include <qxm/ui/ui.h>
 #include <qxm/wiring/detector_phase.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -398,38 +399,40 @@ int vmeasVisibleControls(DeviceConfig *r, const SornMeasSample *s) {
 }
 
 int vmeasSetSpecialLabelString(int panel, const SornMeasSample &s) {
-  int rc = 0;
-  for (int k = 0; k < 12; ++k)
-    rc = SetCtrlAttribute(panel, *kLabelled[k], ATTR_LABEL_TEXT, kSymbols[k]);
-  const auto label = [&](int control, const char *text) {
-    rc = SetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, text);
-  };
+  // Each label is set once, to its symbol or to the one its network form gives it: set to its
+  // symbol first and then to another, a label would change twice on every tick.
+  const char *text[12];
+  std::copy(std::begin(kSymbols), std::end(kSymbols), text);
+  constexpr int kU1N = 0, kU12 = 3, kU23 = 4, kU31 = 5, kI1 = 6, kIB1 = 9;
   const auto systemCurrent = [&] {
-    label(VMEAS_I1, "I");
-    label(VMEAS_IB1, "IB");
+    text[kI1] = "I";
+    text[kIB1] = "IB";
   };
   switch (s.netzform) {
   case 0:
   case 2:
-    label(VMEAS_U1N, "U");
+    text[kU1N] = "U";
     systemCurrent();
     break;
   case 1: systemCurrent(); break;
   case 17:
-    label(VMEAS_U12, "U");
+    text[kU12] = "U";
     systemCurrent();
     break;
   case 33:
-    label(VMEAS_U23, "U");
+    text[kU23] = "U";
     systemCurrent();
     break;
   case 49:
-    label(VMEAS_U31, "U");
+    text[kU31] = "U";
     systemCurrent();
     break;
-  case 5: label(VMEAS_U12, "U"); break;
+  case 5: text[kU12] = "U"; break;
   default: break;
   }
+  int rc = 0;
+  for (int k = 0; k < 12; ++k)
+    rc = SetCtrlAttribute(panel, *kLabelled[k], ATTR_LABEL_TEXT, text[k]);
   return rc;
 }
 
@@ -526,7 +529,7 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
 
   char text[fw::kLanguageTextSize] = {};
   measurement::cmeasGetNetzformString(s.netzform, text);
-  fw::cviSetCtrlValue(panel, VMEAS_STRNETZ, text);
+  qxm::visu::TextToControl(panel, VMEAS_STRNETZ, text);
   vmeasSetSpecialLabelString(panel, s);
 
   Prefixes x = prefixesOf(s);

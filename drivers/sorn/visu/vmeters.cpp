@@ -16,6 +16,7 @@
 #include "qxm/sorn/visu/vstart.h"
 #include "qxm/sorn/visu/vvalues.h"
 
+#include <qxm/visu/visu.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
 #include <qxm/core/words.h>
@@ -549,7 +550,7 @@ void descrToLine(DeviceConfig &r, int panel, int control, std::uint16_t measType
     text = "---";
   else
     meastypeGetMeasTypeName(r.p.mean.meanType, measType, text);
-  fw::cviSetCtrlValue(panel, control, text.c_str());
+  qxm::visu::TextToControl(panel, control, text.c_str());
 }
 
 void attrAndTariffToLine(const std::uint8_t *attributes, int panel, int attControl, int tarControl, int index) {
@@ -560,8 +561,8 @@ void attrAndTariffToLine(const std::uint8_t *attributes, int panel, int attContr
   char tariff[8] = "-";
   if (nibble != 0)
     std::snprintf(tariff, sizeof tariff, "%d", nibble);
-  fw::cviSetCtrlValue(panel, attControl, attribute);
-  fw::cviSetCtrlValue(panel, tarControl, tariff);
+  qxm::visu::TextToControl(panel, attControl, attribute);
+  qxm::visu::TextToControl(panel, tarControl, tariff);
 }
 } // namespace
 

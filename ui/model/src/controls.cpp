@@ -718,7 +718,7 @@ int SetCtrlVal(int panel, int control, AttrValue value) {
       return 0;
     c->number = d;
   }
-  noteChange(Change::What::CtrlValue, panel, control);
+  noteValueChange(*p, *c);
   return 0;
 }
 

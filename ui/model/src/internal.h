@@ -130,6 +130,8 @@ inline void noteCtrlChange(State &s, Panel &p, Control &c, Change::What what, in
   if (s.viewsListen)
     recordChange(what, p.handle, c.id, attribute);
 }
+// A new value of a control the caller looked up already.
+inline void noteValueChange(Panel &p, Control &c) { noteCtrlChange(state(), p, c, Change::What::CtrlValue); }
 // Runs the deferred calls queued before this call. Returns how many ran.
 int runDeferred();
 // Delivers due timer ticks (only while a loop runs). Returns how many.

@@ -390,9 +390,11 @@ int getLineAttr(int panel, int control, int index, int attribute, const OutValue
 }
 
 // The cell for a facade call, or nullptr with *err.
-TableCell *cellFor(int panel, int control, Point at, Control **table, int *err) {
+TableCell *cellFor(int panel, int control, Point at, Control **table, int *err, Panel **owner = nullptr) {
   Panel *p = nullptr;
   TableData *d = lookup<TableData>(panel, control, &p, table, err, CtrlKind::Table);
+  if (owner)
+    *owner = p;
   if (!d)
     return nullptr;
   TableCell *cell = d->cell(at.x, at.y);
@@ -403,8 +405,9 @@ TableCell *cellFor(int panel, int control, Point at, Control **table, int *err) 
 
 int setCellValue(int panel, int control, Point at, const AttrValue &value) {
   Control *c = nullptr;
+  Panel *p = nullptr;
   int err = 0;
-  TableCell *cell = cellFor(panel, control, at, &c, &err);
+  TableCell *cell = cellFor(panel, control, at, &c, &err, &p);
   if (!cell)
     return err;
   // A cell that already holds the value is left alone: pages write every row on each tick,
@@ -439,7 +442,7 @@ int setCellValue(int panel, int control, Point at, const AttrValue &value) {
     break;
   }
   }
-  noteChange(Change::What::CtrlValue, panel, control);
+  noteValueChange(*p, *c);
   return 0;
 }
 

@@ -52,50 +52,59 @@ int vlimitSetColorRamp(int panel, int control, int colour1, int colour2, int lev
 
 namespace {
 
-// How a bar was dressed last (all of LimitBar but the shown level), per panel and bar: the
-// dressing is set only when it changed. Panel handles are never given out twice, so a page built
-// again is dressed afresh; the record is dropped whole when it grows past what open pages hold.
+// How a bar was dressed last (all of LimitBar but the shown level), per panel and bar: each
+// part of the dressing is set only when what decides it changed. Panel handles are never given out twice, so a page
+// built again is dressed afresh; the record is dropped whole when it grows past what open pages hold.
 struct Dress {
   bool valid, bipolar, upper, active;
   int on, off;
   bool operator==(const Dress &) const = default;
 };
 
-bool dressChanged(int panel, int control, const LimitBar &bar) {
+// The dressing the bar had (into *before, true) or false when it was not dressed yet; d is
+// recorded as its dressing now.
+bool dressedAs(int panel, int control, const Dress &d, Dress *before) {
   static std::map<std::pair<int, int>, Dress> dressed;
-  const Dress d{bar.valid, bar.bipolar, bar.upper, bar.active, bar.on, bar.off};
   const auto it = dressed.find({panel, control});
   if (it != dressed.end()) {
-    if (it->second == d)
-      return false;
+    *before = it->second;
     it->second = d;
     return true;
   }
   if (dressed.size() >= 4096)
     dressed.clear();
   dressed.emplace(std::pair{panel, control}, d);
-  return true;
+  return false;
 }
 
 } // namespace
 
 void vlimitShowBar(int panel, int control, const LimitBar &bar) {
-  if (!dressChanged(panel, control, bar)) {
-    SetCtrlVal(panel, control, bar.shown);
-    return;
+  const Dress d{bar.valid, bar.bipolar, bar.upper, bar.active, bar.on, bar.off};
+  Dress was{};
+  const bool dressed = dressedAs(panel, control, d, &was);
+  // Only the parts of the dressing that changed are set again: a state that switches leaves
+  // the scale and the ramp as they are.
+  if (!dressed || was.valid != d.valid)
+    SetCtrlAttribute(panel, control, ATTR_VISIBLE, bar.valid ? 1 : 0);
+  if (!dressed || was.bipolar != d.bipolar)
+    SetCtrlAttribute(panel, control, ATTR_MIN_VALUE, bar.bipolar ? -10001 : -1);
+  if (!dressed)
+    SetCtrlAttribute(panel, control, ATTR_MAX_VALUE, 10001);
+  if (!dressed || was.upper != d.upper || was.active != d.active) {
+    const LimitColours c = vlimitColours(bar.upper, bar.active);
+    SetCtrlAttribute(panel, control, ATTR_BAR_FILL_COLOR, c.fill);
+    if (!dressed)
+      SetCtrlAttribute(panel, control, ATTR_FILL_OPTION, 3); // filled from the bottom
+    SetCtrlAttribute(panel, control, ATTR_FILL_COLOR, c.housing);
   }
-  SetCtrlAttribute(panel, control, ATTR_VISIBLE, bar.valid ? 1 : 0);
-  SetCtrlAttribute(panel, control, ATTR_MIN_VALUE, bar.bipolar ? -10001 : -1);
-  SetCtrlAttribute(panel, control, ATTR_MAX_VALUE, 10001);
-  const LimitColours c = vlimitColours(bar.upper, bar.active);
-  SetCtrlAttribute(panel, control, ATTR_BAR_FILL_COLOR, c.fill);
-  SetCtrlAttribute(panel, control, ATTR_FILL_OPTION, 3); // filled from the bottom
-  SetCtrlAttribute(panel, control, ATTR_FILL_COLOR, c.housing);
   SetCtrlVal(panel, control, bar.shown);
-  if (bar.upper)
-    vlimitSetColorRamp(panel, control, kGreen, kRed, bar.off, bar.on);
-  else
-    vlimitSetColorRamp(panel, control, kRed, kGreen, bar.on, bar.off);
+  if (!dressed || was.upper != d.upper || was.on != d.on || was.off != d.off) {
+    if (bar.upper)
+      vlimitSetColorRamp(panel, control, kGreen, kRed, bar.off, bar.on);
+    else
+      vlimitSetColorRamp(panel, control, kRed, kGreen, bar.on, bar.off);
+  }
 }
 
 void vlimitVisibleControls(void *) {}

@@ -1,6 +1,7 @@
 // Meter values on panels.
 #include "qxm/visu/meters.h"
 
+#include <qxm/visu/visu.h>
 #include <qxm/abi/errors.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
@@ -117,13 +118,13 @@ void GetMeterWord(int panel, int control, int word1, int word2) {
   if (!fw::cviGetLanguageString(word1, a, sizeof a, -1, 0))
     return;
   if (word2 == 0) {
-    fw::cviSetCtrlValue(panel, control, a);
+    TextToControl(panel, control, a);
     return;
   }
   fw::cviGetLanguageString(word2, b, sizeof b, -1, 0);
   char text[2 * fw::kLanguageTextSize + 4];
   std::snprintf(text, sizeof text, "%s, %s", a, b);
-  fw::cviSetCtrlValue(panel, control, text);
+  TextToControl(panel, control, text);
 }
 
 } // namespace qxm::visu

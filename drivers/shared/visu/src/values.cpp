@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <string>
+#include <unordered_map>
 
 namespace qxm::visu {
 
@@ -88,6 +90,49 @@ void StampToControls(StampWriter writer, int panel, int dateControl, int timeCon
   if (GetCtrlRevision(panel, dateControl, &s.dateRevision) < 0 ||
       GetCtrlRevision(panel, timeControl, &s.timeRevision) < 0)
     all.erase(it);
+}
+
+namespace {
+// What TextToControl gave a control, and the control's revision after.
+struct TextShown {
+  std::string text;
+  int charset = 0;
+  std::uint64_t revision = 0;
+};
+std::unordered_map<std::uint64_t, TextShown> &textsShown() {
+  static std::unordered_map<std::uint64_t, TextShown> shown;
+  return shown;
+}
+} // namespace
+
+int TextToControl(int panel, int control, const char *text) {
+  if (!text)
+    return framework::cviSetCtrlValue(panel, control, text);
+  const int charset = framework::GetCharacterSetID();
+  auto &all = textsShown();
+  const std::uint64_t place =
+      static_cast<std::uint64_t>(static_cast<std::uint32_t>(panel)) << 32 | static_cast<std::uint32_t>(control);
+  auto it = all.find(place);
+  // Setting the character set and the text costs several times asking for the revision; a
+  // control that holds what this call would give it, unchanged since, is left.
+  if (it != all.end() && it->second.charset == charset && it->second.text == text &&
+      unchangedSince(panel, control, it->second.revision))
+    return 0;
+  const int rc = framework::cviSetCtrlValue(panel, control, text);
+  if (it == all.end()) {
+    if (all.size() >= 4096)
+      all.clear();
+    it = all.emplace(place, TextShown{}).first;
+  }
+  TextShown &s = it->second;
+  s.text = text;
+  s.charset = charset;
+  // A text box adds each text to what it holds: the same text set again is a change.
+  int style = 0;
+  if (rc < 0 || GetCtrlRevision(panel, control, &s.revision) < 0 ||
+      GetCtrlAttribute(panel, control, ATTR_CTRL_STYLE, &style) < 0 || style == CTRL_TEXT_BOX)
+    all.erase(it);
+  return rc;
 }
 
 void ValueAndStampToControl(float value, std::uint32_t stamp, int panel, int valueControl, int dateControl,

@@ -171,6 +171,28 @@ ConnectionErrorBitMask voltagePatterns(const DetectorInput &in, const Connection
   return m;
 }
 
+// The angles of the current patterns: the bases 0, 120 and -120 degrees and their reversals.
+constexpr int kPatternAngleCount = 6;
+constexpr float kPatternAngles[kPatternAngleCount] = {0, 120, -120, 180, -60, 60};
+using PatternAngles = std::array<std::array<unsigned char, 3>, 47>;
+
+// For each pattern, the place of each of its three angles in kPatternAngles.
+const PatternAngles &patternAngles() {
+  static const PatternAngles table = [] {
+    PatternAngles t{};
+    const auto patterns = connCurrentPatterns();
+    for (std::size_t n = 0; n < patterns.size(); ++n)
+      for (int k = 0; k < 3; ++k) {
+        int a = 0;
+        while (a < kPatternAngleCount - 1 && kPatternAngles[a] != patterns[n].ref[k])
+          ++a;
+        t[n][static_cast<std::size_t>(k)] = static_cast<unsigned char>(a);
+      }
+    return t;
+  }();
+  return table;
+}
+
 using VoltageStep = ConnectionErrorBitMask (*)(const DetectorInput &, const ConnectionErrorBitMask (&)[3]);
 
 // The angle tests of every form; `voltages` is the voltage step of the three-phase forms, whose
@@ -191,10 +213,19 @@ ConnectionErrorBitMask angleMask(const DetectorInput &in, VoltageStep voltages) 
         voltages(in, {kMaskU1U2 | kMaskU12Wrong, kMaskU2U3 | kMaskU23Wrong, kMaskU3U1 | kMaskU31Wrong});
     if (v)
       return v;
+    // The patterns hold six angles only: each current is tested against each of them once,
+    // and a pattern matches where all three of its currents lie at its angles.
+    const PatternAngles &angles = patternAngles();
+    const auto patterns = connCurrentPatterns();
+    unsigned at[3] = {0, 0, 0};
+    for (int k = 0; k < 3; ++k)
+      for (int a = 0; a < kPatternAngleCount; ++a)
+        if (connIsPhiCurrentMatched(i[k], kPatternAngles[a]))
+          at[k] |= 1u << a;
     ConnectionErrorBitMask m = 0;
-    for (const CurrentPattern &p : connCurrentPatterns())
-      if (connGetCurrentMatching(i[0], i[1], i[2], p.ref[0], p.ref[1], p.ref[2]))
-        m |= p.bits;
+    for (std::size_t n = 0; n < angles.size(); ++n)
+      if ((at[0] >> angles[n][0]) & (at[1] >> angles[n][1]) & (at[2] >> angles[n][2]) & 1u)
+        m |= patterns[n].bits;
     return m;
   }
   case kForm2L: {
@@ -312,8 +343,14 @@ int connIsPhiMatched(float a, float b, float tolerance) {
   if (!std::isfinite(a) || !std::isfinite(b) || std::fabs(a) > kDetectorAngleLimit ||
       std::fabs(b) > kDetectorAngleLimit)
     return 0;
-  // The distance on the circle: -10 and 350 degrees lie 10 degrees from 0.
-  double d = std::fmod(static_cast<double>(a) - static_cast<double>(b), 360.0);
+  // The distance on the circle: -10 and 350 degrees lie 10 degrees from 0. The remainder by
+  // whole turns, as fmod gives it: within the angle limit the difference is below 2^13 and a
+  // multiple of 2^-40 or finer, so each turn taken off is exact, and at most 20 are.
+  double d = static_cast<double>(a) - static_cast<double>(b);
+  while (d >= 360)
+    d -= 360;
+  while (d <= -360)
+    d += 360;
   if (d < 0)
     d += 360;
   if (d > 180)

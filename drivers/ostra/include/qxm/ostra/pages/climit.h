@@ -14,6 +14,9 @@ QXM_OSTRA_PAGE_IO(climit);
 int climitHelp(int event, int eventData1, int eventData2, int control);
 // n 0..15: 1 when limit n names a quantity the device accepts; n < 0: how many do.
 int climitValid(const DeviceConfig &r, int n);
+// Bit n for every limit n that climitValid(r, n) finds valid, the device's quantities worked
+// out once for all sixteen.
+int climitValidMask(const DeviceConfig &r);
 // Bit n for every limit whose code is not 0, valid or not.
 int climitGetAvailableLimitMask(const DeviceConfig &r);
 // 1 when an operating-hour counter source (low byte) is usable on this device.

@@ -47,6 +47,11 @@ using StampWriter = void (*)(int panel, int dateControl, int timeControl, std::u
 // show the texts the same writer gave them for the same stamp under the same local time, year
 // digits, date format and language.
 void StampToControls(StampWriter writer, int panel, int dateControl, int timeControl, std::uint32_t stamp, int format);
+// A text into a control with the character set of the language, as framework::cviSetCtrlValue
+// sets them, unless the control still holds the same text and character set this call gave it,
+// nothing having changed it since (told by its revision). Returns cviSetCtrlValue's result, 0
+// when the control is left.
+int TextToControl(int panel, int control, const char *text);
 // An extreme value and the time it occurred: the value through vmeasValueToControl, the
 // stamp with a two-digit year through the driver's writer (by StampToControls). Without
 // decimals the value's precision is left as it is (the caller knows it set the same before).

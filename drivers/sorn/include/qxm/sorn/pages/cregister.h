@@ -58,6 +58,9 @@ int cregisterGetMeasType(const DeviceConfig &r, int n);
 int cregisterSetMeasType(DeviceConfig &r, int n, int code);
 // The unit code of a quantity with its display prefix bits, 16 bits.
 int cfloatGetUnitCode(const DeviceConfig &r, int code);
+// The same from the record's quantity view, made once for many codes.
+struct MeasTypeView;
+int cfloatGetUnitCode(const MeasTypeView &view, int code);
 // The quantity menu: none entry "N", the submenu "M1" of the basic quantities the device
 // provides, current checked. >= 0 built, 0 without a language word, else a menu call's result.
 int cregisterInitMenu(DeviceConfig &r, int current);
