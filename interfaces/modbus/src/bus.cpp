@@ -24,6 +24,10 @@ namespace {
 constexpr int kSearchTimeoutTcpMs = 250;
 constexpr int kSearchTimeoutRtuMs = 150;
 constexpr int kRtuTimeoutMs = 1000;
+// A kept TCP connection idle for longer than this is looked at before a request goes out
+// (one poll); one that carried an answer just now is taken as it is, and a request that then
+// meets a connection the server had closed goes out once more on a new one.
+constexpr auto kIdleCheckAfter = std::chrono::milliseconds(100);
 
 // Identification registers of the families, asked in this order when a unit does not
 // answer function 0x11 with our payload. Each yields a type code or 0.
@@ -152,6 +156,10 @@ public:
     return len - 2;
   }
 
+  // TCP: the bytes of the request that left, and of the answer that came.
+  int sent() const { return sent_; }
+  int received() const { return received_; }
+
 private:
   static uint8_t hi(int v) { return static_cast<uint8_t>(v >> 8); }
   static uint8_t lo(int v) { return static_cast<uint8_t>(v); }
@@ -171,12 +179,15 @@ private:
     uint8_t req[1 + MODBUS_MAX_PDU_LENGTH];
     req[0] = static_cast<uint8_t>(unit_);
     std::memcpy(req + 1, pdu, static_cast<size_t>(len));
-    if (modbus_send_raw_request(ctx_, req, len + 1) < 0)
+    const int out = modbus_send_raw_request(ctx_, req, len + 1);
+    if (out < 0)
       return -1;
+    sent_ = out;
     uint8_t adu[MODBUS_TCP_MAX_ADU_LENGTH];
     int n = modbus_receive_confirmation(ctx_, adu);
     if (n < 0)
       return -1;
+    received_ = n;
     // The header: transaction number (raw requests go out with 0), protocol 0, the length of
     // what follows, and the unit identifier as its last byte.
     const int h = modbus_get_header_length(ctx_);
@@ -209,6 +220,7 @@ private:
   bool tcp_;
   int unit_;
   bool anyUnit_;
+  int sent_ = 0, received_ = 0;
   uint8_t answer_[MODBUS_MAX_PDU_LENGTH];
 };
 
@@ -274,9 +286,11 @@ void Bus::applyTimeout(int ms) {
 int Bus::open() { return ensureOpen(); }
 
 int Bus::ensureOpen() {
-  if (ctx_ && transport_ == Transport::Tcp) {
-    // A kept connection may have been closed by the server while idle, or hold a late
-    // answer to a request that timed out: start clean instead of failing the next request.
+  fresh_ = false;
+  if (ctx_ && transport_ == Transport::Tcp && std::chrono::steady_clock::now() - lastAnswer_ >= kIdleCheckAfter) {
+    // A kept connection may have been closed or reset by the server while idle, or hold
+    // bytes nobody asked for: start clean instead of failing the next request.
+    fresh_ = true;
     int fd = modbus_get_socket(ctx_);
     pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, 0) > 0) {
@@ -287,7 +301,7 @@ int Bus::ensureOpen() {
       else
         close();
     }
-  } else if (ctx_) {
+  } else if (ctx_ && transport_ == Transport::Rtu) {
     // Bytes on the serial line between requests (noise, the tail of an oversized answer)
     // would be read as the start of the next answer.
     pollfd p{modbus_get_socket(ctx_), POLLIN, 0};
@@ -333,6 +347,13 @@ int Bus::ensureOpen() {
     return code;
   }
   applyTimeout(wanted);
+  if (transport_ == Transport::Tcp) {
+    fresh_ = true;
+    lastAnswer_ = std::chrono::steady_clock::now();
+    sentBytes_ = receivedBytes_ = 0;
+    base_ = TcpCounts{};
+    tcpCounts(modbus_get_socket(ctx_), base_);
+  }
   return QXM_OK;
 }
 
@@ -345,6 +366,22 @@ bool Bus::peerClosed() const {
     return true;
   // The server sent its FIN: an orderly close. After a reset the socket is simply closed.
   return info.tcpi_state == TCP_CLOSE_WAIT;
+}
+
+bool Bus::closedBeforeRequest(int err, bool sent) const {
+  if (transport_ != Transport::Tcp || fresh_ || !ctx_ || (err != ECONNRESET && err != EPIPE && err != ENOTCONN))
+    return false;
+  // The send itself failed: the server's reset had come, and nothing left.
+  if (!sent)
+    return true;
+  // The server's FIN had come (the kernel received one byte more than the answers held) and it
+  // acknowledged no byte of this request: a FIN sent after the request arrived would have
+  // acknowledged it, so the server closed before it could see the request. A reset without a
+  // FIN (a device that restarted) or a close after the request leaves the failure as it is.
+  TcpCounts now;
+  if (!tcpCounts(modbus_get_socket(ctx_), now))
+    return false;
+  return now.received - base_.received > receivedBytes_ && now.acked - base_.acked < sentBytes_;
 }
 
 int Bus::failure(int err) {
@@ -388,17 +425,36 @@ bool Bus::gatewayItself(int unit) const {
 }
 
 template <typename F> int Bus::transact(int unit, F &&call) {
-  int rc = ensureOpen();
-  if (rc < 0)
+  const bool tcp = transport_ == Transport::Tcp;
+  for (bool again = true;; again = false) {
+    int rc = ensureOpen();
+    if (rc < 0)
+      return rc;
+    if (modbus_set_slave(ctx_, unit) < 0)
+      return QXM_ERR_BAD_PARAMETER;
+    ++transactions_;
+    errno = 0;
+    Request request(ctx_, tcp, unit, gatewayItself(unit));
+    const int r = call(request);
+    const int err = errno;
+    if (tcp) {
+      sentBytes_ += static_cast<std::uint64_t>(request.sent());
+      receivedBytes_ += static_cast<std::uint64_t>(request.received());
+    }
+    if (r >= 0) {
+      if (tcp)
+        lastAnswer_ = std::chrono::steady_clock::now();
+      return QXM_OK;
+    }
+    if (again && closedBeforeRequest(err, request.sent() > 0)) {
+      close();
+      continue;
+    }
+    rc = failure(err);
+    if (tcp && ctx_)
+      lastAnswer_ = std::chrono::steady_clock::now(); // an exception: the connection stays in step
     return rc;
-  if (modbus_set_slave(ctx_, unit) < 0)
-    return QXM_ERR_BAD_PARAMETER;
-  ++transactions_;
-  errno = 0;
-  Request request(ctx_, transport_ == Transport::Tcp, unit, gatewayItself(unit));
-  if (call(request) < 0)
-    return failure(errno);
-  return QXM_OK;
+  }
 }
 
 int Bus::read(int unit, int comType, int addr, int count, void *buf) {
