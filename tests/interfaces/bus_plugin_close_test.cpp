@@ -144,8 +144,12 @@ struct Opened {
     if (plug->open() != 0)
       throw std::runtime_error("open failed");
   }
-  int read(int addr, uint16_t *v) { return plug->interfaceReadData(3, QXM_COM_HOLDING, addr, 1, reinterpret_cast<char *>(v)); }
-  int write(int addr, uint16_t v) { return plug->interfaceWriteData(3, QXM_COM_HOLDING, addr, 1, reinterpret_cast<char *>(&v)); }
+  int read(int addr, uint16_t *v) {
+    return plug->interfaceReadData(3, QXM_COM_HOLDING, addr, 1, reinterpret_cast<char *>(v));
+  }
+  int write(int addr, uint16_t v) {
+    return plug->interfaceWriteData(3, QXM_COM_HOLDING, addr, 1, reinterpret_cast<char *>(&v));
+  }
   std::unique_ptr<Plugin> plug;
 };
 
@@ -163,14 +167,14 @@ TEST(PlimoServerEnds, AfterEachAnswerEveryRequestIsAnsweredOnANewConnection) {
         OneShotServer server(end);
         Opened o(server.port());
         for (int i = 0; i < 6; ++i) {
-        uint16_t v = 0;
-        if (i % 2 == 0) {
-          ASSERT_EQ(o.read(20 + i, &v), 0) << i;
-          EXPECT_EQ(v, 120 + i);
-        } else {
-          ASSERT_EQ(o.write(20 + i, 7), 0) << i;
-        }
-        ASSERT_TRUE(server.waitEnded(i + 1));
+          uint16_t v = 0;
+          if (i % 2 == 0) {
+            ASSERT_EQ(o.read(20 + i, &v), 0) << i;
+            EXPECT_EQ(v, 120 + i);
+          } else {
+            ASSERT_EQ(o.write(20 + i, 7), 0) << i;
+          }
+          ASSERT_TRUE(server.waitEnded(i + 1));
           if (pauseMs)
             std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         }
