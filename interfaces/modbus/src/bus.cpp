@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -73,6 +74,40 @@ constexpr Probe kProbes[] = {
     {11, 2, versionAt11Type}, {6, 1, firmwareWordType},
 };
 
+// Registers between the wire's order (high byte first) and the host's, eight at a time: the
+// same bytes a byte-by-byte loop would give, for a fraction of its instructions.
+void swapWordBytes(const void *from, void *to, int words) {
+  const auto *in = static_cast<const uint8_t *>(from);
+  auto *out = static_cast<uint8_t *>(to);
+  const size_t bytes = 2 * static_cast<size_t>(words);
+  if constexpr (std::endian::native == std::endian::big) {
+    std::memcpy(out, in, bytes);
+    return;
+  }
+  constexpr uint64_t kLow = 0x00FF00FF00FF00FFull;
+  size_t i = 0;
+  for (; i + 16 <= bytes; i += 16) {
+    uint64_t x, y;
+    std::memcpy(&x, in + i, 8);
+    std::memcpy(&y, in + i + 8, 8);
+    x = (x & kLow) << 8 | (x >> 8 & kLow);
+    y = (y & kLow) << 8 | (y >> 8 & kLow);
+    std::memcpy(out + i, &x, 8);
+    std::memcpy(out + i + 8, &y, 8);
+  }
+  for (; i + 8 <= bytes; i += 8) {
+    uint64_t x;
+    std::memcpy(&x, in + i, 8);
+    x = (x & kLow) << 8 | (x >> 8 & kLow);
+    std::memcpy(out + i, &x, 8);
+  }
+  for (; i < bytes; i += 2) {
+    const uint8_t hi = in[i];
+    out[i] = in[i + 1];
+    out[i + 1] = hi;
+  }
+}
+
 bool numericIpv4(const std::string &host) {
   in_addr numeric{};
   return ::inet_pton(AF_INET, host.c_str(), &numeric) == 1;
@@ -102,8 +137,7 @@ public:
     const uint8_t pdu[] = {MODBUS_FC_READ_HOLDING_REGISTERS, hi(addr), lo(addr), hi(n), lo(n)};
     if (exchange(pdu, sizeof pdu, 2 + 2 * n) < 0 || !expect(answer_[1] == 2 * n))
       return -1;
-    for (int i = 0; i < n; ++i)
-      dest[i] = static_cast<uint16_t>(answer_[2 + 2 * i] << 8 | answer_[3 + 2 * i]);
+    swapWordBytes(answer_ + 2, dest, n);
     return n;
   }
 
@@ -126,8 +160,7 @@ public:
       return modbus_write_registers(ctx_, addr, n, src);
     uint8_t pdu[6 + 2 * kMaxWriteRegs] = {MODBUS_FC_WRITE_MULTIPLE_REGISTERS, hi(addr), lo(addr), hi(n), lo(n),
                                           static_cast<uint8_t>(2 * n)};
-    for (int i = 0; i < n; ++i)
-      pdu[6 + 2 * i] = hi(src[i]), pdu[7 + 2 * i] = lo(src[i]);
+    swapWordBytes(src, pdu + 6, n);
     return echoed(pdu, 6 + 2 * n) ? n : -1;
   }
 
