@@ -136,6 +136,102 @@ private:
   std::thread thread_;
 };
 
+// A server whose first answer leaves a frame nobody asked for (register value 0xDEAD) on the
+// connection: after a garbled answer (a byte count that does not fit the request) as the
+// answer to the next request on it, or right behind an exception answer (a gateway passing on
+// a device's late answer after its own time-out). Otherwise it answers as OneShotServer does,
+// as long as the client stays.
+class OutOfStepServer {
+public:
+  enum class First { Garbled, ExceptionThenLate };
+  explicit OutOfStepServer(First first) : first_(first) {
+    listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof sa;
+    if (listen_ < 0 || ::bind(listen_, reinterpret_cast<sockaddr *>(&sa), sizeof sa) < 0 || ::listen(listen_, 8) < 0 ||
+        ::getsockname(listen_, reinterpret_cast<sockaddr *>(&sa), &len) < 0)
+      throw std::runtime_error("no listening socket");
+    port_ = ntohs(sa.sin_port);
+    thread_ = std::thread([this] { run(); });
+  }
+  ~OutOfStepServer() {
+    stop_ = true;
+    thread_.join();
+    ::close(listen_);
+  }
+  int port() const { return port_; }
+
+private:
+  static bool request(int fd, uint8_t *req) {
+    auto all = [fd](uint8_t *p, size_t n) {
+      while (n > 0) {
+        pollfd w{fd, POLLIN, 0};
+        if (::poll(&w, 1, 2000) <= 0)
+          return false;
+        ssize_t r = ::recv(fd, p, n, 0);
+        if (r <= 0)
+          return false;
+        p += r, n -= static_cast<size_t>(r);
+      }
+      return true;
+    };
+    return all(req, 7) && all(req + 7, static_cast<size_t>((req[4] << 8 | req[5]) - 1));
+  }
+  // An answer to a read of one register from `req`: `byteCount` as given, `words` values.
+  // With `exception`, the gateway's exception 11 goes first in the same send.
+  static void answer(int fd, const uint8_t *req, int byteCount, std::initializer_list<int> words,
+                     bool exception = false) {
+    uint8_t out[64];
+    int at = 0;
+    if (exception) {
+      std::memcpy(out, req, 7);
+      out[4] = 0, out[5] = 3, out[7] = static_cast<uint8_t>(req[7] | 0x80), out[8] = 11;
+      at = 9;
+    }
+    uint8_t *ans = out + at;
+    std::memcpy(ans, req, 8);
+    ans[8] = static_cast<uint8_t>(byteCount);
+    int len = 9;
+    for (int w : words) {
+      ans[len++] = static_cast<uint8_t>(w >> 8);
+      ans[len++] = static_cast<uint8_t>(w);
+    }
+    ans[4] = static_cast<uint8_t>((len - 6) >> 8);
+    ans[5] = static_cast<uint8_t>(len - 6);
+    (void)::send(fd, out, static_cast<size_t>(at + len), MSG_NOSIGNAL);
+  }
+  void run() {
+    for (int connection = 0; !stop_;) {
+      pollfd p{listen_, POLLIN, 0};
+      if (::poll(&p, 1, 20) <= 0)
+        continue;
+      int fd = ::accept(listen_, nullptr, nullptr);
+      if (fd < 0)
+        continue;
+      uint8_t req[260];
+      if (connection++ == 0 && first_ == First::Garbled) {
+        if (request(fd, req))
+          answer(fd, req, 4, {1, 2}); // two registers for one asked
+        if (request(fd, req))
+          answer(fd, req, 2, {0xDEAD});
+      } else {
+        if (connection == 1 && request(fd, req))
+          answer(fd, req, 2, {0xDEAD}, true);
+        while (!stop_ && request(fd, req))
+          answer(fd, req, 2, {100 + (req[8] << 8 | req[9])});
+      }
+      ::close(fd);
+    }
+  }
+  First first_;
+  int listen_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
 struct Opened {
   explicit Opened(int port) {
     fakeHost() = FakeHost{};
@@ -197,4 +293,31 @@ TEST(PlimoServerEnds, AResetOnARequestTheServerTookIsNotSentAgain) {
   EXPECT_EQ(o.write(21, 5), QXM_ERR_SOCK_RESET);
   ASSERT_TRUE(server.waitEnded(2));
   EXPECT_EQ(server.requests(), 2);
+}
+
+// A garbled answer leaves the connection out of step (the rest of it, or a late frame, may
+// follow): the next request goes out on a new connection and never takes what came late on
+// the old one for its answer.
+TEST(PlimoServerEnds, AfterAGarbledAnswerTheNextRequestTakesNoLateFrame) {
+  OutOfStepServer server(OutOfStepServer::First::Garbled);
+  Opened o(server.port());
+  uint16_t v = 0xBEEF;
+  EXPECT_EQ(o.read(20, &v), QXM_ERR_BAD_TELEGRAM);
+  EXPECT_EQ(v, 0xBEEF);
+  EXPECT_EQ(o.read(21, &v), 0);
+  EXPECT_EQ(v, 121);
+}
+
+// An exception answer keeps the connection, and the next request, however soon it follows,
+// first drops what came after the exception.
+TEST(PlimoServerEnds, AfterAnExceptionTheNextRequestDropsWhatCameBehindIt) {
+  OutOfStepServer server(OutOfStepServer::First::ExceptionThenLate);
+  Opened o(server.port());
+  uint16_t v = 0xBEEF;
+  EXPECT_EQ(o.read(20, &v), QXM_ERR_MB_GATEWAY_TARGET);
+  EXPECT_EQ(v, 0xBEEF);
+  EXPECT_EQ(o.read(21, &v), 0);
+  EXPECT_EQ(v, 121);
+  EXPECT_EQ(o.read(22, &v), 0);
+  EXPECT_EQ(v, 122);
 }

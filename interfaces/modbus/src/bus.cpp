@@ -25,9 +25,10 @@ namespace {
 constexpr int kSearchTimeoutTcpMs = 250;
 constexpr int kSearchTimeoutRtuMs = 150;
 constexpr int kRtuTimeoutMs = 1000;
-// A kept TCP connection idle for longer than this is looked at before a request goes out
-// (one poll); one that carried an answer just now is taken as it is, and a request that then
-// meets a connection the server had closed goes out once more on a new one.
+// A kept TCP connection idle for longer than this, or whose last request had an exception
+// answer, is looked at before a request goes out (one poll); one that carried a normal answer
+// just now is taken as it is, and a request that then meets a connection the server had closed
+// goes out once more on a new one.
 constexpr auto kIdleCheckAfter = std::chrono::milliseconds(100);
 
 // Identification registers of the families, asked in this order when a unit does not
@@ -320,7 +321,8 @@ int Bus::open() { return ensureOpen(); }
 
 int Bus::ensureOpen() {
   fresh_ = false;
-  if (ctx_ && transport_ == Transport::Tcp && std::chrono::steady_clock::now() - lastAnswer_ >= kIdleCheckAfter) {
+  if (ctx_ && transport_ == Transport::Tcp &&
+      (!inStep_ || std::chrono::steady_clock::now() - lastAnswer_ >= kIdleCheckAfter)) {
     // A kept connection may have been closed or reset by the server while idle, or hold
     // bytes nobody asked for: start clean instead of failing the next request.
     fresh_ = true;
@@ -381,7 +383,7 @@ int Bus::ensureOpen() {
   }
   applyTimeout(wanted);
   if (transport_ == Transport::Tcp) {
-    fresh_ = true;
+    fresh_ = inStep_ = true;
     lastAnswer_ = std::chrono::steady_clock::now();
     sentBytes_ = receivedBytes_ = 0;
     base_ = TcpCounts{};
@@ -421,9 +423,11 @@ int Bus::failure(int err) {
   bool closed = transport_ == Transport::Tcp && err == ECONNRESET && peerClosed();
   int code = hostCode(err, Phase::Transfer, transport_, closed);
   if (transport_ == Transport::Tcp) {
-    // Anything but a clean answer (exceptions included) leaves the stream in an unknown
-    // state, e.g. a late answer still on its way: reconnect for the next request.
-    bool exception = err > MODBUS_ENOBASE && err < MODBUS_ENOBASE + 64;
+    // Anything but a whole answer, normal or an exception, leaves the stream in an unknown
+    // state, e.g. the rest of a garbled answer or a late one still on its way: reconnect for
+    // the next request. libmodbus's own codes beside the exceptions' (a garbled answer,
+    // another unit's) are no exception answer.
+    bool exception = (err > MODBUS_ENOBASE && err <= EMBXGTAR) || err == EMBBADEXC;
     if (!exception)
       close();
   } else if (err == ETIMEDOUT || err == EMBBADCRC || err == EMBBADDATA || err == EMBBADSLAVE) {
@@ -475,18 +479,18 @@ template <typename F> int Bus::transact(int unit, F &&call) {
       receivedBytes_ += static_cast<std::uint64_t>(request.received());
     }
     if (r >= 0) {
-      if (tcp)
+      if (tcp) {
         lastAnswer_ = std::chrono::steady_clock::now();
+        inStep_ = true;
+      }
       return QXM_OK;
     }
     if (again && closedBeforeRequest(err, request.sent() > 0)) {
       close();
       continue;
     }
-    rc = failure(err);
-    if (tcp && ctx_)
-      lastAnswer_ = std::chrono::steady_clock::now(); // an exception: the connection stays in step
-    return rc;
+    inStep_ = false; // an exception keeps the connection; the next request looks at it first
+    return failure(err);
   }
 }
 

@@ -95,10 +95,11 @@ private:
   _modbus *ctx_ = nullptr;
   int appliedTimeout_ = -1;
   int wantedTimeout_ = -1; // the time-out of the request under way
-  // TCP: when the connection last carried a whole answer (or was made), whether the request
+  // TCP: when the connection last carried a normal answer (or was made), whether the request
   // under way goes out on a connection made or checked for it, and the bytes the connection
   // carried in each direction, beside the kernel's counts when it was made.
   std::chrono::steady_clock::time_point lastAnswer_{};
+  bool inStep_ = false; // the last request on the connection had a normal answer
   bool fresh_ = false;
   std::uint64_t sentBytes_ = 0, receivedBytes_ = 0;
   TcpCounts base_{};
