@@ -331,10 +331,14 @@ int Bus::ensureOpen() {
     if (::poll(&p, 1, 0) > 0) {
       uint8_t b;
       ssize_t r = ::recv(fd, &b, 1, MSG_PEEK | MSG_DONTWAIT);
-      if (r > 0)
-        modbus_flush(ctx_);
-      else
+      if (r > 0) {
+        // Counted with what the connection carried, so that a FIN is not seen in them.
+        const int flushed = modbus_flush(ctx_);
+        if (flushed > 0)
+          receivedBytes_ += static_cast<std::uint64_t>(flushed);
+      } else {
         close();
+      }
     }
   } else if (ctx_ && transport_ == Transport::Rtu) {
     // Bytes on the serial line between requests (noise, the tail of an oversized answer)
