@@ -188,6 +188,94 @@ TEST_F(BusTable, MasterAndSlaveListsMatchTheirPlainReadingOnAnyTable) {
   }
 }
 
+// The lists as they stand, against the plain reading of the table (every master on the bus in
+// table order, then each entry behind its address in table order, as many as the list holds).
+void expectPlainReading(int step) {
+  const SystemBusInfo &t = systemBusInfo;
+  std::vector<int> masters, slaves, slaveMasters;
+  for (int i = 0; i < t.count; ++i)
+    if (t.entries[i].DeviceID == kMasterDeviceID && t.entries[i].MasterAddr == 0)
+      masters.push_back(i);
+  for (std::size_t m = 0; m < masters.size(); ++m)
+    for (int j = 0; j < t.count && static_cast<int>(slaves.size()) < kBusTableSize; ++j)
+      if (t.entries[j].MasterAddr == t.entries[masters[m]].BusAddr) {
+        slaves.push_back(j);
+        slaveMasters.push_back(static_cast<int>(m));
+      }
+  ASSERT_EQ(std::vector<int>(t.MasterIndex, t.MasterIndex + t.MasterCount), masters) << "step " << step;
+  ASSERT_EQ(std::vector<int>(t.SlaveIndex, t.SlaveIndex + t.SlaveCount), slaves) << "step " << step;
+  ASSERT_EQ(std::vector<int>(t.SlaveMaster, t.SlaveMaster + t.SlaveCount), slaveMasters) << "step " << step;
+}
+
+// A search's table: masters with two controllers behind each and devices after them, which
+// the insertion puts behind the master before them and the search puts back on the bus; then
+// a master's address changed and an entry added behind its new address.
+TEST_F(BusTable, ListsFollowASearchAndAnAddressChange) {
+  for (int addr = 1; addr <= 60; ++addr) {
+    const bool master = addr % 6 == 0;
+    ASSERT_GE(InsertBusInfo(-1, master ? kMasterDeviceID : 4, addr, 0, 1, "x"), 0);
+    BusInfo &e = systemBusInfo.entries[systemBusInfo.count - 1];
+    if (e.MasterAddr != 0) {
+      const int old = e.MasterAddr;
+      e.MasterID = e.MasterAddr = 0;
+      systemLastEntryMoved(old);
+    }
+    ASSERT_NO_FATAL_FAILURE(expectPlainReading(addr));
+    for (int c = 1; master && c <= 2; ++c) {
+      ASSERT_GE(InsertBusInfo(-1, 5, c, 0, 1, "controller"), 0);
+      ASSERT_EQ(systemBusInfo.entries[systemBusInfo.count - 1].MasterAddr, addr);
+      ASSERT_NO_FATAL_FAILURE(expectPlainReading(addr));
+    }
+  }
+  const int master = systemBusInfo.count - 3; // master 60 and its two controllers last
+  ASSERT_EQ(systemBusInfo.entries[master].BusAddr, 60);
+  systemChangeAddr(master, 0, 70, 0);
+  ASSERT_GE(InsertBusInfo(-1, 5, 3, 0, 1, "controller"), 0); // behind the master, now at 70
+  ASSERT_NO_FATAL_FAILURE(expectPlainReading(70));
+  ASSERT_GE(InsertBusInfo(-1, 4, 90, 0, 1, "x"), 0);
+  BusInfo &e = systemBusInfo.entries[systemBusInfo.count - 1];
+  const int old = e.MasterAddr;
+  e.MasterID = kMasterDeviceID;
+  e.MasterAddr = 6; // behind an earlier master
+  systemLastEntryMoved(old);
+  ASSERT_NO_FATAL_FAILURE(expectPlainReading(90));
+}
+
+// The lists as a table grows entry by entry (a search at its end, a user anywhere, an entry
+// given another master after it went in), with deletions, type and address changes between:
+// after each insertion and each move they are the plain reading of the table, as if made
+// anew.
+TEST_F(BusTable, ListsFollowEveryInsertionAsIfMadeAnew) {
+  std::mt19937 random(1107);
+  const int addresses[] = {-1, 0, 1, 2, 3, 4, 7, 255, 256};
+  for (int step = 0; step < 6000; ++step) {
+    const int n = systemBusInfo.count;
+    const unsigned op = random() % 20;
+    if (n >= 200 || (op == 0 && n > 0)) {
+      systemDeleteBusInfo(static_cast<int>(random() % static_cast<unsigned>(n)));
+    } else if (op == 1 && n > 0) {
+      systemSetDeviceID(random() % 2 ? kMasterDeviceID : 4, FullAddr(static_cast<int>(random() % n)));
+    } else if (op == 2 && n > 0) {
+      systemChangeAddr(static_cast<int>(random() % n), 0, addresses[random() % std::size(addresses)], 0);
+    } else if (op <= 5 && n > 0) {
+      // The search's correction: the last entry put behind another master, or on the bus.
+      BusInfo &e = systemBusInfo.entries[n - 1];
+      const int old = e.MasterAddr;
+      e.MasterAddr = random() % 2 ? 0 : addresses[random() % std::size(addresses)];
+      e.MasterID = e.MasterAddr != 0 ? kMasterDeviceID : 0;
+      systemLastEntryMoved(old);
+      ASSERT_NO_FATAL_FAILURE(expectPlainReading(step));
+    } else {
+      // Mostly at the end, as a search adds; now and then after some entry, as a user does.
+      const int pos = op <= 7 && n > 0 ? static_cast<int>(random() % static_cast<unsigned>(n)) : -1;
+      const int type = random() % 4 == 0 ? kMasterDeviceID : 4;
+      const int addr = random() % 3 == 0 ? -1 : addresses[1 + random() % (std::size(addresses) - 1)];
+      ASSERT_GE(InsertBusInfo(pos, type, addr, 0, 1, "x"), 0) << "step " << step;
+      ASSERT_NO_FATAL_FAILURE(expectPlainReading(step));
+    }
+  }
+}
+
 TEST_F(BusTable, SlaveRouting) {
   setTable(kSystem);
   BusIndex = 3; // slave 2 behind master 5

@@ -74,6 +74,28 @@ TEST_F(Search, MasterWithTwoControllersAndPlainDevices) {
   EXPECT_EQ(iface->lastCall(IFX_CLOSE_DEVICE)->arg[0], (5 << 16) | 7);
 }
 
+// Two masters with controllers, devices between and after them, a bus address listed twice
+// and a controller at an address a bus device has: the table in the order found, each address
+// once per bus, the texts and the lists.
+TEST_F(Search, ABusWithTwoMastersKeepsItsOrderTextsAndLists) {
+  iface->setSlaves({{2, 4}, {3, 2}, {4, 4}, {4, 4}, {6, 2}, {9, 4}});
+  controllers(3, 3, {{1, 5}, {2, 5}, {1, 5}});
+  controllers(6, 2, {{2, 5}, {9, 5}});
+  text(2, 2121, "A");
+  text(4, 2121, "B");
+  text(9, 2121, "C");
+  EXPECT_EQ(systemReadBusConfiguration(), 0);
+  EXPECT_EQ(rows(),
+            (std::vector<std::vector<int>>{
+                {4, 2, 0}, {2, 3, 0}, {5, 1, 3}, {5, 2, 3}, {4, 4, 0}, {2, 6, 0}, {5, 2, 6}, {5, 9, 6}, {4, 9, 0}}));
+  EXPECT_THAT(descriptions(), ElementsAre("A", "3", "????", "????", "B", "6", "????", "????", "C"));
+  const SystemBusInfo &kept = systemBusInfo;
+  EXPECT_EQ(std::vector<int>(kept.MasterIndex, kept.MasterIndex + kept.MasterCount), (std::vector<int>{1, 5}));
+  EXPECT_EQ(std::vector<int>(kept.SlaveIndex, kept.SlaveIndex + kept.SlaveCount), (std::vector<int>{2, 3, 6, 7}));
+  EXPECT_EQ(std::vector<int>(kept.SlaveMaster, kept.SlaveMaster + kept.SlaveCount), (std::vector<int>{0, 0, 1, 1}));
+  EXPECT_EQ(systemCheckTable(systemBusInfo), 0);
+}
+
 TEST_F(Search, ControllersWithoutTheMasterDriver) {
   exampleBus();
   EXPECT_EQ(systemReadBusConfiguration(), 0);

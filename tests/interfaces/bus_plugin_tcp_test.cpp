@@ -107,6 +107,30 @@ TEST_F(Plimo, RegisterBlocksLargerThanOneFrameGoOutInAscendingChunks) {
   }
 }
 
+// The device's registers as the host sees them, through every run length of the word
+// conversion: 1 to 19 words read and written at once.
+TEST_F(Plimo, RegistersKeepTheirValueBetweenDeviceAndHost) {
+  start({"--device", "3=generic"});
+  for (int count = 1; count <= 19; ++count) {
+    SCOPED_TRACE(count);
+    std::string set = "set 3 hold 500", expect = "ok";
+    std::vector<uint16_t> want(static_cast<size_t>(count)), got(static_cast<size_t>(count), 0);
+    for (int i = 0; i < count; ++i) {
+      want[static_cast<size_t>(i)] = static_cast<uint16_t>(0x0102 * (i + 1) + count);
+      set += " " + std::to_string(want[static_cast<size_t>(i)]);
+    }
+    ASSERT_EQ(sim->command(set), "ok");
+    ASSERT_EQ(read(3, QXM_COM_HOLDING, 500, count, got.data()), 0);
+    EXPECT_EQ(got, want);
+    for (auto &w : want) {
+      w = static_cast<uint16_t>(w ^ 0xA55A);
+      expect += " " + std::to_string(w);
+    }
+    ASSERT_EQ(write(3, QXM_COM_HOLDING, 600, count, want.data()), 0);
+    EXPECT_EQ(sim->command("get 3 hold 600 " + std::to_string(count)), expect);
+  }
+}
+
 TEST_F(Plimo, CoilsArePackedFirstInBitZeroWithTheHighBitsCleared) {
   start({"--device", "3=generic"});
   for (int count : {1, 11, 14, 42, 2000, 2001}) {

@@ -14,6 +14,7 @@
 #include <qxm/abi/errors.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -40,6 +41,39 @@ Reading readDevice(int textType, int versionType, int fullAddr) {
   return d;
 }
 
+// The addresses the search has put into the table, a bit per bus address behind each master
+// address (0: on the bus), so that a device is checked against the entries before it with one
+// look-up instead of a walk through them. It answers while the table holds just the entries
+// it noted and each address fits a byte; else the walk decides.
+class Taken {
+public:
+  void clear() {
+    bits_.reset();
+    noted_ = 0;
+    usable_ = true;
+  }
+  // 1 taken, 0 free, -1 not known here.
+  int at(int masterAddr, int busAddr) const {
+    if (!usable_ || noted_ != systemBusInfo.count || !inByte(masterAddr) || !inByte(busAddr))
+      return -1;
+    return bits_[static_cast<std::size_t>(masterAddr * 256 + busAddr)] ? 1 : 0;
+  }
+  void note(const BusInfo &e) {
+    ++noted_;
+    if (inByte(e.MasterAddr) && inByte(e.BusAddr))
+      bits_[static_cast<std::size_t>(e.MasterAddr * 256 + e.BusAddr)] = true;
+    else
+      usable_ = false;
+  }
+
+private:
+  static bool inByte(int addr) { return addr >= 0 && addr < 256; }
+  std::bitset<256 * 256> bits_;
+  int noted_ = 0;
+  bool usable_ = true;
+};
+Taken taken;
+
 // Appends a device with the given master (0: on the bus); the entry's index, or < 0 when
 // the table refused it (full, or an entry the system file could not load back). A version
 // too new keeps the entry.
@@ -50,7 +84,8 @@ int append(int deviceID, int busAddr, const Reading &d, int masterID, int master
   candidate.BusAddr = busAddr;
   candidate.MasterID = masterID;
   candidate.MasterAddr = masterAddr;
-  if (!systemEntryFits(systemBusInfo, candidate, systemBusInfo.count))
+  const int already = taken.at(masterAddr, busAddr);
+  if (already == 1 || !systemEntryFits(systemBusInfo, candidate, already == 0 ? 0 : systemBusInfo.count))
     return QXM_ERR_FILE_FORMAT;
   const int r = InsertBusInfo(-1, deviceID, busAddr, d.version, 1, d.description);
   if (r < 0 && r != kErrVersionTooNew)
@@ -59,10 +94,12 @@ int append(int deviceID, int busAddr, const Reading &d, int masterID, int master
   // The table would make a device that follows a master or its controllers one of them.
   BusInfo &e = systemBusInfo.entries[index];
   if (e.MasterID != masterID || e.MasterAddr != masterAddr) {
+    const int madeBehind = e.MasterAddr;
     e.MasterID = masterID;
     e.MasterAddr = masterAddr;
-    systemGetBusInfo(); // the insertion made the lists of the entry as it was
+    systemLastEntryMoved(madeBehind); // the insertion made the lists of the entry as it was
   }
+  taken.note(e);
   return index;
 }
 
@@ -111,6 +148,7 @@ int systemReadBusConfiguration() {
   systemBusInfo.count = 0;
   BusIndex = 0;
   systemGetBusInfo();
+  taken.clear();
   auto found = newSlaveIDRecord();
   const int r = SerialSlaveIDs(0, found.get());
   if (r < 0)

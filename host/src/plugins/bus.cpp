@@ -35,6 +35,54 @@ struct AllReached {
 // The table's count when a bus comparison last matched it; -1 when none holds.
 int busMatchedCount = -1;
 
+// The derived lists follow the table entry by entry while it grows at its end (a search adds
+// every device so) instead of being made again from the whole table after each entry. What
+// that needs: whether the lists stand for the table's first `count` entries, and per address
+// (a byte) how many masters on the bus sit there and how many entries stand behind it.
+constexpr int kAddrs = 256;
+struct Lists {
+  bool valid = false;
+  int count = 0;
+  std::int16_t mastersAt[kAddrs] = {};
+  std::int16_t behind[kAddrs] = {};
+} lists;
+
+bool inByte(int addr) { return addr >= 0 && addr < kAddrs; }
+
+// Adds entry q, the table's last, to lists that stand for the entries before it; false (and
+// nothing changed) where the lists would change other than at their ends, or an address lies
+// outside a byte, which a new build of the lists takes care of.
+bool appendToLists(int q) {
+  SystemBusInfo &t = systemBusInfo;
+  if (!lists.valid || lists.count != q)
+    return false;
+  const BusInfo &e = entry(q);
+  const int a = e.MasterAddr;
+  if (!inByte(a))
+    return false;
+  if (e.DeviceID == kMasterDeviceID && a == 0) {
+    // A new master on the bus: last in the masters' list, with no entry behind it yet, and
+    // itself behind no master at address 0.
+    const int b = e.BusAddr;
+    if (!inByte(b) || b == 0 || lists.behind[b] > 0 || lists.mastersAt[0] > 0)
+      return false;
+    t.MasterIndex[t.MasterCount++] = q;
+    ++lists.mastersAt[b];
+  } else if (lists.mastersAt[a] > 0) {
+    // Behind the last master: the end of the slaves' list (while it has room).
+    if (lists.mastersAt[a] != 1 || entry(t.MasterIndex[t.MasterCount - 1]).BusAddr != a)
+      return false;
+    if (t.SlaveCount < kBusTableSize) {
+      t.SlaveIndex[t.SlaveCount] = q;
+      t.SlaveMaster[t.SlaveCount] = t.MasterCount - 1;
+      ++t.SlaveCount;
+    }
+  }
+  ++lists.behind[a];
+  lists.count = q + 1;
+  return true;
+}
+
 bool allReachedStillHolds() {
   const int n = count();
   return allReached.known && allReached.count == n && (n == 0 || (entry(0).Contact == 1 && entry(n - 1).Contact == 1));
@@ -45,6 +93,7 @@ bool allReachedStillHolds() {
 void systemTableChanged() {
   allReached.known = false;
   busMatchedCount = -1;
+  lists.valid = false;
 }
 
 void systemBusMatched() { busMatchedCount = count(); }
@@ -93,25 +142,36 @@ int systemGetActualDeviceAddr() { return FullAddr(BusIndex); }
 
 void systemSetDeviceID(int deviceID, int fullAddr) {
   const int i = systemGetBusIndex(fullAddr);
-  if (i >= 0)
+  if (i >= 0) {
     entry(i).DeviceID = deviceID;
+    lists.valid = false; // a type may make a master or unmake one
+  }
 }
 
 SystemBusInfo *systemGetBusInfo() {
   SystemBusInfo &t = systemBusInfo;
   const int n = std::min(count(), kBusTableSize);
   t.MasterCount = 0;
+  std::fill(std::begin(lists.mastersAt), std::end(lists.mastersAt), 0);
+  std::fill(std::begin(lists.behind), std::end(lists.behind), 0);
   for (int i = 0; i < n; ++i) {
-    if (entry(i).DeviceID == kMasterDeviceID && entry(i).MasterAddr == 0)
+    const BusInfo &e = entry(i);
+    if (e.DeviceID == kMasterDeviceID && e.MasterAddr == 0) {
       t.MasterIndex[t.MasterCount++] = i;
+      if (inByte(e.BusAddr))
+        ++lists.mastersAt[e.BusAddr];
+    }
+    if (inByte(e.MasterAddr))
+      ++lists.behind[e.MasterAddr];
   }
+  lists.valid = true;
+  lists.count = n;
   t.SlaveCount = 0;
   if (t.MasterCount == 0)
     return &t;
   // The lists are made again after every entry a search adds: the entries behind each
   // master address are chained in table order in one pass, instead of a pass over the table
   // for every master. An address outside a byte (a damaged file) is looked for the long way.
-  constexpr int kAddrs = 256;
   int first[kAddrs];
   int next[kBusTableSize];
   std::fill(std::begin(first), std::end(first), -1);
@@ -287,6 +347,7 @@ int InsertBusInfo(int pos, int deviceID, int busAddr, int version, int contact, 
   }
 
   const int q = p + 1;
+  const bool listsHeld = lists.valid && lists.count == n;
   for (int i = n - 1; i >= q; --i)
     t.entries[i + 1] = t.entries[i];
 
@@ -323,8 +384,40 @@ int InsertBusInfo(int pos, int deviceID, int busAddr, int version, int contact, 
   if (allWereReached && contact == 1)
     allReached = {true, n + 1};
   BusIndex = q;
-  systemGetBusInfo();
+  // The lists stood for the table before the entry (they were made for the table, or followed
+  // it since): an entry at the end joins them at their ends.
+  lists.valid = listsHeld;
+  if (!appendToLists(q))
+    systemGetBusInfo();
   return VersionOK(BusIndex) ? BusIndex : kErrVersionTooNew;
+}
+
+void systemLastEntryMoved(int oldMasterAddr) {
+  SystemBusInfo &t = systemBusInfo;
+  const int q = count() - 1;
+  const BusInfo &e = entry(q);
+  // Undone as it was added (behind the last master, at the end of the slaves' list), then
+  // added as it is now; anything else makes the lists anew.
+  const bool wasMaster = e.DeviceID == kMasterDeviceID && oldMasterAddr == 0;
+  bool followed = q >= 0 && lists.valid && lists.count == q + 1 && inByte(oldMasterAddr) && !wasMaster;
+  if (followed) {
+    if (lists.mastersAt[oldMasterAddr] > 0) {
+      // At the end of the slaves' list, or left out of a full one.
+      const bool last = t.SlaveCount > 0 && t.SlaveIndex[t.SlaveCount - 1] == q;
+      followed = lists.mastersAt[oldMasterAddr] == 1 &&
+                 entry(t.MasterIndex[t.MasterCount - 1]).BusAddr == oldMasterAddr &&
+                 (last || t.SlaveCount == kBusTableSize);
+      if (followed && last)
+        --t.SlaveCount;
+    }
+  }
+  if (followed) {
+    --lists.behind[oldMasterAddr];
+    lists.count = q;
+    followed = appendToLists(q);
+  }
+  if (!followed)
+    systemGetBusInfo();
 }
 
 int systemDeleteBusInfo(int index) {
@@ -378,6 +471,7 @@ int systemChangeAddr(int index, int newMasterAddr, int newBusAddr, int interface
   BusInfo &e = entry(index);
   const int old = e.BusAddr;
   e.BusAddr = newBusAddr;
+  lists.valid = false;
 
   // Only a master on the bus has slaves; a slave's own address may equal an unrelated
   // master's, and its change concerns its master's bus, not the interface.

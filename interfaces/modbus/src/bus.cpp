@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,11 @@ namespace {
 constexpr int kSearchTimeoutTcpMs = 250;
 constexpr int kSearchTimeoutRtuMs = 150;
 constexpr int kRtuTimeoutMs = 1000;
+// A kept TCP connection idle for longer than this, or whose last request had an exception
+// answer, is looked at before a request goes out (one poll); one that carried a normal answer
+// just now is taken as it is, and a request that then meets a connection the server had closed
+// goes out once more on a new one.
+constexpr auto kIdleCheckAfter = std::chrono::milliseconds(100);
 
 // Identification registers of the families, asked in this order when a unit does not
 // answer function 0x11 with our payload. Each yields a type code or 0.
@@ -69,6 +75,40 @@ constexpr Probe kProbes[] = {
     {11, 2, versionAt11Type}, {6, 1, firmwareWordType},
 };
 
+// Registers between the wire's order (high byte first) and the host's, eight at a time: the
+// same bytes a byte-by-byte loop would give, for a fraction of its instructions.
+void swapWordBytes(const void *from, void *to, int words) {
+  const auto *in = static_cast<const uint8_t *>(from);
+  auto *out = static_cast<uint8_t *>(to);
+  const size_t bytes = 2 * static_cast<size_t>(words);
+  if constexpr (std::endian::native == std::endian::big) {
+    std::memcpy(out, in, bytes);
+    return;
+  }
+  constexpr uint64_t kLow = 0x00FF00FF00FF00FFull;
+  size_t i = 0;
+  for (; i + 16 <= bytes; i += 16) {
+    uint64_t x, y;
+    std::memcpy(&x, in + i, 8);
+    std::memcpy(&y, in + i + 8, 8);
+    x = (x & kLow) << 8 | (x >> 8 & kLow);
+    y = (y & kLow) << 8 | (y >> 8 & kLow);
+    std::memcpy(out + i, &x, 8);
+    std::memcpy(out + i + 8, &y, 8);
+  }
+  for (; i + 8 <= bytes; i += 8) {
+    uint64_t x;
+    std::memcpy(&x, in + i, 8);
+    x = (x & kLow) << 8 | (x >> 8 & kLow);
+    std::memcpy(out + i, &x, 8);
+  }
+  for (; i < bytes; i += 2) {
+    const uint8_t hi = in[i];
+    out[i] = in[i + 1];
+    out[i + 1] = hi;
+  }
+}
+
 bool numericIpv4(const std::string &host) {
   in_addr numeric{};
   return ::inet_pton(AF_INET, host.c_str(), &numeric) == 1;
@@ -98,8 +138,7 @@ public:
     const uint8_t pdu[] = {MODBUS_FC_READ_HOLDING_REGISTERS, hi(addr), lo(addr), hi(n), lo(n)};
     if (exchange(pdu, sizeof pdu, 2 + 2 * n) < 0 || !expect(answer_[1] == 2 * n))
       return -1;
-    for (int i = 0; i < n; ++i)
-      dest[i] = static_cast<uint16_t>(answer_[2 + 2 * i] << 8 | answer_[3 + 2 * i]);
+    swapWordBytes(answer_ + 2, dest, n);
     return n;
   }
 
@@ -122,8 +161,7 @@ public:
       return modbus_write_registers(ctx_, addr, n, src);
     uint8_t pdu[6 + 2 * kMaxWriteRegs] = {MODBUS_FC_WRITE_MULTIPLE_REGISTERS, hi(addr), lo(addr), hi(n), lo(n),
                                           static_cast<uint8_t>(2 * n)};
-    for (int i = 0; i < n; ++i)
-      pdu[6 + 2 * i] = hi(src[i]), pdu[7 + 2 * i] = lo(src[i]);
+    swapWordBytes(src, pdu + 6, n);
     return echoed(pdu, 6 + 2 * n) ? n : -1;
   }
 
@@ -152,6 +190,10 @@ public:
     return len - 2;
   }
 
+  // TCP: the bytes of the request that left, and of the answer that came.
+  int sent() const { return sent_; }
+  int received() const { return received_; }
+
 private:
   static uint8_t hi(int v) { return static_cast<uint8_t>(v >> 8); }
   static uint8_t lo(int v) { return static_cast<uint8_t>(v); }
@@ -171,12 +213,15 @@ private:
     uint8_t req[1 + MODBUS_MAX_PDU_LENGTH];
     req[0] = static_cast<uint8_t>(unit_);
     std::memcpy(req + 1, pdu, static_cast<size_t>(len));
-    if (modbus_send_raw_request(ctx_, req, len + 1) < 0)
+    const int out = modbus_send_raw_request(ctx_, req, len + 1);
+    if (out < 0)
       return -1;
+    sent_ = out;
     uint8_t adu[MODBUS_TCP_MAX_ADU_LENGTH];
     int n = modbus_receive_confirmation(ctx_, adu);
     if (n < 0)
       return -1;
+    received_ = n;
     // The header: transaction number (raw requests go out with 0), protocol 0, the length of
     // what follows, and the unit identifier as its last byte.
     const int h = modbus_get_header_length(ctx_);
@@ -209,6 +254,7 @@ private:
   bool tcp_;
   int unit_;
   bool anyUnit_;
+  int sent_ = 0, received_ = 0;
   uint8_t answer_[MODBUS_MAX_PDU_LENGTH];
 };
 
@@ -274,20 +320,27 @@ void Bus::applyTimeout(int ms) {
 int Bus::open() { return ensureOpen(); }
 
 int Bus::ensureOpen() {
-  if (ctx_ && transport_ == Transport::Tcp) {
-    // A kept connection may have been closed by the server while idle, or hold a late
-    // answer to a request that timed out: start clean instead of failing the next request.
+  fresh_ = false;
+  if (ctx_ && transport_ == Transport::Tcp &&
+      (!inStep_ || std::chrono::steady_clock::now() - lastAnswer_ >= kIdleCheckAfter)) {
+    // A kept connection may have been closed or reset by the server while idle, or hold
+    // bytes nobody asked for: start clean instead of failing the next request.
+    fresh_ = true;
     int fd = modbus_get_socket(ctx_);
     pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, 0) > 0) {
       uint8_t b;
       ssize_t r = ::recv(fd, &b, 1, MSG_PEEK | MSG_DONTWAIT);
-      if (r > 0)
-        modbus_flush(ctx_);
-      else
+      if (r > 0) {
+        // Counted with what the connection carried, so that a FIN is not seen in them.
+        const int flushed = modbus_flush(ctx_);
+        if (flushed > 0)
+          receivedBytes_ += static_cast<std::uint64_t>(flushed);
+      } else {
         close();
+      }
     }
-  } else if (ctx_) {
+  } else if (ctx_ && transport_ == Transport::Rtu) {
     // Bytes on the serial line between requests (noise, the tail of an oversized answer)
     // would be read as the start of the next answer.
     pollfd p{modbus_get_socket(ctx_), POLLIN, 0};
@@ -333,6 +386,13 @@ int Bus::ensureOpen() {
     return code;
   }
   applyTimeout(wanted);
+  if (transport_ == Transport::Tcp) {
+    fresh_ = inStep_ = true;
+    lastAnswer_ = std::chrono::steady_clock::now();
+    sentBytes_ = receivedBytes_ = 0;
+    base_ = TcpCounts{};
+    tcpCounts(modbus_get_socket(ctx_), base_);
+  }
   return QXM_OK;
 }
 
@@ -347,13 +407,31 @@ bool Bus::peerClosed() const {
   return info.tcpi_state == TCP_CLOSE_WAIT;
 }
 
+bool Bus::closedBeforeRequest(int err, bool sent) const {
+  if (transport_ != Transport::Tcp || fresh_ || !ctx_ || (err != ECONNRESET && err != EPIPE && err != ENOTCONN))
+    return false;
+  // The send itself failed: the server's reset had come, and nothing left.
+  if (!sent)
+    return true;
+  // The server's FIN had come (the kernel received one byte more than the answers held) and it
+  // acknowledged no byte of this request: a FIN sent after the request arrived would have
+  // acknowledged it, so the server closed before it could see the request. A reset without a
+  // FIN (a device that restarted) or a close after the request leaves the failure as it is.
+  TcpCounts now;
+  if (!tcpCounts(modbus_get_socket(ctx_), now))
+    return false;
+  return now.received - base_.received > receivedBytes_ && now.acked - base_.acked < sentBytes_;
+}
+
 int Bus::failure(int err) {
   bool closed = transport_ == Transport::Tcp && err == ECONNRESET && peerClosed();
   int code = hostCode(err, Phase::Transfer, transport_, closed);
   if (transport_ == Transport::Tcp) {
-    // Anything but a clean answer (exceptions included) leaves the stream in an unknown
-    // state, e.g. a late answer still on its way: reconnect for the next request.
-    bool exception = err > MODBUS_ENOBASE && err < MODBUS_ENOBASE + 64;
+    // Anything but a whole answer, normal or an exception, leaves the stream in an unknown
+    // state, e.g. the rest of a garbled answer or a late one still on its way: reconnect for
+    // the next request. libmodbus's own codes beside the exceptions' (a garbled answer,
+    // another unit's) are no exception answer.
+    bool exception = (err > MODBUS_ENOBASE && err <= EMBXGTAR) || err == EMBBADEXC;
     if (!exception)
       close();
   } else if (err == ETIMEDOUT || err == EMBBADCRC || err == EMBBADDATA || err == EMBBADSLAVE) {
@@ -388,17 +466,36 @@ bool Bus::gatewayItself(int unit) const {
 }
 
 template <typename F> int Bus::transact(int unit, F &&call) {
-  int rc = ensureOpen();
-  if (rc < 0)
-    return rc;
-  if (modbus_set_slave(ctx_, unit) < 0)
-    return QXM_ERR_BAD_PARAMETER;
-  ++transactions_;
-  errno = 0;
-  Request request(ctx_, transport_ == Transport::Tcp, unit, gatewayItself(unit));
-  if (call(request) < 0)
-    return failure(errno);
-  return QXM_OK;
+  const bool tcp = transport_ == Transport::Tcp;
+  for (bool again = true;; again = false) {
+    int rc = ensureOpen();
+    if (rc < 0)
+      return rc;
+    if (modbus_set_slave(ctx_, unit) < 0)
+      return QXM_ERR_BAD_PARAMETER;
+    ++transactions_;
+    errno = 0;
+    Request request(ctx_, tcp, unit, gatewayItself(unit));
+    const int r = call(request);
+    const int err = errno;
+    if (tcp) {
+      sentBytes_ += static_cast<std::uint64_t>(request.sent());
+      receivedBytes_ += static_cast<std::uint64_t>(request.received());
+    }
+    if (r >= 0) {
+      if (tcp) {
+        lastAnswer_ = std::chrono::steady_clock::now();
+        inStep_ = true;
+      }
+      return QXM_OK;
+    }
+    if (again && closedBeforeRequest(err, request.sent() > 0)) {
+      close();
+      continue;
+    }
+    inStep_ = false; // an exception keeps the connection; the next request looks at it first
+    return failure(err);
+  }
 }
 
 int Bus::read(int unit, int comType, int addr, int count, void *buf) {

@@ -12,6 +12,7 @@
 #include "qxm/abi/interface.h"
 #include "qxm/abi/params.h"
 #include "settings.h"
+#include "tcpcount.h"
 
 struct _modbus;
 
@@ -80,6 +81,9 @@ private:
   bool gatewayItself(int unit) const;
   void drainLine();
   bool peerClosed() const;
+  // TCP: whether a request that failed with `err` on a kept connection met a connection the
+  // server had already closed, so that it never reached the server; `sent` whether it left.
+  bool closedBeforeRequest(int err, bool sent) const;
 
   Transport transport_;
   Rs232Settings rtu_ = defaultRtu();
@@ -91,6 +95,14 @@ private:
   _modbus *ctx_ = nullptr;
   int appliedTimeout_ = -1;
   int wantedTimeout_ = -1; // the time-out of the request under way
+  // TCP: when the connection last carried a normal answer (or was made), whether the request
+  // under way goes out on a connection made or checked for it, and the bytes the connection
+  // carried in each direction, beside the kernel's counts when it was made.
+  std::chrono::steady_clock::time_point lastAnswer_{};
+  bool inStep_ = false; // the last request on the connection had a normal answer
+  bool fresh_ = false;
+  std::uint64_t sentBytes_ = 0, receivedBytes_ = 0;
+  TcpCounts base_{};
   uint64_t transactions_ = 0;
 };
 

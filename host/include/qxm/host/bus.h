@@ -116,6 +116,9 @@ int VersionOK(int index);
 
 // Changing the table.
 int InsertBusInfo(int pos, int deviceID, int busAddr, int version, int contact, const char *description);
+// The last entry was given another master address than oldMasterAddr, in place: the lists
+// follow it.
+void systemLastEntryMoved(int oldMasterAddr);
 int systemDeleteBusInfo(int index);
 // The interface's answer; QXM_ERR_BAD_PARAMETER for an index outside the table.
 int systemChangeAddr(int index, int newMasterAddr, int newBusAddr, int interfaceIndex);
