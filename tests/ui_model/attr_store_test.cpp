@@ -8,6 +8,17 @@
 
 #include "fixture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QXM_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QXM_TEST_ASAN 1
+#endif
+#endif
+#ifdef QXM_TEST_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 using namespace uitest;
 using qxui::AttrStore;
 using qxui::Scalar;
@@ -154,6 +165,34 @@ TEST(AttrStoreTest, StoresMadeAfterOthersWentKeepTheirOwnValues) {
           << "store " << i << " after round " << round;
   }
 }
+
+#ifdef QXM_TEST_ASAN
+// The first word of a store is where its slot array starts (the vector's begin).
+const void *slotArrayOf(const AttrStore &s) {
+  const void *p = nullptr;
+  std::memcpy(&p, static_cast<const void *>(&s), sizeof p);
+  return p;
+}
+
+// Under the address sanitizer a slot array a store lets go (growing from eight to sixteen,
+// and when the store goes) is poisoned at once, so a read of it after its life is reported
+// instead of landing in the array the next store was given.
+TEST(AttrStoreTest, SanitizerSeesASlotArrayGoWhenItsStoreLetsItGo) {
+  auto s = std::make_unique<AttrStore>();
+  for (int k = 0; k < 8; ++k)
+    s->setInt(700 + k, k);
+  const void *eight = slotArrayOf(*s);
+  ASSERT_NE(eight, nullptr);
+  ASSERT_FALSE(__asan_address_is_poisoned(eight));
+  s->setInt(799, 9); // a ninth code: the store moves to room for sixteen
+  const void *sixteen = slotArrayOf(*s);
+  ASSERT_NE(sixteen, eight);
+  ASSERT_FALSE(__asan_address_is_poisoned(sixteen));
+  EXPECT_TRUE(__asan_address_is_poisoned(eight));
+  s.reset();
+  EXPECT_TRUE(__asan_address_is_poisoned(sixteen));
+}
+#endif
 
 // Texts set through controls are pooled: one entry per distinct text while any store names
 // it, none left once the controls and their panel are gone, however often a text was set

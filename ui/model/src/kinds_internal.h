@@ -4,15 +4,13 @@
 #include "qxm/ui/kinddata.h"
 
 #include <type_traits>
-#include <typeinfo>
 
 namespace qxui::kinds {
 
 // The live control and its kind data of type T (created on first use when make is set).
 // On failure nullptr and *err set.
 // Table cells and graph points are written many times a tick: the panel is found once, and
-// the kind data's exact type is compared instead of a dynamic_cast (every kind data class is
-// final).
+// the kind data's tag is compared (Control::as) instead of a dynamic_cast.
 template <class T> T *lookup(int panel, int control, Panel **p, Control **c, int *err, CtrlKind kind) {
   static_assert(std::is_final_v<T>);
   *p = findPanel(panel);
@@ -31,12 +29,10 @@ template <class T> T *lookup(int panel, int control, Panel **p, Control **c, int
   }
   if (!(*c)->data)
     (*c)->data = std::make_unique<T>();
-  KindData &data = *(*c)->data;
-  if (typeid(data) != typeid(T)) {
+  T *d = (*c)->as<T>();
+  if (!d)
     *err = UIEOperationNotApplicable;
-    return nullptr;
-  }
-  return static_cast<T *>(&data);
+  return d;
 }
 
 // Declares p, c and d (kind data T) for a facade call on a control of the kind, or returns

@@ -273,12 +273,31 @@ std::size_t pooledTexts() { return pool().live(); }
 
 namespace {
 
+// Under AddressSanitizer every slot array comes from the heap and goes back to it, so the
+// sanitizer still sees each array's life (a store read after its array went, a double free);
+// a free list would keep a freed array addressable and hand it to the next store.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSlotFreeLists = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSlotFreeLists = false;
+#else
+constexpr bool kSlotFreeLists = true;
+#endif
+#else
+constexpr bool kSlotFreeLists = true;
+#endif
+
 // Free lists of slot arrays of 8 and 16 slots, carved from chunks that are never given back
 // (like the text pool, it outlives every store, and stays reachable for leak checkers).
 class SlotBlocks {
 public:
   static constexpr std::size_t kSmall = 8, kLarge = 16;
-  static int sizeClass(std::size_t n) { return n == kSmall ? 0 : n == kLarge ? 1 : -1; }
+  static int sizeClass(std::size_t n) {
+    if constexpr (!kSlotFreeLists)
+      return -1;
+    return n == kSmall ? 0 : n == kLarge ? 1 : -1;
+  }
   void *take(int k) {
     if (!free_[k])
       carve(k);

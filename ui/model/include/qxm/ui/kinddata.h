@@ -46,7 +46,7 @@ struct TableLine {                      // a row or a column
   SharedAttrs attrs = emptyAttrs();     // its own and its cell attributes as set on it
   std::vector<std::uint16_t> cellCodes; // the cell attributes set on it, in first-set order
 };
-struct TableData final : KindData {
+struct TableData final : TaggedKindData<KindDataTag::Table> {
   std::vector<TableLine> rows, columns;
   std::vector<TableCell> cells; // row-major: (row - 1) * columns + (column - 1)
   Point active{0, 0};           // column, row; (0, 0) none
@@ -74,7 +74,7 @@ struct TabPage {
 // A row of tabs and the border around a tab control's page body, as the views draw them.
 constexpr int kTabRowHeight = 24;
 constexpr int kTabBorder = 2;
-struct TabData final : KindData {
+struct TabData final : TaggedKindData<KindDataTag::Tab> {
   bool attached = false;                    // EasyTab kind: pages are attached, not copied
   std::vector<TabPage> pages;               // attached: row 1 pages first, then row 2, in order
   int active = -1;                          // page index, -1 none
@@ -98,7 +98,7 @@ struct TreeItem {
   bool expanded = false;
   AttrStore attrs;
 };
-struct TreeData final : KindData {
+struct TreeData final : TaggedKindData<KindDataTag::Tree> {
   std::vector<TreeItem> items;  // tree order
   std::vector<ImageRef> images; // the image list
   int active = -1;
@@ -137,7 +137,7 @@ struct GraphCursor {
 };
 // A number no graph's set of plots has had before in this process.
 std::uint64_t freshPlotSet();
-struct GraphData final : KindData {
+struct GraphData final : TaggedKindData<KindDataTag::Graph> {
   std::array<GraphAxis, 4> axes;
   int activeX = VAL_BOTTOM_XAXIS, activeY = VAL_LEFT_YAXIS;
   std::vector<GraphPlot> plots;
@@ -190,7 +190,7 @@ struct CanvasOp {
 };
 // A number no canvas's drawing has had before in this process.
 std::uint64_t freshCanvasDrawing();
-struct CanvasData final : KindData {
+struct CanvasData final : TaggedKindData<KindDataTag::Canvas> {
   std::vector<CanvasOp> ops;
   int batchDepth = 0;
   // Names what the canvas shows: taken afresh for every operation, attribute or size change.
@@ -204,7 +204,7 @@ struct CanvasData final : KindData {
 };
 
 // ---- pictures, picture buttons --------------------------------------------------------------------------
-struct PictureData final : KindData {
+struct PictureData final : TaggedKindData<KindDataTag::Picture> {
   ImageRef image;
   std::unique_ptr<KindData> clone() const override { return std::make_unique<PictureData>(*this); }
 };
@@ -215,7 +215,7 @@ struct SplitterItem {
   int id = 0; // control id or child panel handle
   int anchor = VAL_ANCHOR_LEFT;
 };
-struct SplitterData final : KindData {
+struct SplitterData final : TaggedKindData<KindDataTag::Splitter> {
   std::vector<SplitterItem> items;
   std::unique_ptr<KindData> clone() const override { return std::make_unique<SplitterData>(*this); }
 };

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "qxm/ui/eventloop.h"
@@ -157,11 +158,25 @@ private:
 std::size_t pooledTexts();
 
 // ---- store -------------------------------------------------------------------------------------------
+// Which class a control's kind data is: given by the class itself when the data is made (and
+// copied with it), so Control::as<T>() is one compare, not a walk of the type information.
+// One tag a class: a class of its own derives from TaggedKindData with a tag of its own.
+enum class KindDataTag : std::uint8_t { List, Ramp, Timer, Table, Tab, Tree, Graph, Canvas, Picture, Splitter };
 // Kind-specific state of a control. Cloned when a panel is copied (tab pages).
 struct KindData {
+  explicit KindData(KindDataTag tag) : tag_(tag) {}
   virtual ~KindData() = default;
   virtual std::unique_ptr<KindData> clone() const = 0;
   virtual std::size_t bytes() const { return 0; } // heap bytes beyond the object
+  KindDataTag tag() const { return tag_; }
+
+private:
+  KindDataTag tag_;
+};
+// The base of each kind data class: its tag, set by its every constructor.
+template <KindDataTag Tag> struct TaggedKindData : KindData {
+  static constexpr KindDataTag kTag = Tag;
+  TaggedKindData() : KindData(Tag) {}
 };
 
 struct ListItem {
@@ -169,7 +184,7 @@ struct ListItem {
   Scalar value;  // Number, or Text on VAL_STRING rings
   int image = 0; // bitmap id (picture rings)
 };
-struct ListData final : KindData {
+struct ListData final : TaggedKindData<KindDataTag::List> {
   std::vector<ListItem> items;
   int index = -1; // chosen item, -1 when empty
   std::unique_ptr<KindData> clone() const override { return std::make_unique<ListData>(*this); }
@@ -178,7 +193,7 @@ struct ListData final : KindData {
 // A numeric's colour ramp (SetNumericColorRamp): values up to each entry take its colour,
 // values above the last one the high colour; with interpolation the colours blend between
 // entries. A ramp without entries leaves the fill colour alone.
-struct RampData final : KindData {
+struct RampData final : TaggedKindData<KindDataTag::Ramp> {
   std::vector<std::pair<double, int>> entries; // (value, 0xRRGGBB), ascending values
   int highColor = 0;
   bool interpolate = false;
@@ -186,7 +201,7 @@ struct RampData final : KindData {
   // The colour of a value, or -1 when the ramp has no entries.
   int colorOf(double value) const;
 };
-struct TimerData final : KindData {
+struct TimerData final : TaggedKindData<KindDataTag::Timer> {
   double nextDue = 0; // clock time of the next tick
   std::unique_ptr<KindData> clone() const override { return std::make_unique<TimerData>(*this); }
 };
@@ -224,7 +239,13 @@ struct Control {
   Control(Control &&) noexcept = default;
   Control &operator=(Control &&) noexcept = default;
   bool live() const { return flags & CF_LIVE; }
-  template <class T> T *as() const { return dynamic_cast<T *>(data.get()); }
+  // The kind data as T, or nullptr when the control holds none or another class: every kind
+  // data class is final, so its tag alone tells.
+  template <class T> T *as() const {
+    static_assert(std::is_final_v<T> && std::is_base_of_v<KindData, T>);
+    KindData *d = data.get();
+    return d && d->tag() == T::kTag ? static_cast<T *>(d) : nullptr;
+  }
   std::size_t bytes() const;
 };
 
