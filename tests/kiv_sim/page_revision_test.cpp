@@ -25,6 +25,7 @@
 #include <qxm/kiv/pages/clogger.h>
 #include <qxm/kiv/pages/clogic.h>
 #include <qxm/kiv/pages/cmean.h>
+#include <qxm/kiv/pages/cmeas.h>
 #include <qxm/kiv/pages/cmodb.h>
 #include <qxm/kiv/panels/analog.h>
 #include <qxm/kiv/panels/cdisplay.h>
@@ -650,6 +651,13 @@ TEST_F(KivPageRevision, ATakeFromTheRecordOfTheLastTakeReadsAPageChangedSince) {
        [&] { ui.typeText(info(), CDEVINFO_DESCR, "Qz"); }, [&] { kv::cdevinfoGetModuleInfoFromPanel(record(), -1); }},
       {"a digital input's description typed by the user", [&] { return bytes(record()->p.io[dinSlot()]); },
        [&] { ui.typeText(din(), descr, "Qz"); }, [&] { kv::moduleGetConfigFromPanel(record(), -1, dinSlot()); }},
+      {"the measurement's averaging periods set by code", [&] { return bytes(record()->p.meas); },
+       [&] {
+         unsigned short periods = 0;
+         GetCtrlVal(meas(), CMEAS_EFF, &periods);
+         SetCtrlVal(meas(), CMEAS_EFF, static_cast<unsigned short>(periods * 2 + 16));
+       },
+       [&] { kv::cmeasGetConfigFromPanel(record(), -1); }},
   };
   for (const Case &c : cases) {
     kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
