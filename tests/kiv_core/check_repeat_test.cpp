@@ -49,8 +49,8 @@ TEST_F(CheckRepeat, ARecordChangedSinceTheLastCheckIsCheckedAgain) {
          r->p.mean.group[0].offset[0] = 1;
        },
        [&] { return r->p.mean.group[0].type[0] == 0 && r->p.mean.group[0].offset[0] == 0; }},
-      {"display 1's brightness", [&] { kv::cdisplayCheckLimits(r, 1); },
-       [&] { r->p.displays.display[0].bright = 200; }, [&] { return r->p.displays.display[0].bright == 125; }},
+      {"display 1's brightness", [&] { kv::cdisplayCheckLimits(r, 1); }, [&] { r->p.displays.display[0].bright = 200; },
+       [&] { return r->p.displays.display[0].bright == 125; }},
       {"display 2's brightness, display 1 checked last", [&] { kv::cdisplayCheckLimits(r, 2); },
        [&] {
          kv::cdisplayCheckLimits(r, 1);
