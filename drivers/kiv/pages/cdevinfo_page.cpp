@@ -366,7 +366,10 @@ int cdefinfoMarkModuleColor(int panel, int slot, int colour) {
 
 namespace {
 
-// One text colour or visibility the difference marks set.
+// One text colour or visibility the difference marks set: four slots of two, a display, a bus,
+// eight options, four more texts, the slots again, three functions of each of four digital
+// output slots.
+constexpr std::size_t kMostMarks = 8 + 2 + 8 + 5 + 8 + 12;
 struct Mark {
   int panel, control, attribute, value;
   bool operator==(const Mark &) const = default;
@@ -401,10 +404,12 @@ void cdefinfoShowDifference(const void *reference, DeviceConfig *record) {
   const auto *ref = static_cast<const std::uint8_t *>(reference ? reference : &record->p.ident);
   const auto *own = reinterpret_cast<const std::uint8_t *>(&record->p.ident);
   const auto colour = [](bool differs) { return differs ? kRed : kBlack; };
-  std::vector<Mark> marks;
-  marks.reserve(40);
+  // Some thirty marks: made on the stack, kept only when they are set.
+  Mark made[kMostMarks];
+  std::size_t count = 0;
   const auto mark = [&](int on, int control, int attribute, int value) {
-    marks.push_back({on, control, attribute, value});
+    if (count < kMostMarks)
+      made[count++] = {on, control, attribute, value};
   };
   const auto markModule = [&](int slot, int c) {
     mark(panel, *slotHeadings[slot], ATTR_TEXT_COLOR, c);
@@ -442,10 +447,12 @@ void cdefinfoShowDifference(const void *reference, DeviceConfig *record) {
   const bool shown = shownPages().same(panel, *record);
   auto &set = marksSet();
   const auto it = set.find(panel);
-  const bool marked = it != set.end() && it->second.marks == marks && unmoved(it->second.revisions);
+  const Mark *const begin = made, *const end = made + count;
+  const bool marked = it != set.end() && std::equal(begin, end, it->second.marks.begin(), it->second.marks.end()) &&
+                      unmoved(it->second.revisions);
   if (!marked)
-    for (const Mark &m : marks)
-      SetCtrlAttribute(m.panel, m.control, m.attribute, m.value);
+    for (const Mark *m = begin; m != end; ++m)
+      SetCtrlAttribute(m->panel, m->control, m->attribute, m->value);
   if (shown)
     shownPages().note(panel, *record);
   if (marked)
@@ -457,7 +464,7 @@ void cdefinfoShowDifference(const void *reference, DeviceConfig *record) {
       it = GetPanelRevision(it->first, &revision) < 0 ? set.erase(it) : std::next(it);
     }
   MarksSet &now = set[panel];
-  now.marks = std::move(marks);
+  now.marks.assign(begin, end);
   now.revisions.clear();
   for (const Mark &m : now.marks) {
     std::uint64_t revision = 0;
