@@ -275,12 +275,12 @@ int configReadParsFromDevice(DeviceConfig *record) {
 namespace {
 
 int writeParsToDevice(DeviceConfig *record) {
-  auto buffer = std::make_unique<char[]>(kFullSetBytes);
   const RecordHandle h = kivHandleOf(record);
   // The record as the pages last showed it, unless the take finds more on them: what the
   // take, the checks or the transfer change of it is shown again.
   const RecordState shown(*record);
-  DisplaysUnlessShown displays{record, h, takeWholeSet(record, buffer.get(), kOwnVersion, true)};
+  // The write sends the record, not a parameter set: the take packs none.
+  DisplaysUnlessShown displays{record, h, takeWholeSet(record, nullptr, kOwnVersion, true)};
   int r = cdevinfoCheckHwSettings(record);
   if (r < 0)
     return r;
