@@ -3,6 +3,9 @@
 // is checked again, and one that holds what the last check gave stays as it is.
 #include "fixture.h"
 
+#include <qxm/kiv/core/module.h>
+#include <qxm/kiv/pages/canin.h>
+#include <qxm/kiv/pages/cdevinfo.h>
 #include <qxm/kiv/pages/cdisplay.h>
 #include <qxm/kiv/pages/climit.h>
 #include <qxm/kiv/pages/clogger.h>
@@ -31,7 +34,19 @@ TEST_F(CheckRepeat, ARecordChangedSinceTheLastCheckIsCheckedAgain) {
     std::function<void()> spoil;
     std::function<bool()> repaired;
   };
+  int anin = 0;
+  while (anin < kv::kSlots && kv::cdevinfoGetModuleType(r, anin) != kv::KIV_MOD_ANIN)
+    ++anin;
+  ASSERT_LT(anin, kv::kSlots) << "no analog input module";
+  const auto aninFilter = [&] { return kv::caninChannel(r, anin, 0).filterMs; };
   const Case cases[] = {
+      {"an analog input's filter below its least, all slots checked", [&] { kv::moduleCheckLimits(r, -1); },
+       [&] {
+         kv::KivAnInChannel c = kv::caninChannel(r, anin, 0);
+         c.filterMs = 1;
+         kv::caninStoreChannel(r, anin, 0, c);
+       },
+       [&] { return aninFilter() == 25; }},
       {"a limit's threshold beyond full scale", [&] { kv::climitCheckLimits(r); },
        [&] {
          r->p.limits.type[0] = r->p.limits.offset[0] = 0;
