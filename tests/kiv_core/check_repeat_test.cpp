@@ -3,6 +3,8 @@
 // is checked again, and one that holds what the last check gave stays as it is.
 #include "fixture.h"
 
+#include <qxm/kiv/core/config.h>
+#include <qxm/kiv/core/layout.h>
 #include <qxm/kiv/core/module.h>
 #include <qxm/kiv/pages/canin.h>
 #include <qxm/kiv/pages/cdevinfo.h>
@@ -14,6 +16,7 @@
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace kivtest {
 namespace {
@@ -101,6 +104,21 @@ TEST_F(CheckRepeat, TheLogicCheckFollowsTheSelectedPath) {
     kv::clogicCheckLimits(r);
     EXPECT_EQ(r->p.logic.quittSource, selected == 3 ? kv::kSourceZero : kv::kSourcePath + 3) << "path " << selected;
   }
+}
+
+// A set loaded after a set that was checked as it stands is checked in its turn.
+TEST_F(CheckRepeat, ALoadedSetIsCheckedThoughTheSetBeforeWasChecked) {
+  std::vector<char> set(kv::kFullSetBytes);
+  const auto load = [&] { kv::configSetParsToPanel(r, set.data(), kv::kOwnVersion); };
+  kv::configSetParsToBuffer(r, set.data(), kv::kOwnVersion);
+  load();
+  load();
+  r->p.mean.group[0].type[0] = 1;
+  r->p.mean.group[0].offset[0] = 1;
+  kv::configSetParsToBuffer(r, set.data(), kv::kOwnVersion);
+  load();
+  EXPECT_EQ(r->p.mean.group[0].type[0], 0);
+  EXPECT_EQ(r->p.mean.group[0].offset[0], 0);
 }
 
 } // namespace
