@@ -8,6 +8,7 @@
 #include <qxm/kiv/core/module.h>
 #include <qxm/kiv/pages/canin.h>
 #include <qxm/kiv/pages/cdevinfo.h>
+#include <qxm/kiv/pages/cdin.h>
 #include <qxm/kiv/pages/cdisplay.h>
 #include <qxm/kiv/pages/climit.h>
 #include <qxm/kiv/pages/clogger.h>
@@ -42,7 +43,19 @@ TEST_F(CheckRepeat, ARecordChangedSinceTheLastCheckIsCheckedAgain) {
     ++anin;
   ASSERT_LT(anin, kv::kSlots) << "no analog input module";
   const auto aninFilter = [&] { return kv::caninChannel(r, anin, 0).filterMs; };
+  int din = 0;
+  while (din < kv::kSlots && kv::cdevinfoGetModuleType(r, din) != kv::KIV_MOD_DIN)
+    ++din;
+  ASSERT_LT(din, kv::kSlots) << "no digital input module";
   const Case cases[] = {
+      {"a logic path's input from a digital input that counts pulses", [&] { kv::clogicCheckDigitalInputs(r); },
+       [&] {
+         kv::KivDinChannel c = kv::cdinChannel(r, din, 0);
+         c.flags = static_cast<std::uint16_t>(c.flags & ~kv::kDinStatus);
+         kv::cdinStoreChannel(r, din, 0, c);
+         r->p.logic.input1[0] = static_cast<std::uint8_t>(kv::kSourceDin + 3 * din);
+       },
+       [&] { return r->p.logic.input1[0] == kv::kSourceZero; }},
       {"an analog input's filter below its least, all slots checked", [&] { kv::moduleCheckLimits(r, -1); },
        [&] {
          kv::KivAnInChannel c = kv::caninChannel(r, anin, 0);
