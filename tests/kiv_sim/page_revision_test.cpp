@@ -767,4 +767,21 @@ TEST_F(KivPageRevision, TheModbusImageListIsPutBackAfterACodeChange) {
   EXPECT_EQ(label(0), first);
 }
 
+// A write of the unchanged device leaves the device page's revision texts as the read before it
+// showed them, whether the write's marks of what differs were set again or left as they were.
+TEST_F(KivPageRevision, AWriteLeavesTheRevisionTextsOfTheRead) {
+  const auto texts = [&] {
+    std::string all;
+    for (int control : {CDEVINFO_SVN1, CDEVINFO_SVN2, CDEVINFO_SVN9})
+      all += shown(info(), control) + "|";
+    return all;
+  };
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_EQ(deviceGetParsData(kAddr), 0);
+    const std::string read = texts();
+    ASSERT_EQ(kv::configWriteParsToDevice(record()), 0);
+    EXPECT_EQ(texts(), read) << "round " << round;
+  }
+}
+
 } // namespace

@@ -442,21 +442,24 @@ void cdefinfoShowDifference(const void *reference, DeviceConfig *record) {
     for (int ch = 0; ch < kSlotChannels; ++ch)
       mark(dout, *kCdoutChannels[ch].strFunction, ATTR_TEXT_COLOR, cdoutIsChannelValid(record, s, ch) ? kBlack : kRed);
   }
-  // The marks compare the record with the device, which no show of the record sets: a page
-  // that showed the record before them still shows it.
-  const bool shown = shownPages().same(panel, *record);
   auto &set = marksSet();
   const auto it = set.find(panel);
   const Mark *const begin = made, *const end = made + count;
   const bool marked = it != set.end() && std::equal(begin, end, it->second.marks.begin(), it->second.marks.end()) &&
                       unmoved(it->second.revisions);
-  if (!marked)
-    for (const Mark *m = begin; m != end; ++m)
-      SetCtrlAttribute(m->panel, m->control, m->attribute, m->value);
+  if (marked) {
+    // The page stays as it was: a page that shows the record takes only the version words
+    // the record holds now (which a note of it takes).
+    shownPages().noteVersions(panel, *record);
+    return;
+  }
+  // The marks compare the record with the device, which no show of the record sets: a page
+  // that showed the record before them still shows it.
+  const bool shown = shownPages().same(panel, *record);
+  for (const Mark *m = begin; m != end; ++m)
+    SetCtrlAttribute(m->panel, m->control, m->attribute, m->value);
   if (shown)
     shownPages().note(panel, *record);
-  if (marked)
-    return;
   // Pages discarded since (devices removed, notebooks built again) are let go now and then.
   if (set.size() >= 64 && !set.count(panel))
     for (auto it = set.begin(); it != set.end();) {
