@@ -784,4 +784,31 @@ TEST_F(KivPageRevision, AWriteLeavesTheRevisionTextsOfTheRead) {
   }
 }
 
+// The device page's texts of display 1 are dimmed by the display's firmware on every show of the
+// display page, also while both pages show the record as it stands: a dimming set by code since
+// is set again, and a firmware that came since dims or undims them.
+TEST_F(KivPageRevision, TheDisplayTextsOfTheDevicePageFollowTheFirmware) {
+  const auto dimmed = [&] {
+    int v = -1;
+    EXPECT_GE(GetCtrlAttribute(info(), CDEVINFO_STRDISP1, ATTR_DIMMED, &v), 0);
+    return v;
+  };
+  constexpr int kDisplay1Firmware = kDisplay1FirmwareAddress - 5; // among the version words
+  const auto show = [&] { kv::cdisplaySetConfigToPanel(record(), 1); };
+  show();
+  show();
+  const int was = dimmed();
+  ASSERT_EQ(was, record()->p.ident.versions[kDisplay1Firmware] == 0 ? 1 : 0);
+  SetCtrlAttribute(info(), CDEVINFO_STRDISP1, ATTR_DIMMED, was ? 0 : 1);
+  show();
+  EXPECT_EQ(dimmed(), was) << "a dimming set by code stayed";
+  const std::uint16_t firmware = record()->p.ident.versions[kDisplay1Firmware];
+  record()->p.ident.versions[kDisplay1Firmware] = static_cast<std::uint16_t>(firmware ? 0 : 258);
+  show();
+  EXPECT_EQ(dimmed(), was ? 0 : 1) << "the dimming did not follow the firmware";
+  record()->p.ident.versions[kDisplay1Firmware] = firmware;
+  show();
+  EXPECT_EQ(dimmed(), was);
+}
+
 } // namespace
