@@ -3,6 +3,12 @@
 // is checked again, and one that holds what the last check gave stays as it is.
 #include "fixture.h"
 
+#include <qxm/kiv/core/config.h>
+#include <qxm/kiv/core/layout.h>
+#include <qxm/kiv/core/module.h>
+#include <qxm/kiv/pages/canin.h>
+#include <qxm/kiv/pages/cdevinfo.h>
+#include <qxm/kiv/pages/cdin.h>
 #include <qxm/kiv/pages/cdisplay.h>
 #include <qxm/kiv/pages/climit.h>
 #include <qxm/kiv/pages/clogger.h>
@@ -11,6 +17,7 @@
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace kivtest {
 namespace {
@@ -31,7 +38,31 @@ TEST_F(CheckRepeat, ARecordChangedSinceTheLastCheckIsCheckedAgain) {
     std::function<void()> spoil;
     std::function<bool()> repaired;
   };
+  int anin = 0;
+  while (anin < kv::kSlots && kv::cdevinfoGetModuleType(r, anin) != kv::KIV_MOD_ANIN)
+    ++anin;
+  ASSERT_LT(anin, kv::kSlots) << "no analog input module";
+  const auto aninFilter = [&] { return kv::caninChannel(r, anin, 0).filterMs; };
+  int din = 0;
+  while (din < kv::kSlots && kv::cdevinfoGetModuleType(r, din) != kv::KIV_MOD_DIN)
+    ++din;
+  ASSERT_LT(din, kv::kSlots) << "no digital input module";
   const Case cases[] = {
+      {"a logic path's input from a digital input that counts pulses", [&] { kv::clogicCheckDigitalInputs(r); },
+       [&] {
+         kv::KivDinChannel c = kv::cdinChannel(r, din, 0);
+         c.flags = static_cast<std::uint16_t>(c.flags & ~kv::kDinStatus);
+         kv::cdinStoreChannel(r, din, 0, c);
+         r->p.logic.input1[0] = static_cast<std::uint8_t>(kv::kSourceDin + 3 * din);
+       },
+       [&] { return r->p.logic.input1[0] == kv::kSourceZero; }},
+      {"an analog input's filter below its least, all slots checked", [&] { kv::moduleCheckLimits(r, -1); },
+       [&] {
+         kv::KivAnInChannel c = kv::caninChannel(r, anin, 0);
+         c.filterMs = 1;
+         kv::caninStoreChannel(r, anin, 0, c);
+       },
+       [&] { return aninFilter() == 25; }},
       {"a limit's threshold beyond full scale", [&] { kv::climitCheckLimits(r); },
        [&] {
          r->p.limits.type[0] = r->p.limits.offset[0] = 0;
@@ -86,6 +117,21 @@ TEST_F(CheckRepeat, TheLogicCheckFollowsTheSelectedPath) {
     kv::clogicCheckLimits(r);
     EXPECT_EQ(r->p.logic.quittSource, selected == 3 ? kv::kSourceZero : kv::kSourcePath + 3) << "path " << selected;
   }
+}
+
+// A set loaded after a set that was checked as it stands is checked in its turn.
+TEST_F(CheckRepeat, ALoadedSetIsCheckedThoughTheSetBeforeWasChecked) {
+  std::vector<char> set(kv::kFullSetBytes);
+  const auto load = [&] { kv::configSetParsToPanel(r, set.data(), kv::kOwnVersion); };
+  kv::configSetParsToBuffer(r, set.data(), kv::kOwnVersion);
+  load();
+  load();
+  r->p.mean.group[0].type[0] = 1;
+  r->p.mean.group[0].offset[0] = 1;
+  kv::configSetParsToBuffer(r, set.data(), kv::kOwnVersion);
+  load();
+  EXPECT_EQ(r->p.mean.group[0].type[0], 0);
+  EXPECT_EQ(r->p.mean.group[0].offset[0], 0);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <qxm/kiv/pages/clogger.h>
 #include <qxm/kiv/pages/clogic.h>
 #include <qxm/kiv/pages/cmean.h>
+#include <qxm/kiv/pages/cmeas.h>
 #include <qxm/kiv/pages/cmodb.h>
 #include <qxm/kiv/panels/analog.h>
 #include <qxm/kiv/panels/cdisplay.h>
@@ -650,6 +651,13 @@ TEST_F(KivPageRevision, ATakeFromTheRecordOfTheLastTakeReadsAPageChangedSince) {
        [&] { ui.typeText(info(), CDEVINFO_DESCR, "Qz"); }, [&] { kv::cdevinfoGetModuleInfoFromPanel(record(), -1); }},
       {"a digital input's description typed by the user", [&] { return bytes(record()->p.io[dinSlot()]); },
        [&] { ui.typeText(din(), descr, "Qz"); }, [&] { kv::moduleGetConfigFromPanel(record(), -1, dinSlot()); }},
+      {"the measurement's averaging periods set by code", [&] { return bytes(record()->p.meas); },
+       [&] {
+         unsigned short periods = 0;
+         GetCtrlVal(meas(), CMEAS_EFF, &periods);
+         SetCtrlVal(meas(), CMEAS_EFF, static_cast<unsigned short>(periods * 2 + 16));
+       },
+       [&] { kv::cmeasGetConfigFromPanel(record(), -1); }},
   };
   for (const Case &c : cases) {
     kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
@@ -757,6 +765,50 @@ TEST_F(KivPageRevision, TheModbusImageListIsPutBackAfterACodeChange) {
   show();
   EXPECT_EQ(items(page, CFLOAT_MEASTYPES), rows) << "a list emptied by code stayed empty";
   EXPECT_EQ(label(0), first);
+}
+
+// A write of the unchanged device leaves the device page's revision texts as the read before it
+// showed them, whether the write's marks of what differs were set again or left as they were.
+TEST_F(KivPageRevision, AWriteLeavesTheRevisionTextsOfTheRead) {
+  const auto texts = [&] {
+    std::string all;
+    for (int control : {CDEVINFO_SVN1, CDEVINFO_SVN2, CDEVINFO_SVN9})
+      all += shown(info(), control) + "|";
+    return all;
+  };
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_EQ(deviceGetParsData(kAddr), 0);
+    const std::string read = texts();
+    ASSERT_EQ(kv::configWriteParsToDevice(record()), 0);
+    EXPECT_EQ(texts(), read) << "round " << round;
+  }
+}
+
+// The device page's texts of display 1 are dimmed by the display's firmware on every show of the
+// display page, also while both pages show the record as it stands: a dimming set by code since
+// is set again, and a firmware that came since dims or undims them.
+TEST_F(KivPageRevision, TheDisplayTextsOfTheDevicePageFollowTheFirmware) {
+  const auto dimmed = [&] {
+    int v = -1;
+    EXPECT_GE(GetCtrlAttribute(info(), CDEVINFO_STRDISP1, ATTR_DIMMED, &v), 0);
+    return v;
+  };
+  constexpr int kDisplay1Firmware = kDisplay1FirmwareAddress - 5; // among the version words
+  const auto show = [&] { kv::cdisplaySetConfigToPanel(record(), 1); };
+  show();
+  show();
+  const int was = dimmed();
+  ASSERT_EQ(was, record()->p.ident.versions[kDisplay1Firmware] == 0 ? 1 : 0);
+  SetCtrlAttribute(info(), CDEVINFO_STRDISP1, ATTR_DIMMED, was ? 0 : 1);
+  show();
+  EXPECT_EQ(dimmed(), was) << "a dimming set by code stayed";
+  const std::uint16_t firmware = record()->p.ident.versions[kDisplay1Firmware];
+  record()->p.ident.versions[kDisplay1Firmware] = static_cast<std::uint16_t>(firmware ? 0 : 258);
+  show();
+  EXPECT_EQ(dimmed(), was ? 0 : 1) << "the dimming did not follow the firmware";
+  record()->p.ident.versions[kDisplay1Firmware] = firmware;
+  show();
+  EXPECT_EQ(dimmed(), was);
 }
 
 } // namespace

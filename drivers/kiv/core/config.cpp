@@ -7,6 +7,7 @@
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/notebook.h"
 #include "qxm/kiv/visu/visu.h"
+#include "../pages/checked_from.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/wrap.h>
@@ -129,12 +130,19 @@ namespace {
 // applied to what a read or a load brings, the record holds the set its pages give back, so a
 // record whose pages were never built gives the same set (and write) as one whose pages were.
 void checkAsTheTakeDoes(DeviceConfig *record) {
-  moduleCheckLimits(record, -1);
-  // A device with the IEC 61850 interface has the fixed mean set.
-  if (cdevinfoHas61850(record))
-    cetherSetDefaultMeanConfig(record);
-  cmeanCheckLimits(record);
-  cloggerCheckLimits(record);
+  // The rules up to the displays read nothing but the record: asked again of the record they
+  // last gave (a read shows what it read, a load what it loaded), they give it as it is.
+  static CheckedRecord checked;
+  if (!checked.replay(*record)) {
+    checked.start(*record);
+    moduleCheckLimits(record, -1);
+    // A device with the IEC 61850 interface has the fixed mean set.
+    if (cdevinfoHas61850(record))
+      cetherSetDefaultMeanConfig(record);
+    cmeanCheckLimits(record);
+    cloggerCheckLimits(record);
+    checked.done(*record);
+  }
   cdisplayCheckLimitsUnlessShown(record, 1);
   cdisplayCheckLimitsUnlessShown(record, 2);
   clogicCheckLimits(record);
@@ -275,12 +283,12 @@ int configReadParsFromDevice(DeviceConfig *record) {
 namespace {
 
 int writeParsToDevice(DeviceConfig *record) {
-  auto buffer = std::make_unique<char[]>(kFullSetBytes);
   const RecordHandle h = kivHandleOf(record);
   // The record as the pages last showed it, unless the take finds more on them: what the
   // take, the checks or the transfer change of it is shown again.
   const RecordState shown(*record);
-  DisplaysUnlessShown displays{record, h, takeWholeSet(record, buffer.get(), kOwnVersion, true)};
+  // The write sends the record, not a parameter set: the take packs none.
+  DisplaysUnlessShown displays{record, h, takeWholeSet(record, nullptr, kOwnVersion, true)};
   int r = cdevinfoCheckHwSettings(record);
   if (r < 0)
     return r;

@@ -1,6 +1,7 @@
 // The four I/O module slots: dispatch to the kind's page module, the 400-byte image of
 // registers 2300-2499 and the range, nominal value and meter questions of a slot channel.
 #include "qxm/kiv/core/module.h"
+#include "../pages/checked_from.h"
 
 #include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/device.h"
@@ -95,8 +96,14 @@ void moduleSetConfigToPanel(DeviceConfig *record, int slot) {
 
 void moduleCheckLimits(DeviceConfig *record, int slot) {
   if (slot == -1) {
+    // All slots: asked again and again of the record it already gave (the notebook's, a load's).
+    static CheckedRecord checked;
+    if (!record || checked.replay(*record))
+      return;
+    checked.start(*record);
     for (int s = 0; s < kSlots; ++s)
       moduleCheckLimits(record, s);
+    checked.done(*record);
     return;
   }
   if (const IoKind *k = kindOf(record, slot))

@@ -366,7 +366,10 @@ int cdefinfoMarkModuleColor(int panel, int slot, int colour) {
 
 namespace {
 
-// One text colour or visibility the difference marks set.
+// One text colour or visibility the difference marks set: four slots of two, a display, a bus,
+// eight options, four more texts, the slots again, three functions of each of four digital
+// output slots.
+constexpr std::size_t kMostMarks = 8 + 2 + 8 + 5 + 8 + 12;
 struct Mark {
   int panel, control, attribute, value;
   bool operator==(const Mark &) const = default;
@@ -401,10 +404,12 @@ void cdefinfoShowDifference(const void *reference, DeviceConfig *record) {
   const auto *ref = static_cast<const std::uint8_t *>(reference ? reference : &record->p.ident);
   const auto *own = reinterpret_cast<const std::uint8_t *>(&record->p.ident);
   const auto colour = [](bool differs) { return differs ? kRed : kBlack; };
-  std::vector<Mark> marks;
-  marks.reserve(40);
+  // Some thirty marks: made on the stack, kept only when they are set.
+  Mark made[kMostMarks];
+  std::size_t count = 0;
   const auto mark = [&](int on, int control, int attribute, int value) {
-    marks.push_back({on, control, attribute, value});
+    if (count < kMostMarks)
+      made[count++] = {on, control, attribute, value};
   };
   const auto markModule = [&](int slot, int c) {
     mark(panel, *slotHeadings[slot], ATTR_TEXT_COLOR, c);
@@ -437,19 +442,24 @@ void cdefinfoShowDifference(const void *reference, DeviceConfig *record) {
     for (int ch = 0; ch < kSlotChannels; ++ch)
       mark(dout, *kCdoutChannels[ch].strFunction, ATTR_TEXT_COLOR, cdoutIsChannelValid(record, s, ch) ? kBlack : kRed);
   }
+  auto &set = marksSet();
+  const auto it = set.find(panel);
+  const Mark *const begin = made, *const end = made + count;
+  const bool marked = it != set.end() && std::equal(begin, end, it->second.marks.begin(), it->second.marks.end()) &&
+                      unmoved(it->second.revisions);
+  if (marked) {
+    // The page stays as it was: a page that shows the record takes only the version words
+    // the record holds now (which a note of it takes).
+    shownPages().noteVersions(panel, *record);
+    return;
+  }
   // The marks compare the record with the device, which no show of the record sets: a page
   // that showed the record before them still shows it.
   const bool shown = shownPages().same(panel, *record);
-  auto &set = marksSet();
-  const auto it = set.find(panel);
-  const bool marked = it != set.end() && it->second.marks == marks && unmoved(it->second.revisions);
-  if (!marked)
-    for (const Mark &m : marks)
-      SetCtrlAttribute(m.panel, m.control, m.attribute, m.value);
+  for (const Mark *m = begin; m != end; ++m)
+    SetCtrlAttribute(m->panel, m->control, m->attribute, m->value);
   if (shown)
     shownPages().note(panel, *record);
-  if (marked)
-    return;
   // Pages discarded since (devices removed, notebooks built again) are let go now and then.
   if (set.size() >= 64 && !set.count(panel))
     for (auto it = set.begin(); it != set.end();) {
@@ -457,7 +467,7 @@ void cdefinfoShowDifference(const void *reference, DeviceConfig *record) {
       it = GetPanelRevision(it->first, &revision) < 0 ? set.erase(it) : std::next(it);
     }
   MarksSet &now = set[panel];
-  now.marks = std::move(marks);
+  now.marks.assign(begin, end);
   now.revisions.clear();
   for (const Mark &m : now.marks) {
     std::uint64_t revision = 0;

@@ -227,21 +227,45 @@ void cdinVisibleControls(DeviceConfig *record, int slot) {
 namespace {
 
 // The functions a channel may have: they follow from the interfaces and the language alone.
-std::vector<KivListItem> functionItems(const DeviceConfig *record) {
-  std::vector<KivListItem> items;
-  const auto add = [&](const std::string &text, int value) { items.push_back({text, value}); };
-  add(word(kWordStatus), KIV_DIN_STATUS);
-  add(word(kWordMeter), KIV_DIN_METER);
+// The function items in their order, each as its word, what follows the word and its value.
+template <class F> void eachFunctionItem(const DeviceConfig *record, F item) {
+  item(kWordStatus, "", KIV_DIN_STATUS);
+  item(kWordMeter, "", KIV_DIN_METER);
   if (cdevinfoHas61850(record)) {
-    add(word(kWordSyncBoth) + " (t1,t2)", KIV_DIN_SYNC_T1);
+    item(kWordSyncBoth, " (t1,t2)", KIV_DIN_SYNC_T1);
   } else {
-    add(word(kWordSyncT1), KIV_DIN_SYNC_T1);
-    add(word(kWordSyncT2), KIV_DIN_SYNC_T2);
+    item(kWordSyncT1, "", KIV_DIN_SYNC_T1);
+    item(kWordSyncT2, "", KIV_DIN_SYNC_T2);
   }
   if (!cdevinfoHasProfinet(record))
-    add(word(kWordSyncRtc), KIV_DIN_SYNC_RTC);
-  add(word(kWordTariff), KIV_DIN_TARIFF);
+    item(kWordSyncRtc, "", KIV_DIN_SYNC_RTC);
+  item(kWordTariff, "", KIV_DIN_TARIFF);
+}
+
+std::vector<KivListItem> functionItems(const DeviceConfig *record) {
+  std::vector<KivListItem> items;
+  eachFunctionItem(record, [&](int w, const char *after, int value) { items.push_back({word(w) + after, value}); });
   return items;
+}
+
+// Whether the function items, with the words the host gives now, are these.
+bool functionItemsAre(const DeviceConfig *record, const std::vector<KivListItem> &items) {
+  std::size_t i = 0;
+  bool same = true;
+  eachFunctionItem(record, [&](int w, const char *after, int value) {
+    if (!same || i >= items.size()) {
+      same = false;
+      return;
+    }
+    char text[fw::kLanguageTextSize] = "";
+    if (!fw::cviGetLanguageString(w, text, -1, 0))
+      text[0] = '\0';
+    const std::string &held = items[i++].text;
+    const std::size_t n = std::strlen(text);
+    same = items[i - 1].value == value && held.size() == n + std::strlen(after) && held.compare(0, n, text) == 0 &&
+           held.compare(n, std::string::npos, after) == 0;
+  });
+  return same && i == items.size();
 }
 
 // A show refills the list only when the items differ from those it holds.
@@ -285,12 +309,12 @@ void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
   // The function lists are composed from the language's words: they follow the words on every
   // show. A page that shows the record as it stands, with lists made of the words the host
   // gives now, holds them with the record's choices already.
-  std::vector<KivListItem> functions = functionItems(record);
   auto &made = listsMade();
   if (shownPages().same(panel, *record)) {
     const auto it = made.find(panel);
-    if (it != made.end() && it->second == functions)
+    if (it != made.end() && functionItemsAre(record, it->second))
       return;
+    std::vector<KivListItem> functions = functionItems(record);
     for (int ch = 0; ch < kSlotChannels; ++ch)
       showFunctionList(record, slot, ch, *kCdinChannels[ch].func, functions);
     shownPages().note(panel, *record); // the lists' choices were set again, as they were
@@ -299,6 +323,7 @@ void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
   }
   // Made anew below; noted with the page.
   made.erase(panel);
+  std::vector<KivListItem> functions = functionItems(record);
   cdinVisibleControls(record, slot);
   for (int ch = 0; ch < kSlotChannels; ++ch) {
     const CdinChannelControls &k = kCdinChannels[ch];

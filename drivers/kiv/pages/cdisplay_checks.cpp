@@ -11,6 +11,7 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace qxm::kiv {
 
@@ -75,11 +76,26 @@ void cdisplayVisibleDeviceTexts(DeviceConfig *record, int display) {
   const int info = record->notebook.cdevinfo;
   if (info <= 0 || (display != 1 && display != 2))
     return;
+  const int dim = firmware == 0 ? 1 : 0;
+  // The dimming last set for each display, on which device page, and that page's revision right
+  // after: a page nothing changed since still shows it.
+  struct Dimmed {
+    int info = 0, dim = -1;
+    std::uint64_t revision = 0;
+  };
+  static Dimmed dimmed[2];
+  Dimmed &last = dimmed[display - 1];
+  std::uint64_t revision = 0;
+  if (last.info == info && last.dim == dim && GetPanelRevision(info, &revision) >= 0 && revision == last.revision)
+    return;
   const int controls[2][3] = {{CDEVINFO_STRDISP1, CDEVINFO_STRIO1_3, CDEVINFO_VERDISP1},
                               {CDEVINFO_STRDISP2, CDEVINFO_STRIO2_3, CDEVINFO_VERDISP2}};
   for (int c : controls[display - 1])
     if (c > 0)
-      SetCtrlAttribute(info, c, ATTR_DIMMED, firmware == 0 ? 1 : 0);
+      SetCtrlAttribute(info, c, ATTR_DIMMED, dim);
+  last = {info, dim, 0};
+  if (GetPanelRevision(info, &last.revision) < 0)
+    last.info = 0;
 }
 
 int cdisplayIsMeanValid(DeviceConfig *record, int entry) {

@@ -215,10 +215,17 @@ void clogicCheckValidLimits(DeviceConfig *record) {
 }
 
 void clogicCheckDigitalInputs(DeviceConfig *record) {
-  if (record)
-    clearInputs(record->p.logic, [&](int code) {
-      return code >= kSourceDin && code < kSourceBus && !cdinValidState(record, code - kSourceDin);
-    });
+  if (!record)
+    return;
+  // Asked again of the record it already gave (each take of the device page).
+  static CheckedRecord checked;
+  if (checked.replay(*record))
+    return;
+  checked.start(*record);
+  clearInputs(record->p.logic, [&](int code) {
+    return code >= kSourceDin && code < kSourceBus && !cdinValidState(record, code - kSourceDin);
+  });
+  checked.done(*record);
 }
 
 int clogicValid(const DeviceConfig *record, int path) {

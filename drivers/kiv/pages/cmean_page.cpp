@@ -15,6 +15,7 @@
 #include <qxm/ui/ui.h>
 
 #include <iterator>
+#include <cstring>
 #include <string>
 
 #include "shown_from.h"
@@ -175,10 +176,13 @@ int cmeanGetConfigFromPanel(DeviceConfig *record, int control) {
     g1.interval = static_cast<std::uint16_t>(ringReadBack<int>(panel, CMEAN_T1, control, g1.interval));
     g2.interval = static_cast<std::uint16_t>(ringReadBack<int>(panel, CMEAN_T2, control, g2.interval));
   }
+  // The fixed mean set and the mean rules touch the mean block alone: a page that showed the
+  // record before them still shows it when they left the block as it was.
+  const KivMeanBlock before = record->p.mean;
   if (cdevinfoHas61850(record))
     cetherSetDefaultMeanConfig(record);
   cmeanCheckLimits(record);
-  if (!shown || !shownPages().same(panel, *record))
+  if (!shown || std::memcmp(&before, &record->p.mean, sizeof before) != 0)
     cmeanUpdateAttributes(record, control);
   if (indexOf(kCmeanQuantityRings, control) >= 0) {
     pageTrace("canoutCreateMeasTypes");

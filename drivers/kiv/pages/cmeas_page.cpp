@@ -170,6 +170,10 @@ ShownPages &shownPages() {
   static ShownPages pages;
   return pages;
 }
+TakenPages &takenPages() {
+  static TakenPages pages;
+  return pages;
+}
 } // namespace
 
 void cmeasVisibleControls(DeviceConfig *record) {
@@ -237,6 +241,14 @@ int cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
     return 0;
   KivMeasBlock &m = record->p.meas;
   const int oldForm = m.netForm;
+  // The whole set's take reads the page only when the page or the record moved since the last.
+  const bool whole = control <= 0;
+  if (whole && takenPages().replay(panel, *record)) {
+    cmeasCheckLimits(record);
+    return 0;
+  }
+  if (whole)
+    takenPages().start(panel, *record);
   const int step = cmeasGetSystemPeriodSteps(record);
   const double uF = measurement::cmeasGetUnitIndexFactor(ringValue(panel, CMEAS_UPUNIT));
   const double iF = measurement::cmeasGetUnitIndexFactor(ringValue(panel, CMEAS_IPUNIT));
@@ -282,6 +294,8 @@ int cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   GetCtrlVal(panel, CMEAS_IB, &ib);
   m.ibTime = ib;
   cmeasCalcWandlerValues(record, control);
+  if (whole)
+    takenPages().done(panel, *record);
   cmeasCheckLimits(record);
   if (control > 0 && control == CMEAS_NETZFORM) {
     if (m.netForm != oldForm)

@@ -63,6 +63,16 @@ public:
       shown_.erase(panel);
   }
   void forget(int panel) { shown_.erase(panel); }
+  // Nothing touched the page: when it shows the record, the note takes the version words the
+  // record holds now, as a note of it would (a note whose words are the record's stays).
+  void noteVersions(int panel, const DeviceConfig &r) {
+    const auto it = shown_.find(panel);
+    if (it == shown_.end() ||
+        std::memcmp(it->second.p->deviceVersions, r.p.deviceVersions, sizeof r.p.deviceVersions) == 0)
+      return;
+    if (same(panel, r))
+      std::memcpy(it->second.p->deviceVersions, r.p.deviceVersions, sizeof r.p.deviceVersions);
+  }
 
 private:
   static constexpr std::size_t kPruneAt = 256;
