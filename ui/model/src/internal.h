@@ -100,6 +100,19 @@ inline void touchControl(int panel, int control) {
         c->revision = s.revision;
     }
 }
+// The panel and the live control a pair of handles names, as findPanel and Panel::control give
+// them, worked out in place: the value paths take it many times a page's tick. 0, or
+// UIEInvalidPanel / UIEInvalidControl.
+inline int liveControl(int panel, int control, Panel **p, Control **c) {
+  auto &panels = state().panels;
+  if (panel <= 0 || static_cast<std::size_t>(panel) >= panels.size() ||
+      !(*p = panels[static_cast<std::size_t>(panel)].get()))
+    return UIEInvalidPanel;
+  if (control < 2 || static_cast<std::size_t>(control - 2) >= (*p)->controls.size())
+    return UIEInvalidControl;
+  *c = &(*p)->controls[static_cast<std::size_t>(control - 2)];
+  return (*c)->live() ? 0 : UIEInvalidControl;
+}
 // noteChange of a new value of a control the caller looked up already (p and c are the
 // panel's and the control's records): the same revisions and the same change for the views,
 // without looking the two up again.
