@@ -270,6 +270,10 @@ TEST_F(KivHarm, BarsNamesAndUnitsFollowTheSample) {
     char label[16] = {};
     GetCtrlAttribute(vals(), kv::VHARMVALS_UR1, ATTR_LABEL_TEXT, label);
     EXPECT_STREQ(label, c.unit) << c.nominal;
+    // The decimals with it (999 kV shows 2, as every value from 100 on).
+    int precision = -1;
+    GetCtrlAttribute(vals(), kv::VHARMVALS_U0, ATTR_PRECISION, &precision);
+    EXPECT_EQ(precision, c.nominal == 999000.0f ? 2 : c.precision) << c.nominal;
   }
 }
 

@@ -19,6 +19,7 @@
 #include "qxm/panel_readers.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,49 @@ TEST_F(KivHarmMax, LayoutAndBarsByNetworkForm) {
   SetCtrlVal(panel(), kv::VHARMMAX_CURVE, 1);
   ui.commit(panel(), kv::VHARMMAX_ID_CURVE);
   EXPECT_EQ(graph(panel(), kv::VHARMMAX_GRAPHU).plots[0].y.size(), 49u);
+}
+
+// The graphs drawn sample after sample keep their plots only while nothing that decides them
+// changed: after a new level, another colour or curve style, and plots removed by other code,
+// each graph looks as one drawn afresh (its plots all removed first, so it must draw again).
+TEST_F(KivHarmMax, TheGraphsLookAsDrawnAfreshAfterEveryChange) {
+  show();
+  start();
+  ASSERT_GE(count(), 1);
+  const auto look = [&](int graph) {
+    std::string o;
+    const auto &g = *qxui::findControl(panel(), graph, nullptr)->as<qxui::GraphData>();
+    for (const qxui::GraphPlot &p : g.plots) {
+      o += std::to_string(p.plotStyle) + " " + std::to_string(p.color) + ":";
+      for (double y : p.y)
+        o += " " + std::to_string(y);
+      o += "\n";
+    }
+    return o;
+  };
+  struct Step {
+    const char *change;
+    std::function<void()> apply;
+  } const steps[] = {
+      {"nothing", [] {}},
+      {"a level of I2", [&] { ++sample(0)->line[4].levels[7]; }},
+      {"the colour of U1", [&] { SetCtrlVal(panel(), kv::VHARMMAX_CU1, 0x123456); }},
+      {"the curve style", [&] { SetCtrlVal(panel(), kv::VHARMMAX_CURVE, 1); }},
+      {"plots removed by other code", [&] { DeleteGraphPlot(panel(), kv::VHARMMAX_GRAPHU, -1, VAL_IMMEDIATE_DRAW); }},
+      {"nothing after all that", [] {}},
+  };
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    st.apply();
+    kv::vharmmaxVisuToPanel(r, 0);
+    const std::string u = look(kv::VHARMMAX_GRAPHU), i = look(kv::VHARMMAX_GRAPHI);
+    EXPECT_FALSE(u.empty());
+    DeleteGraphPlot(panel(), kv::VHARMMAX_GRAPHU, -1, VAL_IMMEDIATE_DRAW);
+    DeleteGraphPlot(panel(), kv::VHARMMAX_GRAPHI, -1, VAL_IMMEDIATE_DRAW);
+    kv::vharmmaxVisuToPanel(r, 0);
+    EXPECT_EQ(look(kv::VHARMMAX_GRAPHU), u);
+    EXPECT_EQ(look(kv::VHARMMAX_GRAPHI), i);
+  }
 }
 
 TEST_F(KivHarmMax, TheCursorSnapsBothGraphs) {

@@ -604,6 +604,62 @@ TEST_F(KivMeas, TheCheckBlockFollowsTheToggle) {
   EXPECT_EQ(labelOf(panel(), kv::VMEAS_U3N), "U3N");
 }
 
+// The lamps set code after code, and with the toggle turned, look after every step as a panel
+// built afresh and given the last code without open inputs (which decides the names) and then
+// the step's own.
+TEST_F(KivMeas, TheCheckBlockLooksAsSetAfreshAfterEveryStep) {
+  show();
+  const int lamps[] = {kv::VMEAS_SKLEMM, kv::VMEAS_KLED, kv::VMEAS_SOK,   kv::VMEAS_ST1,   kv::VMEAS_ST2,
+                       kv::VMEAS_ST3,    kv::VMEAS_ST4,  kv::VMEAS_SOPEN, kv::VMEAS_SVERT, kv::VMEAS_SVERP,
+                       kv::VMEAS_SNULL,  kv::VMEAS_UNBU, kv::VMEAS_SPERC, kv::VMEAS_U1N,   kv::VMEAS_U2N,
+                       kv::VMEAS_U3N,    kv::VMEAS_U12,  kv::VMEAS_U23,   kv::VMEAS_U31,   kv::VMEAS_I1,
+                       kv::VMEAS_I2,     kv::VMEAS_I3};
+  const auto lampsLook = [&](int p) {
+    std::string o;
+    for (int c : lamps) {
+      int visible = -1, colour = -1;
+      GetCtrlAttribute(p, c, ATTR_VISIBLE, &visible);
+      GetCtrlAttribute(p, c, ATTR_LABEL_COLOR, &colour);
+      o += std::to_string(visible) + "/" + std::to_string(colour) + " ";
+    }
+    for (int c : {kv::VMEAS_KLED, kv::VMEAS_ST1, kv::VMEAS_ST2, kv::VMEAS_ST3, kv::VMEAS_ST4})
+      o += std::to_string(qxm::test::value(p, c));
+    return o;
+  };
+  const auto names = [&](int p) {
+    return labelOf(p, kv::VMEAS_U1N) + " " + labelOf(p, kv::VMEAS_U2N) + " " + labelOf(p, kv::VMEAS_U3N);
+  };
+  // A panel built afresh and given one code (with the toggle as given).
+  const auto freshWith = [&](int on, std::uint32_t code) {
+    const int p = kv::BuildVMEAS(0);
+    SetCtrlVal(p, kv::VMEAS_ANSCHL, on);
+    kv::vmeasAnschlToPanel(p, code);
+    return p;
+  };
+  const std::uint32_t swapped = 1u << 17, open = 0x100;
+  const struct {
+    int on;
+    std::uint32_t code;
+  } steps[] = {{1, 0},        {1, swapped}, {1, swapped},  {1, swapped | open}, {1, swapped | open}, {1, 1u << 18},
+               {0, 1u << 18}, {0, 0},       {1, 1u << 18}, {1, open},           {1, 1u << 19},       {1, 0},
+               {0, 0},        {1, 0}};
+  std::uint32_t named = 0; // the last code without open inputs (0 with the toggle off)
+  for (const auto &step : steps) {
+    SCOPED_TRACE(std::to_string(step.on) + " " + std::to_string(step.code));
+    SetCtrlVal(panel(), kv::VMEAS_ANSCHL, step.on);
+    kv::vmeasAnschlToPanel(panel(), step.code);
+    const std::uint32_t effective = step.on ? step.code : 0;
+    if (!(effective & kv::kCheckOpen))
+      named = effective;
+    // The lamps as the step's code alone gives them, the names as the last code that set them.
+    const int lampsOnly = freshWith(step.on, step.code), namesOnly = freshWith(1, named);
+    EXPECT_EQ(lampsLook(panel()), lampsLook(lampsOnly));
+    EXPECT_EQ(names(panel()), names(namesOnly));
+    DiscardPanel(lampsOnly);
+    DiscardPanel(namesOnly);
+  }
+}
+
 TEST_F(KivMeas, ABusyBusSkipsTheTickAnErrorStopsThePage) {
   show();
   start();

@@ -221,6 +221,13 @@ TEST(Meters, PositionsAndConversions) {
   EXPECT_EQ(cmetersValueToDouble(1234, 3), 1234000.0);
   EXPECT_EQ(cmetersValueToDouble(0xFFFFFFFFu, 0), 4294967295.0);
   EXPECT_EQ(cmetersValueToDouble(1, 150), cmetersValueToDouble(1, 100));
+  // Every exponent as pow gives it at run time (not folded by the compiler), the high word of
+  // the exponent ignored.
+  for (std::uint32_t e = 0; e <= 100; ++e) {
+    volatile double exponent = e;
+    EXPECT_EQ(cmetersValueToDouble(7, e), 7.0 * std::pow(10.0, exponent)) << e;
+    EXPECT_EQ(cmetersValueToDouble(7, 0x20000u | e), cmetersValueToDouble(7, e)) << e;
+  }
   const struct {
     double value;
     int exponent;

@@ -11,6 +11,7 @@
 #include <qxm/ui/model.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace ostratest {
@@ -102,6 +103,17 @@ TEST_F(Harm, ReadsThreeBlocksAndDrawsTheBarsOfEachPhase) {
   char label[32] = {};
   GetCtrlAttribute(vals, VHARMVALS_UR1, ATTR_LABEL_TEXT, label);
   EXPECT_STREQ(label, "V");
+  // Another nominal voltage in the sample shown: kilovolts with 3 decimals, and back.
+  for (auto [reference, unit, decimals] : {std::tuple{20000.0f, "kV", 3}, std::tuple{nominalU, "V", 2}}) {
+    char *shown = os::visuHistory(*r, 3)->record(1);
+    std::memcpy(shown + offsetof(os::HarmSample, nominalVoltage), &reference, sizeof reference);
+    os::vharmVisuToPanel(*r, 1);
+    GetCtrlAttribute(vals, VHARMVALS_UR1, ATTR_LABEL_TEXT, label);
+    EXPECT_STREQ(label, unit) << reference;
+    int precision = -1;
+    GetCtrlAttribute(vals, VHARMVALS_UR1, ATTR_PRECISION, &precision);
+    EXPECT_EQ(precision, decimals) << reference;
+  }
   EXPECT_NEAR(number(vals, VHARMVALS_UNB_IR2_IR1), 5.0, 1e-5);
   EXPECT_NEAR(number(vals, VHARMVALS_TG3), 0.4, 1e-5);
   EXPECT_GE(text(frame, VHARM_DATE).size(), 10u);

@@ -19,7 +19,9 @@
 #include <qxm/ui/model.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <tuple>
 
 namespace ostratest {
 namespace {
@@ -116,6 +118,26 @@ TEST_F(HarmMax, ReadsThreeBlocksAndShowsMaximaWithTheirTimes) {
   char label[32] = {};
   GetCtrlAttribute(vals, VHMAXVALS_OG, ATTR_LABEL_TEXT, label);
   EXPECT_THAT(std::string(label), ::testing::EndsWith("Var"));
+  // Another nominal voltage in the sample shown: the powers in MVar with 3 decimals, and back.
+  {
+    const std::string held = label;
+    int heldDecimals = -1;
+    GetCtrlAttribute(vals, VHMAXVALS_OG, ATTR_PRECISION, &heldDecimals);
+    const int newest = os::visuGetNumSamples(*r, 4) - 1;
+    char *shown = os::visuHistory(*r, 4)->record(newest);
+    float nominal = 0;
+    std::memcpy(&nominal, shown + offsetof(os::HarmMaxSample, nominalVoltage), sizeof nominal);
+    for (auto [voltage, unit, decimals] :
+         {std::tuple{2.0e6f, std::string("MVar"), 3}, std::tuple{nominal, held, heldDecimals}}) {
+      std::memcpy(shown + offsetof(os::HarmMaxSample, nominalVoltage), &voltage, sizeof voltage);
+      os::vharmmaxVisuToPanel(*r, newest);
+      GetCtrlAttribute(vals, VHMAXVALS_OG, ATTR_LABEL_TEXT, label);
+      EXPECT_EQ(std::string(label), unit) << voltage;
+      int precision = -1;
+      GetCtrlAttribute(vals, VHMAXVALS_OG, ATTR_PRECISION, &precision);
+      EXPECT_EQ(precision, decimals) << voltage;
+    }
+  }
   EXPECT_NE(text(vals, VHMAXVALS_DPFG_MIN_OUT_L), "---");
   EXPECT_EQ(text(vals, VHMAXVALS_DPFG_MIN_OUT_C), "---");
   EXPECT_EQ(text(vals, VHMAXVALS_TPFG_MIN_OUT_C), "---");

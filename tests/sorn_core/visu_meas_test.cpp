@@ -637,6 +637,48 @@ TEST_F(Meas, WiringLampsAndLabels) {
   EXPECT_EQ(attr(panel, sn::VMEAS_I1, ATTR_LABEL_COLOR), 0);
 }
 
+// The lamps set mask after mask, and with the switch turned, look after every step as the
+// lamps of a panel built afresh and set once for the same switch and mask.
+TEST_F(Meas, WiringLampsLookAsSetOnceAfterEveryStep) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const int panel = openPage(r, kA);
+  ASSERT_GT(panel, 0);
+  const int lamps[] = {sn::VMEAS_SKLEMM, sn::VMEAS_KLED, sn::VMEAS_SOK,   sn::VMEAS_ST1,   sn::VMEAS_ST2,
+                       sn::VMEAS_ST3,    sn::VMEAS_ST4,  sn::VMEAS_SOPEN, sn::VMEAS_SVERT, sn::VMEAS_SVERP,
+                       sn::VMEAS_SNULL,  sn::VMEAS_UNBU, sn::VMEAS_SPERC, sn::VMEAS_U1N,   sn::VMEAS_U2N,
+                       sn::VMEAS_U3N,    sn::VMEAS_U12,  sn::VMEAS_U23,   sn::VMEAS_U31,   sn::VMEAS_I1,
+                       sn::VMEAS_I2,     sn::VMEAS_I3,   sn::VMEAS_N};
+  const auto lit = [](int c) {
+    for (int l : {sn::VMEAS_KLED, sn::VMEAS_ST1, sn::VMEAS_ST2, sn::VMEAS_ST3, sn::VMEAS_ST4})
+      if (c == l)
+        return true;
+    return false;
+  };
+  const auto look = [&](int p) {
+    std::string o;
+    for (int c : lamps)
+      o += std::to_string(attr(p, c, ATTR_VISIBLE)) + "/" + std::to_string(attr(p, c, ATTR_LABEL_COLOR)) + "/" +
+           std::to_string(attr(p, c, ATTR_TEXT_COLOR)) + "/" + (lit(c) ? std::to_string(val(p, c)) : "") + " ";
+    return o;
+  };
+  const struct {
+    int on;
+    std::uint32_t mask;
+  } steps[] = {{1, 0}, {1, 0x200000}, {1, 0x200000}, {1, 0x8A01},   {0, 0x8A01},
+               {0, 0}, {1, 0x8A01},   {1, 0x38000},  {1, 0x1C7E00}, {1, 0}};
+  for (const auto &step : steps) {
+    SCOPED_TRACE(std::to_string(step.on) + " " + std::to_string(step.mask));
+    SetCtrlVal(panel, sn::VMEAS_ANSCHL, step.on);
+    sn::vmeasConnectionErrorToPanel(panel, step.mask);
+    const int fresh = sn::BuildVMEAS(0);
+    ASSERT_GT(fresh, 0);
+    SetCtrlVal(fresh, sn::VMEAS_ANSCHL, step.on);
+    sn::vmeasConnectionErrorToPanel(fresh, step.mask);
+    EXPECT_EQ(look(panel), look(fresh));
+    DiscardPanel(fresh);
+  }
+}
+
 // The lamps of samples shown by the page, judged by the Sorn masks: a healthy 4LU network is
 // OK, an open U2 lights the missing-value lamp and reddens U2N, a current I1 whose power
 // factor and active power turned negative lights the reversal lamp and reddens I1.

@@ -277,6 +277,7 @@ TEST_F(UiTest, StaleHandlesGiveErrorsAndAreNeverReused) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(SetCtrlVal(bad, c, 1), UIEInvalidPanel);
     EXPECT_EQ(GetCtrlVal(bad, c, &d), UIEInvalidPanel);
+    EXPECT_EQ(SetTableCellVal(bad, c, MakePoint(1, 1), 1.0), UIEInvalidPanel);
     EXPECT_EQ(SetCtrlAttribute(bad, c, ATTR_DIMMED, 1), UIEInvalidPanel);
     EXPECT_EQ(GetPanelAttribute(bad, ATTR_WIDTH, &i), UIEInvalidPanel);
     EXPECT_EQ(DefaultCtrl(bad, c), UIEInvalidPanel);
@@ -293,6 +294,8 @@ TEST_F(UiTest, StaleHandlesGiveErrorsAndAreNeverReused) {
   for (int bad : {k, 0, 1, -5, 99}) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(SetCtrlVal(q, bad, 1), UIEInvalidControl);
+    EXPECT_EQ(GetCtrlVal(q, bad, &d), UIEInvalidControl);
+    EXPECT_EQ(SetTableCellVal(q, bad, MakePoint(1, 1), 1.0), UIEInvalidControl);
     EXPECT_EQ(GetCtrlAttribute(q, bad, ATTR_LEFT, &i), UIEInvalidControl);
     EXPECT_EQ(DiscardCtrl(q, bad), UIEInvalidControl);
     EXPECT_EQ(ui.click(q, bad), UIEInvalidControl);

@@ -98,6 +98,43 @@ TEST_F(UiTest, ReadingIntoANarrowerTypeFailsInsteadOfTruncating) {
   EXPECT_EQ(SetCtrlVal(p, c, 0xFFFFFFFFu), 0);
 }
 
+// A double control read into each integer type: whole values within the type's range are
+// read, every other value (a part, beyond the range, infinite, not a number) is refused and the
+// target kept.
+TEST_F(UiTest, ReadingANumberIntoAnIntegerTypeTakesWholeValuesInRangeOnly) {
+  int p = panel();
+  int c = NewCtrl(p, CTRL_NUMERIC, "N", 0, 0);
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double v;
+    bool i8, u8, i16, u16, i32, u32;
+  } cases[] = {
+      {0.0, 1, 1, 1, 1, 1, 1},           {-0.0, 1, 1, 1, 1, 1, 1},          {1.5, 0, 0, 0, 0, 0, 0},
+      {-1.0, 1, 0, 1, 0, 1, 0},          {127.0, 1, 1, 1, 1, 1, 1},         {128.0, 0, 1, 1, 1, 1, 1},
+      {-128.0, 1, 0, 1, 0, 1, 0},        {-129.0, 0, 0, 1, 0, 1, 0},        {255.0, 0, 1, 1, 1, 1, 1},
+      {256.0, 0, 0, 1, 1, 1, 1},         {32767.0, 0, 0, 1, 1, 1, 1},       {-32769.0, 0, 0, 0, 0, 1, 0},
+      {65535.0, 0, 0, 0, 1, 1, 1},       {2147483647.0, 0, 0, 0, 0, 1, 1},  {2147483648.0, 0, 0, 0, 0, 0, 1},
+      {-2147483648.0, 0, 0, 0, 0, 1, 0}, {-2147483648.5, 0, 0, 0, 0, 0, 0}, {4294967295.0, 0, 0, 0, 0, 0, 1},
+      {4294967296.0, 0, 0, 0, 0, 0, 0},  {1e-300, 0, 0, 0, 0, 0, 0},        {inf, 0, 0, 0, 0, 0, 0},
+      {-inf, 0, 0, 0, 0, 0, 0},          {nan, 0, 0, 0, 0, 0, 0},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.v);
+    ASSERT_EQ(SetCtrlVal(p, c, k.v), 0);
+    const auto check = [&](auto target, bool ok) {
+      auto got = target;
+      EXPECT_EQ(GetCtrlVal(p, c, &got), ok ? 0 : UIEValueOutOfRange);
+      EXPECT_EQ(got, ok ? static_cast<decltype(target)>(k.v) : target);
+    };
+    check(static_cast<signed char>(7), k.i8);
+    check(static_cast<unsigned char>(7), k.u8);
+    check(static_cast<short>(7), k.i16);
+    check(static_cast<unsigned short>(7), k.u16);
+    check(7, k.i32);
+    check(7u, k.u32);
+  }
+}
+
 TEST_F(UiTest, FloatControlRoundsToSinglePrecision) {
   int p = panel();
   int c = NewCtrl(p, CTRL_NUMERIC, "N", 0, 0);

@@ -404,7 +404,16 @@ void vharmVisuToPanel(DeviceConfig *record, int index) {
                      (lineMask >> 3) & 7u);
   const int uComp[3] = {VHARMVALS_UR1, VHARMVALS_UR2, VHARMVALS_U0};
   const int iComp[3] = {VHARMVALS_IR1, VHARMVALS_IR2, VHARMVALS_I0};
+  // The components' decimals and unit labels follow the nominal values alone: set again only
+  // when they changed for this panel.
+  static visu::AppliedKeys<visu::DecimalsKey> dressed;
+  const bool dress = dressed.take(vals, visu::DecimalsKey{0, s.uNom, s.iNom});
   for (int n = 0; n < 3; ++n) {
+    if (!dress) {
+      SetCtrlVal(vals, uComp[n], static_cast<double>(s.component[n]) / visu::vmeasPrefixFactor(ku));
+      SetCtrlVal(vals, iComp[n], static_cast<double>(s.component[3 + n]) / visu::vmeasPrefixFactor(ki));
+      continue;
+    }
     vmeasValueToControl(vals, uComp[n], s.component[n], ku, s.uNom);
     vmeasValueToControl(vals, iComp[n], s.component[3 + n], ki, s.iNom);
     SetCtrlAttribute(vals, uComp[n], ATTR_LABEL_TEXT, unitOf(kVoltageUnits, ku));

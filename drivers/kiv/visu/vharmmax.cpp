@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <map>
 #include <iterator>
 
 namespace qxm::kiv {
@@ -248,6 +250,62 @@ void vharmmaxVisibleControls(DeviceConfig *record) {
   record->visu.laidForm[kPage] = record->p.meas.netForm;
 }
 
+namespace {
+// What a maxima graph was drawn from: its three lines' levels, colours and whether each is
+// shown, and the curve style; with the graph's revision after, which moves with whatever
+// changes the graph since.
+struct MaximaDrawn {
+  std::uint16_t levels[3][ov::kHarmShownOrders] = {};
+  int colours[3] = {};
+  int style = 0;
+  unsigned lines = 0;
+  std::uint64_t revision = 0;
+  bool operator==(const MaximaDrawn &) const = default;
+};
+
+// Kept per panel and graph; dropped whole when it grows past what open pages hold.
+std::map<std::pair<int, int>, MaximaDrawn> &maximaDrawn() {
+  static std::map<std::pair<int, int>, MaximaDrawn> drawn;
+  return drawn;
+}
+
+// The graph's traces of lines first to first + 2: plotting them again costs far more than
+// comparing what they come from, so a graph nothing changed since it was drawn from the same
+// keeps its plots.
+void drawMaxima(int panel, int graph, const KivHarmMaxSample &s, int first, unsigned lineMask, int style) {
+  MaximaDrawn now;
+  now.style = style;
+  now.lines = (lineMask >> first) & 7u;
+  for (int k = 0; k < 3; ++k)
+    if ((now.lines >> k) & 1u) {
+      GetCtrlVal(panel, *kLines[first + k].colour, &now.colours[k]);
+      std::copy_n(s.line[first + k].levels, ov::kHarmShownOrders, now.levels[k]);
+    }
+  auto &all = maximaDrawn();
+  const std::pair<int, int> place{panel, graph};
+  auto it = all.find(place);
+  if (it != all.end() && GetCtrlRevision(panel, graph, &now.revision) >= 0 && it->second == now)
+    return;
+  DeleteGraphPlot(panel, graph, -1, VAL_DELAYED_DRAW);
+  float minimum = 0.0f, maximum = 0.0f;
+  for (int k = 0; k < 3; ++k)
+    if ((now.lines >> k) & 1u)
+      ov::vharmPlotTrace(panel, graph, s.line[first + k].levels, k, style, now.colours[k], &minimum, &maximum);
+  RefreshGraph(panel, graph);
+  if (GetCtrlRevision(panel, graph, &now.revision) < 0) {
+    if (it != all.end())
+      all.erase(it);
+    return;
+  }
+  if (it == all.end()) {
+    if (all.size() >= 1024)
+      all.clear();
+    it = all.emplace(place, MaximaDrawn{}).first;
+  }
+  it->second = now;
+}
+} // namespace
+
 void vharmmaxVisuToPanel(DeviceConfig *record, int index) {
   const int panel = panelOf(record);
   if (!record || panel <= 0)
@@ -264,8 +322,6 @@ void vharmmaxVisuToPanel(DeviceConfig *record, int index) {
   int curve = 0;
   GetCtrlVal(panel, VHARMMAX_CURVE, &curve);
   const int style = vharmmaxPlotStyle(curve);
-  DeleteGraphPlot(panel, VHARMMAX_GRAPHU, -1, VAL_DELAYED_DRAW);
-  DeleteGraphPlot(panel, VHARMMAX_GRAPHI, -1, VAL_DELAYED_DRAW);
   device_clock::cclockTimeStampToControl(panel, VHARMMAX_DATE, VHARMMAX_TIME, s.stamp, 1);
   for (int n = 0; n < 6; ++n) {
     SetCtrlVal(panel, *kLines[n].value, s.line[n].maximum * 0.1);
@@ -275,17 +331,8 @@ void vharmmaxVisuToPanel(DeviceConfig *record, int index) {
   SetCtrlVal(panel, VHARMMAX_USYM, s.unbalance * 0.1);
   qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VHARMMAX_USYMD, VHARMMAX_USYMT,
                              s.unbalanceStamp, 0);
-  float minimum = 0.0f, maximum = 0.0f;
-  for (int n = 0; n < 6; ++n) {
-    if (!((lineMask >> n) & 1u))
-      continue;
-    int colour = 0;
-    GetCtrlVal(panel, *kLines[n].colour, &colour);
-    ov::vharmPlotTrace(panel, n < 3 ? VHARMMAX_GRAPHU : VHARMMAX_GRAPHI, s.line[n].levels, n % 3, style, colour,
-                       &minimum, &maximum);
-  }
-  RefreshGraph(panel, VHARMMAX_GRAPHU);
-  RefreshGraph(panel, VHARMMAX_GRAPHI);
+  drawMaxima(panel, VHARMMAX_GRAPHU, s, 0, lineMask, style);
+  drawMaxima(panel, VHARMMAX_GRAPHI, s, 3, lineMask, style);
 }
 
 void vharmmaxVisibleCursor(int panel, int visible, int park) {

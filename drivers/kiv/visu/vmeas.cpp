@@ -234,11 +234,28 @@ KivConnectionCheckCode vmeasGetAnschlErr(const KivMeasSample *s) {
   return code;
 }
 
+namespace {
+// What the lamps of a panel were set for: the switch and the check code decide them (a code
+// with open inputs leaves the names as the code before gave them, so the same code again
+// changes nothing either), and nothing else on the page sets them.
+struct LampsKey {
+  bool on;
+  KivConnectionCheckCode code;
+  bool operator==(const LampsKey &) const = default;
+};
+visu::AppliedKeys<LampsKey> &shownLamps() {
+  static visu::AppliedKeys<LampsKey> keys;
+  return keys;
+}
+} // namespace
+
 void vmeasAnschlToPanel(int panel, KivConnectionCheckCode code) {
   int on = 0;
   GetCtrlVal(panel, VMEAS_ANSCHL, &on);
   if (!on)
     code = 0;
+  if (!shownLamps().take(panel, LampsKey{on != 0, code}))
+    return;
   for (int c : {VMEAS_SKLEMM, VMEAS_KLED, VMEAS_ST1, VMEAS_ST2, VMEAS_ST3, VMEAS_ST4, VMEAS_SOPEN, VMEAS_SVERT,
                 VMEAS_SVERP, VMEAS_SNULL})
     SetCtrlAttribute(panel, c, ATTR_VISIBLE, on ? 1 : 0);

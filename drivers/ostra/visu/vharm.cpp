@@ -339,19 +339,27 @@ void vharmVisuToPanel(DeviceConfig &r, int index) {
       SetCtrlVal(tabPanel(r, g), *kDistortions[g][n], static_cast<double>(s.block1[10 + 3 * g + n]));
     harmDrawTab(r, kPage, g, s.rows, static_cast<unsigned>(lineMask));
   }
+  // The values' decimals and unit labels follow the nominal values alone: set again only when
+  // they changed for this panel.
+  static ov::AppliedKeys<ov::DecimalsKey> dressed;
+  const bool dress = dressed.take(vals, ov::DecimalsKey{0, s.nominalVoltage, s.nominalCurrent});
+  const auto value = [&](int control, float v, int prefix, float ref, UnitClass unit) {
+    if (!dress) {
+      SetCtrlVal(vals, control, static_cast<double>(v) / ov::vmeasPrefixFactor(prefix));
+      return;
+    }
+    vmeasValueToControl(vals, control, v, prefix, ref);
+    SetCtrlAttribute(vals, control, ATTR_LABEL_TEXT, vpageUnitText(unit, prefix));
+  };
   for (int k = 0; k < 6; ++k) {
     const bool voltage = k < 3;
-    vmeasValueToControl(vals, *kValueNumerics[k], s.block1[k], voltage ? iU : iI,
-                        voltage ? s.nominalVoltage : s.nominalCurrent);
-    SetCtrlAttribute(vals, *kValueNumerics[k], ATTR_LABEL_TEXT,
-                     vpageUnitText(voltage ? UnitClass::Voltage : UnitClass::Current, voltage ? iU : iI));
+    value(*kValueNumerics[k], s.block1[k], voltage ? iU : iI, voltage ? s.nominalVoltage : s.nominalCurrent,
+          voltage ? UnitClass::Voltage : UnitClass::Current);
   }
   for (int k = 6; k < 10; ++k)
     SetCtrlVal(vals, *kValueNumerics[k], static_cast<double>(s.block1[k]));
-  for (int k = 0; k < 8; ++k) {
-    vmeasValueToControl(vals, *kValueNumerics[10 + k], s.block2[k], iP, reference);
-    SetCtrlAttribute(vals, *kValueNumerics[10 + k], ATTR_LABEL_TEXT, vpageUnitText(UnitClass::ReactivePower, iP));
-  }
+  for (int k = 0; k < 8; ++k)
+    value(*kValueNumerics[10 + k], s.block2[k], iP, reference, UnitClass::ReactivePower);
   for (int k = 8; k < 16; ++k)
     SetCtrlVal(vals, *kValueNumerics[10 + k], static_cast<double>(s.block2[k]));
 }

@@ -27,6 +27,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/visu/applied.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
 #include <cstddef>
@@ -455,9 +456,15 @@ void vharmmaxVisuToPanel(DeviceConfig &r, int index) {
     SetCtrlVal(vals, *kUnbRows[k].value, static_cast<double>(s.values1[k]));
     vpageStamp(vals, *kUnbRows[k].date, *kUnbRows[k].time, s.stamps1[k], 0);
   }
+  // The powers' decimals and unit labels follow the nominal values alone: set again only when
+  // they changed for this panel.
+  static ov::AppliedKeys<ov::DecimalsKey> dressed;
+  const bool dress = dressed.take(vals, ov::DecimalsKey{0, s.nominalVoltage, s.nominalCurrent});
   for (int k = 0; k < 12; ++k) {
     const Row &w = kBlock2Rows[k];
-    if (k < 8) {
+    if (k < 8 && !dress) {
+      SetCtrlVal(vals, *w.value, static_cast<double>(s.values2[k]) / qxm::visu::vmeasPrefixFactor(iP));
+    } else if (k < 8) {
       vmeasValueToControl(vals, *w.value, s.values2[k], iP, reference);
       SetCtrlAttribute(vals, *w.value, ATTR_LABEL_TEXT, vpageUnitText(UnitClass::ReactivePower, iP));
     } else {

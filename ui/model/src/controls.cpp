@@ -675,7 +675,10 @@ int DefaultCtrl(int panel, int control) {
 }
 
 int SetCtrlVal(int panel, int control, AttrValue value) {
-  LOOKUP(panel, control)
+  Panel *p = nullptr;
+  Control *c = nullptr;
+  if (int err = liveControl(panel, control, &p, &c))
+    return err;
   if (KindOps *ops = kindOps(c->kind)) {
     int rc = ops->setValue(*p, *c, value);
     if (rc != kNotHandled) {
@@ -725,7 +728,10 @@ int SetCtrlVal(int panel, int control, AttrValue value) {
 int GetCtrlVal(int panel, int control, OutValue value) {
   if (!value.target())
     return UIENullPointer;
-  LOOKUP(panel, control)
+  Panel *p = nullptr;
+  Control *c = nullptr;
+  if (int err = liveControl(panel, control, &p, &c))
+    return err;
   if (KindOps *ops = kindOps(c->kind)) {
     int rc = ops->getValue(*p, *c, value);
     if (rc != kNotHandled)

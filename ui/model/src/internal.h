@@ -132,6 +132,19 @@ inline void noteCtrlChange(State &s, Panel &p, Control &c, Change::What what, in
 }
 // A new value of a control the caller looked up already.
 inline void noteValueChange(Panel &p, Control &c) { noteCtrlChange(state(), p, c, Change::What::CtrlValue); }
+// The panel and the live control a pair of handles names, as findPanel and Panel::control give
+// them, worked out in place: the value paths take it many times a page's tick. 0, or
+// UIEInvalidPanel / UIEInvalidControl.
+inline int liveControl(int panel, int control, Panel **p, Control **c) {
+  auto &panels = state().panels;
+  if (panel <= 0 || static_cast<std::size_t>(panel) >= panels.size() ||
+      !(*p = panels[static_cast<std::size_t>(panel)].get()))
+    return UIEInvalidPanel;
+  if (control < 2 || static_cast<std::size_t>(control - 2) >= (*p)->controls.size())
+    return UIEInvalidControl;
+  *c = &(*p)->controls[static_cast<std::size_t>(control - 2)];
+  return (*c)->live() ? 0 : UIEInvalidControl;
+}
 // Runs the deferred calls queued before this call. Returns how many ran.
 int runDeferred();
 // Delivers due timer ticks (only while a loop runs). Returns how many.

@@ -391,12 +391,27 @@ int getLineAttr(int panel, int control, int index, int attribute, const OutValue
 
 // The cell for a facade call, or nullptr with *err.
 TableCell *cellFor(int panel, int control, Point at, Control **table, int *err, Panel **owner = nullptr) {
+  // As lookup<TableData> finds the table, with the handles worked out in place: pages write
+  // their tables cell by cell on every tick.
   Panel *p = nullptr;
-  TableData *d = lookup<TableData>(panel, control, &p, table, err, CtrlKind::Table);
+  if (int e = liveControl(panel, control, &p, table)) {
+    *err = e;
+    return nullptr;
+  }
   if (owner)
     *owner = p;
-  if (!d)
+  Control &c = **table;
+  if (c.kind != CtrlKind::Table) {
+    *err = UIEOperationNotApplicable;
     return nullptr;
+  }
+  if (!c.data)
+    c.data = std::make_unique<TableData>();
+  if (typeid(*c.data) != typeid(TableData)) {
+    *err = UIEOperationNotApplicable;
+    return nullptr;
+  }
+  TableData *d = static_cast<TableData *>(c.data.get());
   TableCell *cell = d->cell(at.x, at.y);
   if (!cell)
     *err = UIEIndexOutOfRange;

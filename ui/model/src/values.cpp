@@ -103,11 +103,20 @@ int numberForDataType(int dataType, const AttrValue &v, double *out) {
 }
 
 template <class T> static int storeInt(void *p, double v) {
-  if (std::isnan(v) || std::trunc(v) != v)
-    return UIEValueOutOfRange;
-  if (v < static_cast<double>(std::numeric_limits<T>::lowest()) ||
-      v > static_cast<double>(std::numeric_limits<T>::max()))
-    return UIEValueOutOfRange;
+  if constexpr (sizeof(T) <= 4) {
+    // Within the type's range (which no NaN is) a value is whole when it survives the round
+    // trip through the type: the same values as the test of trunc below, without its call.
+    if (!(v >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+          v <= static_cast<double>(std::numeric_limits<T>::max())) ||
+        static_cast<double>(static_cast<T>(v)) != v)
+      return UIEValueOutOfRange;
+  } else {
+    if (std::isnan(v) || std::trunc(v) != v)
+      return UIEValueOutOfRange;
+    if (v < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+        v > static_cast<double>(std::numeric_limits<T>::max()))
+      return UIEValueOutOfRange;
+  }
   *static_cast<T *>(p) = static_cast<T>(v);
   return 0;
 }

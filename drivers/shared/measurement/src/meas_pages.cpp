@@ -5,6 +5,7 @@
 #include "qxm/framework/wrap.h"
 #include "qxm/ui/ui.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -219,8 +220,19 @@ double cmetersValueToDouble(std::uint32_t count, std::uint32_t exponent) {
   unsigned e = exponent & 0xFFFFu;
   if (e > 100)
     e = 100;
-  // pow of an integral exponent is exact where 10^e is representable, unlike exp(e ln 10).
-  return static_cast<double>(count) * std::pow(10.0, static_cast<double>(e));
+  // pow of an integral exponent is exact where 10^e is representable, unlike exp(e ln 10); the
+  // 101 powers are worked out once, by pow itself, as every meter of every tick asks for one.
+  static const std::array<double, 101> powers = [] {
+    std::array<double, 101> p{};
+    // By the library's pow at run time, as before: the compiler, folding pow itself, rounds
+    // some powers otherwise (10^23 one bit lower), so the call goes through a pointer it cannot
+    // see through.
+    double (*volatile libraryPow)(double, double) = &::pow;
+    for (std::size_t k = 0; k < p.size(); ++k)
+      p[k] = libraryPow(10.0, static_cast<double>(k));
+    return p;
+  }();
+  return static_cast<double>(count) * powers[e];
 }
 
 void cmetersDoubleToValue(double value, std::uint32_t *count, int exponent) {

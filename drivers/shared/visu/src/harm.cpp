@@ -1,4 +1,5 @@
 #include "qxm/visu/harm.h"
+#include "qxm/visu/applied.h"
 
 #include <qxm/measurement/meastype.h>
 #include <qxm/ui/ui.h>
@@ -185,7 +186,23 @@ void vharmDrawGraph(const HarmGraphTab &t, const std::uint16_t rows[3][kHarmRowW
   it->second = now;
 }
 
+namespace {
+// What a page's names and their rows were set for: the connection type decides them all, and
+// nothing else sets them.
+struct NamesKey {
+  int netzform, iPanel;
+  bool further;
+  bool operator==(const NamesKey &) const = default;
+};
+AppliedKeys<NamesKey> &shownNames() {
+  static AppliedKeys<NamesKey> keys;
+  return keys;
+}
+} // namespace
+
 void vharmSetMeasNamesAndVisibility(int netzform, int uPanel, int iPanel, const int ids[18], const int *further) {
+  if (!shownNames().take(uPanel, NamesKey{netzform, iPanel, further != nullptr}))
+    return;
   std::string names[6];
   measurement::meastypeGet_U_I_Names(netzform, names);
   // Per group of three: its panel and whether it follows the voltage (0) or current (3) names.

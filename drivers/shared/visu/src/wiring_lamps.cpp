@@ -2,15 +2,35 @@
 
 #include "qxm/visu/visu.h"
 
+#include "qxm/visu/applied.h"
+
 #include <qxm/ui/ui.h>
 
 namespace qxm::visu {
+
+namespace {
+// What the lamps of a panel were set for: the switch and the fault mask decide every one of
+// them, and nothing else on the page sets their visibility, lamps or colours.
+struct LampsKey {
+  bool on;
+  std::uint32_t mask;
+  bool operator==(const LampsKey &) const = default;
+};
+AppliedKeys<LampsKey> &shownLamps() {
+  static AppliedKeys<LampsKey> keys;
+  return keys;
+}
+} // namespace
 
 void vmeasConnectionErrorToPanel(int panel, const WiringLampControls &c, std::uint32_t mask) {
   int on = 0;
   GetCtrlVal(panel, c.anschl, &on);
   if (!on)
     mask = 0;
+  // The same switch and mask as the panel's lamps were set for: some twenty attributes each
+  // set to what they hold.
+  if (!shownLamps().take(panel, LampsKey{on != 0, mask}))
+    return;
   const auto show = [panel](int control, bool visible) {
     SetCtrlAttribute(panel, control, ATTR_VISIBLE, visible ? 1 : 0);
   };
