@@ -10,6 +10,7 @@
 
 #include <modbus/modbus.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -19,7 +20,9 @@
 #include "qxm/abi/device.h"
 #include "qxm/dresk/core/dresk.h"
 #include "qxm/dresk/visu/visu.h"
+#include "qxm/ui/events.h"
 #include "qxm/ui/ui.h"
+#include <qxm/framework/wrap.h>
 #ifdef QXM_BENCH_QT
 #include "qxm/ui/qtview.h"
 
@@ -115,6 +118,45 @@ void BM_VisuTickTransactions(benchmark::State &state) {
   qxm::dresk::StopMeasure(r, qxm::dresk::visuPanelOf(r));
 }
 BENCHMARK(BM_VisuTickTransactions)->Arg(5)->Arg(32)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One whole tick of the window's timer (read, store, numbers, lamps, both graphs replotted)
+// for the highest listed address A, with a recording of up to 100 samples (started again
+// outside the timing), beside the raw read of the same registers through the same host call.
+void BM_VisuTick(benchmark::State &state) {
+  Bench &b = bench();
+  const int a = static_cast<int>(state.range(0));
+  b.sim.command("set 5 hold 222 3");
+  b.sim.command("set 5 hold 223 " + std::to_string(1 | 2 << 8) + " " + std::to_string(a));
+  qxm::dresk::DeviceConfig &r = *qxm::dresk::table().findRecord(kUnit);
+  const int panel = qxm::dresk::visuPanelOf(r);
+  auto start = [&] { return qxm::dresk::StartMeasure(r, panel, kUnit, 1) == 0; };
+  if (!start()) {
+    state.SkipWithError("start failed");
+    return;
+  }
+  countTransactions(state, b.sim, [&] {
+    if (r.visu.numSamples >= 100) {
+      state.PauseTiming();
+      start();
+      state.ResumeTiming();
+    }
+    qxm::dresk::do_VisuTimer(panel, 0, EVENT_TIMER_TICK, nullptr, 0, 0);
+  });
+  qxm::dresk::StopMeasure(r, panel);
+}
+BENCHMARK(BM_VisuTick)->Arg(5)->Arg(32)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_RawVisuRead(benchmark::State &state) {
+  Bench &b = bench();
+  const int a = static_cast<int>(state.range(0));
+  std::array<char, 2 * qxm::dresk::kValueRegisters * qxm::dresk::kMaxSlaves> image{};
+  countTransactions(state, b.sim, [&] {
+    benchmark::DoNotOptimize(qxm::framework::cviGetData(qxm::dresk::kDeviceId, kUnit, QXM_COM_HOLDING,
+                                                        qxm::dresk::kRegValues, qxm::dresk::kValueRegisters * a,
+                                                        image.data()));
+  });
+}
+BENCHMARK(BM_RawVisuRead)->Arg(5)->Arg(32)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A unit record of its own whose store holds `samples` samples of 32 controllers, all rows
 // shown.

@@ -1,7 +1,8 @@
 // The Pavi visualisation: one measured-value tick and one meter tick through the driver core
-// and the TCP plug-in against a simulated Pavib on loopback (counter: Modbus transactions per
-// tick as the simulator counted them); one measured-value tick with a recording of 10, 1,000
-// and 65,000 samples; building VISU and SIMU.
+// and the TCP plug-in against a simulated Pavib on loopback, each beside a raw read of the same
+// registers through the same host call (counter: Modbus transactions per tick as the simulator
+// counted them); one measured-value tick with a recording of 10, 1,000 and 65,000 samples;
+// building VISU and SIMU.
 #define QXM_BUILDING_DRIVER 1
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,9 @@
 #include <vector>
 
 #include "qxm/pavi/core/backend.h"
+#include "qxm/pavi/core/image.h"
+#include "qxm/pavi/core/pavi.h"
+#include <qxm/framework/wrap.h>
 #include "child.h"
 #include "qxm/pavi/panels/meter_simu_panel.h"
 #include "qxm/abi/device.h"
@@ -52,6 +56,19 @@ void BM_MeasuredValueTick(benchmark::State &state) {
 }
 BENCHMARK(BM_MeasuredValueTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The tick's own read: the measured-value block from register 256 (34 registers on a device
+// with the Modbus extension, else 28), through the host's read as the tick calls it.
+void BM_RawMeasuredValueRead(benchmark::State &state) {
+  Bench &b = bench();
+  const int count = qxm::core::versionHas(b.record->pars.version, pv::versionMODB) ? 34 : 28;
+  pv::PaviVisuSample s{};
+  countTransactions(state, b.sim, [&] {
+    benchmark::DoNotOptimize(qxm::framework::cviGetData(b.record->DeviceID, b.record->DeviceAddr, 0, 256, count,
+                                                        reinterpret_cast<char *>(&s)));
+  });
+}
+BENCHMARK(BM_RawMeasuredValueRead)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 void BM_MeterTick(benchmark::State &state) {
   Bench &b = bench();
   pv::vmeterDisplayPanel(b.record);
@@ -60,6 +77,17 @@ void BM_MeterTick(benchmark::State &state) {
   countTransactions(state, b.sim, [&] { pv::cmTimerVMETER(p, pv::kMeterTimer, EVENT_TIMER_TICK, nullptr, 0, 0); });
 }
 BENCHMARK(BM_MeterTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The meter tick's read: the count and its exponent, three registers.
+void BM_RawMeterRead(benchmark::State &state) {
+  Bench &b = bench();
+  char raw[6] = {};
+  const int addr = pv::utilsGetDevAddr(b.record);
+  countTransactions(state, b.sim, [&] {
+    benchmark::DoNotOptimize(qxm::framework::cviGetData(5, addr, 0, pv::kRegMeterCount, 3, raw));
+  });
+}
+BENCHMARK(BM_RawMeterRead)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A tick with a recording of n samples already held (loaded as the host loads them); each
 // tick appends one, the recording is reloaded outside the timing when it has grown by 100. A

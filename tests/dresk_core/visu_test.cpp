@@ -382,6 +382,45 @@ TEST_F(Visu, TraceOfOneControllerOneRecordPerSample) {
   EXPECT_EQ(none[0], 0x55);
 }
 
+// Every shown row's traces after each tick: the lower graph the actual values, the upper one
+// the positioning values, each point at its sample's time, rows in the list's order.
+TEST_F(Visu, EachRowsTracesHoldItsValuesAtTheSampleTimes) {
+  list(3, {1, 2, 4});
+  ASSERT_EQ(start(), 0);
+  const int rows[] = {1, 2, 4};
+  for (int t = 0; t < 5; ++t) {
+    for (int a : rows)
+      block(a, 0, 0, 10.0f * static_cast<float>(a) + static_cast<float>(t),
+            100.0f * static_cast<float>(a) - static_cast<float>(t), 0.0f);
+    ui.advanceIdle(1.0 + 0.25 * t);
+    tick();
+    const int held = t + 1;
+    ASSERT_EQ(r().visu.numSamples, held);
+    std::vector<const qxui::GraphPlot *> lower, upper;
+    for (const qxui::GraphPlot &pl : graph(VISU_GRAPH)->plots)
+      lower.push_back(&pl);
+    for (const qxui::GraphPlot &pl : graph(VISU_GRAPH2)->plots)
+      upper.push_back(&pl);
+    ASSERT_EQ(lower.size(), 3u) << t;
+    ASSERT_EQ(upper.size(), 3u) << t;
+    for (int q = 0; q < 3; ++q) {
+      const qxui::GraphPlot &ist = *lower[static_cast<std::size_t>(q)], &stell = *upper[static_cast<std::size_t>(q)];
+      ASSERT_EQ(ist.y.size(), static_cast<std::size_t>(held));
+      ASSERT_EQ(stell.y.size(), static_cast<std::size_t>(held));
+      for (int d = 0; d < held; ++d) {
+        const double when = dresk::sampleTime(r(), d);
+        EXPECT_DOUBLE_EQ(ist.x[static_cast<std::size_t>(d)], when) << t << " " << q << " " << d;
+        EXPECT_DOUBLE_EQ(stell.x[static_cast<std::size_t>(d)], when) << t << " " << q << " " << d;
+        EXPECT_FLOAT_EQ(static_cast<float>(ist.y[static_cast<std::size_t>(d)]),
+                        10.0f * static_cast<float>(rows[q]) + static_cast<float>(d));
+        EXPECT_FLOAT_EQ(static_cast<float>(stell.y[static_cast<std::size_t>(d)]),
+                        100.0f * static_cast<float>(rows[q]) - static_cast<float>(d));
+      }
+    }
+  }
+  EXPECT_NE(dresk::sampleTime(r(), 0), dresk::sampleTime(r(), 4));
+}
+
 // ---- rows and lamps -----------------------------------------------------------------------
 
 TEST(VisuLamp, RuleAndStatusText) {

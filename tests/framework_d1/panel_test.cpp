@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,6 +33,35 @@ TEST_F(Framework, DateStrings) {
     fw::GetDateString(c.day, c.month, c.year, c.digits, text);
     EXPECT_STREQ(text, c.text) << c.format << " " << c.year;
   }
+}
+
+// Every day, month and year, in both orders and both year lengths, as the formatter writes
+// them, including fields no clock gives.
+TEST_F(Framework, DateStringsAreTheFormattersForAnyFields) {
+  const int days[] = {-1, 0, 1, 9, 10, 31, 99, 100};
+  const int years[] = {-5,   0,    7,    99,   100,  999,  1000, 1969,  1971,
+                       1999, 2000, 2009, 2024, 2099, 2100, 9999, 10000, 12345};
+  for (int format : {0, 1})
+    for (int digits : {2, 4})
+      for (int year : years)
+        for (int day : days)
+          for (int month : days) {
+            fw::DateFormatCode = format;
+            char text[fw::kShortTextSize] = "unchanged";
+            fw::GetDateString(day, month, year, digits, text);
+            char want[fw::kShortTextSize] = {};
+            const bool dmy = format == 0;
+            if (digits == 4)
+              std::snprintf(want, sizeof want, dmy ? "%2d.%2d.%4d" : "%4d-%2d-%2d", dmy ? day : year, month,
+                            dmy ? year : day);
+            else if (year - 2000 < 0)
+              std::snprintf(want, sizeof want, "---");
+            else
+              std::snprintf(want, sizeof want, dmy ? "%2d.%2d.%2d" : "%2d-%2d-%2d", dmy ? day : year - 2000, month,
+                            dmy ? year - 2000 : day);
+            EXPECT_STREQ(text, want) << format << " " << digits << " " << day << " " << month << " " << year;
+          }
+  fw::DateFormatCode = 0;
 }
 
 TEST(DriverText, VersionHexAndTemperatures) {

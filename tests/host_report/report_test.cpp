@@ -1,7 +1,10 @@
 #include "qxm/testutil.h"
+#include "qxm/host/imports.h"
 #include "qxm/host/report.h"
 
 #include "qxm/sys/version.h"
+
+#include <qxm/abi/device.h>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,25 @@ TEST_F(ReportLog, ModesGateTheEntries) {
     EXPECT_EQ(body(mode), expected[mode]);
   }
   EXPECT_FALSE(fs::exists(log(0)));
+}
+
+// A driver's action messages reach the log in the modes that write plain lines, and only there.
+TEST_F(ReportLog, DriverActionsAreLoggedInTheirModes) {
+  for (int mode = 0; mode <= 3; ++mode) {
+    SCOPED_TRACE(mode);
+    reportInit(mode);
+    DeviceImportErrorMessage(QXM_ACTION_MEMORY, 5, 0x0102, 0);
+    DeviceImportErrorMessage(QXM_ACTION_DONE, 5, 0x0102, 0);
+    DeviceImportErrorMessage(42, 5, 0x0102, 0);
+    reportClose();
+    const std::vector<std::string> lines = body(mode);
+    std::vector<std::string> actions;
+    for (const std::string &l : lines)
+      if (l.find("0102 :") != std::string::npos || l.find("Aktion :") != std::string::npos)
+        actions.push_back(l);
+    const std::vector<std::string> logged = {"0102 : Memory Reservierung", "0102 : Aktion beendet", "Aktion : 42"};
+    EXPECT_EQ(actions, mode >= 2 ? logged : std::vector<std::string>()) << ::testing::PrintToString(lines);
+  }
 }
 
 TEST_F(ReportLog, DataLineIsCappedAtOneThousandBytes) {

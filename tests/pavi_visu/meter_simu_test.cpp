@@ -180,6 +180,58 @@ TEST_F(PaviWindows, MeterValueIsCountTimesItsPowerInTheDisplayUnit) {
   }
 }
 
+// The unit each tick stores and shows is the one made afresh from the settings, the function
+// words and the matrix units as they are at that tick, whichever of them changed since the last.
+TEST_F(PaviWindows, MeterUnitFollowsEveryInputOfItBetweenTicks) {
+  make();
+  openMeter();
+  setCount(1000, 0);
+  r->pars.matrix.unit1 = 38;
+  r->pars.matrix.unit2 = 26;
+  ASSERT_EQ(meterCommit(pv::kMeterStart), 0);
+  struct Step {
+    const char *what;
+    void (*change)(pv::DeviceConfig *);
+  };
+  const Step steps[] = {
+      {"unit 1", [](pv::DeviceConfig *d) { d->pars.matrix.unit1 = 29; }},
+      {"function 2 used", [](pv::DeviceConfig *d) { d->pars.matrixFunction[0] = 2; }},
+      {"unit 2", [](pv::DeviceConfig *d) { d->pars.matrix.unit2 = 43; }},
+      {"source 2",
+       [](pv::DeviceConfig *d) {
+         d->pars.meter.settings = static_cast<std::uint16_t>((d->pars.meter.settings & ~3) | 2);
+       }},
+      {"function of 2", [](pv::DeviceConfig *d) { d->pars.matrixFunction[1] = 2; }},
+      {"time base", [](pv::DeviceConfig *d) { d->pars.meter.settings ^= 16; }},
+      {"exponent", [](pv::DeviceConfig *d) { d->pars.meterExponent = 4; }},
+      {"back to the first",
+       [](pv::DeviceConfig *d) {
+         d->pars.matrix.unit1 = 38;
+         d->pars.matrix.unit2 = 26;
+         d->pars.matrixFunction[0] = d->pars.matrixFunction[1] = 0;
+         d->pars.meter.settings = 0;
+         d->pars.meterExponent = 0;
+       }},
+  };
+  auto fresh = [&] {
+    pv::PaviMeterSettings s;
+    pv::cmeterGetSettings(r, &s);
+    char text[sizeof(pv::PaviMeterSample::unit)] = {};
+    pv::cmeterGetUnitString(r, &s, text);
+    return std::string(text);
+  };
+  std::string before = fresh();
+  for (const Step &st : steps) {
+    st.change(r);
+    ASSERT_EQ(meterTick(), 0) << st.what;
+    const std::string now = fresh();
+    EXPECT_NE(now, before) << st.what << ": the case changes nothing";
+    EXPECT_EQ(reading(r->visu.meter.count() - 1)->unit, now) << st.what;
+    EXPECT_EQ(textOf(mp(), VMETER_UNIT), now) << st.what;
+    before = now;
+  }
+}
+
 TEST_F(PaviWindows, MeterHistoryGrowsByBlocksAndEachTickReadsOnce) {
   make();
   openMeter();

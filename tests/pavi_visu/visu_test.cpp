@@ -3,6 +3,8 @@
 #include "fixture.h"
 #include "qxm/page_snapshot.h"
 
+#include "qxm/pavi/pages/input.h"
+#include "qxm/pavi/pages/output.h"
 #include "qxm/pavi/visu/visu.h"
 #include "qxm/pavi/panels/visu_panel.h"
 
@@ -14,7 +16,9 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace pv = qxm::pavi;
@@ -291,6 +295,79 @@ TEST_F(PaviVisu, ValuesLedsUnitsAndSimulationMarks) {
   tick();
   EXPECT_EQ(value(VISU_INPVAL2), 7.0);
   EXPECT_NEAR(value(VISU_INPVAL1), 50.0, 1e-6);
+  TemperatureUnitCode = 134;
+}
+
+// The four unit texts after each tick are the ones made afresh from what they are made of at
+// that tick: the view, the input types, the matrix units and functions, the output words and
+// the display's temperature unit, whichever of them changed since the last tick.
+TEST_F(PaviVisu, UnitsFollowEveryInputOfThemBetweenTicks) {
+  make(2, 0, 0);
+  r->pars.matrix.unit1 = 29;
+  r->pars.matrix.unit2 = 38;
+  commit(VISU_START);
+  using Units = std::array<std::string, 4>;
+  auto shown = [&] {
+    Units u;
+    const int ids[4] = {VISU_UNIT_1, VISU_UNIT_2, VISU_UNIT_3, VISU_UNIT_4};
+    for (int i = 0; i < 4; ++i) {
+      char t[256] = {};
+      GetCtrlVal(p, ids[i], t);
+      u[static_cast<std::size_t>(i)] = t;
+    }
+    return u;
+  };
+  auto fresh = [&] {
+    Units u;
+    char t[4][208] = {};
+    int v = -1;
+    GetCtrlVal(p, VISU_VISUTYPE, &v);
+    const int m1 = r->pars.input.measType1, m2 = r->pars.input.measType2;
+    if (v == 0) {
+      pv::cmeasGetUnitString(m1, t[0]);
+      pv::cmeasGetUnitString(m2, t[2]);
+      for (int i = 0; i < 2; ++i)
+        pv::cmatrixGetUnitString(r->pars.matrix.unit1, r->pars.matrix.unit2, m1, m2, r->pars.matrixFunction[i],
+                                 t[1 + 2 * i]);
+    } else {
+      for (int i = 0; i < 2; ++i) {
+        std::strcpy(t[2 * i], "%");
+        std::strcpy(t[1 + 2 * i], r->pars.output[i].word & pv::kOutputVoltage ? "V" : "mA");
+      }
+    }
+    for (int i = 0; i < 4; ++i)
+      u[static_cast<std::size_t>(i)] = t[i];
+    return u;
+  };
+  struct Step {
+    const char *what;
+    void (*change)(pv::DeviceConfig *, int panel);
+  };
+  const Step steps[] = {
+      {"input type 1", [](pv::DeviceConfig *d, int) { d->pars.input.measType1 = 32; }},
+      {"input type 2", [](pv::DeviceConfig *d, int) { d->pars.input.measType2 = 1; }},
+      {"function 1", [](pv::DeviceConfig *d, int) { d->pars.matrixFunction[0] = 2; }},
+      {"function 2", [](pv::DeviceConfig *d, int) { d->pars.matrixFunction[1] = 1; }},
+      {"matrix unit 2", [](pv::DeviceConfig *d, int) { d->pars.matrix.unit2 = 30; }},
+      {"matrix unit 1", [](pv::DeviceConfig *d, int) { d->pars.matrix.unit1 = 59397; }},
+      {"a temperature", [](pv::DeviceConfig *d, int) { d->pars.input.measType1 = 4; }},
+      {"display unit", [](pv::DeviceConfig *, int) { TemperatureUnitCode = 262; }},
+      {"outputs view", [](pv::DeviceConfig *, int panel) { SetCtrlVal(panel, VISU_VISUTYPE, 1); }},
+      {"output 1 voltage", [](pv::DeviceConfig *d, int) { d->pars.output[0].word ^= pv::kOutputVoltage; }},
+      {"output 2 voltage", [](pv::DeviceConfig *d, int) { d->pars.output[1].word ^= pv::kOutputVoltage; }},
+      {"inputs view", [](pv::DeviceConfig *, int panel) { SetCtrlVal(panel, VISU_VISUTYPE, 0); }},
+      {"display unit back", [](pv::DeviceConfig *, int) { TemperatureUnitCode = 134; }},
+  };
+  Units before = shown();
+  EXPECT_EQ(before, fresh());
+  for (const Step &st : steps) {
+    st.change(r, p);
+    ASSERT_GE(tick(), 0) << st.what;
+    const Units now = fresh();
+    EXPECT_NE(now, before) << st.what << ": the case changes nothing";
+    EXPECT_EQ(shown(), now) << st.what;
+    before = now;
+  }
   TemperatureUnitCode = 134;
 }
 

@@ -164,15 +164,12 @@ void extend(DreskVisu &v, double value) {
   v.yMax = std::max(v.yMax, value);
 }
 
-// One row's traces over the first `samples` samples.
+// One row's traces over the first `samples` samples, against the times in Xdata.
 void PlotTrace(DeviceConfig &r, int panel, int position, int style, int samples) {
   DreskVisu &v = r.visu;
   const int n = clampAddr(v.slaveAddr[position]);
   const int graph = GetGraphControl(panel, n);
   const int colour = v.traceColour[n - 1];
-  samples = std::min(samples, kMaxSamples);
-  for (int d = 0; d < samples; ++d)
-    Xdata[d] = sampleTime(r, d);
   const auto fill = [&](float DreskValueRecord::*field, bool extremes) {
     for (int d = 0; d < samples; ++d) {
       const DreskValueRecord *rec = sampleRecord(r, d, position);
@@ -202,9 +199,13 @@ bool rowOn(const DeviceConfig &r, int position) {
 void plotAll(DeviceConfig &r, int panel) {
   const int style = plotStyle(panel);
   r.visu.seeded = false;
+  // The sample times are the same for every row: taken once.
+  const int samples = std::min(samplesHeld(r), kMaxSamples);
+  for (int d = 0; d < samples; ++d)
+    Xdata[d] = sampleTime(r, d);
   for (int q = 0; q < r.visu.slaveCount; ++q)
     if (rowOn(r, q))
-      PlotTrace(r, panel, q, style, samplesHeld(r));
+      PlotTrace(r, panel, q, style, samples);
 }
 
 void clearPlots(int panel) {

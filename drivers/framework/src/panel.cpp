@@ -247,6 +247,60 @@ void VersionStr(int version, char *text) {
 
 void GetHexByteStr(int value, char *text) { std::snprintf(text, kShortTextSize, "%02X", value & 0xFF); }
 
+namespace {
+// n (0..99) as "%2d" writes it, or (0..9999) as "%4d".
+char *put2(char *o, int n) {
+  *o++ = n >= 10 ? static_cast<char>('0' + n / 10) : ' ';
+  *o++ = static_cast<char>('0' + n % 10);
+  return o;
+}
+char *put4(char *o, int n) {
+  const int d[4] = {n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
+  bool lead = true;
+  for (int i = 0; i < 4; ++i) {
+    lead = lead && d[i] == 0 && i < 3;
+    *o++ = lead ? ' ' : static_cast<char>('0' + d[i]);
+  }
+  return o;
+}
+// The date as the formats below write it, without the formatter, for the fields every clock
+// gives (a page sets its date at each tick); false for others, which the formatter writes.
+bool quickDate(int day, int month, int year, int yearDigits, bool dmy, char *text) {
+  if (day < 0 || day > 99 || month < 0 || month > 99)
+    return false;
+  char *o = text;
+  if (yearDigits == 4) {
+    if (year < 0 || year > 9999)
+      return false;
+    if (dmy) {
+      o = put2(o, day);
+      *o++ = '.';
+      o = put2(o, month);
+      *o++ = '.';
+      o = put4(o, year);
+    } else {
+      o = put4(o, year);
+      *o++ = '-';
+      o = put2(o, month);
+      *o++ = '-';
+      o = put2(o, day);
+    }
+  } else {
+    const int y = year - 2000;
+    if (y < 0 || y > 99)
+      return false;
+    const char sep = dmy ? '.' : '-';
+    o = put2(o, dmy ? day : y);
+    *o++ = sep;
+    o = put2(o, month);
+    *o++ = sep;
+    o = put2(o, dmy ? y : day);
+  }
+  *o = '\0';
+  return true;
+}
+} // namespace
+
 void GetDateString(int day, int month, int year, int yearDigits, char *text) {
   if (DateFormatCode != QXM_DATE_FORMAT_DMY && DateFormatCode != QXM_DATE_FORMAT_YMD)
     return;
@@ -255,6 +309,8 @@ void GetDateString(int day, int month, int year, int yearDigits, char *text) {
     return;
   }
   const bool dmy = DateFormatCode == QXM_DATE_FORMAT_DMY;
+  if (quickDate(day, month, year, yearDigits, dmy, text))
+    return;
   if (yearDigits == 4) {
     if (dmy)
       std::snprintf(text, kShortTextSize, "%2d.%2d.%4d", day, month, year);

@@ -1,5 +1,6 @@
 // The measured-value window VISU: sampling into the record's history, the host exchange of
 // the samples (parameter kind 1), and what the panel shows of them.
+#define QXM_BUILDING_DRIVER 1
 #include "qxm/pavi/visu/visu.h"
 
 #include "qxm/pavi/core/busy.h"
@@ -10,6 +11,7 @@
 #include "qxm/pavi/pages/output.h"
 #include "qxm/pavi/panels/visu_panel.h"
 
+#include <qxm/abi/device.h> // TemperatureUnitCode
 #include <qxm/abi/errors.h>
 #include <qxm/core/timestamp.h>
 #include <qxm/framework/help.h>
@@ -465,20 +467,42 @@ void visuConfigValuesToPanel(int panel, const PaviVisuSample *s) {
   if (!s || panel < 0)
     return;
   const int v = view(panel);
-  char text[4][208] = {};
-  if (v == 0) {
-    cmeasGetUnitString(s->measType[0], text[0]);
-    cmeasGetUnitString(s->measType[1], text[2]);
-    for (int i = 0; i < 2; ++i)
-      cmatrixGetUnitString(s->unitCode[0], s->unitCode[1], s->measType[0], s->measType[1], s->function[i],
-                           text[1 + 2 * i]);
-  } else if (v == 1) {
-    for (int i = 0; i < 2; ++i) {
-      std::strcpy(text[2 * i], "%");
-      std::strcpy(text[1 + 2 * i], s->outputWordLow[i] & kOutputVoltage ? "V" : "mA");
-    }
-  } else {
+  if (v != 0 && v != 1)
     return;
+  // The four texts are made again only when something they are made of changed (the view,
+  // the sample's types, units, functions and output words, the display's temperature unit):
+  // formatting them was a large part of every tick. They are set on the panel every time.
+  struct Key {
+    int view, temperature;
+    std::uint16_t measType[2], unitCode[2];
+    std::uint8_t function[2], outputWordLow[2];
+    bool operator==(const Key &) const = default;
+  };
+  static bool made = false;
+  static Key last{};
+  static char text[4][208] = {};
+  const Key key{v,
+                ::TemperatureUnitCode,
+                {static_cast<std::uint16_t>(s->measType[0]), static_cast<std::uint16_t>(s->measType[1])},
+                {static_cast<std::uint16_t>(s->unitCode[0]), static_cast<std::uint16_t>(s->unitCode[1])},
+                {static_cast<std::uint8_t>(s->function[0]), static_cast<std::uint8_t>(s->function[1])},
+                {static_cast<std::uint8_t>(s->outputWordLow[0]), static_cast<std::uint8_t>(s->outputWordLow[1])}};
+  if (!made || !(key == last)) {
+    std::memset(text, 0, sizeof text);
+    if (v == 0) {
+      cmeasGetUnitString(s->measType[0], text[0]);
+      cmeasGetUnitString(s->measType[1], text[2]);
+      for (int i = 0; i < 2; ++i)
+        cmatrixGetUnitString(s->unitCode[0], s->unitCode[1], s->measType[0], s->measType[1], s->function[i],
+                             text[1 + 2 * i]);
+    } else {
+      for (int i = 0; i < 2; ++i) {
+        std::strcpy(text[2 * i], "%");
+        std::strcpy(text[1 + 2 * i], s->outputWordLow[i] & kOutputVoltage ? "V" : "mA");
+      }
+    }
+    last = key;
+    made = true;
   }
   for (int i = 0; i < 4; ++i)
     fw::cviSetCtrlValue(panel, *kUnits[i], text[i]);

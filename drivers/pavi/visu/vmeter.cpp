@@ -51,6 +51,45 @@ void report(const DeviceConfig *r, int result) {
   fw::cviErrorMessage(kActionReport, kFamily, utilsGetDevAddr(r), result);
 }
 
+// The meter's unit text, made again only when something it is made of changed: the settings
+// and the record's function words and matrix units are the whole of its input, and formatting
+// it was the larger part of a tick.
+struct MeterUnitKey {
+  PaviMeterSettings settings;
+  std::uint16_t function[2];
+  int unit1, unit2;
+  bool operator==(const MeterUnitKey &o) const {
+    const PaviMeterSettings &a = settings, &b = o.settings;
+    return a.source == b.source && a.mode == b.mode && a.timeBase == b.timeBase && a.pulseWidth == b.pulseWidth &&
+           a.pulseActive == b.pulseActive && a.pulseFactor == b.pulseFactor && a.timeUnitCode == b.timeUnitCode &&
+           a.exponent == b.exponent && a.siCode == b.siCode && a.siExponent == b.siExponent &&
+           a.precision == b.precision && function[0] == o.function[0] && function[1] == o.function[1] &&
+           unit1 == o.unit1 && unit2 == o.unit2;
+  }
+};
+
+constexpr std::size_t kUnitBytes = sizeof(PaviMeterSample::unit);
+
+// The sample's whole field: the text and zeros after it.
+void meterUnitText(const DeviceConfig *r, const PaviMeterSettings &settings, char *unit) {
+  static bool made = false;
+  static MeterUnitKey last{};
+  static char text[kUnitBytes] = {};
+  const MeterUnitKey key{
+      settings,
+      {static_cast<std::uint16_t>(r->pars.matrixFunction[0]), static_cast<std::uint16_t>(r->pars.matrixFunction[1])},
+      r->pars.matrix.unit1,
+      r->pars.matrix.unit2};
+  if (!made || !(key == last)) {
+    std::memset(text, 0, sizeof text);
+    cmeterGetUnitString(r, &settings, text);
+    text[sizeof text - 1] = 0;
+    last = key;
+    made = true;
+  }
+  std::memcpy(unit, text, kUnitBytes);
+}
+
 } // namespace
 
 void vmeterDisplayPanel(DeviceConfig *r) {
@@ -192,8 +231,7 @@ void vmeterGetConfigData(DeviceConfig *r) {
   PaviMeterSettings settings;
   cmeterGetSettings(r, &settings);
   s->value /= power10(settings.siExponent);
-  cmeterGetUnitString(r, &settings, s->unit);
-  s->unit[sizeof s->unit - 1] = 0;
+  meterUnitText(r, settings, s->unit);
   s->timeStamp = static_cast<std::uint32_t>(core::timeGetTimeStamp());
 }
 

@@ -158,7 +158,10 @@ int ImportInterfaceGetLanguageString(int n, char *text) {
 
 int DeviceImportErrorMessage(int Action, int DeviceID, int DeviceAddr, int Error) {
   const int index = systemGetBusIndex(DeviceAddr);
-  reportMessage(0, actionText(Action, DeviceAddr).c_str(), nullptr, 0);
+  // Drivers report around every sample they take: the text is made only for a log that
+  // writes it.
+  if (reportLogOpen() && reportMode() >= 2)
+    reportMessage(0, actionText(Action, DeviceAddr).c_str(), nullptr, 0);
   if (Error < 0)
     treeImage(Error, index, Action == QXM_ACTION_OPEN_PAGE ? 1 : 0);
   ShowError(Error);
