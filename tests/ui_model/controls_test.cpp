@@ -524,4 +524,116 @@ TEST_F(UiTest, HeldSetsKeepTheirEffectsAndChecks) {
   EXPECT_EQ(SetCtrlAttribute(p, n, ATTR_PRECISION, 2.5), UIEBadValueType);
 }
 
+// The same for a panel's attributes and a menu bar's: a page's show sets its titles and
+// places again each time, and only a different value moves the panel's revision and reaches
+// the views.
+struct HeldPanelSet {
+  const char *what;
+  int attribute;
+  qxui::AttrValue held, same, other;
+  bool heard; // whether the views hear of a change (callbacks and the like they do not show)
+};
+
+const HeldPanelSet kHeldPanelSets[] = {
+    {"title", ATTR_TITLE, "I/O 1", "I/O 1", "I/O 2", true},
+    {"title in other case", ATTR_TITLE, "abc", "abc", "ABC", true},
+    {"left", ATTR_LEFT, 30, 30, 31, true},
+    {"top", ATTR_TOP, 30, 30, 29, true},
+    {"width", ATTR_WIDTH, 200, 200, 0, true},
+    {"height", ATTR_HEIGHT, 0, 0, 150, true},
+    {"centred", ATTR_LEFT, VAL_AUTO_CENTER, VAL_AUTO_CENTER, 3, true},
+    {"cursor", ATTR_MOUSE_CURSOR, VAL_HOUR_GLASS_CURSOR, VAL_HOUR_GLASS_CURSOR, VAL_DEFAULT_CURSOR, true},
+    {"colour", ATTR_BACKCOLOR, 0xFF0000, 0xFF0000, 0xFF0001, true},
+    {"colour as a double", ATTR_BACKCOLOR, 7, 7.0, 8.0, true},
+    {"unknown code", 1234, 0.125, 0.125, -0.125, true},
+    {"close control", ATTR_CLOSE_CTRL, 2, 2, 0, false},
+    {"drop files", ATTR_DROP_FILES, 1, 1, 0, false},
+};
+
+void PrintTo(const HeldPanelSet &h, std::ostream *os) { *os << h.what; }
+
+class HeldPanelSetTest : public UiTest, public ::testing::WithParamInterface<HeldPanelSet> {};
+
+TEST_P(HeldPanelSetTest, OnlyADifferentValueIsAChange) {
+  const HeldPanelSet &h = GetParam();
+  const int p = panel();
+  ASSERT_EQ(NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "Close", 10, 10), 2);
+  ASSERT_EQ(SetPanelAttribute(p, h.attribute, h.held), 0);
+  const auto revision = [p] {
+    std::uint64_t r = 0;
+    EXPECT_EQ(GetPanelRevision(p, &r), 0);
+    return r;
+  };
+  const auto read = [&] {
+    std::string t;
+    double d = 0;
+    if (h.held.kind() == qxui::AttrValue::Kind::Text) {
+      GetPanelAttribute(p, h.attribute, &t);
+      return t;
+    }
+    GetPanelAttribute(p, h.attribute, &d);
+    return std::to_string(d);
+  };
+  const std::string before = read();
+  ChangeLog log;
+  log.take();
+  const std::uint64_t held = revision();
+  ASSERT_EQ(SetPanelAttribute(p, h.attribute, h.same), 0);
+  EXPECT_EQ(revision(), held);
+  EXPECT_TRUE(log.take().empty());
+  EXPECT_EQ(read(), before);
+  ASSERT_EQ(SetPanelAttribute(p, h.attribute, h.other), 0);
+  EXPECT_GT(revision(), held);
+  EXPECT_NE(read(), before);
+  using W = qxui::Change::What;
+  if (h.heard)
+    EXPECT_EQ(log.take(), (std::vector<qxui::Change>{{W::PanelAttribute, p, 0, h.attribute}}));
+  else
+    EXPECT_TRUE(log.take().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Attributes, HeldPanelSetTest, ::testing::ValuesIn(kHeldPanelSets), [](const auto &info) {
+  std::string n;
+  for (const char *s = info.param.what; *s; ++s)
+    if (std::isalnum(static_cast<unsigned char>(*s)))
+      n += *s;
+  return n;
+});
+
+// A menu item checked, dimmed or renamed again, and the bar's own attributes set again: the
+// views hear only of a different value, and the item holds what was set last.
+TEST_F(UiTest, HeldMenuBarSetsAreNoChange) {
+  const int p = panel();
+  const int bar = NewMenuBar(p);
+  const int menu = NewMenu(bar, "File", -1);
+  const int item = NewMenuItem(bar, menu, "Open", -1, 0, nullptr, nullptr);
+  struct Case {
+    const char *what;
+    int item, attribute;
+    qxui::AttrValue held, other;
+  };
+  const Case cases[] = {
+      {"checked", item, ATTR_CHECKED, 1, 0},          {"dimmed", item, ATTR_DIMMED, 1, 0},
+      {"bold", item, ATTR_ITEM_BOLD, 1, 0},           {"shortcut", item, ATTR_SHORTCUT_KEY, 'O', 'P'},
+      {"name", item, ATTR_ITEM_NAME, "Open", "open"}, {"unknown code", item, 1234, 2.5, 2.25},
+      {"charset", 0, ATTR_MENU_BAR_CHARSET, 1, 0},    {"images", 0, ATTR_SHOW_IMAGES, 1, 0},
+  };
+  using W = qxui::Change::What;
+  ChangeLog log;
+  for (const Case &c : cases) {
+    ASSERT_EQ(SetMenuBarAttribute(bar, c.item, c.attribute, c.held), 0) << c.what;
+    log.take();
+    ASSERT_EQ(SetMenuBarAttribute(bar, c.item, c.attribute, c.held), 0) << c.what;
+    EXPECT_TRUE(log.take().empty()) << c.what;
+    ASSERT_EQ(SetMenuBarAttribute(bar, c.item, c.attribute, c.other), 0) << c.what;
+    EXPECT_EQ(log.take(), (std::vector<qxui::Change>{{W::MenuBarChanged, bar, c.item, 0}})) << c.what;
+  }
+  char name[8] = "";
+  ASSERT_EQ(GetMenuBarAttribute(bar, item, ATTR_ITEM_NAME, name), 0);
+  EXPECT_STREQ(name, "open");
+  int checked = 1;
+  ASSERT_EQ(GetMenuBarAttribute(bar, item, ATTR_CHECKED, &checked), 0);
+  EXPECT_EQ(checked, 0);
+}
+
 } // namespace

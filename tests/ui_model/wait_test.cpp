@@ -171,6 +171,47 @@ TEST(HeadlessWait, RunsTheWorkHereAndDelayOnlyMovesTheClock) {
   EXPECT_EQ(qxui::loop::waitDepth(), 0);
 }
 
+// Every request on the bus is such a wait: the view is handed the changes made before it, so
+// the window shows them while the bus works, and nothing at all when none is pending.
+TEST(HeadlessWait, AViewIsHandedOnlyPendingChangesBeforeTheWork) {
+  qxui::test::Driver ui;
+  struct Log : qxui::View {
+    std::vector<std::vector<qxui::Change>> batches;
+    void apply(const std::vector<qxui::Change> &c) override { batches.push_back(c); }
+  } log;
+  const int p = NewPanel(0, "Test", 10, 20, 300, 400);
+  const int n = NewCtrl(p, CTRL_NUMERIC, "N", 10, 10);
+  qxui::addView(&log);
+  ProcessDrawEvents();
+  log.batches.clear();
+  using W = qxui::Change::What;
+  const std::vector<qxui::Change> value{{W::CtrlValue, p, n, 0}};
+  SetCtrlVal(p, n, 1.0);
+  std::size_t seenInWork = 99;
+  EXPECT_EQ(qxui::runBlocking([&] {
+              seenInWork = log.batches.size();
+              return 3;
+            }),
+            3);
+  EXPECT_EQ(seenInWork, 1u) << "the change made before the wait was not shown first";
+  ASSERT_EQ(log.batches.size(), 1u);
+  EXPECT_EQ(log.batches[0], value);
+  // Nothing pending: the view hears nothing, however many requests run.
+  for (int i = 0; i < 3; ++i)
+    qxui::runBlocking([] { return 0; });
+  SetCtrlVal(p, n, 1.0); // the held value: no change either
+  qxui::runBlocking([] { return 0; });
+  EXPECT_EQ(log.batches.size(), 1u);
+  // A change the work makes goes with the next flush, once.
+  qxui::runBlocking([&] { return SetCtrlVal(p, n, 2.0); });
+  EXPECT_EQ(log.batches.size(), 1u);
+  qxui::runBlocking([] { return 0; });
+  ProcessDrawEvents();
+  ASSERT_EQ(log.batches.size(), 2u);
+  EXPECT_EQ(log.batches[1], value);
+  qxui::removeView(&log);
+}
+
 TEST(Monitors, FollowTheScreensTheViewReports) {
   qxui::test::Driver ui;
   qxui::setMonitors({{0, 0, 1280, 1024}, {1280, 0, 1920, 1080}});

@@ -249,7 +249,9 @@ template <class F> auto asWait(F &&f) {
   const int savedLoopDepth = s.waitLoopDepth;
   ++s.waitDepth;
   s.waitLoopDepth = s.loopDepth;
-  loop::flushViews();
+  // Every request on the bus is a wait: the test here, not the call, when nothing is pending.
+  if (!s.changes.empty())
+    loop::flushViews();
   struct Restore {
     State &s;
     int loopDepth;

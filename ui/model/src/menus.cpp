@@ -225,11 +225,11 @@ int SetMenuBarAttribute(int menuBar, int menuOrItem, int attribute, AttrValue va
     int rc = intArg(value, &v);
     if (rc < 0)
       return rc;
-    if (attribute == ATTR_MENU_BAR_CHARSET)
-      bar->charset = v;
-    else
-      bar->showImages = v;
-    noteChange(Change::What::MenuBarChanged, menuBar, 0);
+    auto &field = attribute == ATTR_MENU_BAR_CHARSET ? bar->charset : bar->showImages;
+    if (field != v) {
+      field = v;
+      noteChange(Change::What::MenuBarChanged, menuBar, 0);
+    }
     return 0;
   }
   MenuNode *n = bar->node(menuOrItem);
@@ -239,8 +239,19 @@ int SetMenuBarAttribute(int menuBar, int menuOrItem, int attribute, AttrValue va
   if (rc != kNotHandled)
     return rc;
   int iv = 0;
+  // Menus are checked and dimmed again on every show of a page: a set of the value the item
+  // holds changes nothing, and the views do not hear of it.
+  bool changed = true;
+  auto setFlag = [&](bool &flag) {
+    changed = flag != (iv != 0);
+    flag = iv != 0;
+  };
   switch (attribute) {
-  case ATTR_ITEM_NAME: n->name = value.asText(); break;
+  case ATTR_ITEM_NAME:
+    changed = n->name != value.asText();
+    if (changed)
+      n->name = value.asText();
+    break;
   case ATTR_CHECKED:
   case ATTR_DIMMED:
   case ATTR_ITEM_BOLD:
@@ -249,21 +260,23 @@ int SetMenuBarAttribute(int menuBar, int menuOrItem, int attribute, AttrValue va
     if ((rc = intArg(value, &iv)) < 0)
       return rc;
     if (attribute == ATTR_CHECKED)
-      n->checked = iv != 0;
+      setFlag(n->checked);
     else if (attribute == ATTR_DIMMED)
-      n->dimmed = iv != 0;
+      setFlag(n->dimmed);
     else if (attribute == ATTR_ITEM_BOLD)
-      n->bold = iv != 0;
-    else if (attribute == ATTR_ITEM_BITMAP)
-      n->image = iv;
-    else
-      n->shortcut = iv;
+      setFlag(n->bold);
+    else {
+      auto &field = attribute == ATTR_ITEM_BITMAP ? n->image : n->shortcut;
+      changed = field != iv;
+      field = iv;
+    }
     break;
   case ATTR_SEPARATOR:
   case ATTR_SUBMENU_ID: return UIEInvalidAttribute;
-  default: storeArg(n->attrs, attribute, value); break;
+  default: changed = storeArg(n->attrs, attribute, value); break;
   }
-  noteChange(Change::What::MenuBarChanged, menuBar, menuOrItem);
+  if (changed)
+    noteChange(Change::What::MenuBarChanged, menuBar, menuOrItem);
   return 0;
 }
 

@@ -499,8 +499,15 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
   }
   int iv = 0;
   auto needInt = [&]() { return intArg(value, &iv); };
+  // Pages set their titles and places again on every show: a set of the value the panel
+  // holds changes nothing, its revision stays and the views do not hear of it.
+  bool changed = true;
   switch (attribute) {
-  case ATTR_TITLE: p->title = value.asText(); break;
+  case ATTR_TITLE:
+    changed = p->title != value.asText();
+    if (changed)
+      p->title = value.asText();
+    break;
   case ATTR_VISIBLE:
     if ((rc = needInt()) < 0)
       return rc;
@@ -511,7 +518,7 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
   case ATTR_HEIGHT: {
     if ((rc = needInt()) < 0)
       return rc;
-    int oldW = p->width, oldH = p->height;
+    const int oldL = p->left, oldT = p->top, oldW = p->width, oldH = p->height;
     if (attribute == ATTR_LEFT) {
       p->left = iv;
       if (iv == VAL_AUTO_CENTER)
@@ -531,6 +538,9 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
     }
     if (p->width != oldW || p->height != oldH)
       scaleContents(*p, oldW, oldH);
+    // Compared where the set leaves the panel: a centring that finds the panel centred
+    // already moves nothing.
+    changed = p->left != oldL || p->top != oldT || p->width != oldW || p->height != oldH;
     break;
   }
   case ATTR_ACTIVE_CTRL:
@@ -542,12 +552,15 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
       return rc;
     if (iv != 0 && !p->control(iv))
       return UIEInvalidControl;
-    p->closeCtrl = iv;
-    touchPanel(panel);
+    if (p->closeCtrl != iv) {
+      p->closeCtrl = iv;
+      touchPanel(panel);
+    }
     return 0;
   case ATTR_MOUSE_CURSOR:
     if ((rc = needInt()) < 0)
       return rc;
+    changed = p->cursor != iv;
     p->cursor = iv;
     break;
   case ATTR_MENU_BAR:
@@ -557,12 +570,15 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
   case ATTR_DROP_FILES:
     if ((rc = needInt()) < 0)
       return rc;
-    p->dropFiles = iv != 0;
-    touchPanel(panel);
+    if (p->dropFiles != (iv != 0)) {
+      p->dropFiles = iv != 0;
+      touchPanel(panel);
+    }
     return 0;
-  default: storeArg(p->attrs, attribute, value); break;
+  default: changed = storeArg(p->attrs, attribute, value); break;
   }
-  noteChange(Change::What::PanelAttribute, panel, 0, attribute);
+  if (changed)
+    noteChange(Change::What::PanelAttribute, panel, 0, attribute);
   return 0;
 }
 
