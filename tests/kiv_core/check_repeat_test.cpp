@@ -2,6 +2,7 @@
 // one changed since the last check (in its parameter set, or the logic path the page selects)
 // is checked again, and one that holds what the last check gave stays as it is.
 #include "fixture.h"
+#include "../../drivers/kiv/pages/checked_from.h"
 
 #include <qxm/kiv/core/config.h>
 #include <qxm/kiv/core/layout.h>
@@ -242,6 +243,24 @@ TEST_F(CheckRepeat, AChangeBesideTheBlocksACheckReadsKeepsItsResultAndOneInThemC
     c.check();
     const kv::KivParams again = r->p;
     EXPECT_EQ(std::memcmp(&again, &truth, sizeof again), 0) << c.what << ": a field it reads changed";
+  }
+}
+
+// A check that names its blocks and yet changed the record beside them is run again next time,
+// not replayed from that run; one that changed only its blocks is.
+TEST_F(CheckRepeat, ARunThatChangedTheRecordBesideItsBlocksIsNotReplayed) {
+  kv::CheckedRecord checked{QXM_KIV_RECORD_PART(mean)};
+  const kv::KivParams before = r->p;
+  for (bool beside : {true, false}) {
+    r->p = before;
+    checked.start(*r);
+    r->p.mean.group[0].interval = static_cast<std::uint16_t>(before.mean.group[0].interval + 1);
+    if (beside)
+      r->p.description[0] = static_cast<char>(before.description[0] ^ 1);
+    checked.done(*r);
+    r->p = before;
+    EXPECT_EQ(checked.replay(*r), !beside) << (beside ? "beside" : "within");
+    EXPECT_EQ(r->p.mean.group[0].interval, before.mean.group[0].interval + (beside ? 0 : 1));
   }
 }
 

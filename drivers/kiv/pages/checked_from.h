@@ -24,7 +24,8 @@ namespace qxm::kiv {
 struct RecordPart {
   std::size_t offset = 0, size = 0;
 };
-#define QXM_KIV_RECORD_PART(field) (::qxm::kiv::RecordPart{offsetof(KivParams, field), sizeof(KivParams::field)})
+#define QXM_KIV_RECORD_PART(field) \
+  (::qxm::kiv::RecordPart{offsetof(::qxm::kiv::KivParams, field), sizeof(::qxm::kiv::KivParams::field)})
 
 class CheckedRecord {
 public:
