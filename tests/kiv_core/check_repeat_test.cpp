@@ -2,6 +2,7 @@
 // one changed since the last check (in its parameter set, or the logic path the page selects)
 // is checked again, and one that holds what the last check gave stays as it is.
 #include "fixture.h"
+#include "../../drivers/kiv/pages/checked_from.h"
 
 #include <qxm/kiv/core/config.h>
 #include <qxm/kiv/core/layout.h>
@@ -13,10 +14,12 @@
 #include <qxm/kiv/pages/climit.h>
 #include <qxm/kiv/pages/clogger.h>
 #include <qxm/kiv/pages/clogic.h>
+#include <qxm/kiv/core/meastype.h>
 #include <qxm/kiv/pages/cmean.h>
 
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace kivtest {
@@ -132,6 +135,133 @@ TEST_F(CheckRepeat, ALoadedSetIsCheckedThoughTheSetBeforeWasChecked) {
   load();
   EXPECT_EQ(r->p.mean.group[0].type[0], 0);
   EXPECT_EQ(r->p.mean.group[0].offset[0], 0);
+}
+
+// The checks that compare only the blocks they read and write: a record that differs from the
+// one last checked elsewhere gets the last result in those blocks and keeps the rest as it
+// stands, and one that differs in a block the check only reads is checked anew. Both must give
+// what the check worked out afresh gives.
+TEST_F(CheckRepeat, AChangeBesideTheBlocksACheckReadsKeepsItsResultAndOneInThemChecksAgain) {
+  struct Case {
+    const char *what;
+    std::function<void()> check;
+    std::function<void(kv::KivParams &)> spoil; // makes the check change the record
+    std::function<void(kv::KivParams &)> read;  // a field the check reads, not writes, and follows
+  };
+  int din = 0;
+  while (din < kv::kSlots && kv::cdevinfoGetModuleType(r, din) != kv::KIV_MOD_DIN)
+    ++din;
+  ASSERT_LT(din, kv::kSlots) << "no digital input module";
+  ASSERT_TRUE(kv::cdevinfoHasLogger(r)) << "no logger";
+  // A network form under which a quantity valid under the device's form is not.
+  const kv::KivParams base = r->p;
+  int otherForm = -1, quantity = -1;
+  for (int form : {0, 5, 2, 3, 4, 1})
+    for (int offset = 0; offset <= 86 && quantity < 0; offset += 2) {
+      kv::DeviceConfig &v = *r;
+      v.p.meas.netForm = static_cast<decltype(v.p.meas.netForm)>(form);
+      const bool there = kv::cmeasValid(kv::meastypeView(v), 1, offset) != 0;
+      v.p = base;
+      if (form != base.meas.netForm && !there && kv::cmeasValid(kv::meastypeView(v), 1, offset)) {
+        otherForm = form;
+        quantity = offset;
+      }
+    }
+  ASSERT_GE(quantity, 0) << "no quantity that one network form has and another lacks";
+  const auto toOtherForm = [&](kv::KivParams &p) { p.meas.netForm = static_cast<decltype(p.meas.netForm)>(otherForm); };
+  const auto dinState = [&](kv::KivParams &p, int channel, bool state) {
+    r->p = p;
+    kv::KivDinChannel c = kv::cdinChannel(r, din, channel);
+    c.flags =
+        static_cast<std::uint16_t>(state ? (c.flags | kv::kDinStatus) & ~kv::kDinTariff : c.flags & ~kv::kDinStatus);
+    kv::cdinStoreChannel(r, din, channel, c);
+    p = r->p;
+  };
+  const Case cases[] = {
+      {"the logger", [&] { kv::cloggerCheckLimits(r); },
+       [&](kv::KivParams &p) { p.logger.block.partitionPages[kv::kLogT1] = kv::kLoggerPages + 5; },
+       [&](kv::KivParams &p) { p.ident.deviceOptions = static_cast<std::uint16_t>(p.ident.deviceOptions & ~0x01); }},
+      {"the means", [&] { kv::cmeanCheckLimits(r); },
+       [&](kv::KivParams &p) {
+         p.mean.group[0].type[0] = 1;
+         p.mean.group[0].offset[0] = 1;
+         p.mean.group[0].type[1] = 1;
+         p.mean.group[0].offset[1] =
+             static_cast<std::remove_reference_t<decltype(p.mean.group[0].offset[1])>>(quantity);
+       },
+       toOtherForm},
+      {"the limits", [&] { kv::climitCheckLimits(r); },
+       [&](kv::KivParams &p) {
+         p.limits.type[0] = 1;
+         p.limits.offset[0] = 1;
+         p.limits.type[1] = 1;
+         p.limits.offset[1] = static_cast<std::remove_reference_t<decltype(p.limits.offset[1])>>(quantity);
+       },
+       toOtherForm},
+      {"display 1", [&] { kv::cdisplayCheckLimits(r, 1); },
+       [&](kv::KivParams &p) { p.displays.display[0].bright = 200; }, toOtherForm},
+      {"the logic's digital inputs", [&] { kv::clogicCheckDigitalInputs(r); },
+       [&](kv::KivParams &p) {
+         dinState(p, 0, true);
+         dinState(p, 1, false);
+         p.logic.input1[0] = static_cast<std::uint8_t>(kv::kSourceDin + 3 * din);
+         p.logic.input1[1] = static_cast<std::uint8_t>(kv::kSourceDin + 3 * din + 1);
+       },
+       [&](kv::KivParams &p) { p.ident.moduleType[din] = 0; }},
+  };
+  for (const Case &c : cases) {
+    // What the check gives the record when it has nothing to go by: it last checked an empty one.
+    const auto fresh = [&](const kv::KivParams &p) {
+      r->p = kv::KivParams{};
+      c.check();
+      r->p = p;
+      c.check();
+      return r->p;
+    };
+    kv::KivParams spoiled = base;
+    c.spoil(spoiled);
+    const kv::KivParams checked = fresh(spoiled);
+    ASSERT_NE(std::memcmp(&checked, &spoiled, sizeof checked), 0) << c.what << ": the check changed nothing";
+    // Beside the blocks: the description and the Ethernet settings, which no check looks at.
+    kv::KivParams beside = spoiled;
+    beside.description[0] = static_cast<char>(beside.description[0] ^ 1);
+    beside.ether.port = static_cast<decltype(beside.ether.port)>(beside.ether.port + 1);
+    (void)fresh(spoiled);
+    r->p = beside;
+    c.check();
+    const kv::KivParams replayed = r->p, expected = fresh(beside);
+    EXPECT_EQ(std::memcmp(&replayed, &expected, sizeof replayed), 0) << c.what << ": changed beside its blocks";
+    // In them.
+    kv::KivParams read = spoiled;
+    c.read(read);
+    kv::KivParams stale = checked;
+    c.read(stale);
+    const kv::KivParams truth = fresh(read);
+    ASSERT_NE(std::memcmp(&truth, &stale, sizeof truth), 0) << c.what << ": the read field changes nothing";
+    (void)fresh(spoiled);
+    r->p = read;
+    c.check();
+    const kv::KivParams again = r->p;
+    EXPECT_EQ(std::memcmp(&again, &truth, sizeof again), 0) << c.what << ": a field it reads changed";
+  }
+}
+
+// A check that names its blocks and yet changed the record beside them is run again next time,
+// not replayed from that run; one that changed only its blocks is.
+TEST_F(CheckRepeat, ARunThatChangedTheRecordBesideItsBlocksIsNotReplayed) {
+  kv::CheckedRecord checked{QXM_KIV_RECORD_PART(mean)};
+  const kv::KivParams before = r->p;
+  for (bool beside : {true, false}) {
+    r->p = before;
+    checked.start(*r);
+    r->p.mean.group[0].interval = static_cast<std::uint16_t>(before.mean.group[0].interval + 1);
+    if (beside)
+      r->p.description[0] = static_cast<char>(before.description[0] ^ 1);
+    checked.done(*r);
+    r->p = before;
+    EXPECT_EQ(checked.replay(*r), !beside) << (beside ? "beside" : "within");
+    EXPECT_EQ(r->p.mean.group[0].interval, before.mean.group[0].interval + (beside ? 0 : 1));
+  }
 }
 
 } // namespace

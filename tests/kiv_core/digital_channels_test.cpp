@@ -292,10 +292,18 @@ TEST_F(DigitalOutputs, FunctionAndLogicPaths) {
   EXPECT_EQ(kv::IsLogicoutput(r, 1, 2), 0);
   EXPECT_EQ(kv::cdoutGetFunction(r, 1, 1), kv::KIV_DOUT_LOGIC);
   // A driven channel loses its meter at the check; it does not come back with the path gone.
+  // Channel 2 keeps its own: the paths that name the channels either side of the slot's (the
+  // last of slot 0, the first of slot 2) drive other slots.
+  set(2, 7, 4, 1.0f, 0x0214);
+  r->p.logic.output[12] = 3;
+  r->p.logic.output[13] = 7;
   kv::cdoutCheckLimits(r, -1);
   EXPECT_EQ(out(0).meterType, 0);
   EXPECT_EQ(out(0).meterOffset, 0);
   EXPECT_EQ(out(0).outputWord, 0x0314);
+  EXPECT_EQ(out(2).meterType, 7);
+  EXPECT_EQ(out(2).meterOffset, 4);
+  r->p.logic.output[12] = r->p.logic.output[13] = 0;
   r->p.logic.output[10] = 0;
   EXPECT_EQ(kv::cdoutGetFunction(r, 1, 0), kv::KIV_DOUT_UNUSED);
   r->p.logic.output[3] = r->p.logic.output[8] = 0;

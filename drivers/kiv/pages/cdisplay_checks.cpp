@@ -145,8 +145,14 @@ void cdisplayCheckLimits(DeviceConfig *record, int display) {
   if (display < 1)
     display = cdisplayGetDisplayType(record);
   // Asked again and again of the record it already gave (a read's, the notebook's, the takes').
-  // One for each display: a read and a show check both in turn.
-  static CheckedRecord checkedOf[2];
+  // One for each display: a read and a show check both in turn. It reads the identification,
+  // the network form, the mean groups and the I/O slots (the quantity view, the mean windows)
+  // and the displays' settings, and writes the display's settings.
+  static CheckedRecord checkedOf[2] = {
+      {QXM_KIV_RECORD_PART(ident), QXM_KIV_RECORD_PART(meas), QXM_KIV_RECORD_PART(mean), QXM_KIV_RECORD_PART(io),
+       QXM_KIV_RECORD_PART(displays)},
+      {QXM_KIV_RECORD_PART(ident), QXM_KIV_RECORD_PART(meas), QXM_KIV_RECORD_PART(mean), QXM_KIV_RECORD_PART(io),
+       QXM_KIV_RECORD_PART(displays)}};
   CheckedRecord &checked = checkedOf[display == 1 ? 0 : 1];
   if (checked.replay(*record, display))
     return;

@@ -84,6 +84,12 @@ void cdoutCheckLimits(DeviceConfig *record, int slot) {
   }
   if (!validSlot(slot))
     return;
+  // Which of the slot's channels a logic path drives, looked up once for all three.
+  bool logic[kSlotChannels] = {};
+  const int first = doutLogicCode(slot, 0);
+  for (int p = 0; p < kLogicPaths; ++p)
+    if (const int code = record->p.logic.output[p]; code >= first && code < first + kSlotChannels)
+      logic[code - first] = true;
   for (int ch = 0; ch < kSlotChannels; ++ch) {
     KivDoutChannel c = cdoutChannel(record, slot, ch);
     // A rate that is not a number would reach the device as it stands: it takes the lower bound.
@@ -91,7 +97,7 @@ void cdoutCheckLimits(DeviceConfig *record, int slot) {
       c.pulseRate = 0.0f;
     else if (c.pulseRate > kDoutMaxPulseRate)
       c.pulseRate = kDoutMaxPulseRate;
-    if (IsLogicoutput(record, slot, ch))
+    if (logic[ch])
       c.meterType = c.meterOffset = 0;
     if (c.meterType == 0 && c.meterOffset == 0)
       c.outputWord |= kDoutNoMeter;

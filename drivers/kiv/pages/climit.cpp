@@ -201,7 +201,11 @@ int climitCheckLimits(DeviceConfig *record) {
   if (!record)
     return 0;
   // Asked again and again of the record it already gave (a read's, the notebook's, the takes').
-  static CheckedRecord checked;
+  // It reads the identification (module kinds, frequency range), the measurement settings, the
+  // mean groups and the I/O slots (the quantity view, the nominal frequency) and the limits, and
+  // writes the limits.
+  static CheckedRecord checked{QXM_KIV_RECORD_PART(ident), QXM_KIV_RECORD_PART(meas), QXM_KIV_RECORD_PART(mean),
+                               QXM_KIV_RECORD_PART(io), QXM_KIV_RECORD_PART(limits)};
   if (!checked.replay(*record)) {
     checked.start(*record);
     checkLimits(record);

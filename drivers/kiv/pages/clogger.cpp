@@ -308,7 +308,10 @@ void cloggerCheckLimits(DeviceConfig *record) {
   if (!record)
     return;
   // Asked again and again of the record it already gave (a read's, the notebook's, the takes').
-  static CheckedRecord checked;
+  // It reads the identification (firmware, options), the network form, the mean groups and the
+  // I/O slots (the quantity view) and the logger block, and writes the logger and mean blocks.
+  static CheckedRecord checked{QXM_KIV_RECORD_PART(ident), QXM_KIV_RECORD_PART(meas), QXM_KIV_RECORD_PART(mean),
+                               QXM_KIV_RECORD_PART(io), QXM_KIV_RECORD_PART(logger)};
   if (checked.replay(*record, 0))
     return;
   checked.start(*record, 0);

@@ -217,8 +217,9 @@ void clogicCheckValidLimits(DeviceConfig *record) {
 void clogicCheckDigitalInputs(DeviceConfig *record) {
   if (!record)
     return;
-  // Asked again of the record it already gave (each take of the device page).
-  static CheckedRecord checked;
+  // Asked again of the record it already gave (each take of the device page). It reads the
+  // module kinds and the digital inputs' channels and the logic block, and writes the logic block.
+  static CheckedRecord checked{QXM_KIV_RECORD_PART(ident), QXM_KIV_RECORD_PART(io), QXM_KIV_RECORD_PART(logic)};
   if (checked.replay(*record))
     return;
   checked.start(*record);

@@ -110,7 +110,10 @@ void cmeanCheckLimits(DeviceConfig *record) {
   if (!record)
     return;
   // Asked again and again of the record it already gave (a read's, the notebook's, the takes').
-  static CheckedRecord checked;
+  // It reads the identification (module kinds), the network form, the mean groups and the I/O
+  // slots (the quantity view), and writes the mean groups.
+  static CheckedRecord checked{QXM_KIV_RECORD_PART(ident), QXM_KIV_RECORD_PART(meas), QXM_KIV_RECORD_PART(mean),
+                               QXM_KIV_RECORD_PART(io)};
   if (checked.replay(*record, 0))
     return;
   checked.start(*record, 0);
