@@ -407,12 +407,10 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
   // Panels are built by some three hundred of these calls each: the look-ups and the notice
   // of the change are made inline.
   State &s = state();
-  Panel *p = panelAt(s, panel);
-  if (!p)
-    return UIEInvalidPanel;
-  Control *c = liveControl(*p, control);
-  if (!c)
-    return UIEInvalidControl;
+  Panel *p = nullptr;
+  Control *c = nullptr;
+  if (int err = liveControl(panel, control, &p, &c))
+    return err;
   if (KindOps *ops = kindOps(c->kind)) {
     int rc = ops->setAttribute(*p, *c, attribute, value);
     if (rc != kNotHandled) {
@@ -634,12 +632,10 @@ int DefaultCtrl(int panel, int control) {
   // Every control a panel description gives a value is set to its default while it is built:
   // the look-ups and the notice are made inline, as for an attribute.
   State &s = state();
-  Panel *p = panelAt(s, panel);
-  if (!p)
-    return UIEInvalidPanel;
-  Control *c = liveControl(*p, control);
-  if (!c)
-    return UIEInvalidControl;
+  Panel *p = nullptr;
+  Control *c = nullptr;
+  if (int err = liveControl(panel, control, &p, &c))
+    return err;
   if (KindOps *ops = kindOps(c->kind)) {
     int rc = ops->defaultCtrl(*p, *c);
     if (rc != kNotHandled) {

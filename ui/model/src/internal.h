@@ -105,8 +105,8 @@ inline void touchControl(int panel, int control) {
         c->revision = s.revision;
     }
 }
-// findPanel and Panel::control for the calls that run most (attribute sets while panels
-// are built): the same tests, without a call each.
+// findPanel for the calls that run most (new controls while panels are built): the same
+// tests, without a call.
 inline Panel *panelAt(State &s, int panel) {
   auto &panels = s.panels;
   if (panel <= 0 || static_cast<std::size_t>(panel) >= panels.size())
@@ -114,12 +114,6 @@ inline Panel *panelAt(State &s, int panel) {
   return panels[static_cast<std::size_t>(panel)].get();
 }
 inline Panel *panelAt(int panel) { return panelAt(state(), panel); }
-inline Control *liveControl(Panel &p, int control) {
-  if (control < 2 || static_cast<std::size_t>(control - 2) >= p.controls.size())
-    return nullptr;
-  Control &c = p.controls[static_cast<std::size_t>(control - 2)];
-  return c.live() ? &c : nullptr;
-}
 // Hands a change to the views (noteChange's second half: only while a view listens).
 void recordChange(Change::What what, int panel, int control, int attribute);
 // noteChange of a change of the live control c of panel p, both in hand: the revisions move
