@@ -8,6 +8,7 @@
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/canout.h>
 #include <qxm/sorn/pages/cmodule.h>
+#include <qxm/sorn/pages/dioctrl.h>
 #include <qxm/sorn/panels/canout.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/model.h>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace sorntest {
 namespace {
@@ -227,6 +229,50 @@ TEST_F(AnalogOutput, TheCheckRepairsABlockFromTheDeviceOrAFile) {
   sn::canoutSetDefaultCurve(*r, none);
   EXPECT_FLOAT_EQ(none.x[2] - none.x[0], 100);
   EXPECT_EQ(none.curveFlags, io::kCurveLinear);
+}
+
+// The positions' blocks are checked when a read or a load commits, whether the notebook is open
+// or not: checked only through their controls, a read with the notebook closed kept an analog
+// output's points beyond the nominal range and an output's pulse length beyond 250 ms, which a
+// take then wrote back, while the notebook once opened showed them clamped.
+TEST_F(AnalogOutput, AReadWithTheNotebookClosedChecksTheBlocksAsTheNotebookShowsThem) {
+  device().sornX();
+  sn::SornAnOutPars a = curve(0, 5000, 1e6f, -20, 0, 20);
+  a.measType = 273;
+  std::uint8_t row[40];
+  sn::AnoutCtrlSetParsToBuffer(a, row);
+  device().set(4040, row, 40);                            // position 1
+  std::vector<std::uint8_t> out = device().get(4125, 10); // position 3, an output
+  sn::SornDigitalPars d{};
+  sn::DoutCtrlGetParsFromBuffer(d, out.data());
+  d.time = 1000;
+  sn::DoutCtrlSetParsToBuffer(d, out.data());
+  device().set(4125, out.data(), 10);
+
+  const auto take = [&] {
+    std::vector<std::uint8_t> b(sn::kBufferBytes);
+    sn::configGetParsFromPanel(*r, b.data(), 0.0f);
+    return b;
+  };
+  for (const bool fromFile : {false, true}) {
+    SCOPED_TRACE(fromFile ? "loaded from the set read" : "read");
+    ASSERT_EQ(sn::configReadParsFromDevice(*r), 0);
+    if (fromFile) {
+      // The unchecked set as a file holds it, loaded with the notebook closed.
+      std::vector<std::uint8_t> raw(sn::kBufferBytes);
+      sn::configSetParsToBuffer(*r, raw.data());
+      std::memcpy(raw.data() + 392 + 40 + 4, &a.x, sizeof a.x);
+      sn::configSetParsToPanel(*r, raw.data(), 0.0f);
+    }
+    float lo = 0, hi = 0;
+    sn::CtrlImportGetNominalRange(*r, 273, &lo, &hi, 1);
+    EXPECT_LE(block().x[2], hi);
+    EXPECT_EQ(r->p.io[3].digital.time, 250);
+    const std::vector<std::uint8_t> closed = take();
+    open();
+    EXPECT_EQ(closed, take()) << "the set taken with the notebook closed is the set it shows";
+    sn::configHidePanel(*r);
+  }
 }
 
 // A block the check passed passes it again unchanged: points clamped onto one end are spread

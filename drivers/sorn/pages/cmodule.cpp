@@ -57,6 +57,8 @@ struct ControlKind {
   void (*copyFrom)(DeviceConfig &r, int position, int handle);
   void (*readPanel)(int handle);
   void (*check)(int handle);
+  // The same check on the record's block, for a position whose control is not built.
+  void (*checkBlock)(DeviceConfig &r, int position);
   void (*show)(int handle);
   void (*language)(int handle);
   void (*resize)(int handle);
@@ -66,18 +68,21 @@ const ControlKind kControlKinds[] = {
     {devinfo::kIoDigitalIn, DinCtrlBuild, DinCtrlDiscard,
      [](DeviceConfig &r, int p, int h) { DinCtrlSetParameterInfo(h, &r.p.io[p].digital); },
      [](DeviceConfig &r, int p, int h) { DinCtrlGetParameterInfo(h, &r.p.io[p].digital); },
-     DinCtrlGetParametersFromControl, DinCtrlCheckLimits, DinCtrlSetParametersToControl, DinCtrlUpdateLanguage,
-     DinResizeCtrl},
+     DinCtrlGetParametersFromControl, DinCtrlCheckLimits,
+     [](DeviceConfig &r, int p) { cdinCheckLimits(r.p.io[p].digital); }, DinCtrlSetParametersToControl,
+     DinCtrlUpdateLanguage, DinResizeCtrl},
     {devinfo::kIoDigitalOut, DoutCtrlBuild, DoutCtrlDiscard,
      [](DeviceConfig &r, int p, int h) { DoutCtrlSetParameterInfo(h, &r.p.io[p].digital); },
      [](DeviceConfig &r, int p, int h) { DoutCtrlGetParameterInfo(h, &r.p.io[p].digital); },
-     DoutCtrlGetParametersFromControl, DoutCtrlCheckLimits, DoutCtrlSetParametersToControl, DoutCtrlUpdateLanguage,
-     DoutResizeCtrl},
+     DoutCtrlGetParametersFromControl, DoutCtrlCheckLimits,
+     [](DeviceConfig &r, int p) { cdoutCheckBlock(r, p, r.p.io[p].digital); }, DoutCtrlSetParametersToControl,
+     DoutCtrlUpdateLanguage, DoutResizeCtrl},
     {devinfo::kIoAnalogOut, AnOutCtrlBuild, AnOutCtrlDiscard,
      [](DeviceConfig &r, int p, int h) { AnoutCtrlSetParameterInfo(h, &r.p.io[p].anout); },
      [](DeviceConfig &r, int p, int h) { AnoutCtrlGetParameterInfo(h, &r.p.io[p].anout); },
-     AnoutCtrlGetParametersFromControl, AnoutCtrlCheckLimits, AnoutCtrlSetParametersToControl, AnoutCtrlUpdateLanguage,
-     AnOutResizeCtrl},
+     AnoutCtrlGetParametersFromControl, AnoutCtrlCheckLimits,
+     [](DeviceConfig &r, int p) { canoutCheckLimits(r, r.p.io[p].anout); }, AnoutCtrlSetParametersToControl,
+     AnoutCtrlUpdateLanguage, AnOutResizeCtrl},
 };
 
 const ControlKind *controlOf(const DeviceConfig &r, int p) {
@@ -283,13 +288,24 @@ void cmoduleGetConfigFromPanel(DeviceConfig &r, int position) {
 void cmoduleCheckLimits(DeviceConfig &r, int position) {
   if (position == -1)
     drivercore::pageTrace("cmoduleCheckLimits");
-  withControl(r, position, [&](const ControlKind &k, int p, int h) {
+  eachPosition(position, [&](int p) {
+    const ControlKind *k = controlOf(r, p);
+    if (!k)
+      return 0;
+    const int h = handleOf(r, p);
+    // Without its control (the notebook closed) the record's block is checked all the same: a
+    // read or a load commits the set the notebook, once open, shows and a take writes.
+    if (h <= 0) {
+      k->checkBlock(r, p);
+      return 0;
+    }
     // The record is the master: a check right after a read committed repairs what was read,
     // not the older copy the control still holds. Every commit hands the control's copy to
     // the record at once, so no edit is lost by this.
-    k.copyTo(r, p, h);
-    k.check(h);
+    k->copyTo(r, p, h);
+    k->check(h);
     cmoduleCopyFromControlData(r, p);
+    return 0;
   });
 }
 

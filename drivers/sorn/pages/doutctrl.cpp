@@ -184,25 +184,26 @@ double cdoutGetPulseRateValue(const SornDigitalPars &block) {
   return static_cast<double>(block.pulseValue) * std::pow(10.0, block.exponent);
 }
 
-void cdoutCheckLimits(IoCtrlInfo &info) {
-  DeviceConfig *r = ioctrl::ownerOf(info);
-  if (!r)
-    return;
-  SornDigitalPars &d = pars(info);
+void cdoutCheckBlock(DeviceConfig &r, int position, SornDigitalPars &d) {
   // The record takes the copy first; the function is the record's.
-  const int function = CtrlImportGetDoutFunction(*r, info.position);
-  if (!CtrlImportIsMeasTypeValid(*r, d.unitCode) || function != 2)
+  const int function = CtrlImportGetDoutFunction(r, position);
+  if (!CtrlImportIsMeasTypeValid(r, d.unitCode) || function != 2)
     d.unitCode = 0;
   d.time = static_cast<std::uint16_t>(io::clampPulseLength(d.time));
   d.flags |= kDigitalOutputFlag;
   const int quantity = d.unitCode;
   d.pulseValue = static_cast<std::uint16_t>(io::limitScaledPulseCount(
-      d.pulseValue, [&](float v) { return CtrlImportSetScaledVal(*r, v, quantity, nullptr); },
-      [&](float v) { return CtrlImportGetScaledVal(*r, v, quantity); }));
+      d.pulseValue, [&](float v) { return CtrlImportSetScaledVal(r, v, quantity, nullptr); },
+      [&](float v) { return CtrlImportGetScaledVal(r, v, quantity); }));
   if (function == 2)
     d.flags = static_cast<std::uint8_t>((d.flags & ~0x01) | 0x02);
   else
     d.flags = static_cast<std::uint8_t>((d.flags | 0x01) & ~0x02);
+}
+
+void cdoutCheckLimits(IoCtrlInfo &info) {
+  if (DeviceConfig *r = ioctrl::ownerOf(info))
+    cdoutCheckBlock(*r, info.position, pars(info));
 }
 
 // ---- the control ----

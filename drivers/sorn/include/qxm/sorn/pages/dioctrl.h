@@ -76,6 +76,8 @@ void DoutCtrlGetParsFromBuffer(SornDigitalPars &block, const std::uint8_t *buffe
 // when valid, time 30-250, rate 1-10000 and its prefix-scaled limit, bit 7, bits 0-1 by the
 // function).
 void cdoutCheckLimits(IoCtrlInfo &info);
+// The same check on a block of the record's position (a position without its control).
+void cdoutCheckBlock(DeviceConfig &r, int position, SornDigitalPars &block);
 double cdoutGetPulseRateValue(const SornDigitalPars &block);
 // Positions 4 and 5: relays, outputs for good.
 int doutIsRelais(const IoCtrlInfo &info);
