@@ -381,6 +381,27 @@ TEST_F(Callbacks, AFittingChangeOnTheDevicePageRebuildsTheSlotPagesAndShowsTheNo
   EXPECT_EQ(r.notebook.slot[kv::CMODB], -1); // nothing shown
 }
 
+// An analog input made a digital output keeps its words (a float 1.0's high half reads as a
+// meter offset of 16256, which the page lists as meter type 16); the page gives the block back
+// as the kind change left it, so the write's take (and a refused write) changes nothing.
+TEST_F(Callbacks, AKindChangedToADigitalOutputReadsBackFromItsPageAsItStands) {
+  kv::DeviceConfig &r = addDevice(5);
+  rebuild(r, {1, 2, 0, 0});
+  kv::cdevinfoSetModuleInfoToPanel(&r);
+  const int page = r.notebook.cdevinfo;
+  // Words above the length and offsets of 1000 or more in every channel the page cannot show.
+  for (int i = 0; i < 3 * 16; i += 2) {
+    r.p.io[1].channels[i] = 0x80;
+    r.p.io[1].channels[i + 1] = 0x3F;
+  }
+  SetCtrlVal(page, CDEVINFO_IOTYPE2, 4);
+  kv::cmCDEVINFO(page, CDEVINFO_IOTYPE2, EVENT_COMMIT, nullptr, 0, 0);
+  ASSERT_EQ(r.p.ident.moduleType[1] & 7, 4);
+  const auto before = r.p.io[1];
+  kv::cmCDOUT(r.notebook.slot[1], CDOUT_DESCR2, EVENT_COMMIT, nullptr, 0, 0); // a take of the page
+  EXPECT_EQ(std::memcmp(&before, &r.p.io[1], sizeof before), 0);
+}
+
 TEST_F(Callbacks, ACopiedRecordIsWhatItsPanelsNameAfterwards) {
   kv::DeviceConfig &a = addDevice(5);
   popupOf(a, kv::BuildCCLOCK, a.notebook.clock);

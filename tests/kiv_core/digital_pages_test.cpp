@@ -404,6 +404,43 @@ TEST_F(DoutPage, AStoredMeterTheListLacksSurvivesARead) {
   EXPECT_EQ(std::count(items.begin(), items.end(), 8004), 0);
 }
 
+// A slot whose kind became a digital output keeps the old module's words; the kind change
+// leaves them as the page gives them back, so a write's take changes nothing of them (and a
+// refused write leaves the record as it was).
+TEST_F(DoutPage, TheCheckedBlockIsWhatThePageGivesBack) {
+  struct Case {
+    std::uint16_t type, offset, word;
+    bool logic;
+    std::uint16_t checkedType, checkedOffset, checkedWord;
+  };
+  const Case cases[] = {
+      {0, 0x3F80, 0x0000, false, 16, 256, 0x0201}, // the high half of a float 1.0
+      {0, 0x41A0, 0x4226, false, 16, 800, 0x0226}, // the high bits of an output word
+      {7, 1500, 0x0205, false, 8, 512, 0x0205},    // low tariff over another type
+      {7, 16, 0x0205, false, 7, 16, 0x0205},       // a low-tariff device meter stays
+      {8, 4, 0x0432, false, 0, 0, 0x0732},         // a self-check has no meter
+      {7, 2, 0x0432, true, 0, 0, 0x0332},          // a logic output is no self-check
+  };
+  for (const Case &k : cases) {
+    r->p.logic.output[4] = k.logic ? 3 * 3 + 1 : 0; // path 5 drives channel 1
+    KivDoutChannel c = ch();
+    c.meterType = k.type;
+    c.meterOffset = k.offset;
+    c.outputWord = k.word;
+    kv::cdoutStoreChannel(r, 3, 0, c);
+    kv::moduleCheckLimits(r, 3); // what the kind change runs
+    kv::cdoutAsThePageGivesBack(r, 3);
+    kv::cdoutSetConfigToPanel(r, 3);
+    EXPECT_EQ(ch().meterType, k.checkedType) << k.offset;
+    EXPECT_EQ(ch().meterOffset, k.checkedOffset) << k.offset;
+    EXPECT_EQ(ch().outputWord, k.checkedWord) << k.offset;
+    const auto before = r->p.io[3];
+    commit(CDOUT_DESCR2); // a take of the whole page, as a write's
+    EXPECT_EQ(std::memcmp(&before, &r->p.io[3], sizeof before), 0) << k.offset;
+    r->p.logic.output[4] = 0;
+  }
+}
+
 // Help by the pages' tables (the function lists of the output page and a few input labels have
 // none), and the words the language update puts on both pages.
 TEST_F(DigitalPages, HelpAndWords) {

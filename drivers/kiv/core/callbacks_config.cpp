@@ -258,8 +258,13 @@ int cmCDEVINFO(int panel, int control, int event, void *, int d1, int d2) {
       // A slot of another kind keeps the old module's words: the new kind's check brings them
       // into its own rules at once, before its page shows them or a file takes them.
       for (int s = 0; s < kSlots; ++s)
-        if (changed & (1 << s))
+        if (changed & (1 << s)) {
           moduleCheckLimits(r, s);
+          // The output page cannot show every word an old module leaves (a meter offset of
+          // 1000 or more, bits above the length): the block holds what the page gives back,
+          // so the write's take of the page changes nothing the page did not show.
+          cdoutAsThePageGivesBack(r, s);
+        }
       // The page's own panel goes with the rebuild; the new notebook is shown again.
       if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] {
               configRebuildPanels(r, 1);

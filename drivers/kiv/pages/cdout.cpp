@@ -110,6 +110,46 @@ void cdoutCheckLimits(DeviceConfig *record, int slot) {
   }
 }
 
+void cdoutAsThePageGivesBack(DeviceConfig *record, int slot) {
+  if (!record || !validSlot(slot) || !isDout(record, slot))
+    return;
+  bool logic[kSlotChannels] = {};
+  const int first = doutLogicCode(slot, 0);
+  for (int p = 0; p < kLogicPaths; ++p)
+    if (const int code = record->p.logic.output[p]; code >= first && code < first + kSlotChannels)
+      logic[code - first] = true;
+  for (int ch = 0; ch < kSlotChannels; ++ch) {
+    KivDoutChannel c = cdoutChannel(record, slot, ch);
+    // A logic output or a self-check has no meter; a logic output is no self-check.
+    if (logic[ch]) {
+      c.meterType = c.meterOffset = 0;
+      c.outputWord &= static_cast<std::uint16_t>(~kDoutSelfCheck);
+    } else if (c.outputWord & kDoutSelfCheck) {
+      c.meterType = c.meterOffset = 0;
+    }
+    // The page lists a meter as type x 1000 + offset without the low-tariff step: an offset
+    // of 1000 or more reads back as another type.
+    {
+      int offset = c.meterOffset, step = 0;
+      if (c.meterType == 7 && offset > 10)
+        step = kLowTariffDevice;
+      else if (c.meterType == 8 && offset > 22)
+        step = kLowTariffModule;
+      const int shown = c.meterType * 1000 + offset - step;
+      const int type = shown / 1000;
+      offset = shown - type * 1000;
+      if (step && (type == 7 || type == 8))
+        offset += type == 7 ? kLowTariffDevice : kLowTariffModule;
+      c.meterType = static_cast<std::uint16_t>(type);
+      c.meterOffset = static_cast<std::uint16_t>(offset);
+    }
+    // The page holds the length alone; the function and the check give the bits above it.
+    c.outputWord &= static_cast<std::uint16_t>(kDoutLengthMask | kDoutNoMeter | kDoutAlways | kDoutSelfCheck);
+    cdoutStoreChannel(record, slot, ch, c);
+  }
+  cdoutCheckLimits(record, slot);
+}
+
 std::vector<DoutMeterItem> cdoutMeterItems(DeviceConfig *record) {
   std::vector<DoutMeterItem> items;
   items.push_back({0, format("%s", languageWord(kWordNotUsed))});

@@ -59,7 +59,6 @@ std::string word(int number) {
 
 void show(int panel, int *control, bool visible) { SetCtrlAttribute(panel, *control, ATTR_VISIBLE, visible ? 1 : 0); }
 
-constexpr int kLowTariffDevice = 12, kLowTariffModule = 24;
 constexpr int kWordMeter = 362;
 // Captions no older word reads as the page shows them: "Logikverknüpfung" (514 reads
 // "Logikfunktion"), "Pulsrate" (563 "Impulsrate"), "Hochtarif" and "Niedertarif" (606 and 607

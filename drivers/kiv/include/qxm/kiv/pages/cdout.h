@@ -33,6 +33,8 @@ inline constexpr std::uint16_t kDoutNoMeter = 0x0100;    // status output: no me
 inline constexpr std::uint16_t kDoutAlways = 0x0200;     // always set
 inline constexpr std::uint16_t kDoutSelfCheck = 0x0400;  // self-check function
 inline constexpr float kDoutMaxPulseRate = 1000000.0f;
+// The low-tariff step of a meter offset: device meters (type 7) and I/O-module meters (type 8).
+inline constexpr int kLowTariffDevice = 12, kLowTariffModule = 24;
 // The I/O module firmware that first has the self-check (1.02).
 inline constexpr int kDoutSelfCheckVersion = 0x0102;
 

@@ -70,6 +70,9 @@ int BuildCDIN(int parent);
 int cdoutGetConfigFromPanel(DeviceConfig *record, int control, int slot);
 void cdoutSetConfigToPanel(DeviceConfig *record, int slot);
 void cdoutCheckLimits(DeviceConfig *record, int slot);
+// The slot's digital-output channels as their page gives them back, then checked: words another
+// kind of module left in the slot read back from the page as they stand after this.
+void cdoutAsThePageGivesBack(DeviceConfig *record, int slot);
 void cdoutSetParsToBuffer(const std::uint8_t *channels, char *block);
 void cdoutGetParsFromBuffer(std::uint8_t *channels, const char *block);
 int cdoutGetParamValue(DeviceConfig *record, int slot, int entry, int subIndex, char *text);
