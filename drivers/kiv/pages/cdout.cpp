@@ -73,6 +73,16 @@ int cdoutGetFunction(const DeviceConfig *record, int slot, int channel) {
   return c.meterType || c.meterOffset ? KIV_DOUT_METER : KIV_DOUT_UNUSED;
 }
 
+namespace {
+// Marks the channels of the slot that a logic path drives.
+void logicDrivenChannels(const DeviceConfig &record, int slot, bool (&logic)[kSlotChannels]) {
+  const int first = doutLogicCode(slot, 0);
+  for (int p = 0; p < kLogicPaths; ++p)
+    if (const int code = record.p.logic.output[p]; code >= first && code < first + kSlotChannels)
+      logic[code - first] = true;
+}
+} // namespace
+
 void cdoutCheckLimits(DeviceConfig *record, int slot) {
   if (!record)
     return;
@@ -86,10 +96,7 @@ void cdoutCheckLimits(DeviceConfig *record, int slot) {
     return;
   // Which of the slot's channels a logic path drives, looked up once for all three.
   bool logic[kSlotChannels] = {};
-  const int first = doutLogicCode(slot, 0);
-  for (int p = 0; p < kLogicPaths; ++p)
-    if (const int code = record->p.logic.output[p]; code >= first && code < first + kSlotChannels)
-      logic[code - first] = true;
+  logicDrivenChannels(*record, slot, logic);
   for (int ch = 0; ch < kSlotChannels; ++ch) {
     KivDoutChannel c = cdoutChannel(record, slot, ch);
     // A rate that is not a number would reach the device as it stands: it takes the lower bound.
@@ -114,10 +121,7 @@ void cdoutAsThePageGivesBack(DeviceConfig *record, int slot) {
   if (!record || !validSlot(slot) || !isDout(record, slot))
     return;
   bool logic[kSlotChannels] = {};
-  const int first = doutLogicCode(slot, 0);
-  for (int p = 0; p < kLogicPaths; ++p)
-    if (const int code = record->p.logic.output[p]; code >= first && code < first + kSlotChannels)
-      logic[code - first] = true;
+  logicDrivenChannels(*record, slot, logic);
   for (int ch = 0; ch < kSlotChannels; ++ch) {
     KivDoutChannel c = cdoutChannel(record, slot, ch);
     // A logic output or a self-check has no meter; a logic output is no self-check.
