@@ -263,9 +263,8 @@ struct MaximaDrawn {
   bool operator==(const MaximaDrawn &) const = default;
 };
 
-// Kept per panel and graph; dropped whole when it grows past what open pages hold.
-std::map<std::pair<int, int>, MaximaDrawn> &maximaDrawn() {
-  static std::map<std::pair<int, int>, MaximaDrawn> drawn;
+ov::DrawnGraphs<MaximaDrawn> &maximaDrawn() {
+  static ov::DrawnGraphs<MaximaDrawn> drawn;
   return drawn;
 }
 
@@ -281,10 +280,7 @@ void drawMaxima(int panel, int graph, const KivHarmMaxSample &s, int first, unsi
       GetCtrlVal(panel, *kLines[first + k].colour, &now.colours[k]);
       std::copy_n(s.line[first + k].levels, ov::kHarmShownOrders, now.levels[k]);
     }
-  auto &all = maximaDrawn();
-  const std::pair<int, int> place{panel, graph};
-  auto it = all.find(place);
-  if (it != all.end() && GetCtrlRevision(panel, graph, &now.revision) >= 0 && it->second == now)
+  if (maximaDrawn().unchanged(panel, graph, now))
     return;
   DeleteGraphPlot(panel, graph, -1, VAL_DELAYED_DRAW);
   float minimum = 0.0f, maximum = 0.0f;
@@ -292,17 +288,7 @@ void drawMaxima(int panel, int graph, const KivHarmMaxSample &s, int first, unsi
     if ((now.lines >> k) & 1u)
       ov::vharmPlotTrace(panel, graph, s.line[first + k].levels, k, style, now.colours[k], &minimum, &maximum);
   RefreshGraph(panel, graph);
-  if (GetCtrlRevision(panel, graph, &now.revision) < 0) {
-    if (it != all.end())
-      all.erase(it);
-    return;
-  }
-  if (it == all.end()) {
-    if (all.size() >= 1024)
-      all.clear();
-    it = all.emplace(place, MaximaDrawn{}).first;
-  }
-  it->second = now;
+  maximaDrawn().keep(panel, graph, now);
 }
 } // namespace
 

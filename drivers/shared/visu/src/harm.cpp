@@ -142,9 +142,8 @@ struct GraphDrawn {
   bool operator==(const GraphDrawn &) const = default;
 };
 
-// Kept per panel and graph; dropped whole when it grows past what open pages hold.
-std::map<std::pair<int, int>, GraphDrawn> &graphsDrawn() {
-  static std::map<std::pair<int, int>, GraphDrawn> drawn;
+DrawnGraphs<GraphDrawn> &graphsDrawn() {
+  static DrawnGraphs<GraphDrawn> drawn;
   return drawn;
 }
 
@@ -161,10 +160,7 @@ void vharmDrawGraph(const HarmGraphTab &t, const std::uint16_t rows[3][kHarmRowW
   GetCtrlVal(t.panel, t.ring, &now.ring);
   // Plotting the traces again costs far more than comparing what they come from: a graph that
   // nothing changed since it was drawn from the same levels, colours and range keeps its plots.
-  auto &all = graphsDrawn();
-  const std::pair<int, int> place{t.panel, t.graph};
-  auto it = all.find(place);
-  if (it != all.end() && GetCtrlRevision(t.panel, t.graph, &now.revision) >= 0 && it->second == now)
+  if (graphsDrawn().unchanged(t.panel, t.graph, now))
     return;
   DeleteGraphPlot(t.panel, t.graph, -1, VAL_DELAYED_DRAW);
   float minimum = kHarmNoMinimum, maximum = kHarmNoMaximum;
@@ -173,17 +169,7 @@ void vharmDrawGraph(const HarmGraphTab &t, const std::uint16_t rows[3][kHarmRowW
       vharmPlotTrace(t.panel, t.graph, rows[n], n, VAL_THIN_STEP, now.colours[n], &minimum, &maximum);
   vharmScaleGraph(t.panel, t.graph, now.ring, minimum, maximum);
   RefreshGraph(t.panel, t.graph);
-  if (GetCtrlRevision(t.panel, t.graph, &now.revision) < 0) {
-    if (it != all.end())
-      all.erase(it);
-    return;
-  }
-  if (it == all.end()) {
-    if (all.size() >= 1024)
-      all.clear();
-    it = all.emplace(place, GraphDrawn{}).first;
-  }
-  it->second = now;
+  graphsDrawn().keep(t.panel, t.graph, now);
 }
 
 namespace {

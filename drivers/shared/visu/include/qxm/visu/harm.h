@@ -4,6 +4,10 @@
 // phase's bars, the level axis, the cursor readouts and the phase names and visibility.
 // Written against panel handles and control-id lists, never one driver's globals.
 #include <cstdint>
+#include <map>
+#include <utility>
+
+#include <qxm/ui/ui.h>
 
 namespace qxm::visu {
 
@@ -80,5 +84,37 @@ void vharmSetMeasNamesAndVisibility(int netzform, int uPanel, int iPanel, const 
 // move down to offset, the last -shift bytes keep their content (the simulated harmonic-maxima
 // image loses its filler word this way).
 void visuShiftBuffer(char *buffer, int offset, int shift, int size);
+
+// What each graph was last drawn from, kept per panel and graph (dropped whole when it grows
+// past what open pages hold). `Drawn` holds what decides the graph's plots and a `revision`
+// field: the graph's revision after drawing, which moves with whatever changes the graph since.
+// Plotting again costs far more than comparing what the plots come from.
+template <typename Drawn> class DrawnGraphs {
+public:
+  // Whether the graph was drawn from `now` and nothing changed it since.
+  bool unchanged(int panel, int graph, Drawn &now) const {
+    const auto it = drawn_.find({panel, graph});
+    return it != drawn_.end() && GetCtrlRevision(panel, graph, &now.revision) >= 0 && it->second == now;
+  }
+  // After the graph was drawn from `now`.
+  void keep(int panel, int graph, Drawn now) {
+    const std::pair<int, int> place{panel, graph};
+    auto it = drawn_.find(place);
+    if (GetCtrlRevision(panel, graph, &now.revision) < 0) {
+      if (it != drawn_.end())
+        drawn_.erase(it);
+      return;
+    }
+    if (it == drawn_.end()) {
+      if (drawn_.size() >= 1024)
+        drawn_.clear();
+      it = drawn_.emplace(place, Drawn{}).first;
+    }
+    it->second = now;
+  }
+
+private:
+  std::map<std::pair<int, int>, Drawn> drawn_;
+};
 
 } // namespace qxm::visu
