@@ -5,6 +5,7 @@
 // "child.h" and "sim_bench.h", and for PlimoHost the plug-in test header and
 // "plimo_bench.h"; the target needs tests/ostra_sim on its include path.
 #include "modbus_wire_bench.h"
+#include "replay_bench.h"
 
 #include <qxm/framework/exports.h>
 #include <qxm/kiv/core/device.h>
@@ -28,7 +29,7 @@ template <class Wire> struct KivBench {
   explicit KivBench(const char *profile = "kiv") : sim({"--device", std::string("5=") + profile}) {
     qxm::framework::resetDriverState();
     qxm::kiv::kivReset();
-    DeviceImports t = Wire::imports();
+    DeviceImports t = notedImports<Wire>();
     deviceInit(0, 0, 12, &t);
     char d[] = "Bench";
     deviceNewDevice(3, 0x10005, 0, d);

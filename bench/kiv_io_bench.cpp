@@ -41,9 +41,21 @@ void tick(benchmark::State &state, int page, int timer) {
   });
 }
 
+// The raw twin of tick: the requests of recorded ticks sent again through the same callbacks.
+void replay(benchmark::State &state, int page, int timer) {
+  Bench &b = bench();
+  const int panel = kv::visuPanelOf(b.r, page);
+  kv::visuHistory(b.r, page)->start();
+  replayTicks<decltype(b.wire)>(state, b.sim,
+                                [&] { kv::visuControlCallback(page, panel, timer, EVENT_TIMER_TICK, nullptr, 0, 0); });
+}
+
 void BM_KivLogicTick(benchmark::State &state) { tick(state, 9, kv::VLOGIC_ID_TIMER); }
+void BM_KivReplayLogicTick(benchmark::State &state) { replay(state, 9, kv::VLOGIC_ID_TIMER); }
 void BM_KivDigitalTick(benchmark::State &state) { tick(state, 8, kv::VDIGITAL_ID_TIMER); }
+void BM_KivReplayDigitalTick(benchmark::State &state) { replay(state, 8, kv::VDIGITAL_ID_TIMER); }
 void BM_KivAnalogTick(benchmark::State &state) { tick(state, 7, kv::VANALOG_ID_TIMER); }
+void BM_KivReplayAnalogTick(benchmark::State &state) { replay(state, 7, kv::VANALOG_ID_TIMER); }
 
 // A history of 500 samples copied from one reading, then shown again and again.
 void redraw(benchmark::State &state, int page, int timer, void (*show)(kv::DeviceConfig *, int)) {
@@ -118,8 +130,11 @@ template <int (*Build)(int)> void BM_KivBuild(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_KivLogicTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivReplayLogicTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivDigitalTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivReplayDigitalTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivAnalogTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivReplayAnalogTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivLogicRedraw500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KivDigitalRedraw500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KivAnalogRedraw500)->Unit(benchmark::kMillisecond);

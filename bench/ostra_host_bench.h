@@ -6,6 +6,7 @@
 // the plug-in test header and "plimo_bench.h"; the target needs tests/ostra_sim on its
 // include path.
 #include "modbus_wire_bench.h"
+#include "replay_bench.h"
 
 #include <qxm/framework/exports.h>
 #include <qxm/ostra/core/device.h>
@@ -30,7 +31,7 @@ template <class Wire> struct OstraBench {
   explicit OstraBench(const char *profile = "ostra") : sim({"--device", std::string("5=") + profile}) {
     qxm::framework::resetDriverState();
     qxm::ostra::ostraReset();
-    DeviceImports t = Wire::imports();
+    DeviceImports t = notedImports<Wire>();
     deviceInit(0, 0, 12, &t);
     char d[] = "Bench";
     deviceNewDevice(4, 0x10005, 0, d);
@@ -61,6 +62,12 @@ template <class B> void visuTicks(benchmark::State &state, B &b, int type) {
     if (qxm::ostra::visuGetNumSamples(*b.r, type) > 1000)
       qxm::ostra::visuHistory(*b.r, type)->start();
   });
+}
+
+// The raw twin of visuTicks: the requests of recorded ticks sent again through the same callbacks.
+template <class B> void replayVisuTicks(benchmark::State &state, B &b, int type) {
+  qxm::ostra::visuHistory(*b.r, type)->start();
+  replayTicks<decltype(b.wire)>(state, b.sim, [&] { qxm::ostra::visuTick(*b.r, *qxm::ostra::visuPageOf(type)); });
 }
 
 // A panel built top-level and discarded once an iteration; b keeps the headless UI layer up.

@@ -30,12 +30,24 @@ void limitTick(benchmark::State &state, int measVals) {
   visuTicks(state, b, 10);
 }
 
+void replayLimitTick(benchmark::State &state, int measVals) {
+  Bench &b = bench();
+  SetCtrlVal(b.r->panels[os::PNL_VLIMIT], VLIMIT_MEASVALS, measVals);
+  replayVisuTicks(state, b, 10);
+}
+
 void BM_LimitTick(benchmark::State &state) { limitTick(state, 0); }
 void BM_LimitTickMeasuredValues(benchmark::State &state) { limitTick(state, 1); }
+void BM_ReplayLimitTick(benchmark::State &state) { replayLimitTick(state, 0); }
+void BM_ReplayLimitTickMeasuredValues(benchmark::State &state) { replayLimitTick(state, 1); }
 
 void BM_LoggerStateTick(benchmark::State &state) {
   Bench &b = bench();
   countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(os::vlogstatGetValues(*b.r)); });
+}
+void BM_ReplayLoggerStateTick(benchmark::State &state) {
+  Bench &b = bench();
+  replayTicks<decltype(b.wire)>(state, b.sim, [&] { os::vlogstatGetValues(*b.r); });
 }
 
 // Stopping partition 3: the gate's reads, then one coil write.
@@ -49,6 +61,9 @@ template <int (*Build)(int)> void build(benchmark::State &state) { buildPanels<B
 BENCHMARK(BM_LimitTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LimitTickMeasuredValues)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoggerStateTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayLimitTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayLimitTickMeasuredValues)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayLoggerStateTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoggerCommand)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(build<BuildVLIMIT>)->Name("BM_BuildVLIMIT")->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(build<BuildVLOGSTAT>)->Name("BM_BuildVLOGSTAT")->UseRealTime()->Unit(benchmark::kMicrosecond);

@@ -24,6 +24,7 @@ struct Bench : OstraBench<PlimoHost> {
 Bench &bench() { return shared<Bench>(); }
 
 void BM_MeanValuesTick(benchmark::State &state) { visuTicks(state, bench(), 6); }
+void BM_ReplayMeanValuesTick(benchmark::State &state) { replayVisuTicks(state, bench(), 6); }
 
 // The reset alone: the device has no protection, so the gate's own security-block read and
 // login-level write are counted apart from the two coil writes.
@@ -43,6 +44,7 @@ void BM_MeanValuesReset(benchmark::State &state) {
 void BM_BuildVMEAN(benchmark::State &state) { buildPanels<BuildVMEAN>(state, bench()); }
 
 BENCHMARK(BM_MeanValuesTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayMeanValuesTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MeanValuesReset)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildVMEAN)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

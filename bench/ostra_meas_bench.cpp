@@ -28,6 +28,8 @@ Bench &bench() { return shared<Bench>(); }
 void BM_MeasuredValuesTick(benchmark::State &state) { visuTicks(state, bench(), 1); }
 void BM_MinMaxTick(benchmark::State &state) { visuTicks(state, bench(), 2); }
 void BM_Reg16Tick(benchmark::State &state) { visuTicks(state, bench(), 11); }
+void BM_ReplayMinMaxTick(benchmark::State &state) { replayVisuTicks(state, bench(), 2); }
+void BM_ReplayReg16Tick(benchmark::State &state) { replayVisuTicks(state, bench(), 11); }
 
 void BM_RawMeasuredValuesBlocks(benchmark::State &state) {
   Bench &b = bench();
@@ -54,6 +56,8 @@ BENCHMARK(BM_MeasuredValuesTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawMeasuredValuesBlocks)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MinMaxTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Reg16Tick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayMinMaxTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayReg16Tick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MinMaxReset)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Build<BuildVMEAS>)->Name("BM_BuildVMEAS")->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Build<BuildVMINMAX>)->Name("BM_BuildVMINMAX")->UseRealTime()->Unit(benchmark::kMicrosecond);

@@ -30,6 +30,9 @@ Bench &bench() { return shared<Bench>(); }
 void BM_LogicTick(benchmark::State &state) { visuTicks(state, bench(), 9); }
 void BM_DigitalTick(benchmark::State &state) { visuTicks(state, bench(), 8); }
 void BM_AnalogTick(benchmark::State &state) { visuTicks(state, bench(), 13); }
+void BM_ReplayLogicTick(benchmark::State &state) { replayVisuTicks(state, bench(), 9); }
+void BM_ReplayDigitalTick(benchmark::State &state) { replayVisuTicks(state, bench(), 8); }
+void BM_ReplayAnalogTick(benchmark::State &state) { replayVisuTicks(state, bench(), 13); }
 
 template <class F> void writes(benchmark::State &state, F f) {
   Bench &b = bench();
@@ -72,6 +75,9 @@ template <int (*Build)(int)> void build(benchmark::State &state) { buildPanels<B
 BENCHMARK(BM_LogicTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DigitalTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnalogTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayLogicTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayDigitalTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayAnalogTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LogicBusValue)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LogicSimulation)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LogicConfirmation)->UseRealTime()->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 // Include after "child.h" and "sim_bench.h", and for PlimoHost the plug-in test header and
 // "plimo_bench.h"; the target needs tests/ostra_sim on its include path (the libmodbus host).
 #include "modbus_wire_bench.h"
+#include "replay_bench.h"
 
 #include <qxm/framework/exports.h>
 #include <qxm/sorn/core/device.h>
@@ -28,7 +29,7 @@ template <class Wire> struct SornBenchOver {
   explicit SornBenchOver(const char *profile = "sorn") : sim({"--device", std::string("3=") + profile}) {
     qxm::framework::resetDriverState();
     qxm::sorn::sornReset();
-    DeviceImports t = Wire::imports();
+    DeviceImports t = notedImports<Wire>();
     deviceInit(0, 0, 12, &t);
     char d[] = "Bench";
     deviceNewDevice(65288, kSornBenchAddr, 0, d);

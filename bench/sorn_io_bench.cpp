@@ -39,8 +39,19 @@ void tick(benchmark::State &state, int page, int timer) {
   });
 }
 
+// The raw twin of tick: the requests of recorded ticks sent again through the same callbacks.
+void replay(benchmark::State &state, int page, int timer) {
+  Bench &b = bench();
+  const int panel = sn::visuPanelOf(*b.r, page);
+  sn::visuHistory(*b.r, page)->start();
+  replayTicks<decltype(b.wire)>(state, b.sim,
+                                [&] { sn::visuControlCallback(page, panel, timer, EVENT_TIMER_TICK, nullptr, 0, 0); });
+}
+
 void BM_SornDigitalTick(benchmark::State &state) { tick(state, 8, sn::VDIGITAL_ID_TIMER); }
+void BM_SornReplayDigitalTick(benchmark::State &state) { replay(state, 8, sn::VDIGITAL_ID_TIMER); }
 void BM_SornAnalogTick(benchmark::State &state) { tick(state, 13, sn::VANALOG_ID_TIMER); }
+void BM_SornReplayAnalogTick(benchmark::State &state) { replay(state, 13, sn::VANALOG_ID_TIMER); }
 
 // Position 4's output forced (the gate's read, the word, the coil), then released (the word).
 void BM_SornDigitalSimulationOnOff(benchmark::State &state) {
@@ -70,6 +81,8 @@ void BM_SornAnalogForcedValueOnOff(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_SornDigitalTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornReplayDigitalTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornAnalogTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornReplayAnalogTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornDigitalSimulationOnOff)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornAnalogForcedValueOnOff)->UseRealTime()->Unit(benchmark::kMicrosecond);
