@@ -80,6 +80,22 @@ TEST(TimeStamp, CurrentTimeMatchesTheSystemClock) {
   EXPECT_LE(stamp, after);
 }
 
+// A system time is the stamp of the calendar fields it names, also where the devices' calendar
+// leaves the system's (29 February 2100); a time no stamp holds gives 0.
+TEST(TimeStamp, SystemTimesAreTheStampsOfTheirFields) {
+  const std::time_t times[] = {-86400,     -1,         0,          1,          951868799,  951868800,
+                               2147483647, 2147483648, 4107455999, 4107542399, 4107542400, 4107628800,
+                               4294880895, 4294967295, 4294967296, 9999999999};
+  for (std::time_t t : times) {
+    std::tm utc{};
+    ASSERT_NE(gmtime_r(&t, &utc), nullptr);
+    const int fields[6] = {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
+    const std::int64_t stamp = timeTimeStamp(fields);
+    const TimeStamp expected = stamp < 0 ? 0 : static_cast<TimeStamp>(stamp);
+    EXPECT_EQ(timeStampOfSystemTime(t), expected) << t;
+  }
+}
+
 TEST(TimeStamp, FileTimeBothWays) {
   FileTime ft{};
   timeStampToFileTime(0, &ft);

@@ -78,13 +78,19 @@ void timeGetDateTime(TimeStamp stamp, int dateTime[6]) {
   dateTime[5] = static_cast<int>(rest % 60);
 }
 
-TimeStamp timeGetTimeStamp() {
-  const std::time_t now = std::time(nullptr);
+TimeStamp timeStampOfSystemTime(std::time_t now) {
+  // Until the end of February 2100 the devices' calendar and the system's agree day for day,
+  // so the system's count of seconds is the stamp itself; only later do the fields decide.
+  constexpr std::time_t kFirstMarch2100 = 4107542400;
+  if (now >= 0 && now < kFirstMarch2100)
+    return static_cast<TimeStamp>(now);
   std::tm utc{};
   gmtime_r(&now, &utc);
   const int dateTime[6] = {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
   return saturate(timeTimeStamp(dateTime));
 }
+
+TimeStamp timeGetTimeStamp() { return timeStampOfSystemTime(std::time(nullptr)); }
 
 TimeStamp timeUtcToLocal(TimeStamp utc) {
   const std::time_t t = utc;

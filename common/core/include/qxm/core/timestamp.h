@@ -4,6 +4,7 @@
 // 2106. The host and every plug-in carry these routines; the conversion between UTC and
 // local time follows the program's time-zone setting.
 #include <cstdint>
+#include <ctime>
 
 namespace qxm::core {
 
@@ -27,6 +28,8 @@ std::int64_t timeTimeStamp(const int dateTime[6]);
 void timeGetDateTime(TimeStamp stamp, int dateTime[6]);
 // The current system time (UTC) as a stamp.
 TimeStamp timeGetTimeStamp();
+// A system time (seconds since 1970 UTC) as a stamp: the calendar fields it names.
+TimeStamp timeStampOfSystemTime(std::time_t systemTime);
 
 // Devices mark a time that was never set with 0 or 0xFFFFFFFF; both conversions below hand
 // these back unchanged, so that no zone turns them into a real date.
