@@ -553,7 +553,13 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
       return UIEValueOutOfRange;
     changed = c->attrs.setInt(attribute, iv);
     break;
-  default: changed = storeArg(c->attrs, attribute, value); break;
+  default:
+    // Colours, precisions, fonts' sizes: ints, as storeArg stores them, without its steps.
+    if (value.kind() == AttrValue::Kind::Int && value.asInt() >= INT32_MIN && value.asInt() <= INT32_MAX)
+      changed = c->attrs.setInt(attribute, static_cast<int>(value.asInt()));
+    else
+      changed = storeArg(c->attrs, attribute, value);
+    break;
   }
   if (changed)
     noteCtrlChange(s, *p, *c, Change::What::CtrlAttribute, attribute);
