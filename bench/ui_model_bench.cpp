@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "qxm/ui/model.h"
@@ -118,6 +119,118 @@ void BM_TickOf60VisibilitiesAndAPrecision(benchmark::State &state) {
   DiscardPanel(p);
 }
 BENCHMARK(BM_TickOf60VisibilitiesAndAPrecision)->Arg(0)->Arg(1);
+
+// The calls a page's tick makes most on controls it leaves as they are: a colour, a visibility
+// and a precision set as the control holds them, and the revision asked of a control whose
+// text is kept. Counted one call an item.
+[[gnu::noinline]] void heldLooks(int p) {
+  std::uint64_t revision = 0;
+  for (int i = 0; i < 60; ++i) {
+    SetCtrlAttribute(p, 2 + i, ATTR_TEXT_COLOR, 0x000000);
+    SetCtrlAttribute(p, 2 + i, ATTR_VISIBLE, 1);
+    SetCtrlAttribute(p, 2 + i, ATTR_PRECISION, 3);
+    GetCtrlRevision(p, 2 + i, &revision);
+  }
+  benchmark::DoNotOptimize(revision);
+}
+void BM_HeldLooksAndRevisions(benchmark::State &state) {
+  int p = NewPanel(0, "Panel", 0, 0, 1000, 1600);
+  for (int i = 0; i < 60; ++i)
+    buildControl(p, i * 6); // numerics
+  for (int i = 0; i < 60; ++i) {
+    SetCtrlAttribute(p, 2 + i, ATTR_VISIBLE, 1);
+    SetCtrlAttribute(p, 2 + i, ATTR_PRECISION, 3);
+  }
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    heldLooks(p);
+    n += 4 * 60;
+  }
+  state.SetItemsProcessed(n);
+  DiscardPanel(p);
+}
+BENCHMARK(BM_HeldLooksAndRevisions);
+
+// What the busy-cursor timer asks a tick: the panel under the mouse, among a program's panels
+// of 30 devices (a hidden notebook of 15 pages each, its first page shown on it) and the main
+// window, and the cursor set on it as it holds it.
+[[gnu::noinline]] void cursorTick() {
+  int under = 0;
+  GetGlobalMouseState(&under, nullptr, nullptr, nullptr, nullptr, nullptr);
+  if (under > 0)
+    SetPanelAttribute(under, ATTR_MOUSE_CURSOR, VAL_DEFAULT_CURSOR);
+  benchmark::DoNotOptimize(under);
+}
+void BM_PanelUnderTheMouse(benchmark::State &state) {
+  const int main = NewPanel(0, "Main", 0, 0, 900, 1400);
+  DisplayPanel(main);
+  std::vector<int> frames;
+  for (int d = 0; d < 30; ++d) {
+    const int frame = NewPanel(0, "Notebook", 40, 40, 800, 1200);
+    frames.push_back(frame);
+    for (int pg = 0; pg < 15; ++pg) {
+      const int page = NewPanel(frame, "Page", 30, 10, 750, 1180);
+      if (pg == 0)
+        DisplayPanel(page);
+    }
+  }
+  DisplayPanel(main);
+  qxui::input::setMouse(main, 500, 20, 0, 0, 0);
+  for (auto _ : state)
+    cursorTick();
+  for (int f : frames)
+    DiscardPanel(f);
+  DiscardPanel(main);
+}
+BENCHMARK(BM_PanelUnderTheMouse);
+
+[[gnu::noinline]] void debugOff() { DebugPrintf("\r\nAnzahl = %d", 7); }
+// Developer output switched off, as a page's tick calls it.
+void BM_DebugOutputOff(benchmark::State &state) {
+  for (auto _ : state)
+    debugOff();
+}
+BENCHMARK(BM_DebugOutputOff);
+
+[[gnu::noinline]] void appendToTraces(int p, int g, const int (&plots)[4], std::uint32_t x) {
+  const float y = static_cast<float>(x % 100);
+  for (int plot : plots)
+    AppendGraphPlotPoints(p, g, plot, &x, &y, 1, VAL_UNSIGNED_INTEGER, VAL_FLOAT);
+}
+// A point appended to each of four traces of an XY graph, one call a point, as a recorder
+// page appends a tick's sample; the plots are made afresh outside the timing every 20,000
+// points. Counted one call an item.
+void BM_AppendOnePointToTraces(benchmark::State &state) {
+  const int p = NewPanel(0, "Panel", 0, 0, 600, 800);
+  const int g = NewCtrl(p, CTRL_GRAPH, "", 10, 10);
+  int plots[4] = {};
+  std::uint32_t x = 0;
+  const auto plotAfresh = [&] {
+    DeleteGraphPlot(p, g, -1, VAL_DELAYED_DRAW);
+    std::vector<std::uint32_t> xs(1000);
+    std::vector<float> ys(1000);
+    for (std::size_t i = 0; i < xs.size(); ++i)
+      xs[i] = static_cast<std::uint32_t>(i);
+    for (int &plot : plots)
+      plot = PlotXY(p, g, xs.data(), ys.data(), 1000, VAL_UNSIGNED_INTEGER, VAL_FLOAT, VAL_THIN_LINE, VAL_NO_POINT,
+                    VAL_SOLID, 1, 0xFF0000);
+    x = 1000;
+  };
+  plotAfresh();
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    appendToTraces(p, g, plots, x);
+    n += 4;
+    if (++x == 21000) {
+      state.PauseTiming();
+      plotAfresh();
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(n);
+  DiscardPanel(p);
+}
+BENCHMARK(BM_AppendOnePointToTraces);
 
 void BM_254NotebooksOf15PagesOf60Controls(benchmark::State &state) {
   std::size_t bytes = 0, modelBytes = 0;

@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include <cctype>
+#include <functional>
 #include <utility>
 
 using namespace uitest;
@@ -382,6 +383,57 @@ TEST_F(UiTest, MonitorsMouseAndSystemAttributes) {
   EXPECT_EQ(cur, VAL_HOUR_GLASS_CURSOR);
 }
 
+// The panel under the mouse is the last made of the panels whose own flag shows them that
+// hold the point, however panels were shown, hidden, switched as tab pages, copied or
+// discarded before: as found by placing every panel of the model.
+TEST_F(UiTest, PanelUnderTheMouseFollowsEveryShowAndHide) {
+  const auto placedOverAll = [](int x, int y) {
+    int under = 0;
+    for (int h : qxui::panelHandles()) {
+      const qxui::Panel *p = qxui::findPanel(h);
+      int ox = 0, oy = 0;
+      qxui::panelOrigin(h, &ox, &oy);
+      if (p->visible && x >= ox && x < ox + p->width && y >= oy && y < oy + p->height)
+        under = h;
+    }
+    return under;
+  };
+  const int main = NewPanel(0, "main", 0, 0, 400, 600);
+  const int side = NewPanel(0, "side", 100, 300, 300, 300);
+  const int inner = NewPanel(main, "inner", 50, 50, 100, 100);
+  const int tab = EasyTab_ConvertFromCanvas(main, NewCtrl(main, CTRL_CANVAS, "", 200, 10));
+  const int pageA = NewPanel(main, "a", 0, 0, 80, 120), pageB = NewPanel(main, "b", 0, 0, 80, 160);
+  ASSERT_EQ(EasyTab_AddPanels(main, tab, 1, pageA, pageB, 0), 0);
+  int copy = 0;
+  const std::function<void()> steps[] = {
+      [&] { DisplayPanel(main); },
+      [&] { DisplayPanel(inner); },
+      [&] { DisplayPanel(side); },
+      [&] { EasyTab_SetAttribute(main, tab, EASYTAB_ATTR_ACTIVE_PANEL, pageB); },
+      [&] { HidePanel(side); },
+      [&] {
+        copy = qxui::copyPanel(side, 0);
+        DisplayPanel(copy);
+      },
+      [&] { EasyTab_SetAttribute(main, tab, EASYTAB_ATTR_ACTIVE_PANEL, pageA); },
+      [&] { DiscardPanel(inner); },
+      [&] { EasyTab_RemovePanel(main, tab, pageA); },
+      [&] { HidePanel(main); },
+      [&] { DiscardPanel(copy); },
+      [&] { DisplayPanel(main); },
+  };
+  for (std::size_t n = 0; n < std::size(steps); ++n) {
+    steps[n]();
+    for (int x = 0; x < 700; x += 25)
+      for (int y = 0; y < 450; y += 25) {
+        ui.setMouse(0, x, y);
+        int under = -1;
+        ASSERT_EQ(GetGlobalMouseState(&under, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+        ASSERT_EQ(under, placedOverAll(x, y)) << "step " << n << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST_F(UiTest, ViewsGetOneBatchPerPass) {
   struct Recorder : qxui::View {
     std::vector<std::vector<qxui::Change>> batches;
@@ -443,6 +495,11 @@ const HeldSet kHeldSets[] = {
     {"maximum", CTRL_NUMERIC, ATTR_MAX_VALUE, 2.5, 2.5, 2.25},
     {"data type", CTRL_NUMERIC, ATTR_DATA_TYPE, VAL_INTEGER, VAL_INTEGER, VAL_DOUBLE},
     {"unknown code", CTRL_NUMERIC, 1234, 0.125, 0.125, 1},
+    // An int is held only by an int: not by the first double's place in the store, nor by a
+    // number beyond 32 bits that it equals in its low bits.
+    {"an int after a double", CTRL_NUMERIC, 1234, 0.5, 0.5, 0},
+    {"an int after a number beyond 32 bits", CTRL_NUMERIC, 1234, 4294967296LL, 4294967296LL, 0},
+    {"a negative int", CTRL_NUMERIC, ATTR_TEXT_BGCOLOR, -1, -1, -2},
     {"string default", CTRL_STRING, ATTR_DFLT_VALUE, "a", "a", "b"},
     {"selection", CTRL_STRING, ATTR_TEXT_SELECTION_LENGTH, 0, 0, 1},
 };

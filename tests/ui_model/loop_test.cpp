@@ -392,17 +392,24 @@ TEST_F(UiTest, DelayMovesTheClockWithoutDeliveringEvents) {
   EXPECT_TRUE(events().empty());
 }
 
+// The switch is read when first asked after a reset of the model: a test sets it, then makes
+// its driver.
 TEST(DebugOutput, WrittenOnlyWhenSwitchedOn) {
   const char *was = std::getenv("QXM_DEBUG_OUTPUT");
   const std::string saved = was ? was : "";
-  for (const char *v : {"", "0", "1"}) {
+  const auto written = [] {
+    testing::internal::CaptureStderr();
+    DebugPrintf("\r\nAnzahl = %d", 7);
+    return testing::internal::GetCapturedStderr();
+  };
+  for (const char *v : {"", "0", "1", "", "1"}) {
     if (*v)
       setenv("QXM_DEBUG_OUTPUT", v, 1);
     else
       unsetenv("QXM_DEBUG_OUTPUT");
-    testing::internal::CaptureStderr();
-    DebugPrintf("\r\nAnzahl = %d", 7);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(v) == "1" ? "\r\nAnzahl = 7" : "") << v;
+    qxui::test::Driver ui; // resets the model
+    const bool on = std::string(v) == "1";
+    EXPECT_EQ(written(), on ? "\r\nAnzahl = 7" : "") << v;
   }
   if (was)
     setenv("QXM_DEBUG_OUTPUT", saved.c_str(), 1);

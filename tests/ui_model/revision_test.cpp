@@ -129,6 +129,48 @@ TEST_F(PanelRevision, AHeldValueIsSkippedOnlyWhenItIsTheSame) {
   EXPECT_GT(revisionOf(p), before);
 }
 
+// A value equal to the number a control holds is still checked as its kind and data type check
+// it: a list, a table, a button or a text takes no number as held, and a value its data type
+// refuses is refused. Only a value the control takes as it is and holds already leaves it.
+TEST_F(PanelRevision, ANumberEqualToTheHeldOneIsCheckedAsItsControlChecksIt) {
+  const int led = NewCtrl(p, CTRL_ROUND_LED, "L", 130, 10);
+  const int button = NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "B", 160, 10);
+  const int small = NewCtrl(p, CTRL_NUMERIC, "U8", 190, 10);
+  ASSERT_EQ(SetCtrlAttribute(p, small, ATTR_DATA_TYPE, VAL_UNSIGNED_CHAR), 0);
+  ASSERT_EQ(SetCtrlAttribute(p, num, ATTR_DATA_TYPE, VAL_INTEGER), 0);
+  ASSERT_EQ(SetCtrlVal(p, num, 5), 0);
+  ASSERT_EQ(SetCtrlVal(p, led, 1), 0);
+  struct Case {
+    const char *what;
+    int control;
+    qxui::AttrValue value;
+    int rc;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"the held int of an integer numeric", num, 5, 0, false},
+      {"the held int as a double", num, 5.0, 0, false},
+      {"a fraction for an integer numeric", num, 5.5, UIEValueOutOfRange, false},
+      {"an int beyond 32 bits", num, 4294967301LL, UIEValueOutOfRange, false},
+      {"the held int of a lamp", led, 1, 0, false},
+      {"another int of a lamp", led, 0, 0, true},
+      {"a value below an unsigned type", small, -1, UIEValueOutOfRange, false},
+      {"the held zero of an unsigned type", small, 0, 0, false},
+      {"a number no item of a list has", ring, 0, UIEValueOutOfRange, false},
+      {"a number for a table", table, 0, UIEOperationNotApplicable, false},
+      {"a number for a button", button, 0, UIEOperationNotApplicable, false},
+      {"a number for a text", text, 0.0, UIEDataTypeMismatch, false},
+  };
+  for (const Case &c : cases) {
+    const std::uint64_t before = revisionOf(p);
+    EXPECT_EQ(SetCtrlVal(p, c.control, c.value), c.rc) << c.what;
+    if (c.moves)
+      EXPECT_GT(revisionOf(p), before) << c.what;
+    else
+      EXPECT_EQ(revisionOf(p), before) << c.what;
+  }
+}
+
 // A control's revision moves with its own changes only, by the program or the user, and a
 // control made anew, also by copying a panel, never has the revision of one before.
 TEST_F(PanelRevision, AControlsRevisionMovesWithItsOwnChanges) {

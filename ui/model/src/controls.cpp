@@ -553,7 +553,13 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
       return UIEValueOutOfRange;
     changed = c->attrs.setInt(attribute, iv);
     break;
-  default: changed = storeArg(c->attrs, attribute, value); break;
+  default:
+    // Colours, precisions, fonts' sizes: ints, as storeArg stores them, without its steps.
+    if (value.kind() == AttrValue::Kind::Int && value.asInt() >= INT32_MIN && value.asInt() <= INT32_MAX)
+      changed = c->attrs.setInt(attribute, static_cast<int>(value.asInt()));
+    else
+      changed = storeArg(c->attrs, attribute, value);
+    break;
   }
   if (changed)
     noteCtrlChange(s, *p, *c, Change::What::CtrlAttribute, attribute);
@@ -670,11 +676,9 @@ int DefaultCtrl(int panel, int control) {
   return 0;
 }
 
-int SetCtrlVal(int panel, int control, AttrValue value) {
-  Panel *p = nullptr;
-  Control *c = nullptr;
-  if (int err = liveControl(panel, control, &p, &c))
-    return err;
+namespace {
+// SetCtrlVal past the look-up: every kind, data type and argument.
+[[gnu::noinline]] int setCtrlValOf(Panel *p, Control *c, int panel, int control, AttrValue value) {
   if (KindOps *ops = kindOps(c->kind)) {
     int rc = ops->setValue(*p, *c, value);
     if (rc != kNotHandled) {
@@ -719,6 +723,40 @@ int SetCtrlVal(int panel, int control, AttrValue value) {
   }
   noteValueChange(*p, *c);
   return 0;
+}
+} // namespace
+
+int SetCtrlVal(int panel, int control, AttrValue value) {
+  Panel *p = nullptr;
+  Control *c = nullptr;
+  if (int err = liveControl(panel, control, &p, &c))
+    return err;
+  // Pages set dozens of values a tick: a double into a numeric of VAL_DOUBLE and an int into a
+  // numeric, lamp or switch of VAL_INTEGER (each taking such a value as it is) are set here,
+  // the rest in full.
+  const bool plain = c->kind == CtrlKind::Numeric || c->kind == CtrlKind::ColorNumeric || c->kind == CtrlKind::Led ||
+                     c->kind == CtrlKind::Binary || c->kind == CtrlKind::ToggleButton;
+  if (plain && !kindOps(c->kind)) {
+    double d = 0;
+    bool exact = false;
+    if (value.kind() == AttrValue::Kind::Double && c->dataType == VAL_DOUBLE) {
+      d = value.asDouble();
+      exact = true;
+    } else if (value.kind() == AttrValue::Kind::Int && c->dataType == VAL_INTEGER && value.asInt() >= INT32_MIN &&
+               value.asInt() <= INT32_MAX) {
+      d = static_cast<double>(value.asInt());
+      exact = true;
+    }
+    if (exact) {
+      // Bit for bit, as setCtrlValOf tells a held number.
+      if (std::bit_cast<std::uint64_t>(d) != std::bit_cast<std::uint64_t>(c->number)) {
+        c->number = d;
+        noteValueChange(*p, *c);
+      }
+      return 0;
+    }
+  }
+  return setCtrlValOf(p, c, panel, control, value);
 }
 
 int GetCtrlVal(int panel, int control, OutValue value) {

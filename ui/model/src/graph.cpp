@@ -31,14 +31,17 @@ int readArray(const void *array, int count, int dataType, std::vector<double> *o
   if (!arrayType(dataType))
     return UIEValueOutOfRange;
   const std::size_t at = out->size();
-  out->resize(at + static_cast<std::size_t>(count));
-  double *to = out->data() + at;
+  const std::size_t n = static_cast<std::size_t>(count);
+  // Recorders append a point or a few a tick: the room grows by doubling, and the points go in
+  // behind the held ones without first being zeroed.
+  if (out->capacity() - at < n)
+    out->reserve(std::max(at + n, 2 * out->capacity()));
   // One loop for each element type: a page plots thousands of points a tick.
   auto copy = [&](auto sample) {
     const auto *from = static_cast<const unsigned char *>(array);
-    for (int i = 0; i < count; ++i, from += sizeof sample) {
+    for (std::size_t i = 0; i < n; ++i, from += sizeof sample) {
       std::memcpy(&sample, from, sizeof sample);
-      to[i] = static_cast<double>(sample);
+      out->push_back(static_cast<double>(sample));
     }
   };
   switch (dataType) {
@@ -411,7 +414,7 @@ int appendPoints(int panel, int graph, int plot, bool xy, const void *xArray, co
   if (xy)
     readArray(xArray, count, xDataType, &it->x);
   readArray(yArray, count, yDataType, &it->y);
-  noteChange(Change::What::CtrlItems, panel, graph);
+  detail::noteCtrlChange(detail::state(), *p, *c, Change::What::CtrlItems);
   return 0;
 }
 

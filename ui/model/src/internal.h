@@ -36,6 +36,9 @@ struct State {
   std::deque<DeferredCall> deferred;
   std::vector<LoopFrame> frames;
   std::vector<int> popups; // installed popups, topmost last
+  // The panels whose own flag shows them, ascending: the mouse is placed over these alone
+  // (a program with many devices holds hundreds of panels, few of them shown).
+  std::vector<int> shownPanels;
   std::vector<View *> views;
   std::vector<Change> changes;
   std::unordered_set<std::uint64_t> changeKeys; // keys of `changes`
@@ -70,16 +73,18 @@ struct State {
   // Whether any view listens: without one (headless, the benchmarks, most tests) a change is
   // noted by no more than the revisions it moves.
   bool viewsListen = false;
+  // Whether DebugPrintf writes (QXM_DEBUG_OUTPUT); -1 until it is first asked.
+  signed char debugOutput = -1;
   SteadyClock steady;
   Clock *clock = &steady;
   LoopBackend *backend = nullptr;
 };
 
-// Inline: every facade call starts here, and a call costs more than the test of the guard.
-inline State &state() {
-  static State s;
-  return s;
-}
+// Inline: every facade call starts here. The state is made before every other object of the
+// library (so before any caller can reach the library), which spares each call the test of a
+// guard and the registers that the guarded construction would hold.
+extern State gState;
+inline State &state() { return gState; }
 
 // The test driver hooks, null outside tests.
 test::Driver::State *driverState();
@@ -105,6 +110,8 @@ inline void touchControl(int panel, int control) {
         c->revision = s.revision;
     }
 }
+// Sets a panel's own flag of being shown (Panel::visible), and keeps State::shownPanels.
+void setPanelShown(Panel &p, bool shown);
 // findPanel for the calls that run most (new controls while panels are built): the same
 // tests, without a call.
 inline Panel *panelAt(State &s, int panel) {

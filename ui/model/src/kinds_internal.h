@@ -13,16 +13,8 @@ namespace qxui::kinds {
 // the kind data's tag is compared (Control::as) instead of a dynamic_cast.
 template <class T> T *lookup(int panel, int control, Panel **p, Control **c, int *err, CtrlKind kind) {
   static_assert(std::is_final_v<T>);
-  *p = findPanel(panel);
-  if (!*p) {
-    *err = UIEInvalidPanel;
+  if ((*err = detail::liveControl(panel, control, p, c)) != 0)
     return nullptr;
-  }
-  *c = (*p)->control(control);
-  if (!*c) {
-    *err = UIEInvalidControl;
-    return nullptr;
-  }
   if ((*c)->kind != kind) {
     *err = UIEOperationNotApplicable;
     return nullptr;

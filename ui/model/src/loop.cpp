@@ -445,9 +445,15 @@ int SetBreakOnLibraryErrors(int newState) {
 }
 
 void DebugPrintf(const char *format, ...) {
-  // Developer output: silent unless QXM_DEBUG_OUTPUT is set to something other than 0.
-  const char *on = std::getenv("QXM_DEBUG_OUTPUT");
-  if (!on || !*on || std::strcmp(on, "0") == 0)
+  // Developer output: silent unless QXM_DEBUG_OUTPUT is set to something other than 0. Some
+  // pages call it on every tick: the environment is searched once (again after a reset of
+  // the model, which is how a test that sets the switch makes it count).
+  State &s = state();
+  if (s.debugOutput < 0) {
+    const char *on = std::getenv("QXM_DEBUG_OUTPUT");
+    s.debugOutput = on && *on && std::strcmp(on, "0") != 0 ? 1 : 0;
+  }
+  if (!s.debugOutput)
     return;
   va_list ap;
   va_start(ap, format);

@@ -218,6 +218,9 @@ constexpr AttrDefault kAttrDefaults[] = {
 
 namespace detail {
 
+// First of the library's objects, last to go; hidden, so that each call reaches it directly.
+[[gnu::visibility("hidden")]] State gState __attribute__((init_priority(101)));
+
 // A direct table of every code, made when the library is compiled: every attribute set
 // asks it (canvas pens and graph attributes lie above 2048 and are set many times a tick).
 constexpr std::array<AttrType, kAttrCodes> kAttrTypeOf = [] {
@@ -321,6 +324,18 @@ bool modalBlocked(int panel) {
   return true;
 }
 
+void setPanelShown(Panel &p, bool shown) {
+  if (p.visible == shown)
+    return;
+  p.visible = shown;
+  auto &list = state().shownPanels;
+  const auto at = std::lower_bound(list.begin(), list.end(), p.handle);
+  if (shown)
+    list.insert(at, p.handle);
+  else if (at != list.end() && *at == p.handle)
+    list.erase(at);
+}
+
 void resetModel() {
   State &s = state();
   for (auto &p : s.panels)
@@ -335,6 +350,7 @@ void resetModel() {
   s.deferred.clear();
   s.frames.clear();
   s.popups.clear();
+  s.shownPanels.clear();
   s.changes.clear();
   s.changeKeys.clear();
   s.activePanel = 0;
@@ -353,6 +369,7 @@ void resetModel() {
   s.waitLoopDepth = 0;
   s.runningTimers.clear();
   s.polling = false;
+  s.debugOutput = -1;
   resetKinds();
 }
 
@@ -632,7 +649,7 @@ int DisplayPanel(int panel) {
   // A window shown again (its page chosen once more) is shown anew: the view brings it to the
   // front, above the windows the user clicked since.
   if (!p->visible || !p->parent) {
-    p->visible = true;
+    setPanelShown(*p, true);
     noteChange(Change::What::PanelShown, panel);
   }
   state().activePanel = panel;
@@ -649,7 +666,7 @@ int HidePanel(int panel) {
     noteChange(Change::What::PopupStack, panel);
   }
   if (p->visible) {
-    p->visible = false;
+    setPanelShown(*p, false);
     noteChange(Change::What::PanelHidden, panel);
   }
   if (state().activePanel == panel)
@@ -683,6 +700,7 @@ int DiscardPanel(int panel) {
     ch.erase(std::remove(ch.begin(), ch.end(), panel), ch.end());
   }
   forgetPanel(panel);
+  setPanelShown(*p, false);
   noteChange(Change::What::PanelDiscarded, panel);
   state().panels[static_cast<std::size_t>(panel)].reset();
   return 0;
@@ -699,12 +717,13 @@ static std::uint64_t subtreeRevision(const Panel &p) {
   return r;
 }
 
+// Pages ask it for each control they leave alone on a tick: the look-up is made in place.
 int GetCtrlRevision(int panel, int control, std::uint64_t *revision) {
   if (!revision)
     return UIENullPointer;
-  int err = 0;
-  const Control *c = findControl(panel, control, &err);
-  if (!c)
+  Panel *p = nullptr;
+  Control *c = nullptr;
+  if (int err = liveControl(panel, control, &p, &c))
     return err;
   *revision = c->revision;
   return 0;
@@ -875,16 +894,20 @@ int GetRelativeMouseState(int panel, int control, int *x, int *y, int *leftButto
 int GetGlobalMouseState(int *panel, int *x, int *y, int *leftButton, int *rightButton, int *keys) {
   State &s = state();
   // The panel under the mouse: the last-created visible panel containing the point. A
-  // program with many devices holds many hidden panels: only the visible ones are placed.
+  // program with many devices holds many hidden panels: only the visible ones are visited,
+  // last first, and the first that holds the point is the one.
   int under = 0;
-  for (std::size_t h = 1; h < s.panels.size(); ++h) {
-    const Panel *p = s.panels[h].get();
+  for (auto it = s.shownPanels.rbegin(); it != s.shownPanels.rend() && !under; ++it) {
+    const Panel *p = panelAt(s, *it);
     if (p == nullptr || !p->visible)
       continue;
-    int ox, oy;
-    panelOrigin(static_cast<int>(h), &ox, &oy);
+    int ox = 0, oy = 0;
+    for (const Panel *q = p; q; q = panelAt(s, q->parent)) {
+      ox += q->left;
+      oy += q->top;
+    }
     if (s.mouseX >= ox && s.mouseX < ox + p->width && s.mouseY >= oy && s.mouseY < oy + p->height)
-      under = static_cast<int>(h);
+      under = *it;
   }
   setIf(panel, under);
   setIf(x, s.mouseX);

@@ -52,7 +52,7 @@ void showActivePage(const TabData &t) {
       continue;
     bool show = static_cast<int>(i) == t.active;
     if (p->visible != show) {
-      p->visible = show;
+      detail::setPanelShown(*p, show);
       noteChange(show ? Change::What::PanelShown : Change::What::PanelHidden, p->handle);
     }
   }

@@ -408,15 +408,32 @@ void AttrStore::release(Slot &s) {
   s.tag = Inline; // a side-table entry stays unused until the store goes
 }
 
+namespace {
+// The first slot of the sorted run whose code is not below code (end when none): as
+// std::lower_bound, without a branch to mispredict for each halving. Every set and read of an
+// attribute starts here, mostly on a control's dozen or so.
+template <class S> S *firstNotBelow(S *base, std::size_t n, int code) {
+  if (n == 0)
+    return base;
+  while (n > 1) {
+    const std::size_t half = n / 2;
+    base = base[half].code < code ? base + half : base;
+    n -= half;
+  }
+  return base + (base->code < code ? 1 : 0);
+}
+} // namespace
+
 AttrStore::Slot *AttrStore::find(int code) {
-  auto it = std::lower_bound(slots_.begin(), slots_.end(), code, [](const Slot &s, int c) { return s.code < c; });
-  return it != slots_.end() && it->code == code ? &*it : nullptr;
+  Slot *const end = slots_.data() + slots_.size();
+  Slot *it = firstNotBelow(slots_.data(), slots_.size(), code);
+  return it != end && it->code == code ? it : nullptr;
 }
 
 const AttrStore::Slot *AttrStore::find(int code) const { return const_cast<AttrStore *>(this)->find(code); }
 
 AttrStore::Slot *AttrStore::slotFor(int code, bool *fresh) {
-  auto it = std::lower_bound(slots_.begin(), slots_.end(), code, [](const Slot &x, int c) { return x.code < c; });
+  auto it = slots_.begin() + (firstNotBelow(slots_.data(), slots_.size(), code) - slots_.data());
   *fresh = it == slots_.end() || it->code != code;
   if (!*fresh)
     return &*it;
@@ -472,12 +489,15 @@ bool AttrStore::set(int code, const Scalar &v) {
 }
 
 bool AttrStore::setInt(int code, int v) {
-  bool fresh = false;
-  Slot *s = slotFor(code, &fresh);
-  if (!fresh) {
+  // Pages set most of their looks as the control holds them: the held value is told first.
+  Slot *s = find(code);
+  if (s) {
     if (s->tag == Inline && s->value == v)
       return false;
     release(*s);
+  } else {
+    bool fresh = false;
+    s = slotFor(code, &fresh);
   }
   s->tag = Inline;
   s->value = v;

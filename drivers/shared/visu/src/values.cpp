@@ -11,9 +11,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace qxm::visu {
 
@@ -53,9 +53,62 @@ bool unchangedSince(int panel, int control, std::uint64_t revision) {
   return GetCtrlRevision(panel, control, &now) >= 0 && now == revision;
 }
 
-// Kept per panel and pair of controls; dropped whole when it grows past what open pages hold.
-std::map<std::array<int, 3>, StampShown> &stampsShown() {
-  static std::map<std::array<int, 3>, StampShown> shown;
+// Kept per panel and pair of controls, in the order the places were first met; dropped whole
+// when it grows past what open pages hold. A page shows its stamps in the same order on every
+// tick (forty and more on some): the place after the last one asked is looked at first, the
+// index of all places only when it is another.
+class StampsShown {
+public:
+  using Place = std::array<int, 3>;
+  // The record of the place, nullptr when there is none.
+  StampShown *find(const Place &place) {
+    if (next_ < places_.size() && places_[next_].place == place)
+      return &places_[next_++].shown;
+    const auto it = index_.find(key(place));
+    if (it == index_.end() || places_[it->second].place != place)
+      return nullptr;
+    next_ = it->second + 1;
+    return &places_[it->second].shown;
+  }
+  StampShown &add(const Place &place) {
+    if (places_.size() >= 4096)
+      clear();
+    const auto [it, fresh] = index_.emplace(key(place), places_.size());
+    if (!fresh) // two places of one key: the later one keeps a record
+      places_[it->second] = Entry{place, {}};
+    else
+      places_.push_back(Entry{place, {}});
+    next_ = it->second + 1;
+    return places_[it->second].shown;
+  }
+  // A record whose revisions could not be read is no record: its place holds none.
+  void drop(const Place &place) {
+    const auto it = index_.find(key(place));
+    if (it != index_.end() && places_[it->second].place == place)
+      places_[it->second].place = {0, -1, -1}; // no control has id -1
+  }
+
+private:
+  struct Entry {
+    Place place;
+    StampShown shown;
+  };
+  static std::uint64_t key(const Place &p) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(p[0])) * 0x9E3779B97F4A7C15ull ^
+           static_cast<std::uint64_t>(static_cast<std::uint32_t>(p[1])) << 32 ^ static_cast<std::uint32_t>(p[2]);
+  }
+  void clear() {
+    places_.clear();
+    index_.clear();
+    next_ = 0;
+  }
+  std::vector<Entry> places_;
+  std::unordered_map<std::uint64_t, std::size_t> index_;
+  std::size_t next_ = 0;
+};
+
+StampsShown &stampsShown() {
+  static StampsShown shown;
   return shown;
 }
 
@@ -67,29 +120,24 @@ void StampToControls(StampWriter writer, int panel, int dateControl, int timeCon
   const int local = framework::cviGetLocalTimeStamp(static_cast<int>(stamp));
   const int charset = framework::GetCharacterSetID();
   auto &all = stampsShown();
-  const std::array<int, 3> place{panel, dateControl, timeControl};
-  auto it = all.find(place);
+  const StampsShown::Place place{panel, dateControl, timeControl};
   // Formatting a stamp costs far more than asking whether the two controls changed: a stamp
   // that would give them the texts they were given, while nothing changed them since, leaves
   // them.
-  if (it != all.end()) {
-    const StampShown &s = it->second;
+  StampShown *held = all.find(place);
+  if (held) {
+    const StampShown &s = *held;
     if (s.writer == writer && s.stamp == stamp && s.local == local && s.format == format &&
         s.dateFormat == framework::DateFormatCode && s.charset == charset &&
         unchangedSince(panel, dateControl, s.dateRevision) && unchangedSince(panel, timeControl, s.timeRevision))
       return;
   }
   writer(panel, dateControl, timeControl, stamp, format);
-  if (it == all.end()) {
-    if (all.size() >= 4096)
-      all.clear();
-    it = all.emplace(place, StampShown{}).first;
-  }
-  StampShown &s = it->second;
+  StampShown &s = held ? *held : all.add(place);
   s = StampShown{stamp, local, format, framework::DateFormatCode, charset, writer, 0, 0};
   if (GetCtrlRevision(panel, dateControl, &s.dateRevision) < 0 ||
       GetCtrlRevision(panel, timeControl, &s.timeRevision) < 0)
-    all.erase(it);
+    all.drop(place);
 }
 
 namespace {
