@@ -158,6 +158,60 @@ void BM_RawVisuRead(benchmark::State &state) {
 }
 BENCHMARK(BM_RawVisuRead)->Arg(5)->Arg(32)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// One whole tick of the window's timer with C controllers (addresses 1 .. C, all rows shown)
+// and a recording of N samples: the recording is filled and drawn whole outside the timing
+// and cut back to N samples (and drawn again) every 50 ticks, so that every timed tick adds
+// one sample to a recording of N to N + 49.
+void BM_VisuTickRecorded(benchmark::State &state) {
+  Bench &b = bench();
+  const int controllers = static_cast<int>(state.range(0)), samples = static_cast<int>(state.range(1));
+  std::string list = "set 5 hold 222 " + std::to_string(controllers);
+  b.sim.command(list);
+  list = "set 5 hold 223";
+  for (int a = 1; a <= controllers; a += 2)
+    list += " " + std::to_string(a | (a + 1 <= controllers ? a + 1 : 0) << 8);
+  b.sim.command(list);
+  qxm::dresk::DeviceConfig &r = *qxm::dresk::table().findRecord(kUnit);
+  const int panel = qxm::dresk::visuPanelOf(r);
+  if (qxm::dresk::StartMeasure(r, panel, kUnit, 1) != 0 || r.visu.slaveCount != controllers) {
+    state.SkipWithError("start failed");
+    return;
+  }
+  auto &store = r.visu.store;
+  if (qxm::dresk::visuGetValues(kUnit, r) != 0 || store.count() != 1) {
+    state.SkipWithError("first tick failed");
+    return;
+  }
+  // Samples 1 .. N - 1 as copies of the first one, at their own times and with values that
+  // move, so that the extremes change along the recording.
+  const std::size_t bytes = store.recordSize();
+  for (int s = 1; s < samples; ++s) {
+    char *rec = store.append();
+    std::memcpy(rec, store.record(0), bytes);
+    const float t = 0.001f * static_cast<float>(s);
+    std::memcpy(rec, &t, sizeof t);
+    for (int q = 0; q < controllers; ++q) {
+      auto *one = reinterpret_cast<qxm::dresk::DreskValueRecord *>(rec + sizeof t) + q;
+      one->ist += static_cast<float>(s % 17) * 0.1f;
+      one->time = t;
+    }
+  }
+  r.visu.numSamples = samples;
+  qxm::dresk::visuRedraw(r);
+  countTransactions(state, b.sim, [&] {
+    if (r.visu.numSamples >= samples + 50) {
+      state.PauseTiming();
+      store.setCount(samples);
+      r.visu.numSamples = samples;
+      qxm::dresk::visuRedraw(r);
+      state.ResumeTiming();
+    }
+    qxm::dresk::do_VisuTimer(panel, 0, EVENT_TIMER_TICK, nullptr, 0, 0);
+  });
+  qxm::dresk::StopMeasure(r, panel);
+}
+BENCHMARK(BM_VisuTickRecorded)->ArgsProduct({{5, 32}, {10, 1000, 4900}})->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // A unit record of its own whose store holds `samples` samples of 32 controllers, all rows
 // shown.
 qxm::dresk::DeviceConfig &filledRecord(int samples) {

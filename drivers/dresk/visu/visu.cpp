@@ -164,48 +164,146 @@ void extend(DreskVisu &v, double value) {
   v.yMax = std::max(v.yMax, value);
 }
 
-// One row's traces over the first `samples` samples, against the times in Xdata.
-void PlotTrace(DeviceConfig &r, int panel, int position, int style, int samples) {
-  DreskVisu &v = r.visu;
-  const int n = clampAddr(v.slaveAddr[position]);
-  const int graph = GetGraphControl(panel, n);
-  const int colour = v.traceColour[n - 1];
-  const auto fill = [&](float DreskValueRecord::*field, bool extremes) {
-    for (int d = 0; d < samples; ++d) {
-      const DreskValueRecord *rec = sampleRecord(r, d, position);
-      Ydata[d] = rec ? rec->*field : 0.0f;
-      if (extremes)
-        extend(v, Ydata[d]);
-    }
-  };
-  fill(stellIsMain(r) ? &DreskValueRecord::stell : &DreskValueRecord::ist, true);
-  PlotXY(panel, graph, Xdata, Ydata, samples, VAL_FLOAT, VAL_FLOAT, style, VAL_NO_POINT, VAL_SOLID, 1, colour);
-  if (v.sollOn != 0 && VisuSollStell == 0) {
-    fill(&DreskValueRecord::soll, true);
-    PlotXY(panel, graph, Xdata, Ydata, samples, VAL_FLOAT, VAL_FLOAT, style, VAL_NO_POINT, VAL_DOT, 1, colour);
-  }
-  if (visuSplitAddr == 0) {
-    fill(&DreskValueRecord::stell, false);
-    PlotXY(panel, VISU_GRAPH2, Xdata, Ydata, samples, VAL_FLOAT, VAL_FLOAT, style, VAL_NO_POINT, VAL_SOLID, 1, colour);
-  }
-}
-
 bool rowOn(const DeviceConfig &r, int position) {
   return r.visu.rowEnabled[clampAddr(r.visu.slaveAddr[position]) - 1] != 0;
 }
 
+// What the graphs would be drawn from now: the rows on with their graphs and colours (taken
+// into the record), the options and the store.
+DreskVisuLook lookNow(DeviceConfig &r, int panel) {
+  DreskVisu &v = r.visu;
+  DreskVisuLook k;
+  k.panel = panel;
+  k.generation = v.store.generation();
+  k.style = plotStyle(panel);
+  k.sollOn = v.sollOn;
+  k.sollStell = VisuSollStell;
+  k.splitAddr = visuSplitAddr;
+  GetCtrlAttribute(panel, VISU_GRAPH, ATTR_ACTIVE_XAXIS, &k.axes[0]);
+  GetCtrlAttribute(panel, VISU_GRAPH, ATTR_ACTIVE_YAXIS, &k.axes[1]);
+  GetCtrlAttribute(panel, VISU_GRAPH2, ATTR_ACTIVE_XAXIS, &k.axes[2]);
+  GetCtrlAttribute(panel, VISU_GRAPH2, ATTR_ACTIVE_YAXIS, &k.axes[3]);
+  for (int q = 0; q < std::min(v.slaveCount, kMaxSlaves); ++q)
+    if (rowOn(r, q)) {
+      const int n = clampAddr(v.slaveAddr[q]);
+      GetCtrlVal(panel, CtrIndex(n, VISU_C), &v.traceColour[n - 1]);
+      k.row[k.rows++] = {q, GetGraphControl(panel, n), v.traceColour[n - 1]};
+    }
+  return k;
+}
+
+bool stellIsMain(const DreskVisuLook &k) { return k.sollOn != 0 && k.sollStell == 1; }
+bool sollDrawn(const DreskVisuLook &k) { return k.sollOn != 0 && k.sollStell == 0; }
+bool stellDrawn(const DreskVisuLook &k) { return k.splitAddr == 0; }
+
+// Samples first .. first + count - 1 of one row's field into Ydata (0 where a sample holds no
+// record of the row), the extremes extended by them where they count.
+void fillValues(DeviceConfig &r, int position, float DreskValueRecord::*field, bool extremes, int first, int count) {
+  for (int d = 0; d < count; ++d) {
+    const DreskValueRecord *rec = sampleRecord(r, first + d, position);
+    Ydata[d] = rec ? rec->*field : 0.0f;
+    if (extremes)
+      extend(r.visu, Ydata[d]);
+  }
+}
+
+// A plot drawn whole holds exactly the recording's points; without room the next tick's
+// appended point would move all of them to larger storage. Room only: a plot that cannot have
+// it is appended to all the same.
+void keepRoom(int panel, int graph, int plot, int samples) {
+  if (plot > 0)
+    ReserveGraphPlotPoints(panel, graph, plot, std::min(samples + samples / 2 + 64, kMaxSamples));
+}
+
+// One row's traces over the first `samples` samples, against the times in Xdata; their plot
+// handles into plots (0 for a trace not drawn).
+void PlotTrace(DeviceConfig &r, int panel, const DreskVisuLook &k, const DreskTraceRow &row, int samples, int *plots) {
+  const auto plot = [&](int graph, float DreskValueRecord::*field, bool extremes, int line) {
+    fillValues(r, row.position, field, extremes, 0, samples);
+    const int h =
+        PlotXY(panel, graph, Xdata, Ydata, samples, VAL_FLOAT, VAL_FLOAT, k.style, VAL_NO_POINT, line, 1, row.colour);
+    keepRoom(panel, graph, h, samples);
+    return h;
+  };
+  plots[0] = plot(row.graph, stellIsMain(k) ? &DreskValueRecord::stell : &DreskValueRecord::ist, true, VAL_SOLID);
+  plots[1] = sollDrawn(k) ? plot(row.graph, &DreskValueRecord::soll, true, VAL_DOT) : 0;
+  plots[2] = stellDrawn(k) ? plot(VISU_GRAPH2, &DreskValueRecord::stell, false, VAL_SOLID) : 0;
+}
+
+int samplesToPlot(const DeviceConfig &r) { return std::min(samplesHeld(r), kMaxSamples); }
+
 // Every shown row's traces; the extremes are taken afresh from the first row that is on (a
-// pass with no row on keeps the last range).
+// pass with no row on keeps the last range). What they were drawn from is kept, so that the
+// samples the next ticks add can be appended to them.
 void plotAll(DeviceConfig &r, int panel) {
-  const int style = plotStyle(panel);
+  DreskVisuDrawn &d = r.visu.drawn;
+  d.held = false;
+  d.look = lookNow(r, panel);
   r.visu.seeded = false;
   // The sample times are the same for every row: taken once.
-  const int samples = std::min(samplesHeld(r), kMaxSamples);
-  for (int d = 0; d < samples; ++d)
-    Xdata[d] = sampleTime(r, d);
-  for (int q = 0; q < r.visu.slaveCount; ++q)
-    if (rowOn(r, q))
-      PlotTrace(r, panel, q, style, samples);
+  const int samples = samplesToPlot(r);
+  for (int i = 0; i < samples; ++i)
+    Xdata[i] = sampleTime(r, i);
+  bool drawn = true;
+  for (int j = 0; j < d.look.rows; ++j) {
+    PlotTrace(r, panel, d.look, d.look.row[j], samples, d.plots[j]);
+    drawn = drawn && d.plots[j][0] > 0 && d.plots[j][1] >= 0 && d.plots[j][2] >= 0;
+  }
+  d.samples = samples;
+  d.yMin = r.visu.yMin;
+  d.yMax = r.visu.yMax;
+  d.seeded = r.visu.seeded;
+  d.held = drawn && GetGraphPlotSet(panel, VISU_GRAPH, &d.plotSet[0]) >= 0 &&
+           GetGraphPlotSet(panel, VISU_GRAPH2, &d.plotSet[1]) >= 0;
+}
+
+// Whether the graphs still show what plotAll drew, drawn from what they would be drawn from
+// now, and the store only added samples since: then appending the new ones draws what a whole
+// drawing would.
+bool drawnStillHolds(DeviceConfig &r, int panel, int samples) {
+  const DreskVisuDrawn &d = r.visu.drawn;
+  if (!d.held || samples < d.samples)
+    return false;
+  unsigned long long main = 0, upper = 0;
+  if (GetGraphPlotSet(panel, VISU_GRAPH, &main) < 0 || GetGraphPlotSet(panel, VISU_GRAPH2, &upper) < 0 ||
+      main != d.plotSet[0] || upper != d.plotSet[1])
+    return false;
+  const DreskVisuLook now = lookNow(r, panel);
+  return now == d.look;
+}
+
+// The samples added since the graphs were drawn, appended to their plots; the extremes come
+// out as a whole drawing takes them. False when a plot refused them.
+bool appendNewSamples(DeviceConfig &r, int panel, int samples) {
+  DreskVisuDrawn &d = r.visu.drawn;
+  const DreskVisuLook &k = d.look;
+  const int first = d.samples, count = samples - first;
+  DreskVisu &v = r.visu;
+  v.seeded = d.seeded;
+  if (d.seeded) {
+    v.yMin = d.yMin;
+    v.yMax = d.yMax;
+  }
+  if (count > 0) {
+    for (int i = 0; i < count; ++i)
+      Xdata[i] = sampleTime(r, first + i);
+    for (int j = 0; j < k.rows; ++j) {
+      const DreskTraceRow &row = k.row[j];
+      const auto append = [&](int plot, int graph, float DreskValueRecord::*field, bool extremes) {
+        fillValues(r, row.position, field, extremes, first, count);
+        return AppendGraphPlotPoints(panel, graph, plot, Xdata, Ydata, count, VAL_FLOAT, VAL_FLOAT) >= 0;
+      };
+      if (!append(d.plots[j][0], row.graph, stellIsMain(k) ? &DreskValueRecord::stell : &DreskValueRecord::ist, true) ||
+          (d.plots[j][1] && !append(d.plots[j][1], row.graph, &DreskValueRecord::soll, true)) ||
+          (d.plots[j][2] && !append(d.plots[j][2], VISU_GRAPH2, &DreskValueRecord::stell, false)))
+        return false;
+    }
+  }
+  d.samples = samples;
+  d.yMin = v.yMin;
+  d.yMax = v.yMax;
+  d.seeded = v.seeded;
+  return true;
 }
 
 void clearPlots(int panel) {
@@ -656,10 +754,10 @@ double UpdateNumbers(int panel, int mode, DeviceConfig &r) {
 
 // ---- graphs ------------------------------------------------------------------------------
 
-void GraphAttributes(int panel, int graph, DeviceConfig &r) {
+namespace {
+// The main graph's y range from the extremes and the newest sample's values of the rows on.
+void yRange(int panel, int graph, DeviceConfig &r) {
   DreskVisu &v = r.visu;
-  for (int n = 1; n <= kMaxSlaves; ++n)
-    GetCtrlVal(panel, CtrIndex(n, VISU_C), &v.traceColour[n - 1]);
   const bool first = v.numSamples == 1;
   bool any = false;
   for (int q = 0; q < v.slaveCount; ++q) {
@@ -691,6 +789,13 @@ void GraphAttributes(int panel, int graph, DeviceConfig &r) {
     SetAxisScalingMode(panel, graph, VAL_LEFT_YAXIS, VAL_MANUAL, v.yMin, v.yMax);
   SetCtrlAttribute(panel, graph, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS);
   SetCtrlAttribute(panel, graph, ATTR_YPRECISION, 1);
+}
+} // namespace
+
+void GraphAttributes(int panel, int graph, DeviceConfig &r) {
+  for (int n = 1; n <= kMaxSlaves; ++n)
+    GetCtrlVal(panel, CtrIndex(n, VISU_C), &r.visu.traceColour[n - 1]);
+  yRange(panel, graph, r);
 }
 
 void BildschirmIntervall(int panel, double x, int mode, DeviceConfig &r) {
@@ -735,10 +840,16 @@ void visuUpdateVals(int panel, int, DeviceConfig &r) {
       updateSecond(panel, a, r);
     }
   v.numSamples += 1;
-  clearPlots(panel);
-  GraphAttributes(panel, VISU_GRAPH, r);
+  // The colours are taken where the rows are drawn, only those of the rows on.
+  yRange(panel, VISU_GRAPH, r);
   refreshOff(panel);
-  plotAll(r, panel);
+  // A tick mostly adds a sample: its points are appended to the plots drawn, and the whole
+  // store is drawn again only where that would draw something else.
+  const int samples = samplesToPlot(r);
+  if (!drawnStillHolds(r, panel, samples) || !appendNewSamples(r, panel, samples)) {
+    clearPlots(panel);
+    plotAll(r, panel);
+  }
   followNewest(r, panel);
 }
 

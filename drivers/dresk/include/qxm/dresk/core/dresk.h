@@ -46,6 +46,39 @@ struct DreskParams {
   std::uint16_t configYear;
 };
 
+// One row as the graphs draw it: its place in the controller list (its samples), the graph its
+// main traces go to and its colour.
+struct DreskTraceRow {
+  int position = 0, graph = 0, colour = 0;
+  bool operator==(const DreskTraceRow &) const = default;
+};
+
+// Everything the graphs' plots are drawn from besides the samples themselves: equal looks over
+// the same store draw the same plots.
+struct DreskVisuLook {
+  int panel = 0;
+  std::uint64_t generation = 0; // the store's
+  int style = 0;                // plot style from the line switch
+  int sollOn = 0, sollStell = 0, splitAddr = 0;
+  int axes[4] = {}; // the graphs' active x and y axes, which new plots take
+  int rows = 0;     // the rows on, in list order
+  DreskTraceRow row[kMaxSlaves] = {};
+  bool operator==(const DreskVisuLook &) const = default;
+};
+
+// What the graphs were last drawn whole from: a tick that only adds samples appends their
+// points to these plots instead of plotting the whole store again.
+struct DreskVisuDrawn {
+  bool held = false; // false: nothing to append to
+  DreskVisuLook look;
+  int samples = 0;                    // samples plotted
+  unsigned long long plotSet[2] = {}; // the main and the upper graph's, read after drawing
+  int plots[kMaxSlaves][3] = {};      // per row drawn: main, setpoint and positioning trace (0: none)
+  // The extremes of the plotted values, as a whole drawing takes them afresh.
+  double yMin = 0, yMax = 0;
+  bool seeded = false;
+};
+
 // The visualisation's part of the record: the controller list taken at start, the rows'
 // current values (by address, index address - 1), the running y extremes and the sample
 // store (one history record per sample: its time, then slaveCount value records).
@@ -67,6 +100,7 @@ struct DreskVisu {
   int traceColour[kMaxSlaves] = {};
   drivercore::History store{1, 100, kMaxSamples};
   int numSamples = 0;
+  DreskVisuDrawn drawn;
   // A measured-value file's announcement, kept apart until its samples are taken.
   bool announced = false;
   int announcedSlaves = 0;
