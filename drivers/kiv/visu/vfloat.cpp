@@ -244,15 +244,21 @@ int unitCodeIn(const KivMeasTypeView &view, const DeviceConfig *record, int code
 int vfloatGetUnitCode(const DeviceConfig *record, int code) { return unitCodeIn(meastypeView(*record), record, code); }
 
 void vfloatCopyConfigData(const DeviceConfig *record, KivFloatSample &s) {
-  // The view depends on the record's configuration only, which a sample does not change:
-  // one for all rows.
+  // The view and a quantity's unit depend on the record's configuration only, which a sample
+  // does not change: one view for all rows, and a row naming the quantity of the row before
+  // (the empty rows that end a window, mostly) takes its unit and factor.
   const KivMeasTypeView view = meastypeView(*record);
+  int lastCode = -1, unit = 0;
+  float factor = 0.0f;
   for (int n = 0; n < kFloatValues; ++n) {
     const std::uint16_t code = record->p.floats.words[n];
-    const int unit = unitCodeIn(view, record, code);
+    if (code != lastCode) {
+      unit = unitCodeIn(view, record, code);
+      factor = fw::unitGetFactor(unit);
+      lastCode = code;
+    }
     s.codes[n] = code;
     s.units[n] = static_cast<std::uint16_t>(unit);
-    const float factor = fw::unitGetFactor(unit);
     if (factor != 0.0f)
       s.values[n] = s.values[n] / factor;
   }
