@@ -12,7 +12,9 @@
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/measurement/meastype.h>
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 namespace qxm::kiv {
@@ -23,10 +25,24 @@ struct Rated {
   int voltage, current, power;
 };
 
+// The prefixes follow from the two primary ratings alone; the pages ask for them for every
+// row on every tick, so the last ratings' prefixes are kept (told apart bit for bit).
 Rated ratedIndexes(const DeviceConfig &r) {
   const float u = r.p.meas.vtPrimary, i = r.p.meas.ctPrimary;
-  return {measurement::cmeasCalcUnitIndex(u, 1), measurement::cmeasCalcUnitIndex(i, 1),
-          measurement::cmeasCalcPowerIndex(u, i)};
+  struct Last {
+    std::uint32_t u = 0, i = 0;
+    Rated rated{};
+    bool known = false;
+  };
+  thread_local Last last;
+  const auto ub = std::bit_cast<std::uint32_t>(u), ib = std::bit_cast<std::uint32_t>(i);
+  if (!last.known || last.u != ub || last.i != ib)
+    last = {ub,
+            ib,
+            {measurement::cmeasCalcUnitIndex(u, 1), measurement::cmeasCalcUnitIndex(i, 1),
+             measurement::cmeasCalcPowerIndex(u, i)},
+            true};
+  return last.rated;
 }
 
 int type1Index(const Rated &rated, int offset) {

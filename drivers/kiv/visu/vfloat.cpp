@@ -275,7 +275,7 @@ void vfloatVisuToPanel(DeviceConfig *record, int index) {
     return;
   drivercore::History *h = visuHistory(record, kPage);
   const int count = h ? h->count() : 0;
-  KivFloatSample s{};
+  KivFloatSample s; // filled whole below
   SetCtrlAttribute(panel, VFLOAT_SLIDE, ATTR_MAX_VALUE, count > 0 ? count - 1 : 0);
   if (count > 0) {
     const int shown = index < 0 || index >= count ? count - 1 : index;
@@ -284,6 +284,7 @@ void vfloatVisuToPanel(DeviceConfig *record, int index) {
   } else {
     // Nothing read yet: the configuration as the record has it.
     SetCtrlVal(panel, VFLOAT_SLIDE, 0);
+    s = KivFloatSample{};
     vfloatCopyConfigData(record, s);
   }
   RowCache &rows = rowCache(panel, s);
