@@ -12,10 +12,10 @@
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/measurement/meastype.h>
 
-#include <algorithm>
-#include <array>
+#include <bit>
 #include <cstddef>
-#include <utility>
+#include <cstdint>
+#include <iterator>
 
 namespace qxm::kiv {
 
@@ -25,10 +25,24 @@ struct Rated {
   int voltage, current, power;
 };
 
+// The prefixes follow from the two primary ratings alone; the pages ask for them for every
+// row on every tick, so the last ratings' prefixes are kept (told apart bit for bit).
 Rated ratedIndexes(const DeviceConfig &r) {
   const float u = r.p.meas.vtPrimary, i = r.p.meas.ctPrimary;
-  return {measurement::cmeasCalcUnitIndex(u, 1), measurement::cmeasCalcUnitIndex(i, 1),
-          measurement::cmeasCalcPowerIndex(u, i)};
+  struct Last {
+    std::uint32_t u = 0, i = 0;
+    Rated rated{};
+    bool known = false;
+  };
+  thread_local Last last;
+  const auto ub = std::bit_cast<std::uint32_t>(u), ib = std::bit_cast<std::uint32_t>(i);
+  if (!last.known || last.u != ub || last.i != ib)
+    last = {ub,
+            ib,
+            {measurement::cmeasCalcUnitIndex(u, 1), measurement::cmeasCalcUnitIndex(i, 1),
+             measurement::cmeasCalcPowerIndex(u, i)},
+            true};
+  return last.rated;
 }
 
 int type1Index(const Rated &rated, int offset) {
@@ -47,20 +61,26 @@ int type1Index(const Rated &rated, int offset) {
 // each other from a device or a file): one coming back gives index 0. After its first link a
 // chain only passes mean entries (24) and analog-output channels, each at most once, so it
 // stays far below the capacity; it lives on the stack, as the pages ask for every row's
-// prefix on each tick.
+// prefix on each tick. Only the links entered are ever read, so the room is left as it comes:
+// clearing all of it cost more than the look-up of a row's prefix itself.
 class Chain {
 public:
   // False for a reference followed before.
   bool enter(int type, int offset) {
-    const std::pair link{type, offset};
-    if (std::find(links_.begin(), links_.begin() + n_, link) != links_.begin() + n_ || n_ == links_.size())
+    for (std::size_t k = 0; k < n_; ++k)
+      if (links_[k].type == type && links_[k].offset == offset)
+        return false;
+    if (n_ == std::size(links_))
       return false;
-    links_[n_++] = link;
+    links_[n_++] = Link{type, offset};
     return true;
   }
 
 private:
-  std::array<std::pair<int, int>, 64> links_{};
+  struct Link {
+    int type, offset;
+  };
+  Link links_[64];
   std::size_t n_ = 0;
 };
 

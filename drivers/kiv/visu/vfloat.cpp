@@ -22,8 +22,11 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
+#include <qxm/visu/applied.h>
+#include <qxm/visu/visu.h>
 
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -66,9 +69,39 @@ RowCache &rowCache(int panel, const KivFloatSample &s) {
                       {std::as_bytes(std::span(s.mean1)), std::as_bytes(std::span(s.mean2))});
 }
 
-void infoToRow(RowCache &c, int panel, const KivFloatSample &s, int n) {
-  visuframe::floatRowToTable(c, panel, VFLOAT_TABLE, n, s.codes[n], static_cast<double>(s.values[n]), s.units[n],
-                             [&](std::string &text) { text = cmeasGetFullTypeName(s.codes[n], s.mean1, s.mean2, 1); });
+// The values each panel's table was given, and the table's revision after: the revision moves
+// with any change of any cell or attribute of the table, whoever made it, so while it stands a
+// value cell still shows the text of the value it was given. Making a number's text costs far
+// more than comparing it, and most rows of the window hold still between readings.
+struct ValuesShown {
+  std::array<std::uint64_t, kFloatValues> bits{};
+  std::uint64_t revision = 0;
+  bool known = false;
+};
+visu::PanelKeys<ValuesShown> gValuesShown;
+
+std::uint64_t bitsOf(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// Row n: the name cell when its name was composed just now, the value cell unless it still
+// holds this value (held: the table unchanged since the values were recorded), the unit cell
+// when its unit changed. False when a cell could not be set.
+bool infoToRow(RowCache &c, ValuesShown &shown, bool held, int panel, const KivFloatSample &s, int n) {
+  const auto row = static_cast<std::size_t>(n);
+  bool composed = false;
+  const std::string &name = c.name(
+      row, s.codes[n], [&](std::string &text) { text = cmeasGetFullTypeName(s.codes[n], s.mean1, s.mean2, 1); },
+      &composed);
+  bool ok = true;
+  if (composed)
+    ok = SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(1, n + 1), name.c_str()) >= 0 && ok;
+  const double value = static_cast<double>(s.values[n]);
+  if (!held || shown.bits[row] != bitsOf(value)) {
+    ok = SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(2, n + 1), value) >= 0 && ok;
+    shown.bits[row] = bitsOf(value);
+  }
+  if (c.unitToWrite(row, s.units[n]))
+    ok = SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(3, n + 1), visuframe::unitText(s.units[n]).c_str()) >= 0 && ok;
+  return ok;
 }
 
 // A new sample from the 240 bytes read: header, values, then the configuration.
@@ -211,15 +244,21 @@ int unitCodeIn(const KivMeasTypeView &view, const DeviceConfig *record, int code
 int vfloatGetUnitCode(const DeviceConfig *record, int code) { return unitCodeIn(meastypeView(*record), record, code); }
 
 void vfloatCopyConfigData(const DeviceConfig *record, KivFloatSample &s) {
-  // The view depends on the record's configuration only, which a sample does not change:
-  // one for all rows.
+  // The view and a quantity's unit depend on the record's configuration only, which a sample
+  // does not change: one view for all rows, and a row naming the quantity of the row before
+  // (the empty rows that end a window, mostly) takes its unit and factor.
   const KivMeasTypeView view = meastypeView(*record);
+  int lastCode = -1, unit = 0;
+  float factor = 0.0f;
   for (int n = 0; n < kFloatValues; ++n) {
     const std::uint16_t code = record->p.floats.words[n];
-    const int unit = unitCodeIn(view, record, code);
+    if (code != lastCode) {
+      unit = unitCodeIn(view, record, code);
+      factor = fw::unitGetFactor(unit);
+      lastCode = code;
+    }
     s.codes[n] = code;
     s.units[n] = static_cast<std::uint16_t>(unit);
-    const float factor = fw::unitGetFactor(unit);
     if (factor != 0.0f)
       s.values[n] = s.values[n] / factor;
   }
@@ -236,7 +275,7 @@ void vfloatVisuToPanel(DeviceConfig *record, int index) {
     return;
   drivercore::History *h = visuHistory(record, kPage);
   const int count = h ? h->count() : 0;
-  KivFloatSample s{};
+  KivFloatSample s; // filled whole below
   SetCtrlAttribute(panel, VFLOAT_SLIDE, ATTR_MAX_VALUE, count > 0 ? count - 1 : 0);
   if (count > 0) {
     const int shown = index < 0 || index >= count ? count - 1 : index;
@@ -245,12 +284,20 @@ void vfloatVisuToPanel(DeviceConfig *record, int index) {
   } else {
     // Nothing read yet: the configuration as the record has it.
     SetCtrlVal(panel, VFLOAT_SLIDE, 0);
+    s = KivFloatSample{};
     vfloatCopyConfigData(record, s);
   }
   RowCache &rows = rowCache(panel, s);
+  ValuesShown *shown = gValuesShown.find(panel);
+  if (!shown)
+    shown = &gValuesShown.add(panel);
+  std::uint64_t now = 0;
+  const bool held = shown->known && GetCtrlRevision(panel, VFLOAT_TABLE, &now) >= 0 && now == shown->revision;
+  bool ok = true;
   for (int n = 0; n < kFloatValues; ++n)
-    infoToRow(rows, panel, s, n);
-  device_clock::cclockTimeStampToControl(panel, VFLOAT_DATE, VFLOAT_TIME, s.stamp, 1);
+    ok = infoToRow(rows, *shown, held, panel, s, n) && ok;
+  shown->known = ok && GetCtrlRevision(panel, VFLOAT_TABLE, &shown->revision) >= 0;
+  visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VFLOAT_DATE, VFLOAT_TIME, s.stamp, 1);
 }
 
 int vfloatHelp(int event, int eventData1, int eventData2, int control) {

@@ -14,6 +14,7 @@
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
 #include <qxm/core/words.h>
+#include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -24,6 +25,7 @@
 #include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -123,6 +125,8 @@ const ResetBox kBoxes[] = {
 
 int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
 
+void showSample(DeviceConfig *record, int index, bool boxesHeld);
+
 bool sharesI(int form) { return form == 0 || form == 1 || form == 2; }
 
 int appendSample(DeviceConfig *r, char *image) {
@@ -132,9 +136,11 @@ int appendSample(DeviceConfig *r, char *image) {
   if (rc < 0 || !(r = kivResolve(h)))
     return rc;
   drivercore::History *hist = visuHistory(r, kPage);
-  if (hist && hist->count() > 0 && panelOf(r) > 0)
+  // The newest sample takes its mask from the boxes: shown next, it finds them holding it.
+  const bool boxesRead = hist && hist->count() > 0 && panelOf(r) > 0;
+  if (boxesRead)
     GetResetValues(panelOf(r), reinterpret_cast<KivMinMaxSample *>(hist->record(hist->count() - 1)));
-  vminmaxVisuToPanel(r, -1);
+  showSample(r, -1, boxesRead);
   return 0;
 }
 
@@ -176,6 +182,35 @@ const char *const kPowerUnits[3][7] = {{"W", "kW", "MW", "GW", "TW", "PW", "EW"}
                                        {"VA", "kVA", "MVA", "GVA", "TVA", "PVA", "EVA"}};
 template <std::size_t N> const char *unitOf(const char *const (&texts)[N], int index) {
   return texts[index >= 0 && index < static_cast<int>(N) ? index : 0];
+}
+
+// What each slot's row of a panel was given: the value as set (after its prefix), the stamp
+// with the local time it was shown in, and the revisions of the value, date and time controls
+// after; with the date format and character set the texts were made under. A row whose
+// controls have not changed since (whoever would change them moves their revisions) and that
+// would be given the same again is left: setting a value and looking up a stamp's texts cost
+// several times the comparison, and the extremes seldom move between readings.
+struct RowShown {
+  std::uint64_t value = 0; // the double's bits
+  std::uint32_t stamp = 0;
+  int local = 0;
+  std::uint64_t revision[3] = {};
+  bool known = false;
+};
+struct RowsShown {
+  int dateFormat = 0, charset = 0;
+  RowShown rows[kMinMaxSlots];
+};
+visu::PanelKeys<RowsShown> gRowsShown;
+
+bool revisionsOf(int panel, const Slot &slot, std::uint64_t (&revision)[3]) {
+  return GetCtrlRevision(panel, *slot.value, &revision[0]) >= 0 &&
+         GetCtrlRevision(panel, *slot.date, &revision[1]) >= 0 && GetCtrlRevision(panel, *slot.time, &revision[2]) >= 0;
+}
+
+bool unchangedSince(int panel, const Slot &slot, const std::uint64_t (&revision)[3]) {
+  std::uint64_t now[3] = {};
+  return revisionsOf(panel, slot, now) && now[0] == revision[0] && now[1] == revision[1] && now[2] == revision[2];
 }
 
 } // namespace
@@ -354,7 +389,12 @@ void vminmaxClearControls(DeviceConfig *record) {
     }
 }
 
-void vminmaxVisuToPanel(DeviceConfig *record, int index) {
+void vminmaxVisuToPanel(DeviceConfig *record, int index) { showSample(record, index, false); }
+
+namespace {
+// The sample at index (-1 or outside: the newest); boxesHeld: the reset boxes hold the newest
+// sample's mask already.
+void showSample(DeviceConfig *record, int index, bool boxesHeld) {
   const int panel = panelOf(record);
   if (!record || panel <= 0)
     return;
@@ -382,6 +422,13 @@ void vminmaxVisuToPanel(DeviceConfig *record, int index) {
   // shared current row): set again only when one of them changed for this panel.
   static visu::AppliedKeys<visu::DecimalsKey> shownDecimals;
   const bool decimals = shownDecimals.take(panel, visu::DecimalsKey{f, un, in});
+  RowsShown *rows = gRowsShown.find(panel);
+  if (!rows)
+    rows = &gRowsShown.add(panel);
+  const int charset = fw::GetCharacterSetID();
+  const bool sameTexts = rows->dateFormat == fw::DateFormatCode && rows->charset == charset;
+  rows->dateFormat = fw::DateFormatCode;
+  rows->charset = charset;
   for (int k = 0; k < kMinMaxSlots; ++k) {
     // The shared row shows I for the forms that measure the system current, else I1.
     if ((k == 8 && !sharesI(f)) || (k == 9 && sharesI(f)))
@@ -396,12 +443,25 @@ void vminmaxVisuToPanel(DeviceConfig *record, int index) {
     case kFrequency: nominal = 65.0f; break;
     case kFactor: nominal = 1.0f; break;
     }
+    const std::uint64_t value =
+        std::bit_cast<std::uint64_t>(static_cast<double>(s.value[k]) / visu::vmeasPrefixFactor(prefix));
+    const int local = fw::cviGetLocalTimeStamp(static_cast<int>(s.slotStamp[k]));
+    RowShown &row = rows->rows[k];
+    if (!decimals && sameTexts && row.known && row.value == value && row.stamp == s.slotStamp[k] &&
+        row.local == local && unchangedSince(panel, slot, row.revision))
+      continue;
     visu::ValueAndStampToControl(s.value[k], s.slotStamp[k], panel, *slot.value, *slot.date, *slot.time, prefix,
                                  nominal, device_clock::cclockTimeStampToControl, decimals);
+    row.value = value;
+    row.stamp = s.slotStamp[k];
+    row.local = local;
+    row.known = revisionsOf(panel, slot, row.revision);
   }
-  DisplayResetValues(panel, &s);
-  device_clock::cclockTimeStampToControl(panel, VMINMAX_DATE, VMINMAX_TIME, s.stamp, 1);
+  if (!boxesHeld)
+    DisplayResetValues(panel, &s);
+  visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VMINMAX_DATE, VMINMAX_TIME, s.stamp, 1);
 }
+} // namespace
 
 int vminmaxHelp(int event, int eventData1, int eventData2, int) {
   return fw::HelpEvent(event, eventData1, eventData2, kHelpId);

@@ -1,0 +1,142 @@
+// The Kiv min/max page after a run of readings and shows looks as the page built afresh and
+// shown once for the same sample: every extreme, its date and time, the units, the decimals,
+// the reset boxes and the sample's date and time, whatever changed between (a value, a stamp,
+// a control set by other code, the time zone, the date format, the sample on show, the form).
+#include "meas_device.h"
+
+#include <qxm/framework/exports.h>
+#include <qxm/kiv/core/record.h>
+#include <qxm/kiv/panels/vminmax.h>
+#include <qxm/kiv/visu/frame.h>
+#include <qxm/kiv/visu/visu.h>
+#include <qxm/kiv/visu/vminmax.h>
+#include <qxm/ui/events.h>
+#include <qxm/ui/model.h>
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace kivtest {
+namespace {
+
+constexpr int kAddr = 0x10005;
+constexpr int kPage = 2;
+
+// Every live control but the reading lamp (the frame's, lit on a fresh panel): visibility,
+// label, text, number (bit for bit), decimals.
+std::string look(int panel) {
+  const qxui::Panel *p = qxui::findPanel(panel);
+  if (!p)
+    return "no panel";
+  std::ostringstream o;
+  for (const qxui::Control &c : p->controls) {
+    if (!c.live() || c.id == kv::VMINMAX_LED)
+      continue;
+    int decimals = -1;
+    GetCtrlAttribute(panel, c.id, ATTR_PRECISION, &decimals);
+    o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << " '" << c.label << "' '" << c.text << "' "
+      << std::bit_cast<std::uint64_t>(c.number) << " ." << decimals << "\n";
+  }
+  return o.str();
+}
+
+class KivMinMaxShown : public Core {
+protected:
+  void SetUp() override {
+    Core::SetUp();
+    measDevice(device(), 400.0f, healthy());
+    for (int k = 0; k < kv::kMinMaxSlots; ++k) {
+      setStamp(k, 1765000000u + 3600u * static_cast<unsigned>(k));
+      setValue(k, 100.0f + static_cast<float>(k));
+    }
+    r = &addDevice(kAddr);
+    savedLocal = qxm::framework::DeviceImportsTable.GetLocalTimeStamp;
+    savedDateFormat = qxm::framework::DateFormatCode;
+  }
+  void TearDown() override {
+    qxm::framework::DeviceImportsTable.GetLocalTimeStamp = savedLocal;
+    qxm::framework::DateFormatCode = savedDateFormat;
+    Core::TearDown();
+  }
+  void setStamp(int k, std::uint32_t stamp) { device().set(500 + 2 * k, &stamp, 4); }
+  void setValue(int k, float value) { device().set(584 + 2 * k, &value, 4); }
+  int panel() const { return kv::visuPanelOf(r, kPage); }
+  void tick() { kv::cmVMINMAX(panel(), kv::VMINMAX_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0); }
+  kv::KivMinMaxSample *sample(int n) {
+    return reinterpret_cast<kv::KivMinMaxSample *>(kv::visuHistory(r, kPage)->record(n));
+  }
+  // The look of a panel built afresh for the record and given the sample at index once; the
+  // page's own panel stays as it was.
+  std::string freshLook(int index) {
+    int &slot = kv::visuPanelSlot(r, kPage);
+    const int kept = slot;
+    slot = -1;
+    kv::visuDisplayPanel(r, kPage);
+    const int fresh = slot;
+    kv::vminmaxVisuToPanel(r, index);
+    const std::string l = look(fresh);
+    DiscardPanel(fresh);
+    slot = kept;
+    return l;
+  }
+
+  kv::DeviceConfig *r = nullptr;
+  decltype(qxm::framework::DeviceImportsTable.GetLocalTimeStamp) savedLocal = nullptr;
+  int savedDateFormat = 0;
+};
+
+TEST_F(KivMinMaxShown, EveryChangeBetweenShowsIsShown) {
+  kv::visuDisplayPanel(r, kPage);
+  ASSERT_GT(panel(), 0);
+  ui.commit(panel(), kv::VMINMAX_ID_START);
+  ui.commit(panel(), kv::VMINMAX_ID_STOP);
+  ASSERT_EQ(kv::visuGetNumSamples(r, kPage), 1);
+  struct Step {
+    const char *change;
+    std::function<void()> apply;
+    int index; // the sample shown after (-1: the newest)
+  } const steps[] = {
+      {"a reading of the same extremes", [&] { tick(); }, -1},
+      {"a maximum moved", [&] { setValue(4, 412.5f), tick(); }, -1},
+      {"a minimum's stamp moved", [&] { setStamp(31, 1766000000u), tick(); }, -1},
+      {"a stamp the device has not set", [&] { setStamp(12, 0), tick(); }, -1},
+      {"a date, a time and a value set by other code",
+       [&] {
+         SetCtrlVal(panel(), kv::VMINMAX_U12MAXD, "01.01.99");
+         SetCtrlVal(panel(), kv::VMINMAX_FMINT, "12:00:00");
+         SetCtrlVal(panel(), kv::VMINMAX_PMAX, 7.0);
+         tick();
+       },
+       -1},
+      {"the time zone moved by an hour",
+       [&] {
+         qxm::framework::DeviceImportsTable.GetLocalTimeStamp = [](int stamp) { return stamp + 3600; };
+         tick();
+       },
+       -1},
+      {"another date format", [&] { qxm::framework::DateFormatCode = savedDateFormat == 1 ? 2 : 1, tick(); }, -1},
+      {"a reset box ticked", [&] { SetCtrlVal(panel(), kv::VMINMAX_FRES, 1), tick(); }, -1},
+      {"the first sample on show", [&] { kv::vminmaxVisuToPanel(r, 0); }, 0},
+      {"the newest again", [&] { kv::vminmaxVisuToPanel(r, -1); }, -1},
+      {"a sample of a form sharing the current row",
+       [&] {
+         sample(1)->system = 1 | 0x800;
+         kv::vminmaxVisuToPanel(r, 1);
+       },
+       1},
+      {"another nominal voltage", [&] { sample(1)->uNenn = 20000.0f, kv::vminmaxVisuToPanel(r, 1); }, 1},
+      {"a reading after", [&] { tick(); }, -1},
+  };
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    st.apply();
+    const std::string late = look(panel());
+    EXPECT_EQ(late, freshLook(st.index));
+  }
+}
+
+} // namespace
+} // namespace kivtest
