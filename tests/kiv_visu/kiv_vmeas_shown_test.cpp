@@ -101,5 +101,110 @@ TEST_F(Core, KivVmeasDiagramLooksAsDrawnAfreshAfterEveryStep) {
   DiscardPanel(p);
 }
 
+// The frequency as printf's "%7.3f" gives it, on values printf rounds at a tie, below and at
+// zero, past the field's width and that printf alone can write.
+TEST(KivVmeasFrequency, TheTextIsPrintfs) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (double f : {50.0,
+                   49.9995,
+                   50.0005,
+                   0.0005,
+                   0.0015,
+                   0.0625,
+                   2.5e-4,
+                   0.0,
+                   -0.0,
+                   -1.25,
+                   -50.0,
+                   59.99949999,
+                   1234.5678,
+                   99999.9999,
+                   1.0e12,
+                   3.4e38,
+                   static_cast<double>(50.02f),
+                   static_cast<double>(49.98f),
+                   nan,
+                   -nan,
+                   inf,
+                   -inf}) {
+    char text[32], expected[32];
+    std::memset(text, 'x', sizeof text);
+    std::snprintf(expected, sizeof expected, "%7.3f", f);
+    kv::vmeasFrequencyText(text, f);
+    EXPECT_STREQ(text, expected) << f;
+  }
+}
+
+class KivVmeasPage : public Core {
+protected:
+  void SetUp() override {
+    Core::SetUp();
+    measDevice(device(), 400.0f, healthy());
+    r = &addDevice(0x10005);
+    kv::visuDisplayPanel(r, 1);
+    ui.commit(panel(), kv::VMEAS_ID_START);
+  }
+  int panel() const { return kv::visuPanelOf(r, 1); }
+  kv::KivMeasSample &sample() { return *reinterpret_cast<kv::KivMeasSample *>(kv::visuHistory(r, 1)->record(0)); }
+  // What the reading set: the units, the values with their decimals, the frequency, the stamp.
+  std::string look(int p) {
+    std::string o;
+    for (int c : {kv::VMEAS_UU1N,   kv::VMEAS_UU2N, kv::VMEAS_UU3N,   kv::VMEAS_UU12, kv::VMEAS_UU23, kv::VMEAS_UU31,
+                  kv::VMEAS_UUMEAN, kv::VMEAS_UUNE, kv::VMEAS_UU,     kv::VMEAS_UI,   kv::VMEAS_UI1,  kv::VMEAS_UI2,
+                  kv::VMEAS_UI3,    kv::VMEAS_UIN,  kv::VMEAS_UIMEAN, kv::VMEAS_UP,   kv::VMEAS_UQ,   kv::VMEAS_US,
+                  kv::VMEAS_F,      kv::VMEAS_DATE, kv::VMEAS_TIME})
+      o += qxm::test::text(p, c) + "|";
+    for (int c : {kv::VMEAS_U1N, kv::VMEAS_I1, kv::VMEAS_P, kv::VMEAS_UMEAN}) {
+      double v = 0;
+      GetCtrlVal(p, c, &v);
+      o += std::to_string(v) + "/" + std::to_string(qxm::test::attr(p, c, ATTR_PRECISION)) + " ";
+    }
+    return o;
+  }
+  // A panel built afresh and given the recorded sample once, in the page's place for the call.
+  std::string lookAfresh() {
+    int &slot = kv::visuPanelSlot(r, 1);
+    const int shown = slot, fresh = kv::BuildVMEAS(0);
+    slot = fresh;
+    kv::vmeasVisuToPanel(r, -1);
+    slot = shown;
+    std::string o = look(fresh);
+    DiscardPanel(fresh);
+    return o;
+  }
+  kv::DeviceConfig *r = nullptr;
+};
+
+// The nominal values moving the prefixes up and down and back, the stamp, the frequency, and
+// other code writing the date and the time: after each step the page looks as set afresh.
+TEST_F(KivVmeasPage, KivVmeasUnitsStampAndFrequencyLookAsSetAfresh) {
+  const struct {
+    const char *change;
+    std::function<void()> apply;
+  } steps[] = {
+      {"the same again", [] {}},
+      {"kilovolts", [&] { sample().uNenn = 20000; }},
+      {"kiloamperes", [&] { sample().iNenn = 2000; }},
+      {"megavolts", [&] { sample().uNenn = 1.5e6f; }},
+      {"amperes again", [&] { sample().iNenn = 5; }},
+      {"volts again", [&] { sample().uNenn = 400; }},
+      {"the same units, other nominal values", [&] { sample().uNenn = 230; }},
+      {"watts, with volts and amperes as before", [&] { sample().uNenn = 100; }},
+      {"kilowatts again", [&] { sample().uNenn = 400; }},
+      {"another stamp", [&] { sample().stamp += 86400 + 61; }},
+      {"the date written by other code", [&] { SetCtrlVal(panel(), kv::VMEAS_DATE, "01.01.1999"); }},
+      {"the time written by other code", [&] { SetCtrlVal(panel(), kv::VMEAS_TIME, "00:00:00"); }},
+      {"another frequency", [&] { sample().v[kv::kmF] = 49.9876f; }},
+      {"a frequency below the range", [&] { sample().v[kv::kmF] = 20.0f; }},
+      {"the same again at the end", [] {}},
+  };
+  for (const auto &step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    kv::vmeasVisuToPanel(r, -1);
+    EXPECT_EQ(look(panel()), lookAfresh());
+  }
+}
+
 } // namespace
 } // namespace kivtest

@@ -25,6 +25,8 @@
 #include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -414,7 +416,34 @@ visu::AppliedKeys<visu::DecimalsKey> &shownDecimals() {
   static visu::AppliedKeys<visu::DecimalsKey> keys;
   return keys;
 }
+// The prefixes the unit texts of each panel were last set for.
+struct UnitsKey {
+  int voltage, current, power;
+  bool operator==(const UnitsKey &) const = default;
+};
+visu::AppliedKeys<UnitsKey> &shownUnits() {
+  static visu::AppliedKeys<UnitsKey> keys;
+  return keys;
+}
 } // namespace
+
+void vmeasFrequencyText(char (&text)[32], double frequency) {
+  // The digits std::to_chars gives for a precision are printf's, at a fraction of its cost on
+  // every reading; what it cannot write (not finite, too long) goes to printf itself.
+  if (std::isfinite(frequency)) {
+    char digits[sizeof text];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits - 1, frequency, std::chars_format::fixed, 3);
+    if (error == std::errc{}) {
+      const auto length = static_cast<std::size_t>(end - digits);
+      const std::size_t pad = length < 7 ? 7 - length : 0;
+      std::memset(text, ' ', pad);
+      std::memcpy(text + pad, digits, length);
+      text[pad + length] = '\0';
+      return;
+    }
+  }
+  std::snprintf(text, sizeof text, "%7.3f", frequency);
+}
 
 void vmeasLayout(DeviceConfig *record, int netForm) {
   const int panel = panelOf(record);
@@ -546,14 +575,17 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   const float un = s.uNenn, in = s.iNenn, pn = un * in;
   const int iU = measurement::cmeasCalcUnitIndex(un, 1), iI = measurement::cmeasCalcUnitIndex(in, 1),
             iP = measurement::cmeasCalcPowerIndex(un, in);
-  for (int c :
-       {VMEAS_UU1N, VMEAS_UU2N, VMEAS_UU3N, VMEAS_UU12, VMEAS_UU23, VMEAS_UU31, VMEAS_UUMEAN, VMEAS_UUNE, VMEAS_UU})
-    SetCtrlVal(panel, c, unitOf(kVoltageUnits, iU));
-  for (int c : {VMEAS_UI, VMEAS_UI1, VMEAS_UI2, VMEAS_UI3, VMEAS_UIN, VMEAS_UIMEAN})
-    SetCtrlVal(panel, c, unitOf(kCurrentUnits, iI));
-  SetCtrlVal(panel, VMEAS_UP, unitOf(kPowerUnits[0], iP));
-  SetCtrlVal(panel, VMEAS_UQ, unitOf(kPowerUnits[1], iP));
-  SetCtrlVal(panel, VMEAS_US, unitOf(kPowerUnits[2], iP));
+  // The unit texts follow the prefixes alone, and nothing else on the page writes them.
+  if (shownUnits().take(panel, UnitsKey{iU, iI, iP})) {
+    for (int c :
+         {VMEAS_UU1N, VMEAS_UU2N, VMEAS_UU3N, VMEAS_UU12, VMEAS_UU23, VMEAS_UU31, VMEAS_UUMEAN, VMEAS_UUNE, VMEAS_UU})
+      SetCtrlVal(panel, c, unitOf(kVoltageUnits, iU));
+    for (int c : {VMEAS_UI, VMEAS_UI1, VMEAS_UI2, VMEAS_UI3, VMEAS_UIN, VMEAS_UIMEAN})
+      SetCtrlVal(panel, c, unitOf(kCurrentUnits, iI));
+    SetCtrlVal(panel, VMEAS_UP, unitOf(kPowerUnits[0], iP));
+    SetCtrlVal(panel, VMEAS_UQ, unitOf(kPowerUnits[1], iP));
+    SetCtrlVal(panel, VMEAS_US, unitOf(kPowerUnits[2], iP));
+  }
   // The values' decimals follow the nominal values and the network form, which decides which
   // fields are written: set again only when one of them changed for this panel.
   const bool decimals = shownDecimals().take(panel, visu::DecimalsKey{form, un, in});
@@ -607,9 +639,9 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   else if (f > high)
     std::snprintf(text, sizeof text, "> %5.1f", static_cast<double>(high));
   else
-    std::snprintf(text, sizeof text, "%7.3f", static_cast<double>(f));
+    vmeasFrequencyText(text, static_cast<double>(f));
   SetCtrlVal(panel, VMEAS_F, text);
-  device_clock::cclockTimeStampToControl(panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
+  visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
   SetCtrlVal(panel, VMEAS_UNBU, s.unbalance / 10.0);
   PhasorSystemRecord p;
   p.netzform = form;
