@@ -3,6 +3,7 @@
 // as a page built afresh and given the last reading once.
 #include "meas_device.h"
 
+#include <qxm/framework/exports.h>
 #include <qxm/framework/phasor.h>
 #include <qxm/kiv/panels/vmeas.h>
 #include <qxm/kiv/visu/frame.h>
@@ -204,6 +205,28 @@ TEST_F(KivVmeasPage, KivVmeasUnitsStampAndFrequencyLookAsSetAfresh) {
     kv::vmeasVisuToPanel(r, -1);
     EXPECT_EQ(look(panel()), lookAfresh());
   }
+}
+
+// Help is asked by a right click or F1 alone: no other event or key on a control with a help
+// page asks it.
+TEST_F(KivVmeasPage, KivVmeasHelpOnlyForARightClickOrF1) {
+  static int asked = 0;
+  qxm::framework::DeviceImportsTable.DisplayContextHelp = [](int id) {
+    asked = id;
+    return 0;
+  };
+  const struct {
+    int event, key, id;
+  } cases[] = {{EVENT_RIGHT_CLICK, 0, 1670}, {EVENT_KEYPRESS, VAL_F1_VKEY, 1670},
+               {EVENT_KEYPRESS, 'a', 0},     {EVENT_COMMIT, 0, 0},
+               {EVENT_LEFT_CLICK, 0, 0},     {EVENT_GOT_FOCUS, 0, 0}};
+  for (const auto &c : cases) {
+    asked = 0;
+    kv::cmVMEAS(panel(), kv::VMEAS_F, c.event, nullptr, c.key, 0);
+    ui.pass();
+    EXPECT_EQ(asked, c.id) << c.event << " " << c.key;
+  }
+  qxm::framework::DeviceImportsTable.DisplayContextHelp = nullptr;
 }
 
 } // namespace

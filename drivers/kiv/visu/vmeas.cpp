@@ -681,6 +681,9 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
 }
 
 int vmeasHelp(int event, int eventData1, int eventData2, int control) {
+  // Help answers a right click or a key (F1) only; the page's timer calls in here every tick.
+  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
+    return 0;
   int id = 0;
   const auto in = [control](std::initializer_list<int> ids) {
     for (int c : ids)

@@ -459,12 +459,18 @@ Geometry geometryOf(int width, int height, PhasorSystemRecord &r) {
     ci[k] = held(pix(t[k].x / len * f), pix(t[k].y / len * f), limit);
     Drehung(phi[k], &ci[k].x, &ci[k].y);
   }
-  const double rot = GetPhi(t[0].x, t[0].y);
+  // All six points turned by one angle: its cosine and sine worked out once (Drehung's turn).
+  const double rot = GetPhi(t[0].x, t[0].y), cosRot = std::cos(rot), sinRot = std::sin(rot);
+  const auto turned = [cosRot, sinRot](PointI &p) {
+    double x = p.x, y = p.y;
+    turn(cosRot, sinRot, &x, &y);
+    p = {pix(x), pix(y)};
+  };
   for (int k = 0; k < 3; ++k) {
     ci[k].y = -ci[k].y;
     t[k].y = -t[k].y;
-    Drehung(rot, &t[k].x, &t[k].y);
-    Drehung(rot, &ci[k].x, &ci[k].y);
+    turned(t[k]);
+    turned(ci[k]);
   }
   const auto mid = [](PointI a, PointI b) { return PointI{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
   g.m12 = mid(t[0], t[1]);
