@@ -148,17 +148,31 @@ protected:
   int panel() const { return kv::visuPanelOf(r, 1); }
   kv::KivMeasSample &sample() { return *reinterpret_cast<kv::KivMeasSample *>(kv::visuHistory(r, 1)->record(0)); }
   // What the reading set: the units, the values with their decimals, the frequency, the stamp.
+  // The single-phase form writes no system current (its rows hidden): those keep what the form
+  // before gave them.
   std::string look(int p) {
+    const bool single = (sample().system & 0xFF) == 0;
     std::string o;
     for (int c : {kv::VMEAS_UU1N,   kv::VMEAS_UU2N, kv::VMEAS_UU3N,   kv::VMEAS_UU12, kv::VMEAS_UU23, kv::VMEAS_UU31,
                   kv::VMEAS_UUMEAN, kv::VMEAS_UUNE, kv::VMEAS_UU,     kv::VMEAS_UI,   kv::VMEAS_UI1,  kv::VMEAS_UI2,
                   kv::VMEAS_UI3,    kv::VMEAS_UIN,  kv::VMEAS_UIMEAN, kv::VMEAS_UP,   kv::VMEAS_UQ,   kv::VMEAS_US,
                   kv::VMEAS_F,      kv::VMEAS_DATE, kv::VMEAS_TIME})
       o += qxm::test::text(p, c) + "|";
-    for (int c : {kv::VMEAS_U1N, kv::VMEAS_I1, kv::VMEAS_P, kv::VMEAS_UMEAN}) {
+    for (int c :
+         {kv::VMEAS_U,   kv::VMEAS_U1N,   kv::VMEAS_U2N,   kv::VMEAS_U3N, kv::VMEAS_U12, kv::VMEAS_U23, kv::VMEAS_U31,
+          kv::VMEAS_UNE, kv::VMEAS_I,     kv::VMEAS_I1,    kv::VMEAS_I2,  kv::VMEAS_I3,  kv::VMEAS_IN,  kv::VMEAS_IB,
+          kv::VMEAS_IB1, kv::VMEAS_IB2,   kv::VMEAS_IB3,   kv::VMEAS_P,   kv::VMEAS_P1,  kv::VMEAS_P2,  kv::VMEAS_P3,
+          kv::VMEAS_Q,   kv::VMEAS_Q1,    kv::VMEAS_Q2,    kv::VMEAS_Q3,  kv::VMEAS_S,   kv::VMEAS_S1,  kv::VMEAS_S2,
+          kv::VMEAS_S3,  kv::VMEAS_UMEAN, kv::VMEAS_IMEAN, kv::VMEAS_PF,  kv::VMEAS_PF1, kv::VMEAS_PF2, kv::VMEAS_PF3,
+          kv::VMEAS_QF,  kv::VMEAS_QF1,   kv::VMEAS_QF2,   kv::VMEAS_QF3, kv::VMEAS_LF,  kv::VMEAS_LF1, kv::VMEAS_LF2,
+          kv::VMEAS_LF3}) {
+      if (single && (c == kv::VMEAS_I || c == kv::VMEAS_IB))
+        continue;
       double v = 0;
       GetCtrlVal(p, c, &v);
-      o += std::to_string(v) + "/" + std::to_string(qxm::test::attr(p, c, ATTR_PRECISION)) + " ";
+      char bits[64];
+      std::snprintf(bits, sizeof bits, "%a/%d ", v, qxm::test::attr(p, c, ATTR_PRECISION));
+      o += bits;
     }
     return o;
   }
@@ -176,9 +190,10 @@ protected:
   kv::DeviceConfig *r = nullptr;
 };
 
-// The nominal values moving the prefixes up and down and back, the stamp, the frequency, and
-// other code writing the date and the time: after each step the page looks as set afresh.
-TEST_F(KivVmeasPage, KivVmeasUnitsStampAndFrequencyLookAsSetAfresh) {
+// The nominal values moving the prefixes up and down and back, the stamp, values (also 0 then
+// -0, and not a number), the form, the frequency, and other code writing the date and the time:
+// after each step the page looks as set afresh.
+TEST_F(KivVmeasPage, KivVmeasUnitsValuesStampAndFrequencyLookAsSetAfresh) {
   const struct {
     const char *change;
     std::function<void()> apply;
@@ -195,6 +210,17 @@ TEST_F(KivVmeasPage, KivVmeasUnitsStampAndFrequencyLookAsSetAfresh) {
       {"another stamp", [&] { sample().stamp += 86400 + 61; }},
       {"the date written by other code", [&] { SetCtrlVal(panel(), kv::VMEAS_DATE, "01.01.1999"); }},
       {"the time written by other code", [&] { SetCtrlVal(panel(), kv::VMEAS_TIME, "00:00:00"); }},
+      {"a voltage", [&] { sample().v[kv::kmU2N] = 231.5f; }},
+      {"a current", [&] { sample().v[kv::kmI3] = 4.75f; }},
+      {"a power", [&] { sample().v[kv::kmQ2] = 120.0f; }},
+      {"a power factor", [&] { sample().v[kv::kmLF1] = 0.8f; }},
+      {"a value of 0", [&] { sample().v[kv::kmP1] = 0.0f; }},
+      {"a value of -0", [&] { sample().v[kv::kmP1] = -0.0f; }},
+      {"a factor of -0", [&] { sample().v[kv::kmPF3] = -0.0f; }},
+      {"a value not a number", [&] { sample().v[kv::kmUNE] = std::numeric_limits<float>::quiet_NaN(); }},
+      {"the single-phase form", [&] { sample().system = (sample().system & ~0xFFu) | 0; }},
+      {"the single-phase form, U", [&] { sample().v[kv::kmU] = 225.0f; }},
+      {"the four-wire form again", [&] { sample().system = (sample().system & ~0xFFu) | 4; }},
       {"another frequency", [&] { sample().v[kv::kmF] = 49.9876f; }},
       {"a frequency below the range", [&] { sample().v[kv::kmF] = 20.0f; }},
       {"the same again at the end", [] {}},

@@ -25,9 +25,13 @@
 #include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
+#include <bit>
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -425,6 +429,31 @@ visu::AppliedKeys<UnitsKey> &shownUnits() {
   static visu::AppliedKeys<UnitsKey> keys;
   return keys;
 }
+// The value each value control of a panel was last given, bit for bit (a -0 is not a 0), by
+// control id (the page's ids stay below this; one above is set every time). Only this page
+// writes them.
+constexpr std::size_t kValueControls = 160;
+struct ShownValues {
+  std::array<std::uint64_t, kValueControls> bits{};
+  std::bitset<kValueControls> given;
+  // True when the control must be given the value (it is then taken as given).
+  bool take(int control, double value) {
+    if (control < 0 || control >= static_cast<int>(kValueControls))
+      return true;
+    const auto n = static_cast<std::size_t>(control);
+    const auto b = std::bit_cast<std::uint64_t>(value);
+    if (given[n] && bits[n] == b)
+      return false;
+    given[n] = true;
+    bits[n] = b;
+    return true;
+  }
+};
+ShownValues &shownValues(int panel) {
+  static visu::PanelKeys<ShownValues> values;
+  ShownValues *v = values.find(panel);
+  return v ? *v : values.add(panel);
+}
 } // namespace
 
 void vmeasFrequencyText(char (&text)[32], double frequency) {
@@ -589,11 +618,17 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   // The values' decimals follow the nominal values and the network form, which decides which
   // fields are written: set again only when one of them changed for this panel.
   const bool decimals = shownDecimals().take(panel, visu::DecimalsKey{form, un, in});
+  // A value the control was given last is not given again.
+  ShownValues &given = shownValues(panel);
+  const auto changed = [&given](int control, double value) { return given.take(control, value); };
   const auto shownAs = [&](int control, float v, int prefix, float reference) {
-    if (decimals)
+    const double value = static_cast<double>(v) / visu::vmeasPrefixFactor(prefix);
+    if (decimals) {
+      changed(control, value);
       vmeasValueToControl(panel, control, v, prefix, reference);
-    else
-      SetCtrlVal(panel, control, static_cast<double>(v) / visu::vmeasPrefixFactor(prefix));
+    } else if (changed(control, value)) {
+      SetCtrlVal(panel, control, value);
+    }
   };
   const auto volt = [&](int control, int k) { shownAs(control, s.v[k], iU, un); };
   const auto amp = [&](int control, int k) { shownAs(control, s.v[k], iI, in); };
@@ -631,7 +666,8 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   const int factors[] = {VMEAS_PF,  VMEAS_PF1, VMEAS_PF2, VMEAS_PF3, VMEAS_QF,  VMEAS_QF1,
                          VMEAS_QF2, VMEAS_QF3, VMEAS_LF,  VMEAS_LF1, VMEAS_LF2, VMEAS_LF3};
   for (int k = 0; k < 12; ++k)
-    SetCtrlVal(panel, factors[k], static_cast<double>(s.v[kmPF + k]));
+    if (const double value = static_cast<double>(s.v[kmPF + k]); changed(factors[k], value))
+      SetCtrlVal(panel, factors[k], value);
   char text[32];
   const float f = s.v[kmF];
   if (low > f)
