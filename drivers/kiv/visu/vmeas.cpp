@@ -25,7 +25,13 @@
 #include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
+#include <bit>
+#include <bitset>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -414,7 +420,59 @@ visu::AppliedKeys<visu::DecimalsKey> &shownDecimals() {
   static visu::AppliedKeys<visu::DecimalsKey> keys;
   return keys;
 }
+// The prefixes the unit texts of each panel were last set for.
+struct UnitsKey {
+  int voltage, current, power;
+  bool operator==(const UnitsKey &) const = default;
+};
+visu::AppliedKeys<UnitsKey> &shownUnits() {
+  static visu::AppliedKeys<UnitsKey> keys;
+  return keys;
+}
+// The value each value control of a panel was last given, bit for bit (a -0 is not a 0), by
+// control id (the page's ids stay below this; one above is set every time). Only this page
+// writes them.
+constexpr std::size_t kValueControls = 160;
+struct ShownValues {
+  std::array<std::uint64_t, kValueControls> bits{};
+  std::bitset<kValueControls> given;
+  // True when the control must be given the value (it is then taken as given).
+  bool take(int control, double value) {
+    if (control < 0 || control >= static_cast<int>(kValueControls))
+      return true;
+    const auto n = static_cast<std::size_t>(control);
+    const auto b = std::bit_cast<std::uint64_t>(value);
+    if (given[n] && bits[n] == b)
+      return false;
+    given[n] = true;
+    bits[n] = b;
+    return true;
+  }
+};
+ShownValues &shownValues(int panel) {
+  static visu::PanelKeys<ShownValues> values;
+  ShownValues *v = values.find(panel);
+  return v ? *v : values.add(panel);
+}
 } // namespace
+
+void vmeasFrequencyText(char (&text)[32], double frequency) {
+  // The digits std::to_chars gives for a precision are printf's, at a fraction of its cost on
+  // every reading; what it cannot write (not finite, too long) goes to printf itself.
+  if (std::isfinite(frequency)) {
+    char digits[sizeof text];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits - 1, frequency, std::chars_format::fixed, 3);
+    if (error == std::errc{}) {
+      const auto length = static_cast<std::size_t>(end - digits);
+      const std::size_t pad = length < 7 ? 7 - length : 0;
+      std::memset(text, ' ', pad);
+      std::memcpy(text + pad, digits, length);
+      text[pad + length] = '\0';
+      return;
+    }
+  }
+  std::snprintf(text, sizeof text, "%7.3f", frequency);
+}
 
 void vmeasLayout(DeviceConfig *record, int netForm) {
   const int panel = panelOf(record);
@@ -546,22 +604,31 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   const float un = s.uNenn, in = s.iNenn, pn = un * in;
   const int iU = measurement::cmeasCalcUnitIndex(un, 1), iI = measurement::cmeasCalcUnitIndex(in, 1),
             iP = measurement::cmeasCalcPowerIndex(un, in);
-  for (int c :
-       {VMEAS_UU1N, VMEAS_UU2N, VMEAS_UU3N, VMEAS_UU12, VMEAS_UU23, VMEAS_UU31, VMEAS_UUMEAN, VMEAS_UUNE, VMEAS_UU})
-    SetCtrlVal(panel, c, unitOf(kVoltageUnits, iU));
-  for (int c : {VMEAS_UI, VMEAS_UI1, VMEAS_UI2, VMEAS_UI3, VMEAS_UIN, VMEAS_UIMEAN})
-    SetCtrlVal(panel, c, unitOf(kCurrentUnits, iI));
-  SetCtrlVal(panel, VMEAS_UP, unitOf(kPowerUnits[0], iP));
-  SetCtrlVal(panel, VMEAS_UQ, unitOf(kPowerUnits[1], iP));
-  SetCtrlVal(panel, VMEAS_US, unitOf(kPowerUnits[2], iP));
+  // The unit texts follow the prefixes alone, and nothing else on the page writes them.
+  if (shownUnits().take(panel, UnitsKey{iU, iI, iP})) {
+    for (int c :
+         {VMEAS_UU1N, VMEAS_UU2N, VMEAS_UU3N, VMEAS_UU12, VMEAS_UU23, VMEAS_UU31, VMEAS_UUMEAN, VMEAS_UUNE, VMEAS_UU})
+      SetCtrlVal(panel, c, unitOf(kVoltageUnits, iU));
+    for (int c : {VMEAS_UI, VMEAS_UI1, VMEAS_UI2, VMEAS_UI3, VMEAS_UIN, VMEAS_UIMEAN})
+      SetCtrlVal(panel, c, unitOf(kCurrentUnits, iI));
+    SetCtrlVal(panel, VMEAS_UP, unitOf(kPowerUnits[0], iP));
+    SetCtrlVal(panel, VMEAS_UQ, unitOf(kPowerUnits[1], iP));
+    SetCtrlVal(panel, VMEAS_US, unitOf(kPowerUnits[2], iP));
+  }
   // The values' decimals follow the nominal values and the network form, which decides which
   // fields are written: set again only when one of them changed for this panel.
   const bool decimals = shownDecimals().take(panel, visu::DecimalsKey{form, un, in});
+  // A value the control was given last is not given again.
+  ShownValues &given = shownValues(panel);
+  const auto changed = [&given](int control, double value) { return given.take(control, value); };
   const auto shownAs = [&](int control, float v, int prefix, float reference) {
-    if (decimals)
+    const double value = static_cast<double>(v) / visu::vmeasPrefixFactor(prefix);
+    if (decimals) {
+      changed(control, value);
       vmeasValueToControl(panel, control, v, prefix, reference);
-    else
-      SetCtrlVal(panel, control, static_cast<double>(v) / visu::vmeasPrefixFactor(prefix));
+    } else if (changed(control, value)) {
+      SetCtrlVal(panel, control, value);
+    }
   };
   const auto volt = [&](int control, int k) { shownAs(control, s.v[k], iU, un); };
   const auto amp = [&](int control, int k) { shownAs(control, s.v[k], iI, in); };
@@ -599,7 +666,8 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   const int factors[] = {VMEAS_PF,  VMEAS_PF1, VMEAS_PF2, VMEAS_PF3, VMEAS_QF,  VMEAS_QF1,
                          VMEAS_QF2, VMEAS_QF3, VMEAS_LF,  VMEAS_LF1, VMEAS_LF2, VMEAS_LF3};
   for (int k = 0; k < 12; ++k)
-    SetCtrlVal(panel, factors[k], static_cast<double>(s.v[kmPF + k]));
+    if (const double value = static_cast<double>(s.v[kmPF + k]); changed(factors[k], value))
+      SetCtrlVal(panel, factors[k], value);
   char text[32];
   const float f = s.v[kmF];
   if (low > f)
@@ -607,9 +675,9 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   else if (f > high)
     std::snprintf(text, sizeof text, "> %5.1f", static_cast<double>(high));
   else
-    std::snprintf(text, sizeof text, "%7.3f", static_cast<double>(f));
+    vmeasFrequencyText(text, static_cast<double>(f));
   SetCtrlVal(panel, VMEAS_F, text);
-  device_clock::cclockTimeStampToControl(panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
+  visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
   SetCtrlVal(panel, VMEAS_UNBU, s.unbalance / 10.0);
   PhasorSystemRecord p;
   p.netzform = form;
@@ -649,6 +717,9 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
 }
 
 int vmeasHelp(int event, int eventData1, int eventData2, int control) {
+  // Help answers a right click or a key (F1) only; the page's timer calls in here every tick.
+  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
+    return 0;
   int id = 0;
   const auto in = [control](std::initializer_list<int> ids) {
     for (int c : ids)

@@ -3,6 +3,7 @@
 #include "qxm/kiv/visu/zeiger.h"
 
 #include <qxm/ui/ui.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/phasors.h>
 
 #include <algorithm>
@@ -395,45 +396,36 @@ double GetPhi(int x, int y) {
 }
 
 namespace {
-constexpr std::size_t kSystemOps = 96;
-} // namespace
 
-PhasorDrawing DrawSystemOps(int width, int height, PhasorSystemRecord &r) {
-  PhasorDrawing d;
-  // Room for a full system's operations at once: grown step by step, the vector moved every
-  // operation it held so far, strings and points included, several times a reading.
-  d.reserve(kSystemOps);
+constexpr std::size_t kSystemOps = 96;
+
+// Everything the drawing follows from, in pixels: the canvas size, the network form, whether
+// there is a reference to scale by, and the tips of the phasors and the middles of the
+// triangle's sides on the canvas. Equal geometries give equal drawings.
+struct Geometry {
+  int width = 0, height = 0, netzform = 0;
+  bool scaled = false;
+  PointI t[3], ci[3], m12, m23, m31;
+  bool operator==(const Geometry &) const = default;
+};
+
+// The record gets the fills of its network form (and the line voltages of a star form).
+Geometry geometryOf(int width, int height, PhasorSystemRecord &r) {
+  Geometry g;
+  g.width = width;
+  g.height = height;
+  g.netzform = r.netzform;
   const int R = std::min(height, width) / 2;
   const bool hasTriangle = r.netzform != 0 && r.netzform != 5;
   fill(r);
   const PointI c{width / 2, height / 2};
-  add(d, Op::Kind::StartBatch);
-  add(d, Op::Kind::Clear);
-  add(d, Op::Kind::Background, kPhasorBackground);
-  // The circle one pixel inside R: an oval of 2R on a canvas of 2R pixels would put its right
-  // and bottom edge on the first pixel outside.
-  const int rc = std::max(0, R - 1);
-  const auto circle = [&] {
-    add(d, Op::Kind::PenColor, kBlack);
-    add(d, Op::Kind::PenWidth, 1);
-    d.push_back(Op{Op::Kind::Oval, 0, {{c.x - rc, c.y - rc}, {2 * rc, 2 * rc}}, {}, {}});
-  };
-  const auto finish = [&] {
-    add(d, Op::Kind::FillColor, kPhasorBackground);
-    add(d, Op::Kind::DefaultPen);
-    add(d, Op::Kind::EndBatch);
-  };
   // Without a reference there is no scale: the circle only.
-  if (!(r.uNenn > 0.0) || !(r.iNenn > 0.0)) {
-    circle();
-    finish();
-    return d;
-  }
+  if (!(r.uNenn > 0.0) || !(r.iNenn > 0.0))
+    return g;
+  g.scaled = true;
   // Vectors longer than this (far above the reference) are shortened, their direction kept,
   // so every point stays within the canvas extended by its size on each side.
   const double limit = 1.5 * std::min(width, height);
-  // Labels sit at least this far from the centre (half the circle's radius).
-  const int labelRadius = R / 2;
   const double scaleU = (1.0 / r.uNenn) * R * (r.netzform == 2 ? 3.0 : 1.7320508);
   if (hasTriangle && !isTriangleForm(r.netzform)) {
     double lines[3];
@@ -452,7 +444,7 @@ PhasorDrawing DrawSystemOps(int width, int height, PhasorSystemRecord &r) {
   PointI q[3] = {{pix(scaleU * r.u12), 0}, {0, 0}, apex};
   if (r.linksdrehend)
     std::swap(q[1], q[2]);
-  PointI t[3];
+  PointI *t = g.t, *ci = g.ci;
   for (int k = 0; k < 3; ++k)
     t[k] = held(q[k].x - sx, q[k].y - sy, limit);
   if (!hasTriangle) {
@@ -462,44 +454,96 @@ PhasorDrawing DrawSystemOps(int width, int height, PhasorSystemRecord &r) {
   }
   const double scaleI = 1.0 / r.iNenn;
   const double current[3] = {r.i1, r.i2, r.i3}, phi[3] = {r.phi1, r.phi2, r.phi3};
-  PointI ci[3];
   for (int k = 0; k < 3; ++k) {
     const double len = pAbs(t[k].x, t[k].y), f = R * (scaleI * current[k]);
     ci[k] = held(pix(t[k].x / len * f), pix(t[k].y / len * f), limit);
     Drehung(phi[k], &ci[k].x, &ci[k].y);
   }
-  const double rot = GetPhi(t[0].x, t[0].y);
+  // All six points turned by one angle: its cosine and sine worked out once (Drehung's turn).
+  const double rot = GetPhi(t[0].x, t[0].y), cosRot = std::cos(rot), sinRot = std::sin(rot);
+  const auto turned = [cosRot, sinRot](PointI &p) {
+    double x = p.x, y = p.y;
+    turn(cosRot, sinRot, &x, &y);
+    p = {pix(x), pix(y)};
+  };
   for (int k = 0; k < 3; ++k) {
     ci[k].y = -ci[k].y;
     t[k].y = -t[k].y;
-    Drehung(rot, &t[k].x, &t[k].y);
-    Drehung(rot, &ci[k].x, &ci[k].y);
+    turned(t[k]);
+    turned(ci[k]);
   }
   const auto mid = [](PointI a, PointI b) { return PointI{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
-  PointI m12 = mid(t[0], t[1]), m23 = mid(t[1], t[2]), m31 = mid(t[2], t[0]);
-  for (PointI *p : {&t[0], &t[1], &t[2], &ci[0], &ci[1], &ci[2], &m12, &m23, &m31})
+  g.m12 = mid(t[0], t[1]);
+  g.m23 = mid(t[1], t[2]);
+  g.m31 = mid(t[2], t[0]);
+  for (PointI *p : {&t[0], &t[1], &t[2], &ci[0], &ci[1], &ci[2], &g.m12, &g.m23, &g.m31})
     Pmove(c.x, c.y, p);
-  circle();
-  if (hasTriangle) {
-    add(d, Op::Kind::PenColor, kGreen);
-    add(d, Op::Kind::PenWidth, 1);
-    add(d, Op::Kind::FillColor, kGreen);
-    DrawPfeil(d, t[0], t[1], kHeadLength, kHeadHalfWidth);
-    DrawPfeil(d, t[1], t[2], kHeadLength, kHeadHalfWidth);
-    DrawPfeil(d, t[2], t[0], kHeadLength, kHeadHalfWidth);
-    add(d, Op::Kind::FillColor, kPhasorBackground);
-    // A small triangle's labels go out from the centre too, between the phases' directions.
-    text(d, "U12", PhasorLabelAt(c, m12, labelRadius, kPi / 3.0), VAL_CENTER);
-    text(d, "U23", PhasorLabelAt(c, m23, labelRadius, kPi), VAL_CENTER_LEFT);
-    text(d, "U31", PhasorLabelAt(c, m31, labelRadius, 5.0 * kPi / 3.0), VAL_BASELINE_LEFT);
+  return g;
+}
+
+PhasorDrawing drawingOf(const Geometry &g) {
+  PhasorDrawing d;
+  // Room for a full system's operations at once: grown step by step, the vector moved every
+  // operation it held so far, strings and points included, several times a reading.
+  d.reserve(kSystemOps);
+  const int R = std::min(g.height, g.width) / 2;
+  const bool hasTriangle = g.netzform != 0 && g.netzform != 5;
+  const PointI c{g.width / 2, g.height / 2};
+  add(d, Op::Kind::StartBatch);
+  add(d, Op::Kind::Clear);
+  add(d, Op::Kind::Background, kPhasorBackground);
+  // The circle one pixel inside R: an oval of 2R on a canvas of 2R pixels would put its right
+  // and bottom edge on the first pixel outside.
+  const int rc = std::max(0, R - 1);
+  add(d, Op::Kind::PenColor, kBlack);
+  add(d, Op::Kind::PenWidth, 1);
+  d.push_back(Op{Op::Kind::Oval, 0, {{c.x - rc, c.y - rc}, {2 * rc, 2 * rc}}, {}, {}});
+  if (g.scaled) {
+    // Labels sit at least this far from the centre (half the circle's radius).
+    const int labelRadius = R / 2;
+    const PointI *t = g.t, *ci = g.ci;
+    if (hasTriangle) {
+      add(d, Op::Kind::PenColor, kGreen);
+      add(d, Op::Kind::PenWidth, 1);
+      add(d, Op::Kind::FillColor, kGreen);
+      DrawPfeil(d, t[0], t[1], kHeadLength, kHeadHalfWidth);
+      DrawPfeil(d, t[1], t[2], kHeadLength, kHeadHalfWidth);
+      DrawPfeil(d, t[2], t[0], kHeadLength, kHeadHalfWidth);
+      add(d, Op::Kind::FillColor, kPhasorBackground);
+      // A small triangle's labels go out from the centre too, between the phases' directions.
+      text(d, "U12", PhasorLabelAt(c, g.m12, labelRadius, kPi / 3.0), VAL_CENTER);
+      text(d, "U23", PhasorLabelAt(c, g.m23, labelRadius, kPi), VAL_CENTER_LEFT);
+      text(d, "U31", PhasorLabelAt(c, g.m31, labelRadius, 5.0 * kPi / 3.0), VAL_BASELINE_LEFT);
+    }
+    DrawUI(d, c, t[0], c, ci[0], kHeadLength, kHeadHalfWidth, 0, labelRadius);
+    if (g.netzform != 0)
+      DrawUI(d, c, t[1], c, ci[1], kHeadLength, kHeadHalfWidth, 1, labelRadius);
+    if (hasTriangle)
+      DrawUI(d, c, t[2], c, ci[2], kHeadLength, kHeadHalfWidth, 2, labelRadius);
   }
-  DrawUI(d, c, t[0], c, ci[0], kHeadLength, kHeadHalfWidth, 0, labelRadius);
-  if (r.netzform != 0)
-    DrawUI(d, c, t[1], c, ci[1], kHeadLength, kHeadHalfWidth, 1, labelRadius);
-  if (hasTriangle)
-    DrawUI(d, c, t[2], c, ci[2], kHeadLength, kHeadHalfWidth, 2, labelRadius);
-  finish();
+  add(d, Op::Kind::FillColor, kPhasorBackground);
+  add(d, Op::Kind::DefaultPen);
+  add(d, Op::Kind::EndBatch);
   return d;
+}
+
+// What each panel's diagram was last drawn from: the canvas, the geometry, and the canvas's
+// drawing number after it (which moves with whatever else draws on or clears the canvas).
+struct DrawnDiagram {
+  int control = 0;
+  Geometry geometry;
+  unsigned long long canvas = 0;
+  bool operator==(const DrawnDiagram &) const = default;
+};
+visu::AppliedKeys<DrawnDiagram> &drawnDiagrams() {
+  static visu::AppliedKeys<DrawnDiagram> drawn;
+  return drawn;
+}
+
+} // namespace
+
+PhasorDrawing DrawSystemOps(int width, int height, PhasorSystemRecord &r) {
+  return drawingOf(geometryOf(width, height, r));
 }
 
 void DrawSystem(int panel, int control, PhasorSystemRecord *record) {
@@ -508,8 +552,19 @@ void DrawSystem(int panel, int control, PhasorSystemRecord *record) {
   int width = 0, height = 0;
   GetCtrlAttribute(panel, control, ATTR_WIDTH, &width);
   GetCtrlAttribute(panel, control, ATTR_HEIGHT, &height);
-  // A reading that moves no vector by a pixel leaves the canvas as it is.
-  visu::replayPhasorDrawing(panel, control, DrawSystemOps(width, height, *record));
+  // Building the operations costs far more than the geometry: a reading that moves no vector
+  // by a pixel on a canvas nothing touched since needs none built. One that does is replayed
+  // only when its drawing differs from the one shown.
+  const Geometry g = geometryOf(width, height, *record);
+  unsigned long long before = 0, after = 0;
+  const bool counted = GetCanvasDrawing(panel, control, &before) >= 0;
+  if (!counted || drawnDiagrams().take(panel, DrawnDiagram{control, g, before})) {
+    if (visu::replayPhasorDrawing(panel, control, drawingOf(g)) < 0 || !counted ||
+        GetCanvasDrawing(panel, control, &after) < 0)
+      drawnDiagrams().forget(panel);
+    else
+      drawnDiagrams().take(panel, DrawnDiagram{control, g, after});
+  }
   ProcessDrawEvents();
 }
 

@@ -101,6 +101,8 @@ int vmeasUpdateTitle(DeviceConfig *record);
 void vmeasUpdateLanguage(DeviceConfig *record);
 // The history as the host keeps it (196 bytes a sample); null: nothing.
 void vmeasSetParsToBuffer(DeviceConfig *record, char *buffer);
+// A frequency inside its range as the page shows it: printf's "%7.3f".
+void vmeasFrequencyText(char (&text)[32], double frequency);
 // The device's frequency-range code (0: 45-65 Hz) as the samples record it.
 int vmeasFreqRange(const DeviceConfig *record);
 
