@@ -154,6 +154,25 @@ TEST_F(HarmMaxTickLook, EveryTickLooksAsAPageStartedAfresh) {
   qxm::framework::DateFormatCode = dateFormat;
 }
 
+// Browsing the readings shows each one's reset boxes, the tab pages untouched in between.
+TEST_F(HarmMaxTickLook, EachReadingShowsItsOwnBoxes) {
+  addDevice(kLate);
+  os::DeviceConfig &r = started(kLate, [](os::DeviceConfig &) {});
+  const int vals = panelOf(r, os::PNL_VHMAXVALS), u = panelOf(r, os::PNL_VHMAXU);
+  SetCtrlVal(vals, VHMAXVALS_RESETD3, 1);
+  SetCtrlVal(u, VHMAXU_RESET, 1);
+  ASSERT_GE(os::vharmmaxGetValues(r), 0); // reading 1 with both boxes
+  SetCtrlVal(vals, VHMAXVALS_RESETD3, 0);
+  SetCtrlVal(u, VHMAXU_RESET, 0);
+  ASSERT_GE(os::vharmmaxGetValues(r), 0); // reading 2 without
+  for (int index : {1, 2, 1, 0, 1}) {
+    SCOPED_TRACE(index);
+    os::vharmmaxVisuToPanel(r, index);
+    EXPECT_EQ(value(vals, VHMAXVALS_RESETD3), index == 1 ? 1 : 0);
+    EXPECT_EQ(value(u, VHMAXU_RESET), index == 1 ? 1 : 0);
+  }
+}
+
 // A reading's unbalance and distortion masks follow the record's measurement configuration,
 // changed between readings and back, as made afresh from it.
 TEST_F(HarmMaxTickLook, EachReadingsMasksFollowTheConfiguration) {

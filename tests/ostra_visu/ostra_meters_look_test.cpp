@@ -143,6 +143,25 @@ TEST_F(MetersTickLook, EveryTickLooksAsAPageStartedAfresh) {
   }
 }
 
+// Browsing the readings shows each one's boxes, the tab pages untouched in between.
+TEST_F(MetersTickLook, EachReadingShowsItsOwnBoxes) {
+  addDevice(kAddr);
+  os::DeviceConfig &r = started(kAddr, [](os::DeviceConfig &) {});
+  const int pi = panelOf(r, os::PNL_VMETERINT), ph = panelOf(r, os::PNL_VHOURS);
+  SetCtrlVal(pi, VMETERINT_RQIND, 1);
+  SetCtrlVal(ph, VHOURS_RE2, 1);
+  ASSERT_GE(os::vmetersGetValues(r), 0); // reading 1 with both boxes
+  SetCtrlVal(pi, VMETERINT_RQIND, 0);
+  SetCtrlVal(ph, VHOURS_RE2, 0);
+  ASSERT_GE(os::vmetersGetValues(r), 0); // reading 2 without
+  for (int index : {1, 2, 1, 0, 1}) {
+    SCOPED_TRACE(index);
+    os::vmetersVisuToPanel(r, index);
+    EXPECT_EQ(value(pi, VMETERINT_RQIND), index == 1 ? 1 : 0);
+    EXPECT_EQ(value(ph, VHOURS_RE2), index == 1 ? 1 : 0);
+  }
+}
+
 // A reading's lines follow the record's measurement configuration, changed between readings and
 // back, as made afresh from it: I/O 2 and 6 meter inputs or state inputs, the lines measured.
 TEST_F(MetersTickLook, EachReadingsLinesFollowTheConfiguration) {

@@ -27,6 +27,7 @@
 #include <qxm/visu/meters.h>
 #include <qxm/ui/ui.h>
 
+#include <bit>
 #include <cstdio>
 #include <initializer_list>
 #include <cstring>
@@ -181,7 +182,7 @@ struct Held {
   std::uint32_t meters = 0, boxes = 0; // which slots below are known
   bool hoursKnown = false;
   MeterKey meter[24] = {}; // HT and LT of each line
-  int box[24] = {};        // the set boxes, then the reset boxes
+  std::uint32_t box = 0;   // bit k: slot k ticked (the set boxes, then the reset boxes)
   HoursKey hours = {};
   void forget() { meters = boxes = 0, hoursKnown = false; }
 };
@@ -227,7 +228,7 @@ HeldPanels &heldPanels() {
 
 // A box as a reading takes it: as shown when nothing changed its tab page since, else read.
 int heldOrRead(int panel, const Held *h, int slot, const int *control) {
-  return h && ((h->boxes >> slot) & 1u) ? h->box[slot] : box(panel, control);
+  return h && ((h->boxes >> slot) & 1u) ? static_cast<int>((h->box >> slot) & 1u) : box(panel, control);
 }
 
 void heldMeter(int panel, Held *h, int slot, const MeterKey &key, int valueControl, int unitControl) {
@@ -240,14 +241,21 @@ void heldMeter(int panel, Held *h, int slot, const MeterKey &key, int valueContr
     h->meter[slot] = key;
   }
 }
-void heldBox(int panel, Held *h, int slot, const int *control, bool on) {
-  const std::uint32_t mask = 1u << slot;
-  if (panel <= 0 || (h && (h->boxes & mask) && h->box[slot] == (on ? 1 : 0)))
+// The boxes of a tab page's slots (bit k of want ticks slot k) but those the page holds as
+// wanted already; control gives a slot's box.
+template <class ControlOf>
+void heldBoxes(int panel, Held *h, std::uint32_t slots, std::uint32_t want, ControlOf control) {
+  if (panel <= 0)
     return;
-  setBox(panel, control, on);
+  want &= slots;
+  std::uint32_t todo = h ? slots & (~h->boxes | (h->box ^ want)) : slots;
+  for (; todo; todo &= todo - 1) {
+    const int slot = std::countr_zero(todo);
+    setBox(panel, control(slot), (want >> slot) & 1u);
+  }
   if (h) {
-    h->boxes |= mask;
-    h->box[slot] = on ? 1 : 0;
+    h->boxes |= slots;
+    h->box = (h->box & ~slots) | want;
   }
 }
 
@@ -600,16 +608,13 @@ void vmetersVisuToPanel(DeviceConfig &r, int index) {
   std::memcpy(&s, rec, sizeof s);
   device_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.time, 1);
   // The set boxes, then the reset boxes (as vmetersSetSet and vmetersSetReset give them).
+  std::uint32_t wantInt = s.setInternal & 0xFFFu, wantFree = s.setFree & 0x7Fu;
   for (int n = 0; n < 12; ++n)
-    heldBox(pi, hi, n, kInt[n].set, (s.setInternal >> n) & 1);
-  for (int i = 0; i < 7; ++i)
-    heldBox(pf, hf, i, kFree[i].set, (s.setFree >> i) & 1);
-  for (int n = 0; n < 12; ++n)
-    heldBox(pi, hi, 12 + n, kInt[n].reset, (s.resetInternal >> htCount(n)) & 1);
-  for (int i = 0; i < 7; ++i)
-    heldBox(pf, hf, 12 + i, kFree[i].reset, (s.resetFree >> i) & 1);
-  for (int j = 0; j < 3; ++j)
-    heldBox(ph, hh, 12 + j, kHoursReset[j], (s.resetHours >> j) & 1);
+    wantInt |= ((s.resetInternal >> htCount(n)) & 1u) << (12 + n);
+  wantFree |= (s.resetFree & 0x7Fu) << 12;
+  heldBoxes(pi, hi, 0xFFFFFFu, wantInt, [](int k) { return k < 12 ? kInt[k].set : kInt[k - 12].reset; });
+  heldBoxes(pf, hf, 0x7F07Fu, wantFree, [](int k) { return k < 12 ? kFree[k].set : kFree[k - 12].reset; });
+  heldBoxes(ph, hh, 0x7000u, (s.resetHours & 7u) << 12, [](int k) { return kHoursReset[k - 12]; });
   const std::uint32_t setInternal = s.setInternal, setFree = s.setFree;
   // Browsing while stopped: the marks of the sample shown are cleared (the boxes keep them).
   if (!r.meterState.metersAllocated) {
