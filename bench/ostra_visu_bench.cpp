@@ -60,10 +60,23 @@ void BM_RawWindowRead(benchmark::State &state) {
 
 void BM_BuildVFLOAT(benchmark::State &state) { buildPanels<BuildVFLOAT>(state, bench()); }
 
-// The meters page: one tick (35, 50 and 8 registers), a set of one free meter (both blocks
-// read, then written), a reset of one internal line (one coil group), the panel with its
-// three tab pages built headless.
+// The meters page: one tick (35, 50 and 8 registers), the same three blocks read raw, a set of one free meter (both
+// blocks read, then written), a reset of one internal line (one coil group), the panel with its three tab pages built
+// headless.
 void BM_MetersTick(benchmark::State &state) { visuTicks(state, bench(), 5); }
+
+// The registers a meters tick requests, read raw through the same transfer call: the free
+// meters (35 from 1540), the internal meters (50 from 1580) and the operating hours (8 from
+// 1650), 3 transactions a tick as the simulator counts them for both.
+void BM_RawMetersRead(benchmark::State &state) {
+  Bench &b = bench();
+  std::vector<char> image(256);
+  countTransactions(state, b.sim, [&] {
+    benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 1539, 35, image.data()));
+    benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 1579, 50, image.data() + 72));
+    benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 1649, 8, image.data() + 172));
+  });
+}
 
 void BM_MetersSet(benchmark::State &state) {
   Bench &b = bench();
@@ -104,6 +117,7 @@ void BM_RawHarmonicsRead(benchmark::State &state) {
 void BM_BuildVHARM(benchmark::State &state) { buildPanels<BuildVHARM>(state, bench()); }
 
 BENCHMARK(BM_MetersTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawMetersRead)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MetersSet)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MetersReset)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildVMETERS)->UseRealTime()->Unit(benchmark::kMicrosecond);

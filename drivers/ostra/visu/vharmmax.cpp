@@ -30,8 +30,10 @@
 #include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 namespace qxm::ostra {
@@ -156,6 +158,107 @@ const Maxima kMaxima[2] = {{{&VHMAXU_U1, &VHMAXU_U2, &VHMAXU_U3},
                             {&VHMAXI_DI1, &VHMAXI_DI2, &VHMAXI_DI3},
                             {&VHMAXI_TI1, &VHMAXI_TI2, &VHMAXI_TI3}}};
 
+// What the last showing gave a panel's values, reset boxes and stamps, with the panel's
+// revision right after it. While that revision has not moved nothing changed any of the
+// panel's controls since (the user, other code, the cursor readout), so a control whose new
+// value equals the one it was given then holds it already; a panel whose revision moved is set
+// whole again. Setting a control to what it holds costs more than this comparison, and a tick
+// mostly brings the extremes it brought before.
+struct StampKey {
+  std::uint32_t stamp;
+  int local, dateFormat, charset;
+  bool operator==(const StampKey &) const = default;
+};
+constexpr int kHeldValues = 16, kHeldBoxes = 16, kHeldStamps = 16;
+struct Held {
+  std::uint64_t revision = 0;
+  std::uint32_t values = 0, boxes = 0, stamps = 0; // which slots below are known
+  std::uint64_t value[kHeldValues] = {};           // the doubles' bits: -0 is not 0 on a display
+  int box[kHeldBoxes] = {};
+  StampKey stamp[kHeldStamps] = {};
+  // A bar-graph tab: the rows and phases its bars were drawn from (its colours and range are
+  // controls of the same tab page).
+  bool drawn = false;
+  unsigned phases = 0;
+  std::uint16_t rows[3][ov::kHarmRowWords] = {};
+  void forget() { values = boxes = stamps = 0, drawn = false; }
+};
+
+class HeldPanels {
+public:
+  // Before a showing, each of its panels once: the panel's record, what it holds forgotten when
+  // anything changed the panel since. The records stay in place until the next showing.
+  void begin(std::initializer_list<int> panels) {
+    for (int panel : panels)
+      if (panel > 0 && !held_.find(panel))
+        held_.add(panel);
+  }
+  Held *held(int panel) {
+    Held *h = held_.find(panel);
+    std::uint64_t now = 0;
+    if (h && (GetPanelRevision(panel, &now) < 0 || now != h->revision))
+      h->forget();
+    return h;
+  }
+  // After the showing: the panel's revision with the page's own changes in it.
+  static void end(int panel, Held *h) {
+    if (h && GetPanelRevision(panel, &h->revision) < 0)
+      h->forget();
+  }
+  // What the panel holds when nothing changed it since the last showing, else null.
+  const Held *unchanged(int panel) {
+    const Held *h = panel > 0 ? held_.find(panel) : nullptr;
+    std::uint64_t now = 0;
+    return h && GetPanelRevision(panel, &now) >= 0 && now == h->revision ? h : nullptr;
+  }
+  void forget(int panel) { held_.forget(panel); }
+
+private:
+  ov::PanelKeys<Held> held_;
+};
+HeldPanels &heldPanels() {
+  static HeldPanels panels;
+  return panels;
+}
+
+// The value into its control unless the panel holds it.
+void heldValue(int panel, Held &h, int slot, int control, double v) {
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  const std::uint32_t mask = 1u << slot;
+  if ((h.values & mask) && h.value[slot] == bits)
+    return;
+  SetCtrlVal(panel, control, v);
+  h.values |= mask;
+  h.value[slot] = bits;
+}
+// The value recorded as held after it was set by other means (with its decimals).
+void heldSet(Held &h, int slot, double v) {
+  h.values |= 1u << slot;
+  h.value[slot] = std::bit_cast<std::uint64_t>(v);
+}
+void heldBox(int panel, Held &h, int slot, int control, int v) {
+  const std::uint32_t mask = 1u << slot;
+  if ((h.boxes & mask) && h.box[slot] == v)
+    return;
+  SetCtrlVal(panel, control, v);
+  h.boxes |= mask;
+  h.box[slot] = v;
+}
+// A stamp's texts with a two-digit year, unless the controls hold them for the same stamp,
+// local time, date format and character set (the last two as the showing found them).
+struct StampContext {
+  int dateFormat, charset;
+};
+void heldStamp(int panel, Held &h, int slot, int date, int time, std::uint32_t stamp, const StampContext &c) {
+  const StampKey key{stamp, fw::cviGetLocalTimeStamp(static_cast<int>(stamp)), c.dateFormat, c.charset};
+  const std::uint32_t mask = 1u << slot;
+  if ((h.stamps & mask) && h.stamp[slot] == key)
+    return;
+  vpageStamp(panel, date, time, stamp, 0);
+  h.stamps |= mask;
+  h.stamp[slot] = key;
+}
+
 core::LanguageEntry gLanguage[] = {
     {core::kLangValue, LW(50), &VHARMMAX_L1_5, -1, 0},   {core::kLangLabel, LW(45), &VHARMMAX_DATE, -1, 0},
     {core::kLangLabel, LW(54), &VHARMMAX_TIME, -1, 0},   {core::kLangLabel, LW(80), &VHARMMAX_START, -1, 0},
@@ -215,6 +318,60 @@ int tabPanel(const DeviceConfig &r, int graph) { return panelAt(r, kPage.tabs[gr
 // Set while a reading of this page's own runs: the configuration report belongs to it.
 bool gReading = false;
 
+// The reset boxes into the flag bytes as vharmmaxGetResetValues reads them, a box of a tab page
+// that nothing changed since the last showing taken as it was shown.
+void readResetBoxes(const DeviceConfig &r, std::uint8_t flags[4]) {
+  HeldPanels &held = heldPanels();
+  const Held *hv = held.unchanged(valsPanel(r));
+  const Held *ht[2] = {held.unchanged(tabPanel(r, 0)), held.unchanged(tabPanel(r, 1))};
+  std::uint32_t f = 0;
+  for (int k = 0, onVals = 0; k < static_cast<int>(std::size(kResetBoxes)); ++k) {
+    const ResetBox &b = kResetBoxes[k];
+    const Held *h = b.slot == PNL_VHMAXVALS ? hv : ht[b.slot == PNL_VHMAXU ? 0 : 1];
+    const int slot = b.slot == PNL_VHMAXVALS ? onVals++ : 0;
+    int ticked = 0;
+    if (h && (h->boxes >> slot) & 1u) {
+      ticked = h->box[slot];
+    } else {
+      const int panel = panelAt(r, b.slot);
+      if (panel <= 0 || GetCtrlVal(panel, *b.control, &ticked) < 0)
+        ticked = 0;
+    }
+    if (ticked)
+      f |= b.bits;
+  }
+  for (int k = 0; k < 4; ++k)
+    flags[k] = static_cast<std::uint8_t>(f >> (8 * k));
+}
+
+// Whether two measurement configurations are the same, member by member (no padding compared).
+bool sameConfig(const MeasConfig &a, const MeasConfig &b) {
+  return std::memcmp(a.moduleType, b.moduleType, sizeof a.moduleType) == 0 &&
+         std::memcmp(a.inputFunction, b.inputFunction, sizeof a.inputFunction) == 0 &&
+         std::memcmp(&a.meas, &b.meas, sizeof a.meas) == 0 && std::memcmp(&a.mean, &b.mean, sizeof a.mean) == 0 &&
+         std::memcmp(a.digital, b.digital, sizeof a.digital) == 0;
+}
+
+// The unbalance and distortion masks of a reading: they follow the record's measurement
+// configuration alone, so they are made again only when it changed.
+void configMasks(const DeviceConfig &r, std::uint16_t *unb, std::uint16_t *verz) {
+  struct Kept {
+    bool valid = false;
+    MeasConfig config;
+    std::uint16_t unb = 0, verz = 0;
+  };
+  static Kept kept;
+  const MeasConfig c = ostraMeasConfig(r);
+  if (!kept.valid || !sameConfig(kept.config, c)) {
+    kept.config = c;
+    kept.unb = vharmGetUnbVisibleBitMask(r);
+    kept.verz = vharmGetVerzVisibleBitMask(r);
+    kept.valid = true;
+  }
+  *unb = kept.unb;
+  *verz = kept.verz;
+}
+
 void complete(DeviceConfig &r, char *record) {
   HarmMaxSample s;
   std::memcpy(&s, record, sizeof s);
@@ -226,9 +383,8 @@ void complete(DeviceConfig &r, char *record) {
   s.netzform = static_cast<std::uint8_t>(r.p.meas.netzform);
   s.freqRange = static_cast<std::uint8_t>(r.p.meas.freqRange);
   cmeasGetUInenn(r, &s.nominalVoltage, &s.nominalCurrent);
-  s.unbMask = vharmGetUnbVisibleBitMask(r);
-  s.verzMask = vharmGetVerzVisibleBitMask(r);
-  vharmmaxGetResetValues(r, s.reset);
+  configMasks(r, &s.unbMask, &s.verzMask);
+  readResetBoxes(r, s.reset);
   std::memcpy(record, &s, sizeof s);
 }
 
@@ -436,25 +592,49 @@ void vharmmaxVisuToPanel(DeviceConfig &r, int index) {
     return;
   HarmMaxSample s;
   std::memcpy(&s, record, sizeof s);
+  const int tabs[2] = {tabPanel(r, 0), tabPanel(r, 1)};
+  HeldPanels &held = heldPanels();
+  held.begin({vals, tabs[0], tabs[1]});
+  Held &hv = *held.held(vals);
+  Held *ht[2] = {held.held(tabs[0]), held.held(tabs[1])};
   vharmmaxVisibleControls(r, &s);
   // The bars follow the sample's own connection type, as its names and visibility do.
   const auto lineMask = static_cast<unsigned>(cmeasLineMask(s.netzform));
-  vharmmaxSetResetValues(r, s.reset);
+  // The reset boxes, each showing the first flag bit it owns.
+  std::uint32_t flags = 0;
+  for (int k = 0; k < 4; ++k)
+    flags |= static_cast<std::uint32_t>(s.reset[k]) << (8 * k);
+  for (int k = 0, onVals = 0; k < static_cast<int>(std::size(kResetBoxes)); ++k) {
+    const ResetBox &b = kResetBoxes[k];
+    const int on = (flags & b.shown) ? 1 : 0;
+    if (b.slot == PNL_VHMAXVALS)
+      heldBox(vals, hv, onVals++, *b.control, on);
+    else
+      heldBox(tabs[b.slot == PNL_VHMAXU ? 0 : 1], *ht[b.slot == PNL_VHMAXU ? 0 : 1], 0, *b.control, on);
+  }
   const int iP = cmeasCalcPowerIndex(s.nominalVoltage, s.nominalCurrent);
   const float reference = s.nominalVoltage * s.nominalCurrent;
   vpageStamp(panel, VHARMMAX_DATE, VHARMMAX_TIME, s.time, 1);
+  const StampContext context{fw::DateFormatCode, fw::GetCharacterSetID()};
   for (int g = 0; g < 2; ++g) {
     const Maxima &m = kMaxima[g];
-    const int tab = tabPanel(r, g);
     for (int n = 0; n < 3; ++n) {
-      SetCtrlVal(tab, *m.value[n], static_cast<double>(s.values1[4 + 3 * g + n]));
-      vpageStamp(tab, *m.date[n], *m.time[n], s.stamps1[4 + 3 * g + n], 0);
+      heldValue(tabs[g], *ht[g], n, *m.value[n], static_cast<double>(s.values1[4 + 3 * g + n]));
+      heldStamp(tabs[g], *ht[g], n, *m.date[n], *m.time[n], s.stamps1[4 + 3 * g + n], context);
     }
-    harmDrawTab(r, kPage, g, s.rows, lineMask);
+    // The bars: drawn again unless the tab holds them from the same rows and phases.
+    const unsigned phases = (lineMask >> (3 * g)) & 7u;
+    Held &t = *ht[g];
+    if (!t.drawn || t.phases != phases || std::memcmp(t.rows, s.rows[3 * g], sizeof t.rows) != 0) {
+      harmDrawTab(r, kPage, g, s.rows, lineMask);
+      t.drawn = true;
+      t.phases = phases;
+      std::memcpy(t.rows, s.rows[3 * g], sizeof t.rows);
+    }
   }
   for (int k = 0; k < 4; ++k) {
-    SetCtrlVal(vals, *kUnbRows[k].value, static_cast<double>(s.values1[k]));
-    vpageStamp(vals, *kUnbRows[k].date, *kUnbRows[k].time, s.stamps1[k], 0);
+    heldValue(vals, hv, k, *kUnbRows[k].value, static_cast<double>(s.values1[k]));
+    heldStamp(vals, hv, k, *kUnbRows[k].date, *kUnbRows[k].time, s.stamps1[k], context);
   }
   // The powers' decimals and unit labels follow the nominal values alone: set again only when
   // they changed for this panel.
@@ -463,15 +643,19 @@ void vharmmaxVisuToPanel(DeviceConfig &r, int index) {
   for (int k = 0; k < 12; ++k) {
     const Row &w = kBlock2Rows[k];
     if (k < 8 && !dress) {
-      SetCtrlVal(vals, *w.value, static_cast<double>(s.values2[k]) / qxm::visu::vmeasPrefixFactor(iP));
+      heldValue(vals, hv, 4 + k, *w.value, static_cast<double>(s.values2[k]) / qxm::visu::vmeasPrefixFactor(iP));
     } else if (k < 8) {
       vmeasValueToControl(vals, *w.value, s.values2[k], iP, reference);
+      heldSet(hv, 4 + k, static_cast<double>(s.values2[k]) / qxm::visu::vmeasPrefixFactor(iP));
       SetCtrlAttribute(vals, *w.value, ATTR_LABEL_TEXT, vpageUnitText(UnitClass::ReactivePower, iP));
     } else {
-      SetCtrlVal(vals, *w.value, static_cast<double>(s.values2[k]));
+      heldValue(vals, hv, 4 + k, *w.value, static_cast<double>(s.values2[k]));
     }
-    vpageStamp(vals, *w.date, *w.time, s.stamps2[k], 0);
+    heldStamp(vals, hv, 4 + k, *w.date, *w.time, s.stamps2[k], context);
   }
+  HeldPanels::end(vals, &hv);
+  HeldPanels::end(tabs[0], ht[0]);
+  HeldPanels::end(tabs[1], ht[1]);
 }
 
 void vharmmaxGetCursorPosition(DeviceConfig &r, int graph) { harmGetCursorPosition(r, kPage, graph); }

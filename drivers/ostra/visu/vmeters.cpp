@@ -27,7 +27,9 @@
 #include <qxm/visu/meters.h>
 #include <qxm/ui/ui.h>
 
+#include <bit>
 #include <cstdio>
+#include <initializer_list>
 #include <cstring>
 
 namespace qxm::ostra {
@@ -158,6 +160,105 @@ void setBox(int panel, const int *control, bool on) {
     SetCtrlVal(panel, *control, on ? 1 : 0);
 }
 
+// What the last showing gave each tab page's meters, boxes and hours, with the tab page's
+// revision right after it. While that revision has not moved nothing changed any of its
+// controls since (the user typing a value or ticking a box, other code), so a meter shown from
+// the same count, exponent and unit, a box given the same state and hours from the same
+// counters and sources are held already; a tab page whose revision moved is set whole again.
+// Composing a meter's value and unit costs more than this comparison, and most counts stand
+// still from one tick to the next.
+struct MeterKey {
+  std::uint32_t count;
+  int exponent, unit;
+  bool operator==(const MeterKey &) const = default;
+};
+struct HoursKey {
+  std::uint32_t hours[4];
+  std::uint8_t sources[4];
+  bool operator==(const HoursKey &) const = default;
+};
+struct Held {
+  std::uint64_t revision = 0;
+  std::uint32_t meters = 0, boxes = 0; // which slots below are known
+  bool hoursKnown = false;
+  MeterKey meter[24] = {}; // HT and LT of each line
+  std::uint32_t box = 0;   // bit k: slot k ticked (the set boxes, then the reset boxes)
+  HoursKey hours = {};
+  void forget() { meters = boxes = 0, hoursKnown = false; }
+};
+
+class HeldPanels {
+public:
+  // Before a showing, each of its panels once: the panel's record, what it holds forgotten when
+  // anything changed the panel since. The records stay in place until the next showing.
+  void begin(std::initializer_list<int> panels) {
+    for (int panel : panels)
+      if (panel > 0 && !held_.find(panel))
+        held_.add(panel);
+  }
+  Held *held(int panel) {
+    if (panel <= 0)
+      return nullptr;
+    Held *h = held_.find(panel);
+    std::uint64_t now = 0;
+    if (h && (GetPanelRevision(panel, &now) < 0 || now != h->revision))
+      h->forget();
+    return h;
+  }
+  // After the showing: the panel's revision with the page's own changes in it.
+  static void end(int panel, Held *h) {
+    if (h && GetPanelRevision(panel, &h->revision) < 0)
+      h->forget();
+  }
+  // What the panel holds when nothing changed it since the last showing, else null.
+  const Held *unchanged(int panel) {
+    const Held *h = panel > 0 ? held_.find(panel) : nullptr;
+    std::uint64_t now = 0;
+    return h && GetPanelRevision(panel, &now) >= 0 && now == h->revision ? h : nullptr;
+  }
+  void forget(int panel) { held_.forget(panel); }
+
+private:
+  mv::PanelKeys<Held> held_;
+};
+HeldPanels &heldPanels() {
+  static HeldPanels panels;
+  return panels;
+}
+
+// A box as a reading takes it: as shown when nothing changed its tab page since, else read.
+int heldOrRead(int panel, const Held *h, int slot, const int *control) {
+  return h && ((h->boxes >> slot) & 1u) ? static_cast<int>((h->box >> slot) & 1u) : box(panel, control);
+}
+
+void heldMeter(int panel, Held *h, int slot, const MeterKey &key, int valueControl, int unitControl) {
+  const std::uint32_t mask = 1u << slot;
+  if (h && (h->meters & mask) && h->meter[slot] == key)
+    return;
+  mv::MeterValToControl(panel, key.count, key.exponent, key.unit, valueControl, unitControl);
+  if (h) {
+    h->meters |= mask;
+    h->meter[slot] = key;
+  }
+}
+// The boxes of a tab page's slots (bit k of want ticks slot k) but those the page holds as
+// wanted already; control gives a slot's box.
+template <class ControlOf>
+void heldBoxes(int panel, Held *h, std::uint32_t slots, std::uint32_t want, ControlOf control) {
+  if (panel <= 0)
+    return;
+  want &= slots;
+  std::uint32_t todo = h ? slots & (~h->boxes | (h->box ^ want)) : slots;
+  for (; todo; todo &= todo - 1) {
+    const int slot = std::countr_zero(todo);
+    setBox(panel, control(slot), (want >> slot) & 1u);
+  }
+  if (h) {
+    h->boxes |= slots;
+    h->box = (h->box & ~slots) | want;
+  }
+}
+
 int read(DeviceConfig &r, int request, int count, void *to) {
   return fw::cviGetData(devGeraeteID, addrOf(r), QXM_COM_HOLDING, request, count, static_cast<char *>(to));
 }
@@ -184,18 +285,63 @@ std::uint16_t freeUnitOf(const DeviceConfig &r, int meter) {
   }
 }
 
+// Whether two measurement configurations are the same, member by member (no padding compared).
+bool sameConfig(const MeasConfig &a, const MeasConfig &b) {
+  return std::memcmp(a.moduleType, b.moduleType, sizeof a.moduleType) == 0 &&
+         std::memcmp(a.inputFunction, b.inputFunction, sizeof a.inputFunction) == 0 &&
+         std::memcmp(&a.meas, &b.meas, sizeof a.meas) == 0 && std::memcmp(&a.mean, &b.mean, sizeof a.mean) == 0 &&
+         std::memcmp(a.digital, b.digital, sizeof a.digital) == 0;
+}
+
+// The lines a reading shows follow the record's measurement configuration alone: the masks
+// are made again only when it changed.
+void configMasks(const DeviceConfig &r, std::uint16_t *internal, std::uint16_t *free) {
+  struct Kept {
+    bool valid = false;
+    MeasConfig config;
+    std::uint16_t internal = 0, free = 0;
+  };
+  static Kept kept;
+  const MeasConfig c = ostraMeasConfig(r);
+  if (!kept.valid || !sameConfig(kept.config, c)) {
+    kept.config = c;
+    kept.internal = vmetersGetIntVisibleMask(r);
+    kept.free = vmetersGetFreeVisibleMask(r);
+    kept.valid = true;
+  }
+  *internal = kept.internal;
+  *free = kept.free;
+}
+
 // The configuration part of a sample from the record and the boxes.
 void fillConfig(DeviceConfig &r, MetersSample &s) {
   s.tariffMask = static_cast<std::uint16_t>(cmetersGetTariffMask(r));
   for (int i = 0; i < 7; ++i)
     s.freeUnit[i] = freeUnitOf(r, i);
-  s.internalVisible = vmetersGetIntVisibleMask(r);
-  s.freeVisible = vmetersGetFreeVisibleMask(r);
+  configMasks(r, &s.internalVisible, &s.freeVisible);
   // The sources of operating-hours counters 1-3 close the logic block.
   std::memcpy(s.counterSource, r.p.logic.counter, 3);
   s.counterSource[3] = 0;
-  vmetersGetSet(r, &s.setInternal, &s.setFree);
-  vmetersGetReset(r, &s.resetInternal, &s.resetFree, &s.resetHours);
+  // The boxes as vmetersGetSet and vmetersGetReset read them.
+  HeldPanels &held = heldPanels();
+  const int pi = pInt(r), pf = pFree(r), ph = pHours(r);
+  const Held *hi = held.unchanged(pi), *hf = held.unchanged(pf), *hh = held.unchanged(ph);
+  s.setInternal = s.setFree = s.resetInternal = s.resetFree = s.resetHours = 0;
+  for (int n = 0; n < 12; ++n) {
+    if (heldOrRead(pi, hi, n, kInt[n].set))
+      s.setInternal |= 1u << n;
+    if (heldOrRead(pi, hi, 12 + n, kInt[n].reset))
+      s.resetInternal |= (1u << htCount(n)) | (1u << ltCount(n));
+  }
+  for (int i = 0; i < 7; ++i) {
+    if (heldOrRead(pf, hf, i, kFree[i].set))
+      s.setFree |= 1u << i;
+    if (heldOrRead(pf, hf, 12 + i, kFree[i].reset))
+      s.resetFree |= (1u << i) | (1u << (i + 7));
+  }
+  for (int j = 0; j < 3; ++j)
+    if (heldOrRead(ph, hh, 12 + j, kHoursReset[j]))
+      s.resetHours |= 1u << j;
 }
 
 void complete(DeviceConfig &r, char *record) {
@@ -242,6 +388,8 @@ void updateLanguage(DeviceConfig &r) {
     fw::cviSetTabPageCharacterSet(panel, VMETERS_TAB, i);
   }
   vhoursUpdateLanguage(r);
+  // The counters' sources are named in the language: shown afresh in the new one.
+  heldPanels().forget(pHours(r));
   vmetersVisuToPanel(r, -1);
 }
 
@@ -447,6 +595,10 @@ void vmetersVisuToPanel(DeviceConfig &r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
+  HeldPanels &held = heldPanels();
+  const int pi = pInt(r), pf = pFree(r), ph = pHours(r);
+  held.begin({pi, pf, ph});
+  Held *hi = held.held(pi), *hf = held.held(pf), *hh = held.held(ph);
   vmetersVisibleControls(r, index);
   index = resolve(r, index);
   char *rec = visuSample(r, kType, index);
@@ -455,34 +607,52 @@ void vmetersVisuToPanel(DeviceConfig &r, int index) {
   MetersSample s;
   std::memcpy(&s, rec, sizeof s);
   device_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.time, 1);
-  vmetersSetSet(r, s.setInternal, s.setFree);
-  vmetersSetReset(r, s.resetInternal, s.resetFree, s.resetHours);
+  // The set boxes, then the reset boxes (as vmetersSetSet and vmetersSetReset give them).
+  std::uint32_t wantInt = s.setInternal & 0xFFFu, wantFree = s.setFree & 0x7Fu;
+  for (int n = 0; n < 12; ++n)
+    wantInt |= ((s.resetInternal >> htCount(n)) & 1u) << (12 + n);
+  wantFree |= (s.resetFree & 0x7Fu) << 12;
+  heldBoxes(pi, hi, 0xFFFFFFu, wantInt, [](int k) { return k < 12 ? kInt[k].set : kInt[k - 12].reset; });
+  heldBoxes(pf, hf, 0x7F07Fu, wantFree, [](int k) { return k < 12 ? kFree[k].set : kFree[k - 12].reset; });
+  heldBoxes(ph, hh, 0x7000u, (s.resetHours & 7u) << 12, [](int k) { return kHoursReset[k - 12]; });
   const std::uint32_t setInternal = s.setInternal, setFree = s.setFree;
   // Browsing while stopped: the marks of the sample shown are cleared (the boxes keep them).
   if (!r.meterState.metersAllocated) {
     s.setInternal = s.setFree = 0;
     std::memcpy(rec, &s, sizeof s);
   }
-  if (const int p = pInt(r); p > 0)
+  if (pi > 0)
     for (int n = 0; n < 12; ++n) {
       if (r.meterState.metersAllocated && ((setInternal >> n) & 1))
         continue; // a typed value stays while the page runs
       const IntLine &l = kInt[n];
       const int unit = ((kActiveLines >> n) & 1) ? kUnitActive : kUnitReactive;
-      mv::MeterValToControl(p, s.internal[htCount(n)], s.internalExponent, unit, *l.ht, *l.unitHt);
-      mv::MeterValToControl(p, s.internal[ltCount(n)], s.internalExponent, unit, *l.lt, *l.unitLt);
+      heldMeter(pi, hi, 2 * n, {s.internal[htCount(n)], s.internalExponent, unit}, *l.ht, *l.unitHt);
+      heldMeter(pi, hi, 2 * n + 1, {s.internal[ltCount(n)], s.internalExponent, unit}, *l.lt, *l.unitLt);
     }
-  if (const int p = pFree(r); p > 0)
+  if (pf > 0)
     for (int i = 0; i < 7; ++i) {
       if (r.meterState.metersAllocated && ((setFree >> i) & 1))
         continue;
       const FreeLine &l = kFree[i];
-      mv::MeterValToControl(p, s.freeHt[i], s.freeExponent[i], s.freeUnit[i], *l.ht, *l.unitHt);
-      mv::MeterValToControl(p, s.freeLt[i], s.freeExponent[i], s.freeUnit[i], *l.lt, *l.unitLt);
+      heldMeter(pf, hf, 2 * i, {s.freeHt[i], s.freeExponent[i], s.freeUnit[i]}, *l.ht, *l.unitHt);
+      heldMeter(pf, hf, 2 * i + 1, {s.freeLt[i], s.freeExponent[i], s.freeUnit[i]}, *l.lt, *l.unitLt);
     }
   SetCtrlVal(panel, VMETERS_LEDHT, s.tariff == 0 ? 1 : 0);
   SetCtrlVal(panel, VMETERS_LEDLT, s.tariff != 0 ? 1 : 0);
-  vhoursVisuToPanel(r, s);
+  HoursKey hours{};
+  std::memcpy(hours.hours, s.hours, sizeof hours.hours);
+  std::memcpy(hours.sources, s.counterSource, sizeof hours.sources);
+  if (!hh || !hh->hoursKnown || !(hh->hours == hours)) {
+    vhoursVisuToPanel(r, s);
+    if (hh) {
+      hh->hoursKnown = true;
+      hh->hours = hours;
+    }
+  }
+  HeldPanels::end(pi, hi);
+  HeldPanels::end(pf, hf);
+  HeldPanels::end(ph, hh);
 }
 
 int vmeterReadMeterIntValues(DeviceConfig &r, int index, int count, double *values) {
