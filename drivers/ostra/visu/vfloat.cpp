@@ -64,10 +64,6 @@ int panelOf(const DeviceConfig &r) { return r.panels[PNL_VFLOAT]; }
 
 std::uint16_t mapCode(const DeviceConfig &r, int n) { return r.p.mapFloat.quantity[n]; }
 
-int unitCodeIn(const MeasConfig &c, int code) {
-  return (meastypeGetUnitCode(c, code) | meastypeGetUnitVorsatz(c, code)) & 0xFFFF;
-}
-
 // The sample's codes, units and mean words from the record; values divided by the factor of
 // their unit's prefix.
 void complete(DeviceConfig &r, char *record) {
@@ -76,7 +72,7 @@ void complete(DeviceConfig &r, char *record) {
   const MeasConfig config = ostraMeasConfig(r); // once for the whole sample
   for (int n = 0; n < kFloatValues; ++n) {
     const std::uint16_t code = mapCode(r, n);
-    const int unit = unitCodeIn(config, code);
+    const int unit = vpageUnitCode(config, code);
     s.codes[n] = code;
     s.units[n] = static_cast<std::uint16_t>(unit);
     const float factor = fw::unitGetFactor(unit);
@@ -196,7 +192,11 @@ void vfloatAddPage(VisuPage &p) {
   p.fn = &kFunctions;
 }
 
-int vreg16GetUnitCode(const DeviceConfig &r, int code) { return unitCodeIn(ostraMeasConfig(r), code); }
+int vpageUnitCode(const MeasConfig &c, int code) {
+  return (meastypeGetUnitCode(c, code) | meastypeGetUnitVorsatz(c, code)) & 0xFFFF;
+}
+
+int vreg16GetUnitCode(const DeviceConfig &r, int code) { return vpageUnitCode(ostraMeasConfig(r), code); }
 
 int vfloatGetValues(DeviceConfig &r) {
   if (fw::cviHasAsyncImport())
