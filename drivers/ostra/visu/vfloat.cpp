@@ -25,8 +25,10 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace qxm::ostra {
 using namespace qxm::measurement;
@@ -83,14 +85,38 @@ void complete(DeviceConfig &r, char *record) {
   std::memcpy(record, &s, sizeof s);
 }
 
+// Fields of 0 up to the width's digits, zero-padded to the width and joined by the separator,
+// into text (room for 14 characters); false, and nothing written, when a field lies outside.
+bool joinFields(char *text, std::initializer_list<std::pair<int, int>> fields, char separator) {
+  char *p = text;
+  for (const auto &[value, width] : fields) {
+    if (value < 0 || value >= (width == 4 ? 10000 : 100))
+      return false;
+  }
+  for (const auto &[value, width] : fields) {
+    if (p != text)
+      *p++ = separator;
+    int v = value;
+    for (int d = width - 1; d >= 0; --d, v /= 10)
+      p[d] = static_cast<char>('0' + v % 10);
+    p += width;
+  }
+  *p = '\0';
+  return true;
+}
+
 // Date and time of a sample's stamp, local time; "---" for a stamp never set.
 void stampToControls(int panel, std::uint32_t stamp) {
   char date[32] = "---", time[32] = "---";
   if (stamp != core::kStampNotSet && stamp != core::kStampNotSetAll) {
     int dt[6];
     core::timeGetDateTime(core::timeGetLocalTimeStamp(stamp), dt);
-    std::snprintf(date, sizeof date, "%02d.%02d.%04d", dt[2], dt[1], dt[0]);
-    std::snprintf(time, sizeof time, "%02d:%02d:%02d", dt[3], dt[4], dt[5]);
+    // Every sample has a time of its own: the fields a clock gives are put together digit by
+    // digit, as the formatter writes them; any other goes through the formatter.
+    if (!joinFields(date, {{dt[2], 2}, {dt[1], 2}, {dt[0], 4}}, '.'))
+      std::snprintf(date, sizeof date, "%02d.%02d.%04d", dt[2], dt[1], dt[0]);
+    if (!joinFields(time, {{dt[3], 2}, {dt[4], 2}, {dt[5], 2}}, ':'))
+      std::snprintf(time, sizeof time, "%02d:%02d:%02d", dt[3], dt[4], dt[5]);
   }
   SetCtrlVal(panel, VFLOAT_DATE, date);
   SetCtrlVal(panel, VFLOAT_TIME, time);
