@@ -29,6 +29,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace qxm::ostra {
 using namespace qxm::measurement;
@@ -66,18 +67,53 @@ int panelOf(const DeviceConfig &r) { return r.panels[PNL_VFLOAT]; }
 
 std::uint16_t mapCode(const DeviceConfig &r, int n) { return r.p.mapFloat.quantity[n]; }
 
+// The unit codes of the map's quantities, with their prefixes' factors, follow from the codes
+// and from the parts of the record the measurement configuration is made of (ostraMeasConfig):
+// worked out again only when one of those bytes changed since the last sample.
+struct MapUnits {
+  std::vector<unsigned char> key;
+  int unit[kFloatValues] = {};
+  float factor[kFloatValues] = {};
+};
+
+const MapUnits &mapUnits(const DeviceConfig &r) {
+  static MapUnits known;
+  std::vector<unsigned char> key;
+  const auto add = [&key](const auto &part) {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(&part);
+    key.insert(key.end(), bytes, bytes + sizeof part);
+  };
+  add(r.p.mapFloat.quantity);
+  add(r.p.hw.modules);
+  for (const IoSlot &slot : r.p.io)
+    add(slot.digital);
+  add(r.p.mean);
+  add(r.p.meas);
+  add(r.p.clock.syncSource);
+  add(r.p.logger.sync);
+  if (key == known.key)
+    return known;
+  const MeasConfig config = ostraMeasConfig(r); // once for the whole map
+  for (int n = 0; n < kFloatValues; ++n) {
+    known.unit[n] = vpageUnitCode(config, mapCode(r, n));
+    known.factor[n] = fw::unitGetFactor(known.unit[n]);
+  }
+  known.key = std::move(key);
+  return known;
+}
+
 // The sample's codes, units and mean words from the record; values divided by the factor of
 // their unit's prefix.
 void complete(DeviceConfig &r, char *record) {
   FloatSample s;
   std::memcpy(&s, record, sizeof s);
-  const MeasConfig config = ostraMeasConfig(r); // once for the whole sample
+  const MapUnits &units = mapUnits(r);
   for (int n = 0; n < kFloatValues; ++n) {
     const std::uint16_t code = mapCode(r, n);
-    const int unit = vpageUnitCode(config, code);
+    const int unit = units.unit[n];
     s.codes[n] = code;
     s.units[n] = static_cast<std::uint16_t>(unit);
-    const float factor = fw::unitGetFactor(unit);
+    const float factor = units.factor[n];
     if (factor != 0.0f)
       s.values[n] /= factor;
   }
