@@ -17,6 +17,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/digital.h>
 #include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
@@ -188,8 +189,14 @@ int vdigitalGetValues(DeviceConfig &r) {
 }
 
 void vdigitalVisibleControls(DeviceConfig &r, const DigitalSample *sample) {
-  ov::vdigitalVisibleControlMask(panelOf(r), ov::vdigitalDigitalMask(sample ? sample->modules : r.p.hw.modules), kOut,
-                                 kC, kDir, kCo, kIo);
+  const int panel = panelOf(r);
+  const std::uint16_t mask = ov::vdigitalDigitalMask(sample ? sample->modules : r.p.hw.modules);
+  // The positions holding digital modules alone decide which rows show: every sample would
+  // hide and show some fifty controls again.
+  static visu::AppliedKeys<std::uint16_t> shownMask;
+  if (panel <= 0 || !shownMask.take(panel, mask))
+    return;
+  ov::vdigitalVisibleControlMask(panel, mask, kOut, kC, kDir, kCo, kIo);
 }
 
 void vdigitalPlotTraces(DeviceConfig &r, const DigitalSample &shown) {

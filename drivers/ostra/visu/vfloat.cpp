@@ -25,8 +25,11 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace qxm::ostra {
 using namespace qxm::measurement;
@@ -64,8 +67,39 @@ int panelOf(const DeviceConfig &r) { return r.panels[PNL_VFLOAT]; }
 
 std::uint16_t mapCode(const DeviceConfig &r, int n) { return r.p.mapFloat.quantity[n]; }
 
-int unitCodeIn(const MeasConfig &c, int code) {
-  return (meastypeGetUnitCode(c, code) | meastypeGetUnitVorsatz(c, code)) & 0xFFFF;
+// The unit codes of the map's quantities, with their prefixes' factors, follow from the codes
+// and from the parts of the record the measurement configuration is made of (ostraMeasConfig):
+// worked out again only when one of those bytes changed since the last sample.
+struct MapUnits {
+  std::vector<unsigned char> key;
+  int unit[kFloatValues] = {};
+  float factor[kFloatValues] = {};
+};
+
+const MapUnits &mapUnits(const DeviceConfig &r) {
+  static MapUnits known;
+  std::vector<unsigned char> key;
+  const auto add = [&key](const auto &part) {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(&part);
+    key.insert(key.end(), bytes, bytes + sizeof part);
+  };
+  add(r.p.mapFloat.quantity);
+  add(r.p.hw.modules);
+  for (const IoSlot &slot : r.p.io)
+    add(slot.digital);
+  add(r.p.mean);
+  add(r.p.meas);
+  add(r.p.clock.syncSource);
+  add(r.p.logger.sync);
+  if (key == known.key)
+    return known;
+  const MeasConfig config = ostraMeasConfig(r); // once for the whole map
+  for (int n = 0; n < kFloatValues; ++n) {
+    known.unit[n] = vpageUnitCode(config, mapCode(r, n));
+    known.factor[n] = fw::unitGetFactor(known.unit[n]);
+  }
+  known.key = std::move(key);
+  return known;
 }
 
 // The sample's codes, units and mean words from the record; values divided by the factor of
@@ -73,18 +107,38 @@ int unitCodeIn(const MeasConfig &c, int code) {
 void complete(DeviceConfig &r, char *record) {
   FloatSample s;
   std::memcpy(&s, record, sizeof s);
-  const MeasConfig config = ostraMeasConfig(r); // once for the whole sample
+  const MapUnits &units = mapUnits(r);
   for (int n = 0; n < kFloatValues; ++n) {
     const std::uint16_t code = mapCode(r, n);
-    const int unit = unitCodeIn(config, code);
+    const int unit = units.unit[n];
     s.codes[n] = code;
     s.units[n] = static_cast<std::uint16_t>(unit);
-    const float factor = fw::unitGetFactor(unit);
+    const float factor = units.factor[n];
     if (factor != 0.0f)
       s.values[n] /= factor;
   }
   std::memcpy(s.means, r.p.mean.meanTypes, sizeof s.means);
   std::memcpy(record, &s, sizeof s);
+}
+
+// Fields of 0 up to the width's digits, zero-padded to the width and joined by the separator,
+// into text (room for 14 characters); false, and nothing written, when a field lies outside.
+bool joinFields(char *text, std::initializer_list<std::pair<int, int>> fields, char separator) {
+  char *p = text;
+  for (const auto &[value, width] : fields) {
+    if (value < 0 || value >= (width == 4 ? 10000 : 100))
+      return false;
+  }
+  for (const auto &[value, width] : fields) {
+    if (p != text)
+      *p++ = separator;
+    int v = value;
+    for (int d = width - 1; d >= 0; --d, v /= 10)
+      p[d] = static_cast<char>('0' + v % 10);
+    p += width;
+  }
+  *p = '\0';
+  return true;
 }
 
 // Date and time of a sample's stamp, local time; "---" for a stamp never set.
@@ -93,8 +147,12 @@ void stampToControls(int panel, std::uint32_t stamp) {
   if (stamp != core::kStampNotSet && stamp != core::kStampNotSetAll) {
     int dt[6];
     core::timeGetDateTime(core::timeGetLocalTimeStamp(stamp), dt);
-    std::snprintf(date, sizeof date, "%02d.%02d.%04d", dt[2], dt[1], dt[0]);
-    std::snprintf(time, sizeof time, "%02d:%02d:%02d", dt[3], dt[4], dt[5]);
+    // Every sample has a time of its own: the fields a clock gives are put together digit by
+    // digit, as the formatter writes them; any other goes through the formatter.
+    if (!joinFields(date, {{dt[2], 2}, {dt[1], 2}, {dt[0], 4}}, '.'))
+      std::snprintf(date, sizeof date, "%02d.%02d.%04d", dt[2], dt[1], dt[0]);
+    if (!joinFields(time, {{dt[3], 2}, {dt[4], 2}, {dt[5], 2}}, ':'))
+      std::snprintf(time, sizeof time, "%02d:%02d:%02d", dt[3], dt[4], dt[5]);
   }
   SetCtrlVal(panel, VFLOAT_DATE, date);
   SetCtrlVal(panel, VFLOAT_TIME, time);
@@ -196,7 +254,11 @@ void vfloatAddPage(VisuPage &p) {
   p.fn = &kFunctions;
 }
 
-int vreg16GetUnitCode(const DeviceConfig &r, int code) { return unitCodeIn(ostraMeasConfig(r), code); }
+int vpageUnitCode(const MeasConfig &c, int code) {
+  return (meastypeGetUnitCode(c, code) | meastypeGetUnitVorsatz(c, code)) & 0xFFFF;
+}
+
+int vreg16GetUnitCode(const DeviceConfig &r, int code) { return vpageUnitCode(ostraMeasConfig(r), code); }
 
 int vfloatGetValues(DeviceConfig &r) {
   if (fw::cviHasAsyncImport())

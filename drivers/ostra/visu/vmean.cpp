@@ -15,9 +15,11 @@
 #include "qxm/ostra/panels/vmean.h"
 #include "vpage.h"
 
+#include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
+#include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -211,19 +213,112 @@ void setBoxes(int panel, const Rows &rows, int value) {
   }
 }
 
+// What this page last wrote into a tab panel. While the panel's revision is still the one it
+// had after those writes, it holds exactly what they left: a row's values, times and unit text
+// whose inputs are the same need no writing, and the reset boxes hold the marks last written.
+// Anything else that changes the panel (a box ticked, a value typed, another page's code) moves
+// its revision, and everything is written, and the boxes read, again.
+struct ShownPanel {
+  std::uint64_t revision = 0;
+  int language = -1, dateFormat = -1;
+  bool marksKnown = false;
+  std::uint8_t marks[4] = {};
+  struct Row {
+    bool values = false, unit = false, times = false;
+    float v[4] = {};
+    int unitCode = 0;
+    std::uint32_t maxTime = 0, minTime = 0;
+    int maxLocal = 0, minLocal = 0;
+  } rows[12];
+};
+
+visu::PanelKeys<ShownPanel> &shownPanels() {
+  static visu::PanelKeys<ShownPanel> panels;
+  return panels;
+}
+
+// The panel's record of what it shows, started over when the panel changed since the page's
+// last writes, or the language (which gives the texts their character set) or the date format
+// changed.
+ShownPanel &shownPanel(int panel) {
+  ShownPanel *t = shownPanels().find(panel);
+  if (!t)
+    t = &shownPanels().add(panel);
+  std::uint64_t revision = 0;
+  if (GetPanelRevision(panel, &revision) < 0 || revision != t->revision || t->language != fw::LanguageID ||
+      t->dateFormat != fw::DateFormatCode) {
+    *t = ShownPanel{};
+    t->language = fw::LanguageID;
+    t->dateFormat = fw::DateFormatCode;
+  }
+  return *t;
+}
+
+// The panel's record, null when the panel changed since the page's last writes.
+ShownPanel *unchangedPanel(int panel) {
+  ShownPanel *t = shownPanels().find(panel);
+  std::uint64_t revision = 0;
+  if (!t || GetPanelRevision(panel, &revision) < 0 || revision != t->revision || t->language != fw::LanguageID ||
+      t->dateFormat != fw::DateFormatCode)
+    return nullptr;
+  return t;
+}
+
 // One row: trend, last, maximum and minimum with their times (two-digit year), unit text.
-void rowToPanel(int panel, const Rows &rows, int n, const float values[4], std::uint32_t maxTime, std::uint32_t minTime,
-                int unit) {
-  SetCtrlVal(panel, *rows.trend[n], static_cast<double>(values[0]));
-  SetCtrlVal(panel, *rows.last[n], static_cast<double>(values[1]));
-  SetCtrlVal(panel, *rows.max[n], static_cast<double>(values[2]));
-  SetCtrlVal(panel, *rows.min[n], static_cast<double>(values[3]));
-  // The times of the extremes stay while they stand: formatted again only when they move.
-  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, *rows.maxDate[n], *rows.maxTime[n], maxTime,
-                             0);
-  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, *rows.minDate[n], *rows.minTime[n], minTime,
-                             0);
-  qxm::visu::TextToControl(panel, *rows.unit[n], visuUnitText(unit).c_str());
+void rowToPanel(int panel, const Rows &rows, ShownPanel::Row &shown, int n, const float values[4],
+                std::uint32_t maxTime, std::uint32_t minTime, int unit) {
+  if (!shown.values || std::memcmp(shown.v, values, sizeof shown.v) != 0) {
+    SetCtrlVal(panel, *rows.trend[n], static_cast<double>(values[0]));
+    SetCtrlVal(panel, *rows.last[n], static_cast<double>(values[1]));
+    SetCtrlVal(panel, *rows.max[n], static_cast<double>(values[2]));
+    SetCtrlVal(panel, *rows.min[n], static_cast<double>(values[3]));
+    shown.values = true;
+    std::memcpy(shown.v, values, sizeof shown.v);
+  }
+  // The times of the extremes stay while they stand: formatted again only when they move (or
+  // their local time does).
+  const int maxLocal = fw::cviGetLocalTimeStamp(static_cast<int>(maxTime));
+  const int minLocal = fw::cviGetLocalTimeStamp(static_cast<int>(minTime));
+  if (!shown.times || shown.maxTime != maxTime || shown.minTime != minTime || shown.maxLocal != maxLocal ||
+      shown.minLocal != minLocal) {
+    qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, *rows.maxDate[n], *rows.maxTime[n],
+                               maxTime, 0);
+    qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, *rows.minDate[n], *rows.minTime[n],
+                               minTime, 0);
+    shown.times = true;
+    shown.maxTime = maxTime;
+    shown.minTime = minTime;
+    shown.maxLocal = maxLocal;
+    shown.minLocal = minLocal;
+  }
+  if (!shown.unit || shown.unitCode != unit) {
+    qxm::visu::TextToControl(panel, *rows.unit[n], visuUnitText(unit).c_str());
+    shown.unit = true;
+    shown.unitCode = unit;
+  }
+}
+
+// The reset boxes of a page from the marks, unless they hold them since the page last wrote
+// them.
+void marksToBoxes(int panel, const Rows &rows, ShownPanel &shown, const std::uint8_t *bits, std::size_t bytes) {
+  if (panel <= 0)
+    return;
+  if (shown.marksKnown && std::memcmp(shown.marks, bits, bytes) == 0)
+    return;
+  bitsToBoxes(panel, rows, bits);
+  shown.marksKnown = true;
+  std::memcpy(shown.marks, bits, bytes);
+}
+
+// The marks of a page's boxes: those last written while nothing changed the panel since.
+void boxesToMarks(int panel, const Rows &rows, std::uint8_t *bits, std::size_t bytes) {
+  if (panel <= 0)
+    return;
+  if (const ShownPanel *t = unchangedPanel(panel); t && t->marksKnown) {
+    std::memcpy(bits, t->marks, bytes);
+    return;
+  }
+  boxesToBits(panel, rows, bits);
 }
 
 void precision(int panel, const Rows &rows) {
@@ -236,7 +331,10 @@ void complete(DeviceConfig &r, char *record) {
   MeanSample s;
   std::memcpy(&s, record, sizeof s);
   vmeanCalcAdditionalValues(r, s);
-  vmeanGetResetValues(valsPanel(r), intPanel(r), s);
+  std::memset(s.powerReset, 0, sizeof s.powerReset);
+  std::memset(s.meanReset, 0, sizeof s.meanReset);
+  boxesToMarks(valsPanel(r), kValsRows, s.meanReset, sizeof s.meanReset);
+  boxesToMarks(intPanel(r), kIntRows, s.powerReset, sizeof s.powerReset);
   std::memcpy(record, &s, sizeof s);
 }
 
@@ -330,8 +428,9 @@ int vmeanGetValues(DeviceConfig &r) {
 void vmeanCalcAdditionalValues(DeviceConfig &r, MeanSample &s) {
   // Each power mean in the unit it is shown with (P for Pin and Pout, Q for the four reactive
   // means, S for the apparent one), so a value always matches its unit text.
+  const MeasConfig config = ostraMeasConfig(r); // once for the whole sample
   for (int j = 0; j < kPowerMeans; ++j) {
-    const std::uint16_t unit = vmeanGetUnitCode(r, kPowerQuantity[j]);
+    const std::uint16_t unit = visu::vmeanGetUnitCode(config, kPowerQuantity[j]);
     const float f = fw::unitGetFactor(unit);
     scale(s.powerInterval[j], kPowerIntervals, f);
     scale(&s.powerTrend[j], 1, f);
@@ -342,7 +441,7 @@ void vmeanCalcAdditionalValues(DeviceConfig &r, MeanSample &s) {
   s.powerUnit[7] = 0;
   for (int i = 0; i < kMeanListSize; ++i) {
     const std::uint16_t q = r.p.mean.meanTypes[i];
-    const std::uint16_t unit = vmeanGetUnitCode(r, q);
+    const std::uint16_t unit = visu::vmeanGetUnitCode(config, q);
     s.meanQuantity[i] = q;
     s.meanUnit[i] = unit;
     const float d = fw::unitGetFactor(unit);
@@ -368,23 +467,29 @@ void vmeanVisuToPanel(DeviceConfig &r, int index) {
   MeanSample s;
   std::memcpy(&s, record, sizeof s);
   if (vals > 0) {
+    ShownPanel &shown = shownPanel(vals);
     const MeasConfig config = ostraMeasConfig(r);
     for (int n = 0; n < kMeanListSize; ++n) {
       const float v[4] = {s.meanTrend[n], s.meanLast[n], s.meanMax[n], s.meanMin[n]};
-      rowToPanel(vals, kValsRows, n, v, s.meanMaxTime[n], s.meanMinTime[n], s.meanUnit[n]);
+      rowToPanel(vals, kValsRows, shown.rows[n], n, v, s.meanMaxTime[n], s.meanMinTime[n], s.meanUnit[n]);
       std::string name;
       if (!meastypeGetTypeStr(config, s.meanQuantity[n], name))
         name.clear();
       qxm::visu::TextToControl(vals, *kValsNames[n], name.c_str());
     }
+    marksToBoxes(vals, kValsRows, shown, s.meanReset, sizeof s.meanReset);
+    GetPanelRevision(vals, &shown.revision);
   }
-  if (ints > 0)
+  if (ints > 0) {
+    ShownPanel &shown = shownPanel(ints);
     for (int j = 0; j < kPowerMeans; ++j) {
       const float v[4] = {s.powerTrend[j], s.powerInterval[j][k], s.powerMax[j], s.powerMin[j]};
-      rowToPanel(ints, kIntRows, j, v, s.powerMaxTime[j], s.powerMinTime[j], s.powerUnit[j]);
+      rowToPanel(ints, kIntRows, shown.rows[j], j, v, s.powerMaxTime[j], s.powerMinTime[j], s.powerUnit[j]);
     }
+    marksToBoxes(ints, kIntRows, shown, s.powerReset, sizeof s.powerReset);
+    GetPanelRevision(ints, &shown.revision);
+  }
   device_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.time, 1);
-  vmeanDisplayResetValues(vals, ints, s);
 }
 
 void vmeanSetPrecision(DeviceConfig &r) {

@@ -25,7 +25,12 @@
 #include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
+#include <iterator>
+#include <optional>
 
 namespace qxm::ostra {
 using namespace qxm::measurement;
@@ -237,10 +242,60 @@ void unitsToPanel(int panel, const Scaling &sc) {
   SetCtrlVal(panel, VMINMAX_US, vpageUnitText(UnitClass::ApparentPower, sc.index[2]));
 }
 
-void toControls(int panel, const MinMaxSample &s, const Scaling &sc, int quantity, const Triple &t, bool decimals) {
+// What an extreme's value, date and time controls were given, with what decided it: the value
+// and its reference bit for bit (-0 shows apart from 0), its prefix, the stamp and its local
+// time, the date format and the language (the texts' character set); and the three controls'
+// revisions after, which move with whatever changes them since.
+struct TripleKey {
+  std::uint32_t value, reference, stamp;
+  int index, local, dateFormat, language;
+  bool operator==(const TripleKey &) const = default;
+};
+struct TripleShown {
+  TripleKey key;
+  std::uint64_t revision[3];
+};
+using ShownTriples = std::array<std::optional<TripleShown>, std::size(kTriples)>;
+
+visu::PanelKeys<ShownTriples> &shownTriples() {
+  static visu::PanelKeys<ShownTriples> panels;
+  return panels;
+}
+
+ShownTriples &triplesOf(int panel) {
+  ShownTriples *t = shownTriples().find(panel);
+  return t ? *t : shownTriples().add(panel);
+}
+
+bool revisionsOf(int panel, const Triple &t, std::uint64_t (&revision)[3]) {
+  return GetCtrlRevision(panel, *t.value, &revision[0]) >= 0 && GetCtrlRevision(panel, *t.date, &revision[1]) >= 0 &&
+         GetCtrlRevision(panel, *t.time, &revision[2]) >= 0;
+}
+
+// An extreme with its time, unless its controls still hold what the same inputs gave them,
+// nothing having changed them since: a value, its precision and two texts cost more to set
+// than three revisions to ask.
+void toControls(int panel, ShownTriples &shown, const MinMaxSample &s, const Scaling &sc, int quantity, const Triple &t,
+                bool decimals) {
   const int c = static_cast<int>(t.cls);
+  const TripleKey key{std::bit_cast<std::uint32_t>(s.values[quantity]),
+                      std::bit_cast<std::uint32_t>(sc.reference[c]),
+                      s.stamps[quantity],
+                      sc.index[c],
+                      fw::cviGetLocalTimeStamp(static_cast<int>(s.stamps[quantity])),
+                      fw::DateFormatCode,
+                      fw::LanguageID};
+  std::optional<TripleShown> &before = shown[static_cast<std::size_t>(&t - kTriples)];
+  std::uint64_t revision[3] = {};
+  if (!decimals && before && before->key == key && revisionsOf(panel, t, revision) &&
+      std::equal(std::begin(revision), std::end(revision), std::begin(before->revision)))
+    return;
   visu::ValueAndStampToControl(s.values[quantity], s.stamps[quantity], panel, *t.value, *t.date, *t.time, sc.index[c],
                                sc.reference[c], stampWriter, decimals);
+  if (revisionsOf(panel, t, revision))
+    before = TripleShown{key, {revision[0], revision[1], revision[2]}};
+  else
+    before.reset();
 }
 
 void complete(DeviceConfig &r, char *record) {
@@ -402,6 +457,7 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
   const Scaling sc = scalingOf(s);
   static visu::AppliedKeys<visu::DecimalsKey> shownDecimals;
   const bool decimals = shownDecimals.take(panel, visu::DecimalsKey{s.netzform, s.nominalVoltage, s.nominalCurrent});
+  ShownTriples &shown = triplesOf(panel);
   const Triple *first = kTriples + kFilledInOrder; // U1N max, min, U12 max, min, I1, IB1
   if (const VmeasFirstRows *f = vmeasFirstRows(s.netzform)) {
     SetCtrlVal(panel, VMINMAX_U1NTXT, f->u1nLabel);
@@ -413,11 +469,11 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
                                f->ib1};
     for (int n = 0; n < 6; ++n)
       if (quantities[n] >= 0)
-        toControls(panel, s, sc, quantities[n], first[n], decimals);
+        toControls(panel, shown, s, sc, quantities[n], first[n], decimals);
   }
   unitsToPanel(panel, sc);
   for (int n = 0; n < kFilledInOrder; ++n)
-    toControls(panel, s, sc, kTriples[n].quantity, kTriples[n], decimals);
+    toControls(panel, shown, s, sc, kTriples[n].quantity, kTriples[n], decimals);
   displayResetValues(panel, s);
   vpageStamp(panel, VMINMAX_DATE, VMINMAX_TIME, s.stamp, 1);
 }

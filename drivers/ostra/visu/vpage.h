@@ -7,6 +7,7 @@
 #include "qxm/ostra/visu/visu_frame.h"
 
 #include <qxm/core/lang.h>
+#include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meastype.h>
 #include <qxm/visu/unit_text.h>
 
@@ -149,6 +150,9 @@ const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, i
 // Column 1 of a table row: the quantity's name (mean-value quantities named after means) in
 // the cell's character set. Returns the name written (empty: none).
 std::string vpageNameCell(int panel, int table, int row, const MeanList &means, int code);
+// The unit code with its prefix of a quantity under a configuration, as the free-value and
+// 16-bit register tables show it.
+int vpageUnitCode(const MeasConfig &config, int code);
 // The table's column labels, one word a column in the columns' character set; false (nothing
 // set) when the loaded language has no text for the first word.
 bool vpageColumnLabels(int panel, int table, std::span<const int> words);

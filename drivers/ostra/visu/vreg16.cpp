@@ -2,6 +2,7 @@
 // every 3 s; each sample keeps the map's quantities, effective factors, units and the
 // mean-value quantity list its names were made with.
 #include "qxm/ostra/core/device.h"
+#include "qxm/ostra/core/meas.h"
 #include "qxm/ostra/pages/cdevinfo.h"
 #include "qxm/ostra/pages/cmeas.h"
 #include "qxm/ostra/pages/cregister.h"
@@ -18,6 +19,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/measurement/meastype.h>
+#include <qxm/visu/applied.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>
@@ -54,18 +56,89 @@ constexpr int kColumnWords[4] = {LW(545), LW(846), LW(74), LW(635)};
 
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VREG16]; }
 
-void infoToRow(int panel, const Reg16Sample &s, int n) {
-  vpageNameCell(panel, VREG16_TABLE, n + 1, s.means, s.codes[n]);
-  SetTableCellVal(panel, VREG16_TABLE, MakePoint(2, n + 1), static_cast<int>(s.values[n]));
+// Bumped whenever the page's words are set again, so that new words under the same language
+// number are not taken for the old ones.
+int gWordsSerial = 0;
+
+// What this page last wrote into a panel's table. While the table's revision is still the one
+// it had after those writes, it holds exactly what they left, so a row part whose inputs are
+// the same needs no writing: the name (and its character set) follows from the code, the mean
+// list and the words; the value cells from the raw value, the factor and the precision; the
+// unit cell from the unit. Anything else that changes the table moves its revision, and every
+// row is written again.
+struct ShownTable {
+  std::uint64_t revision = 0;
+  int language = -1, words = -1;
+  MeanList means{};
+  struct Row {
+    bool named = false, valued = false, united = false;
+    std::uint16_t code = 0, unit = 0;
+    std::int16_t value = 0;
+    float factor = 0;
+  } rows[kReg16Rows];
+};
+
+visu::PanelKeys<ShownTable> &shownTables() {
+  static visu::PanelKeys<ShownTable> tables;
+  return tables;
+}
+
+ShownTable &shownTable(int panel, const Reg16Sample &s) {
+  ShownTable *t = shownTables().find(panel);
+  if (!t)
+    t = &shownTables().add(panel);
+  std::uint64_t revision = 0;
+  const bool same = GetCtrlRevision(panel, VREG16_TABLE, &revision) >= 0 && revision == t->revision &&
+                    t->language == fw::LanguageID && t->words == gWordsSerial;
+  if (!same) {
+    *t = ShownTable{};
+    t->language = fw::LanguageID;
+    t->words = gWordsSerial;
+  }
+  if (std::memcmp(t->means, s.means, sizeof s.means) != 0) {
+    std::memcpy(t->means, s.means, sizeof s.means);
+    for (ShownTable::Row &row : t->rows)
+      row.named = false;
+  }
+  return *t;
+}
+
+// Half a unit of the last digit a precision shows (the library's pow, as worked out before).
+double zeroBelow(int precision) {
+  static int known = 2;
+  static double half = 0.5 * std::pow(10.0, -2);
+  if (precision != known) {
+    known = precision;
+    half = 0.5 * std::pow(10.0, -precision);
+  }
+  return half;
+}
+
+void infoToRow(int panel, ShownTable::Row &row, const Reg16Sample &s, int n) {
+  if (!row.named || row.code != s.codes[n]) {
+    vpageNameCell(panel, VREG16_TABLE, n + 1, s.means, s.codes[n]);
+    row.named = true;
+    row.code = s.codes[n];
+  }
   const float factor = s.factors[n];
-  double scaled = factor != 0.0f ? static_cast<double>(s.values[n]) / static_cast<double>(factor) : 0.0;
-  // A value that the cell's precision shows as zero is zero: no "-0.00".
-  int precision = 2;
-  GetTableCellAttribute(panel, VREG16_TABLE, MakePoint(3, n + 1), ATTR_PRECISION, &precision);
-  if (std::fabs(scaled) < 0.5 * std::pow(10.0, -precision))
-    scaled = 0.0;
-  SetTableCellVal(panel, VREG16_TABLE, MakePoint(3, n + 1), scaled);
-  SetTableCellVal(panel, VREG16_TABLE, MakePoint(4, n + 1), visuUnitText(s.units[n]).c_str());
+  if (!row.valued || row.value != s.values[n] || std::memcmp(&row.factor, &factor, sizeof factor) != 0) {
+    SetTableCellVal(panel, VREG16_TABLE, MakePoint(2, n + 1), static_cast<int>(s.values[n]));
+    double scaled = factor != 0.0f ? static_cast<double>(s.values[n]) / static_cast<double>(factor) : 0.0;
+    // A value that the cell's precision shows as zero is zero: no "-0.00".
+    int precision = 2;
+    GetTableCellAttribute(panel, VREG16_TABLE, MakePoint(3, n + 1), ATTR_PRECISION, &precision);
+    if (std::fabs(scaled) < zeroBelow(precision))
+      scaled = 0.0;
+    SetTableCellVal(panel, VREG16_TABLE, MakePoint(3, n + 1), scaled);
+    row.valued = true;
+    row.value = s.values[n];
+    row.factor = factor;
+  }
+  if (!row.united || row.unit != s.units[n]) {
+    SetTableCellVal(panel, VREG16_TABLE, MakePoint(4, n + 1), visuUnitText(s.units[n]).c_str());
+    row.united = true;
+    row.unit = s.units[n];
+  }
 }
 
 void complete(DeviceConfig &r, char *record) {
@@ -81,6 +154,7 @@ void updateLanguage(DeviceConfig &r) {
   const int panel = panelOf(r);
   if (panel <= 0)
     return;
+  ++gWordsSerial;
   fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
   vpageColumnLabels(panel, VREG16_TABLE, kColumnWords);
   updateTitle(r);
@@ -119,10 +193,11 @@ void vreg16AddPage(VisuPage &p) {
 }
 
 void vreg16CopyConfigData(const DeviceConfig &r, Reg16Sample &s) {
+  const MeasConfig config = ostraMeasConfig(r); // once for the whole sample
   for (int n = 0; n < kReg16Rows; ++n) {
     const std::uint16_t code = r.p.map16.quantity[n];
     const float factor = r.p.map16.factor[n];
-    const int unit = vreg16GetUnitCode(r, code);
+    const int unit = vpageUnitCode(config, code);
     s.codes[n] = code;
     s.units[n] = static_cast<std::uint16_t>(unit);
     s.factors[n] = factor * fw::unitGetFactor(unit);
@@ -141,8 +216,10 @@ void vreg16VisuToPanel(DeviceConfig &r, int index) {
     std::memcpy(&s, rec, sizeof s);
   else
     vreg16CopyConfigData(r, s);
+  ShownTable &table = shownTable(panel, s);
   for (int n = 0; n < kReg16Rows; ++n)
-    infoToRow(panel, s, n);
+    infoToRow(panel, table.rows[n], s, n);
+  GetCtrlRevision(panel, VREG16_TABLE, &table.revision);
   vpageStamp(panel, VREG16_DATE, VREG16_TIME, s.stamp, 1);
 }
 
