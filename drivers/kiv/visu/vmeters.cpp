@@ -11,6 +11,7 @@
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/pages/io_pages.h"
 #include "qxm/kiv/panels/vmeters.h"
+#include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/visu.h"
 
@@ -178,6 +179,8 @@ std::uint32_t panelCounts(int panel, const KivMetersSample &base, KivMetersSampl
   return failed;
 }
 
+void show(DeviceConfig *record, int index, bool boxesHold);
+
 int appendSample(DeviceConfig *r, const KivMetersSample &read) {
   // The header is the append's (stamp, system word, tariff mask); the rest is the reading's.
   char *slot = nullptr;
@@ -185,13 +188,16 @@ int appendSample(DeviceConfig *r, const KivMetersSample &read) {
                                    sizeof read - kImageOffset, &slot);
   if (rc < 0 || !r)
     return rc;
-  if (panelOf(r) > 0) {
+  const int panel = panelOf(r);
+  if (panel > 0) {
     auto *newest = reinterpret_cast<KivMetersSample *>(slot);
     newest->setMask = vmetersGetSet(r);
     newest->resetMask = vmetersGetReset(r);
   }
-  visuReport(r, kActionShow, 0);
-  vmetersVisuToPanel(r, -1);
+  // The newest sample's marks were read from the boxes just now: they hold them, unless the
+  // host's report changed the panel.
+  const bool boxesHold = visuPanelKeptThrough(panel, [&] { visuReport(r, kActionShow, 0); });
+  show(r, -1, boxesHold);
   visuReport(r, kActionSampleEnd, 0);
   return 0;
 }
@@ -408,11 +414,17 @@ void vmetersVisibleControls(DeviceConfig *record, int index) {
   SetCtrlAttribute(panel, VMETERS_TOGGLETARIFF, ATTR_DIMMED, cdevinfoHasProfinet(record) == 1 ? 1 : 0);
 }
 
-void vmetersVisuToPanel(DeviceConfig *record, int index) {
+void vmetersVisuToPanel(DeviceConfig *record, int index) { show(record, index, false); }
+
+namespace {
+// Shows the sample at index; boxesHold: the set and reset boxes hold its marks already (they
+// were read into the newest sample a moment ago), so their 36 values are not set again.
+void show(DeviceConfig *record, int index, bool boxesHold) {
   const int panel = panelOf(record);
   if (!record || panel <= 0)
     return;
-  vmetersUpdateTitle(record);
+  if (!visuPanelKeptThrough(panel, [&] { vmetersUpdateTitle(record); }))
+    boxesHold = false;
   const int count = countOf(record);
   const int shownIndex = resolveIndex(index, count);
   vmetersVisibleControls(record, shownIndex);
@@ -428,10 +440,13 @@ void vmetersVisuToPanel(DeviceConfig *record, int index) {
     if (!(record = kivResolve(h)))
       return;
     vmetersVisibleControls(record, shownIndex);
+    boxesHold = false; // the lines were laid out again meanwhile
   }
   device_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.stamp, 1);
-  vmetersSetSet(record, s.setMask);
-  vmetersSetReset(record, s.resetMask);
+  if (!boxesHold || shownIndex != count - 1) {
+    vmetersSetSet(record, s.setMask);
+    vmetersSetReset(record, s.resetMask);
+  }
   // While the page runs, a meter ticked for setting keeps what the user typed.
   const std::uint32_t hold = record->metersPage.reading ? s.setMask : 0;
   for (int n = 0; n < kReadings; ++n)
@@ -446,6 +461,7 @@ void vmetersVisuToPanel(DeviceConfig *record, int index) {
   SetCtrlVal(panel, VMETERS_LEDHT, s.tariff == 0 ? 1 : 0);
   SetCtrlVal(panel, VMETERS_LEDLT, s.tariff != 0 ? 1 : 0);
 }
+} // namespace
 
 std::uint32_t vmetersGetSet(DeviceConfig *record) { return readBoxes(panelOf(record), &MeterRow::set); }
 void vmetersSetSet(DeviceConfig *record, std::uint32_t mask) { writeBoxes(panelOf(record), &MeterRow::set, mask); }
