@@ -27,6 +27,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/analog.h>
 #include <qxm/visu/traces.h>
+#include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -458,6 +459,9 @@ void vanalogEnableSimulation(DeviceConfig &r, int simulate) {
 }
 
 int vanalogHelp(int event, int eventData1, int eventData2, int control) {
+  // Help answers a right click or F1 only: no other event needs the control looked up.
+  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
+    return 0;
   const bool listed = among(control, kOut) || among(control, kColour) || among(control, kSimu) ||
                       among(control, kFrames) || control == VANALOG_ID_DATE || control == VANALOG_ID_TIME ||
                       control == VANALOG_ID_SIMU || control == VANALOG_ID_START || control == VANALOG_ID_STOP ||
