@@ -118,6 +118,42 @@ KivMetersSample sampleAt(DeviceConfig *r, int index) {
   return s;
 }
 
+// What the page wrote into a reading's value and unit, with the two controls' revisions after.
+// The same count, exponent and unit code give the same value and unit text (the unit texts
+// follow the code alone), so a reading is written again only when one of them differs or
+// something changed either control since (the user typing, other code).
+struct ReadingShown {
+  int valueControl = 0, unitControl = 0; // 0: nothing known
+  std::uint32_t count = 0;
+  int exponent = 0, unitCode = 0;
+  std::uint64_t valueRevision = 0, unitRevision = 0;
+};
+using ReadingsShown = std::array<ReadingShown, kReadings>;
+ReadingsShown &readingsShown(int panel) {
+  static mv::PanelKeys<ReadingsShown> keys;
+  ReadingsShown *shown = keys.find(panel);
+  return shown ? *shown : keys.add(panel);
+}
+
+bool unchangedSince(int panel, int control, std::uint64_t revision) {
+  std::uint64_t now = 0;
+  return GetCtrlRevision(panel, control, &now) >= 0 && now == revision;
+}
+
+void showReading(int panel, ReadingShown &shown, std::uint32_t count, int exponent, int unitCode, int valueControl,
+                 int unitControl) {
+  if (shown.valueControl == valueControl && shown.unitControl == unitControl && shown.count == count &&
+      shown.exponent == exponent && shown.unitCode == unitCode &&
+      unchangedSince(panel, valueControl, shown.valueRevision) &&
+      unchangedSince(panel, unitControl, shown.unitRevision))
+    return;
+  mv::MeterValToControl(panel, count, exponent, unitCode, valueControl, unitControl);
+  shown = {valueControl, unitControl, count, exponent, unitCode, 0, 0};
+  if (GetCtrlRevision(panel, valueControl, &shown.valueRevision) < 0 ||
+      GetCtrlRevision(panel, unitControl, &shown.unitRevision) < 0)
+    shown.valueControl = 0;
+}
+
 std::uint32_t readBoxes(int panel, int *MeterRow::*box) {
   std::uint32_t mask = 0;
   for (int m = 0; m < kMeters; ++m) {
@@ -449,10 +485,11 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   }
   // While the page runs, a meter ticked for setting keeps what the user typed.
   const std::uint32_t hold = record->metersPage.reading ? s.setMask : 0;
+  ReadingsShown &readings = readingsShown(panel);
   for (int n = 0; n < kReadings; ++n)
     if (!((hold >> meterOf(n)) & 1u))
-      mv::MeterValToControl(panel, vmetersCount(s, n), vmetersExponent(s, n), unitOf(s, n), *valueControl(n),
-                            *unitControl(n));
+      showReading(panel, readings[static_cast<std::size_t>(n)], vmetersCount(s, n), vmetersExponent(s, n), unitOf(s, n),
+                  *valueControl(n), *unitControl(n));
   for (int i = 0; i < kMetersIo; ++i) {
     char name[kMeterNameSize] = {};
     std::memcpy(name, s.name[i], kMeterNameSize - 1);
