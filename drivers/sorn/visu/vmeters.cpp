@@ -652,8 +652,9 @@ void vmetersVisibleControls(DeviceConfig &r, int index) {
 
 namespace {
 // Forced, every count is shown whatever was typed, and the lines are taken as set apart from
-// their keys.
-void showCounts(DeviceConfig &r, const SornMeterSample &s, int force) {
+// their keys. boxesShowSample: the set boxes hold the sample's set marks (they were just set
+// from them or read into them), so they need not be read.
+void showCounts(DeviceConfig &r, const SornMeterSample &s, int force, bool boxesShowSample = false) {
   if (force)
     forgetLines(r);
   for (int m = 0; m < kSornMeters; ++m) {
@@ -661,7 +662,10 @@ void showCounts(DeviceConfig &r, const SornMeterSample &s, int force) {
     if (l.page <= 0)
       continue;
     const int editControl = m < kMeterLines ? r.visu.meterEditControlA : r.visu.meterEditControlB;
-    const bool edited = !force && typedValue(l.page, l.ids->e[l.k], l.ids->s[l.k], editControl);
+    const std::uint32_t setMask = m < kMeterLines ? s.setMaskA : s.setMaskB;
+    const bool ticked = boxesShowSample ? ((setMask >> l.k) & 1u) != 0 : false;
+    const bool edited = !force && (boxesShowSample ? l.ids->e[l.k] == editControl || (l.ids->s[l.k] > 0 && ticked)
+                                                   : typedValue(l.page, l.ids->e[l.k], l.ids->s[l.k], editControl));
     const CountShown key{s.meterCounts[m], s.meterExponents[m], s.meterUnitCodes[m], edited};
     if (force || shownCounts().take(l.page, static_cast<std::size_t>(m), key))
       countToLine(l.page, key.count, key.exponent, key.unitCode, l.ids->e[l.k], l.ids->u[l.k], edited);
@@ -703,7 +707,7 @@ void show(DeviceConfig *r, int index, const BoxesRead *read) {
     rec->setMaskA = 0;
     rec->setMaskB = 0;
   }
-  showCounts(*r, s, 0);
+  showCounts(*r, s, 0, true);
   const int language = fw::LanguageID, charset = fw::GetCharacterSetID();
   MeanList meanList;
   std::memcpy(meanList.data(), r->p.mean.meanType, sizeof meanList);
