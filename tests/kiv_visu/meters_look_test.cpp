@@ -12,6 +12,8 @@
 #include <qxm/kiv/visu/vmeters.h>
 #include <qxm/ui/model.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 
 namespace kivtest {
@@ -68,6 +70,67 @@ TEST_F(KivMetersLook, EveryChangeOfTheLinesShownIsShown) {
     ASSERT_GT(kv::visuHistory(r, kPage)->count(), 0);
     apply(st);
     EXPECT_EQ(late, qxmtest::shownControls(panel()));
+  }
+}
+
+// Every reading's value and unit after a run of samples looks as on the page built afresh and
+// shown the last of them: a count, an exponent or an I/O meter's unit that changed, a value
+// typed by the user or set by other code, a meter held while typed into and let go.
+TEST_F(KivMetersLook, EveryReadingShownIsItsSamples) {
+  device().fullProfile(5);
+  kv::DeviceConfig *r = &addDevice(kAddr);
+  const auto panel = [&] { return kv::visuPanelOf(r, kPage); };
+  kv::visuDisplayPanel(r, kPage);
+  ASSERT_GT(panel(), 0);
+  ui.commit(panel(), kv::VMETERS_ID_START);
+  ui.commit(panel(), kv::VMETERS_ID_STOP);
+  struct Step {
+    const char *change;
+    std::function<void(kv::KivMetersSample &)> sample;
+    std::function<void()> user; // on the running page, before the show
+  };
+  const std::function<void()> none = [] {};
+  const Step steps[] = {
+      {"the sample", [](kv::KivMetersSample &) {}, none},
+      {"the same once more", [](kv::KivMetersSample &) {}, none},
+      {"a device meter counted on", [](kv::KivMetersSample &s) { kv::vmetersSetCount(s, 0, 123456); }, none},
+      {"an I/O meter counted on", [](kv::KivMetersSample &s) { kv::vmetersSetCount(s, 12, 98765); }, none},
+      {"the exponents changed",
+       [](kv::KivMetersSample &s) {
+         s.device[24] = 3;
+         s.io[59] = 2;
+       },
+       none},
+      {"an I/O meter's unit changed", [](kv::KivMetersSample &s) { s.unit[0] = s.unit[0] == 1 ? 2 : 1; }, none},
+      {"a value set by other code", [](kv::KivMetersSample &) {},
+       [&] {
+         SetCtrlVal(panel(), kv::VMETERS_PINHT, 5.0);
+         SetCtrlVal(panel(), kv::VMETERS_UE11HT, "x");
+       }},
+      {"a value typed by the user", [](kv::KivMetersSample &) {},
+       [&] { ui.setValue(panel(), kv::VMETERS_E11HT, 7.0); }},
+  };
+  const auto look = [&] {
+    std::string o;
+    const qxui::Panel *p = qxui::findPanel(panel());
+    for (const qxui::Control &c : p->controls)
+      if (c.live())
+        o += std::to_string(c.id) + "=" + std::to_string(c.number) + "'" + c.text + "' ";
+    return o;
+  };
+  kv::KivMetersSample now = *reinterpret_cast<kv::KivMetersSample *>(kv::visuHistory(r, kPage)->record(0));
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    st.sample(now);
+    std::memcpy(kv::visuHistory(r, kPage)->record(0), &now, sizeof now);
+    st.user();
+    kv::vmetersVisuToPanel(r, 0);
+    const std::string late = look();
+    kv::visuDiscardPage(r, kPage, 0);
+    kv::visuDisplayPanel(r, kPage);
+    ASSERT_GT(panel(), 0);
+    kv::vmetersVisuToPanel(r, 0);
+    EXPECT_EQ(late, look());
   }
 }
 

@@ -278,6 +278,68 @@ TEST_F(KivLogic, LampsShowTheBitsOfTheSampleWhateverChangedThem) {
   expectBits(count() - 1, "nothing changed");
 }
 
+// The texts and the bus boxes show the sample on show after every change that can reach them:
+// a text changed in the record (past its tenth character too), an alarm bit choosing the other
+// text, a text set by other code, a bus box ticked by the user, an older sample and the newest
+// again; and the panel then reads as a panel built afresh and shown once.
+TEST_F(KivLogic, TextsAndBusBoxesShowTheSampleWhateverChangedThem) {
+  show();
+  start();
+  const auto shownNow = [&] {
+    std::vector<std::string> v;
+    for (int n = 0; n < kv::kVlogicPaths; ++n)
+      v.push_back(qxm::test::text(panel(), *f().txt[n]));
+    for (int n = 0; n < kv::kVlogicBusBits; ++n)
+      v.push_back(std::to_string(value(*f().bus[n])));
+    return v;
+  };
+  const auto expected = [&](int index) {
+    const kv::KivLogicSample *s = sample(index);
+    std::vector<std::string> v;
+    for (int n = 0; n < kv::kVlogicPaths; ++n) {
+      const char *slot = ((s->alarm >> n) & 1) ? s->onText[n] : s->offText[n];
+      v.emplace_back(slot, strnlen(slot, 20));
+    }
+    for (int n = 0; n < kv::kVlogicBusBits; ++n)
+      v.push_back(std::to_string((s->bus >> n) & 1));
+    return v;
+  };
+  const auto check = [&](int index, const char *when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(shownNow(), expected(index));
+  };
+  check(count() - 1, "the first sample");
+  std::strcpy(r->p.logic.offText[0], "Pumpe aus, Stufe 1");
+  tick();
+  check(count() - 1, "a text changed");
+  std::strcpy(r->p.logic.offText[0], "Pumpe aus, Stufe 2");
+  tick();
+  check(count() - 1, "a text changed past its tenth character");
+  states(0x80000004u, 0x80000001u, 0x1u);
+  tick();
+  check(count() - 1, "an alarm bit chose the other text");
+  SetCtrlVal(panel(), kv::VLOGIC_TXT1, "fremd"); // other code
+  ui.setValue(panel(), kv::VLOGIC_BUS3, 1);      // the user ticks a bus box
+  tick();
+  check(count() - 1, "a text and a bus box changed since");
+  EXPECT_EQ(sample(count() - 1)->bus, 0x4);
+  ui.setValue(panel(), kv::VLOGIC_BUS3, 0);
+  tick();
+  check(count() - 1, "the bus box unticked");
+  kv::vlogicVisuToPanel(r, 0);
+  check(0, "an older sample");
+  kv::vlogicVisuToPanel(r, count() - 2);
+  check(count() - 2, "the sample before the newest");
+  tick();
+  check(count() - 1, "the newest again");
+  const int index = count() - 1;
+  const std::vector<std::string> before = shownNow();
+  kv::visuDiscardPage(r, kPage, 0);
+  show();
+  kv::vlogicVisuToPanel(r, index);
+  EXPECT_EQ(before, shownNow());
+}
+
 // Samples of other masks shown one after another on the same page: each shows its own rows.
 TEST_F(KivLogic, EachSampleShowsTheRowsOfItsMasks) {
   show();

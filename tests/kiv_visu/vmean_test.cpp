@@ -296,6 +296,34 @@ TEST_F(KivMean, ResetCoilImagesOfTheGroupOnShow) {
   EXPECT_THAT(reports(1), ElementsAre("ErrorMessage(1,3,65541," + std::to_string(QXM_ERR_ACCESS_DENIED) + ")"));
 }
 
+// The reset boxes show the bits of the sample on show: ticked by the user they go into the
+// next sample and stay, an older sample brings its own back, the newest its own again.
+TEST_F(KivMean, ResetBoxesShowTheSampleOnShow) {
+  show();
+  start();
+  const auto boxes = [&] {
+    std::string b;
+    for (int *c : {&kv::VMEAN_RESMAX1, &kv::VMEAN_RESMAX3, &kv::VMEAN_RESMIN12})
+      b += std::to_string(qxm::test::value(panel(), *c));
+    return b;
+  };
+  ui.setValue(panel(), kv::VMEAN_RESMAX3, 1);
+  tick();
+  EXPECT_EQ(boxes(), "010");
+  SetCtrlVal(panel(), kv::VMEAN_RESMAX3, 0);
+  SetCtrlVal(panel(), kv::VMEAN_RESMIN12, 1);
+  tick();
+  EXPECT_EQ(boxes(), "001");
+  kv::vmeanVisuToPanel(r, count() - 2);
+  EXPECT_EQ(boxes(), "010");
+  kv::vmeanVisuToPanel(r, 0);
+  EXPECT_EQ(boxes(), "000");
+  kv::vmeanVisuToPanel(r, -1);
+  EXPECT_EQ(boxes(), "001");
+  tick();
+  EXPECT_EQ(boxes(), "001");
+}
+
 TEST_F(KivMean, TheAsynchronousPairAppendsWhenBothAnswersArrived) {
   show();
   start();

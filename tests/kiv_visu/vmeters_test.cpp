@@ -333,6 +333,41 @@ TEST_F(KivMeters, TheHoldRuleKeepsTypedValuesWhileRunning) {
   EXPECT_EQ(kv::vmetersGetSet(r), 0u);
 }
 
+// A tick shows the boxes as its sample recorded them: ticked by the user before the reading they
+// stay (the sample holds them), ticked while the host is told of the sample they go back to the
+// sample's marks, as a page shown afresh from the sample has them.
+TEST_F(KivMeters, TheBoxesShowTheSampleEvenWhenTheHostChangedThemMeanwhile) {
+  show();
+  start();
+  SetCtrlVal(panel(), kv::VMETERS_SPIN, 1);
+  SetCtrlVal(panel(), kv::VMETERS_RE12, 1);
+  tick();
+  EXPECT_EQ(sample(count() - 1)->setMask, 0x1u);
+  EXPECT_EQ(sample(count() - 1)->resetMask, 0x80u);
+  EXPECT_EQ(box(kv::VMETERS_SPIN), 1);
+  EXPECT_EQ(box(kv::VMETERS_RE12), 1);
+  // The host ticks two boxes and unticks one as it hears of the sample to be shown.
+  onErrorMessage() = [&] {
+    if (hostCalls().empty() || hostCalls().back().rfind("ErrorMessage(10,", 0) != 0)
+      return;
+    SetCtrlVal(panel(), kv::VMETERS_SE11, 1);
+    SetCtrlVal(panel(), kv::VMETERS_RPOUT, 1);
+    SetCtrlVal(panel(), kv::VMETERS_SPIN, 0);
+  };
+  tick();
+  onErrorMessage() = nullptr;
+  const KivMetersSample *s = sample(count() - 1);
+  EXPECT_EQ(s->setMask, 0x1u);
+  EXPECT_EQ(kv::vmetersGetSet(r), s->setMask);
+  EXPECT_EQ(kv::vmetersGetReset(r), s->resetMask);
+  EXPECT_EQ(box(kv::VMETERS_SE11), (s->setMask >> 6) & 1u);
+  // The same sample shown again gives the same boxes.
+  const std::uint32_t set = kv::vmetersGetSet(r), reset = kv::vmetersGetReset(r);
+  kv::vmetersVisuToPanel(r, count() - 1);
+  EXPECT_EQ(kv::vmetersGetSet(r), set);
+  EXPECT_EQ(kv::vmetersGetReset(r), reset);
+}
+
 TEST_F(KivMeters, SetWritesTheTickedMetersAndLeavesTheHistoryAlone) {
   show();
   start();

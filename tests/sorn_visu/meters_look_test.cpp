@@ -163,5 +163,45 @@ TEST_F(MetersLook, EveryChangeOfALineIsShown) {
   }
 }
 
+// The set and reset boxes a sample is shown with are the marks it recorded, also when
+// something changed them while the sample was taken (here the host, as it hears of the new
+// sample): they go back to the sample's marks, as on a page built afresh from it.
+int gTabPage = 0;
+int tickWhileTaken(int action, int, int, int error) {
+  if (action == 8 && gTabPage > 0) {
+    SetCtrlVal(gTabPage, sn::VMETERA.s[2], 1);
+    SetCtrlVal(gTabPage, sn::VMETERA.r[3], 1);
+    SetCtrlVal(gTabPage, sn::VMETERA.s[0], 0);
+  }
+  return error;
+}
+
+TEST_F(MetersLook, BoxesChangedWhileASampleIsTakenShowTheSample) {
+  sn::DeviceConfig &r = addDevice(kA);
+  configure(r);
+  deviceSetDevice(kA);
+  deviceDispParPanel(kMetersPage);
+  const int panel = r.panel(sn::SLOT_VMETERS_0);
+  const int pageA = r.panel(sn::SornPanelSlot(sn::SLOT_VMETERS_0 + 1));
+  ASSERT_GT(panel, 0);
+  ASSERT_EQ(ui.commit(panel, sn::VMETERS_START), 0);
+  ui.setValue(pageA, sn::VMETERA.s[0], 1);
+  ASSERT_EQ(sn::vmetersGetMeterValues(&r), 0);
+  const std::string before = look(r);
+  const auto saved = qxm::framework::DeviceImportsTable.ErrorMessage;
+  qxm::framework::DeviceImportsTable.ErrorMessage = tickWhileTaken;
+  gTabPage = pageA;
+  ASSERT_EQ(sn::vmetersGetMeterValues(&r), 0);
+  gTabPage = 0;
+  qxm::framework::DeviceImportsTable.ErrorMessage = saved;
+  // Shown as the sample was taken: meter 1 ticked, meters 3 and 4 not.
+  EXPECT_EQ(before, look(r));
+  std::uint32_t a = 0, b = 0;
+  sn::vmetersGetSet(r, a, b);
+  EXPECT_EQ(a, 0x1u);
+  sn::vmetersGetReset(r, a, b);
+  EXPECT_EQ(a, 0x0u);
+}
+
 } // namespace
 } // namespace sorntest

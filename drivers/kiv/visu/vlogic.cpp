@@ -65,8 +65,16 @@ struct LampShown {
   int control = 0, bit = 0;
   std::uint64_t revision = 0;
 };
+// What the page wrote into a path's text, with the control's revision after.
+struct TextShown {
+  int control = 0;
+  std::uint64_t revision = 0;
+  std::size_t length = 0;
+  char text[kLogicTextBytes] = {};
+};
 struct LampsShown {
   std::array<LampShown, 5 * kVlogicPaths> lamps{};
+  std::array<TextShown, kVlogicPaths> texts{};
 };
 
 // Kept per panel (a control made anew has a revision no control had before); dropped whole
@@ -131,13 +139,16 @@ int gate(DeviceConfig **record, unsigned right) {
 
 // A new sample from the six registers read: the header, the registers, then the rest from
 // the record and the panel.
+void show(DeviceConfig *record, int index, bool boxesHold);
+
 int appendSample(DeviceConfig *r, char *image) {
   const int rc = visuAppendFilled(
       &r, kPage, [image](char *sample) { std::memcpy(sample + kSampleHeaderBytes, image, 2 * kStateRegisters); });
   if (rc < 0 || !r)
     return rc;
   vlogicGetAdditionalValues(r);
-  vlogicVisuToPanel(r, -1);
+  // The newest sample's acknowledgement and bus ticks were read from the boxes just now.
+  show(r, -1, panelOf(r) > 0);
   return 0;
 }
 
@@ -403,17 +414,25 @@ void vlogicDrawPlot(DeviceConfig *record) {
   visu::drawTraces(panel, VLOGIC_GRAPH, *h, traces, [h](int path, int j) { return logicLevel(*h, path, j); });
 }
 
-void vlogicVisuToPanel(DeviceConfig *record, int index) {
+void vlogicVisuToPanel(DeviceConfig *record, int index) { show(record, index, false); }
+
+namespace {
+// Shows the sample at index; boxesHold: the acknowledgement and bus boxes hold its ticks
+// already (they were read into the newest sample a moment ago), so they are not set again.
+void show(DeviceConfig *record, int index, bool boxesHold) {
   const int panel = panelOf(record);
   if (panel <= 0)
     return;
-  vlogicUpdateTitle(record);
+  if (!visuPanelKeptThrough(panel, [&] { vlogicUpdateTitle(record); }))
+    boxesHold = false;
   drivercore::History *h = visuHistory(record, kPage);
   const int count = h ? h->count() : 0;
   // An empty history shows nothing: the controls keep what they show.
   if (count <= 0)
     return;
   const bool inRange = index >= 0 && index < count;
+  if (inRange && index != count - 1)
+    boxesHold = false;
   SetCtrlAttribute(panel, VLOGIC_SLIDE, ATTR_MAX_VALUE, count - 1);
   SetCtrlVal(panel, VLOGIC_SLIDE, inRange ? index : count - 1);
   const KivLogicSample *s = sampleAt(record, inRange ? index : count - 1);
@@ -433,6 +452,10 @@ void vlogicVisuToPanel(DeviceConfig *record, int index) {
   int k = 0;
   for (const auto &w : words)
     for (int n = 0; n < kVlogicPaths; ++n, ++k) {
+      // A box that holds its tick is left as it is (its entry stays true: while the box keeps
+      // the revision noted, it holds the bit noted).
+      if (boxesHold && w.boxes == f.cfg)
+        continue;
       const int control = *w.boxes[n];
       const int bit = static_cast<int>((w.word >> n) & 1u);
       LampShown &l = shown.lamps[static_cast<std::size_t>(k)];
@@ -444,14 +467,30 @@ void vlogicVisuToPanel(DeviceConfig *record, int index) {
       if (GetCtrlRevision(panel, control, &l.revision) < 0)
         l.control = 0;
     }
+  // The texts likewise: written only when the text differs from the one the page wrote or the
+  // control changed since.
   for (int n = 0; n < kVlogicPaths; ++n) {
     const char *slot = ((s->alarm >> n) & 1) ? s->onText[n] : s->offText[n];
     // A 20-character text fills its slot without an end mark.
-    const std::string text(slot, strnlen(slot, kLogicTextBytes));
-    SetCtrlVal(panel, *f.txt[n], text.c_str());
+    const std::size_t length = strnlen(slot, kLogicTextBytes);
+    const int control = *f.txt[n];
+    TextShown &t = shown.texts[static_cast<std::size_t>(n)];
+    std::uint64_t now = 0;
+    if (t.control == control && t.length == length && std::memcmp(t.text, slot, length) == 0 &&
+        GetCtrlRevision(panel, control, &now) >= 0 && now == t.revision)
+      continue;
+    const std::string text(slot, length);
+    SetCtrlVal(panel, control, text.c_str());
+    t.control = control;
+    t.length = length;
+    std::memcpy(t.text, slot, length);
+    if (GetCtrlRevision(panel, control, &t.revision) < 0)
+      t.control = 0;
   }
-  vlogicSetBusCheckBoxes(record, s->bus);
+  if (!boxesHold)
+    vlogicSetBusCheckBoxes(record, s->bus);
 }
+} // namespace
 
 // ---- the panel ----
 

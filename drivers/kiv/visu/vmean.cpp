@@ -9,6 +9,7 @@
 #include "qxm/kiv/pages/cmean.h"
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/panels/vmean.h"
+#include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/visu.h"
 
@@ -91,15 +92,19 @@ void setBit(std::uint8_t *bits, int k) { bits[k / 8] = static_cast<std::uint8_t>
 int maxBit(int group, int n) { return 12 * group + n; }
 int minBit(int group, int n) { return 24 + 12 * group + n; }
 
+void show(DeviceConfig *record, int index, bool resetBoxesHold);
+
 int appendSample(DeviceConfig *r, const char *image) {
   char *sample = nullptr;
   const int rc = visuAppendReading(&r, kPage, image, kImageOffset, 2 * kGroupBytes, &sample);
   if (rc < 0 || !r)
     return rc;
   vmeanCalcUnusedValues(r);
-  if (const int panel = panelOf(r); panel > 0)
+  const int panel = panelOf(r);
+  if (panel > 0)
     vmeanGetResetValues(panel, reinterpret_cast<KivMeanSample *>(sample));
-  vmeanVisuToPanel(r, -1);
+  // The newest sample's reset bits were read from the boxes just now: they hold them.
+  show(r, -1, panel > 0);
   return 0;
 }
 
@@ -257,11 +262,17 @@ void vmeanCalcUnusedValues(DeviceConfig *record) {
     }
 }
 
-void vmeanVisuToPanel(DeviceConfig *record, int index) {
+void vmeanVisuToPanel(DeviceConfig *record, int index) { show(record, index, false); }
+
+namespace {
+// Shows the sample at index; resetBoxesHold: the reset boxes hold its bits already (they were
+// read into the newest sample a moment ago), so its 24 values are not set again.
+void show(DeviceConfig *record, int index, bool resetBoxesHold) {
   const int panel = panelOf(record);
   if (!record || panel <= 0)
     return;
-  vmeanUpdateTitle(record);
+  if (!visuPanelKeptThrough(panel, [&] { vmeanUpdateTitle(record); }))
+    resetBoxesHold = false;
   drivercore::History *h = history(record);
   const int count = h ? h->count() : 0;
   // An empty history shows nothing: the panel keeps what it shows.
@@ -295,8 +306,10 @@ void vmeanVisuToPanel(DeviceConfig *record, int index) {
     SetCtrlVal(panel, *kLabel[i], cmeasGetTypeStr(view, w.type[i], w.offset[i]).c_str());
   }
   device_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
-  vmeanDisplayResetValues(panel, &s);
+  if (!resetBoxesHold || shown != count - 1)
+    vmeanDisplayResetValues(panel, &s);
 }
+} // namespace
 
 // ---- the reset ----
 

@@ -11,6 +11,7 @@
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/pages/io_pages.h"
 #include "qxm/kiv/panels/vmeters.h"
+#include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/visu.h"
 
@@ -117,6 +118,42 @@ KivMetersSample sampleAt(DeviceConfig *r, int index) {
   return s;
 }
 
+// What the page wrote into a reading's value and unit, with the two controls' revisions after.
+// The same count, exponent and unit code give the same value and unit text (the unit texts
+// follow the code alone), so a reading is written again only when one of them differs or
+// something changed either control since (the user typing, other code).
+struct ReadingShown {
+  int valueControl = 0, unitControl = 0; // 0: nothing known
+  std::uint32_t count = 0;
+  int exponent = 0, unitCode = 0;
+  std::uint64_t valueRevision = 0, unitRevision = 0;
+};
+using ReadingsShown = std::array<ReadingShown, kReadings>;
+ReadingsShown &readingsShown(int panel) {
+  static mv::PanelKeys<ReadingsShown> keys;
+  ReadingsShown *shown = keys.find(panel);
+  return shown ? *shown : keys.add(panel);
+}
+
+bool unchangedSince(int panel, int control, std::uint64_t revision) {
+  std::uint64_t now = 0;
+  return GetCtrlRevision(panel, control, &now) >= 0 && now == revision;
+}
+
+void showReading(int panel, ReadingShown &shown, std::uint32_t count, int exponent, int unitCode, int valueControl,
+                 int unitControl) {
+  if (shown.valueControl == valueControl && shown.unitControl == unitControl && shown.count == count &&
+      shown.exponent == exponent && shown.unitCode == unitCode &&
+      unchangedSince(panel, valueControl, shown.valueRevision) &&
+      unchangedSince(panel, unitControl, shown.unitRevision))
+    return;
+  mv::MeterValToControl(panel, count, exponent, unitCode, valueControl, unitControl);
+  shown = {valueControl, unitControl, count, exponent, unitCode, 0, 0};
+  if (GetCtrlRevision(panel, valueControl, &shown.valueRevision) < 0 ||
+      GetCtrlRevision(panel, unitControl, &shown.unitRevision) < 0)
+    shown.valueControl = 0;
+}
+
 std::uint32_t readBoxes(int panel, int *MeterRow::*box) {
   std::uint32_t mask = 0;
   for (int m = 0; m < kMeters; ++m) {
@@ -178,6 +215,8 @@ std::uint32_t panelCounts(int panel, const KivMetersSample &base, KivMetersSampl
   return failed;
 }
 
+void show(DeviceConfig *record, int index, bool boxesHold);
+
 int appendSample(DeviceConfig *r, const KivMetersSample &read) {
   // The header is the append's (stamp, system word, tariff mask); the rest is the reading's.
   char *slot = nullptr;
@@ -185,13 +224,16 @@ int appendSample(DeviceConfig *r, const KivMetersSample &read) {
                                    sizeof read - kImageOffset, &slot);
   if (rc < 0 || !r)
     return rc;
-  if (panelOf(r) > 0) {
+  const int panel = panelOf(r);
+  if (panel > 0) {
     auto *newest = reinterpret_cast<KivMetersSample *>(slot);
     newest->setMask = vmetersGetSet(r);
     newest->resetMask = vmetersGetReset(r);
   }
-  visuReport(r, kActionShow, 0);
-  vmetersVisuToPanel(r, -1);
+  // The newest sample's marks were read from the boxes just now: they hold them, unless the
+  // host's report changed the panel.
+  const bool boxesHold = visuPanelKeptThrough(panel, [&] { visuReport(r, kActionShow, 0); });
+  show(r, -1, boxesHold);
   visuReport(r, kActionSampleEnd, 0);
   return 0;
 }
@@ -408,11 +450,17 @@ void vmetersVisibleControls(DeviceConfig *record, int index) {
   SetCtrlAttribute(panel, VMETERS_TOGGLETARIFF, ATTR_DIMMED, cdevinfoHasProfinet(record) == 1 ? 1 : 0);
 }
 
-void vmetersVisuToPanel(DeviceConfig *record, int index) {
+void vmetersVisuToPanel(DeviceConfig *record, int index) { show(record, index, false); }
+
+namespace {
+// Shows the sample at index; boxesHold: the set and reset boxes hold its marks already (they
+// were read into the newest sample a moment ago), so their 36 values are not set again.
+void show(DeviceConfig *record, int index, bool boxesHold) {
   const int panel = panelOf(record);
   if (!record || panel <= 0)
     return;
-  vmetersUpdateTitle(record);
+  if (!visuPanelKeptThrough(panel, [&] { vmetersUpdateTitle(record); }))
+    boxesHold = false;
   const int count = countOf(record);
   const int shownIndex = resolveIndex(index, count);
   vmetersVisibleControls(record, shownIndex);
@@ -428,16 +476,20 @@ void vmetersVisuToPanel(DeviceConfig *record, int index) {
     if (!(record = kivResolve(h)))
       return;
     vmetersVisibleControls(record, shownIndex);
+    boxesHold = false; // the lines were laid out again meanwhile
   }
   device_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.stamp, 1);
-  vmetersSetSet(record, s.setMask);
-  vmetersSetReset(record, s.resetMask);
+  if (!boxesHold || shownIndex != count - 1) {
+    vmetersSetSet(record, s.setMask);
+    vmetersSetReset(record, s.resetMask);
+  }
   // While the page runs, a meter ticked for setting keeps what the user typed.
   const std::uint32_t hold = record->metersPage.reading ? s.setMask : 0;
+  ReadingsShown &readings = readingsShown(panel);
   for (int n = 0; n < kReadings; ++n)
     if (!((hold >> meterOf(n)) & 1u))
-      mv::MeterValToControl(panel, vmetersCount(s, n), vmetersExponent(s, n), unitOf(s, n), *valueControl(n),
-                            *unitControl(n));
+      showReading(panel, readings[static_cast<std::size_t>(n)], vmetersCount(s, n), vmetersExponent(s, n), unitOf(s, n),
+                  *valueControl(n), *unitControl(n));
   for (int i = 0; i < kMetersIo; ++i) {
     char name[kMeterNameSize] = {};
     std::memcpy(name, s.name[i], kMeterNameSize - 1);
@@ -446,6 +498,7 @@ void vmetersVisuToPanel(DeviceConfig *record, int index) {
   SetCtrlVal(panel, VMETERS_LEDHT, s.tariff == 0 ? 1 : 0);
   SetCtrlVal(panel, VMETERS_LEDLT, s.tariff != 0 ? 1 : 0);
 }
+} // namespace
 
 std::uint32_t vmetersGetSet(DeviceConfig *record) { return readBoxes(panelOf(record), &MeterRow::set); }
 void vmetersSetSet(DeviceConfig *record, std::uint32_t mask) { writeBoxes(panelOf(record), &MeterRow::set, mask); }

@@ -27,11 +27,14 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/analog.h>
 #include <qxm/visu/traces.h>
+#include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -142,27 +145,34 @@ int appendAndShow(DeviceConfig &r, const float (&signals)[kAnalogOutputs]) {
 void plotTraces(DeviceConfig &r, int panel, const drivercore::History &h) {
   const int count = h.count();
   std::vector<ov::Trace> traces;
+  const SornAnalogSample first = sampleAt(r, 0);
   for (int k = 0; k < kAnalogOutputs && count >= 2; ++k) {
-    if (!isAnalogOut(sampleAt(r, 0).modules[k]))
+    if (!isAnalogOut(first.modules[k]))
       continue;
     int colour = 0;
     GetCtrlVal(panel, *kColour[k], &colour);
     traces.push_back({k, colour, VAL_THIN_LINE});
   }
   if (!traces.empty() && traces.front().id == 0) {
-    const double span = static_cast<double>(sampleAt(r, count - 1).stamp) - static_cast<double>(sampleAt(r, 0).stamp);
+    const double span = static_cast<double>(sampleAt(r, count - 1).stamp) - static_cast<double>(first.stamp);
     SetCtrlAttribute(panel, VANALOG_ID_GRAPH, ATTR_XAXIS_GAIN, span / count);
   }
-  ov::drawTraces(panel, VANALOG_ID_GRAPH, h, traces, [&r](int k, int i) {
-    const SornAnalogSample s = sampleAt(r, i);
-    const float v = s.percent[k];
+  // The level of one output at one sample, read where the sample lies (a tick asks for the
+  // newest sample's levels only, one output after the other).
+  ov::drawTraces(panel, VANALOG_ID_GRAPH, h, traces, [&h](int k, int i) {
+    const char *rec = h.record(i);
+    float v = 0.0f;
+    std::uint8_t module = 0;
+    std::memcpy(&v, rec + offsetof(SornAnalogSample, percent) + k * sizeof v, sizeof v);
+    std::memcpy(&module, rec + offsetof(SornAnalogSample, modules) + k * sizeof module, sizeof module);
     // Truncated to 16 bits; a value outside them (or not a number) gives 0, never undefined.
-    return isAnalogOut(s.modules[k]) && std::isfinite(v) && std::fabs(v) < 32768.0f ? static_cast<short>(v) : short{0};
+    return isAnalogOut(module) && std::isfinite(v) && std::fabs(v) < 32768.0f ? static_cast<short>(v) : short{0};
   });
 }
 
-void outputToControls(const DeviceConfig *r, int panel, int k, const SornAnalogSample &s) {
-  ov::vanalogOutputToControls(panel, *kOut[k], *kUnit[k], dispMode(r) != 0, *kOut[k] == r->visu.analogSimuControl,
+// mode: the display mode switch as the panel has it.
+void outputToControls(const DeviceConfig *r, int panel, int k, const SornAnalogSample &s, int mode) {
+  ov::vanalogOutputToControls(panel, *kOut[k], *kUnit[k], mode != 0, *kOut[k] == r->visu.analogSimuControl,
                               {s.signal[k], s.measured[k], s.modules[k], visuframe::unitText(s.unit[k])});
 }
 
@@ -386,8 +396,9 @@ void vanalogVisuToPanel(DeviceConfig *r, int index) {
   // The present fitting decides what is shown; the sample keeps the fitting it was taken with.
   vanalogVisibleControls(*r);
   device_clock::cclockTimeStampToControl(panel, VANALOG_ID_DATE, VANALOG_ID_TIME, s.stamp, 1);
+  const int mode = dispMode(r);
   for (int k = 0; k < kAnalogOutputs; ++k)
-    outputToControls(r, panel, k, s);
+    outputToControls(r, panel, k, s, mode);
   plotTraces(*r, panel, *h);
   RefreshGraph(panel, VANALOG_ID_GRAPH);
   for (int k = 0; k < kAnalogOutputs; ++k) {
@@ -458,6 +469,9 @@ void vanalogEnableSimulation(DeviceConfig &r, int simulate) {
 }
 
 int vanalogHelp(int event, int eventData1, int eventData2, int control) {
+  // Help answers a right click or F1 only: no other event needs the control looked up.
+  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
+    return 0;
   const bool listed = among(control, kOut) || among(control, kColour) || among(control, kSimu) ||
                       among(control, kFrames) || control == VANALOG_ID_DATE || control == VANALOG_ID_TIME ||
                       control == VANALOG_ID_SIMU || control == VANALOG_ID_START || control == VANALOG_ID_STOP ||

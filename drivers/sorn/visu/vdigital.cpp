@@ -24,6 +24,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/digital.h>
 #include <qxm/visu/traces.h>
+#include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -426,6 +427,9 @@ void vdigitalCloseSimulation(DeviceConfig *r) {
 }
 
 int vdigitalHelp(int event, int eventData1, int eventData2, int control) {
+  // Help answers a right click or F1 only: no other event needs the control looked up.
+  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
+    return 0;
   const bool listed = among(control, kIo) || among(control, kCo) || among(control, kDir) || among(control, kOut) ||
                       control == VDIGITAL_ID_DATE || control == VDIGITAL_ID_TIME || control == VDIGITAL_ID_SIMU ||
                       control == VDIGITAL_ID_START || control == VDIGITAL_ID_STOP || control == VDIGITAL_ID_CLOSE ||

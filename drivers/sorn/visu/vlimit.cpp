@@ -26,6 +26,7 @@
 #include <qxm/visu/limit.h>
 #include <qxm/visu/visu.h>
 #include <qxm/visu/traces.h>
+#include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -347,6 +348,9 @@ void vlimitVisuToPanel(DeviceConfig *r, int index) {
 }
 
 int vlimitHelp(int event, int eventData1, int eventData2, int control) {
+  // Help answers a right click or F1 only: no other event needs the control looked up.
+  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
+    return 0;
   bool listed = false;
   for (int c : {VLIMIT_ID_DATE, VLIMIT_ID_TIME, VLIMIT_ID_START, VLIMIT_ID_STOP, VLIMIT_ID_CLOSE, VLIMIT_ID_GRAPH,
                 VLIMIT_ID_MEASVALS, VLIMIT_ID_DECORATION_15})

@@ -23,6 +23,7 @@
 #include <qxm/logic/confirm.h>
 #include <qxm/visu/logic.h>
 #include <qxm/visu/traces.h>
+#include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
@@ -172,6 +173,8 @@ void completeNewest(DeviceConfig &r) {
   std::memcpy(rec, &s, sizeof s);
 }
 
+void show(DeviceConfig *r, int index, bool boxesHold);
+
 int appendAndShow(DeviceConfig &r, const std::uint16_t (&image)[kStateRegisters]) {
   // The text fields of a new sample stay empty: the device's logic block holds no texts.
   const int rc = visuAppendSample(r, kPage, image, sizeof image, nullptr);
@@ -180,7 +183,8 @@ int appendAndShow(DeviceConfig &r, const std::uint16_t (&image)[kStateRegisters]
     return rc;
   }
   completeNewest(r);
-  vlogicVisuToPanel(&r, -1);
+  // The newest sample's acknowledgement and bus ticks were read from the boxes just now.
+  show(&r, -1, true);
   return 0;
 }
 
@@ -329,7 +333,12 @@ int vlogicAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *bu
   return 0;
 }
 
-void vlogicVisuToPanel(DeviceConfig *r, int index) {
+void vlogicVisuToPanel(DeviceConfig *r, int index) { show(r, index, false); }
+
+namespace {
+// Shows the sample at index; boxesHold: the acknowledgement and bus boxes hold the newest
+// sample's ticks already (they were read into it a moment ago), so they are not set again.
+void show(DeviceConfig *r, int index, bool boxesHold) {
   const int panel = panelOf(r);
   if (panel <= 0)
     return;
@@ -339,6 +348,7 @@ void vlogicVisuToPanel(DeviceConfig *r, int index) {
   if (count <= 0)
     return;
   const int shown = index < 0 || index >= count ? count - 1 : index;
+  boxesHold = boxesHold && shown == count - 1;
   SetCtrlVal(panel, VLOGIC_ID_SLIDE, shown);
   SornLogicSample s;
   std::memcpy(&s, h->record(shown), sizeof s);
@@ -351,17 +361,22 @@ void vlogicVisuToPanel(DeviceConfig *r, int index) {
     ov::vlogicSetLogicalValue(panel, kDelayed[n], n, s.delayed);
     ov::vlogicSetLogicalValue(panel, kAlarm[n], n, s.alarms);
     ov::vlogicSetLogicalValue(panel, kStat[n], n, s.states);
-    ov::vlogicSetLogicalValue(panel, kReset[n], n, s.ack);
+    if (!boxesHold)
+      ov::vlogicSetLogicalValue(panel, kReset[n], n, s.ack);
     ov::vlogicSetStringToControl(panel, kDescr[n], n, {s.alarms, s.ackMask, s.onText, s.offText});
     // The page's own simulation writes bit k for output k+1.
     ov::vlogicSetLogicalValue(panel, kSim[n], n, s.simMask);
   }
-  for (int n = 0; n < 12; ++n)
+  for (int n = 0; n < 12 && !boxesHold; ++n)
     ov::vlogicSetLogicalValue(panel, kBus[n], n, s.bus);
   SetCtrlVal(panel, VLOGIC_ID_SIMU, (s.simMask & kFunctionBits) ? 1 : 0);
 }
+} // namespace
 
 int vlogicHelp(int event, int eventData1, int eventData2, int control) {
+  // Help answers a right click or F1 only: no other event needs the control looked up.
+  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
+    return 0;
   const bool listed =
       among(control, kOut) || among(control, kDelayed) || among(control, kReset) || among(control, kAlarm) ||
       among(control, kSim) || among(control, kStat) || among(control, kIn) || among(control, kBus) ||

@@ -29,6 +29,7 @@
 #include <qxm/visu/applied.h>
 #include <qxm/visu/meters.h>
 #include <qxm/meters/meters.h>
+#include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -168,9 +169,36 @@ int readRegisters(DeviceConfig &r, int request, int n, void *to) {
   return fw::cviGetData(devGeraeteID, utilsGetDevAddr(r), QXM_COM_HOLDING, request, n, static_cast<char *>(to));
 }
 
+// The tab pages as they were when a sample's set and reset marks were read from their boxes:
+// while neither has changed since, the boxes still hold those marks.
+struct BoxesRead {
+  int page[2] = {0, 0};
+  std::uint64_t revision[2] = {0, 0};
+};
+BoxesRead boxesRead(const DeviceConfig &r) {
+  BoxesRead b;
+  for (int g = 0; g < 2; ++g) {
+    b.page[g] = pageOf(r, g);
+    if (b.page[g] <= 0 || GetPanelRevision(b.page[g], &b.revision[g]) < 0)
+      b.page[g] = -1;
+  }
+  return b;
+}
+bool boxesStillHold(const DeviceConfig &r, const BoxesRead &b) {
+  for (int g = 0; g < 2; ++g) {
+    std::uint64_t now = 0;
+    if (b.page[g] != pageOf(r, g) || (b.page[g] > 0 && (GetPanelRevision(b.page[g], &now) < 0 || now != b.revision[g])))
+      return false;
+  }
+  return true;
+}
+
+void show(DeviceConfig *r, int index, const BoxesRead *read);
+
 // The image's configuration completed, appended, the newest shown.
 int appendAndShow(DeviceConfig &r, SornMeterSample &image) {
   vmetersGetConfigData(r, image);
+  const BoxesRead read = boxesRead(r);
   char *sample = nullptr;
   const int rc =
       visuAppendSample(r, kPage, reinterpret_cast<const char *>(&image) + kSampleStampBytes, kImageBytes, &sample);
@@ -179,7 +207,7 @@ int appendAndShow(DeviceConfig &r, SornMeterSample &image) {
     visuSetRunning(r, kPage, false);
     return rc;
   }
-  vmetersVisuToPanel(&r, -1);
+  show(&r, -1, &read);
   return 0;
 }
 
@@ -356,6 +384,9 @@ int getValuesAsync(DeviceConfig &r) {
 bool among(int control, const int *ids, int n) { return std::find(ids, ids + n, control) != ids + n; }
 
 int helpOfPage(int group, int event, int eventData1, int eventData2, int control) {
+  // Help answers a right click or F1 only: no other event needs the control looked up.
+  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
+    return 0;
   const MeterPageIds &ids = idsOf(group);
   const bool listed = among(control, ids.e, kMeterLines) || among(control, ids.u, kMeterLines) ||
                       among(control, ids.s, kMeterLines) || among(control, ids.r, kMeterLines);
@@ -621,8 +652,9 @@ void vmetersVisibleControls(DeviceConfig &r, int index) {
 
 namespace {
 // Forced, every count is shown whatever was typed, and the lines are taken as set apart from
-// their keys.
-void showCounts(DeviceConfig &r, const SornMeterSample &s, int force) {
+// their keys. boxesShowSample: the set boxes hold the sample's set marks (they were just set
+// from them or read into them), so they need not be read.
+void showCounts(DeviceConfig &r, const SornMeterSample &s, int force, bool boxesShowSample = false) {
   if (force)
     forgetLines(r);
   for (int m = 0; m < kSornMeters; ++m) {
@@ -630,7 +662,10 @@ void showCounts(DeviceConfig &r, const SornMeterSample &s, int force) {
     if (l.page <= 0)
       continue;
     const int editControl = m < kMeterLines ? r.visu.meterEditControlA : r.visu.meterEditControlB;
-    const bool edited = !force && typedValue(l.page, l.ids->e[l.k], l.ids->s[l.k], editControl);
+    const std::uint32_t setMask = m < kMeterLines ? s.setMaskA : s.setMaskB;
+    const bool ticked = boxesShowSample ? ((setMask >> l.k) & 1u) != 0 : false;
+    const bool edited = !force && (boxesShowSample ? l.ids->e[l.k] == editControl || (l.ids->s[l.k] > 0 && ticked)
+                                                   : typedValue(l.page, l.ids->e[l.k], l.ids->s[l.k], editControl));
     const CountShown key{s.meterCounts[m], s.meterExponents[m], s.meterUnitCodes[m], edited};
     if (force || shownCounts().take(l.page, static_cast<std::size_t>(m), key))
       countToLine(l.page, key.count, key.exponent, key.unitCode, l.ids->e[l.k], l.ids->u[l.k], edited);
@@ -644,7 +679,13 @@ void vmetersSetMeterValuesToControls(DeviceConfig &r, int index, int force) {
     showCounts(r, s, force);
 }
 
-void vmetersVisuToPanel(DeviceConfig *r, int index) {
+void vmetersVisuToPanel(DeviceConfig *r, int index) { show(r, index, nullptr); }
+
+namespace {
+// Shows the sample at index. read: the newest sample was just taken with its marks read from
+// the boxes then; while the tab pages are as they were then, the boxes are not set again (64
+// values each tick that would change nothing).
+void show(DeviceConfig *r, int index, const BoxesRead *read) {
   const int panel = r ? panelOf(*r) : -1;
   if (panel <= 0)
     return;
@@ -656,15 +697,17 @@ void vmetersVisuToPanel(DeviceConfig *r, int index) {
   showTariff(panel, s.tariff);
   SetCtrlAttribute(panel, VMETERS_TARIFF, ATTR_TEXT_BGCOLOR, kPlain);
   device_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.timeStamp, 1);
-  vmetersSetSet(*r, s.setMaskA, s.setMaskB);
-  vmetersSetReset(*r, s.resetMaskA, s.resetMaskB);
+  if (!read || !boxesStillHold(*r, *read)) {
+    vmetersSetSet(*r, s.setMaskA, s.setMaskB);
+    vmetersSetReset(*r, s.resetMaskA, s.resetMaskB);
+  }
   // A stopped page ticks a sample's recorded set marks once.
   if (!r->visu.meterRunning) {
     SornMeterSample *rec = reinterpret_cast<SornMeterSample *>(sampleRecord(*r, index));
     rec->setMaskA = 0;
     rec->setMaskB = 0;
   }
-  showCounts(*r, s, 0);
+  showCounts(*r, s, 0, true);
   const int language = fw::LanguageID, charset = fw::GetCharacterSetID();
   MeanList meanList;
   std::memcpy(meanList.data(), r->p.mean.meanType, sizeof meanList);
@@ -679,6 +722,7 @@ void vmetersVisuToPanel(DeviceConfig *r, int index) {
     attrAndTariffToLine(s.meterAttributes, l.page, l.ids->att[l.k], l.ids->tar[l.k], m);
   }
 }
+} // namespace
 
 // ---- editing ----
 void vmeterSetInputControlA(DeviceConfig &r, int control) {
@@ -833,6 +877,9 @@ int vmetersGetTariff(const DeviceConfig &r) { return r.visu.meterTariff; }
 
 // ---- help ----
 int vmetersHelp(int event, int eventData1, int eventData2, int control) {
+  // Help answers a right click or F1 only: no other event needs the control looked up.
+  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
+    return 0;
   const int listed[] = {VMETERS_DATE,  VMETERS_TIME,  VMETERS_START,    VMETERS_STOP,
                         VMETERS_CLOSE, VMETERS_SLIDE, VMETERS_METERSET, VMETERS_METERRESET};
   return among(control, listed, static_cast<int>(std::size(listed)))

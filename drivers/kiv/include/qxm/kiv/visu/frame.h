@@ -73,6 +73,17 @@ int visuResetGate(DeviceConfig *&record, unsigned right);
 // A page's one synchronous block read, stored by store: 0 with the bus busy (no sample, no
 // error), the read's error, store's error, else the read's result.
 int visuReadOneBlock(DeviceConfig *record, int addr, int count, char *image, int (*store)(DeviceConfig *, char *));
+
+// A page that shows a sample right after reading some of its boxes into it leaves those boxes
+// as they are, so long as nothing reached the panel in between but the page itself: a step that
+// may call the host (a report, the title) is run through this, and false means the panel
+// changed during it (then the boxes are set as ever).
+template <class Step> bool visuPanelKeptThrough(int panel, Step &&step) {
+  std::uint64_t before = 0, after = 0;
+  const bool known = panel > 0 && GetPanelRevision(panel, &before) >= 0;
+  step();
+  return known && GetPanelRevision(panel, &after) >= 0 && after == before;
+}
 // The one asynchronous request of a page for registers at addr into image (zeroed first): 0 while
 // one is pending, else the request's result (a refusal printed and the flags cleared); the LED
 // lit. The answer for the request (the flags back to 0): without an error stored by store (a
