@@ -100,6 +100,13 @@ TEST_F(KivFloatShown, EveryChangeBetweenShowsIsShown) {
          tick();
        },
        -1},
+      {"a name and a unit cell set by other code",
+       [&] {
+         SetTableCellVal(panel(), kv::VFLOAT_TABLE, MakePoint(1, 2), "other");
+         SetTableCellVal(panel(), kv::VFLOAT_TABLE, MakePoint(3, 4), "kV");
+         tick();
+       },
+       -1},
       {"the words set again", [&] { kv::vfloatUpdateLanguage(r); }, -1},
       {"the first sample on show", [&] { kv::vfloatVisuToPanel(r, 0); }, 0},
       {"the newest again", [&] { kv::vfloatVisuToPanel(r, -1); }, -1},

@@ -69,39 +69,12 @@ RowCache &rowCache(int panel, const KivFloatSample &s) {
                       {std::as_bytes(std::span(s.mean1)), std::as_bytes(std::span(s.mean2))});
 }
 
-// The values each panel's table was given, and the table's revision after: the revision moves
-// with any change of any cell or attribute of the table, whoever made it, so while it stands a
-// value cell still shows the text of the value it was given. Making a number's text costs far
-// more than comparing it, and most rows of the window hold still between readings.
-struct ValuesShown {
-  std::array<std::uint64_t, kFloatValues> bits{};
-  std::uint64_t revision = 0;
-  bool known = false;
-};
-visu::PanelKeys<ValuesShown> gValuesShown;
-
-std::uint64_t bitsOf(double v) { return std::bit_cast<std::uint64_t>(v); }
-
-// Row n: the name cell when its name was composed just now, the value cell unless it still
-// holds this value (held: the table unchanged since the values were recorded), the unit cell
-// when its unit changed. False when a cell could not be set.
-bool infoToRow(RowCache &c, ValuesShown &shown, bool held, int panel, const KivFloatSample &s, int n) {
-  const auto row = static_cast<std::size_t>(n);
-  bool composed = false;
-  const std::string &name = c.name(
-      row, s.codes[n], [&](std::string &text) { text = cmeasGetFullTypeName(s.codes[n], s.mean1, s.mean2, 1); },
-      &composed);
-  bool ok = true;
-  if (composed)
-    ok = SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(1, n + 1), name.c_str()) >= 0 && ok;
-  const double value = static_cast<double>(s.values[n]);
-  if (!held || shown.bits[row] != bitsOf(value)) {
-    ok = SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(2, n + 1), value) >= 0 && ok;
-    shown.bits[row] = bitsOf(value);
-  }
-  if (c.unitToWrite(row, s.units[n]))
-    ok = SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(3, n + 1), visuframe::unitText(s.units[n]).c_str()) >= 0 && ok;
-  return ok;
+// Row n: its cells as far as they would change (held: the table unchanged since the rows
+// were last written). False when a cell could not be set.
+bool infoToRow(RowCache &c, bool held, int panel, const KivFloatSample &s, int n) {
+  return visuframe::floatRowToTable(
+      c, held, panel, VFLOAT_TABLE, n, s.codes[n], static_cast<double>(s.values[n]), s.units[n],
+      [&](std::string &text) { text = cmeasGetFullTypeName(s.codes[n], s.mean1, s.mean2, 1); });
 }
 
 // A new sample from the 240 bytes read: header, values, then the configuration.
@@ -288,15 +261,11 @@ void vfloatVisuToPanel(DeviceConfig *record, int index) {
     vfloatCopyConfigData(record, s);
   }
   RowCache &rows = rowCache(panel, s);
-  ValuesShown *shown = gValuesShown.find(panel);
-  if (!shown)
-    shown = &gValuesShown.add(panel);
-  std::uint64_t now = 0;
-  const bool held = shown->known && GetCtrlRevision(panel, VFLOAT_TABLE, &now) >= 0 && now == shown->revision;
+  const bool held = rows.tableHeld(panel, VFLOAT_TABLE);
   bool ok = true;
   for (int n = 0; n < kFloatValues; ++n)
-    ok = infoToRow(rows, *shown, held, panel, s, n) && ok;
-  shown->known = ok && GetCtrlRevision(panel, VFLOAT_TABLE, &shown->revision) >= 0;
+    ok = infoToRow(rows, held, panel, s, n) && ok;
+  rows.noteTable(panel, VFLOAT_TABLE, ok);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VFLOAT_DATE, VFLOAT_TIME, s.stamp, 1);
 }
 

@@ -83,13 +83,15 @@ RowCache &rowCache(int panel, const SornFloatSample &s) {
   return RowNames::of(panel, fw::LanguageID, gWordsSerial, {std::as_bytes(std::span(s.means))});
 }
 
-void infoToRow(RowCache &c, int panel, const SornFloatSample &s, int n) {
-  visuframe::floatRowToTable(c, panel, VFLOAT_ID_TABLE, n, s.codes[n], static_cast<double>(s.values[n]), s.units[n],
-                             [&](std::string &text) {
-                               text = "---";
-                               if (s.codes[n] != 0 && !meastypeGetMeasTypeName(s.means, s.codes[n], text))
-                                 text = "---";
-                             });
+// Row n: its cells as far as they would change (held: the table unchanged since the rows
+// were last written). False when a cell could not be set.
+bool infoToRow(RowCache &c, bool held, int panel, const SornFloatSample &s, int n) {
+  return visuframe::floatRowToTable(c, held, panel, VFLOAT_ID_TABLE, n, s.codes[n], static_cast<double>(s.values[n]),
+                                    s.units[n], [&](std::string &text) {
+                                      text = "---";
+                                      if (s.codes[n] != 0 && !meastypeGetMeasTypeName(s.means, s.codes[n], text))
+                                        text = "---";
+                                    });
 }
 
 // The sample's configuration, then the newest sample shown.
@@ -209,7 +211,6 @@ void vfloatVisuToPanel(DeviceConfig *r, int index) {
   drivercore::History *h = visuHistory(*r, kPage);
   const int count = h ? h->count() : 0;
   SornFloatSample s{};
-  SetCtrlAttribute(panel, VFLOAT_ID_TABLE, ATTR_TABLE_MODE_1525, 0);
   SetCtrlAttribute(panel, VFLOAT_ID_SLIDE, ATTR_MAX_VALUE, count > 0 ? count - 1 : 0);
   if (count > 0) {
     const int shown = index < 0 || index >= count ? count - 1 : index;
@@ -221,8 +222,14 @@ void vfloatVisuToPanel(DeviceConfig *r, int index) {
     vfloatCompleteSample(*r, s);
   }
   RowCache &rows = rowCache(panel, s);
+  const bool held = rows.tableHeld(panel, VFLOAT_ID_TABLE);
+  bool ok = true;
   for (int n = 0; n < kFloatListValues; ++n)
-    infoToRow(rows, panel, s, n);
+    ok = infoToRow(rows, held, panel, s, n) && ok;
+  // Setting the table's mode moves its revision even where it holds the mode already: set
+  // before the revision is noted, so that the next show still finds the table held.
+  SetCtrlAttribute(panel, VFLOAT_ID_TABLE, ATTR_TABLE_MODE_1525, 0);
+  rows.noteTable(panel, VFLOAT_ID_TABLE, ok);
   device_clock::cclockTimeStampToControl(panel, VFLOAT_ID_DATE, VFLOAT_ID_TIME, s.stamp, 1);
 }
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstddef>
@@ -549,6 +550,7 @@ public:
       key_.append(reinterpret_cast<const char *>(part.data()), part.size());
     known_.fill(false);
     unitKnown_.fill(false);
+    tableKnown_ = false;
   }
   // Row n's name for its quantity code: compose(name) fills it only where the row is not
   // known or names another code now; *composed tells whether it did.
@@ -575,6 +577,27 @@ public:
     return true;
   }
 
+  // Whether the panel's table still holds every cell as the rows were last written: its
+  // revision moves with any change of any cell or attribute, whoever made it, so while it
+  // stands the cells show what they were given. Asked before a show writes anything.
+  bool tableHeld(int panel, int table) const {
+    std::uint64_t now = 0;
+    return tableKnown_ && GetCtrlRevision(panel, table, &now) >= 0 && now == tableRevision_;
+  }
+  // After a show: the table's revision now, when every cell could be written.
+  void noteTable(int panel, int table, bool written) {
+    tableKnown_ = written && GetCtrlRevision(panel, table, &tableRevision_) >= 0;
+  }
+  // Whether row n's value cell must be written for this value: the table is not held, or the
+  // cell was given another value (bit for bit, so that -0 and 0 stay apart). Takes the value.
+  bool valueToWrite(std::size_t n, double value, bool held) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    if (held && values_[n] == bits)
+      return false;
+    values_[n] = bits;
+    return true;
+  }
+
 private:
   bool sameKey(std::initializer_list<std::span<const std::byte>> key) const {
     std::size_t at = 0;
@@ -593,6 +616,9 @@ private:
   std::array<std::string, Rows> names_;
   std::array<int, Rows> units_{};
   std::array<bool, Rows> unitKnown_{};
+  std::array<std::uint64_t, Rows> values_{};
+  std::uint64_t tableRevision_ = 0;
+  bool tableKnown_ = false;
 };
 
 // The row caches of a page's panels, one per panel: a panel made by build() (possibly under a
@@ -649,19 +675,24 @@ inline std::string makeUnitText(int unitCode) {
 inline std::string unitText(int unitCode) { return cachedUnitText<makeUnitText>(unitCode); }
 
 // Row n (from 0) of a free-values table whose columns 1-3 hold a quantity's name, value and
-// unit: compose(name) names the code where the cache does not know it. The name cell is
-// written when the name was composed just now, the unit cell when its unit changed, the value
-// on every tick.
+// unit: compose(name) names the code where the cache does not know it. While the table is held
+// (RowNameCache::tableHeld, asked before the show wrote anything) a cell is written only where
+// it would change: the name when composed just now, the value when it differs, the unit when
+// it changed; otherwise all three. False when a cell could not be set.
 template <std::size_t Rows, class Compose>
-void floatRowToTable(RowNameCache<Rows> &cache, int panel, int table, int n, std::uint16_t code, double value, int unit,
-                     Compose &&compose) {
+bool floatRowToTable(RowNameCache<Rows> &cache, bool held, int panel, int table, int n, std::uint16_t code,
+                     double value, int unit, Compose &&compose) {
+  const auto row = static_cast<std::size_t>(n);
   bool composed = false;
-  const std::string &name = cache.name(static_cast<std::size_t>(n), code, compose, &composed);
-  if (composed)
-    SetTableCellVal(panel, table, MakePoint(1, n + 1), name.c_str());
-  SetTableCellVal(panel, table, MakePoint(2, n + 1), value);
-  if (cache.unitToWrite(static_cast<std::size_t>(n), unit))
-    SetTableCellVal(panel, table, MakePoint(3, n + 1), unitText(unit).c_str());
+  const std::string &name = cache.name(row, code, compose, &composed);
+  bool ok = true;
+  if (composed || !held)
+    ok = SetTableCellVal(panel, table, MakePoint(1, n + 1), name.c_str()) >= 0 && ok;
+  if (cache.valueToWrite(row, value, held))
+    ok = SetTableCellVal(panel, table, MakePoint(2, n + 1), value) >= 0 && ok;
+  if (cache.unitToWrite(row, unit) || !held)
+    ok = SetTableCellVal(panel, table, MakePoint(3, n + 1), unitText(unit).c_str()) >= 0 && ok;
+  return ok;
 }
 
 } // namespace qxm::visuframe
