@@ -178,6 +178,18 @@ ov::AppliedKeys<ov::DecimalsKey> &shownDecimals() {
   return keys;
 }
 
+// What the symbol labels and the unit texts were set for: the network form names the labels,
+// the three prefixes give the units, and nothing else on the page sets either (a language
+// change leaves them: neither is a word).
+struct TextsKey {
+  int form, u, i, p;
+  bool operator==(const TextsKey &) const = default;
+};
+ov::AppliedKeys<TextsKey> &shownTexts() {
+  static ov::AppliedKeys<TextsKey> keys;
+  return keys;
+}
+
 void toControl(int panel, int control, float value, int prefixIndex, float reference, bool decimals) {
   if (decimals)
     ov::vmeasValueToControl(panel, control, value, prefixIndex, reference);
@@ -530,17 +542,20 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
   char text[fw::kLanguageTextSize] = {};
   measurement::cmeasGetNetzformString(s.netzform, text);
   qxm::visu::TextToControl(panel, VMEAS_STRNETZ, text);
-  vmeasSetSpecialLabelString(panel, s);
 
   Prefixes x = prefixesOf(s);
+  // Twelve labels and sixteen units, each set to what it holds on every tick of a running page.
+  if (shownTexts().take(panel, TextsKey{s.netzform, x.u, x.i, x.p})) {
+    vmeasSetSpecialLabelString(panel, s);
+    for (const int *c : kVoltageUnits)
+      SetCtrlVal(panel, *c, ov::vpageUnitText(ov::UnitClass::Voltage, x.u));
+    for (const int *c : kCurrentUnits)
+      SetCtrlVal(panel, *c, ov::vpageUnitText(ov::UnitClass::Current, x.i));
+    SetCtrlVal(panel, VMEAS_UP, ov::vpageUnitText(ov::UnitClass::ActivePower, x.p));
+    SetCtrlVal(panel, VMEAS_UQ, ov::vpageUnitText(ov::UnitClass::ReactivePower, x.p));
+    SetCtrlVal(panel, VMEAS_US, ov::vpageUnitText(ov::UnitClass::ApparentPower, x.p));
+  }
   x.decimals = shownDecimals().take(panel, ov::DecimalsKey{s.netzform, s.uNominal, s.iNominal});
-  for (const int *c : kVoltageUnits)
-    SetCtrlVal(panel, *c, ov::vpageUnitText(ov::UnitClass::Voltage, x.u));
-  for (const int *c : kCurrentUnits)
-    SetCtrlVal(panel, *c, ov::vpageUnitText(ov::UnitClass::Current, x.i));
-  SetCtrlVal(panel, VMEAS_UP, ov::vpageUnitText(ov::UnitClass::ActivePower, x.p));
-  SetCtrlVal(panel, VMEAS_UQ, ov::vpageUnitText(ov::UnitClass::ReactivePower, x.p));
-  SetCtrlVal(panel, VMEAS_US, ov::vpageUnitText(ov::UnitClass::ApparentPower, x.p));
 
   setSpecialValues(panel, s, x);
   for (const ValueRow &v : kValues)

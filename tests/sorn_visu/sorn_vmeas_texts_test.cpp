@@ -1,0 +1,107 @@
+// The measured-values page's texts: the symbol labels and unit texts, set only when the network
+// form or a prefix changed, leave the page after a run of samples as the page built afresh for
+// the last of them.
+#include "fixture.h"
+
+#include <qxm/core/version_word.h>
+#include <qxm/sorn/core/meastype.h>
+#include <qxm/sorn/panels/vmeas.h>
+#include <qxm/sorn/visu/visu.h>
+#include <qxm/sorn/visu/vmeas.h>
+#include <qxm/ui/model.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+namespace sorntest {
+namespace {
+
+constexpr int kA = (1 << 16) | 3;
+constexpr int kMeasPage = 0x101;
+
+// Every live control: visibility, dimming, label, text, a shown control's decimals and value bit
+// for bit. The slide is left out (it counts the samples taken), and so are the value and decimals
+// of a hidden field (a form's unused fields keep what an earlier form wrote there).
+std::string fullLook(int panel) {
+  const qxui::Panel *p = qxui::findPanel(panel);
+  if (!p)
+    return "no panel";
+  std::ostringstream o;
+  for (const qxui::Control &c : p->controls) {
+    if (!c.live() || c.id == sn::VMEAS_SLIDE)
+      continue;
+    const bool visible = (c.flags & qxui::CF_VISIBLE) != 0;
+    int decimals = -1;
+    if (!visible || GetCtrlAttribute(panel, c.id, ATTR_PRECISION, &decimals) < 0)
+      decimals = -1;
+    o << c.id << ":" << (visible ? 1 : 0) << ((c.flags & qxui::CF_DIMMED) ? 1 : 0) << " [" << c.label << "|" << c.text
+      << "|" << (visible ? std::bit_cast<std::uint64_t>(c.number) : 0) << "|" << decimals << "]\n";
+  }
+  return o.str();
+}
+
+using MeasTexts = Core;
+
+TEST_F(MeasTexts, EveryChangeOfFormOrPrefixShowsAsOnAFreshPage) {
+  sn::DeviceConfig &r = addDevice(kA);
+  r.p.hw.versionMu = qxm::core::versionMake(1, 18, 1543);
+  const auto open = [&] {
+    deviceSetDevice(kA);
+    deviceDispParPanel(kMeasPage);
+    return r.panel(sn::SLOT_VMEAS);
+  };
+  struct Step {
+    const char *change;
+    int form;
+    float uNominal, iNominal;
+    bool language; // the page's language updated before the sample is shown
+  } const steps[] = {
+      {"a four-wire sample", 4, 400, 5, false},
+      {"the same once more", 4, 400, 5, false},
+      {"a single-voltage sample: the labels change, no prefix", 0, 400, 5, false},
+      {"1 A: only the power prefix changes", 0, 400, 1, false},
+      {"20 kV: voltage and power prefixes", 0, 20000, 1, false},
+      {"one line voltage, same prefixes", 33, 20000, 1, false},
+      {"the language updated", 33, 20000, 1, true},
+      {"1200 A: the current prefix", 33, 20000, 1200, false},
+      {"back to four wires and 400 V / 5 A", 4, 400, 5, false},
+      {"two voltages", 5, 400, 5, false},
+  };
+  const auto apply = [&](const Step &s) {
+    r.p.meas.netzform = static_cast<std::uint8_t>(s.form);
+    qxm::drivercore::History *h = sn::visuHistory(r, 1);
+    ASSERT_NE(h, nullptr);
+    if (h->capacity() == 0) {
+      ASSERT_TRUE(h->start());
+    }
+    sn::SornMeasSample sample{};
+    sample.netzform = static_cast<std::uint8_t>(s.form);
+    sample.uNominal = s.uNominal;
+    sample.iNominal = s.iNominal;
+    for (int k = 0; k < sn::kMeasValues; ++k)
+      sample.values[k] = 1.5f + static_cast<float>(k);
+    sample.values[sn::kMiF] = 50.0625f;
+    std::memcpy(h->append(), &sample, sizeof sample);
+    if (s.language)
+      sn::vmeasUpdateLanguage(&r);
+    sn::vmeasVisuToPanel(&r, -1);
+  };
+  ASSERT_GT(open(), 0);
+  for (const Step &s : steps) {
+    SCOPED_TRACE(s.change);
+    apply(s);
+    const std::string late = fullLook(r.panel(sn::SLOT_VMEAS));
+    sn::vmeasHidePanel(&r);
+    ASSERT_GT(open(), 0);
+    apply(s);
+    EXPECT_EQ(late, fullLook(r.panel(sn::SLOT_VMEAS)));
+  }
+}
+
+} // namespace
+} // namespace sorntest
