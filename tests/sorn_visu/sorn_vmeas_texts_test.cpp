@@ -103,5 +103,36 @@ TEST_F(MeasTexts, EveryChangeOfFormOrPrefixShowsAsOnAFreshPage) {
   }
 }
 
+// The power table's phase-row lamps follow the record's quantity view of P1-P3 for every form
+// the device can be given and both sides of the firmware that brought the mean current.
+TEST_F(MeasTexts, PhaseRowsFollowTheQuantityView) {
+  sn::DeviceConfig &r = addDevice(kA);
+  deviceSetDevice(kA);
+  deviceDispParPanel(kMeasPage);
+  const int panel = r.panel(sn::SLOT_VMEAS);
+  ASSERT_GT(panel, 0);
+  qxm::drivercore::History *h = sn::visuHistory(r, 1);
+  ASSERT_TRUE(h && h->start());
+  const int lamps[3] = {sn::VMEAS_L1_2, sn::VMEAS_L2_2, sn::VMEAS_L3_2};
+  for (const int build : {1542, 1543})
+    for (const int form : {0, 1, 2, 3, 4, 5, 17, 19, 20, 33, 49}) {
+      SCOPED_TRACE("form " + std::to_string(form) + ", build " + std::to_string(build));
+      r.p.hw.versionMu = qxm::core::versionMake(1, 18, build);
+      r.p.meas.netzform = static_cast<std::uint8_t>(form);
+      sn::SornMeasSample sample{};
+      sample.netzform = static_cast<std::uint8_t>(form);
+      sample.uNominal = 400;
+      sample.iNominal = 5;
+      std::memcpy(h->append(), &sample, sizeof sample);
+      sn::vmeasVisuToPanel(&r, -1);
+      const sn::MeasTypeView view = sn::meastypeView(r);
+      for (int k = 0; k < 3; ++k) {
+        int visible = -1;
+        GetCtrlAttribute(panel, lamps[k], ATTR_VISIBLE, &visible);
+        EXPECT_EQ(visible, sn::meastypeIsValid(view, 0x10E + k) ? 1 : 0) << "P" << k + 1;
+      }
+    }
+}
+
 } // namespace
 } // namespace sorntest

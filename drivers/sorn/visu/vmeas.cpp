@@ -345,17 +345,13 @@ int vmeasVisibleControls(DeviceConfig *r, const SornMeasSample *s) {
     return panel;
   const int configured = r->p.meas.netzform;
   const int form = s ? s->netzform : configured;
-  const MeasTypeView view = meastypeView(*r);
-  const core::VersionWord firmware = view.firmware;
-  const VisibleKey key{configured,
-                       form,
-                       s != nullptr,
-                       firmware.major,
-                       firmware.minor,
-                       firmware.build,
-                       meastypeIsValid(view, 0x10E) != 0,
-                       meastypeIsValid(view, 0x10F) != 0,
-                       meastypeIsValid(view, 0x110) != 0};
+  // The power table's phase rows are the basic quantities P1-P3 (codes 0x10E-0x110): their
+  // validity is that of the configured form and the firmware, without the record's whole
+  // quantity view made on every sample.
+  const core::VersionWord firmware = r->p.hw.versionMu;
+  const auto phaseRow = [&](int k) { return meastypeBaseValueIsValid(configured, kMiP + k, firmware) != 0; };
+  const VisibleKey key{configured,     form,        s != nullptr, firmware.major, firmware.minor,
+                       firmware.build, phaseRow(1), phaseRow(2),  phaseRow(3)};
   // Every sample of a running page would set the same sixty attributes again.
   if (!shownVisibility().take(panel, key))
     return 0;
