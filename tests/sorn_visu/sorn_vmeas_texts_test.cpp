@@ -1,6 +1,6 @@
 // The measured-values page's texts: the symbol labels and unit texts, set only when the network
 // form or a prefix changed, leave the page after a run of samples as the page built afresh for
-// the last of them.
+// the last of them; the frequency is written digit for digit as printf writes it.
 #include "fixture.h"
 
 #include <qxm/core/version_word.h>
@@ -132,6 +132,37 @@ TEST_F(MeasTexts, PhaseRowsFollowTheQuantityView) {
         EXPECT_EQ(visible, sn::meastypeIsValid(view, 0x10E + k) ? 1 : 0) << "P" << k + 1;
       }
     }
+}
+
+TEST(MeasFrequencyText, WrittenAsPrintfWritesIt) {
+  char shown[64], expected[64];
+  const auto check = [&](float hz, int range) {
+    float lower = 0, upper = 0;
+    sn::cdevinfoGetFreqLimits(range, &lower, &upper);
+    if (!(hz >= lower && hz <= upper))
+      return;
+    std::snprintf(expected, sizeof expected, "%7.3f", static_cast<double>(hz));
+    sn::vmeasFrequencyText(hz, range, shown, sizeof shown);
+    ASSERT_STREQ(shown, expected) << std::hexfloat << hz << " in range " << range;
+  };
+  // Ties of the third decimal (exact in binary: to the even digit), the edges of the ranges,
+  // a value a hair below a carry into the next digit, and the largest range.
+  for (const float hz : {50.0625f, 50.1875f, 45.0f, 65.0f, 10.0f, 70.0f, 140.0f, 59.9995f, 99.9995f, 99.99951f,
+                         std::nextafter(100.0f, 0.0f), 100.0f, 880.0f, 15.0f, 18.3f, 360.0f, 799.9995f})
+    for (int range = 0; range <= 6; ++range)
+      check(hz, range);
+  // Every 37th float from 10 Hz to 880 Hz.
+  for (std::uint32_t bits = std::bit_cast<std::uint32_t>(10.0f); bits <= std::bit_cast<std::uint32_t>(880.0f);
+       bits += 37) {
+    const float hz = std::bit_cast<float>(bits);
+    check(hz, hz <= 140.0f ? 2 : 6);
+  }
+  // NaN keeps printf's own text; a value outside the range its bound.
+  sn::vmeasFrequencyText(std::nanf(""), 0, shown, sizeof shown);
+  std::snprintf(expected, sizeof expected, "%7.3f", static_cast<double>(std::nanf("")));
+  EXPECT_STREQ(shown, expected);
+  sn::vmeasFrequencyText(-50.0f, 0, shown, sizeof shown);
+  EXPECT_STREQ(shown, "<  45.0");
 }
 
 } // namespace
