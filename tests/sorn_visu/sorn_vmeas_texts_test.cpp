@@ -9,6 +9,7 @@
 #include <qxm/sorn/visu/visu.h>
 #include <qxm/sorn/visu/vmeas.h>
 #include <qxm/ui/model.h>
+#include <qxm/wiring/detector_phase.h>
 
 #include <bit>
 #include <cmath>
@@ -132,6 +133,66 @@ TEST_F(MeasTexts, PhaseRowsFollowTheQuantityView) {
         EXPECT_EQ(visible, sn::meastypeIsValid(view, 0x10E + k) ? 1 : 0) << "P" << k + 1;
       }
     }
+}
+
+// The wiring lamps of a shown sample with the check switched off, on, and off again: as a panel
+// built afresh and given the sample's fault mask (none while the check is off).
+TEST_F(MeasTexts, WiringLampsFollowTheSwitch) {
+  sn::DeviceConfig &r = addDevice(kA);
+  r.p.meas.netzform = 4;
+  deviceSetDevice(kA);
+  deviceDispParPanel(kMeasPage);
+  const int panel = r.panel(sn::SLOT_VMEAS);
+  ASSERT_GT(panel, 0);
+  qxm::drivercore::History *h = sn::visuHistory(r, 1);
+  ASSERT_TRUE(h && h->start());
+  // Four wires with the second phase's voltage missing.
+  sn::SornMeasSample sample{};
+  sample.netzform = 4;
+  sample.uNominal = 400;
+  sample.iNominal = 5;
+  for (int k = 0; k < 3; ++k) {
+    sample.values[sn::kMiU1N + k] = k == 1 ? 0.0f : 230.0f;
+    sample.values[sn::kMiU12 + k] = 400;
+    sample.values[sn::kMiI1 + k] = 5;
+    sample.values[sn::kMiPF + 1 + k] = 1;
+    sample.values[sn::kMiUF12 + k] = 120;
+  }
+  std::memcpy(h->append(), &sample, sizeof sample);
+  qxm::framework::PhaseState state;
+  sn::phaseCopyMeasData(sample, state);
+  const auto mask = static_cast<std::uint32_t>(
+      qxm::wiring::connGetErrorBitMask(qxm::wiring::detectorInput(state), qxm::wiring::sornMaskStrategy()));
+  ASSERT_NE(mask, 0u);
+  const int lamps[] = {sn::VMEAS_SKLEMM, sn::VMEAS_KLED, sn::VMEAS_SOK, sn::VMEAS_ST1, sn::VMEAS_ST2,
+                       sn::VMEAS_ST3,    sn::VMEAS_ST4,  sn::VMEAS_U1N, sn::VMEAS_U2N, sn::VMEAS_I1};
+  const auto look = [&](int p) {
+    std::ostringstream o;
+    for (const int c : lamps) {
+      int visible = -1, colour = -1;
+      GetCtrlAttribute(p, c, ATTR_VISIBLE, &visible);
+      GetCtrlAttribute(p, c, ATTR_LABEL_COLOR, &colour);
+      o << c << ":" << visible << "/" << colour;
+      if (c != sn::VMEAS_U1N && c != sn::VMEAS_U2N && c != sn::VMEAS_I1) {
+        int lit = -1;
+        GetCtrlVal(p, c, &lit);
+        o << "/" << lit;
+      }
+      o << " ";
+    }
+    return o.str();
+  };
+  for (const int on : {0, 1, 0}) {
+    SCOPED_TRACE(on ? "the check on" : "the check off");
+    SetCtrlVal(panel, sn::VMEAS_ANSCHL, on);
+    sn::vmeasVisuToPanel(&r, -1);
+    const int fresh = sn::BuildVMEAS(0);
+    ASSERT_GT(fresh, 0);
+    SetCtrlVal(fresh, sn::VMEAS_ANSCHL, on);
+    sn::vmeasConnectionErrorToPanel(fresh, on ? mask : 0);
+    EXPECT_EQ(look(panel), look(fresh));
+    DiscardPanel(fresh);
+  }
 }
 
 TEST(MeasFrequencyText, WrittenAsPrintfWritesIt) {

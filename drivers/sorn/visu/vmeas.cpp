@@ -597,8 +597,13 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
   fw::PhaseState state;
   phaseCopyMeasData(s, state);
   ov::drawPhasors(panel, VMEAS_VECTOR, state);
-  return vmeasConnectionErrorToPanel(panel, static_cast<std::uint32_t>(wiring::connGetErrorBitMask(
-                                                wiring::detectorInput(state), wiring::sornMaskStrategy())));
+  // The lamps show no fault while the wiring check is switched off: its mask is not worked out.
+  int checking = 0;
+  GetCtrlVal(panel, VMEAS_ANSCHL, &checking);
+  const std::uint32_t mask = checking ? static_cast<std::uint32_t>(wiring::connGetErrorBitMask(
+                                            wiring::detectorInput(state), wiring::sornMaskStrategy()))
+                                      : 0;
+  return vmeasConnectionErrorToPanel(panel, mask);
 }
 
 int vmeasHelp(int event, int eventData1, int eventData2, int control) {
