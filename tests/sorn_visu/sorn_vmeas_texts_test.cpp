@@ -4,9 +4,12 @@
 #include "fixture.h"
 
 #include <qxm/core/version_word.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/sorn/core/meastype.h>
+#include <qxm/sorn/panels/vmean.h>
 #include <qxm/sorn/panels/vmeas.h>
 #include <qxm/sorn/visu/visu.h>
+#include <qxm/sorn/visu/vmean.h>
 #include <qxm/sorn/visu/vmeas.h>
 #include <qxm/ui/model.h>
 #include <qxm/wiring/detector_phase.h>
@@ -18,12 +21,14 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace sorntest {
 namespace {
 
 constexpr int kA = (1 << 16) | 3;
 constexpr int kMeasPage = 0x101;
+constexpr int kMeanPage = 0x601;
 
 // Every live control: visibility, dimming, label, text, a shown control's decimals and value bit
 // for bit. The slide is left out (it counts the samples taken), and so are the value and decimals
@@ -192,6 +197,82 @@ TEST_F(MeasTexts, WiringLampsFollowTheSwitch) {
     sn::vmeasConnectionErrorToPanel(fresh, on ? mask : 0);
     EXPECT_EQ(look(panel), look(fresh));
     DiscardPanel(fresh);
+  }
+}
+
+// The date and time of the shown sample, on the measured-values and the mean-values page, after
+// every step of a run (a stamp shown again, the time overwritten by other code, a later stamp,
+// one marked not set) read as the clock writes the stamp on a panel built afresh.
+TEST_F(MeasTexts, StampShownAsTheClockWritesIt) {
+  sn::DeviceConfig &r = addDevice(kA);
+  deviceSetDevice(kA);
+  const std::uint32_t now = qxm::device_clock::cclockGetCurrentTimeStamp();
+  struct Page {
+    int code, slot, historyPage;
+    const int *date, *time; // the ids are given when a panel is built
+    int (*build)(int);
+    void (*show)(sn::DeviceConfig &, std::uint32_t);
+  } const pages[] = {
+      {kMeasPage, sn::SLOT_VMEAS, 1, &sn::VMEAS_DATE, &sn::VMEAS_TIME, sn::BuildVMEAS,
+       [](sn::DeviceConfig &d, std::uint32_t stamp) {
+         sn::SornMeasSample sample{};
+         sample.stamp = stamp;
+         sample.netzform = 4;
+         sample.uNominal = 400;
+         sample.iNominal = 5;
+         std::memcpy(sn::visuHistory(d, 1)->append(), &sample, sizeof sample);
+         sn::vmeasVisuToPanel(&d, -1);
+       }},
+      {kMeanPage, sn::SLOT_VMEAN, 6, &sn::VMEAN_DATE, &sn::VMEAN_TIME, sn::BuildVMEAN,
+       [](sn::DeviceConfig &d, std::uint32_t stamp) {
+         sn::SornMeanSample sample{};
+         sample.stamp = stamp;
+         std::memcpy(sn::visuHistory(d, 6)->append(), &sample, sizeof sample);
+         sn::vmeanVisuToPanel(&d, -1);
+       }},
+  };
+  struct Step {
+    const char *change;
+    std::uint32_t stamp;
+    bool overwritten; // the time control given another text before the sample is shown
+  } const steps[] = {
+      {"a stamp", now, false},
+      {"the same stamp again", now, false},
+      {"the time overwritten", now, true},
+      {"a second later", now + 1, false},
+      {"a day later", now + 86400, false},
+      {"a stamp not set", 0, false},
+      {"a stamp again", now, false},
+  };
+  const auto texts = [](int p, int date, int time) {
+    std::string t;
+    if (const qxui::Panel *panel = qxui::findPanel(p))
+      for (const qxui::Control &c : panel->controls)
+        if (c.live() && (c.id == date || c.id == time))
+          t += (c.id == date ? "date " : "time ") + c.text + " ";
+    return t;
+  };
+
+  for (const Page &g : pages) {
+    deviceDispParPanel(g.code);
+    const int panel = r.panel(static_cast<sn::SornPanelSlot>(g.slot));
+    ASSERT_GT(panel, 0);
+    qxm::drivercore::History *h = sn::visuHistory(r, g.historyPage);
+    ASSERT_TRUE(h && h->start());
+    for (const Step &s : steps) {
+      SCOPED_TRACE(std::string(s.change) + " on page " + std::to_string(g.code));
+      if (s.overwritten)
+        SetCtrlVal(panel, *g.time, "00:00:00");
+      g.show(r, s.stamp);
+      const int fresh = g.build(0);
+      ASSERT_GT(fresh, 0);
+      qxm::device_clock::cclockTimeStampToControl(fresh, *g.date, *g.time, s.stamp, 1);
+      EXPECT_EQ(texts(panel, *g.date, *g.time), texts(fresh, *g.date, *g.time));
+      EXPECT_EQ(s.stamp < qxm::device_clock::kStampFirstValid,
+                texts(panel, *g.date, *g.time).find("---") != std::string::npos)
+          << texts(panel, *g.date, *g.time);
+      DiscardPanel(fresh);
+    }
   }
 }
 

@@ -195,7 +195,7 @@ void vmeanVisuToPanel(DeviceConfig *r, int index) {
       symbol = "---";
     qxm::visu::TextToControl(panel, *row.m, symbol.c_str());
   }
-  device_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
+  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
 }
 
 int vmeanHelp(int event, int eventData1, int eventData2, int control) {

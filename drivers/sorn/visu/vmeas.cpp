@@ -592,7 +592,7 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
     scaled(panel, *v.control, s.values[v.quantity], x, v.scale);
   vmeasFrequencyText(s.values[kMiF], s.freqRange, text, sizeof text);
   SetCtrlVal(panel, VMEAS_F, text);
-  device_clock::cclockTimeStampToControl(panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
+  ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
 
   fw::PhaseState state;
   phaseCopyMeasData(s, state);
