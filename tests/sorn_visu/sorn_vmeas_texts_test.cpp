@@ -276,6 +276,70 @@ TEST_F(MeasTexts, StampShownAsTheClockWritesIt) {
   }
 }
 
+// The mean-values page's unit and symbol texts, written only when what they are made from
+// changed, after a run of samples and list changes look as on the page built afresh for each.
+TEST_F(MeasTexts, MeanRowTextsShowAsOnAFreshPage) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const auto open = [&] {
+    deviceSetDevice(kA);
+    deviceDispParPanel(kMeanPage);
+    return r.panel(sn::SLOT_VMEAN);
+  };
+  constexpr std::uint16_t kP = 0x10D, kQ = 0x111, kMean = 0x0E00, kMeter = 0x0801;
+  struct Step {
+    const char *change;
+    std::uint16_t code2, unit1, listFirst;
+    int meterAt; // the digital module counting meter 1
+  } const steps[] = {
+      {"a list", kP, 1, kP, 2},
+      {"the same again", kP, 1, kP, 2},
+      {"row 1's unit", kP, 7, kP, 2},
+      {"row 2 a mean value", kMean, 7, kP, 2},
+      {"the mean list's first entry", kMean, 7, kQ, 2},
+      {"row 2 an I/O meter", kMeter, 7, kQ, 2},
+      {"the meter on another module", kMeter, 7, kQ, 4},
+      {"row 2 none", 0, 7, kQ, 4},
+  };
+  const auto apply = [&](const Step &st) {
+    r.p.mean.meanType[0] = st.listFirst;
+    for (int p = 0; p < 8; ++p)
+      r.p.io[p].digital.unitCode = p == st.meterAt ? 0x0801 : 0;
+    qxm::drivercore::History *h = sn::visuHistory(r, 6);
+    ASSERT_NE(h, nullptr);
+    if (h->capacity() == 0) {
+      ASSERT_TRUE(h->start());
+    }
+    sn::SornMeanSample sample{};
+    sample.codes[0] = kQ;
+    sample.codes[1] = st.code2;
+    sample.units[0] = st.unit1;
+    for (int k = 0; k < sn::kMeanValues; ++k)
+      sample.last[k] = sample.trend[k] = 2.5f * static_cast<float>(k);
+    std::memcpy(h->append(), &sample, sizeof sample);
+    sn::vmeanVisuToPanel(&r, -1);
+  };
+  const auto look = [&] {
+    const int panel = r.panel(sn::SLOT_VMEAN);
+    std::string t;
+    if (const qxui::Panel *p = qxui::findPanel(panel))
+      for (const qxui::Control &c : p->controls)
+        if (c.live() && c.id != sn::VMEAN_SLIDE)
+          t += std::to_string(c.id) + "[" + c.label + "|" + c.text + "|" +
+               std::to_string(std::bit_cast<std::uint64_t>(c.number)) + "] ";
+    return t;
+  };
+  ASSERT_GT(open(), 0);
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    apply(st);
+    const std::string late = look();
+    sn::vmeanHidePanel(&r);
+    ASSERT_GT(open(), 0);
+    apply(st);
+    EXPECT_EQ(late, look());
+  }
+}
+
 TEST(MeasFrequencyText, WrittenAsPrintfWritesIt) {
   char shown[64], expected[64];
   const auto check = [&](float hz, int range) {
