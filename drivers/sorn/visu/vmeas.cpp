@@ -142,12 +142,12 @@ constexpr const char *kSymbols[12] = {"U1N", "U2N", "U3N", "U12", "U23", "U31", 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 
 // What decides the page's visibilities and dimming: the forms configured and shown, whether a
-// sample is shown, the firmware and the power table's phase rows.
+// sample is shown and the firmware (which with the configured form decides the power table's
+// phase rows).
 struct VisibleKey {
   int configured, form;
   bool sample;
   int major, minor, build;
-  bool phase1, phase2, phase3;
   bool operator==(const VisibleKey &) const = default;
 };
 ov::AppliedKeys<VisibleKey> &shownVisibility() {
@@ -347,13 +347,8 @@ int vmeasVisibleControls(DeviceConfig *r, const SornMeasSample *s) {
     return panel;
   const int configured = r->p.meas.netzform;
   const int form = s ? s->netzform : configured;
-  // The power table's phase rows are the basic quantities P1-P3 (codes 0x10E-0x110): their
-  // validity is that of the configured form and the firmware, without the record's whole
-  // quantity view made on every sample.
   const core::VersionWord firmware = r->p.hw.versionMu;
-  const auto phaseRow = [&](int k) { return meastypeBaseValueIsValid(configured, kMiP + k, firmware) != 0; };
-  const VisibleKey key{configured,     form,        s != nullptr, firmware.major, firmware.minor,
-                       firmware.build, phaseRow(1), phaseRow(2),  phaseRow(3)};
+  const VisibleKey key{configured, form, s != nullptr, firmware.major, firmware.minor, firmware.build};
   // Every sample of a running page would set the same sixty attributes again.
   if (!shownVisibility().take(panel, key))
     return 0;
@@ -403,9 +398,13 @@ int vmeasVisibleControls(DeviceConfig *r, const SornMeasSample *s) {
   show(panel, &VMEAS_V32, v.u31);
   show(panel, &VMEAS_VN2, v.u2n);
   show(panel, &VMEAS_VN3, v.u3n);
-  show(panel, &VMEAS_L1_2, key.phase1);
-  show(panel, &VMEAS_L2_2, key.phase2);
-  return show(panel, &VMEAS_L3_2, key.phase3);
+  // The power table's phase rows are the basic quantities P1-P3 (codes 0x10E-0x110): their
+  // validity is that of the configured form and the firmware, without the record's whole
+  // quantity view.
+  const auto phaseRow = [&](int k) { return meastypeBaseValueIsValid(configured, kMiP + k, firmware); };
+  show(panel, &VMEAS_L1_2, phaseRow(1));
+  show(panel, &VMEAS_L2_2, phaseRow(2));
+  return show(panel, &VMEAS_L3_2, phaseRow(3));
 }
 
 int vmeasSetSpecialLabelString(int panel, const SornMeasSample &s) {
