@@ -15,6 +15,7 @@
 #include "qxm/sorn/visu/vstart.h"
 #include "qxm/sorn/visu/vsample.h"
 
+#include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
@@ -28,6 +29,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -113,6 +115,30 @@ const VmeanRow &rowOf(int n) {
   }();
   return rows[static_cast<std::size_t>(n - 1)];
 }
+// What the rows' unit and symbol texts were written from: the sample's codes and units, what
+// the symbol of a mean or I/O meter code is looked up in (the record's mean list, the digital
+// modules' unit codes) and the character set the texts were given.
+struct RowTextsKey {
+  std::array<std::uint16_t, kMeanValues> codes{}, units{};
+  std::array<std::uint16_t, kMeanListEntries> meanList{};
+  std::array<std::uint16_t, kViewPositions> ioUnits{};
+  int charset = 0;
+  bool operator==(const RowTextsKey &) const = default;
+};
+qxm::visu::AppliedKeys<RowTextsKey> &shownRowTexts() {
+  static qxm::visu::AppliedKeys<RowTextsKey> keys;
+  return keys;
+}
+RowTextsKey rowTextsKey(const DeviceConfig &r, const SornMeanSample &s) {
+  RowTextsKey k;
+  std::copy(std::begin(s.codes), std::end(s.codes), k.codes.begin());
+  std::copy(std::begin(s.units), std::end(s.units), k.units.begin());
+  std::copy(std::begin(r.p.mean.meanType), std::end(r.p.mean.meanType), k.meanList.begin());
+  for (int p = 0; p < kViewPositions; ++p)
+    k.ioUnits[static_cast<std::size_t>(p)] = r.p.io[p].digital.unitCode;
+  k.charset = fw::GetCharacterSetID();
+  return k;
+}
 } // namespace
 
 void vmeanDisplayPanel(DeviceConfig *r) {
@@ -183,19 +209,29 @@ void vmeanVisuToPanel(DeviceConfig *r, int index) {
     return;
   SornMeanSample s;
   std::memcpy(&s, h->record(shown), sizeof s);
-  const MeasTypeView view = meastypeView(*r);
   for (int k = 0; k < kMeanValues; ++k) {
     const VmeanRow &row = rowOf(k + 1);
     SetCtrlVal(panel, *row.trend, static_cast<double>(s.trend[k]));
     SetCtrlVal(panel, *row.last, static_cast<double>(s.last[k]));
-    // The unit texts made once, as fw::unitString writes them.
-    qxm::visu::TextToControl(panel, *row.unit, visuframe::cachedUnitText<fw::unitText>(s.units[k]).c_str());
-    std::string symbol = "---";
-    if (s.codes[k] == 0 || !meastypeGetTypeStr(view, s.codes[k], symbol))
-      symbol = "---";
-    qxm::visu::TextToControl(panel, *row.m, symbol.c_str());
   }
-  device_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
+  // Thirty-two texts looked up and compared on every tick, the same as long as the list is.
+  if (shownRowTexts().take(panel, rowTextsKey(*r, s))) {
+    const MeasTypeView view = meastypeView(*r);
+    bool written = true;
+    for (int k = 0; k < kMeanValues; ++k) {
+      const VmeanRow &row = rowOf(k + 1);
+      // The unit texts made once, as fw::unitString writes them.
+      written &=
+          qxm::visu::TextToControl(panel, *row.unit, visuframe::cachedUnitText<fw::unitText>(s.units[k]).c_str()) >= 0;
+      std::string symbol = "---";
+      if (s.codes[k] == 0 || !meastypeGetTypeStr(view, s.codes[k], symbol))
+        symbol = "---";
+      written &= qxm::visu::TextToControl(panel, *row.m, symbol.c_str()) >= 0;
+    }
+    if (!written)
+      shownRowTexts().forget(panel);
+  }
+  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
 }
 
 int vmeanHelp(int event, int eventData1, int eventData2, int control) {

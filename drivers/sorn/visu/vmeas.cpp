@@ -33,6 +33,8 @@
 #include <qxm/wiring/detector_phase.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -140,12 +142,12 @@ constexpr const char *kSymbols[12] = {"U1N", "U2N", "U3N", "U12", "U23", "U31", 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 
 // What decides the page's visibilities and dimming: the forms configured and shown, whether a
-// sample is shown, the firmware and the power table's phase rows.
+// sample is shown and the firmware (which with the configured form decides the power table's
+// phase rows).
 struct VisibleKey {
   int configured, form;
   bool sample;
   int major, minor, build;
-  bool phase1, phase2, phase3;
   bool operator==(const VisibleKey &) const = default;
 };
 ov::AppliedKeys<VisibleKey> &shownVisibility() {
@@ -175,6 +177,18 @@ Prefixes prefixesOf(const SornMeasSample &s) {
 
 ov::AppliedKeys<ov::DecimalsKey> &shownDecimals() {
   static ov::AppliedKeys<ov::DecimalsKey> keys;
+  return keys;
+}
+
+// What the symbol labels and the unit texts were set for: the network form names the labels,
+// the three prefixes give the units, and nothing else on the page sets either (a language
+// change leaves them: neither is a word).
+struct TextsKey {
+  int form, u, i, p;
+  bool operator==(const TextsKey &) const = default;
+};
+ov::AppliedKeys<TextsKey> &shownTexts() {
+  static ov::AppliedKeys<TextsKey> keys;
   return keys;
 }
 
@@ -333,17 +347,8 @@ int vmeasVisibleControls(DeviceConfig *r, const SornMeasSample *s) {
     return panel;
   const int configured = r->p.meas.netzform;
   const int form = s ? s->netzform : configured;
-  const MeasTypeView view = meastypeView(*r);
-  const core::VersionWord firmware = view.firmware;
-  const VisibleKey key{configured,
-                       form,
-                       s != nullptr,
-                       firmware.major,
-                       firmware.minor,
-                       firmware.build,
-                       meastypeIsValid(view, 0x10E) != 0,
-                       meastypeIsValid(view, 0x10F) != 0,
-                       meastypeIsValid(view, 0x110) != 0};
+  const core::VersionWord firmware = r->p.hw.versionMu;
+  const VisibleKey key{configured, form, s != nullptr, firmware.major, firmware.minor, firmware.build};
   // Every sample of a running page would set the same sixty attributes again.
   if (!shownVisibility().take(panel, key))
     return 0;
@@ -393,9 +398,13 @@ int vmeasVisibleControls(DeviceConfig *r, const SornMeasSample *s) {
   show(panel, &VMEAS_V32, v.u31);
   show(panel, &VMEAS_VN2, v.u2n);
   show(panel, &VMEAS_VN3, v.u3n);
-  show(panel, &VMEAS_L1_2, key.phase1);
-  show(panel, &VMEAS_L2_2, key.phase2);
-  return show(panel, &VMEAS_L3_2, key.phase3);
+  // The power table's phase rows are the basic quantities P1-P3 (codes 0x10E-0x110): their
+  // validity is that of the configured form and the firmware, without the record's whole
+  // quantity view.
+  const auto phaseRow = [&](int k) { return meastypeBaseValueIsValid(configured, kMiP + k, firmware); };
+  show(panel, &VMEAS_L1_2, phaseRow(1));
+  show(panel, &VMEAS_L2_2, phaseRow(2));
+  return show(panel, &VMEAS_L3_2, phaseRow(3));
 }
 
 int vmeasSetSpecialLabelString(int panel, const SornMeasSample &s) {
@@ -499,6 +508,38 @@ void setSpecialValues(int panel, const SornMeasSample &s, const Prefixes &x) {
 
 void vmeasSetSpecialValuesToControls(int panel, const SornMeasSample &s) { setSpecialValues(panel, s, prefixesOf(s)); }
 
+namespace {
+
+// "%7.3f" of a frequency as printf writes it, without printf's cost on every tick: a float
+// times 1000 is exact in a double (24 + 10 bits of mantissa), so that product rounded to an
+// integer in the current rounding mode (ties to even by default), as printf rounds, gives
+// printf's digits. False (nothing written) for what printf must write: a sign, a value that is
+// not a number or one too large for the integer, or a buffer that might be too short.
+bool fixedThreeDecimals(float value, char *text, std::size_t size) {
+  if (size < 16 || !(value >= 0.0f && value < 1e9f) || std::signbit(value))
+    return false;
+  const auto thousandths = static_cast<std::uint64_t>(std::nearbyint(static_cast<double>(value) * 1000.0));
+  char digits[24];
+  int n = 0;
+  std::uint64_t rest = thousandths;
+  for (int k = 0; k < 3; ++k, rest /= 10)
+    digits[n++] = static_cast<char>('0' + rest % 10);
+  digits[n++] = '.';
+  do {
+    digits[n++] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest);
+  int out = 0;
+  for (int pad = 7 - n; pad > 0; --pad)
+    text[out++] = ' ';
+  while (n > 0)
+    text[out++] = digits[--n];
+  text[out] = '\0';
+  return true;
+}
+
+} // namespace
+
 void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t size) {
   float lower = 0, upper = 0;
   cdevinfoGetFreqLimits(rangeCode, &lower, &upper);
@@ -506,7 +547,7 @@ void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t 
     std::snprintf(text, size, "< %5.1f", static_cast<double>(lower));
   else if (frequency > upper)
     std::snprintf(text, size, "> %5.1f", static_cast<double>(upper));
-  else
+  else if (!fixedThreeDecimals(frequency, text, size))
     std::snprintf(text, size, "%7.3f", static_cast<double>(frequency));
 }
 
@@ -530,30 +571,38 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
   char text[fw::kLanguageTextSize] = {};
   measurement::cmeasGetNetzformString(s.netzform, text);
   qxm::visu::TextToControl(panel, VMEAS_STRNETZ, text);
-  vmeasSetSpecialLabelString(panel, s);
 
   Prefixes x = prefixesOf(s);
+  // Twelve labels and sixteen units, each set to what it holds on every tick of a running page.
+  if (shownTexts().take(panel, TextsKey{s.netzform, x.u, x.i, x.p})) {
+    vmeasSetSpecialLabelString(panel, s);
+    for (const int *c : kVoltageUnits)
+      SetCtrlVal(panel, *c, ov::vpageUnitText(ov::UnitClass::Voltage, x.u));
+    for (const int *c : kCurrentUnits)
+      SetCtrlVal(panel, *c, ov::vpageUnitText(ov::UnitClass::Current, x.i));
+    SetCtrlVal(panel, VMEAS_UP, ov::vpageUnitText(ov::UnitClass::ActivePower, x.p));
+    SetCtrlVal(panel, VMEAS_UQ, ov::vpageUnitText(ov::UnitClass::ReactivePower, x.p));
+    SetCtrlVal(panel, VMEAS_US, ov::vpageUnitText(ov::UnitClass::ApparentPower, x.p));
+  }
   x.decimals = shownDecimals().take(panel, ov::DecimalsKey{s.netzform, s.uNominal, s.iNominal});
-  for (const int *c : kVoltageUnits)
-    SetCtrlVal(panel, *c, ov::vpageUnitText(ov::UnitClass::Voltage, x.u));
-  for (const int *c : kCurrentUnits)
-    SetCtrlVal(panel, *c, ov::vpageUnitText(ov::UnitClass::Current, x.i));
-  SetCtrlVal(panel, VMEAS_UP, ov::vpageUnitText(ov::UnitClass::ActivePower, x.p));
-  SetCtrlVal(panel, VMEAS_UQ, ov::vpageUnitText(ov::UnitClass::ReactivePower, x.p));
-  SetCtrlVal(panel, VMEAS_US, ov::vpageUnitText(ov::UnitClass::ApparentPower, x.p));
 
   setSpecialValues(panel, s, x);
   for (const ValueRow &v : kValues)
     scaled(panel, *v.control, s.values[v.quantity], x, v.scale);
   vmeasFrequencyText(s.values[kMiF], s.freqRange, text, sizeof text);
   SetCtrlVal(panel, VMEAS_F, text);
-  device_clock::cclockTimeStampToControl(panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
+  ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
 
   fw::PhaseState state;
   phaseCopyMeasData(s, state);
   ov::drawPhasors(panel, VMEAS_VECTOR, state);
-  return vmeasConnectionErrorToPanel(panel, static_cast<std::uint32_t>(wiring::connGetErrorBitMask(
-                                                wiring::detectorInput(state), wiring::sornMaskStrategy())));
+  // The lamps show no fault while the wiring check is switched off: its mask is not worked out.
+  int checking = 0;
+  GetCtrlVal(panel, VMEAS_ANSCHL, &checking);
+  const std::uint32_t mask = checking ? static_cast<std::uint32_t>(wiring::connGetErrorBitMask(
+                                            wiring::detectorInput(state), wiring::sornMaskStrategy()))
+                                      : 0;
+  return vmeasConnectionErrorToPanel(panel, mask);
 }
 
 int vmeasHelp(int event, int eventData1, int eventData2, int control) {
