@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -47,6 +49,44 @@ private:
   }
   std::vector<std::pair<int, Value>> keys_;
   std::size_t pruneAt_ = kPruneAt;
+};
+
+// What a page last gave each of its panels (Held: its own record with a revision member and
+// forget()), good while the panel's revision is the one the page's own showing left: any
+// change to the panel by anyone moves it, and the record is then forgotten.
+template <class Held> class HeldPanels {
+public:
+  // Before a showing, each of its panels once: the panel's record, what it holds forgotten when
+  // anything changed the panel since. The records stay in place until the next showing.
+  void begin(std::initializer_list<int> panels) {
+    for (int panel : panels)
+      if (panel > 0 && !held_.find(panel))
+        held_.add(panel);
+  }
+  Held *held(int panel) {
+    if (panel <= 0)
+      return nullptr;
+    Held *h = held_.find(panel);
+    std::uint64_t now = 0;
+    if (h && (GetPanelRevision(panel, &now) < 0 || now != h->revision))
+      h->forget();
+    return h;
+  }
+  // After the showing: the panel's revision with the page's own changes in it.
+  static void end(int panel, Held *h) {
+    if (h && GetPanelRevision(panel, &h->revision) < 0)
+      h->forget();
+  }
+  // What the panel holds when nothing changed it since the last showing, else null.
+  const Held *unchanged(int panel) {
+    const Held *h = panel > 0 ? held_.find(panel) : nullptr;
+    std::uint64_t now = 0;
+    return h && GetPanelRevision(panel, &now) >= 0 && now == h->revision ? h : nullptr;
+  }
+  void forget(int panel) { held_.forget(panel); }
+
+private:
+  PanelKeys<Held> held_;
 };
 
 template <class Key> class AppliedKeys {
