@@ -456,23 +456,7 @@ ShownValues &shownValues(int panel) {
 }
 } // namespace
 
-void vmeasFrequencyText(char (&text)[32], double frequency) {
-  // The digits std::to_chars gives for a precision are printf's, at a fraction of its cost on
-  // every reading; what it cannot write (not finite, too long) goes to printf itself.
-  if (std::isfinite(frequency)) {
-    char digits[sizeof text];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits - 1, frequency, std::chars_format::fixed, 3);
-    if (error == std::errc{}) {
-      const auto length = static_cast<std::size_t>(end - digits);
-      const std::size_t pad = length < 7 ? 7 - length : 0;
-      std::memset(text, ' ', pad);
-      std::memcpy(text + pad, digits, length);
-      text[pad + length] = '\0';
-      return;
-    }
-  }
-  std::snprintf(text, sizeof text, "%7.3f", frequency);
-}
+void vmeasFrequencyText(char (&text)[32], double frequency) { visu::FrequencyText(text, sizeof text, frequency); }
 
 void vmeasLayout(DeviceConfig *record, int netForm) {
   const int panel = panelOf(record);

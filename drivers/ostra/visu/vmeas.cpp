@@ -429,7 +429,7 @@ void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t 
   else if (frequency > upper)
     std::snprintf(text, size, "> %5.1f", static_cast<double>(upper));
   else
-    std::snprintf(text, size, "%7.3f", static_cast<double>(frequency));
+    ov::FrequencyText(text, size, static_cast<double>(frequency));
 }
 
 void vmeasVisuToPanel(DeviceConfig &r, int index) {

@@ -508,38 +508,6 @@ void setSpecialValues(int panel, const SornMeasSample &s, const Prefixes &x) {
 
 void vmeasSetSpecialValuesToControls(int panel, const SornMeasSample &s) { setSpecialValues(panel, s, prefixesOf(s)); }
 
-namespace {
-
-// "%7.3f" of a frequency as printf writes it, without printf's cost on every tick: a float
-// times 1000 is exact in a double (24 + 10 bits of mantissa), so that product rounded to an
-// integer in the current rounding mode (ties to even by default), as printf rounds, gives
-// printf's digits. False (nothing written) for what printf must write: a sign, a value that is
-// not a number or one too large for the integer, or a buffer that might be too short.
-bool fixedThreeDecimals(float value, char *text, std::size_t size) {
-  if (size < 16 || !(value >= 0.0f && value < 1e9f) || std::signbit(value))
-    return false;
-  const auto thousandths = static_cast<std::uint64_t>(std::nearbyint(static_cast<double>(value) * 1000.0));
-  char digits[24];
-  int n = 0;
-  std::uint64_t rest = thousandths;
-  for (int k = 0; k < 3; ++k, rest /= 10)
-    digits[n++] = static_cast<char>('0' + rest % 10);
-  digits[n++] = '.';
-  do {
-    digits[n++] = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  } while (rest);
-  int out = 0;
-  for (int pad = 7 - n; pad > 0; --pad)
-    text[out++] = ' ';
-  while (n > 0)
-    text[out++] = digits[--n];
-  text[out] = '\0';
-  return true;
-}
-
-} // namespace
-
 void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t size) {
   float lower = 0, upper = 0;
   cdevinfoGetFreqLimits(rangeCode, &lower, &upper);
@@ -547,8 +515,8 @@ void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t 
     std::snprintf(text, size, "< %5.1f", static_cast<double>(lower));
   else if (frequency > upper)
     std::snprintf(text, size, "> %5.1f", static_cast<double>(upper));
-  else if (!fixedThreeDecimals(frequency, text, size))
-    std::snprintf(text, size, "%7.3f", static_cast<double>(frequency));
+  else
+    ov::FrequencyText(text, size, static_cast<double>(frequency));
 }
 
 int vmeasVisuToPanel(DeviceConfig *r, int index) {

@@ -9,7 +9,9 @@
 #include <qxm/ui/ui.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -190,6 +192,24 @@ void ValueAndStampToControl(float value, std::uint32_t stamp, int panel, int val
   else
     SetCtrlVal(panel, valueControl, static_cast<double>(value) / vmeasPrefixFactor(prefixIndex));
   StampToControls(writer, panel, dateControl, timeControl, stamp, 0);
+}
+
+void FrequencyText(char *text, std::size_t size, double hz) {
+  // The digits std::to_chars gives for a precision are printf's; what it cannot write (not
+  // finite, or longer than the room) goes to printf itself.
+  if (std::isfinite(hz) && size >= 8) {
+    char digits[32];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, hz, std::chars_format::fixed, 3);
+    const auto length = static_cast<std::size_t>(end - digits);
+    const std::size_t pad = length < 7 ? 7 - length : 0;
+    if (error == std::errc{} && pad + length < size) {
+      std::memset(text, ' ', pad);
+      std::memcpy(text + pad, digits, length);
+      text[pad + length] = '\0';
+      return;
+    }
+  }
+  std::snprintf(text, size, "%7.3f", hz);
 }
 
 } // namespace qxm::visu

@@ -5,6 +5,7 @@
 #include <qxm/framework/phasor.h>
 #include <qxm/wiring/record.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qxm::visu {
@@ -40,6 +41,10 @@ double vmeasPrefixFactor(int prefixIndex);
 int vmeasPrecision(double scaledReference);
 // value / factor[prefixIndex] into a numeric control, its precision from reference / factor.
 void vmeasValueToControl(int panel, int control, float value, int prefixIndex, float reference);
+
+// A frequency's text as printf writes it with "%7.3f" (every value, not finite ones too), at a
+// fraction of printf's cost: the pages write one on every reading.
+void FrequencyText(char *text, std::size_t size, double hz);
 
 // Writes a device time stamp into a date and a time control (each driver has its own).
 using StampWriter = void (*)(int panel, int dateControl, int timeControl, std::uint32_t stamp, int format);
