@@ -120,16 +120,14 @@ public:
   int pageOfPanel(const Record &r, int panel) const {
     if (panel <= 0)
       return 0;
-    // The pages' own panels first: the one active is mostly a page's own, and a page's panels
-    // beside it take more to list. No panel is one page's own and another's beside it.
-    for (int page = 1; page <= d_.lastPage; ++page)
+    for (int page = 1; page <= d_.lastPage; ++page) {
       if (const int *slot = d_.panelSlot(const_cast<Record *>(&r), page); slot && *slot == panel)
         return page;
-    if (d_.partPanels)
-      for (int page = 1; page <= d_.lastPage; ++page)
+      if (d_.partPanels)
         for (int part : d_.partPanels(r, page))
           if (part == panel)
             return page;
+    }
     return 0;
   }
 
