@@ -313,14 +313,6 @@ void readResetBoxes(const DeviceConfig &r, std::uint8_t flags[4]) {
     flags[k] = static_cast<std::uint8_t>(f >> (8 * k));
 }
 
-// Whether two measurement configurations are the same, member by member (no padding compared).
-bool sameConfig(const MeasConfig &a, const MeasConfig &b) {
-  return std::memcmp(a.moduleType, b.moduleType, sizeof a.moduleType) == 0 &&
-         std::memcmp(a.inputFunction, b.inputFunction, sizeof a.inputFunction) == 0 &&
-         std::memcmp(&a.meas, &b.meas, sizeof a.meas) == 0 && std::memcmp(&a.mean, &b.mean, sizeof a.mean) == 0 &&
-         std::memcmp(a.digital, b.digital, sizeof a.digital) == 0;
-}
-
 // The unbalance and distortion masks of a reading: they follow the record's measurement
 // configuration alone, so they are made again only when it changed.
 void configMasks(const DeviceConfig &r, std::uint16_t *unb, std::uint16_t *verz) {
@@ -331,7 +323,7 @@ void configMasks(const DeviceConfig &r, std::uint16_t *unb, std::uint16_t *verz)
   };
   static Kept kept;
   const MeasConfig c = ostraMeasConfig(r);
-  if (!kept.valid || !sameConfig(kept.config, c)) {
+  if (!kept.valid || !sameMeasConfig(kept.config, c)) {
     kept.config = c;
     kept.unb = vharmGetUnbVisibleBitMask(r);
     kept.verz = vharmGetVerzVisibleBitMask(r);

@@ -252,14 +252,6 @@ std::uint16_t freeUnitOf(const DeviceConfig &r, int meter) {
   }
 }
 
-// Whether two measurement configurations are the same, member by member (no padding compared).
-bool sameConfig(const MeasConfig &a, const MeasConfig &b) {
-  return std::memcmp(a.moduleType, b.moduleType, sizeof a.moduleType) == 0 &&
-         std::memcmp(a.inputFunction, b.inputFunction, sizeof a.inputFunction) == 0 &&
-         std::memcmp(&a.meas, &b.meas, sizeof a.meas) == 0 && std::memcmp(&a.mean, &b.mean, sizeof a.mean) == 0 &&
-         std::memcmp(a.digital, b.digital, sizeof a.digital) == 0;
-}
-
 // The lines a reading shows follow the record's measurement configuration alone: the masks
 // are made again only when it changed.
 void configMasks(const DeviceConfig &r, std::uint16_t *internal, std::uint16_t *free) {
@@ -270,7 +262,7 @@ void configMasks(const DeviceConfig &r, std::uint16_t *internal, std::uint16_t *
   };
   static Kept kept;
   const MeasConfig c = ostraMeasConfig(r);
-  if (!kept.valid || !sameConfig(kept.config, c)) {
+  if (!kept.valid || !sameMeasConfig(kept.config, c)) {
     kept.config = c;
     kept.internal = vmetersGetIntVisibleMask(r);
     kept.free = vmetersGetFreeVisibleMask(r);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace qxm::ostra {}
 namespace qxm::measurement {
@@ -46,6 +47,14 @@ struct MeasConfig {
   MeanBlock mean{};
   DigitalIoPars digital[kIoPositions] = {};
 };
+
+// Whether two configurations are the same, member by member (padding bytes never count).
+inline bool sameMeasConfig(const MeasConfig &a, const MeasConfig &b) {
+  return std::memcmp(a.moduleType, b.moduleType, sizeof a.moduleType) == 0 &&
+         std::memcmp(a.inputFunction, b.inputFunction, sizeof a.inputFunction) == 0 &&
+         std::memcmp(&a.meas, &b.meas, sizeof a.meas) == 0 && std::memcmp(&a.mean, &b.mean, sizeof a.mean) == 0 &&
+         std::memcmp(a.digital, b.digital, sizeof a.digital) == 0;
+}
 
 // Module type (low three bits of the module-type byte) of positions 0-10; 0 for others.
 int cdevinfoGetModuleType(const MeasConfig &config, int position);
