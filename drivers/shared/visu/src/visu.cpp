@@ -6,9 +6,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/events.h>
 
-#include <atomic>
 #include <cstring>
-#include <ctime>
 
 namespace qxm::visu {
 
@@ -19,27 +17,10 @@ int visuCallb(int event, void *record, int (*getActivePanel)(void *record)) {
   return 0;
 }
 
-namespace {
-// The stamp of the last second a sample was stamped in (high half: the clock's second, low
-// half: its stamp): a page stamps a sample each tick, and working a stamp out of the calendar
-// costs some forty times asking the clock. One word, so that a tick on another thread reads
-// a pair that belongs together.
-std::atomic<std::uint64_t> lastStamp{0};
-} // namespace
-
 void visuDeviceInfo(void *sample) {
   if (!sample)
     return;
-  const std::time_t now = std::time(nullptr);
-  const std::uint64_t held = lastStamp.load(std::memory_order_relaxed);
-  std::uint32_t stamp = 0;
-  if (now > 0 && now <= 0xFFFFFFFF && held >> 32 == static_cast<std::uint64_t>(now)) {
-    stamp = static_cast<std::uint32_t>(held);
-  } else {
-    stamp = core::timeGetTimeStamp();
-    if (now > 0 && now <= 0xFFFFFFFF && std::time(nullptr) == now)
-      lastStamp.store(static_cast<std::uint64_t>(now) << 32 | stamp, std::memory_order_relaxed);
-  }
+  const std::uint32_t stamp = core::timeGetTimeStamp();
   std::memcpy(sample, &stamp, sizeof stamp);
 }
 
