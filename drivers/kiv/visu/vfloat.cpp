@@ -22,11 +22,9 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
-#include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
 
 #include <array>
-#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <iterator>

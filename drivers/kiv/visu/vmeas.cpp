@@ -28,7 +28,6 @@
 #include <array>
 #include <bit>
 #include <bitset>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

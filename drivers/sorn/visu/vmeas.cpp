@@ -33,7 +33,6 @@
 #include <qxm/wiring/detector_phase.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
