@@ -66,8 +66,8 @@ public:
   StampShown *find(const Place &place) {
     if (next_ < places_.size() && places_[next_].place == place)
       return &places_[next_++].shown;
-    const auto it = index_.find(key(place));
-    if (it == index_.end() || places_[it->second].place != place)
+    const auto it = index_.find(place);
+    if (it == index_.end())
       return nullptr;
     next_ = it->second + 1;
     return &places_[it->second].shown;
@@ -75,19 +75,19 @@ public:
   StampShown &add(const Place &place) {
     if (places_.size() >= 4096)
       clear();
-    const auto [it, fresh] = index_.emplace(key(place), places_.size());
-    if (!fresh) // two places of one key: the later one keeps a record
-      places_[it->second] = Entry{place, {}};
-    else
-      places_.push_back(Entry{place, {}});
-    next_ = it->second + 1;
-    return places_[it->second].shown;
+    const std::size_t at = places_.size();
+    index_.emplace(place, at);
+    places_.push_back(Entry{place, {}});
+    next_ = at + 1;
+    return places_[at].shown;
   }
   // A record whose revisions could not be read is no record: its place holds none.
   void drop(const Place &place) {
-    const auto it = index_.find(key(place));
-    if (it != index_.end() && places_[it->second].place == place)
-      places_[it->second].place = {0, -1, -1}; // no control has id -1
+    const auto it = index_.find(place);
+    if (it == index_.end())
+      return;
+    places_[it->second].place = {0, -1, -1}; // no control has id -1, so the order finds it no more
+    index_.erase(it);
   }
 
 private:
@@ -95,17 +95,20 @@ private:
     Place place;
     StampShown shown;
   };
-  static std::uint64_t key(const Place &p) {
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(p[0])) * 0x9E3779B97F4A7C15ull ^
-           static_cast<std::uint64_t>(static_cast<std::uint32_t>(p[1])) << 32 ^ static_cast<std::uint32_t>(p[2]);
-  }
+  struct PlaceHash {
+    std::size_t operator()(const Place &p) const noexcept {
+      return static_cast<std::size_t>(
+          static_cast<std::uint64_t>(static_cast<std::uint32_t>(p[0])) * 0x9E3779B97F4A7C15ull ^
+          static_cast<std::uint64_t>(static_cast<std::uint32_t>(p[1])) << 32 ^ static_cast<std::uint32_t>(p[2]));
+    }
+  };
   void clear() {
     places_.clear();
     index_.clear();
     next_ = 0;
   }
   std::vector<Entry> places_;
-  std::unordered_map<std::uint64_t, std::size_t> index_;
+  std::unordered_map<Place, std::size_t, PlaceHash> index_;
   std::size_t next_ = 0;
 };
 
