@@ -30,14 +30,20 @@ run: build
 
 # Every test: the main tree (unit, end-to-end, Qt), the unit tests and the driver sweeps again
 # under AddressSanitizer and UBSan, and the fuzz targets built with clang.
+#
+# intercept_tls_get_addr=0: this compiler's sanitizer runtime takes a thread-local block that a
+# plug-in's thread_local got from malloc for an old glibc layout whenever the block happens to
+# start 16 bytes into a page, reads the two words before it as a range, and the leak checker's
+# tracer then dies at exit after every check has passed (seen at random in the sweeps, which
+# load and unload the drivers many times). The blocks are still reached through the thread's
+# own pointers, so no leak goes unseen.
+SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1
+
 test: format-check build asan fuzz
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS) -L fuzz --no-tests=ignore --timeout 600
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L unit --timeout 600
-	# The sweep makes a data folder of its own; with the exported one set, LeakSanitizer's
-	# tracer crashed at the exit of a parallel run (after every check had passed).
-	cd $(ASAN_BUILD) && env -u QXM_DATA_DIR ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS) -L sweep --timeout 1500
+	cd $(ASAN_BUILD) && $(SAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L unit --timeout 600
+	# The sweep makes a data folder of its own.
+	cd $(ASAN_BUILD) && env -u QXM_DATA_DIR $(SAN_ENV) ctest --output-on-failure -j $(JOBS) -L sweep --timeout 1500
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE sweep --timeout 600
 
 # Formats the tree with .clang-format; the check fails on any file that does not follow it.
@@ -71,7 +77,7 @@ define SOAK_RUN
 	@cd $(1) && rm -f soak-coverage.tsv && fail=0; for i in $$(seq $(SEEDS)); do \
 	  seed=$${SEED:-$$(( (RANDOM << 15 | RANDOM) % 1000000000 ))}; \
 	  for fam in $(FAMILY); do echo "soak $$fam seed $$seed, $(STEPS) steps"; \
-	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+	    $(SAN_ENV) QT_QPA_PLATFORM=offscreen \
 	    QXM_SWEEP_COVERAGE=$$PWD/soak-coverage.tsv QXM_SWEEP_SEED=$$seed QXM_SWEEP_STEPS=$(STEPS) QXM_SWEEP_LINE=$(LINE) \
 	    ./tests/sweep/sweep_test --gtest_filter="Families/Soak.Seed/$$fam" --gtest_brief=1 || fail=1; done; done; \
 	  bash $(CURDIR)/tests/sweep/coverage.sh soak-coverage.tsv || fail=1; exit $$fail
