@@ -24,6 +24,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/digital.h>
 #include <qxm/visu/traces.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
@@ -359,7 +360,7 @@ void vdigitalVisuToPanel(DeviceConfig *r, int index) {
   SetCtrlVal(panel, VDIGITAL_ID_SLIDE, shown);
   const SornDigitalSample s = sampleAt(*r, shown);
   vdigitalVisibleControls(*r, &s);
-  device_clock::cclockTimeStampToControl(panel, VDIGITAL_ID_DATE, VDIGITAL_ID_TIME, s.stamp, 1);
+  ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VDIGITAL_ID_DATE, VDIGITAL_ID_TIME, s.stamp, 1);
   for (int n = 0; n < kDigitalPanelPositions; ++n) {
     ov::vdigitalIoValueToControl(panel, *kIo[n], s.state, n);
     ov::vdigitalInOutTypeToControl(panel, *kDir[n], s.modules, n);

@@ -24,6 +24,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
@@ -230,7 +231,7 @@ void vfloatVisuToPanel(DeviceConfig *r, int index) {
   // before the revision is noted, so that the next show still finds the table held.
   SetCtrlAttribute(panel, VFLOAT_ID_TABLE, ATTR_TABLE_MODE_1525, 0);
   rows.noteTable(panel, VFLOAT_ID_TABLE, ok);
-  device_clock::cclockTimeStampToControl(panel, VFLOAT_ID_DATE, VFLOAT_ID_TIME, s.stamp, 1);
+  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VFLOAT_ID_DATE, VFLOAT_ID_TIME, s.stamp, 1);
 }
 
 int vfloatHelp(int event, int eventData1, int eventData2, int control) {

@@ -696,7 +696,7 @@ void show(DeviceConfig *r, int index, const BoxesRead *read) {
     return;
   showTariff(panel, s.tariff);
   SetCtrlAttribute(panel, VMETERS_TARIFF, ATTR_TEXT_BGCOLOR, kPlain);
-  device_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.timeStamp, 1);
+  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VMETERS_DATE, VMETERS_TIME, s.timeStamp, 1);
   if (!read || !boxesStillHold(*r, *read)) {
     vmetersSetSet(*r, s.setMaskA, s.setMaskB);
     vmetersSetReset(*r, s.resetMaskA, s.resetMaskB);
