@@ -48,8 +48,7 @@ TEST_F(Core, PageStampsShowAsTheClockWritesThem) {
       {0x901, 9, sn::SLOT_VLOGIC, sn::VLOGIC_ID_DATE, sn::VLOGIC_ID_TIME, sn::BuildVLOGIC, sn::vlogicVisuToPanel},
       {0x801, 8, sn::SLOT_VDIGITAL, sn::VDIGITAL_ID_DATE, sn::VDIGITAL_ID_TIME, sn::BuildVDIGITAL,
        sn::vdigitalVisuToPanel},
-      {0xD01, 13, sn::SLOT_VANALOG, sn::VANALOG_ID_DATE, sn::VANALOG_ID_TIME, sn::BuildVANALOG,
-       sn::vanalogVisuToPanel},
+      {0xD01, 13, sn::SLOT_VANALOG, sn::VANALOG_ID_DATE, sn::VANALOG_ID_TIME, sn::BuildVANALOG, sn::vanalogVisuToPanel},
       {0x501, 5, sn::SLOT_VMETERS_0, sn::VMETERS_ID_DATE, sn::VMETERS_ID_TIME, sn::BuildVMETERS,
        sn::vmetersVisuToPanel},
   };

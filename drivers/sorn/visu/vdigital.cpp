@@ -22,6 +22,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/digital.h>
 #include <qxm/visu/traces.h>
 #include <qxm/visu/visu.h>
@@ -29,6 +30,7 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -80,6 +82,51 @@ int *const kCo[kDigitalPanelPositions] = {&VDIGITAL_CO1, &VDIGITAL_CO2,  &VDIGIT
                                           &VDIGITAL_CO9, &VDIGITAL_CO10, &VDIGITAL_CO11};
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
+
+// The visibility each position's five controls were last given, with their revisions just
+// after: a sample with the same fitting shows the same controls, and setting 55 visibilities
+// on every tick costs several times asking whether any of them changed. A position whose
+// controls changed since (whoever changed them, a new state included) is set again.
+class VisibleHeld {
+public:
+  bool holds(int panel, int n, bool visible) const {
+    const Position &p = positions_[static_cast<std::size_t>(n)];
+    if (!p.known || p.visible != visible)
+      return false;
+    for (std::size_t k = 0; k < 5; ++k) {
+      std::uint64_t now = 0;
+      if (GetCtrlRevision(panel, *controls(n)[k], &now) < 0 || now != p.revisions[k])
+        return false;
+    }
+    return true;
+  }
+  void note(int panel, int n, bool visible) {
+    Position &p = positions_[static_cast<std::size_t>(n)];
+    p.visible = visible;
+    p.known = true;
+    for (std::size_t k = 0; k < 5 && p.known; ++k)
+      p.known = GetCtrlRevision(panel, *controls(n)[k], &p.revisions[k]) >= 0;
+  }
+
+private:
+  // In the order the five are set.
+  static std::array<int *, 5> controls(int n) {
+    const auto i = static_cast<std::size_t>(n);
+    return {kOut[i], kC[i], kDir[i], kCo[i], kIo[i]};
+  }
+  struct Position {
+    bool known = false, visible = false;
+    std::array<std::uint64_t, 5> revisions{};
+  };
+  std::array<Position, kDigitalPanelPositions> positions_{};
+};
+
+// One per panel (a panel handle is never given out twice: a page built again starts afresh).
+VisibleHeld &visibleHeld(int panel) {
+  static ov::PanelKeys<VisibleHeld> held;
+  VisibleHeld *h = held.find(panel);
+  return h ? *h : held.add(panel);
+}
 
 // The position (0-10) of a state control, -1 for any other control.
 int positionOf(int control) {
@@ -341,7 +388,15 @@ void vdigitalVisibleControls(DeviceConfig &r, const SornDigitalSample *s) {
     std::memcpy(modules, s->modules, sizeof modules);
   else
     recordModules(r, modules);
-  ov::vdigitalVisibleControlMask(panel, ov::vdigitalDigitalMask(modules), kOut, kC, kDir, kCo, kIo);
+  const std::uint16_t mask = ov::vdigitalDigitalMask(modules);
+  VisibleHeld &held = visibleHeld(panel);
+  for (int n = 0; n < kDigitalPanelPositions; ++n) {
+    const bool visible = (mask >> n) & 1;
+    if (held.holds(panel, n, visible))
+      continue;
+    ov::vdigitalSetVisibleTo5Controls(panel, *kOut[n], *kC[n], *kDir[n], *kCo[n], *kIo[n], visible);
+    held.note(panel, n, visible);
+  }
 }
 
 void vdigitalVisuToPanel(DeviceConfig *r, int index) {
