@@ -71,6 +71,29 @@ core::LanguageEntry gLanguage[] = {
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 
+// Each slot's code, unit and unit factor as last worked out: they follow from the slots' map
+// and the record's quantity view alone, and working them out for sixty slots costs far more
+// than comparing the two. The view has no padding (its size is the sum of its fields), so
+// comparing its bytes compares every field, bit for bit.
+static_assert(sizeof(MeasTypeView) == 2 * sizeof(int) + 7 * sizeof(float) + sizeof(core::VersionWord) +
+                                          kViewPositions * (sizeof(int) + sizeof(MeasTypeView::Digital)) +
+                                          kMeanListEntries * sizeof(std::uint16_t),
+              "the quantity view has padding: compare its fields one by one");
+static_assert(sizeof(MeasTypeView::Digital) == 3 * sizeof(std::uint16_t));
+struct SlotUnits {
+  bool known = false;
+  MeasTypeView view;
+  std::uint8_t floatMap[kFloatSlots] = {};
+  std::uint16_t codes[kFloatListValues] = {};
+  std::uint16_t units[kFloatListValues] = {};
+  float factors[kFloatListValues] = {};
+};
+static_assert(kFloatSlots == kFloatListValues);
+SlotUnits &slotUnits() {
+  static SlotUnits slots;
+  return slots;
+}
+
 // Bumped whenever the page's words are set again, so that new words under the same language
 // number are not taken for the old ones.
 int gWordsSerial = 0;
@@ -192,15 +215,25 @@ int vfloatAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *bu
 void vfloatCompleteSample(const DeviceConfig &r, SornFloatSample &s) {
   // The record's quantity view, once for all values: nothing here changes the record.
   const MeasTypeView view = meastypeView(r);
-  for (int n = 0; n < kFloatListValues; ++n) {
-    const int code = cregisterGetMeasType(r, n);
-    const int unit = code ? cfloatGetUnitCode(view, code) : 0;
-    s.codes[n] = static_cast<std::uint16_t>(code);
-    s.units[n] = static_cast<std::uint16_t>(unit);
-    const float factor = fw::unitGetFactor(unit);
-    if (factor != 0.0f)
-      s.values[n] = s.values[n] / factor;
+  SlotUnits &slots = slotUnits();
+  if (!slots.known || std::memcmp(&slots.view, &view, sizeof view) != 0 ||
+      std::memcmp(slots.floatMap, r.p.floatMap.floatMap, sizeof slots.floatMap) != 0) {
+    for (int n = 0; n < kFloatListValues; ++n) {
+      const int code = cregisterGetMeasType(r, n);
+      const int unit = code ? cfloatGetUnitCode(view, code) : 0;
+      slots.codes[n] = static_cast<std::uint16_t>(code);
+      slots.units[n] = static_cast<std::uint16_t>(unit);
+      slots.factors[n] = fw::unitGetFactor(unit);
+    }
+    slots.view = view;
+    std::memcpy(slots.floatMap, r.p.floatMap.floatMap, sizeof slots.floatMap);
+    slots.known = true;
   }
+  std::memcpy(s.codes, slots.codes, sizeof s.codes);
+  std::memcpy(s.units, slots.units, sizeof s.units);
+  for (int n = 0; n < kFloatListValues; ++n)
+    if (const float factor = slots.factors[n]; factor != 0.0f)
+      s.values[n] = s.values[n] / factor;
   for (int e = 0; e < kFloatListMeans; ++e)
     s.means[e] = r.p.mean.meanType[e];
 }

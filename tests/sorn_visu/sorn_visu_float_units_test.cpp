@@ -1,0 +1,74 @@
+// The float list's samples completed from the record: each slot's quantity code, unit and
+// value scaled to that unit are those the record gives now, whatever was completed before for
+// this record or another one.
+#include "fixture.h"
+
+#include <qxm/framework/unit.h>
+#include <qxm/sorn/pages/cregister.h>
+#include <qxm/sorn/visu/vfloat.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace sorntest {
+namespace {
+
+constexpr int kA = (1 << 16) | 3;
+constexpr int kB = (1 << 16) | 4;
+
+TEST_F(Core, FloatListSamplesTakeTheRecordsUnitsNow) {
+  sn::DeviceConfig &a = addDevice(kA);
+  sn::DeviceConfig &b = addDevice(kB);
+  for (sn::DeviceConfig *r : {&a, &b}) {
+    std::memset(r->p.floatMap.floatMap, 0xFF, sizeof r->p.floatMap.floatMap);
+    // A voltage, a current, a power, the frequency and an energy-like quantity.
+    const std::uint8_t slots[] = {0, 8, 13, 25, 55};
+    std::memcpy(r->p.floatMap.floatMap, slots, sizeof slots);
+  }
+  b.p.meas.uPrim = 20000.0f;
+  struct Step {
+    const char *change;
+    sn::DeviceConfig *record;
+    std::function<void()> apply;
+  } const steps[] = {
+      {"record A as set", &a, [] {}},
+      {"the same again", &a, [] {}},
+      {"a primary voltage in kilovolts", &a, [&] { a.p.meas.uPrim = 20000.0f; }},
+      {"a primary current in kiloamperes", &a, [&] { a.p.meas.iPrim = 2000.0f; }},
+      {"back to volts", &a, [&] { a.p.meas.uPrim = 400.0f; }},
+      {"slot 0 a current, slot 3 emptied, slot 7 a voltage", &a,
+       [&] {
+         sn::cregisterSetMeasType(a, 0, 0x108);
+         sn::cregisterSetMeasType(a, 3, 0);
+         sn::cregisterSetMeasType(a, 7, 0x101);
+       }},
+      {"record B, its own primary values", &b, [] {}},
+      {"record A again", &a, [] {}},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    const sn::DeviceConfig &r = *step.record;
+    sn::SornFloatSample s{};
+    for (int n = 0; n < sn::kFloatListValues; ++n)
+      s.values[n] = 1000.0f + static_cast<float>(n);
+    sn::vfloatCompleteSample(r, s);
+    for (int n = 0; n < sn::kFloatListValues; ++n) {
+      const int code = sn::cregisterGetMeasType(r, n);
+      const int unit = code ? sn::cfloatGetUnitCode(r, code) : 0;
+      const float factor = qxm::framework::unitGetFactor(unit);
+      const float value = 1000.0f + static_cast<float>(n);
+      EXPECT_EQ(s.codes[n], code) << n;
+      EXPECT_EQ(s.units[n], unit) << n;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(s.values[n]),
+                std::bit_cast<std::uint32_t>(factor != 0.0f ? value / factor : value))
+          << n;
+    }
+  }
+}
+
+} // namespace
+} // namespace sorntest
