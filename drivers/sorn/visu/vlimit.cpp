@@ -87,6 +87,65 @@ bool measValsTicked(const DeviceConfig &r) {
 
 bool bit(unsigned word, int n) { return ((word >> n) & 1U) != 0; }
 
+// What the record's limits give every sample: which are in use, which are upper ones, which
+// reach below 0, and where their thresholds and resting needles stand. All follows from the
+// limit block and the record's quantity view alone, and working it out (a view and a nominal
+// range a limit, twice a show) costs many times comparing the two with what it was worked out
+// from. Neither has padding, so comparing their bytes compares every field, bit for bit.
+static_assert(sizeof(SornLimitPars) ==
+              sizeof SornLimitPars::measType + sizeof SornLimitPars::onValue + sizeof SornLimitPars::offValue);
+static_assert(sizeof(MeasTypeView) == 2 * sizeof(int) + 7 * sizeof(float) + sizeof(core::VersionWord) +
+                                          kViewPositions * (sizeof(int) + sizeof(MeasTypeView::Digital)) +
+                                          kMeanListEntries * sizeof(std::uint16_t),
+              "the quantity view has padding: compare its fields one by one");
+struct LimitConfig {
+  bool known = false;
+  MeasTypeView view;
+  SornLimitPars limits{};
+  std::uint16_t valid = 0, upper = 0, bipolar = 0;
+  std::uint16_t scaled = 0; // bit i: limit i has a quantity with a range
+  std::int16_t on[kSornLimits] = {}, off[kSornLimits] = {}, resting[kSornLimits] = {};
+};
+
+const LimitConfig &limitConfig(const DeviceConfig &r) {
+  static LimitConfig c;
+  const MeasTypeView view = meastypeView(r);
+  const SornLimitPars &l = r.p.limits;
+  if (c.known && std::memcmp(&c.view, &view, sizeof view) == 0 && std::memcmp(&c.limits, &l, sizeof l) == 0)
+    return c;
+  c = LimitConfig{};
+  for (int n = 0; n < kSornLimits; ++n) {
+    const auto mask = static_cast<std::uint16_t>(1u << n);
+    const bool upper = vlimitIsUpper(r, n) != 0;
+    const int code = l.measType[n];
+    if (code != 0 && meastypeIsValid(view, code))
+      c.valid |= mask;
+    float lo = 0.0f, hi = 0.0f;
+    if (code != 0)
+      meastypeGetNennRange(view, code, &lo, &hi, 0);
+    if (lo < 0)
+      c.bipolar |= mask;
+    if (code != 0 && hi != 0.0f) {
+      int on = ov::vlimitLevel(l.onValue[n], hi);
+      const int off = ov::vlimitLevel(l.offValue[n], hi);
+      // Equal positions are moved apart, so the ramp keeps two points.
+      if (on == off)
+        on = std::clamp(on + (upper ? 1 : -1), -32768, 32767);
+      c.scaled |= mask;
+      c.on[n] = static_cast<std::int16_t>(on);
+      c.off[n] = static_cast<std::int16_t>(off);
+      // Without measured values the needle rests in the middle of the band.
+      c.resting[n] = ov::vlimitLevel((static_cast<double>(l.onValue[n]) + l.offValue[n]) / 2.0, hi);
+    }
+    if (upper)
+      c.upper |= mask;
+  }
+  std::memcpy(&c.view, &view, sizeof view);
+  std::memcpy(&c.limits, &l, sizeof l);
+  c.known = true;
+  return c;
+}
+
 // The newest sample, or the one at index; false without one.
 bool sampleAt(DeviceConfig &r, int index, SornLimitSample &s) {
   drivercore::History *h = visuHistory(r, kPage);
@@ -119,8 +178,9 @@ void plotTraces(DeviceConfig &r, int panel) {
   drivercore::History *h = visuHistory(r, kPage);
   const int count = h ? h->count() : 0;
   std::vector<ov::Trace> traces;
-  for (int n = 0; n < kSornLimits && count >= 2; ++n)
-    if (climitValid(r, n))
+  const std::uint16_t valid = count >= 2 ? limitConfig(r).valid : 0;
+  for (int n = 0; n < kSornLimits; ++n)
+    if (bit(valid, n))
       traces.push_back({n, kTraceColour, VAL_THIN_STEP});
   if (!traces.empty() && traces.front().id == 0) {
     SornLimitSample first{}, last{};
@@ -221,39 +281,22 @@ void vlimitSetTimerDelay(DeviceConfig &r) {
 }
 
 void vlimitCopyConfigData(const DeviceConfig &r, SornLimitSample &s, bool measured) {
-  const MeasTypeView view = meastypeView(r);
-  const SornLimitPars &l = r.p.limits;
-  s.upper = s.valid = 0;
+  const LimitConfig &c = limitConfig(r);
+  s.valid = c.valid;
+  s.upper = c.upper;
+  s.bipolar |= c.bipolar;
   // Positions 8-15 have no limit behind them.
   for (int n = kSornLimits; n < kLimitBars; ++n)
     s.on[n] = s.off[n] = s.shown[n] = ov::kLimitNoScale;
   for (int n = 0; n < kSornLimits; ++n) {
-    const auto mask = static_cast<std::uint16_t>(1u << n);
-    const bool upper = vlimitIsUpper(r, n) != 0;
-    if (climitValid(r, n))
-      s.valid |= mask;
-    const int code = l.measType[n];
-    float lo = 0.0f, hi = 0.0f;
-    if (code != 0)
-      meastypeGetNennRange(view, code, &lo, &hi, 0);
-    if (lo < 0)
-      s.bipolar |= mask;
-    if (code == 0 || hi == 0.0f) {
+    if (!bit(c.scaled, n)) {
       s.on[n] = s.off[n] = s.shown[n] = ov::kLimitNoScale;
-    } else {
-      int on = ov::vlimitLevel(l.onValue[n], hi);
-      const int off = ov::vlimitLevel(l.offValue[n], hi);
-      // Equal positions are moved apart, so the ramp keeps two points.
-      if (on == off)
-        on = std::clamp(on + (upper ? 1 : -1), -32768, 32767);
-      s.on[n] = static_cast<std::int16_t>(on);
-      s.off[n] = static_cast<std::int16_t>(off);
-      // Without measured values the needle rests in the middle of the band.
-      if (!measured)
-        s.shown[n] = ov::vlimitLevel((static_cast<double>(l.onValue[n]) + l.offValue[n]) / 2.0, hi);
+      continue;
     }
-    if (upper)
-      s.upper |= mask;
+    s.on[n] = c.on[n];
+    s.off[n] = c.off[n];
+    if (!measured)
+      s.shown[n] = c.resting[n];
   }
 }
 
@@ -294,10 +337,12 @@ int vlimitGetValues(DeviceConfig *r) {
   const bool measured = measValsTicked(*r);
   if (measured)
     for (int n = 0; n < kSornLimits; ++n) {
-      if (!climitValid(*r, n))
+      // Asked again for every limit: a read may have changed the record.
+      const LimitConfig &c = limitConfig(*r);
+      if (!bit(c.valid, n))
         continue;
       const int code = r->p.limits.measType[n];
-      const float nominal = meastypeGetNennVal(meastypeView(*r), code, 0);
+      const float nominal = meastypeGetNennVal(c.view, code, 0);
       double value = 0.0;
       rc = vvaluesReadSingleValue(*r, code, &value, nullptr);
       if (rc == QXM_ERR_BUS_BLOCKED || !(r = sornTable().resolve(handle)))
