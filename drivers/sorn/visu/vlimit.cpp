@@ -23,6 +23,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/limit.h>
 #include <qxm/visu/visu.h>
 #include <qxm/visu/traces.h>
@@ -35,7 +36,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <vector>
+#include <span>
 
 namespace qxm::sorn {
 
@@ -77,6 +78,42 @@ core::LanguageEntry gLanguage[] = {
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 int *barOf(int n) { return panels::limitpage::bar(vlimitGlobals(), n); }
+
+// What each bar was last dressed with, and its revision just after: a bar given the same
+// dressing again would be set to what it holds, and dressing sixteen bars on every show costs
+// several times asking whether any of them changed. A bar changed since, by whoever, is
+// dressed again.
+struct BarHeld {
+  struct Bar {
+    bool known = false;
+    ov::LimitBar shown{};
+    std::uint64_t revision = 0;
+  };
+  std::array<Bar, kLimitBars> bars{};
+};
+
+bool sameBar(const ov::LimitBar &a, const ov::LimitBar &b) {
+  return a.valid == b.valid && a.bipolar == b.bipolar && a.upper == b.upper && a.active == b.active && a.on == b.on &&
+         a.off == b.off && a.shown == b.shown;
+}
+
+// One per panel (a panel handle is never given out twice: a page built again starts afresh).
+BarHeld &barHeld(int panel) {
+  static ov::PanelKeys<BarHeld> held;
+  BarHeld *h = held.find(panel);
+  return h ? *h : held.add(panel);
+}
+
+void showBar(BarHeld &held, int panel, int n, const ov::LimitBar &bar) {
+  BarHeld::Bar &b = held.bars[static_cast<std::size_t>(n)];
+  const int control = *barOf(n);
+  std::uint64_t now = 0;
+  if (b.known && sameBar(b.shown, bar) && GetCtrlRevision(panel, control, &now) >= 0 && now == b.revision)
+    return;
+  ov::vlimitShowBar(panel, control, bar);
+  b.shown = bar;
+  b.known = GetCtrlRevision(panel, control, &b.revision) >= 0;
+}
 
 bool measValsTicked(const DeviceConfig &r) {
   int on = 0;
@@ -177,11 +214,13 @@ int appendAndShow(DeviceConfig &r, const SornLimitSample &image, bool measured) 
 void plotTraces(DeviceConfig &r, int panel) {
   drivercore::History *h = visuHistory(r, kPage);
   const int count = h ? h->count() : 0;
-  std::vector<ov::Trace> traces;
+  std::array<ov::Trace, kSornLimits> kept;
+  std::size_t used = 0;
   const std::uint16_t valid = count >= 2 ? limitConfig(r).valid : 0;
   for (int n = 0; n < kSornLimits; ++n)
     if (bit(valid, n))
-      traces.push_back({n, kTraceColour, VAL_THIN_STEP});
+      kept[used++] = {n, kTraceColour, VAL_THIN_STEP};
+  const std::span<const ov::Trace> traces(kept.data(), used);
   if (!traces.empty() && traces.front().id == 0) {
     SornLimitSample first{}, last{};
     std::memcpy(&first, h->record(0), sizeof first);
@@ -384,10 +423,11 @@ void vlimitVisuToPanel(DeviceConfig *r, int index) {
     SetCtrlVal(panel, VLIMIT_ID_SLIDE, 0);
     vlimitCopyConfigData(*r, s, false);
   }
+  BarHeld &held = barHeld(panel);
   for (int n = 0; n < kLimitBars; ++n)
-    ov::vlimitShowBar(panel, *barOf(n),
-                      {n < kSornLimits && bit(s.valid, n), bit(s.bipolar, n), bit(s.upper, n), bit(s.states, n),
-                       s.on[n], s.off[n], s.shown[n]});
+    showBar(held, panel, n,
+            {n < kSornLimits && bit(s.valid, n), bit(s.bipolar, n), bit(s.upper, n), bit(s.states, n), s.on[n],
+             s.off[n], s.shown[n]});
   plotTraces(*r, panel);
   ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VLIMIT_ID_DATE, VLIMIT_ID_TIME, s.stamp, 1);
 }
