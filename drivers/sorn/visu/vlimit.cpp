@@ -77,7 +77,16 @@ core::LanguageEntry gLanguage[] = {
 };
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
-int *barOf(int n) { return panels::limitpage::bar(vlimitGlobals(), n); }
+// The bars' id globals (their addresses stay; the ids they hold are the panel's).
+int *barOf(int n) {
+  static const std::array<int *, kLimitBars> bars = [] {
+    std::array<int *, kLimitBars> b{};
+    for (int i = 0; i < kLimitBars; ++i)
+      b[static_cast<std::size_t>(i)] = panels::limitpage::bar(vlimitGlobals(), i);
+    return b;
+  }();
+  return bars[static_cast<std::size_t>(n)];
+}
 
 // What each bar was last dressed with, and its revision just after: a bar given the same
 // dressing again would be set to what it holds, and dressing sixteen bars on every show costs
