@@ -5,7 +5,9 @@
 
 #include <qxm/framework/unit.h>
 #include <qxm/sorn/pages/cregister.h>
+#include <qxm/sorn/panels/vfloat.h>
 #include <qxm/sorn/visu/vfloat.h>
+#include <qxm/sorn/visu/visu.h>
 
 #include <bit>
 #include <cstdint>
@@ -68,6 +70,33 @@ TEST_F(Core, FloatListSamplesTakeTheRecordsUnitsNow) {
           << n;
     }
   }
+}
+
+} // namespace
+} // namespace sorntest
+
+namespace sorntest {
+namespace {
+
+// The table's mode, which the page keeps at 0, is set again after other code changed it.
+TEST_F(Core, FloatListTableModeIsSetAgainAfterOtherCode) {
+  sn::DeviceConfig &r = addDevice(kA);
+  deviceSetDevice(kA);
+  deviceDispParPanel(0xC01);
+  const int panel = r.panel(sn::SLOT_VFLOAT);
+  ASSERT_GT(panel, 0);
+  ASSERT_EQ(ui.commit(panel, sn::VFLOAT_ID_START), 0);
+  const auto modeAfterShow = [&] {
+    sn::vfloatVisuToPanel(&r, -1);
+    int mode = -1;
+    GetCtrlAttribute(panel, sn::VFLOAT_ID_TABLE, ATTR_TABLE_MODE_1525, &mode);
+    return mode;
+  };
+  EXPECT_EQ(modeAfterShow(), 0);
+  EXPECT_EQ(modeAfterShow(), 0);
+  SetCtrlAttribute(panel, sn::VFLOAT_ID_TABLE, ATTR_TABLE_MODE_1525, 1);
+  EXPECT_EQ(modeAfterShow(), 0);
+  EXPECT_EQ(modeAfterShow(), 0);
 }
 
 } // namespace

@@ -261,8 +261,10 @@ void vfloatVisuToPanel(DeviceConfig *r, int index) {
   for (int n = 0; n < kFloatListValues; ++n)
     ok = infoToRow(rows, held, panel, s, n) && ok;
   // Setting the table's mode moves its revision even where it holds the mode already: set
-  // before the revision is noted, so that the next show still finds the table held.
-  SetCtrlAttribute(panel, VFLOAT_ID_TABLE, ATTR_TABLE_MODE_1525, 0);
+  // before the revision is noted, so that the next show still finds the table held. A table
+  // held since then still holds the mode.
+  if (!held)
+    SetCtrlAttribute(panel, VFLOAT_ID_TABLE, ATTR_TABLE_MODE_1525, 0);
   rows.noteTable(panel, VFLOAT_ID_TABLE, ok);
   qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VFLOAT_ID_DATE, VFLOAT_ID_TIME, s.stamp, 1);
 }
