@@ -4,10 +4,12 @@
 #include "fixture.h"
 
 #include <qxm/framework/unit.h>
+#include <qxm/sorn/core/meastype.h>
 #include <qxm/sorn/pages/cregister.h>
 #include <qxm/sorn/panels/vfloat.h>
 #include <qxm/sorn/visu/vfloat.h>
 #include <qxm/sorn/visu/visu.h>
+#include <qxm/visu_frame/frame.h>
 
 #include <bit>
 #include <cstdint>
@@ -97,6 +99,66 @@ TEST_F(Core, FloatListTableModeIsSetAgainAfterOtherCode) {
   SetCtrlAttribute(panel, sn::VFLOAT_ID_TABLE, ATTR_TABLE_MODE_1525, 1);
   EXPECT_EQ(modeAfterShow(), 0);
   EXPECT_EQ(modeAfterShow(), 0);
+}
+
+} // namespace
+} // namespace sorntest
+
+namespace sorntest {
+namespace {
+
+std::string cell(int panel, int row, int column) {
+  char t[256] = "";
+  GetTableCellVal(panel, sn::VFLOAT_ID_TABLE, MakePoint(column, row), t);
+  return t;
+}
+
+// Rows whose value stays (0 reads 0 in any unit) while their unit or quantity changes show the
+// new unit and name after the next reading, as the sample has them.
+TEST_F(Core, FloatListRowsShowANewUnitOrQuantityUnderTheSameValue) {
+  sn::DeviceConfig &r = addDevice(kA);
+  std::memset(r.p.floatMap.floatMap, 0xFF, sizeof r.p.floatMap.floatMap);
+  r.p.floatMap.floatMap[0] = 0x00; // a voltage
+  r.p.floatMap.floatMap[1] = 0x08; // a current
+  device().set(4440, r.p.floatMap.floatMap, 60);
+  deviceSetDevice(kA);
+  deviceDispParPanel(0xC01);
+  const int panel = r.panel(sn::SLOT_VFLOAT);
+  ASSERT_GT(panel, 0);
+  ASSERT_EQ(ui.commit(panel, sn::VFLOAT_ID_START), 0);
+  const auto reading = [&] {
+    double interval = 0;
+    GetCtrlAttribute(panel, sn::VFLOAT_ID_TIMER, ATTR_INTERVAL, &interval);
+    ui.advance(interval);
+  };
+  struct Step {
+    const char *change;
+    std::function<void()> apply;
+  } const steps[] = {
+      {"a reading", [] {}},
+      {"the primary voltage in kilovolts", [&] { r.p.meas.uPrim = 20000.0f; }},
+      {"the primary current in kiloamperes", [&] { r.p.meas.iPrim = 2000.0f; }},
+      {"slot 0 another voltage, slot 1 another current",
+       [&] {
+         r.p.floatMap.floatMap[0] = 0x01;
+         r.p.floatMap.floatMap[1] = 0x09;
+         device().set(4440, r.p.floatMap.floatMap, 60);
+       }},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    reading();
+    sn::SornFloatSample s{};
+    std::memcpy(&s, sn::visuHistory(r, 12)->record(sn::visuGetNumSamples(r, 12) - 1), sizeof s);
+    for (int n = 0; n < 2; ++n) {
+      std::string name = "---";
+      if (s.codes[n] == 0 || !sn::meastypeGetMeasTypeName(s.means, s.codes[n], name))
+        name = "---";
+      EXPECT_EQ(cell(panel, n + 1, 1), name) << n;
+      EXPECT_EQ(cell(panel, n + 1, 3), qxm::visuframe::unitText(s.units[n])) << n;
+    }
+  }
 }
 
 } // namespace
