@@ -52,6 +52,16 @@ const std::array<SornPageDescriptor, 8> &table() {
 } // namespace
 
 const SornPageDescriptor *visuPage(int type) {
+  // Asked several times a tick: each type's row found once.
+  static const std::array<const SornPageDescriptor *, kVisuPageTypes> byType = [] {
+    std::array<const SornPageDescriptor *, kVisuPageTypes> rows{};
+    for (const SornPageDescriptor &d : table())
+      if (d.type >= 0 && d.type < kVisuPageTypes)
+        rows[static_cast<std::size_t>(d.type)] = &d;
+    return rows;
+  }();
+  if (type >= 0 && type < kVisuPageTypes)
+    return byType[static_cast<std::size_t>(type)];
   for (const SornPageDescriptor &d : table())
     if (d.type == type)
       return &d;

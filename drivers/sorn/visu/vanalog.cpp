@@ -27,6 +27,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/analog.h>
 #include <qxm/visu/traces.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
@@ -395,7 +396,7 @@ void vanalogVisuToPanel(DeviceConfig *r, int index) {
   ov::vanalogScaleGraph(panel, VANALOG_ID_GRAPH, s.modules, 0, kAnalogOutputs);
   // The present fitting decides what is shown; the sample keeps the fitting it was taken with.
   vanalogVisibleControls(*r);
-  device_clock::cclockTimeStampToControl(panel, VANALOG_ID_DATE, VANALOG_ID_TIME, s.stamp, 1);
+  ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VANALOG_ID_DATE, VANALOG_ID_TIME, s.stamp, 1);
   const int mode = dispMode(r);
   for (int k = 0; k < kAnalogOutputs; ++k)
     outputToControls(r, panel, k, s, mode);

@@ -22,12 +22,15 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/digital.h>
 #include <qxm/visu/traces.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -79,6 +82,82 @@ int *const kCo[kDigitalPanelPositions] = {&VDIGITAL_CO1, &VDIGITAL_CO2,  &VDIGIT
                                           &VDIGITAL_CO9, &VDIGITAL_CO10, &VDIGITAL_CO11};
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
+
+// What each position's five controls were last given (their visibility, and the values of the
+// output, direction and state controls), with their revisions just after: a sample with the
+// same fitting and states shows the same, and setting 55 visibilities and 33 values on every
+// tick costs several times asking whether any of them changed. A control changed since
+// (whoever changed it) is set again.
+class PositionHeld {
+public:
+  // The values a sample gives the output, direction and state controls.
+  struct Values {
+    int out, dir, io;
+  };
+  // Gives position n's controls the visibility and, with values, those values, where they
+  // do not hold them already.
+  void show(int panel, int n, bool visible, const Values *values) {
+    Position &p = positions_[static_cast<std::size_t>(n)];
+    const std::array<int *, 5> c = controls(n);
+    std::array<bool, 5> held{};
+    bool all = p.known;
+    for (std::size_t k = 0; k < 5; ++k) {
+      std::uint64_t now = 0;
+      held[k] = p.known && GetCtrlRevision(panel, *c[k], &now) >= 0 && now == p.revisions[k];
+      all = all && held[k];
+    }
+    bool wrote = false;
+    if (!all || p.visible != visible) {
+      ov::vdigitalSetVisibleTo5Controls(panel, *c[0], *c[1], *c[2], *c[3], *c[4], visible);
+      wrote = true;
+    }
+    // A value stays known only while its control is as it was left.
+    for (std::size_t v = 0; v < 3; ++v)
+      p.valueKnown[v] = p.valueKnown[v] && held[kValueControl[v]];
+    if (values) {
+      const int want[3] = {values->out, values->dir, values->io};
+      for (std::size_t v = 0; v < 3; ++v) {
+        if (p.valueKnown[v] && p.values[v] == want[v])
+          continue;
+        // A value the control refused is set again next time, as it was on every show.
+        p.valueKnown[v] = SetCtrlVal(panel, *c[kValueControl[v]], want[v]) >= 0;
+        p.values[v] = want[v];
+        wrote = true;
+      }
+    }
+    if (!wrote)
+      return;
+    p.visible = visible;
+    p.known = true;
+    for (std::size_t k = 0; k < 5 && p.known; ++k)
+      p.known = GetCtrlRevision(panel, *c[k], &p.revisions[k]) >= 0;
+    if (!p.known)
+      p.valueKnown.fill(false);
+  }
+
+private:
+  // In the order their visibility is set.
+  static std::array<int *, 5> controls(int n) {
+    const auto i = static_cast<std::size_t>(n);
+    return {kOut[i], kC[i], kDir[i], kCo[i], kIo[i]};
+  }
+  // The output, direction and state controls among the five.
+  static constexpr std::size_t kValueControl[3] = {0, 2, 4};
+  struct Position {
+    bool known = false, visible = false;
+    std::array<std::uint64_t, 5> revisions{};
+    std::array<bool, 3> valueKnown{};
+    std::array<int, 3> values{};
+  };
+  std::array<Position, kDigitalPanelPositions> positions_{};
+};
+
+// One per panel (a panel handle is never given out twice: a page built again starts afresh).
+PositionHeld &positionHeld(int panel) {
+  static ov::PanelKeys<PositionHeld> held;
+  PositionHeld *h = held.find(panel);
+  return h ? *h : held.add(panel);
+}
 
 // The position (0-10) of a state control, -1 for any other control.
 int positionOf(int control) {
@@ -331,16 +410,36 @@ int vdigitalGetBufferValue(SornDigitalSample &s, std::uint16_t coils) {
   return 12;
 }
 
-void vdigitalVisibleControls(DeviceConfig &r, const SornDigitalSample *s) {
-  const int panel = panelOf(&r);
-  if (panel <= 0)
-    return;
+namespace {
+// The positions' controls as the sample (or, without one, the record's fitting) shows them;
+// with values, the sample's outputs, directions and states as well.
+void showPositions(DeviceConfig &r, int panel, const SornDigitalSample *s, bool values) {
   std::uint8_t modules[12];
   if (s)
     std::memcpy(modules, s->modules, sizeof modules);
   else
     recordModules(r, modules);
-  ov::vdigitalVisibleControlMask(panel, ov::vdigitalDigitalMask(modules), kOut, kC, kDir, kCo, kIo);
+  const std::uint16_t mask = ov::vdigitalDigitalMask(modules);
+  PositionHeld &held = positionHeld(panel);
+  for (int n = 0; n < kDigitalPanelPositions; ++n) {
+    const bool visible = (mask >> n) & 1;
+    if (!values || !s) {
+      held.show(panel, n, visible, nullptr);
+      continue;
+    }
+    const int bit = vsimumodeBitPos(cdevinfoGetModuleType(r, n), n);
+    const PositionHeld::Values v{(s->simMask & bit) ? 1 : 0, (s->modules[n] & 7) == 4 ? 1 : 0,
+                                 static_cast<int>(s->state[n])};
+    held.show(panel, n, visible, &v);
+  }
+}
+} // namespace
+
+void vdigitalVisibleControls(DeviceConfig &r, const SornDigitalSample *s) {
+  const int panel = panelOf(&r);
+  if (panel <= 0)
+    return;
+  showPositions(r, panel, s, false);
 }
 
 void vdigitalVisuToPanel(DeviceConfig *r, int index) {
@@ -358,18 +457,11 @@ void vdigitalVisuToPanel(DeviceConfig *r, int index) {
   }
   SetCtrlVal(panel, VDIGITAL_ID_SLIDE, shown);
   const SornDigitalSample s = sampleAt(*r, shown);
-  vdigitalVisibleControls(*r, &s);
-  device_clock::cclockTimeStampToControl(panel, VDIGITAL_ID_DATE, VDIGITAL_ID_TIME, s.stamp, 1);
-  for (int n = 0; n < kDigitalPanelPositions; ++n) {
-    ov::vdigitalIoValueToControl(panel, *kIo[n], s.state, n);
-    ov::vdigitalInOutTypeToControl(panel, *kDir[n], s.modules, n);
-  }
+  // Each position's visibility, state, direction and output at once.
+  showPositions(*r, panel, &s, true);
+  ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VDIGITAL_ID_DATE, VDIGITAL_ID_TIME, s.stamp, 1);
   plotTraces(*r, panel, *h, s);
   RefreshGraph(panel, VDIGITAL_ID_GRAPH);
-  for (int n = 0; n < kDigitalPanelPositions; ++n) {
-    const int bit = vsimumodeBitPos(cdevinfoGetModuleType(*r, n), n);
-    SetCtrlVal(panel, *kOut[n], (s.simMask & bit) ? 1 : 0);
-  }
   SetCtrlVal(panel, VDIGITAL_ID_SIMU, s.simMask ? 1 : 0);
 }
 

@@ -24,10 +24,13 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/visu/applied.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -70,6 +73,29 @@ core::LanguageEntry gLanguage[] = {
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 
+// Each slot's code, unit and unit factor as last worked out: they follow from the slots' map
+// and the record's quantity view alone, and working them out for sixty slots costs far more
+// than comparing the two. The view has no padding (its size is the sum of its fields), so
+// comparing its bytes compares every field, bit for bit.
+static_assert(sizeof(MeasTypeView) == 2 * sizeof(int) + 7 * sizeof(float) + sizeof(core::VersionWord) +
+                                          kViewPositions * (sizeof(int) + sizeof(MeasTypeView::Digital)) +
+                                          kMeanListEntries * sizeof(std::uint16_t),
+              "the quantity view has padding: compare its fields one by one");
+static_assert(sizeof(MeasTypeView::Digital) == 3 * sizeof(std::uint16_t));
+struct SlotUnits {
+  bool known = false;
+  MeasTypeView view;
+  std::uint8_t floatMap[kFloatSlots] = {};
+  std::uint16_t codes[kFloatListValues] = {};
+  std::uint16_t units[kFloatListValues] = {};
+  float factors[kFloatListValues] = {};
+};
+static_assert(kFloatSlots == kFloatListValues);
+SlotUnits &slotUnits() {
+  static SlotUnits slots;
+  return slots;
+}
+
 // Bumped whenever the page's words are set again, so that new words under the same language
 // number are not taken for the old ones.
 int gWordsSerial = 0;
@@ -78,6 +104,21 @@ int gWordsSerial = 0;
 // and the program's words alone, and composing one costs more than writing the row.
 using RowNames = visuframe::PageRowNames<kFloatListValues, BuildVFLOAT>;
 using RowCache = visuframe::RowNameCache<kFloatListValues>;
+
+// The codes, units and values each panel's rows were last shown with: while the table holds
+// what that show wrote, a row whose code, unit and value are those is as it was, and only the
+// other rows need go through the row cache (sixty of them a tick, most of them unchanged).
+struct RowsShown {
+  bool known = false;
+  std::uint16_t codes[kFloatListValues] = {};
+  std::uint16_t units[kFloatListValues] = {};
+  std::uint32_t values[kFloatListValues] = {}; // bit for bit
+};
+RowsShown &rowsShown(int panel) {
+  static qxm::visu::PanelKeys<RowsShown> shown;
+  RowsShown *r = shown.find(panel);
+  return r ? *r : shown.add(panel);
+}
 
 RowCache &rowCache(int panel, const SornFloatSample &s) {
   return RowNames::of(panel, fw::LanguageID, gWordsSerial, {std::as_bytes(std::span(s.means))});
@@ -191,15 +232,25 @@ int vfloatAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *bu
 void vfloatCompleteSample(const DeviceConfig &r, SornFloatSample &s) {
   // The record's quantity view, once for all values: nothing here changes the record.
   const MeasTypeView view = meastypeView(r);
-  for (int n = 0; n < kFloatListValues; ++n) {
-    const int code = cregisterGetMeasType(r, n);
-    const int unit = code ? cfloatGetUnitCode(view, code) : 0;
-    s.codes[n] = static_cast<std::uint16_t>(code);
-    s.units[n] = static_cast<std::uint16_t>(unit);
-    const float factor = fw::unitGetFactor(unit);
-    if (factor != 0.0f)
-      s.values[n] = s.values[n] / factor;
+  SlotUnits &slots = slotUnits();
+  if (!slots.known || std::memcmp(&slots.view, &view, sizeof view) != 0 ||
+      std::memcmp(slots.floatMap, r.p.floatMap.floatMap, sizeof slots.floatMap) != 0) {
+    for (int n = 0; n < kFloatListValues; ++n) {
+      const int code = cregisterGetMeasType(r, n);
+      const int unit = code ? cfloatGetUnitCode(view, code) : 0;
+      slots.codes[n] = static_cast<std::uint16_t>(code);
+      slots.units[n] = static_cast<std::uint16_t>(unit);
+      slots.factors[n] = fw::unitGetFactor(unit);
+    }
+    slots.view = view;
+    std::memcpy(slots.floatMap, r.p.floatMap.floatMap, sizeof slots.floatMap);
+    slots.known = true;
   }
+  std::memcpy(s.codes, slots.codes, sizeof s.codes);
+  std::memcpy(s.units, slots.units, sizeof s.units);
+  for (int n = 0; n < kFloatListValues; ++n)
+    if (const float factor = slots.factors[n]; factor != 0.0f)
+      s.values[n] = s.values[n] / factor;
   for (int e = 0; e < kFloatListMeans; ++e)
     s.means[e] = r.p.mean.meanType[e];
 }
@@ -223,14 +274,27 @@ void vfloatVisuToPanel(DeviceConfig *r, int index) {
   }
   RowCache &rows = rowCache(panel, s);
   const bool held = rows.tableHeld(panel, VFLOAT_ID_TABLE);
+  RowsShown &last = rowsShown(panel);
+  const bool sameRows = held && last.known && std::memcmp(last.codes, s.codes, sizeof s.codes) == 0 &&
+                        std::memcmp(last.units, s.units, sizeof s.units) == 0;
   bool ok = true;
-  for (int n = 0; n < kFloatListValues; ++n)
+  for (int n = 0; n < kFloatListValues; ++n) {
+    const auto bits = std::bit_cast<std::uint32_t>(s.values[n]);
+    if (sameRows && last.values[n] == bits)
+      continue;
     ok = infoToRow(rows, held, panel, s, n) && ok;
+    last.values[n] = bits;
+  }
+  std::memcpy(last.codes, s.codes, sizeof s.codes);
+  std::memcpy(last.units, s.units, sizeof s.units);
+  last.known = true;
   // Setting the table's mode moves its revision even where it holds the mode already: set
-  // before the revision is noted, so that the next show still finds the table held.
-  SetCtrlAttribute(panel, VFLOAT_ID_TABLE, ATTR_TABLE_MODE_1525, 0);
+  // before the revision is noted, so that the next show still finds the table held. A table
+  // held since then still holds the mode.
+  if (!held)
+    SetCtrlAttribute(panel, VFLOAT_ID_TABLE, ATTR_TABLE_MODE_1525, 0);
   rows.noteTable(panel, VFLOAT_ID_TABLE, ok);
-  device_clock::cclockTimeStampToControl(panel, VFLOAT_ID_DATE, VFLOAT_ID_TIME, s.stamp, 1);
+  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VFLOAT_ID_DATE, VFLOAT_ID_TIME, s.stamp, 1);
 }
 
 int vfloatHelp(int event, int eventData1, int eventData2, int control) {

@@ -30,6 +30,7 @@
 #include <qxm/visu_frame/exchange.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -61,8 +62,19 @@ int *panelSlotOf(DeviceConfig *r, int page) {
 void onEvent(DeviceConfig *r, int page, int panel, int event) {
   fw::cviNotifyIfMouseClicked(cdevinfoGetDeviceID(*r), utilsGetDevAddr(*r), visuParamType(page), event);
   const SornPageDescriptor *d = visuPage(page);
-  if (d)
-    devinfo::VerifyPanel(panel, r->panel(d->slot), (std::string("cm") + d->panel).c_str(), nullptr);
+  if (!d)
+    return;
+  // Each page's callback name, made once: every tick is an event.
+  static const std::array<std::string, kVisuPageTypes> names = [] {
+    std::array<std::string, kVisuPageTypes> n;
+    for (int type = 0; type < kVisuPageTypes; ++type)
+      if (const SornPageDescriptor *row = visuPage(type))
+        n[static_cast<std::size_t>(type)] = std::string("cm") + row->panel;
+    return n;
+  }();
+  const bool listed = page >= 0 && page < kVisuPageTypes;
+  const std::string name = listed ? names[static_cast<std::size_t>(page)] : std::string("cm") + d->panel;
+  devinfo::VerifyPanel(panel, r->panel(d->slot), name.c_str(), nullptr);
 }
 
 const visuframe::FrameDriver<DeviceConfig> kDriver{

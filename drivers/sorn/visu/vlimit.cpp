@@ -23,6 +23,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/limit.h>
 #include <qxm/visu/visu.h>
 #include <qxm/visu/traces.h>
@@ -35,7 +36,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <vector>
+#include <span>
 
 namespace qxm::sorn {
 
@@ -76,7 +77,52 @@ core::LanguageEntry gLanguage[] = {
 };
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
-int *barOf(int n) { return panels::limitpage::bar(vlimitGlobals(), n); }
+// The bars' id globals (their addresses stay; the ids they hold are the panel's).
+int *barOf(int n) {
+  static const std::array<int *, kLimitBars> bars = [] {
+    std::array<int *, kLimitBars> b{};
+    for (int i = 0; i < kLimitBars; ++i)
+      b[static_cast<std::size_t>(i)] = panels::limitpage::bar(vlimitGlobals(), i);
+    return b;
+  }();
+  return bars[static_cast<std::size_t>(n)];
+}
+
+// What each bar was last dressed with, and its revision just after: a bar given the same
+// dressing again would be set to what it holds, and dressing sixteen bars on every show costs
+// several times asking whether any of them changed. A bar changed since, by whoever, is
+// dressed again.
+struct BarHeld {
+  struct Bar {
+    bool known = false;
+    ov::LimitBar shown{};
+    std::uint64_t revision = 0;
+  };
+  std::array<Bar, kLimitBars> bars{};
+};
+
+bool sameBar(const ov::LimitBar &a, const ov::LimitBar &b) {
+  return a.valid == b.valid && a.bipolar == b.bipolar && a.upper == b.upper && a.active == b.active && a.on == b.on &&
+         a.off == b.off && a.shown == b.shown;
+}
+
+// One per panel (a panel handle is never given out twice: a page built again starts afresh).
+BarHeld &barHeld(int panel) {
+  static ov::PanelKeys<BarHeld> held;
+  BarHeld *h = held.find(panel);
+  return h ? *h : held.add(panel);
+}
+
+void showBar(BarHeld &held, int panel, int n, const ov::LimitBar &bar) {
+  BarHeld::Bar &b = held.bars[static_cast<std::size_t>(n)];
+  const int control = *barOf(n);
+  std::uint64_t now = 0;
+  if (b.known && sameBar(b.shown, bar) && GetCtrlRevision(panel, control, &now) >= 0 && now == b.revision)
+    return;
+  ov::vlimitShowBar(panel, control, bar);
+  b.shown = bar;
+  b.known = GetCtrlRevision(panel, control, &b.revision) >= 0;
+}
 
 bool measValsTicked(const DeviceConfig &r) {
   int on = 0;
@@ -86,6 +132,65 @@ bool measValsTicked(const DeviceConfig &r) {
 }
 
 bool bit(unsigned word, int n) { return ((word >> n) & 1U) != 0; }
+
+// What the record's limits give every sample: which are in use, which are upper ones, which
+// reach below 0, and where their thresholds and resting needles stand. All follows from the
+// limit block and the record's quantity view alone, and working it out (a view and a nominal
+// range a limit, twice a show) costs many times comparing the two with what it was worked out
+// from. Neither has padding, so comparing their bytes compares every field, bit for bit.
+static_assert(sizeof(SornLimitPars) ==
+              sizeof SornLimitPars::measType + sizeof SornLimitPars::onValue + sizeof SornLimitPars::offValue);
+static_assert(sizeof(MeasTypeView) == 2 * sizeof(int) + 7 * sizeof(float) + sizeof(core::VersionWord) +
+                                          kViewPositions * (sizeof(int) + sizeof(MeasTypeView::Digital)) +
+                                          kMeanListEntries * sizeof(std::uint16_t),
+              "the quantity view has padding: compare its fields one by one");
+struct LimitConfig {
+  bool known = false;
+  MeasTypeView view;
+  SornLimitPars limits{};
+  std::uint16_t valid = 0, upper = 0, bipolar = 0;
+  std::uint16_t scaled = 0; // bit i: limit i has a quantity with a range
+  std::int16_t on[kSornLimits] = {}, off[kSornLimits] = {}, resting[kSornLimits] = {};
+};
+
+const LimitConfig &limitConfig(const DeviceConfig &r) {
+  static LimitConfig c;
+  const MeasTypeView view = meastypeView(r);
+  const SornLimitPars &l = r.p.limits;
+  if (c.known && std::memcmp(&c.view, &view, sizeof view) == 0 && std::memcmp(&c.limits, &l, sizeof l) == 0)
+    return c;
+  c = LimitConfig{};
+  for (int n = 0; n < kSornLimits; ++n) {
+    const auto mask = static_cast<std::uint16_t>(1u << n);
+    const bool upper = vlimitIsUpper(r, n) != 0;
+    const int code = l.measType[n];
+    if (code != 0 && meastypeIsValid(view, code))
+      c.valid |= mask;
+    float lo = 0.0f, hi = 0.0f;
+    if (code != 0)
+      meastypeGetNennRange(view, code, &lo, &hi, 0);
+    if (lo < 0)
+      c.bipolar |= mask;
+    if (code != 0 && hi != 0.0f) {
+      int on = ov::vlimitLevel(l.onValue[n], hi);
+      const int off = ov::vlimitLevel(l.offValue[n], hi);
+      // Equal positions are moved apart, so the ramp keeps two points.
+      if (on == off)
+        on = std::clamp(on + (upper ? 1 : -1), -32768, 32767);
+      c.scaled |= mask;
+      c.on[n] = static_cast<std::int16_t>(on);
+      c.off[n] = static_cast<std::int16_t>(off);
+      // Without measured values the needle rests in the middle of the band.
+      c.resting[n] = ov::vlimitLevel((static_cast<double>(l.onValue[n]) + l.offValue[n]) / 2.0, hi);
+    }
+    if (upper)
+      c.upper |= mask;
+  }
+  std::memcpy(&c.view, &view, sizeof view);
+  std::memcpy(&c.limits, &l, sizeof l);
+  c.known = true;
+  return c;
+}
 
 // The newest sample, or the one at index; false without one.
 bool sampleAt(DeviceConfig &r, int index, SornLimitSample &s) {
@@ -118,10 +223,13 @@ int appendAndShow(DeviceConfig &r, const SornLimitSample &image, bool measured) 
 void plotTraces(DeviceConfig &r, int panel) {
   drivercore::History *h = visuHistory(r, kPage);
   const int count = h ? h->count() : 0;
-  std::vector<ov::Trace> traces;
-  for (int n = 0; n < kSornLimits && count >= 2; ++n)
-    if (climitValid(r, n))
-      traces.push_back({n, kTraceColour, VAL_THIN_STEP});
+  std::array<ov::Trace, kSornLimits> kept;
+  std::size_t used = 0;
+  const std::uint16_t valid = count >= 2 ? limitConfig(r).valid : 0;
+  for (int n = 0; n < kSornLimits; ++n)
+    if (bit(valid, n))
+      kept[used++] = {n, kTraceColour, VAL_THIN_STEP};
+  const std::span<const ov::Trace> traces(kept.data(), used);
   if (!traces.empty() && traces.front().id == 0) {
     SornLimitSample first{}, last{};
     std::memcpy(&first, h->record(0), sizeof first);
@@ -221,39 +329,22 @@ void vlimitSetTimerDelay(DeviceConfig &r) {
 }
 
 void vlimitCopyConfigData(const DeviceConfig &r, SornLimitSample &s, bool measured) {
-  const MeasTypeView view = meastypeView(r);
-  const SornLimitPars &l = r.p.limits;
-  s.upper = s.valid = 0;
+  const LimitConfig &c = limitConfig(r);
+  s.valid = c.valid;
+  s.upper = c.upper;
+  s.bipolar |= c.bipolar;
   // Positions 8-15 have no limit behind them.
   for (int n = kSornLimits; n < kLimitBars; ++n)
     s.on[n] = s.off[n] = s.shown[n] = ov::kLimitNoScale;
   for (int n = 0; n < kSornLimits; ++n) {
-    const auto mask = static_cast<std::uint16_t>(1u << n);
-    const bool upper = vlimitIsUpper(r, n) != 0;
-    if (climitValid(r, n))
-      s.valid |= mask;
-    const int code = l.measType[n];
-    float lo = 0.0f, hi = 0.0f;
-    if (code != 0)
-      meastypeGetNennRange(view, code, &lo, &hi, 0);
-    if (lo < 0)
-      s.bipolar |= mask;
-    if (code == 0 || hi == 0.0f) {
+    if (!bit(c.scaled, n)) {
       s.on[n] = s.off[n] = s.shown[n] = ov::kLimitNoScale;
-    } else {
-      int on = ov::vlimitLevel(l.onValue[n], hi);
-      const int off = ov::vlimitLevel(l.offValue[n], hi);
-      // Equal positions are moved apart, so the ramp keeps two points.
-      if (on == off)
-        on = std::clamp(on + (upper ? 1 : -1), -32768, 32767);
-      s.on[n] = static_cast<std::int16_t>(on);
-      s.off[n] = static_cast<std::int16_t>(off);
-      // Without measured values the needle rests in the middle of the band.
-      if (!measured)
-        s.shown[n] = ov::vlimitLevel((static_cast<double>(l.onValue[n]) + l.offValue[n]) / 2.0, hi);
+      continue;
     }
-    if (upper)
-      s.upper |= mask;
+    s.on[n] = c.on[n];
+    s.off[n] = c.off[n];
+    if (!measured)
+      s.shown[n] = c.resting[n];
   }
 }
 
@@ -294,10 +385,12 @@ int vlimitGetValues(DeviceConfig *r) {
   const bool measured = measValsTicked(*r);
   if (measured)
     for (int n = 0; n < kSornLimits; ++n) {
-      if (!climitValid(*r, n))
+      // Asked again for every limit: a read may have changed the record.
+      const LimitConfig &c = limitConfig(*r);
+      if (!bit(c.valid, n))
         continue;
       const int code = r->p.limits.measType[n];
-      const float nominal = meastypeGetNennVal(meastypeView(*r), code, 0);
+      const float nominal = meastypeGetNennVal(c.view, code, 0);
       double value = 0.0;
       rc = vvaluesReadSingleValue(*r, code, &value, nullptr);
       if (rc == QXM_ERR_BUS_BLOCKED || !(r = sornTable().resolve(handle)))
@@ -339,10 +432,11 @@ void vlimitVisuToPanel(DeviceConfig *r, int index) {
     SetCtrlVal(panel, VLIMIT_ID_SLIDE, 0);
     vlimitCopyConfigData(*r, s, false);
   }
+  BarHeld &held = barHeld(panel);
   for (int n = 0; n < kLimitBars; ++n)
-    ov::vlimitShowBar(panel, *barOf(n),
-                      {n < kSornLimits && bit(s.valid, n), bit(s.bipolar, n), bit(s.upper, n), bit(s.states, n),
-                       s.on[n], s.off[n], s.shown[n]});
+    showBar(held, panel, n,
+            {n < kSornLimits && bit(s.valid, n), bit(s.bipolar, n), bit(s.upper, n), bit(s.states, n), s.on[n],
+             s.off[n], s.shown[n]});
   plotTraces(*r, panel);
   ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VLIMIT_ID_DATE, VLIMIT_ID_TIME, s.stamp, 1);
 }

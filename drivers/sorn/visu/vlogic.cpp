@@ -23,6 +23,7 @@
 #include <qxm/logic/confirm.h>
 #include <qxm/visu/logic.h>
 #include <qxm/visu/traces.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
@@ -355,7 +356,7 @@ void show(DeviceConfig *r, int index, bool boxesHold) {
   visibleControls(*r, panel, s);
   drawPlots(*h, panel);
   SetGraphCursor(panel, VLOGIC_ID_GRAPH, 1, index < 0 ? 0.0 : shown, 0.0);
-  device_clock::cclockTimeStampToControl(panel, VLOGIC_ID_DATE, VLOGIC_ID_TIME, s.stamp, 1);
+  ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VLOGIC_ID_DATE, VLOGIC_ID_TIME, s.stamp, 1);
   for (int n = 0; n < 4; ++n) {
     ov::vlogicSetLogicalValue(panel, kOut[n], n, s.outputs);
     ov::vlogicSetLogicalValue(panel, kDelayed[n], n, s.delayed);

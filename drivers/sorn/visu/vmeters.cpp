@@ -243,12 +243,61 @@ void setBoxes(DeviceConfig &r, std::uint32_t maskA, std::uint32_t maskB, bool re
   }
 }
 
+// The set and reset marks a tab page's boxes held when the page last showed a sample, with the
+// page's revision just after: while it stands, nothing (a user's tick or any code) changed a
+// box since, and the sample taken next need not read 64 boxes again. One per group, keyed by
+// the group's page (a panel handle is never given out twice).
+struct BoxesHeld {
+  bool known = false;
+  std::uint64_t revision = 0;
+  std::uint32_t set = 0, reset = 0;
+};
+qxm::visu::PanelKeys<BoxesHeld> &boxesHeld(int group) {
+  static std::array<qxm::visu::PanelKeys<BoxesHeld>, 2> held;
+  return held[static_cast<std::size_t>(group)];
+}
+const BoxesHeld *boxesStillHeld(int group, int page) {
+  const BoxesHeld *h = page > 0 ? boxesHeld(group).find(page) : nullptr;
+  std::uint64_t now = 0;
+  return h && h->known && GetPanelRevision(page, &now) >= 0 && now == h->revision ? h : nullptr;
+}
+// The lines of a group whose box is there to hold a mark.
+std::uint32_t boxLines(const int *boxes) {
+  std::uint32_t lines = 0;
+  for (int k = 0; k < kMeterLines; ++k)
+    if (boxes[k] > 0)
+      lines |= 1u << k;
+  return lines;
+}
+// After a show that left the boxes holding the sample's marks.
+void noteBoxes(const DeviceConfig &r, const SornMeterSample &s) {
+  for (int g = 0; g < 2; ++g) {
+    const int page = pageOf(r, g);
+    if (page <= 0)
+      continue;
+    BoxesHeld *h = boxesHeld(g).find(page);
+    if (!h)
+      h = &boxesHeld(g).add(page);
+    const MeterPageIds &ids = idsOf(g);
+    h->set = (g ? s.setMaskB : s.setMaskA) & boxLines(ids.s);
+    h->reset = (g ? s.resetMaskB : s.resetMaskA) & boxLines(ids.r);
+    h->known = GetPanelRevision(page, &h->revision) >= 0;
+  }
+}
+
 void getBoxes(DeviceConfig &r, std::uint32_t &maskA, std::uint32_t &maskB, bool reset) {
   maskA = maskB = 0;
-  for (int m = 0; m < kSornMeters; ++m) {
-    const Line l = lineOf(r, m);
-    if (ticked(l.page, reset ? l.ids->r[l.k] : l.ids->s[l.k]))
-      (m < kMeterLines ? maskA : maskB) |= 1u << l.k;
+  for (int g = 0; g < 2; ++g) {
+    std::uint32_t &mask = g ? maskB : maskA;
+    if (const BoxesHeld *h = boxesStillHeld(g, pageOf(r, g))) {
+      mask = reset ? h->reset : h->set;
+      continue;
+    }
+    for (int m = g * kMeterLines; m < (g + 1) * kMeterLines; ++m) {
+      const Line l = lineOf(r, m);
+      if (ticked(l.page, reset ? l.ids->r[l.k] : l.ids->s[l.k]))
+        mask |= 1u << l.k;
+    }
   }
 }
 
@@ -527,10 +576,42 @@ int vmetersAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *b
   return 0;
 }
 
+namespace {
+// Each meter's unit code as last worked out: it follows from the meters' quantities and the
+// record's quantity view alone, and working it out (a view a meter) costs many times comparing
+// the two. The view has no padding (its size is the sum of its fields), so comparing its bytes
+// compares every field, bit for bit.
+static_assert(sizeof(MeasTypeView) == 2 * sizeof(int) + 7 * sizeof(float) + sizeof(core::VersionWord) +
+                                          kViewPositions * (sizeof(int) + sizeof(MeasTypeView::Digital)) +
+                                          kMeanListEntries * sizeof(std::uint16_t),
+              "the quantity view has padding: compare its fields one by one");
+static_assert(kSornMeters == kMeterCount);
+struct MeterUnits {
+  bool known = false;
+  MeasTypeView view;
+  std::uint16_t types[kSornMeters] = {};
+  std::uint16_t units[kSornMeters] = {};
+};
+const MeterUnits &meterUnits(const DeviceConfig &r) {
+  static MeterUnits u;
+  const MeasTypeView view = meastypeView(r);
+  const std::uint16_t *types = r.p.meters.meterType;
+  if (u.known && std::memcmp(&u.view, &view, sizeof view) == 0 && std::memcmp(u.types, types, sizeof u.types) == 0)
+    return u;
+  for (int i = 0; i < kSornMeters; ++i)
+    u.units[i] = cmeterGetUnitCode(r, i);
+  std::memcpy(&u.view, &view, sizeof view);
+  std::memcpy(u.types, types, sizeof u.types);
+  u.known = true;
+  return u;
+}
+} // namespace
+
 void vmetersGetConfigData(DeviceConfig &r, SornMeterSample &s) {
   const SornMetersPars &m = r.p.meters;
+  const MeterUnits &units = meterUnits(r);
   for (int i = 0; i < kSornMeters; ++i) {
-    s.meterUnitCodes[i] = cmeterGetUnitCode(r, i);
+    s.meterUnitCodes[i] = units.units[i];
     s.meterExponents[i] = m.meterExp[i];
     s.meterMeasTypes[i] = m.meterType[i];
     s.meterAttributes[i] = m.meterAttr[i];
@@ -696,7 +777,7 @@ void show(DeviceConfig *r, int index, const BoxesRead *read) {
     return;
   showTariff(panel, s.tariff);
   SetCtrlAttribute(panel, VMETERS_TARIFF, ATTR_TEXT_BGCOLOR, kPlain);
-  device_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.timeStamp, 1);
+  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VMETERS_DATE, VMETERS_TIME, s.timeStamp, 1);
   if (!read || !boxesStillHold(*r, *read)) {
     vmetersSetSet(*r, s.setMaskA, s.setMaskB);
     vmetersSetReset(*r, s.resetMaskA, s.resetMaskB);
@@ -721,6 +802,8 @@ void show(DeviceConfig *r, int index, const BoxesRead *read) {
     descrToLine(*r, l.page, l.ids->strz[l.k], s.meterMeasTypes[m]);
     attrAndTariffToLine(s.meterAttributes, l.page, l.ids->att[l.k], l.ids->tar[l.k], m);
   }
+  // The boxes were set from the sample's marks, or still hold the marks it was taken with.
+  noteBoxes(*r, s);
 }
 } // namespace
 
