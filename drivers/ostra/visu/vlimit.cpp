@@ -9,6 +9,7 @@
 #include "qxm/ostra/pages/climit.h"
 #include "qxm/ostra/pages/cmeas.h"
 #include "qxm/ostra/panels/vlimit.h"
+#include "vconfig_key.h"
 #include "vpage.h"
 
 #include <qxm/abi/errors.h>
@@ -171,34 +172,66 @@ int vlimitGetLimitValue(DeviceConfig &r, int n, int read, std::int16_t *level) {
   return rc;
 }
 
-void vlimitCopyConfigData(DeviceConfig &r, LimitSample &s, bool measured) {
+namespace {
+// What the limit block gives every sample (which limits are valid, bipolar and upper, the
+// thresholds' levels and the middle between them) follows from the block and from the parts
+// of the record the measurement configuration is made of: worked out again only when one of
+// those bytes changed since.
+struct LimitLevels {
+  PartsKey key;
+  std::uint16_t valid = 0, bipolar = 0, upper = 0, scaled = 0;
+  std::int16_t on[16] = {}, off[16] = {}, middle[16] = {};
+};
+
+const LimitLevels &limitLevels(const DeviceConfig &r) {
+  static LimitLevels known;
+  if (known.key.same([&r](const auto &visit) {
+        visit(r.p.limits);
+        forEachMeasPart(r, visit);
+      }))
+    return known;
   const LimitPars &l = r.p.limits;
   const MeasConfig config = ostraMeasConfig(r);
-  s.bipolar = s.upper = 0;
-  s.valid = static_cast<std::uint16_t>(climitValidMask(r));
+  known.bipolar = known.upper = known.scaled = 0;
+  known.valid = static_cast<std::uint16_t>(climitValidMask(r));
   for (int n = 0; n < 16; ++n) {
     const auto mask = static_cast<std::uint16_t>(1u << n);
     const bool upper = vlimitIsUpper(r, n);
     float lo = 0, hi = 0;
     meastypeGetNennRange(config, l.quantity[n], &lo, &hi, 1);
     if (lo < 0)
-      s.bipolar |= mask;
+      known.bipolar |= mask;
     if (l.quantity[n] != 0 && hi != 0) {
       int on = ov::vlimitLevel(l.onValue[n], hi);
       const int off = ov::vlimitLevel(l.offValue[n], hi);
       // Equal levels are moved apart, so the ramp keeps its hysteresis band.
       if (on == off)
         on = std::clamp(on + (upper ? 1 : -1), -32768, 32767);
-      s.on[n] = static_cast<std::int16_t>(on);
-      s.off[n] = static_cast<std::int16_t>(off);
-      if (!measured)
-        s.shown[n] = ov::vlimitLevel((static_cast<double>(l.onValue[n]) + l.offValue[n]) / 2, hi);
+      known.on[n] = static_cast<std::int16_t>(on);
+      known.off[n] = static_cast<std::int16_t>(off);
+      known.middle[n] = ov::vlimitLevel((static_cast<double>(l.onValue[n]) + l.offValue[n]) / 2, hi);
+      known.scaled |= mask;
     } else {
-      s.on[n] = s.off[n] = s.shown[n] = ov::kLimitNoScale;
+      known.on[n] = known.off[n] = known.middle[n] = ov::kLimitNoScale;
     }
     if (upper)
-      s.upper |= mask;
+      known.upper |= mask;
   }
+  return known;
+}
+} // namespace
+
+void vlimitCopyConfigData(DeviceConfig &r, LimitSample &s, bool measured) {
+  const LimitLevels &k = limitLevels(r);
+  s.valid = k.valid;
+  s.bipolar = k.bipolar;
+  s.upper = k.upper;
+  std::memcpy(s.on, k.on, sizeof s.on);
+  std::memcpy(s.off, k.off, sizeof s.off);
+  // A limit without scale shows none, measured or not.
+  for (int n = 0; n < 16; ++n)
+    if (!measured || !bit(k.scaled, n))
+      s.shown[n] = k.middle[n];
 }
 
 int vlimitGetValues(DeviceConfig &r) {
@@ -238,7 +271,7 @@ void vlimitPlotTraces(DeviceConfig &r) {
   const int count = h.count();
   // A trace for every limit in use, from two samples on.
   std::vector<ov::Trace> traces;
-  const int valid = count >= 2 ? climitValidMask(r) : 0;
+  const int valid = count >= 2 ? limitLevels(r).valid : 0;
   for (int n = 0; n < 16; ++n)
     if (bit(static_cast<unsigned>(valid), n))
       traces.push_back({n, kTraceColour, VAL_THIN_STEP});
