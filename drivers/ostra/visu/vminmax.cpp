@@ -23,6 +23,7 @@
 #include <qxm/measurement/meastype.h>
 #include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -267,16 +268,26 @@ ShownTriples &triplesOf(int panel) {
   return t ? *t : shownTriples().add(panel);
 }
 
-bool revisionsOf(int panel, const Triple &t, std::uint64_t (&revision)[3]) {
-  return GetCtrlRevision(panel, *t.value, &revision[0]) >= 0 && GetCtrlRevision(panel, *t.date, &revision[1]) >= 0 &&
-         GetCtrlRevision(panel, *t.time, &revision[2]) >= 0;
+// The revisions of an extreme's three controls, read off the panel the show found once (asked
+// of the layer one by one, the panel was looked up three times for each of the 40).
+bool revisionsOf(const qxui::Panel *p, const Triple &t, std::uint64_t (&revision)[3]) {
+  if (!p)
+    return false;
+  const int *const controls[3] = {t.value, t.date, t.time};
+  for (int i = 0; i < 3; ++i) {
+    const qxui::Control *c = p->control(*controls[i]);
+    if (!c)
+      return false;
+    revision[i] = c->revision;
+  }
+  return true;
 }
 
 // An extreme with its time, unless its controls still hold what the same inputs gave them,
 // nothing having changed them since: a value, its precision and two texts cost more to set
 // than three revisions to ask.
-void toControls(int panel, ShownTriples &shown, const MinMaxSample &s, const Scaling &sc, int quantity, const Triple &t,
-                bool decimals) {
+void toControls(int panel, const qxui::Panel *p, ShownTriples &shown, const MinMaxSample &s, const Scaling &sc,
+                int quantity, const Triple &t, bool decimals) {
   const int c = static_cast<int>(t.cls);
   const TripleKey key{std::bit_cast<std::uint32_t>(s.values[quantity]),
                       std::bit_cast<std::uint32_t>(sc.reference[c]),
@@ -287,12 +298,12 @@ void toControls(int panel, ShownTriples &shown, const MinMaxSample &s, const Sca
                       fw::LanguageID};
   std::optional<TripleShown> &before = shown[static_cast<std::size_t>(&t - kTriples)];
   std::uint64_t revision[3] = {};
-  if (!decimals && before && before->key == key && revisionsOf(panel, t, revision) &&
+  if (!decimals && before && before->key == key && revisionsOf(p, t, revision) &&
       std::equal(std::begin(revision), std::end(revision), std::begin(before->revision)))
     return;
   visu::ValueAndStampToControl(s.values[quantity], s.stamps[quantity], panel, *t.value, *t.date, *t.time, sc.index[c],
                                sc.reference[c], stampWriter, decimals);
-  if (revisionsOf(panel, t, revision))
+  if (revisionsOf(qxui::findPanel(panel), t, revision))
     before = TripleShown{key, {revision[0], revision[1], revision[2]}};
   else
     before.reset();
@@ -458,6 +469,7 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
   static visu::AppliedKeys<visu::DecimalsKey> shownDecimals;
   const bool decimals = shownDecimals.take(panel, visu::DecimalsKey{s.netzform, s.nominalVoltage, s.nominalCurrent});
   ShownTriples &shown = triplesOf(panel);
+  const qxui::Panel *p = qxui::findPanel(panel);
   const Triple *first = kTriples + kFilledInOrder; // U1N max, min, U12 max, min, I1, IB1
   if (const VmeasFirstRows *f = vmeasFirstRows(s.netzform)) {
     SetCtrlVal(panel, VMINMAX_U1NTXT, f->u1nLabel);
@@ -469,11 +481,11 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
                                f->ib1};
     for (int n = 0; n < 6; ++n)
       if (quantities[n] >= 0)
-        toControls(panel, shown, s, sc, quantities[n], first[n], decimals);
+        toControls(panel, p, shown, s, sc, quantities[n], first[n], decimals);
   }
   unitsToPanel(panel, sc);
   for (int n = 0; n < kFilledInOrder; ++n)
-    toControls(panel, shown, s, sc, kTriples[n].quantity, kTriples[n], decimals);
+    toControls(panel, p, shown, s, sc, kTriples[n].quantity, kTriples[n], decimals);
   displayResetValues(panel, s);
   vpageStamp(panel, VMINMAX_DATE, VMINMAX_TIME, s.stamp, 1);
 }
