@@ -1,6 +1,7 @@
 // The min/max page leaves an extreme alone only while none of the extremes' controls changed
-// since it showed them: a value, date or time another piece of code wrote, on a panel that then
-// shows the same sample again, is written back, and the panel looks as one built afresh.
+// since it showed them, and a unit text or a first row's name only while the control holds it: a
+// value, date, time, unit, name or label another piece of code wrote, on a panel that then shows
+// the same sample again, is written back, and the panel looks as one built afresh.
 #include "ostra_visu_look.h"
 #include "page.h"
 
@@ -39,6 +40,10 @@ TEST_F(Core, MinMaxControlsChangedByOtherCodeAreWrittenBackOnTheNextShow) {
       {"a time", [&] { SetCtrlVal(panel(), VMINMAX_U2NMAXT, "x"); }},
       {"a first row's date", [&] { SetCtrlVal(panel(), VMINMAX_U1NMAXD, "x"); }},
       {"the frequency's time", [&] { SetCtrlVal(panel(), VMINMAX_FMINT, "x"); }},
+      {"a unit", [&] { SetCtrlVal(panel(), VMINMAX_UU, "x"); }},
+      {"a power unit", [&] { SetCtrlVal(panel(), VMINMAX_US, "x"); }},
+      {"a first row's name", [&] { SetCtrlVal(panel(), VMINMAX_U1NTXT, "x"); }},
+      {"a first row's label", [&] { SetCtrlAttribute(panel(), VMINMAX_IB1MAX, ATTR_LABEL_TEXT, "x"); }},
   };
   os::visuDisplayPanel(r, kType);
   ASSERT_GT(panel(), 0);
