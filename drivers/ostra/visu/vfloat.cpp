@@ -8,6 +8,7 @@
 #include "qxm/ostra/pages/cregister.h"
 #include "qxm/ostra/visu/visu_frame.h"
 #include "qxm/ostra/panels/vfloat.h"
+#include "vconfig_key.h"
 #include "vpage.h"
 
 #include <qxm/abi/errors.h>
@@ -71,34 +72,23 @@ std::uint16_t mapCode(const DeviceConfig &r, int n) { return r.p.mapFloat.quanti
 // and from the parts of the record the measurement configuration is made of (ostraMeasConfig):
 // worked out again only when one of those bytes changed since the last sample.
 struct MapUnits {
-  std::vector<unsigned char> key;
+  PartsKey key;
   int unit[kFloatValues] = {};
   float factor[kFloatValues] = {};
 };
 
 const MapUnits &mapUnits(const DeviceConfig &r) {
   static MapUnits known;
-  std::vector<unsigned char> key;
-  const auto add = [&key](const auto &part) {
-    const auto *bytes = reinterpret_cast<const unsigned char *>(&part);
-    key.insert(key.end(), bytes, bytes + sizeof part);
-  };
-  add(r.p.mapFloat.quantity);
-  add(r.p.hw.modules);
-  for (const IoSlot &slot : r.p.io)
-    add(slot.digital);
-  add(r.p.mean);
-  add(r.p.meas);
-  add(r.p.clock.syncSource);
-  add(r.p.logger.sync);
-  if (key == known.key)
+  if (known.key.same([&r](const auto &visit) {
+        visit(r.p.mapFloat.quantity);
+        forEachMeasPart(r, visit);
+      }))
     return known;
   const MeasConfig config = ostraMeasConfig(r); // once for the whole map
   for (int n = 0; n < kFloatValues; ++n) {
     known.unit[n] = vpageUnitCode(config, mapCode(r, n));
     known.factor[n] = fw::unitGetFactor(known.unit[n]);
   }
-  known.key = std::move(key);
   return known;
 }
 
@@ -141,8 +131,32 @@ bool joinFields(char *text, std::initializer_list<std::pair<int, int>> fields, c
   return true;
 }
 
-// Date and time of a sample's stamp, local time; "---" for a stamp never set.
+// The stamp a panel's date and time controls were last given, with the time-zone setting it
+// was shown in and the controls' revisions after it.
+struct StampShown {
+  std::uint32_t stamp = 0;
+  int zone = -1;
+  std::uint64_t date = 0, time = 0;
+};
+
+std::unordered_map<int, StampShown> &stampsShown() {
+  static std::unordered_map<int, StampShown> m;
+  return m;
+}
+
+bool controlsAt(int panel, std::uint64_t date, std::uint64_t time) {
+  std::uint64_t d = 0, t = 0;
+  return GetCtrlRevision(panel, VFLOAT_DATE, &d) >= 0 && GetCtrlRevision(panel, VFLOAT_TIME, &t) >= 0 && d == date &&
+         t == time;
+}
+
+// Date and time of a sample's stamp, local time; "---" for a stamp never set. Left alone when
+// the controls still hold what the same stamp in the same zone gave them (any write to them,
+// whoever made it, moves their revisions).
 void stampToControls(int panel, std::uint32_t stamp) {
+  StampShown &shown = stampsShown()[panel];
+  if (shown.zone == core::timeZone && shown.stamp == stamp && controlsAt(panel, shown.date, shown.time))
+    return;
   char date[32] = "---", time[32] = "---";
   if (stamp != core::kStampNotSet && stamp != core::kStampNotSetAll) {
     int dt[6];
@@ -154,8 +168,11 @@ void stampToControls(int panel, std::uint32_t stamp) {
     if (!joinFields(time, {{dt[3], 2}, {dt[4], 2}, {dt[5], 2}}, ':'))
       std::snprintf(time, sizeof time, "%02d:%02d:%02d", dt[3], dt[4], dt[5]);
   }
-  SetCtrlVal(panel, VFLOAT_DATE, date);
-  SetCtrlVal(panel, VFLOAT_TIME, time);
+  const bool ok = SetCtrlVal(panel, VFLOAT_DATE, date) >= 0 && SetCtrlVal(panel, VFLOAT_TIME, time) >= 0 &&
+                  GetCtrlRevision(panel, VFLOAT_DATE, &shown.date) >= 0 &&
+                  GetCtrlRevision(panel, VFLOAT_TIME, &shown.time) >= 0;
+  shown.stamp = stamp;
+  shown.zone = ok ? core::timeZone : -1;
 }
 
 // Bumped whenever a page's words are set again, so that new words under the same language
@@ -179,12 +196,14 @@ RowCache &rowCache(int panel, const FloatSample &s) {
 }
 
 // A row's name cell, its character set and the type of its value cell follow from the name
-// alone, and its unit cell from the unit: each is written when that changed, the value on
-// every tick.
-void infoToRow(RowCache &c, int panel, const FloatSample &s, int n) {
+// alone, its value cell from the value and its unit cell from the unit. While the table is
+// held (asked before the show wrote anything) each is written when it changed; otherwise all
+// are. False when a cell could not be set.
+bool infoToRow(RowCache &c, bool held, int panel, const FloatSample &s, int n) {
+  const auto row = static_cast<std::size_t>(n);
   bool composed = false;
   const std::string &name = c.name(
-      static_cast<std::size_t>(n), s.codes[n],
+      row, s.codes[n],
       [&](std::string &text) {
         if (!meastypeGetMeasTypeName(s.means, s.codes[n], text))
           text.clear();
@@ -193,18 +212,24 @@ void infoToRow(RowCache &c, int panel, const FloatSample &s, int n) {
   // A row that names no quantity ("---", the codes below 0x100, or a code without a name)
   // shows no value: a number without quantity or unit says nothing.
   const bool named = (s.codes[n] >> 8) != 0 && !name.empty();
-  const Point cell = MakePoint(2, n + 1);
-  if (composed) {
-    SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(1, n + 1), name.c_str());
-    fw::cviSetCellCharacterSet(panel, VFLOAT_TABLE, 1, n + 1);
-    SetTableCellAttribute(panel, VFLOAT_TABLE, cell, ATTR_CELL_TYPE, named ? VAL_CELL_NUMERIC : VAL_CELL_STRING);
+  bool ok = true;
+  if (composed || !held) {
+    const Point cell = MakePoint(2, n + 1);
+    ok = SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(1, n + 1), name.c_str()) >= 0 && ok;
+    ok = fw::cviSetCellCharacterSet(panel, VFLOAT_TABLE, 1, n + 1) >= 0 && ok;
+    ok = SetTableCellAttribute(panel, VFLOAT_TABLE, cell, ATTR_CELL_TYPE, named ? VAL_CELL_NUMERIC : VAL_CELL_STRING) >=
+             0 &&
+         ok;
     if (!named)
-      SetTableCellVal(panel, VFLOAT_TABLE, cell, "");
+      ok = SetTableCellVal(panel, VFLOAT_TABLE, cell, "") >= 0 && ok;
   }
-  if (named)
-    SetTableCellVal(panel, VFLOAT_TABLE, cell, static_cast<double>(s.values[n]));
-  if (c.unitToWrite(static_cast<std::size_t>(n), s.units[n]))
-    SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(3, n + 1), visuUnitText(s.units[n]).c_str());
+  // The cell type was set again with the name: the value goes in after it.
+  const double value = s.values[n];
+  if (named && c.valueToWrite(row, value, held && !composed))
+    ok = SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(2, n + 1), value) >= 0 && ok;
+  if (c.unitToWrite(row, s.units[n]) || !held)
+    ok = SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(3, n + 1), visuUnitText(s.units[n]).c_str()) >= 0 && ok;
+  return ok;
 }
 
 int startValues(DeviceConfig &r) {
@@ -229,8 +254,10 @@ void updateLanguage(DeviceConfig &r) {
 void initPanel(DeviceConfig &r) {
   const int before = panelOf(r);
   vpageBuildPanel(r, kType, BuildVFLOAT, false);
-  if (panelOf(r) > 0 && panelOf(r) != before)
+  if (panelOf(r) > 0 && panelOf(r) != before) {
     rowNames().erase(panelOf(r));
+    stampsShown().erase(panelOf(r));
+  }
 }
 
 void displayPanel(DeviceConfig &r) {
@@ -280,8 +307,11 @@ void vfloatVisuToPanel(DeviceConfig &r, int index) {
     std::memcpy(&s, zero, sizeof s);
   }
   RowCache &rows = rowCache(panel, s);
+  const bool held = rows.tableHeld(panel, VFLOAT_TABLE);
+  bool ok = true;
   for (int n = 0; n < kFloatValues; ++n)
-    infoToRow(rows, panel, s, n);
+    ok = infoToRow(rows, held, panel, s, n) && ok;
+  rows.noteTable(panel, VFLOAT_TABLE, ok);
   stampToControls(panel, s.stamp);
 }
 

@@ -9,6 +9,7 @@
 #include "qxm/ostra/pages/climit.h"
 #include "qxm/ostra/pages/cmeas.h"
 #include "qxm/ostra/panels/vlimit.h"
+#include "vconfig_key.h"
 #include "vpage.h"
 
 #include <qxm/abi/errors.h>
@@ -19,12 +20,15 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meastype.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/limit.h>
 #include <qxm/visu/visu.h>
 #include <qxm/visu/traces.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -157,48 +161,84 @@ void vlimitSetTimerDelay(DeviceConfig &r) {
   fw::cviSetDebugTimerInterval(panel, VLIMIT_TIMER, delay);
 }
 
-int vlimitGetLimitValue(DeviceConfig &r, int n, int read, std::int16_t *level) {
-  *level = ov::kLimitNoScale;
-  if (!read)
-    return 0;
-  const int code = r.p.limits.quantity[n];
-  double value = 0;
-  short unit = 0;
-  const int rc = vvaluesReadSingleValue(r, code, &value, &unit);
-  if (rc < 0)
-    return rc;
-  *level = ov::vlimitLevel(value, meastypeGetNennVal(ostraMeasConfig(r), code, 1));
-  return rc;
-}
+namespace {
+// What the limit block gives every sample (which limits are valid, bipolar and upper, the
+// thresholds' levels and the middle between them) follows from the block and from the parts
+// of the record the measurement configuration is made of: worked out again only when one of
+// those bytes changed since.
+struct LimitLevels {
+  PartsKey key;
+  std::uint16_t valid = 0, bipolar = 0, upper = 0, scaled = 0;
+  std::int16_t on[16] = {}, off[16] = {}, middle[16] = {};
+  double nominal[16] = {}; // the scale a measured value's level is taken against
+};
 
-void vlimitCopyConfigData(DeviceConfig &r, LimitSample &s, bool measured) {
+const LimitLevels &limitLevels(const DeviceConfig &r) {
+  static LimitLevels known;
+  if (known.key.same([&r](const auto &visit) {
+        visit(r.p.limits);
+        forEachMeasPart(r, visit);
+      }))
+    return known;
   const LimitPars &l = r.p.limits;
   const MeasConfig config = ostraMeasConfig(r);
-  s.bipolar = s.upper = 0;
-  s.valid = static_cast<std::uint16_t>(climitValidMask(r));
+  known.bipolar = known.upper = known.scaled = 0;
+  known.valid = static_cast<std::uint16_t>(climitValidMask(r));
   for (int n = 0; n < 16; ++n) {
     const auto mask = static_cast<std::uint16_t>(1u << n);
     const bool upper = vlimitIsUpper(r, n);
     float lo = 0, hi = 0;
     meastypeGetNennRange(config, l.quantity[n], &lo, &hi, 1);
+    known.nominal[n] = meastypeGetNennVal(config, l.quantity[n], 1);
     if (lo < 0)
-      s.bipolar |= mask;
+      known.bipolar |= mask;
     if (l.quantity[n] != 0 && hi != 0) {
       int on = ov::vlimitLevel(l.onValue[n], hi);
       const int off = ov::vlimitLevel(l.offValue[n], hi);
       // Equal levels are moved apart, so the ramp keeps its hysteresis band.
       if (on == off)
         on = std::clamp(on + (upper ? 1 : -1), -32768, 32767);
-      s.on[n] = static_cast<std::int16_t>(on);
-      s.off[n] = static_cast<std::int16_t>(off);
-      if (!measured)
-        s.shown[n] = ov::vlimitLevel((static_cast<double>(l.onValue[n]) + l.offValue[n]) / 2, hi);
+      known.on[n] = static_cast<std::int16_t>(on);
+      known.off[n] = static_cast<std::int16_t>(off);
+      known.middle[n] = ov::vlimitLevel((static_cast<double>(l.onValue[n]) + l.offValue[n]) / 2, hi);
+      known.scaled |= mask;
     } else {
-      s.on[n] = s.off[n] = s.shown[n] = ov::kLimitNoScale;
+      known.on[n] = known.off[n] = known.middle[n] = ov::kLimitNoScale;
     }
     if (upper)
-      s.upper |= mask;
+      known.upper |= mask;
   }
+  return known;
+}
+// The level of a measured value of quantity code against its scale; the read's result. The
+// unit a read can also give is of no use to a level.
+int readLevel(DeviceConfig &r, int code, double nominal, std::int16_t *level) {
+  double value = 0;
+  const int rc = vvaluesReadSingleValue(r, code, &value, nullptr);
+  if (rc >= 0)
+    *level = ov::vlimitLevel(value, nominal);
+  return rc;
+}
+} // namespace
+
+int vlimitGetLimitValue(DeviceConfig &r, int n, int read, std::int16_t *level) {
+  *level = ov::kLimitNoScale;
+  if (!read)
+    return 0;
+  return readLevel(r, r.p.limits.quantity[n], limitLevels(r).nominal[n], level);
+}
+
+void vlimitCopyConfigData(DeviceConfig &r, LimitSample &s, bool measured) {
+  const LimitLevels &k = limitLevels(r);
+  s.valid = k.valid;
+  s.bipolar = k.bipolar;
+  s.upper = k.upper;
+  std::memcpy(s.on, k.on, sizeof s.on);
+  std::memcpy(s.off, k.off, sizeof s.off);
+  // A limit without scale shows none, measured or not.
+  for (int n = 0; n < 16; ++n)
+    if (!measured || !bit(k.scaled, n))
+      s.shown[n] = k.middle[n];
 }
 
 int vlimitGetValues(DeviceConfig &r) {
@@ -215,15 +255,23 @@ int vlimitGetValues(DeviceConfig &r) {
     return rc;
   // The measured values come before the sample is kept: a failed read keeps nothing.
   const bool measured = measValsTicked(r);
-  if (measured)
+  if (measured) {
+    // Which limits are read and their scales, as the configuration gives them when the reads
+    // begin: copied, since the levels' cache serves every record.
+    const LimitLevels &k = limitLevels(r);
+    const unsigned valid = k.valid;
+    double nominal[16];
+    std::memcpy(nominal, k.nominal, sizeof nominal);
     for (int n = 0; n < 16; ++n) {
-      if (!climitValid(r, n))
+      if (!bit(valid, n))
         continue;
       const int address = addrOf(r);
-      rc = vlimitGetLimitValue(r, n, 1, &s.shown[n]);
+      s.shown[n] = ov::kLimitNoScale;
+      rc = readLevel(r, r.p.limits.quantity[n], nominal[n], &s.shown[n]);
       if (rc < 0 || devGetConfigFromAddr(address) != &r)
         return rc < 0 ? rc : 0;
     }
+  }
   gMeasured = measured;
   visuAppendSample(r, kType, reinterpret_cast<const char *>(&s) + 4, kImageBytes);
   gMeasured = false;
@@ -237,8 +285,9 @@ void vlimitPlotTraces(DeviceConfig &r) {
   const drivercore::History &h = *visuHistory(r, kType);
   const int count = h.count();
   // A trace for every limit in use, from two samples on.
-  std::vector<ov::Trace> traces;
-  const int valid = count >= 2 ? climitValidMask(r) : 0;
+  static std::vector<ov::Trace> traces; // kept: its room serves every tick
+  traces.clear();
+  const int valid = count >= 2 ? limitLevels(r).valid : 0;
   for (int n = 0; n < 16; ++n)
     if (bit(static_cast<unsigned>(valid), n))
       traces.push_back({n, kTraceColour, VAL_THIN_STEP});
@@ -256,6 +305,104 @@ void vlimitPlotTraces(DeviceConfig &r) {
   });
 }
 
+namespace {
+// What a bar was last given, and its control's revision after: while the revision stands the
+// control holds exactly that (any change, whoever made it, moves it).
+struct BarShown {
+  ov::LimitBar bar{};
+  std::uint64_t revision = 0;
+  bool known = false;
+};
+struct BarsShown {
+  BarShown bars[16];
+};
+
+ov::PanelKeys<BarsShown> &barsShown() {
+  static ov::PanelKeys<BarsShown> panels;
+  return panels;
+}
+
+// The revision of a live control of the panel, read off the panel itself (a control id is its
+// place plus 2; a discarded one stays as a dead slot); false for none.
+bool revisionOn(const qxui::Panel *p, int control, std::uint64_t *revision) {
+  const auto slot = static_cast<std::size_t>(control) - 2; // ids below 2 wrap around
+  if (!p || slot >= p->controls.size() || !p->controls[slot].live())
+    return false;
+  *revision = p->controls[slot].revision;
+  return true;
+}
+
+// The bars' control ids, where the panel's globals hold them.
+const std::array<int *, 16> &barIds() {
+  static const std::array<int *, 16> ids = [] {
+    std::array<int *, 16> a{};
+    for (int n = 0; n < 16; ++n)
+      a[static_cast<std::size_t>(n)] = vlimitBar(n);
+    return a;
+  }();
+  return ids;
+}
+
+// Dresses a bar: visible when valid, its scale (-10001 bipolar, else -1, up to 10001), filled
+// from the bottom in the colours of its kind and state, the shown level and the ramp between
+// the thresholds. While held (the control still holds what it was given as was) only the parts
+// whose inputs changed are set; otherwise all of them. False when a part could not be set.
+bool dressBar(int panel, int control, const ov::LimitBar &bar, const ov::LimitBar &was, bool held) {
+  constexpr int kRed = 0xFF8080, kGreen = 0x80FF80;
+  bool ok = true;
+  const auto set = [&](int attribute, int value) {
+    ok = SetCtrlAttribute(panel, control, attribute, value) >= 0 && ok;
+  };
+  if (!held || was.valid != bar.valid)
+    set(ATTR_VISIBLE, bar.valid ? 1 : 0);
+  if (!held || was.bipolar != bar.bipolar)
+    set(ATTR_MIN_VALUE, bar.bipolar ? -10001 : -1);
+  if (!held)
+    set(ATTR_MAX_VALUE, 10001);
+  if (!held || was.upper != bar.upper || was.active != bar.active) {
+    const ov::LimitColours c = ov::vlimitColours(bar.upper, bar.active);
+    set(ATTR_BAR_FILL_COLOR, c.fill);
+    if (!held)
+      set(ATTR_FILL_OPTION, 3); // filled from the bottom
+    set(ATTR_FILL_COLOR, c.housing);
+  }
+  if (!held || was.shown != bar.shown)
+    ok = SetCtrlVal(panel, control, bar.shown) >= 0 && ok;
+  if (!held || was.upper != bar.upper || was.on != bar.on || was.off != bar.off)
+    ok = (bar.upper ? ov::vlimitSetColorRamp(panel, control, kGreen, kRed, bar.off, bar.on)
+                    : ov::vlimitSetColorRamp(panel, control, kRed, kGreen, bar.on, bar.off)) >= 0 &&
+         ok;
+  return ok;
+}
+
+bool sameBar(const ov::LimitBar &a, const ov::LimitBar &b) {
+  return a.valid == b.valid && a.bipolar == b.bipolar && a.upper == b.upper && a.active == b.active && a.on == b.on &&
+         a.off == b.off && a.shown == b.shown;
+}
+
+void showBars(int panel, const LimitSample &s) {
+  BarsShown *shown = barsShown().find(panel);
+  if (!shown)
+    shown = &barsShown().add(panel);
+  const qxui::Panel *p = qxui::findPanel(panel);
+  const std::array<int *, 16> &ids = barIds();
+  for (int n = 0; n < 16; ++n) {
+    const int control = *ids[static_cast<std::size_t>(n)];
+    const ov::LimitBar bar{bit(s.valid, n), bit(s.bipolar, n), bit(s.upper, n), bit(s.states, n),
+                           s.on[n],         s.off[n],          s.shown[n]};
+    BarShown &was = shown->bars[n];
+    std::uint64_t revision = 0;
+    const bool held = was.known && revisionOn(p, control, &revision) && revision == was.revision;
+    if (held && sameBar(was.bar, bar))
+      continue;
+    const bool ok = dressBar(panel, control, bar, was.bar, held);
+    p = qxui::findPanel(panel);
+    was.known = ok && revisionOn(p, control, &was.revision);
+    was.bar = bar;
+  }
+}
+} // namespace
+
 void vlimitVisuToPanel(DeviceConfig &r, int index) {
   const int panel = panelOf(r);
   if (panel <= 0)
@@ -265,10 +412,7 @@ void vlimitVisuToPanel(DeviceConfig &r, int index) {
     return;
   LimitSample s;
   std::memcpy(&s, rec, sizeof s);
-  for (int n = 0; n < 16; ++n)
-    ov::vlimitShowBar(
-        panel, *vlimitBar(n),
-        {bit(s.valid, n), bit(s.bipolar, n), bit(s.upper, n), bit(s.states, n), s.on[n], s.off[n], s.shown[n]});
+  showBars(panel, s);
   vlimitPlotTraces(r);
   ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VLIMIT_DATE, VLIMIT_TIME, s.time, 1);
 }

@@ -9,6 +9,7 @@
 #include "qxm/ostra/panels/vlogstat.h"
 #include "vpage.h"
 
+#include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
 #include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
@@ -18,9 +19,11 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace qxm::ostra {
@@ -235,9 +238,83 @@ int vlogstatGetValues(DeviceConfig &r) {
   return rc;
 }
 
+namespace {
+// What a panel's rows and memory boxes were last given (the image's fill levels, states, stamps
+// and memory word, with what the stamps' texts follow: their local time, the date format and
+// the character set), and the sum of the revisions of the controls they went to after. Every
+// change of a control takes a revision higher than all before, so the sum stays the same only
+// while none of them changed.
+struct LogStatKey {
+  std::uint8_t fill[7], state[7];
+  std::uint32_t stamp[7];
+  int local[7];
+  std::uint32_t memory;
+  int dateFormat, charset;
+  bool operator==(const LogStatKey &) const = default;
+};
+struct LogStatShown {
+  LogStatKey key{};
+  std::uint64_t revisionSum = 0;
+  bool known = false;
+};
+
+visu::PanelKeys<LogStatShown> &logStatsShown() {
+  static visu::PanelKeys<LogStatShown> panels;
+  return panels;
+}
+
+LogStatKey keyOf(const std::uint8_t *image) {
+  LogStatKey k{};
+  for (int n = 0; n < 7; ++n) {
+    k.fill[n] = image[kFillOffset + n];
+    k.state[n] = image[kStateOffset + n];
+    std::memcpy(&k.stamp[n], image + kStampOffset + 8 * n, sizeof k.stamp[n]);
+    k.local[n] = fw::cviGetLocalTimeStamp(static_cast<int>(k.stamp[n]));
+  }
+  std::memcpy(&k.memory, image + kMemoryOffset, sizeof k.memory);
+  k.dateFormat = fw::DateFormatCode;
+  k.charset = fw::GetCharacterSetID();
+  return k;
+}
+
+// The sum of the revisions of the controls the rows and memory boxes show in, read off the
+// panel itself (a control id is its place plus 2; a discarded one stays as a dead slot); none
+// while one of them is not there.
+std::optional<std::uint64_t> revisionSum(int panel) {
+  const qxui::Panel *p = qxui::findPanel(panel);
+  if (!p)
+    return std::nullopt;
+  std::uint64_t sum = 0;
+  const auto add = [&](const int *control) {
+    if (!control)
+      return true;
+    const auto slot = static_cast<std::size_t>(*control) - 2; // ids below 2 wrap around
+    if (slot >= p->controls.size() || !p->controls[slot].live())
+      return false;
+    sum += p->controls[slot].revision;
+    return true;
+  };
+  for (const Row &row : kRows)
+    if (!add(row.led) || !add(row.configured) || !add(row.ok) || !add(row.fill) || !add(row.date) || !add(row.time))
+      return std::nullopt;
+  for (const int *c :
+       {&VLOGSTAT_CHKAVAILABLE, &VLOGSTAT_CHKWRPROTECT, &VLOGSTAT_CHKREADY, &VLOGSTAT_CHKERR, &VLOGSTAT_CHKMEMOK})
+    if (!add(c))
+      return std::nullopt;
+  return sum;
+}
+} // namespace
+
 void vlogstatVisuToPanel(DeviceConfig &r, int, const std::uint8_t *image) {
   const int panel = panelOf(r);
   if (panel <= 0 || !image)
+    return;
+  LogStatShown *shown = logStatsShown().find(panel);
+  if (!shown)
+    shown = &logStatsShown().add(panel);
+  const LogStatKey key = keyOf(image);
+  // The controls hold what this image gives them, nothing having changed them since.
+  if (shown->known && shown->key == key && revisionSum(panel) == shown->revisionSum)
     return;
   for (int n = 0; n < 7; ++n) {
     const Row &row = kRows[n];
@@ -250,6 +327,10 @@ void vlogstatVisuToPanel(DeviceConfig &r, int, const std::uint8_t *image) {
   std::uint32_t w = 0;
   std::memcpy(&w, image + kMemoryOffset, sizeof w);
   showMemoryState(panel, w);
+  const std::optional<std::uint64_t> sum = revisionSum(panel);
+  shown->known = sum.has_value();
+  shown->key = key;
+  shown->revisionSum = sum.value_or(0);
 }
 
 void vlogstatSetVisibleControls(DeviceConfig &r) {

@@ -24,13 +24,18 @@
 #include <qxm/visu/phasors.h>
 #include <qxm/visu/visu.h>
 #include <qxm/visu/wiring_lamps.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 #include <qxm/wiring/detector_phase.h>
 #include <qxm/wiring/window/window.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <span>
 
 namespace qxm::ostra {
 using namespace qxm::measurement;
@@ -203,6 +208,21 @@ void terminalCheck(int panel, const fw::PhaseState &state) {
   vmeasConnectionErrorToPanel(panel, wiring::connGetErrorBitMask(state));
 }
 
+// The unit texts a panel shows follow the prefix indices of voltage, current and power alone:
+// kept with the sum of the unit controls' revisions after they were set, they are left while
+// neither moved (every change of a control takes a revision higher than all before, so the sum
+// stays the same only while none of them changed).
+struct UnitsShown {
+  int index[3] = {};
+  std::uint64_t revisionSum = 0;
+  bool known = false;
+};
+
+ov::PanelKeys<UnitsShown> &unitsShown() {
+  static ov::PanelKeys<UnitsShown> panels;
+  return panels;
+}
+
 // The window goes with the page of the device that holds it.
 void closeWiringWindow(DeviceConfig &r) {
   if (holdsWiringWindow(r))
@@ -228,6 +248,7 @@ void close(DeviceConfig &r, int closeHostWindow) {
   closeWiringWindow(r);
   shownVisibility().forget(panelOf(r));
   shownDecimals().forget(panelOf(r));
+  unitsShown().forget(panelOf(r));
   visuDiscardPage(r, kType, closeHostWindow);
 }
 
@@ -432,6 +453,86 @@ void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t 
     ov::FrequencyText(text, size, static_cast<double>(frequency));
 }
 
+namespace {
+// A live control of the panel, read off the panel itself (a control id is its place plus 2; a
+// discarded one stays as a dead slot); null for none.
+const qxui::Control *controlOn(const qxui::Panel *p, int control) {
+  const auto slot = static_cast<std::size_t>(control) - 2; // ids below 2 wrap around
+  if (!p || slot >= p->controls.size() || !p->controls[slot].live())
+    return nullptr;
+  return &p->controls[slot];
+}
+
+// A string control's or text message's text, a control's label: set only when the control does
+// not hold that text already (setting it again would change nothing, at the cost of the look-up
+// and the call).
+void textTo(int panel, const qxui::Panel *p, int control, const char *text) {
+  if (const qxui::Control *c = controlOn(p, control); c && c->dataType == VAL_STRING) {
+    if ((c->kind == qxui::CtrlKind::TextMsg && c->label == text) ||
+        (c->kind == qxui::CtrlKind::String && c->text == text))
+      return;
+  }
+  SetCtrlVal(panel, control, text);
+}
+void labelTo(int panel, const qxui::Panel *p, int control, const char *label) {
+  if (const qxui::Control *c = controlOn(p, control); c && c->label == label)
+    return;
+  SetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, label);
+}
+
+int *const kPowerUnits[] = {&VMEAS_UP, &VMEAS_UQ, &VMEAS_US};
+
+std::optional<std::uint64_t> unitRevisionSum(const qxui::Panel *p) {
+  std::uint64_t sum = 0;
+  for (std::span<int *const> group :
+       {std::span<int *const>(kVoltageUnits), std::span<int *const>(kCurrentUnits), std::span<int *const>(kPowerUnits)})
+    for (const int *control : group) {
+      const qxui::Control *c = controlOn(p, *control);
+      if (!c)
+        return std::nullopt;
+      sum += c->revision;
+    }
+  return sum;
+}
+
+void unitsTo(int panel, const qxui::Panel *p, int iU, int iI, int iP) {
+  UnitsShown *shown = unitsShown().find(panel);
+  if (!shown)
+    shown = &unitsShown().add(panel);
+  if (shown->known && shown->index[0] == iU && shown->index[1] == iI && shown->index[2] == iP &&
+      unitRevisionSum(p) == shown->revisionSum)
+    return;
+  for (const int *c : kVoltageUnits)
+    textTo(panel, p, *c, vpageUnitText(UnitClass::Voltage, iU));
+  for (const int *c : kCurrentUnits)
+    textTo(panel, p, *c, vpageUnitText(UnitClass::Current, iI));
+  textTo(panel, p, VMEAS_UP, vpageUnitText(UnitClass::ActivePower, iP));
+  textTo(panel, p, VMEAS_UQ, vpageUnitText(UnitClass::ReactivePower, iP));
+  textTo(panel, p, VMEAS_US, vpageUnitText(UnitClass::ApparentPower, iP));
+  const std::optional<std::uint64_t> sum = unitRevisionSum(qxui::findPanel(panel));
+  *shown = UnitsShown{{iU, iI, iP}, sum.value_or(0), sum.has_value()};
+}
+
+// The frequency's text follows from the frequency (bit for bit) and the range code alone: made
+// again only when one of them changed.
+const char *frequencyText(float frequency, int rangeCode) {
+  static struct {
+    std::uint32_t bits = 0;
+    int range = 0;
+    bool known = false;
+    char text[fw::kLanguageTextSize] = {};
+  } last;
+  const auto bits = std::bit_cast<std::uint32_t>(frequency);
+  if (!last.known || last.bits != bits || last.range != rangeCode) {
+    vmeasFrequencyText(frequency, rangeCode, last.text, sizeof last.text);
+    last.bits = bits;
+    last.range = rangeCode;
+    last.known = true;
+  }
+  return last.text;
+}
+} // namespace
+
 void vmeasVisuToPanel(DeviceConfig &r, int index) {
   const int panel = panelOf(r);
   if (panel <= 0)
@@ -450,12 +551,13 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
   cmeasGetNetzformString(form, text);
   qxm::visu::TextToControl(panel, VMEAS_STRNETZ, text);
 
+  const qxui::Panel *p = qxui::findPanel(panel);
   const VmeasFirstRows *first = vmeasFirstRows(form);
   if (first) {
-    SetCtrlAttribute(panel, VMEAS_U1N, ATTR_LABEL_TEXT, first->u1nLabel);
-    SetCtrlAttribute(panel, VMEAS_U12, ATTR_LABEL_TEXT, first->u12Label);
-    SetCtrlAttribute(panel, VMEAS_I1, ATTR_LABEL_TEXT, first->i1Label);
-    SetCtrlAttribute(panel, VMEAS_IB1, ATTR_LABEL_TEXT, first->ib1Label);
+    labelTo(panel, p, VMEAS_U1N, first->u1nLabel);
+    labelTo(panel, p, VMEAS_U12, first->u12Label);
+    labelTo(panel, p, VMEAS_I1, first->i1Label);
+    labelTo(panel, p, VMEAS_IB1, first->ib1Label);
   }
 
   const float un = s.nominalVoltage, in = s.nominalCurrent;
@@ -470,13 +572,7 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
     else
       SetCtrlVal(panel, control, static_cast<double>(value) / ov::vmeasPrefixFactor(prefixIndex));
   };
-  for (const int *c : kVoltageUnits)
-    SetCtrlVal(panel, *c, vpageUnitText(UnitClass::Voltage, iU));
-  for (const int *c : kCurrentUnits)
-    SetCtrlVal(panel, *c, vpageUnitText(UnitClass::Current, iI));
-  SetCtrlVal(panel, VMEAS_UP, vpageUnitText(UnitClass::ActivePower, iP));
-  SetCtrlVal(panel, VMEAS_UQ, vpageUnitText(UnitClass::ReactivePower, iP));
-  SetCtrlVal(panel, VMEAS_US, vpageUnitText(UnitClass::ApparentPower, iP));
+  unitsTo(panel, p, iU, iI, iP);
 
   if (first) {
     if (first->u1n >= 0)
@@ -496,8 +592,7 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
     }
   }
 
-  vmeasFrequencyText(s.values[29], s.reserved, text, sizeof text);
-  SetCtrlVal(panel, VMEAS_F, text);
+  textTo(panel, p, VMEAS_F, frequencyText(s.values[29], s.reserved));
   vpageStamp(panel, VMEAS_DATE, VMEAS_TIME, s.timeStamp, 1);
   SetCtrlVal(panel, VMEAS_UNBU, static_cast<double>(s.unbalance) / 10.0);
 

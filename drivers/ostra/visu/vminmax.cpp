@@ -23,6 +23,7 @@
 #include <qxm/measurement/meastype.h>
 #include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -234,12 +235,39 @@ Scaling scalingOf(float un, float in) {
 }
 Scaling scalingOf(const MinMaxSample &s) { return scalingOf(s.nominalVoltage, s.nominalCurrent); }
 
+// A live control of the panel, read off the panel itself (a control id is its place plus 2; a
+// discarded one stays as a dead slot); null for none.
+const qxui::Control *controlOn(const qxui::Panel *p, int control) {
+  const auto slot = static_cast<std::size_t>(control) - 2; // ids below 2 wrap around
+  if (!p || slot >= p->controls.size() || !p->controls[slot].live())
+    return nullptr;
+  return &p->controls[slot];
+}
+
+// A string control's or text message's text, a control's label: set only when the control does
+// not hold that text already (setting it again would change nothing, at the cost of the look-up
+// and the call).
+void textTo(int panel, const qxui::Panel *p, int control, const char *text) {
+  if (const qxui::Control *c = controlOn(p, control); c && c->dataType == VAL_STRING) {
+    if ((c->kind == qxui::CtrlKind::TextMsg && c->label == text) ||
+        (c->kind == qxui::CtrlKind::String && c->text == text))
+      return;
+  }
+  SetCtrlVal(panel, control, text);
+}
+void labelTo(int panel, const qxui::Panel *p, int control, const char *label) {
+  if (const qxui::Control *c = controlOn(p, control); c && c->label == label)
+    return;
+  SetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, label);
+}
+
 void unitsToPanel(int panel, const Scaling &sc) {
-  SetCtrlVal(panel, VMINMAX_UU, vpageUnitText(UnitClass::Voltage, sc.index[0]));
-  SetCtrlVal(panel, VMINMAX_UI, vpageUnitText(UnitClass::Current, sc.index[1]));
-  SetCtrlVal(panel, VMINMAX_UP, vpageUnitText(UnitClass::ActivePower, sc.index[2]));
-  SetCtrlVal(panel, VMINMAX_UQ, vpageUnitText(UnitClass::ReactivePower, sc.index[2]));
-  SetCtrlVal(panel, VMINMAX_US, vpageUnitText(UnitClass::ApparentPower, sc.index[2]));
+  const qxui::Panel *p = qxui::findPanel(panel);
+  textTo(panel, p, VMINMAX_UU, vpageUnitText(UnitClass::Voltage, sc.index[0]));
+  textTo(panel, p, VMINMAX_UI, vpageUnitText(UnitClass::Current, sc.index[1]));
+  textTo(panel, p, VMINMAX_UP, vpageUnitText(UnitClass::ActivePower, sc.index[2]));
+  textTo(panel, p, VMINMAX_UQ, vpageUnitText(UnitClass::ReactivePower, sc.index[2]));
+  textTo(panel, p, VMINMAX_US, vpageUnitText(UnitClass::ApparentPower, sc.index[2]));
 }
 
 // What an extreme's value, date and time controls were given, with what decided it: the value
@@ -255,7 +283,17 @@ struct TripleShown {
   TripleKey key;
   std::uint64_t revision[3];
 };
-using ShownTriples = std::array<std::optional<TripleShown>, std::size(kTriples)>;
+// The extremes a panel shows, and the sum of their controls' revisions after the last show that
+// left them all known.
+struct ShownTriples {
+  std::array<std::optional<TripleShown>, std::size(kTriples)> triples;
+  std::optional<std::uint64_t> revisionSum;
+  std::uint64_t seen = 0; // the extremes the show under way has come to
+  std::optional<TripleShown> &operator[](std::size_t n) {
+    seen |= std::uint64_t{1} << n;
+    return triples[n];
+  }
+};
 
 visu::PanelKeys<ShownTriples> &shownTriples() {
   static visu::PanelKeys<ShownTriples> panels;
@@ -267,16 +305,45 @@ ShownTriples &triplesOf(int panel) {
   return t ? *t : shownTriples().add(panel);
 }
 
-bool revisionsOf(int panel, const Triple &t, std::uint64_t (&revision)[3]) {
-  return GetCtrlRevision(panel, *t.value, &revision[0]) >= 0 && GetCtrlRevision(panel, *t.date, &revision[1]) >= 0 &&
-         GetCtrlRevision(panel, *t.time, &revision[2]) >= 0;
+// The revision of a live control of the panel, read off the panel the show found once: asked
+// of the layer one by one, the panel was looked up three times for each of the 40 extremes. A
+// control id is its place on the panel plus 2; a discarded one stays as a dead slot.
+bool revisionOn(const qxui::Panel &p, int control, std::uint64_t *revision) {
+  const auto slot = static_cast<std::size_t>(control) - 2; // ids below 2 wrap around
+  if (slot >= p.controls.size() || !p.controls[slot].live())
+    return false;
+  *revision = p.controls[slot].revision;
+  return true;
+}
+
+bool revisionsOf(const qxui::Panel *p, const Triple &t, std::uint64_t (&revision)[3]) {
+  return p && revisionOn(*p, *t.value, &revision[0]) && revisionOn(*p, *t.date, &revision[1]) &&
+         revisionOn(*p, *t.time, &revision[2]);
+}
+
+// The sum of the revisions of the extremes' controls. Every change takes a revision higher than
+// all before and a control made anew never has the number of one before, so the sum stays the
+// same only while none of them changed: one pass over the panel tells what 120 look-ups would.
+std::optional<std::uint64_t> revisionSum(const qxui::Panel *p) {
+  if (!p)
+    return std::nullopt;
+  std::uint64_t sum = 0;
+  for (const Triple &t : kTriples) {
+    std::uint64_t value = 0, date = 0, time = 0;
+    if (!revisionOn(*p, *t.value, &value) || !revisionOn(*p, *t.date, &date) || !revisionOn(*p, *t.time, &time))
+      return std::nullopt;
+    sum += value + date + time;
+  }
+  return sum;
 }
 
 // An extreme with its time, unless its controls still hold what the same inputs gave them,
 // nothing having changed them since: a value, its precision and two texts cost more to set
 // than three revisions to ask.
-void toControls(int panel, ShownTriples &shown, const MinMaxSample &s, const Scaling &sc, int quantity, const Triple &t,
-                bool decimals) {
+// While held, none of the extremes' controls changed since their revisions were noted. True
+// when it wrote them.
+bool toControls(int panel, const qxui::Panel *p, bool held, ShownTriples &shown, const MinMaxSample &s,
+                const Scaling &sc, int quantity, const Triple &t, bool decimals) {
   const int c = static_cast<int>(t.cls);
   const TripleKey key{std::bit_cast<std::uint32_t>(s.values[quantity]),
                       std::bit_cast<std::uint32_t>(sc.reference[c]),
@@ -287,15 +354,17 @@ void toControls(int panel, ShownTriples &shown, const MinMaxSample &s, const Sca
                       fw::LanguageID};
   std::optional<TripleShown> &before = shown[static_cast<std::size_t>(&t - kTriples)];
   std::uint64_t revision[3] = {};
-  if (!decimals && before && before->key == key && revisionsOf(panel, t, revision) &&
-      std::equal(std::begin(revision), std::end(revision), std::begin(before->revision)))
-    return;
+  if (!decimals && before && before->key == key &&
+      (held || (revisionsOf(p, t, revision) &&
+                std::equal(std::begin(revision), std::end(revision), std::begin(before->revision)))))
+    return false;
   visu::ValueAndStampToControl(s.values[quantity], s.stamps[quantity], panel, *t.value, *t.date, *t.time, sc.index[c],
                                sc.reference[c], stampWriter, decimals);
-  if (revisionsOf(panel, t, revision))
+  if (revisionsOf(qxui::findPanel(panel), t, revision))
     before = TripleShown{key, {revision[0], revision[1], revision[2]}};
   else
     before.reset();
+  return true;
 }
 
 void complete(DeviceConfig &r, char *record) {
@@ -458,22 +527,34 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
   static visu::AppliedKeys<visu::DecimalsKey> shownDecimals;
   const bool decimals = shownDecimals.take(panel, visu::DecimalsKey{s.netzform, s.nominalVoltage, s.nominalCurrent});
   ShownTriples &shown = triplesOf(panel);
+  const qxui::Panel *p = qxui::findPanel(panel);
+  const std::optional<std::uint64_t> sum = revisionSum(p);
+  const bool held = sum && sum == shown.revisionSum;
+  bool wrote = false;
+  shown.seen = 0;
   const Triple *first = kTriples + kFilledInOrder; // U1N max, min, U12 max, min, I1, IB1
   if (const VmeasFirstRows *f = vmeasFirstRows(s.netzform)) {
-    SetCtrlVal(panel, VMINMAX_U1NTXT, f->u1nLabel);
-    SetCtrlVal(panel, VMINMAX_U12TXT, f->u12Label);
-    SetCtrlAttribute(panel, VMINMAX_I1MAX, ATTR_LABEL_TEXT, f->i1Label);
-    SetCtrlAttribute(panel, VMINMAX_IB1MAX, ATTR_LABEL_TEXT, f->ib1Label);
+    textTo(panel, p, VMINMAX_U1NTXT, f->u1nLabel);
+    textTo(panel, p, VMINMAX_U12TXT, f->u12Label);
+    labelTo(panel, p, VMINMAX_I1MAX, f->i1Label);
+    labelTo(panel, p, VMINMAX_IB1MAX, f->ib1Label);
     // A voltage's minimum is 32 places after its maximum.
     const int quantities[6] = {f->u1n, f->u1n < 0 ? -1 : f->u1n + 32, f->u12, f->u12 < 0 ? -1 : f->u12 + 32, f->i1,
                                f->ib1};
     for (int n = 0; n < 6; ++n)
       if (quantities[n] >= 0)
-        toControls(panel, shown, s, sc, quantities[n], first[n], decimals);
+        wrote = toControls(panel, p, held, shown, s, sc, quantities[n], first[n], decimals) || wrote;
   }
   unitsToPanel(panel, sc);
   for (int n = 0; n < kFilledInOrder; ++n)
-    toControls(panel, shown, s, sc, kTriples[n].quantity, kTriples[n], decimals);
+    wrote = toControls(panel, p, held, shown, s, sc, kTriples[n].quantity, kTriples[n], decimals) || wrote;
+  // An extreme this show did not come to (a first row the form leaves out) may have been
+  // changed since its revisions were noted: it is written when it comes again. The sum after
+  // the show then stands for revisions every extreme still known noted.
+  for (std::size_t n = 0; n < std::size(kTriples); ++n)
+    if (!(shown.seen >> n & 1))
+      shown.triples[n].reset();
+  shown.revisionSum = wrote || !held ? revisionSum(qxui::findPanel(panel)) : sum;
   displayResetValues(panel, s);
   vpageStamp(panel, VMINMAX_DATE, VMINMAX_TIME, s.stamp, 1);
 }

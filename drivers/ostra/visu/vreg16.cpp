@@ -9,6 +9,7 @@
 #include "qxm/ostra/visu/visu_frame.h"
 #include "qxm/ostra/visu/vmeas.h"
 #include "qxm/ostra/panels/vreg16.h"
+#include "vconfig_key.h"
 #include "vpage.h"
 
 #include <qxm/abi/errors.h>
@@ -192,16 +193,41 @@ void vreg16AddPage(VisuPage &p) {
   p.fn = &kFunctions;
 }
 
-void vreg16CopyConfigData(const DeviceConfig &r, Reg16Sample &s) {
-  const MeasConfig config = ostraMeasConfig(r); // once for the whole sample
+namespace {
+// The map's codes, units and effective factors follow from the map and from the parts of the
+// record the measurement configuration is made of: worked out again only when one of those
+// bytes changed since.
+struct MapRows {
+  PartsKey key;
+  std::uint16_t codes[kReg16Rows] = {};
+  float factors[kReg16Rows] = {};
+  std::uint16_t units[kReg16Rows] = {};
+};
+
+const MapRows &mapRows(const DeviceConfig &r) {
+  static MapRows known;
+  if (known.key.same([&r](const auto &visit) {
+        visit(r.p.map16);
+        forEachMeasPart(r, visit);
+      }))
+    return known;
+  const MeasConfig config = ostraMeasConfig(r); // once for the whole map
   for (int n = 0; n < kReg16Rows; ++n) {
     const std::uint16_t code = r.p.map16.quantity[n];
-    const float factor = r.p.map16.factor[n];
     const int unit = vpageUnitCode(config, code);
-    s.codes[n] = code;
-    s.units[n] = static_cast<std::uint16_t>(unit);
-    s.factors[n] = factor * fw::unitGetFactor(unit);
+    known.codes[n] = code;
+    known.units[n] = static_cast<std::uint16_t>(unit);
+    known.factors[n] = r.p.map16.factor[n] * fw::unitGetFactor(unit);
   }
+  return known;
+}
+} // namespace
+
+void vreg16CopyConfigData(const DeviceConfig &r, Reg16Sample &s) {
+  const MapRows &rows = mapRows(r);
+  std::memcpy(s.codes, rows.codes, sizeof s.codes);
+  std::memcpy(s.factors, rows.factors, sizeof s.factors);
+  std::memcpy(s.units, rows.units, sizeof s.units);
   // The names of mean-value quantities come from the mean-value block's quantity list.
   std::memcpy(s.means, r.p.mean.meanTypes, sizeof s.means);
 }
