@@ -1,4 +1,4 @@
-// The Kiv analog and digital pages after a run of readings, with the fitting, the device's
+// The Kiv analog, digital and logic pages after a run of readings, with the fitting, the device's
 // words and the panel changed in between (by other code), look as the page built afresh and
 // shown once for the last sample.
 #include "../kiv_core/fixture.h"
@@ -73,6 +73,20 @@ void analogOtherCode(kv::DeviceConfig *, int panel) {
   SetCtrlAttribute(panel, *f.unit[7], ATTR_VISIBLE, 1);
 }
 
+// Other code flips the visibility of every alarm lamp, text, acknowledgement lamp and box of
+// the logic page and puts out a state lamp before the last reading.
+void logicOtherCode(kv::DeviceConfig *, int panel) {
+  const kv::VlogicFamilies &f = kv::vlogicFamilies();
+  for (int n = 0; n < kv::kVlogicPaths; ++n)
+    for (int *control : {f.alm[n], f.txt[n], f.quit[n], f.cfg[n]}) {
+      int visible = 0;
+      GetCtrlAttribute(panel, *control, ATTR_VISIBLE, &visible);
+      SetCtrlAttribute(panel, *control, ATTR_VISIBLE, !visible);
+    }
+  SetCtrlVal(panel, *f.ls[3], 1);
+  SetCtrlVal(panel, *f.ls[4], 0);
+}
+
 // Fittings that differ in the third and fourth slot only follow each other: a key of the
 // shown controls that held the first two slots alone would keep the wrong ones.
 const Row kRows[] = {
@@ -96,6 +110,13 @@ const Row kRows[] = {
       {{kAnOut, kAnIn, kNone, kDin}, recordFitting<kv::vanalogVisibleControls>},
       {{kAnOut, kAnIn, kAnOut, kNone}, nullptr},
       {{kAnOut, kAnIn, kAnOut, kNone}, analogOtherCode}}},
+    {"logic",
+     9,
+     kv::VLOGIC_ID_START,
+     kv::VLOGIC_ID_TIMER,
+     {{{kDin, kDout, kDin, kDout}, nullptr},
+      {{kDin, kDout, kDin, kDout}, nullptr},
+      {{kDin, kDout, kDin, kDout}, logicOtherCode}}},
 };
 
 class Shown : public Core, public testing::WithParamInterface<Row> {

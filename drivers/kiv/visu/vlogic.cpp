@@ -60,20 +60,40 @@ core::LanguageEntry gLanguage[] = {
 
 int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
 
-// What the page set a lamp or box to, with the control's revision after.
-struct LampShown {
-  int control = 0, bit = 0;
-  std::uint64_t revision = 0;
+// The lamps and boxes in the order of the sample's words (state, alarm, acknowledge state,
+// acknowledgement, simulated outputs), then the texts: looked up once.
+constexpr int kLampWords = 5;
+struct LogicControls {
+  std::array<int, kLampWords * kVlogicPaths> lamps{};
+  std::array<int, kVlogicPaths> texts{};
 };
+const LogicControls &logicControls() {
+  static const LogicControls c = [] {
+    const VlogicFamilies &f = vlogicFamilies();
+    LogicControls l;
+    int k = 0;
+    for (int *const *family : {f.ls, f.alm, f.quit, f.cfg, f.out})
+      for (int n = 0; n < kVlogicPaths; ++n)
+        l.lamps[static_cast<std::size_t>(k++)] = *family[n];
+    for (int n = 0; n < kVlogicPaths; ++n)
+      l.texts[static_cast<std::size_t>(n)] = *f.txt[n];
+    return l;
+  }();
+  return c;
+}
+
 // What the page wrote into a path's text, with the control's revision after.
 struct TextShown {
-  int control = 0;
+  bool known = false;
   std::uint64_t revision = 0;
   std::size_t length = 0;
   char text[kLogicTextBytes] = {};
 };
+// What the page set the lamps and boxes to (a word's bits, those known), each control's
+// revision after.
 struct LampsShown {
-  std::array<LampShown, 5 * kVlogicPaths> lamps{};
+  std::array<std::uint32_t, kLampWords> bits{}, known{};
+  std::array<std::uint64_t, kLampWords * kVlogicPaths> revisions{};
   std::array<TextShown, kVlogicPaths> texts{};
 };
 
@@ -440,52 +460,56 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   vlogicDrawPlot(record);
   SetGraphCursor(panel, VLOGIC_GRAPH, 1, index < 0 ? 0.0 : static_cast<double>(index), 0.0);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VLOGIC_DATE, VLOGIC_TIME, s->stamp, 1);
-  const VlogicFamilies &f = vlogicFamilies();
-  const struct {
-    int *const *boxes;
-    std::uint32_t word;
-  } words[] = {{f.ls, s->state}, {f.alm, s->alarm}, {f.quit, s->ackState}, {f.cfg, s->ack}, {f.out, s->simu}};
+  const LogicControls &c = logicControls();
+  const std::uint32_t words[kLampWords] = {s->state, s->alarm, s->ackState, s->ack, s->simu};
   // The lamps and boxes: each is set only when it is not known to hold its bit, that is when
   // something changed it since this page set it (the user's click, other code) or its bit
-  // differs; setting 160 held values on every tick costs more than asking their revisions.
+  // differs; setting 160 held values on every tick costs more than asking their revisions. A
+  // control found changed is given its visibility again too (the alarm lamps and texts by the
+  // alarm mask, the acknowledgement lamps and boxes by the acknowledge mask): the masks alone
+  // tell vlogicVisibleControls nothing of a control shown or hidden by other code. A box the
+  // user ticked since holds the bit read from it a moment ago: setting it changes nothing.
   LampsShown &shown = lampsShown(panel);
-  int k = 0;
-  for (const auto &w : words)
-    for (int n = 0; n < kVlogicPaths; ++n, ++k) {
-      // A box that holds its tick is left as it is (its entry stays true: while the box keeps
-      // the revision noted, it holds the bit noted).
-      if (boxesHold && w.boxes == f.cfg)
-        continue;
-      const int control = *w.boxes[n];
-      const int bit = static_cast<int>((w.word >> n) & 1u);
-      LampShown &l = shown.lamps[static_cast<std::size_t>(k)];
+  for (int w = 0; w < kLampWords; ++w) {
+    const std::uint32_t word = words[w];
+    std::uint32_t &bits = shown.bits[static_cast<std::size_t>(w)], &known = shown.known[static_cast<std::size_t>(w)];
+    const std::uint32_t unsure = ~known | (bits ^ word);
+    const std::uint32_t *visibleMask = w == 1 ? &s->alarmMask : w == 2 || w == 3 ? &s->ackMask : nullptr;
+    for (int n = 0; n < kVlogicPaths; ++n) {
+      const std::size_t k = static_cast<std::size_t>(w * kVlogicPaths + n);
+      const int control = c.lamps[k];
       std::uint64_t now = 0;
-      if (l.control == control && l.bit == bit && GetCtrlRevision(panel, control, &now) >= 0 && now == l.revision)
+      if (!((unsure >> n) & 1u) && GetCtrlRevision(panel, control, &now) >= 0 && now == shown.revisions[k])
         continue;
-      visu::vlogicSetLogicalValue(panel, control, n, w.word);
-      l = {control, bit, 0};
-      if (GetCtrlRevision(panel, control, &l.revision) < 0)
-        l.control = 0;
+      const std::uint32_t bit = std::uint32_t{1} << n;
+      visu::vlogicSetLogicalValue(panel, control, n, word);
+      if (visibleMask)
+        SetCtrlAttribute(panel, control, ATTR_VISIBLE, static_cast<int>((*visibleMask >> n) & 1u));
+      bits = (bits & ~bit) | (word & bit);
+      if (GetCtrlRevision(panel, control, &shown.revisions[k]) >= 0)
+        known |= bit;
+      else
+        known &= ~bit;
     }
+  }
   // The texts likewise: written only when the text differs from the one the page wrote or the
-  // control changed since.
+  // control changed since (then shown by the alarm mask again).
   for (int n = 0; n < kVlogicPaths; ++n) {
     const char *slot = ((s->alarm >> n) & 1) ? s->onText[n] : s->offText[n];
     // A 20-character text fills its slot without an end mark.
     const std::size_t length = strnlen(slot, kLogicTextBytes);
-    const int control = *f.txt[n];
+    const int control = c.texts[static_cast<std::size_t>(n)];
     TextShown &t = shown.texts[static_cast<std::size_t>(n)];
     std::uint64_t now = 0;
-    if (t.control == control && t.length == length && std::memcmp(t.text, slot, length) == 0 &&
+    if (t.known && t.length == length && std::memcmp(t.text, slot, length) == 0 &&
         GetCtrlRevision(panel, control, &now) >= 0 && now == t.revision)
       continue;
     const std::string text(slot, length);
     SetCtrlVal(panel, control, text.c_str());
-    t.control = control;
+    SetCtrlAttribute(panel, control, ATTR_VISIBLE, static_cast<int>((s->alarmMask >> n) & 1u));
     t.length = length;
     std::memcpy(t.text, slot, length);
-    if (GetCtrlRevision(panel, control, &t.revision) < 0)
-      t.control = 0;
+    t.known = GetCtrlRevision(panel, control, &t.revision) >= 0;
   }
   if (!boxesHold)
     vlogicSetBusCheckBoxes(record, s->bus);
