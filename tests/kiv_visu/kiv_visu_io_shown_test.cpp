@@ -87,6 +87,9 @@ void logicOtherCode(kv::DeviceConfig *, int panel) {
   SetCtrlVal(panel, *f.ls[4], 0);
 }
 
+// The user ticks an acknowledgement box before a reading: the reading takes the tick.
+void logicTickBox(kv::DeviceConfig *, int panel) { SetCtrlVal(panel, *kv::vlogicFamilies().cfg[2], 1); }
+
 // Fittings that differ in the third and fourth slot only follow each other: a key of the
 // shown controls that held the first two slots alone would keep the wrong ones.
 const Row kRows[] = {
@@ -116,7 +119,8 @@ const Row kRows[] = {
      kv::VLOGIC_ID_TIMER,
      {{{kDin, kDout, kDin, kDout}, nullptr},
       {{kDin, kDout, kDin, kDout}, nullptr},
-      {{kDin, kDout, kDin, kDout}, logicOtherCode}}},
+      {{kDin, kDout, kDin, kDout}, logicOtherCode},
+      {{kDin, kDout, kDin, kDout}, logicTickBox}}},
 };
 
 class Shown : public Core, public testing::WithParamInterface<Row> {

@@ -62,7 +62,7 @@ int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
 
 // The lamps and boxes in the order of the sample's words (state, alarm, acknowledge state,
 // acknowledgement, simulated outputs), then the texts: looked up once.
-constexpr int kLampWords = 5;
+constexpr int kLampWords = 5, kAckWord = 3;
 struct LogicControls {
   std::array<int, kLampWords * kVlogicPaths> lamps{};
   std::array<int, kVlogicPaths> texts{};
@@ -95,6 +95,9 @@ struct LampsShown {
   std::array<std::uint32_t, kLampWords> bits{}, known{};
   std::array<std::uint64_t, kLampWords * kVlogicPaths> revisions{};
   std::array<TextShown, kVlogicPaths> texts{};
+  // The acknowledgement boxes a reading found unchanged since the page set them, for the show
+  // of that reading.
+  std::uint32_t ackHeld = 0;
 };
 
 // Kept per panel (a control made anew has a revision no control had before); dropped whole
@@ -104,6 +107,33 @@ LampsShown &lampsShown(int panel) {
   if (shown.size() >= 256 && !shown.count(panel))
     shown.clear();
   return shown[panel];
+}
+
+// The acknowledgement boxes' ticks: a box unchanged since the page set it holds the bit the
+// page gave it (asking its revision costs less than its value), the others are read.
+std::uint32_t readAckBoxes(DeviceConfig *r) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return 0;
+  LampsShown &shown = lampsShown(panel);
+  const LogicControls &c = logicControls();
+  std::uint32_t word = 0, held = 0;
+  for (int n = 0; n < kVlogicPaths; ++n) {
+    const std::size_t k = static_cast<std::size_t>(kAckWord * kVlogicPaths + n);
+    const std::uint32_t bit = std::uint32_t{1} << n;
+    std::uint64_t now = 0;
+    if ((shown.known[kAckWord] & bit) && GetCtrlRevision(panel, c.lamps[k], &now) >= 0 && now == shown.revisions[k]) {
+      word |= shown.bits[kAckWord] & bit;
+      held |= bit;
+      continue;
+    }
+    int ticked = 0;
+    GetCtrlVal(panel, c.lamps[k], &ticked);
+    if (ticked)
+      word |= bit;
+  }
+  shown.ackHeld = held;
+  return word;
 }
 
 KivLogicSample *sampleAt(DeviceConfig *r, int index) {
@@ -370,7 +400,7 @@ void vlogicGetAdditionalValues(DeviceConfig *record) {
       s->ackMask |= std::uint32_t{1} << n;
   }
   s->simu = std::uint32_t{record->visu.simu.high} << 16 | record->visu.simu.low;
-  s->ack = vlogicGetConfirmCheckBoxes(record);
+  s->ack = readAckBoxes(record);
   s->bus = static_cast<std::uint16_t>(vlogicGetBusCheckBoxes(record));
 }
 
@@ -475,11 +505,14 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
     std::uint32_t &bits = shown.bits[static_cast<std::size_t>(w)], &known = shown.known[static_cast<std::size_t>(w)];
     const std::uint32_t unsure = ~known | (bits ^ word);
     const std::uint32_t *visibleMask = w == 1 ? &s->alarmMask : w == 2 || w == 3 ? &s->ackMask : nullptr;
+    // The boxes the reading found unchanged a moment ago, nothing having reached the panel since.
+    const std::uint32_t checked = boxesHold && w == kAckWord ? shown.ackHeld : 0;
     for (int n = 0; n < kVlogicPaths; ++n) {
       const std::size_t k = static_cast<std::size_t>(w * kVlogicPaths + n);
       const int control = c.lamps[k];
       std::uint64_t now = 0;
-      if (!((unsure >> n) & 1u) && GetCtrlRevision(panel, control, &now) >= 0 && now == shown.revisions[k])
+      if (!((unsure >> n) & 1u) &&
+          (((checked >> n) & 1u) || (GetCtrlRevision(panel, control, &now) >= 0 && now == shown.revisions[k])))
         continue;
       const std::uint32_t bit = std::uint32_t{1} << n;
       visu::vlogicSetLogicalValue(panel, control, n, word);
@@ -511,6 +544,7 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
     std::memcpy(t.text, slot, length);
     t.known = GetCtrlRevision(panel, control, &t.revision) >= 0;
   }
+  shown.ackHeld = 0;
   if (!boxesHold)
     vlogicSetBusCheckBoxes(record, s->bus);
 }
