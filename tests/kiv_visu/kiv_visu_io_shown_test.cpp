@@ -4,6 +4,7 @@
 #include "../kiv_core/fixture.h"
 
 #include <qxm/framework/exports.h>
+#include <qxm/kiv/pages/clogic.h>
 #include <qxm/kiv/panels/vanalog.h>
 #include <qxm/kiv/panels/vdigital.h>
 #include <qxm/kiv/panels/vlogic.h>
@@ -87,6 +88,23 @@ void logicOtherCode(kv::DeviceConfig *, int panel) {
   SetCtrlVal(panel, *f.ls[4], 0);
 }
 
+// Alarms and acknowledgements configured for some paths: their lamps, texts and boxes show.
+void logicAlarmPaths(kv::DeviceConfig *r, int) {
+  for (int n = 0; n < kv::kVlogicPaths; n += 3)
+    r->p.logic.state[n] |= kv::kStateAlarm;
+  for (int n = 0; n < kv::kVlogicPaths; n += 4)
+    r->p.logic.state[n] |= kv::kStateQuitt;
+}
+
+// New texts of every path in the record (a configuration read again): the shorter ones leave
+// what followed the old texts' end marks in their slots.
+void logicNewTexts(kv::DeviceConfig *r, int) {
+  for (int n = 0; n < kv::kVlogicPaths; ++n) {
+    std::memcpy(r->p.logic.onText[n], n % 2 ? "on" : "Pumpe an", n % 2 ? 3 : 9);
+    std::memcpy(r->p.logic.offText[n], n % 3 ? "aus" : "Tor zu", n % 3 ? 4 : 7);
+  }
+}
+
 // The user ticks an acknowledgement box before a reading: the reading takes the tick.
 void logicTickBox(kv::DeviceConfig *, int panel) { SetCtrlVal(panel, *kv::vlogicFamilies().cfg[2], 1); }
 
@@ -118,9 +136,10 @@ const Row kRows[] = {
      kv::VLOGIC_ID_START,
      kv::VLOGIC_ID_TIMER,
      {{{kDin, kDout, kDin, kDout}, nullptr},
-      {{kDin, kDout, kDin, kDout}, nullptr},
+      {{kDin, kDout, kDin, kDout}, logicAlarmPaths},
       {{kDin, kDout, kDin, kDout}, logicOtherCode},
-      {{kDin, kDout, kDin, kDout}, logicTickBox}}},
+      {{kDin, kDout, kDin, kDout}, logicTickBox},
+      {{kDin, kDout, kDin, kDout}, logicNewTexts}}},
 };
 
 class Shown : public Core, public testing::WithParamInterface<Row> {

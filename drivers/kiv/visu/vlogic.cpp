@@ -82,12 +82,11 @@ const LogicControls &logicControls() {
   return c;
 }
 
-// What the page wrote into a path's text, with the control's revision after.
+// The text slot the page wrote a path's text from, with the control's revision after.
 struct TextShown {
   bool known = false;
   std::uint64_t revision = 0;
-  std::size_t length = 0;
-  char text[kLogicTextBytes] = {};
+  char slot[kLogicTextBytes] = {};
 };
 // What the page set the lamps and boxes to (a word's bits, those known), each control's
 // revision after.
@@ -387,10 +386,9 @@ void vlogicGetAdditionalValues(DeviceConfig *record) {
   // Texts, masks and simulated outputs come from the record, so a sample taken without a panel
   // is complete but for the boxes (0 then).
   const KivLogicBlock &logic = record->p.logic;
-  for (int n = 0; n < kVlogicPaths; ++n) {
-    std::memcpy(s->onText[n], logic.onText[n], kLogicTextBytes);
-    std::memcpy(s->offText[n], logic.offText[n], kLogicTextBytes);
-  }
+  static_assert(sizeof s->onText == sizeof logic.onText && sizeof s->offText == sizeof logic.offText);
+  std::memcpy(s->onText, logic.onText, sizeof s->onText);
+  std::memcpy(s->offText, logic.offText, sizeof s->offText);
   s->alarmMask = 0;
   s->ackMask = 0;
   for (int n = 0; n < kVlogicPaths; ++n) {
@@ -529,19 +527,19 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   // control changed since (then shown by the alarm mask again).
   for (int n = 0; n < kVlogicPaths; ++n) {
     const char *slot = ((s->alarm >> n) & 1) ? s->onText[n] : s->offText[n];
-    // A 20-character text fills its slot without an end mark.
-    const std::size_t length = strnlen(slot, kLogicTextBytes);
     const int control = c.texts[static_cast<std::size_t>(n)];
     TextShown &t = shown.texts[static_cast<std::size_t>(n)];
     std::uint64_t now = 0;
-    if (t.known && t.length == length && std::memcmp(t.text, slot, length) == 0 &&
-        GetCtrlRevision(panel, control, &now) >= 0 && now == t.revision)
+    // The whole slot compared: what follows a shorter text's end mark differing only writes
+    // the same text again.
+    if (t.known && std::memcmp(t.slot, slot, kLogicTextBytes) == 0 && GetCtrlRevision(panel, control, &now) >= 0 &&
+        now == t.revision)
       continue;
-    const std::string text(slot, length);
+    // A 20-character text fills its slot without an end mark.
+    const std::string text(slot, strnlen(slot, kLogicTextBytes));
     SetCtrlVal(panel, control, text.c_str());
     SetCtrlAttribute(panel, control, ATTR_VISIBLE, static_cast<int>((s->alarmMask >> n) & 1u));
-    t.length = length;
-    std::memcpy(t.text, slot, length);
+    std::memcpy(t.slot, slot, kLogicTextBytes);
     t.known = GetCtrlRevision(panel, control, &t.revision) >= 0;
   }
   shown.ackHeld = 0;
