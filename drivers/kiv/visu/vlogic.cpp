@@ -431,10 +431,14 @@ void vlogicVisibleControls(DeviceConfig *record, const KivLogicSample *sample) {
 
 namespace {
 
-// Path's level at sample j: three units a path, two high when its state is on.
-signed char logicLevel(const drivercore::History &h, int path, int j) {
+std::uint32_t stateAt(const drivercore::History &h, int j) {
   std::uint32_t state = 0;
   std::memcpy(&state, h.record(j) + offsetof(KivLogicSample, state), sizeof state);
+  return state;
+}
+
+// A path's level by a sample's state word: three units a path, two high when its state is on.
+signed char logicLevel(std::uint32_t state, int path) {
   return static_cast<signed char>(3 * path + (((state >> path) & 1) ? 2 : 0));
 }
 
@@ -447,7 +451,7 @@ std::vector<signed char> vlogicTrace(DeviceConfig *record, int path) {
   // never leaves the trace short.
   std::vector<signed char> levels(static_cast<std::size_t>(count));
   for (int j = 0; j < count; ++j)
-    levels[static_cast<std::size_t>(j)] = logicLevel(*h, path, j);
+    levels[static_cast<std::size_t>(j)] = logicLevel(stateAt(*h, j), path);
   return levels;
 }
 
@@ -459,7 +463,12 @@ void vlogicDrawPlot(DeviceConfig *record) {
   std::array<visu::Trace, kVlogicPaths> traces{};
   for (int path = 0; path < kVlogicPaths; ++path)
     traces[static_cast<std::size_t>(path)] = {path, 0x0000FF, VAL_THIN_STEP};
-  visu::drawTraces(panel, VLOGIC_GRAPH, *h, traces, [h](int path, int j) { return logicLevel(*h, path, j); });
+  // A reading asks every path for the newest sample's level: its state word is taken once.
+  const int newest = h->count() - 1;
+  const std::uint32_t newestState = newest >= 0 ? stateAt(*h, newest) : 0;
+  visu::drawTraces(panel, VLOGIC_GRAPH, *h, traces, [h, newest, newestState](int path, int j) {
+    return logicLevel(j == newest ? newestState : stateAt(*h, j), path);
+  });
 }
 
 void vlogicVisuToPanel(DeviceConfig *record, int index) { show(record, index, false); }
