@@ -28,6 +28,7 @@
 #include <qxm/ui/ui.h>
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -514,19 +515,24 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
     const std::uint32_t *visibleMask = w == 1 ? &s->alarmMask : w == 2 || w == 3 ? &s->ackMask : nullptr;
     // The boxes the reading found unchanged a moment ago, nothing having reached the panel since.
     const std::uint32_t checked = boxesHold && w == kAckWord ? shown.ackHeld : 0;
+    // First the controls to ask, then those found changed or not known to hold their bit set.
+    const std::uint32_t ask = ~unsure & ~checked;
+    const int *controls = &c.lamps[static_cast<std::size_t>(w * kVlogicPaths)];
+    std::uint64_t *revisions = &shown.revisions[static_cast<std::size_t>(w * kVlogicPaths)];
+    std::uint32_t stale = unsure;
     for (int n = 0; n < kVlogicPaths; ++n) {
-      const std::size_t k = static_cast<std::size_t>(w * kVlogicPaths + n);
-      const int control = c.lamps[k];
       std::uint64_t now = 0;
-      if (!((unsure >> n) & 1u) &&
-          (((checked >> n) & 1u) || (GetCtrlRevision(panel, control, &now) >= 0 && now == shown.revisions[k])))
-        continue;
+      if (((ask >> n) & 1u) && (GetCtrlRevision(panel, controls[n], &now) < 0 || now != revisions[n]))
+        stale |= std::uint32_t{1} << n;
+    }
+    for (; stale; stale &= stale - 1) {
+      const int n = std::countr_zero(stale);
       const std::uint32_t bit = std::uint32_t{1} << n;
-      visu::vlogicSetLogicalValue(panel, control, n, word);
+      visu::vlogicSetLogicalValue(panel, controls[n], n, word);
       if (visibleMask)
-        SetCtrlAttribute(panel, control, ATTR_VISIBLE, static_cast<int>((*visibleMask >> n) & 1u));
+        SetCtrlAttribute(panel, controls[n], ATTR_VISIBLE, static_cast<int>((*visibleMask >> n) & 1u));
       bits = (bits & ~bit) | (word & bit);
-      if (GetCtrlRevision(panel, control, &shown.revisions[k]) >= 0)
+      if (GetCtrlRevision(panel, controls[n], &revisions[n]) >= 0)
         known |= bit;
       else
         known &= ~bit;
