@@ -105,8 +105,12 @@ void logicNewTexts(kv::DeviceConfig *r, int) {
   }
 }
 
-// The user ticks an acknowledgement box before a reading: the reading takes the tick.
-void logicTickBox(kv::DeviceConfig *, int panel) { SetCtrlVal(panel, *kv::vlogicFamilies().cfg[2], 1); }
+// The user ticks an acknowledgement box and a bus box before a reading: the reading takes the
+// ticks.
+void logicTickBox(kv::DeviceConfig *, int panel) {
+  SetCtrlVal(panel, *kv::vlogicFamilies().cfg[2], 1);
+  SetCtrlVal(panel, *kv::vlogicFamilies().bus[1], 1);
+}
 
 // Fittings that differ in the third and fourth slot only follow each other: a key of the
 // shown controls that held the first two slots alone would keep the wrong ones.

@@ -67,6 +67,7 @@ constexpr int kLampWords = 5, kAckWord = 3;
 struct LogicControls {
   std::array<int, kLampWords * kVlogicPaths> lamps{};
   std::array<int, kVlogicPaths> texts{};
+  std::array<int, kVlogicBusBits> bus{};
 };
 const LogicControls &logicControls() {
   static const LogicControls c = [] {
@@ -78,6 +79,8 @@ const LogicControls &logicControls() {
         l.lamps[static_cast<std::size_t>(k++)] = *family[n];
     for (int n = 0; n < kVlogicPaths; ++n)
       l.texts[static_cast<std::size_t>(n)] = *f.txt[n];
+    for (int n = 0; n < kVlogicBusBits; ++n)
+      l.bus[static_cast<std::size_t>(n)] = *f.bus[n];
     return l;
   }();
   return c;
@@ -95,9 +98,11 @@ struct LampsShown {
   std::array<std::uint32_t, kLampWords> bits{}, known{};
   std::array<std::uint64_t, kLampWords * kVlogicPaths> revisions{};
   std::array<TextShown, kVlogicPaths> texts{};
-  // The acknowledgement boxes a reading found unchanged since the page set them, for the show
-  // of that reading.
+  // The acknowledgement boxes a reading found unchanged, for the show of that reading.
   std::uint32_t ackHeld = 0;
+  // The bus boxes' ticks as last known (the page set them or read them), their revisions then.
+  std::uint32_t busBits = 0, busKnown = 0;
+  std::array<std::uint64_t, kVlogicBusBits> busRevisions{};
 };
 
 // Kept per panel (a control made anew has a revision no control had before); dropped whole
@@ -109,30 +114,30 @@ LampsShown &lampsShown(int panel) {
   return shown[panel];
 }
 
-// The acknowledgement boxes' ticks: a box unchanged since the page set it holds the bit the
-// page gave it (asking its revision costs less than its value), the others are read.
-std::uint32_t readAckBoxes(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return 0;
-  LampsShown &shown = lampsShown(panel);
-  const LogicControls &c = logicControls();
-  std::uint32_t word = 0, held = 0;
-  for (int n = 0; n < kVlogicPaths; ++n) {
-    const std::size_t k = static_cast<std::size_t>(kAckWord * kVlogicPaths + n);
+// The ticks of a group of boxes: a box unchanged since its tick was last known holds that
+// tick, which costs less to tell by its revision than to read; the others are read. A box read
+// is known from then on where noteRead, else left for the show to set (and so to give its
+// visibility again: the reading must not take in what other code did to it).
+std::uint32_t readBoxes(int panel, const int *controls, int count, std::uint32_t &bits, std::uint32_t &known,
+                        std::uint64_t *revisions, bool noteRead) {
+  std::uint32_t word = 0;
+  for (int n = 0; n < count; ++n) {
     const std::uint32_t bit = std::uint32_t{1} << n;
     std::uint64_t now = 0;
-    if ((shown.known[kAckWord] & bit) && GetCtrlRevision(panel, c.lamps[k], &now) >= 0 && now == shown.revisions[k]) {
-      word |= shown.bits[kAckWord] & bit;
-      held |= bit;
+    if ((known & bit) && GetCtrlRevision(panel, controls[n], &now) >= 0 && now == revisions[n]) {
+      word |= bits & bit;
       continue;
     }
     int ticked = 0;
-    GetCtrlVal(panel, c.lamps[k], &ticked);
+    GetCtrlVal(panel, controls[n], &ticked);
     if (ticked)
       word |= bit;
+    known &= ~bit;
+    if (noteRead && GetCtrlRevision(panel, controls[n], &revisions[n]) >= 0) {
+      bits = ticked ? bits | bit : bits & ~bit;
+      known |= bit;
+    }
   }
-  shown.ackHeld = held;
   return word;
 }
 
@@ -399,8 +404,18 @@ void vlogicGetAdditionalValues(DeviceConfig *record) {
       s->ackMask |= std::uint32_t{1} << n;
   }
   s->simu = std::uint32_t{record->visu.simu.high} << 16 | record->visu.simu.low;
-  s->ack = readAckBoxes(record);
-  s->bus = static_cast<std::uint16_t>(vlogicGetBusCheckBoxes(record));
+  s->ack = 0;
+  s->bus = 0;
+  if (const int panel = panelOf(record); panel > 0) {
+    LampsShown &shown = lampsShown(panel);
+    const LogicControls &c = logicControls();
+    const std::size_t ack = static_cast<std::size_t>(kAckWord);
+    s->ack = readBoxes(panel, &c.lamps[ack * kVlogicPaths], kVlogicPaths, shown.bits[ack], shown.known[ack],
+                       &shown.revisions[ack * kVlogicPaths], false);
+    shown.ackHeld = shown.known[ack];
+    s->bus = static_cast<std::uint16_t>(
+        readBoxes(panel, c.bus.data(), kVlogicBusBits, shown.busBits, shown.busKnown, shown.busRevisions.data(), true));
+  }
 }
 
 // ---- showing a sample ----
@@ -558,8 +573,11 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
     t.known = GetCtrlRevision(panel, control, &t.revision) >= 0;
   }
   shown.ackHeld = 0;
-  if (!boxesHold)
+  if (!boxesHold) {
     vlogicSetBusCheckBoxes(record, s->bus);
+    // Read again at the next reading.
+    shown.busKnown = 0;
+  }
 }
 } // namespace
 
