@@ -162,17 +162,19 @@ int vanalogCalcVisibleMask(const std::uint8_t modules[4]) {
 namespace {
 
 // Every control of a slot by the slot's first bit: its number and type, its two channels'
-// value, unit, output and colour.
+// value, unit, output and colour; all but the numbers and colours are written by every showing.
 const std::vector<IoMaskedControl> &maskedControls() {
   static const std::vector<IoMaskedControl> controls = [] {
     const VanalogFamilies &f = vanalogFamilies();
     std::vector<IoMaskedControl> c;
     for (int s = 0; s < 4; ++s) {
-      for (int *control : {f.num[s], f.type[s]})
-        c.push_back({*control, 3 * s});
-      for (int n = 2 * s; n < 2 * s + 2; ++n)
-        for (int *control : {f.value[n], f.unit[n], f.out[n], f.colour[n]})
-          c.push_back({*control, 3 * s});
+      c.push_back({*f.num[s], 3 * s, false});
+      c.push_back({*f.type[s], 3 * s, true});
+      for (int n = 2 * s; n < 2 * s + 2; ++n) {
+        for (int *control : {f.value[n], f.unit[n], f.out[n]})
+          c.push_back({*control, 3 * s, true});
+        c.push_back({*f.colour[n], 3 * s, false});
+      }
     }
     return c;
   }();
@@ -342,7 +344,7 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
     vanalogVisibleControlMask(panel, mask);
     for (int s = 0; s < 4; ++s)
       typeText(*f.type[s], record->p.ident.moduleType[s]);
-    shownControls().note(panel, mask, maskedControls());
+    shownControls().note(panel, maskedControls());
     return;
   }
   const bool inRange = index >= 0 && index < count;
@@ -393,7 +395,7 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
   for (int n = 0; n < 8; ++n)
     SetCtrlVal(panel, *f.out[n], (s->simuBits & vsimumodeBitPos(n / 2, n % 2)) ? 1 : 0);
   SetCtrlVal(panel, VANALOG_SIMU, s->simuBits ? 1 : 0);
-  shownControls().note(panel, mask, maskedControls());
+  shownControls().note(panel, maskedControls());
 }
 
 // ---- simulation ----

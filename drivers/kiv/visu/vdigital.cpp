@@ -184,17 +184,20 @@ int vdigitalCalcVisibleMask(const std::uint8_t modules[4]) {
 namespace {
 
 // Each slot's number and name by the slot's first bit, its channels' lamp, output, caption and
-// colour by the channel's bit.
+// colour by the channel's bit; the names, lamps and outputs are written by every showing.
 const std::vector<IoMaskedControl> &maskedControls() {
   static const std::vector<IoMaskedControl> controls = [] {
     const VdigitalFamilies &f = vdigitalFamilies();
     std::vector<IoMaskedControl> c;
     for (int s = 0; s < 4; ++s) {
-      c.push_back({*f.sio[s], 3 * s});
-      c.push_back({*f.name[s], 3 * s});
-      for (int ch = 0; ch < 3; ++ch)
-        for (int *control : {f.led[s][ch], f.out[s][ch], f.caption[s][ch], f.colour[s][ch]})
-          c.push_back({*control, 3 * s + ch});
+      c.push_back({*f.sio[s], 3 * s, false});
+      c.push_back({*f.name[s], 3 * s, true});
+      for (int ch = 0; ch < 3; ++ch) {
+        for (int *control : {f.led[s][ch], f.out[s][ch]})
+          c.push_back({*control, 3 * s + ch, true});
+        for (int *control : {f.caption[s][ch], f.colour[s][ch]})
+          c.push_back({*control, 3 * s + ch, false});
+      }
     }
     return c;
   }();
@@ -321,7 +324,7 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
     vdigitalVisibleControlMask(panel, mask);
     for (int s = 0; s < 4; ++s)
       typeString(panel, *f.name[s], record->p.ident.moduleType[s]);
-    shownControls().note(panel, mask, maskedControls());
+    shownControls().note(panel, maskedControls());
     return;
   }
   const bool inRange = index >= 0 && index < count;
@@ -367,7 +370,7 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
                    [&](int p, int j) { return traceLevel(*h, p, kinds[static_cast<std::size_t>(p)], j); });
   RefreshGraph(panel, VDIGITAL_GRAPH);
   SetCtrlVal(panel, VDIGITAL_SIMU, s->simuBits ? 1 : 0);
-  shownControls().note(panel, mask, maskedControls());
+  shownControls().note(panel, maskedControls());
 }
 
 // ---- simulation ----
