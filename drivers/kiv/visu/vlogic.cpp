@@ -476,9 +476,12 @@ void vlogicDrawPlot(DeviceConfig *record) {
   const drivercore::History *h = visuHistory(record, kPage);
   if (panel <= 0 || !h)
     return;
-  std::array<visu::Trace, kVlogicPaths> traces{};
-  for (int path = 0; path < kVlogicPaths; ++path)
-    traces[static_cast<std::size_t>(path)] = {path, 0x0000FF, VAL_THIN_STEP};
+  static const std::array<visu::Trace, kVlogicPaths> traces = [] {
+    std::array<visu::Trace, kVlogicPaths> t{};
+    for (int path = 0; path < kVlogicPaths; ++path)
+      t[static_cast<std::size_t>(path)] = {path, 0x0000FF, VAL_THIN_STEP};
+    return t;
+  }();
   // A reading asks every path for the newest sample's level: its state word is taken once.
   const int newest = h->count() - 1;
   const std::uint32_t newestState = newest >= 0 ? stateAt(*h, newest) : 0;
