@@ -103,6 +103,39 @@ int iopageStart(DeviceConfig *record, int page, int (*readConfig)(DeviceConfig *
   return getValues(record);
 }
 
+void IoShownControls::apply(int panel, int mask, std::span<const IoMaskedControl> controls) {
+  if (panel <= 0)
+    return;
+  Noted *n = noted_.find(panel);
+  if (!n)
+    n = &noted_.add(panel);
+  const bool fresh = n->revisions.size() != controls.size();
+  if (fresh)
+    n->revisions.assign(controls.size(), kUnknown);
+  // The bits whose visibility the mask noted gives otherwise.
+  const int moved = fresh ? -1 : n->mask ^ mask;
+  n->mask = mask;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const IoMaskedControl &c = controls[i];
+    std::uint64_t now = 0;
+    if (!((moved >> c.bit) & 1) && GetCtrlRevision(panel, c.control, &now) >= 0 && now == n->revisions[i])
+      continue;
+    SetCtrlAttribute(panel, c.control, ATTR_VISIBLE, (mask >> c.bit) & 1);
+    n->revisions[i] = GetCtrlRevision(panel, c.control, &now) >= 0 ? now : kUnknown;
+  }
+}
+
+void IoShownControls::note(int panel, std::span<const IoMaskedControl> controls) {
+  Noted *n = panel > 0 ? noted_.find(panel) : nullptr;
+  if (!n || n->revisions.size() != controls.size())
+    return;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    std::uint64_t now = 0;
+    if (controls[i].written)
+      n->revisions[i] = GetCtrlRevision(panel, controls[i].control, &now) >= 0 ? now : kUnknown;
+  }
+}
+
 double iopageTimeGain(const drivercore::History &history) {
   const int count = history.count();
   if (count <= 0)

@@ -29,12 +29,14 @@
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/visu/analog.h>
 #include <qxm/visu/traces.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace qxm::kiv {
 
@@ -157,19 +159,36 @@ int vanalogCalcVisibleMask(const std::uint8_t modules[4]) {
   return mask;
 }
 
-void vanalogVisibleControlMask(int panel, int mask) {
-  if (panel <= 0)
-    return;
-  const VanalogFamilies &f = vanalogFamilies();
-  for (int s = 0; s < 4; ++s) {
-    const int shown = (mask >> (3 * s)) & 1;
-    for (int *c : {f.num[s], f.type[s]})
-      SetCtrlAttribute(panel, *c, ATTR_VISIBLE, shown);
-    for (int n = 2 * s; n < 2 * s + 2; ++n)
-      for (int *c : {f.value[n], f.unit[n], f.out[n], f.colour[n]})
-        SetCtrlAttribute(panel, *c, ATTR_VISIBLE, shown);
-  }
+namespace {
+
+// Every control of a slot by the slot's first bit: its number and type, its two channels'
+// value, unit, output and colour; all but the numbers and colours are written by every showing.
+const std::vector<IoMaskedControl> &maskedControls() {
+  static const std::vector<IoMaskedControl> controls = [] {
+    const VanalogFamilies &f = vanalogFamilies();
+    std::vector<IoMaskedControl> c;
+    for (int s = 0; s < 4; ++s) {
+      c.push_back({*f.num[s], 3 * s, false});
+      c.push_back({*f.type[s], 3 * s, true});
+      for (int n = 2 * s; n < 2 * s + 2; ++n) {
+        for (int *control : {f.value[n], f.unit[n], f.out[n]})
+          c.push_back({*control, 3 * s, true});
+        c.push_back({*f.colour[n], 3 * s, false});
+      }
+    }
+    return c;
+  }();
+  return controls;
 }
+
+IoShownControls &shownControls() {
+  static IoShownControls shown;
+  return shown;
+}
+
+} // namespace
+
+void vanalogVisibleControlMask(int panel, int mask) { shownControls().apply(panel, mask, maskedControls()); }
 
 void vanalogVisibleControls(DeviceConfig *record) {
   if (record)
@@ -321,17 +340,20 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
       SetCtrlVal(panel, control, text);
   };
   if (count <= 0) {
-    vanalogVisibleControls(record);
+    const int mask = vanalogCalcVisibleMask(record->p.ident.moduleType);
+    vanalogVisibleControlMask(panel, mask);
     for (int s = 0; s < 4; ++s)
       typeText(*f.type[s], record->p.ident.moduleType[s]);
+    shownControls().note(panel, maskedControls());
     return;
   }
   const bool inRange = index >= 0 && index < count;
   SetCtrlAttribute(panel, VANALOG_SLIDE, ATTR_MAX_VALUE, count - 1);
   SetCtrlVal(panel, VANALOG_SLIDE, inRange ? index : count - 1);
   const KivAnalogSample *s = sampleAt(record, inRange ? index : count - 1);
-  vanalogVisibleControlMask(panel, vanalogCalcVisibleMask(s->modules));
-  device_clock::cclockTimeStampToControl(panel, VANALOG_DATE, VANALOG_TIME, s->stamp, 1);
+  const int mask = vanalogCalcVisibleMask(s->modules);
+  vanalogVisibleControlMask(panel, mask);
+  visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VANALOG_DATE, VANALOG_TIME, s->stamp, 1);
   const int mode = displayMode(panel);
   const int selected = record->visu.analogInputControl;
   for (int slot = 0; slot < 4; ++slot) {
@@ -373,6 +395,7 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
   for (int n = 0; n < 8; ++n)
     SetCtrlVal(panel, *f.out[n], (s->simuBits & vsimumodeBitPos(n / 2, n % 2)) ? 1 : 0);
   SetCtrlVal(panel, VANALOG_SIMU, s->simuBits ? 1 : 0);
+  shownControls().note(panel, maskedControls());
 }
 
 // ---- simulation ----

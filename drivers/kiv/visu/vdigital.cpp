@@ -25,12 +25,14 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/traces.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace qxm::kiv {
 
@@ -179,21 +181,37 @@ int vdigitalCalcVisibleMask(const std::uint8_t modules[4]) {
   return mask;
 }
 
-void vdigitalVisibleControlMask(int panel, int mask) {
-  if (panel <= 0)
-    return;
-  const VdigitalFamilies &f = vdigitalFamilies();
-  for (int s = 0; s < 4; ++s) {
-    const int slotShown = (mask >> (3 * s)) & 1;
-    SetCtrlAttribute(panel, *f.sio[s], ATTR_VISIBLE, slotShown);
-    SetCtrlAttribute(panel, *f.name[s], ATTR_VISIBLE, slotShown);
-    for (int c = 0; c < 3; ++c) {
-      const int shown = (mask >> (3 * s + c)) & 1;
-      for (int *control : {f.led[s][c], f.out[s][c], f.caption[s][c], f.colour[s][c]})
-        SetCtrlAttribute(panel, *control, ATTR_VISIBLE, shown);
+namespace {
+
+// Each slot's number and name by the slot's first bit, its channels' lamp, output, caption and
+// colour by the channel's bit; the names, lamps and outputs are written by every showing.
+const std::vector<IoMaskedControl> &maskedControls() {
+  static const std::vector<IoMaskedControl> controls = [] {
+    const VdigitalFamilies &f = vdigitalFamilies();
+    std::vector<IoMaskedControl> c;
+    for (int s = 0; s < 4; ++s) {
+      c.push_back({*f.sio[s], 3 * s, false});
+      c.push_back({*f.name[s], 3 * s, true});
+      for (int ch = 0; ch < 3; ++ch) {
+        for (int *control : {f.led[s][ch], f.out[s][ch]})
+          c.push_back({*control, 3 * s + ch, true});
+        for (int *control : {f.caption[s][ch], f.colour[s][ch]})
+          c.push_back({*control, 3 * s + ch, false});
+      }
     }
-  }
+    return c;
+  }();
+  return controls;
 }
+
+IoShownControls &shownControls() {
+  static IoShownControls shown;
+  return shown;
+}
+
+} // namespace
+
+void vdigitalVisibleControlMask(int panel, int mask) { shownControls().apply(panel, mask, maskedControls()); }
 
 void vdigitalVisibleControls(DeviceConfig *record) {
   if (record)
@@ -302,17 +320,20 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
   const VdigitalFamilies &f = vdigitalFamilies();
   if (count <= 0) {
     // Nothing recorded: the record's module fitting only.
-    vdigitalVisibleControls(record);
+    const int mask = vdigitalCalcVisibleMask(record->p.ident.moduleType);
+    vdigitalVisibleControlMask(panel, mask);
     for (int s = 0; s < 4; ++s)
       typeString(panel, *f.name[s], record->p.ident.moduleType[s]);
+    shownControls().note(panel, maskedControls());
     return;
   }
   const bool inRange = index >= 0 && index < count;
   SetCtrlAttribute(panel, VDIGITAL_SLIDE, ATTR_MAX_VALUE, count - 1);
   SetCtrlVal(panel, VDIGITAL_SLIDE, inRange ? index : count - 1);
   const KivDigitalSample *s = sampleAt(record, inRange ? index : count - 1);
-  vdigitalVisibleControlMask(panel, vdigitalCalcVisibleMask(s->modules));
-  device_clock::cclockTimeStampToControl(panel, VDIGITAL_DATE, VDIGITAL_TIME, s->stamp, 1);
+  const int mask = vdigitalCalcVisibleMask(s->modules);
+  vdigitalVisibleControlMask(panel, mask);
+  visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VDIGITAL_DATE, VDIGITAL_TIME, s->stamp, 1);
   for (int slot = 0; slot < 4; ++slot) {
     typeString(panel, *f.name[slot], s->modules[slot]);
     const int kind = kindOf(s->modules[slot]);
@@ -349,6 +370,7 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
                    [&](int p, int j) { return traceLevel(*h, p, kinds[static_cast<std::size_t>(p)], j); });
   RefreshGraph(panel, VDIGITAL_GRAPH);
   SetCtrlVal(panel, VDIGITAL_SIMU, s->simuBits ? 1 : 0);
+  shownControls().note(panel, maskedControls());
 }
 
 // ---- simulation ----

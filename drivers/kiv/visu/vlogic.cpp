@@ -28,6 +28,7 @@
 #include <qxm/ui/ui.h>
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -60,21 +61,48 @@ core::LanguageEntry gLanguage[] = {
 
 int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
 
-// What the page set a lamp or box to, with the control's revision after.
-struct LampShown {
-  int control = 0, bit = 0;
-  std::uint64_t revision = 0;
+// The lamps and boxes in the order of the sample's words (state, alarm, acknowledge state,
+// acknowledgement, simulated outputs), then the texts: looked up once.
+constexpr int kLampWords = 5, kAckWord = 3;
+struct LogicControls {
+  std::array<int, kLampWords * kVlogicPaths> lamps{};
+  std::array<int, kVlogicPaths> texts{};
+  std::array<int, kVlogicBusBits> bus{};
 };
-// What the page wrote into a path's text, with the control's revision after.
+const LogicControls &logicControls() {
+  static const LogicControls c = [] {
+    const VlogicFamilies &f = vlogicFamilies();
+    LogicControls l;
+    int k = 0;
+    for (int *const *family : {f.ls, f.alm, f.quit, f.cfg, f.out})
+      for (int n = 0; n < kVlogicPaths; ++n)
+        l.lamps[static_cast<std::size_t>(k++)] = *family[n];
+    for (int n = 0; n < kVlogicPaths; ++n)
+      l.texts[static_cast<std::size_t>(n)] = *f.txt[n];
+    for (int n = 0; n < kVlogicBusBits; ++n)
+      l.bus[static_cast<std::size_t>(n)] = *f.bus[n];
+    return l;
+  }();
+  return c;
+}
+
+// The text slot the page wrote a path's text from, with the control's revision after.
 struct TextShown {
-  int control = 0;
+  bool known = false;
   std::uint64_t revision = 0;
-  std::size_t length = 0;
-  char text[kLogicTextBytes] = {};
+  char slot[kLogicTextBytes] = {};
 };
+// What the page set the lamps and boxes to (a word's bits, those known), each control's
+// revision after.
 struct LampsShown {
-  std::array<LampShown, 5 * kVlogicPaths> lamps{};
+  std::array<std::uint32_t, kLampWords> bits{}, known{};
+  std::array<std::uint64_t, kLampWords * kVlogicPaths> revisions{};
   std::array<TextShown, kVlogicPaths> texts{};
+  // The acknowledgement boxes a reading found unchanged, for the show of that reading.
+  std::uint32_t ackHeld = 0;
+  // The bus boxes' ticks as last known (the page set them or read them), their revisions then.
+  std::uint32_t busBits = 0, busKnown = 0;
+  std::array<std::uint64_t, kVlogicBusBits> busRevisions{};
 };
 
 // Kept per panel (a control made anew has a revision no control had before); dropped whole
@@ -84,6 +112,33 @@ LampsShown &lampsShown(int panel) {
   if (shown.size() >= 256 && !shown.count(panel))
     shown.clear();
   return shown[panel];
+}
+
+// The ticks of a group of boxes: a box unchanged since its tick was last known holds that
+// tick, which costs less to tell by its revision than to read; the others are read. A box read
+// is known from then on where noteRead, else left for the show to set (and so to give its
+// visibility again: the reading must not take in what other code did to it).
+std::uint32_t readBoxes(int panel, const int *controls, int count, std::uint32_t &bits, std::uint32_t &known,
+                        std::uint64_t *revisions, bool noteRead) {
+  std::uint32_t word = 0;
+  for (int n = 0; n < count; ++n) {
+    const std::uint32_t bit = std::uint32_t{1} << n;
+    std::uint64_t now = 0;
+    if ((known & bit) && GetCtrlRevision(panel, controls[n], &now) >= 0 && now == revisions[n]) {
+      word |= bits & bit;
+      continue;
+    }
+    int ticked = 0;
+    GetCtrlVal(panel, controls[n], &ticked);
+    if (ticked)
+      word |= bit;
+    known &= ~bit;
+    if (noteRead && GetCtrlRevision(panel, controls[n], &revisions[n]) >= 0) {
+      bits = ticked ? bits | bit : bits & ~bit;
+      known |= bit;
+    }
+  }
+  return word;
 }
 
 KivLogicSample *sampleAt(DeviceConfig *r, int index) {
@@ -337,10 +392,9 @@ void vlogicGetAdditionalValues(DeviceConfig *record) {
   // Texts, masks and simulated outputs come from the record, so a sample taken without a panel
   // is complete but for the boxes (0 then).
   const KivLogicBlock &logic = record->p.logic;
-  for (int n = 0; n < kVlogicPaths; ++n) {
-    std::memcpy(s->onText[n], logic.onText[n], kLogicTextBytes);
-    std::memcpy(s->offText[n], logic.offText[n], kLogicTextBytes);
-  }
+  static_assert(sizeof s->onText == sizeof logic.onText && sizeof s->offText == sizeof logic.offText);
+  std::memcpy(s->onText, logic.onText, sizeof s->onText);
+  std::memcpy(s->offText, logic.offText, sizeof s->offText);
   s->alarmMask = 0;
   s->ackMask = 0;
   for (int n = 0; n < kVlogicPaths; ++n) {
@@ -350,8 +404,18 @@ void vlogicGetAdditionalValues(DeviceConfig *record) {
       s->ackMask |= std::uint32_t{1} << n;
   }
   s->simu = std::uint32_t{record->visu.simu.high} << 16 | record->visu.simu.low;
-  s->ack = vlogicGetConfirmCheckBoxes(record);
-  s->bus = static_cast<std::uint16_t>(vlogicGetBusCheckBoxes(record));
+  s->ack = 0;
+  s->bus = 0;
+  if (const int panel = panelOf(record); panel > 0) {
+    LampsShown &shown = lampsShown(panel);
+    const LogicControls &c = logicControls();
+    const std::size_t ack = static_cast<std::size_t>(kAckWord);
+    s->ack = readBoxes(panel, &c.lamps[ack * kVlogicPaths], kVlogicPaths, shown.bits[ack], shown.known[ack],
+                       &shown.revisions[ack * kVlogicPaths], false);
+    shown.ackHeld = shown.known[ack];
+    s->bus = static_cast<std::uint16_t>(
+        readBoxes(panel, c.bus.data(), kVlogicBusBits, shown.busBits, shown.busKnown, shown.busRevisions.data(), true));
+  }
 }
 
 // ---- showing a sample ----
@@ -383,10 +447,14 @@ void vlogicVisibleControls(DeviceConfig *record, const KivLogicSample *sample) {
 
 namespace {
 
-// Path's level at sample j: three units a path, two high when its state is on.
-signed char logicLevel(const drivercore::History &h, int path, int j) {
+std::uint32_t stateAt(const drivercore::History &h, int j) {
   std::uint32_t state = 0;
   std::memcpy(&state, h.record(j) + offsetof(KivLogicSample, state), sizeof state);
+  return state;
+}
+
+// A path's level by a sample's state word: three units a path, two high when its state is on.
+signed char logicLevel(std::uint32_t state, int path) {
   return static_cast<signed char>(3 * path + (((state >> path) & 1) ? 2 : 0));
 }
 
@@ -399,7 +467,7 @@ std::vector<signed char> vlogicTrace(DeviceConfig *record, int path) {
   // never leaves the trace short.
   std::vector<signed char> levels(static_cast<std::size_t>(count));
   for (int j = 0; j < count; ++j)
-    levels[static_cast<std::size_t>(j)] = logicLevel(*h, path, j);
+    levels[static_cast<std::size_t>(j)] = logicLevel(stateAt(*h, j), path);
   return levels;
 }
 
@@ -408,10 +476,18 @@ void vlogicDrawPlot(DeviceConfig *record) {
   const drivercore::History *h = visuHistory(record, kPage);
   if (panel <= 0 || !h)
     return;
-  std::array<visu::Trace, kVlogicPaths> traces{};
-  for (int path = 0; path < kVlogicPaths; ++path)
-    traces[static_cast<std::size_t>(path)] = {path, 0x0000FF, VAL_THIN_STEP};
-  visu::drawTraces(panel, VLOGIC_GRAPH, *h, traces, [h](int path, int j) { return logicLevel(*h, path, j); });
+  static const std::array<visu::Trace, kVlogicPaths> traces = [] {
+    std::array<visu::Trace, kVlogicPaths> t{};
+    for (int path = 0; path < kVlogicPaths; ++path)
+      t[static_cast<std::size_t>(path)] = {path, 0x0000FF, VAL_THIN_STEP};
+    return t;
+  }();
+  // A reading asks every path for the newest sample's level: its state word is taken once.
+  const int newest = h->count() - 1;
+  const std::uint32_t newestState = newest >= 0 ? stateAt(*h, newest) : 0;
+  visu::drawTraces(panel, VLOGIC_GRAPH, *h, traces, [h, newest, newestState](int path, int j) {
+    return logicLevel(j == newest ? newestState : stateAt(*h, j), path);
+  });
 }
 
 void vlogicVisuToPanel(DeviceConfig *record, int index) { show(record, index, false); }
@@ -440,55 +516,71 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   vlogicDrawPlot(record);
   SetGraphCursor(panel, VLOGIC_GRAPH, 1, index < 0 ? 0.0 : static_cast<double>(index), 0.0);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VLOGIC_DATE, VLOGIC_TIME, s->stamp, 1);
-  const VlogicFamilies &f = vlogicFamilies();
-  const struct {
-    int *const *boxes;
-    std::uint32_t word;
-  } words[] = {{f.ls, s->state}, {f.alm, s->alarm}, {f.quit, s->ackState}, {f.cfg, s->ack}, {f.out, s->simu}};
+  const LogicControls &c = logicControls();
+  const std::uint32_t words[kLampWords] = {s->state, s->alarm, s->ackState, s->ack, s->simu};
   // The lamps and boxes: each is set only when it is not known to hold its bit, that is when
   // something changed it since this page set it (the user's click, other code) or its bit
-  // differs; setting 160 held values on every tick costs more than asking their revisions.
+  // differs; setting 160 held values on every tick costs more than asking their revisions. A
+  // control found changed is given its visibility again too (the alarm lamps and texts by the
+  // alarm mask, the acknowledgement lamps and boxes by the acknowledge mask): the masks alone
+  // tell vlogicVisibleControls nothing of a control shown or hidden by other code. A box the
+  // user ticked since holds the bit read from it a moment ago: setting it changes nothing.
   LampsShown &shown = lampsShown(panel);
-  int k = 0;
-  for (const auto &w : words)
-    for (int n = 0; n < kVlogicPaths; ++n, ++k) {
-      // A box that holds its tick is left as it is (its entry stays true: while the box keeps
-      // the revision noted, it holds the bit noted).
-      if (boxesHold && w.boxes == f.cfg)
-        continue;
-      const int control = *w.boxes[n];
-      const int bit = static_cast<int>((w.word >> n) & 1u);
-      LampShown &l = shown.lamps[static_cast<std::size_t>(k)];
+  for (int w = 0; w < kLampWords; ++w) {
+    const std::uint32_t word = words[w];
+    std::uint32_t &bits = shown.bits[static_cast<std::size_t>(w)], &known = shown.known[static_cast<std::size_t>(w)];
+    const std::uint32_t unsure = ~known | (bits ^ word);
+    const std::uint32_t *visibleMask = w == 1 ? &s->alarmMask : w == 2 || w == 3 ? &s->ackMask : nullptr;
+    // The boxes the reading found unchanged a moment ago, nothing having reached the panel since.
+    const std::uint32_t checked = boxesHold && w == kAckWord ? shown.ackHeld : 0;
+    // First the controls to ask, then those found changed or not known to hold their bit set.
+    const std::uint32_t ask = ~unsure & ~checked;
+    const int *controls = &c.lamps[static_cast<std::size_t>(w * kVlogicPaths)];
+    std::uint64_t *revisions = &shown.revisions[static_cast<std::size_t>(w * kVlogicPaths)];
+    std::uint32_t stale = unsure;
+    for (int n = 0; n < kVlogicPaths; ++n) {
       std::uint64_t now = 0;
-      if (l.control == control && l.bit == bit && GetCtrlRevision(panel, control, &now) >= 0 && now == l.revision)
-        continue;
-      visu::vlogicSetLogicalValue(panel, control, n, w.word);
-      l = {control, bit, 0};
-      if (GetCtrlRevision(panel, control, &l.revision) < 0)
-        l.control = 0;
+      if (((ask >> n) & 1u) && (GetCtrlRevision(panel, controls[n], &now) < 0 || now != revisions[n]))
+        stale |= std::uint32_t{1} << n;
     }
+    for (; stale; stale &= stale - 1) {
+      const int n = std::countr_zero(stale);
+      const std::uint32_t bit = std::uint32_t{1} << n;
+      visu::vlogicSetLogicalValue(panel, controls[n], n, word);
+      if (visibleMask)
+        SetCtrlAttribute(panel, controls[n], ATTR_VISIBLE, static_cast<int>((*visibleMask >> n) & 1u));
+      bits = (bits & ~bit) | (word & bit);
+      if (GetCtrlRevision(panel, controls[n], &revisions[n]) >= 0)
+        known |= bit;
+      else
+        known &= ~bit;
+    }
+  }
   // The texts likewise: written only when the text differs from the one the page wrote or the
-  // control changed since.
+  // control changed since (then shown by the alarm mask again).
   for (int n = 0; n < kVlogicPaths; ++n) {
     const char *slot = ((s->alarm >> n) & 1) ? s->onText[n] : s->offText[n];
-    // A 20-character text fills its slot without an end mark.
-    const std::size_t length = strnlen(slot, kLogicTextBytes);
-    const int control = *f.txt[n];
+    const int control = c.texts[static_cast<std::size_t>(n)];
     TextShown &t = shown.texts[static_cast<std::size_t>(n)];
     std::uint64_t now = 0;
-    if (t.control == control && t.length == length && std::memcmp(t.text, slot, length) == 0 &&
-        GetCtrlRevision(panel, control, &now) >= 0 && now == t.revision)
+    // The whole slot compared: what follows a shorter text's end mark differing only writes
+    // the same text again.
+    if (t.known && std::memcmp(t.slot, slot, kLogicTextBytes) == 0 && GetCtrlRevision(panel, control, &now) >= 0 &&
+        now == t.revision)
       continue;
-    const std::string text(slot, length);
+    // A 20-character text fills its slot without an end mark.
+    const std::string text(slot, strnlen(slot, kLogicTextBytes));
     SetCtrlVal(panel, control, text.c_str());
-    t.control = control;
-    t.length = length;
-    std::memcpy(t.text, slot, length);
-    if (GetCtrlRevision(panel, control, &t.revision) < 0)
-      t.control = 0;
+    SetCtrlAttribute(panel, control, ATTR_VISIBLE, static_cast<int>((s->alarmMask >> n) & 1u));
+    std::memcpy(t.slot, slot, kLogicTextBytes);
+    t.known = GetCtrlRevision(panel, control, &t.revision) >= 0;
   }
-  if (!boxesHold)
+  shown.ackHeld = 0;
+  if (!boxesHold) {
     vlogicSetBusCheckBoxes(record, s->bus);
+    // Read again at the next reading.
+    shown.busKnown = 0;
+  }
 }
 } // namespace
 

@@ -3,6 +3,11 @@
 // running simulation when the page stops or closes, the title, the record of a control
 // callback, the append of a reading and the time gain of a trend.
 #include <qxm/drivercore/history.h>
+#include <qxm/visu/applied.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace qxm::kiv {
 
@@ -29,6 +34,30 @@ DeviceConfig *iopageRecord(int panel, void *callbackData);
 // the history kept), then shown (shown), a fresh history and the first reading's result.
 int iopageStart(DeviceConfig *record, int page, int (*readConfig)(DeviceConfig *), void (*shown)(DeviceConfig *),
                 int (*getValues)(DeviceConfig *));
+// A control an I/O page shows by a bit of its fitting mask; written: the page's showing writes
+// its value too.
+struct IoMaskedControl {
+  int control, bit;
+  bool written;
+};
+// The visibility of an I/O page's masked controls on each of its panels. A control is set only
+// where it may not show what the mask asks for: its revision moved since the page last knew it
+// (anyone changed it), or the mask applied then gives it the other visibility.
+class IoShownControls {
+public:
+  void apply(int panel, int mask, std::span<const IoMaskedControl> controls);
+  // After the page's showing: the revisions of the controls it wrote, as it left them.
+  void note(int panel, std::span<const IoMaskedControl> controls);
+
+private:
+  static constexpr std::uint64_t kUnknown = ~std::uint64_t{0}; // no control's revision
+  struct Noted {
+    int mask = 0;
+    std::vector<std::uint64_t> revisions;
+  };
+  visu::PanelKeys<Noted> noted_;
+};
+
 // Seconds per sample of a trend: (newest stamp - first stamp) / count, in single precision.
 double iopageTimeGain(const drivercore::History &history);
 

@@ -1,0 +1,210 @@
+// The Kiv analog, digital and logic pages after a run of readings, with the fitting, the device's
+// words and the panel changed in between (by other code), look as the page built afresh and
+// shown once for the last sample.
+#include "../kiv_core/fixture.h"
+
+#include <qxm/framework/exports.h>
+#include <qxm/kiv/pages/clogic.h>
+#include <qxm/kiv/panels/vanalog.h>
+#include <qxm/kiv/panels/vdigital.h>
+#include <qxm/kiv/panels/vlogic.h>
+#include <qxm/kiv/visu/frame.h>
+#include <qxm/kiv/visu/vanalog.h>
+#include <qxm/kiv/visu/vdigital.h>
+#include <qxm/kiv/visu/visu.h>
+#include <qxm/kiv/visu/vlogic.h>
+#include <qxm/ui/events.h>
+
+#include "qxm/page_snapshot.h"
+#include "qxm/panel_look.h"
+#include "qxm/panel_readers.h"
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace kivtest {
+namespace {
+
+constexpr int kAddr = 0x10005;
+constexpr std::uint8_t kNone = kv::KIV_MOD_NONE, kAnOut = kv::KIV_MOD_ANOUT, kAnIn = kv::KIV_MOD_ANIN,
+                       kDin = kv::KIV_MOD_DIN, kDout = kv::KIV_MOD_DOUT, kHvin = kv::KIV_MOD_HVIN;
+
+// The bit areas of the device, which the fake's holding registers do not hold.
+std::uint16_t gInputs = 0, gCoils = 0;
+
+using Fitting = std::array<std::uint8_t, 4>;
+
+// One step of a run: the fitting the next sample is taken with, then what changes the panel
+// before the reading (null: nothing).
+struct Step {
+  Fitting fitting;
+  void (*between)(kv::DeviceConfig *r, int panel);
+};
+
+struct Row {
+  const char *name;
+  int page, start, timer;
+  std::vector<Step> steps;
+};
+
+// The record's fitting shown by the page's own start step, then the sample's again.
+template <void (*Visible)(kv::DeviceConfig *)> void recordFitting(kv::DeviceConfig *r, int) {
+  const Fitting saved{r->p.ident.moduleType[0], r->p.ident.moduleType[1], r->p.ident.moduleType[2],
+                      r->p.ident.moduleType[3]};
+  const std::uint8_t other[4] = {kDin, kDin, kDin, kDin};
+  std::memcpy(r->p.ident.moduleType, other, 4);
+  Visible(r);
+  std::memcpy(r->p.ident.moduleType, saved.data(), 4);
+}
+
+// Other code shows and hides controls of the page before the last of two readings of the same
+// fitting (slot 4 empty): a shown lamp or value hidden, controls of the empty slot shown.
+void digitalOtherCode(kv::DeviceConfig *, int panel) {
+  const kv::VdigitalFamilies &f = kv::vdigitalFamilies();
+  SetCtrlAttribute(panel, *f.led[0][0], ATTR_VISIBLE, 0);
+  SetCtrlAttribute(panel, *f.sio[3], ATTR_VISIBLE, 1);
+  SetCtrlAttribute(panel, *f.caption[3][1], ATTR_VISIBLE, 1);
+}
+void analogOtherCode(kv::DeviceConfig *, int panel) {
+  const kv::VanalogFamilies &f = kv::vanalogFamilies();
+  SetCtrlAttribute(panel, *f.value[0], ATTR_VISIBLE, 0);
+  SetCtrlAttribute(panel, *f.num[3], ATTR_VISIBLE, 1);
+  SetCtrlAttribute(panel, *f.unit[7], ATTR_VISIBLE, 1);
+}
+
+// Other code flips the visibility of every alarm lamp, text, acknowledgement lamp and box of
+// the logic page and puts out a state lamp before the last reading.
+void logicOtherCode(kv::DeviceConfig *, int panel) {
+  const kv::VlogicFamilies &f = kv::vlogicFamilies();
+  for (int n = 0; n < kv::kVlogicPaths; ++n)
+    for (int *control : {f.alm[n], f.txt[n], f.quit[n], f.cfg[n]}) {
+      int visible = 0;
+      GetCtrlAttribute(panel, *control, ATTR_VISIBLE, &visible);
+      SetCtrlAttribute(panel, *control, ATTR_VISIBLE, !visible);
+    }
+  SetCtrlVal(panel, *f.ls[3], 1);
+  SetCtrlVal(panel, *f.ls[4], 0);
+}
+
+// Alarms and acknowledgements configured for some paths: their lamps, texts and boxes show.
+void logicAlarmPaths(kv::DeviceConfig *r, int) {
+  for (int n = 0; n < kv::kVlogicPaths; n += 3)
+    r->p.logic.state[n] |= kv::kStateAlarm;
+  for (int n = 0; n < kv::kVlogicPaths; n += 4)
+    r->p.logic.state[n] |= kv::kStateQuitt;
+}
+
+// New texts of every path in the record (a configuration read again): the shorter ones leave
+// what followed the old texts' end marks in their slots.
+void logicNewTexts(kv::DeviceConfig *r, int) {
+  for (int n = 0; n < kv::kVlogicPaths; ++n) {
+    std::memcpy(r->p.logic.onText[n], n % 2 ? "on" : "Pumpe an", n % 2 ? 3 : 9);
+    std::memcpy(r->p.logic.offText[n], n % 3 ? "aus" : "Tor zu", n % 3 ? 4 : 7);
+  }
+}
+
+// The user ticks an acknowledgement box and a bus box before a reading: the reading takes the
+// ticks.
+void logicTickBox(kv::DeviceConfig *, int panel) {
+  SetCtrlVal(panel, *kv::vlogicFamilies().cfg[2], 1);
+  SetCtrlVal(panel, *kv::vlogicFamilies().bus[1], 1);
+}
+
+// Fittings that differ in the third and fourth slot only follow each other: a key of the
+// shown controls that held the first two slots alone would keep the wrong ones.
+const Row kRows[] = {
+    {"digital",
+     8,
+     kv::VDIGITAL_ID_START,
+     kv::VDIGITAL_ID_TIMER,
+     {{{kDin, kDout, kDin, kDout}, nullptr},
+      {{kDin, kDout, kNone, kDout}, nullptr},
+      {{kDin, kDout, kNone, kHvin}, nullptr},
+      {{kDin, kDout, kNone, kHvin}, recordFitting<kv::vdigitalVisibleControls>},
+      {{kDin, kDout, kDin, kNone}, nullptr},
+      {{kDin, kDout, kDin, kNone}, digitalOtherCode}}},
+    {"analog",
+     7,
+     kv::VANALOG_ID_START,
+     kv::VANALOG_ID_TIMER,
+     {{{kAnOut, kAnIn, kAnIn, kAnOut}, nullptr},
+      {{kAnOut, kAnIn, kNone, kAnOut}, nullptr},
+      {{kAnOut, kAnIn, kNone, kDin}, nullptr},
+      {{kAnOut, kAnIn, kNone, kDin}, recordFitting<kv::vanalogVisibleControls>},
+      {{kAnOut, kAnIn, kAnOut, kNone}, nullptr},
+      {{kAnOut, kAnIn, kAnOut, kNone}, analogOtherCode}}},
+    {"logic",
+     9,
+     kv::VLOGIC_ID_START,
+     kv::VLOGIC_ID_TIMER,
+     {{{kDin, kDout, kDin, kDout}, nullptr},
+      {{kDin, kDout, kDin, kDout}, logicAlarmPaths},
+      {{kDin, kDout, kDin, kDout}, logicOtherCode},
+      {{kDin, kDout, kDin, kDout}, logicTickBox},
+      {{kDin, kDout, kDin, kDout}, logicNewTexts}}},
+};
+
+class Shown : public Core, public testing::WithParamInterface<Row> {
+protected:
+  void SetUp() override {
+    Core::SetUp();
+    auto &t = qxm::framework::DeviceImportsTable;
+    savedGet = t.GetData;
+    t.GetData = [](int id, int addr, int com, int a, int n, char *b) -> int {
+      if (com == QXM_COM_DISCRETE_INPUTS || com == QXM_COM_COILS) {
+        const std::uint16_t w = com == QXM_COM_COILS ? gCoils : gInputs;
+        std::memcpy(b, &w, 2);
+        return 0;
+      }
+      return savedGet(id, addr, com, a, n, b);
+    };
+  }
+  void TearDown() override {
+    qxm::framework::DeviceImportsTable.GetData = savedGet;
+    Core::TearDown();
+  }
+  static inline decltype(qxm::framework::DeviceImportsTable.GetData) savedGet = nullptr;
+};
+
+TEST_P(Shown, AfterARunOfReadingsThePageLooksAsOneBuiltAfreshForTheLastSample) {
+  const Row &row = GetParam();
+  device().fullProfile(5);
+  device().reg(1) = 0x4241; // slot 1 a unipolar 20 mA output
+  kv::DeviceConfig *r = &addDevice(kAddr);
+  const auto panel = [&] { return kv::visuPanelOf(r, row.page); };
+  kv::visuDisplayPanel(r, row.page);
+  ui.commit(panel(), row.start);
+  int n = 0;
+  for (const Step &step : row.steps) {
+    ++n;
+    gInputs = static_cast<std::uint16_t>(0x0A5F ^ (n * 0x0111));
+    gCoils = static_cast<std::uint16_t>(0x3333 ^ (n * 0x0505));
+    device().reg(1362) = static_cast<std::uint16_t>(1024 * n);
+    std::memcpy(r->p.ident.moduleType, step.fitting.data(), 4);
+    if (step.between)
+      step.between(r, panel());
+    kv::visuControlCallback(row.page, panel(), row.timer, EVENT_TIMER_TICK, nullptr, 0, 0);
+  }
+  ASSERT_EQ(kv::visuGetNumSamples(r, row.page), static_cast<int>(row.steps.size()) + 1);
+  kv::visuSetRunning(r, row.page, false);
+  // What shows: which controls are visible, and what the visible ones hold (the reading's lamp
+  // aside, which the timer lights and puts out).
+  const auto look = [&] {
+    const int led = kv::visuFunctions(row.page)->ctl.led;
+    return qxmtest::shownControls(panel()) + "\n" +
+           qxmtest::pagesSnapshot({panel()}, [led](int p, int c) { return c == led || qxm::test::visible(p, c) == 0; });
+  };
+  const std::string late = look();
+  kv::visuDiscardPage(r, row.page, 1);
+  kv::visuDisplayPanel(r, row.page);
+  kv::visuFunctions(row.page)->visuToPanel(r, -1);
+  qxmtest::expectSameSnapshot(late, look());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, Shown, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row> &i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace kivtest
