@@ -21,7 +21,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 namespace qxm::dresk {
@@ -708,10 +710,37 @@ void GetEnabled(int panel, DeviceConfig &r) {
     GetCtrlVal(panel, CtrIndex(n, VISU_LED), &r.visu.rowEnabled[n - 1]);
 }
 
+namespace {
+// The state each lamp of a panel was last asked to show, and the lamp's revision after. What
+// SetLED does is decided by the lamp itself (its off colour and value) and the state: while
+// the revision stands nothing changed the lamp since (the user switching its row off, other
+// code), and asking for the same state again would leave it as it is.
+struct LampAsked {
+  std::uint64_t revision = 0;
+  int state = -1; // none asked
+};
+std::unordered_map<int, std::array<LampAsked, kMaxSlaves>> &lampsAsked() {
+  static std::unordered_map<int, std::array<LampAsked, kMaxSlaves>> asked;
+  return asked;
+}
+} // namespace
+
 void SetLED(int panel, int n, int state) {
   const int led = CtrIndex(n, VISU_LED);
-  if (led > 0 && !switchedOff(panel, led))
+  if (led <= 0)
+    return;
+  auto &all = lampsAsked();
+  // A panel discarded leaves its entry behind; a control made anew never takes a revision of
+  // one before, so an entry of a panel whose handle came back simply misses.
+  if (all.size() > 64 && all.find(panel) == all.end())
+    all.clear();
+  LampAsked &asked = all[panel][n - 1];
+  std::uint64_t now = 0;
+  if (asked.state == state && GetCtrlRevision(panel, led, &now) >= 0 && now == asked.revision)
+    return;
+  if (!switchedOff(panel, led))
     SetCtrlVal(panel, led, state);
+  asked.state = GetCtrlRevision(panel, led, &asked.revision) >= 0 ? state : -1;
 }
 
 double UpdateNumbers(int panel, int mode, DeviceConfig &r) {
@@ -833,12 +862,7 @@ void visuUpdateVals(int panel, int, DeviceConfig &r) {
   DreskVisu &v = r.visu;
   if (v.numSamples >= kMaxSamples)
     return;
-  for (int q = 0; q < v.slaveCount; ++q)
-    if (rowOn(r, q)) {
-      const int a = clampAddr(v.slaveAddr[q]);
-      UpdateIst(panel, a, r);
-      updateSecond(panel, a, r);
-    }
+  // The rows' values are set where the newest sample is shown (followNewest), every row's.
   v.numSamples += 1;
   // The colours are taken where the rows are drawn, only those of the rows on.
   yRange(panel, VISU_GRAPH, r);
