@@ -23,7 +23,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qxm::dresk {
@@ -784,6 +786,25 @@ double UpdateNumbers(int panel, int mode, DeviceConfig &r) {
 // ---- graphs ------------------------------------------------------------------------------
 
 namespace {
+// What yRange last gave a graph's y axis (the range, or none where it left the range; the
+// active axis and the precision are always the same), and the graph's revision when the tick
+// that gave it ended (0: not known). While that revision stands nothing changed the graph
+// since: what it was given it still holds.
+struct YAxisGiven {
+  std::uint64_t endRevision = 0;
+  bool manual = false;
+  double yMin = 0, yMax = 0;
+};
+std::map<std::pair<int, int>, YAxisGiven> &yAxesGiven() {
+  static std::map<std::pair<int, int>, YAxisGiven> given;
+  // A panel discarded leaves its entry behind; a control made anew never takes a revision of
+  // one before, so an entry of a panel whose handle came back simply misses.
+  if (given.size() > 64)
+    given.clear();
+  return given;
+}
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 // The main graph's y range from the extremes and the newest sample's values of the rows on.
 void yRange(int panel, int graph, DeviceConfig &r) {
   DreskVisu &v = r.visu;
@@ -814,10 +835,26 @@ void yRange(int panel, int graph, DeviceConfig &r) {
       v.yMax = centre + 5.0;
     }
   }
-  if (v.yMax > v.yMin)
+  const bool manual = v.yMax > v.yMin;
+  YAxisGiven &given = yAxesGiven()[{panel, graph}];
+  std::uint64_t now = 0;
+  const bool untouched = given.endRevision && GetCtrlRevision(panel, graph, &now) >= 0 && now == given.endRevision;
+  if (manual && !(untouched && given.manual && sameBits(given.yMin, v.yMin) && sameBits(given.yMax, v.yMax)))
     SetAxisScalingMode(panel, graph, VAL_LEFT_YAXIS, VAL_MANUAL, v.yMin, v.yMax);
-  SetCtrlAttribute(panel, graph, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS);
-  SetCtrlAttribute(panel, graph, ATTR_YPRECISION, 1);
+  if (!untouched) {
+    SetCtrlAttribute(panel, graph, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS);
+    SetCtrlAttribute(panel, graph, ATTR_YPRECISION, 1);
+  }
+  given = {0, manual, v.yMin, v.yMax};
+}
+
+// After a tick: the main graph's revision now, which the next tick's y range finds unless
+// something changed the graph between (nothing in a tick changes its y axis after yRange).
+void noteYAxisAtTickEnd(int panel) {
+  auto &all = yAxesGiven();
+  const auto it = all.find({panel, VISU_GRAPH});
+  if (it != all.end() && GetCtrlRevision(panel, VISU_GRAPH, &it->second.endRevision) < 0)
+    it->second.endRevision = 0;
 }
 } // namespace
 
@@ -875,6 +912,7 @@ void visuUpdateVals(int panel, int, DeviceConfig &r) {
     plotAll(r, panel);
   }
   followNewest(r, panel);
+  noteYAxisAtTickEnd(panel);
 }
 
 void visuRedraw(DeviceConfig &r) {
