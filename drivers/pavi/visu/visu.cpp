@@ -497,15 +497,14 @@ void visuSetSimuColor(int panel, int control, int on) {
   SetCtrlAttribute(panel, control, ATTR_TEXT_BGCOLOR, on ? 0xC0FFC0 : 0xFFFFFF);
 }
 
-void visuConfigValuesToPanel(int panel, const PaviVisuSample *s) {
-  if (!s || panel < 0)
-    return;
-  const int v = view(panel);
+namespace {
+// The unit texts of view v (the panel's view, read by the caller).
+void configValuesToPanel(int panel, const PaviVisuSample *s, int v) {
   if (v != 0 && v != 1)
     return;
   // The four texts are made again only when something they are made of changed (the view,
   // the sample's types, units, functions and output words, the display's temperature unit):
-  // formatting them was a large part of every tick. They are set on the panel every time.
+  // formatting them was a large part of every tick.
   struct Key {
     int view, temperature;
     std::uint16_t measType[2], unitCode[2];
@@ -554,14 +553,20 @@ void visuConfigValuesToPanel(int panel, const PaviVisuSample *s) {
     fw::cviSetCtrlValue(panel, controls[i], text[i]);
   shown::note(panel, controls, shown::keyOf(held));
 }
+} // namespace
+
+void visuConfigValuesToPanel(int panel, const PaviVisuSample *s) {
+  if (s && panel >= 0)
+    configValuesToPanel(panel, s, view(panel));
+}
 
 void visuValueToPanel(int panel, const PaviVisuSample *s, int edited) {
   if (panel < 0)
     return;
-  const int v = view(panel);
-  visuConfigValuesToPanel(panel, s);
   if (!s)
     return;
+  const int v = view(panel);
+  configValuesToPanel(panel, s, v);
   // The values are set on every sample; a value field's simulation mark and, for the fourth,
   // whether it is dimmed only where they would change. Whether the fields still hold what they
   // were given is asked before the values move their revisions.
