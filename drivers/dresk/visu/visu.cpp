@@ -196,6 +196,83 @@ DreskVisuLook lookNow(DeviceConfig &r, int panel) {
   return k;
 }
 
+// The controls a panel's look was read from (the line switch, each row's colour and graph
+// switch) and their revisions when it was read or last found to hold; rows -1: none noted.
+struct LookControls {
+  int rows = -1;
+  std::uint64_t line = 0;
+  struct Row {
+    int colour, graph;
+    std::uint64_t colourRevision, graphRevision;
+  } row[kMaxSlaves];
+};
+std::unordered_map<int, LookControls> &lookControls() {
+  static std::unordered_map<int, LookControls> noted;
+  // A panel discarded leaves its entry behind; a control made anew never takes a revision of
+  // one before, so an entry of a panel whose handle came back simply misses.
+  if (noted.size() > 64)
+    noted.clear();
+  return noted;
+}
+
+// After k was read from the panel, or found to be what it shows: the revisions of the controls
+// it was read from.
+void noteLookControls(const DeviceConfig &r, int panel, const DreskVisuLook &k) {
+  LookControls &c = lookControls()[panel];
+  c.rows = -1;
+  if (GetCtrlRevision(panel, VISU_LINE, &c.line) < 0)
+    return;
+  for (int j = 0; j < k.rows; ++j) {
+    const int n = clampAddr(r.visu.slaveAddr[k.row[j].position]);
+    LookControls::Row &row = c.row[j];
+    row.colour = CtrIndex(n, VISU_C);
+    row.graph = CtrIndex(n, VISU_P);
+    if (GetCtrlRevision(panel, row.colour, &row.colourRevision) < 0 ||
+        GetCtrlRevision(panel, row.graph, &row.graphRevision) < 0)
+      return;
+  }
+  c.rows = k.rows;
+}
+
+// Whether lookNow would give k: its parts from the controls are k's while none of the controls
+// it would read them from changed since noteLookControls; the rest is compared as it is.
+// False where that cannot be told so (lookNow then reads the controls).
+bool lookStillHolds(const DeviceConfig &r, int panel, const DreskVisuLook &k) {
+  const DreskVisu &v = r.visu;
+  if (k.panel != panel || k.generation != v.store.generation() || k.sollOn != v.sollOn ||
+      k.sollStell != VisuSollStell || k.splitAddr != visuSplitAddr)
+    return false;
+  const auto it = lookControls().find(panel);
+  if (it == lookControls().end() || it->second.rows != k.rows)
+    return false;
+  const LookControls &c = it->second;
+  std::uint64_t now = 0;
+  if (GetCtrlRevision(panel, VISU_LINE, &now) < 0 || now != c.line)
+    return false;
+  int j = 0;
+  for (int q = 0; q < std::min(v.slaveCount, kMaxSlaves); ++q) {
+    if (!rowOn(r, q))
+      continue;
+    if (j >= k.rows || k.row[j].position != q)
+      return false;
+    const int n = clampAddr(v.slaveAddr[q]);
+    const LookControls::Row &row = c.row[j++];
+    std::uint64_t colour = 0, graph = 0;
+    if (row.colour != CtrIndex(n, VISU_C) || row.graph != CtrIndex(n, VISU_P) ||
+        GetCtrlRevision(panel, row.colour, &colour) < 0 || colour != row.colourRevision ||
+        GetCtrlRevision(panel, row.graph, &graph) < 0 || graph != row.graphRevision)
+      return false;
+  }
+  if (j != k.rows)
+    return false;
+  int axes[4] = {};
+  GetCtrlAttribute(panel, VISU_GRAPH, ATTR_ACTIVE_XAXIS, &axes[0]);
+  GetCtrlAttribute(panel, VISU_GRAPH, ATTR_ACTIVE_YAXIS, &axes[1]);
+  GetCtrlAttribute(panel, VISU_GRAPH2, ATTR_ACTIVE_XAXIS, &axes[2]);
+  GetCtrlAttribute(panel, VISU_GRAPH2, ATTR_ACTIVE_YAXIS, &axes[3]);
+  return std::equal(std::begin(axes), std::end(axes), std::begin(k.axes));
+}
+
 bool stellIsMain(const DreskVisuLook &k) { return k.sollOn != 0 && k.sollStell == 1; }
 bool sollDrawn(const DreskVisuLook &k) { return k.sollOn != 0 && k.sollStell == 0; }
 bool stellDrawn(const DreskVisuLook &k) { return k.splitAddr == 0; }
@@ -243,6 +320,7 @@ void plotAll(DeviceConfig &r, int panel) {
   DreskVisuDrawn &d = r.visu.drawn;
   d.held = false;
   d.look = lookNow(r, panel);
+  noteLookControls(r, panel, d.look);
   r.visu.seeded = false;
   // The sample times are the same for every row: taken once.
   const int samples = samplesToPlot(r);
@@ -272,8 +350,13 @@ bool drawnStillHolds(DeviceConfig &r, int panel, int samples) {
   if (GetGraphPlotSet(panel, VISU_GRAPH, &main) < 0 || GetGraphPlotSet(panel, VISU_GRAPH2, &upper) < 0 ||
       main != d.plotSet[0] || upper != d.plotSet[1])
     return false;
+  if (lookStillHolds(r, panel, d.look))
+    return true;
   const DreskVisuLook now = lookNow(r, panel);
-  return now == d.look;
+  if (!(now == d.look))
+    return false;
+  noteLookControls(r, panel, d.look);
+  return true;
 }
 
 // The samples added since the graphs were drawn, appended to their plots; the extremes come
