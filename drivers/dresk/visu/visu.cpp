@@ -21,7 +21,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <map>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qxm::dresk {
@@ -192,6 +196,83 @@ DreskVisuLook lookNow(DeviceConfig &r, int panel) {
   return k;
 }
 
+// The controls a panel's look was read from (the line switch, each row's colour and graph
+// switch) and their revisions when it was read or last found to hold; rows -1: none noted.
+struct LookControls {
+  int rows = -1;
+  std::uint64_t line = 0;
+  struct Row {
+    int colour, graph;
+    std::uint64_t colourRevision, graphRevision;
+  } row[kMaxSlaves];
+};
+std::unordered_map<int, LookControls> &lookControls() {
+  static std::unordered_map<int, LookControls> noted;
+  // A panel discarded leaves its entry behind; a control made anew never takes a revision of
+  // one before, so an entry of a panel whose handle came back simply misses.
+  if (noted.size() > 64)
+    noted.clear();
+  return noted;
+}
+
+// After k was read from the panel, or found to be what it shows: the revisions of the controls
+// it was read from.
+void noteLookControls(const DeviceConfig &r, int panel, const DreskVisuLook &k) {
+  LookControls &c = lookControls()[panel];
+  c.rows = -1;
+  if (GetCtrlRevision(panel, VISU_LINE, &c.line) < 0)
+    return;
+  for (int j = 0; j < k.rows; ++j) {
+    const int n = clampAddr(r.visu.slaveAddr[k.row[j].position]);
+    LookControls::Row &row = c.row[j];
+    row.colour = CtrIndex(n, VISU_C);
+    row.graph = CtrIndex(n, VISU_P);
+    if (GetCtrlRevision(panel, row.colour, &row.colourRevision) < 0 ||
+        GetCtrlRevision(panel, row.graph, &row.graphRevision) < 0)
+      return;
+  }
+  c.rows = k.rows;
+}
+
+// Whether lookNow would give k: its parts from the controls are k's while none of the controls
+// it would read them from changed since noteLookControls; the rest is compared as it is.
+// False where that cannot be told so (lookNow then reads the controls).
+bool lookStillHolds(const DeviceConfig &r, int panel, const DreskVisuLook &k) {
+  const DreskVisu &v = r.visu;
+  if (k.panel != panel || k.generation != v.store.generation() || k.sollOn != v.sollOn ||
+      k.sollStell != VisuSollStell || k.splitAddr != visuSplitAddr)
+    return false;
+  const auto it = lookControls().find(panel);
+  if (it == lookControls().end() || it->second.rows != k.rows)
+    return false;
+  const LookControls &c = it->second;
+  std::uint64_t now = 0;
+  if (GetCtrlRevision(panel, VISU_LINE, &now) < 0 || now != c.line)
+    return false;
+  int j = 0;
+  for (int q = 0; q < std::min(v.slaveCount, kMaxSlaves); ++q) {
+    if (!rowOn(r, q))
+      continue;
+    if (j >= k.rows || k.row[j].position != q)
+      return false;
+    const int n = clampAddr(v.slaveAddr[q]);
+    const LookControls::Row &row = c.row[j++];
+    std::uint64_t colour = 0, graph = 0;
+    if (row.colour != CtrIndex(n, VISU_C) || row.graph != CtrIndex(n, VISU_P) ||
+        GetCtrlRevision(panel, row.colour, &colour) < 0 || colour != row.colourRevision ||
+        GetCtrlRevision(panel, row.graph, &graph) < 0 || graph != row.graphRevision)
+      return false;
+  }
+  if (j != k.rows)
+    return false;
+  int axes[4] = {};
+  GetCtrlAttribute(panel, VISU_GRAPH, ATTR_ACTIVE_XAXIS, &axes[0]);
+  GetCtrlAttribute(panel, VISU_GRAPH, ATTR_ACTIVE_YAXIS, &axes[1]);
+  GetCtrlAttribute(panel, VISU_GRAPH2, ATTR_ACTIVE_XAXIS, &axes[2]);
+  GetCtrlAttribute(panel, VISU_GRAPH2, ATTR_ACTIVE_YAXIS, &axes[3]);
+  return std::equal(std::begin(axes), std::end(axes), std::begin(k.axes));
+}
+
 bool stellIsMain(const DreskVisuLook &k) { return k.sollOn != 0 && k.sollStell == 1; }
 bool sollDrawn(const DreskVisuLook &k) { return k.sollOn != 0 && k.sollStell == 0; }
 bool stellDrawn(const DreskVisuLook &k) { return k.splitAddr == 0; }
@@ -239,6 +320,7 @@ void plotAll(DeviceConfig &r, int panel) {
   DreskVisuDrawn &d = r.visu.drawn;
   d.held = false;
   d.look = lookNow(r, panel);
+  noteLookControls(r, panel, d.look);
   r.visu.seeded = false;
   // The sample times are the same for every row: taken once.
   const int samples = samplesToPlot(r);
@@ -268,8 +350,13 @@ bool drawnStillHolds(DeviceConfig &r, int panel, int samples) {
   if (GetGraphPlotSet(panel, VISU_GRAPH, &main) < 0 || GetGraphPlotSet(panel, VISU_GRAPH2, &upper) < 0 ||
       main != d.plotSet[0] || upper != d.plotSet[1])
     return false;
+  if (lookStillHolds(r, panel, d.look))
+    return true;
   const DreskVisuLook now = lookNow(r, panel);
-  return now == d.look;
+  if (!(now == d.look))
+    return false;
+  noteLookControls(r, panel, d.look);
+  return true;
 }
 
 // The samples added since the graphs were drawn, appended to their plots; the extremes come
@@ -708,10 +795,37 @@ void GetEnabled(int panel, DeviceConfig &r) {
     GetCtrlVal(panel, CtrIndex(n, VISU_LED), &r.visu.rowEnabled[n - 1]);
 }
 
+namespace {
+// The state each lamp of a panel was last asked to show, and the lamp's revision after. What
+// SetLED does is decided by the lamp itself (its off colour and value) and the state: while
+// the revision stands nothing changed the lamp since (the user switching its row off, other
+// code), and asking for the same state again would leave it as it is.
+struct LampAsked {
+  std::uint64_t revision = 0;
+  int state = -1; // none asked
+};
+std::unordered_map<int, std::array<LampAsked, kMaxSlaves>> &lampsAsked() {
+  static std::unordered_map<int, std::array<LampAsked, kMaxSlaves>> asked;
+  return asked;
+}
+} // namespace
+
 void SetLED(int panel, int n, int state) {
   const int led = CtrIndex(n, VISU_LED);
-  if (led > 0 && !switchedOff(panel, led))
+  if (led <= 0)
+    return;
+  auto &all = lampsAsked();
+  // A panel discarded leaves its entry behind; a control made anew never takes a revision of
+  // one before, so an entry of a panel whose handle came back simply misses.
+  if (all.size() > 64 && all.find(panel) == all.end())
+    all.clear();
+  LampAsked &asked = all[panel][n - 1];
+  std::uint64_t now = 0;
+  if (asked.state == state && GetCtrlRevision(panel, led, &now) >= 0 && now == asked.revision)
+    return;
+  if (!switchedOff(panel, led))
     SetCtrlVal(panel, led, state);
+  asked.state = GetCtrlRevision(panel, led, &asked.revision) >= 0 ? state : -1;
 }
 
 double UpdateNumbers(int panel, int mode, DeviceConfig &r) {
@@ -755,6 +869,25 @@ double UpdateNumbers(int panel, int mode, DeviceConfig &r) {
 // ---- graphs ------------------------------------------------------------------------------
 
 namespace {
+// What yRange last gave a graph's y axis (the range, or none where it left the range; the
+// active axis and the precision are always the same), and the graph's revision when the tick
+// that gave it ended (0: not known). While that revision stands nothing changed the graph
+// since: what it was given it still holds.
+struct YAxisGiven {
+  std::uint64_t endRevision = 0;
+  bool manual = false;
+  double yMin = 0, yMax = 0;
+};
+std::map<std::pair<int, int>, YAxisGiven> &yAxesGiven() {
+  static std::map<std::pair<int, int>, YAxisGiven> given;
+  // A panel discarded leaves its entry behind; a control made anew never takes a revision of
+  // one before, so an entry of a panel whose handle came back simply misses.
+  if (given.size() > 64)
+    given.clear();
+  return given;
+}
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 // The main graph's y range from the extremes and the newest sample's values of the rows on.
 void yRange(int panel, int graph, DeviceConfig &r) {
   DreskVisu &v = r.visu;
@@ -785,10 +918,26 @@ void yRange(int panel, int graph, DeviceConfig &r) {
       v.yMax = centre + 5.0;
     }
   }
-  if (v.yMax > v.yMin)
+  const bool manual = v.yMax > v.yMin;
+  YAxisGiven &given = yAxesGiven()[{panel, graph}];
+  std::uint64_t now = 0;
+  const bool untouched = given.endRevision && GetCtrlRevision(panel, graph, &now) >= 0 && now == given.endRevision;
+  if (manual && !(untouched && given.manual && sameBits(given.yMin, v.yMin) && sameBits(given.yMax, v.yMax)))
     SetAxisScalingMode(panel, graph, VAL_LEFT_YAXIS, VAL_MANUAL, v.yMin, v.yMax);
-  SetCtrlAttribute(panel, graph, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS);
-  SetCtrlAttribute(panel, graph, ATTR_YPRECISION, 1);
+  if (!untouched) {
+    SetCtrlAttribute(panel, graph, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS);
+    SetCtrlAttribute(panel, graph, ATTR_YPRECISION, 1);
+  }
+  given = {0, manual, v.yMin, v.yMax};
+}
+
+// After a tick: the main graph's revision now, which the next tick's y range finds unless
+// something changed the graph between (nothing in a tick changes its y axis after yRange).
+void noteYAxisAtTickEnd(int panel) {
+  auto &all = yAxesGiven();
+  const auto it = all.find({panel, VISU_GRAPH});
+  if (it != all.end() && GetCtrlRevision(panel, VISU_GRAPH, &it->second.endRevision) < 0)
+    it->second.endRevision = 0;
 }
 } // namespace
 
@@ -833,12 +982,7 @@ void visuUpdateVals(int panel, int, DeviceConfig &r) {
   DreskVisu &v = r.visu;
   if (v.numSamples >= kMaxSamples)
     return;
-  for (int q = 0; q < v.slaveCount; ++q)
-    if (rowOn(r, q)) {
-      const int a = clampAddr(v.slaveAddr[q]);
-      UpdateIst(panel, a, r);
-      updateSecond(panel, a, r);
-    }
+  // The rows' values are set where the newest sample is shown (followNewest), every row's.
   v.numSamples += 1;
   // The colours are taken where the rows are drawn, only those of the rows on.
   yRange(panel, VISU_GRAPH, r);
@@ -851,6 +995,7 @@ void visuUpdateVals(int panel, int, DeviceConfig &r) {
     plotAll(r, panel);
   }
   followNewest(r, panel);
+  noteYAxisAtTickEnd(panel);
 }
 
 void visuRedraw(DeviceConfig &r) {

@@ -10,6 +10,7 @@
 #include "qxm/pavi/pages/input.h"
 #include "qxm/pavi/pages/output.h"
 #include "qxm/pavi/panels/visu_panel.h"
+#include "shown.h"
 
 #include <qxm/abi/device.h> // TemperatureUnitCode
 #include <qxm/abi/errors.h>
@@ -24,9 +25,13 @@
 #include <qxm/ui/kinds.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <new>
+#include <string_view>
 
 namespace qxm::pavi {
 
@@ -95,6 +100,17 @@ float traceValue(const PaviVisuSample &s, int trace) {
   }
 }
 
+// The values the display computed last of a sample (trace 4 * view + row), so that the plot of
+// the same tick takes them instead of computing them again. Made anew by each display and
+// dropped at the end of each reading: it never outlives the sample it was computed of.
+struct ShownValues {
+  const PaviVisuSample *sample = nullptr;
+  int view = -1;
+  float value[4] = {};
+  bool known[4] = {};
+};
+ShownValues gShown;
+
 int *const kValues[4] = {&VISU_INPVAL1, &VISU_INPVAL2, &VISU_INPVAL3, &VISU_INPVAL4};
 int *const kUnits[4] = {&VISU_UNIT_1, &VISU_UNIT_2, &VISU_UNIT_3, &VISU_UNIT_4};
 int *const kEnables[4] = {&VISU_ENABLE1, &VISU_ENABLE2, &VISU_ENABLE3, &VISU_ENABLE4};
@@ -128,6 +144,22 @@ void setButtons(int panel, bool running) {
 // Seconds as the graphs' x axis counts them (local time when the program is set so).
 std::uint32_t localStamp(const PaviVisuSample *s) {
   return static_cast<std::uint32_t>(fw::cviGetLocalTimeStamp(static_cast<int>(s->timeStamp)));
+}
+
+// The rows' switches and colours as the graphs were last drawn with them: while none of the
+// eight controls changed since, they need not be read again.
+struct Rows {
+  int enabled[4], colours[4];
+};
+Rows drawnRows(const PaviVisuDrawn &d) {
+  Rows rows{};
+  std::copy(d.enabled, d.enabled + 4, rows.enabled);
+  std::copy(d.colours, d.colours + 4, rows.colours);
+  return rows;
+}
+std::array<int, 8> rowControls() {
+  return {*kEnables[0], *kEnables[1], *kEnables[2], *kEnables[3],
+          *kColours[0], *kColours[1], *kColours[2], *kColours[3]};
 }
 
 void readRows(int panel, int *enabled, int *colours) {
@@ -351,8 +383,10 @@ int visuGetValues(DeviceConfig *r) {
   if (result >= 0) {
     visuGetConfigValues(r, &s);
     result = ValuesToConfig(r, &s);
+    gShown = {}; // what a display of another sample (the cursor's) left is no value of this one
     visuValuesToPanel(r, -1);
     visuPlotNewSamples(r);
+    gShown = {};
   }
   SetCtrlVal(p, VISU_LED, 0);
   return result;
@@ -463,15 +497,14 @@ void visuSetSimuColor(int panel, int control, int on) {
   SetCtrlAttribute(panel, control, ATTR_TEXT_BGCOLOR, on ? 0xC0FFC0 : 0xFFFFFF);
 }
 
-void visuConfigValuesToPanel(int panel, const PaviVisuSample *s) {
-  if (!s || panel < 0)
-    return;
-  const int v = view(panel);
+namespace {
+// The unit texts of view v (the panel's view, read by the caller).
+void configValuesToPanel(int panel, const PaviVisuSample *s, int v) {
   if (v != 0 && v != 1)
     return;
   // The four texts are made again only when something they are made of changed (the view,
   // the sample's types, units, functions and output words, the display's temperature unit):
-  // formatting them was a large part of every tick. They are set on the panel every time.
+  // formatting them was a large part of every tick.
   struct Key {
     int view, temperature;
     std::uint16_t measType[2], unitCode[2];
@@ -481,6 +514,9 @@ void visuConfigValuesToPanel(int panel, const PaviVisuSample *s) {
   static bool made = false;
   static Key last{};
   static char text[4][208] = {};
+  // Moves whenever the texts are made again: the controls hold them while it and the
+  // character set stand.
+  static unsigned serial = 0;
   const Key key{v,
                 ::TemperatureUnitCode,
                 {static_cast<std::uint16_t>(s->measType[0]), static_cast<std::uint16_t>(s->measType[1])},
@@ -503,28 +539,77 @@ void visuConfigValuesToPanel(int panel, const PaviVisuSample *s) {
     }
     last = key;
     made = true;
+    ++serial;
   }
+  // Written where the four controls do not hold them in the program's character set already.
+  const int controls[4] = {*kUnits[0], *kUnits[1], *kUnits[2], *kUnits[3]};
+  const struct {
+    unsigned serial;
+    int charset;
+  } held{serial, fw::GetCharacterSetID()};
+  if (shown::holds(panel, controls, shown::keyOf(held)))
+    return;
   for (int i = 0; i < 4; ++i)
-    fw::cviSetCtrlValue(panel, *kUnits[i], text[i]);
+    fw::cviSetCtrlValue(panel, controls[i], text[i]);
+  shown::note(panel, controls, shown::keyOf(held));
+}
+} // namespace
+
+void visuConfigValuesToPanel(int panel, const PaviVisuSample *s) {
+  if (s && panel >= 0)
+    configValuesToPanel(panel, s, view(panel));
 }
 
 void visuValueToPanel(int panel, const PaviVisuSample *s, int edited) {
   if (panel < 0)
     return;
-  const int v = view(panel);
-  visuConfigValuesToPanel(panel, s);
   if (!s)
     return;
-  if (v == 0 || v == 1) {
-    const int first = v == 0 ? 0 : 4;
-    for (int i = 0; i < 4; ++i)
-      visuSetValueToNumericControl(panel, *kValues[i], traceValue(*s, first + i), edited);
-  }
-  SetCtrlAttribute(panel, VISU_INPVAL4, ATTR_DIMMED, v == 1 && variantOf(s->typeWord) == kVariant200);
-  for (const StatusBit &b : kBits)
-    SetCtrlVal(panel, *b.led, ((b.word2 ? s->status2 : s->status) & b.mask) ? 1 : 0);
+  const int v = view(panel);
+  configValuesToPanel(panel, s, v);
+  // The values are set on every sample; a value field's simulation mark and, for the fourth,
+  // whether it is dimmed only where they would change. Whether the fields still hold what they
+  // were given is asked before the values move their revisions.
+  struct Marks {
+    int simulated[4];
+    int dimmed; // the fourth
+  } marks{};
   for (int i = 0; i < 4; ++i)
-    visuSetSimuColor(panel, *kValues[i], (s->simuFlags >> i) & 1);
+    marks.simulated[i] = (s->simuFlags >> i) & 1;
+  marks.dimmed = v == 1 && variantOf(s->typeWord) == kVariant200;
+  const int controls[4] = {*kValues[0], *kValues[1], *kValues[2], *kValues[3]};
+  const bool marked = shown::holds(panel, controls, shown::keyOf(marks));
+  gShown = {s, v, {}, {}};
+  if (v == 0 || v == 1) {
+    for (int i = 0; i < 4; ++i) {
+      if (controls[i] == edited)
+        continue;
+      const float value = traceValue(*s, 4 * v + i);
+      SetCtrlVal(panel, controls[i], static_cast<double>(value));
+      gShown.value[i] = value;
+      gShown.known[i] = true;
+    }
+  }
+  if (!marked) {
+    SetCtrlAttribute(panel, VISU_INPVAL4, ATTR_DIMMED, marks.dimmed);
+    for (int i = 0; i < 4; ++i)
+      visuSetSimuColor(panel, controls[i], marks.simulated[i]);
+  }
+  shown::note(panel, controls, shown::keyOf(marks));
+  // The lamps, where one of them would change.
+  int leds[std::size(kBits)];
+  char lit[std::size(kBits)];
+  for (std::size_t n = 0; n < std::size(kBits); ++n) {
+    const StatusBit &b = kBits[n];
+    leds[n] = *b.led;
+    lit[n] = ((b.word2 ? s->status2 : s->status) & b.mask) ? 1 : 0;
+  }
+  const std::string_view lamps(lit, sizeof lit);
+  if (!shown::holds(panel, leds, lamps)) {
+    for (std::size_t n = 0; n < std::size(kBits); ++n)
+      SetCtrlVal(panel, leds[n], static_cast<int>(lit[n]));
+    shown::note(panel, leds, lamps);
+  }
 }
 
 void visuValuesToPanel(DeviceConfig *r, int n) {
@@ -536,7 +621,7 @@ void visuValuesToPanel(DeviceConfig *r, int n) {
     visuValueToPanel(r->win.VISU, s, r->visu.editedControl);
     simuOutDataToPanel(r->win.SIMU, s, r->visu.simuEditCtrl);
     if (r->win.VISU >= 0)
-      device_clock::cclockTimeStampToControl(r->win.VISU, VISU_DATE, VISU_TIME, s->timeStamp, 1);
+      shown::stampToControls(r->win.VISU, VISU_DATE, VISU_TIME, s->timeStamp, 1);
   } else {
     PaviVisuSample s{};
     visuGetConfigValues(r, &s);
@@ -642,6 +727,8 @@ void visuPlotTraces(DeviceConfig *r) {
     d.count = count;
     d.view = v;
     readRows(p, d.enabled, d.colours);
+    const Rows rows = drawnRows(d);
+    shown::note(p, rowControls(), shown::keyOf(rows));
     d.minimum = minimum;
     d.maximum = maximum;
   }
@@ -655,11 +742,15 @@ bool drawnStillHolds(DeviceConfig *r, int count) {
   const int p = r->win.VISU;
   if (d.count < 2 || count < d.count || view(p) != d.view || localStamp(sampleAt(r, 0)) != d.firstLocal)
     return false;
-  int enabled[4], colours[4];
-  readRows(p, enabled, colours);
-  for (int row = 0; row < 4; ++row)
-    if (enabled[row] != d.enabled[row] || colours[row] != d.colours[row])
-      return false;
+  const Rows drawn = drawnRows(d);
+  if (!shown::holds(p, rowControls(), shown::keyOf(drawn))) {
+    int enabled[4], colours[4];
+    readRows(p, enabled, colours);
+    for (int row = 0; row < 4; ++row)
+      if (enabled[row] != d.enabled[row] || colours[row] != d.colours[row])
+        return false;
+    shown::note(p, rowControls(), shown::keyOf(drawn));
+  }
   for (int k = 0; k < 10; ++k)
     if ((d.lanes[k] != 0) != (visuIsLineIndexValid(k, r) != 0))
       return false;
@@ -684,7 +775,8 @@ void visuPlotNewSamples(DeviceConfig *r) {
     for (int row = 0; row < 4; ++row) {
       if (!d.traces[row])
         continue;
-      const float y = traceValue(s, 4 * d.view + row);
+      const bool shownNow = &s == gShown.sample && d.view == gShown.view && gShown.known[row];
+      const float y = shownNow ? gShown.value[row] : traceValue(s, 4 * d.view + row);
       if (y < minimum)
         minimum = y;
       if (y > maximum)

@@ -9,6 +9,7 @@
 #include "qxm/pavi/pages/limits.h"
 #include "qxm/pavi/panels/meter_simu_panel.h"
 #include "qxm/pavi/core/busy.h"
+#include "shown.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/commonui/cursor.h>
@@ -249,7 +250,7 @@ void vmeterVisuToPanel(DeviceConfig *r, int n) {
   const PaviMeterSample *s = meterAt(r, i);
   SetCtrlVal(p, VMETER_MVAL, s->value);
   SetCtrlVal(p, VMETER_UNIT, s->unit);
-  device_clock::cclockTimeStampToControl(p, VMETER_DATE, VMETER_TIME, s->timeStamp, 1);
+  shown::stampToControls(p, VMETER_DATE, VMETER_TIME, s->timeStamp, 1);
 }
 
 int vmeterReset(DeviceConfig *r) { return cmeterWriteValue(r, 0.0); }
