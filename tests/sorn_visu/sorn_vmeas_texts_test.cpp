@@ -5,7 +5,9 @@
 
 #include <qxm/core/version_word.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/framework/unit.h>
 #include <qxm/sorn/core/meastype.h>
+#include <qxm/sorn/pages/cregister.h>
 #include <qxm/sorn/panels/vmean.h>
 #include <qxm/sorn/panels/vmeas.h>
 #include <qxm/sorn/visu/visu.h>
@@ -337,6 +339,53 @@ TEST_F(MeasTexts, MeanRowTextsShowAsOnAFreshPage) {
     ASSERT_GT(open(), 0);
     apply(st);
     EXPECT_EQ(late, look());
+  }
+}
+
+// A mean sample's unit codes and scaling after every change of what the record's quantity view
+// is made from, as the view itself gives them for the record at that point.
+TEST_F(MeasTexts, MeanUnitsFollowEveryChangeOfTheRecord) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const std::uint16_t list[] = {0x101, 0x10A, 0x10D, 0x0E00, 0x0801, 0x111, 0x119, 0};
+  std::copy(std::begin(list), std::end(list), r.p.mean.meanType);
+  struct Step {
+    const char *change;
+    void (*apply)(sn::DeviceConfig &);
+    bool unitsMove; // whether some row's unit code is another than before
+  } const steps[] = {
+      {"as delivered", [](sn::DeviceConfig &) {}, true},
+      {"nothing changed", [](sn::DeviceConfig &) {}, false},
+      {"a 20 kV transformer", [](sn::DeviceConfig &d) { d.p.meas.uPrim = 20000; }, true},
+      {"a 1200 A transformer", [](sn::DeviceConfig &d) { d.p.meas.iPrim = 1200; }, true},
+      {"the mean list's first entry", [](sn::DeviceConfig &d) { d.p.mean.meanType[0] = 0x10D; }, true},
+      {"an empty row given a quantity", [](sn::DeviceConfig &d) { d.p.mean.meanType[7] = 0x102; }, true},
+      {"the rated frequency, which no unit follows", [](sn::DeviceConfig &d) { d.p.meas.ratedFreq = 60; }, false},
+      {"back to 5 A", [](sn::DeviceConfig &d) { d.p.meas.iPrim = 5; }, true},
+      {"back to 400 V", [](sn::DeviceConfig &d) { d.p.meas.uPrim = 400; }, true},
+  };
+  std::vector<std::uint16_t> before;
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    st.apply(r);
+    sn::SornMeanSample s{};
+    for (int n = 0; n < sn::kMeanValues; ++n)
+      s.last[n] = s.trend[n] = 1000.0f + static_cast<float>(n);
+    sn::vmeanCalcAdditionalValues(r, s);
+    const sn::MeasTypeView view = sn::meastypeView(r);
+    std::vector<std::uint16_t> units;
+    for (int n = 0; n < sn::kMeanValues; ++n) {
+      const int unit = sn::cfloatGetUnitCode(view, r.p.mean.meanType[n]);
+      const float f = qxm::framework::unitGetFactor(unit);
+      const float scaled =
+          f > 0 || std::isnan(f) ? (1000.0f + static_cast<float>(n)) / f : 1000.0f + static_cast<float>(n);
+      EXPECT_EQ(s.codes[n], r.p.mean.meanType[n]) << "row " << n + 1;
+      EXPECT_EQ(s.units[n], unit) << "row " << n + 1;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(s.last[n]), std::bit_cast<std::uint32_t>(scaled)) << "row " << n + 1;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(s.trend[n]), std::bit_cast<std::uint32_t>(scaled)) << "row " << n + 1;
+      units.push_back(s.units[n]);
+    }
+    EXPECT_EQ(units != before, st.unitsMove);
+    before = units;
   }
 }
 
