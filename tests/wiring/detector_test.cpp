@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <utility>
 #include <vector>
 
 using namespace qxm::wiring;
@@ -209,6 +210,29 @@ TEST(WiringDetector, TheFortySevenCurrentPatterns) {
           if (connGetCurrentMatching(a, b, c, p.ref[0], p.ref[1], p.ref[2]))
             want |= p.bits;
         ASSERT_EQ(connGetAngleMask(withCurrents(kForm4LU, a, b, c)), want) << a << " " << b << " " << c;
+      }
+  // One current swept over whole turns either way up to the angle limit (the others at a
+  // pattern's angles, whole turns away), through the halfway points between pattern angles and
+  // the tolerance's edges, and beyond the limit: each pattern tested alone gives the finding.
+  std::vector<float> sweep = {3600.0f, -3600.0f, std::nextafter(3600.0f, 4000.0f), 1e7f, std::nanf(""), INFINITY};
+  for (float a = -3600.0f; a <= 3600.0f; a += 2.5f)
+    sweep.push_back(a);
+  for (float turn : {-3240.0f, -360.0f, 0.0f, 360.0f, 3240.0f})
+    for (float off : {-30.0f, 30.0f, -25.0f, 25.0f, std::nextafter(25.0f, 0.0f), -std::nextafter(25.0f, 0.0f)})
+      for (float r : {0.0f, 60.0f, 120.0f, 180.0f})
+        sweep.push_back(turn + r + off);
+  for (float a : sweep)
+    for (const auto &[b, c] :
+         {std::pair{-120.0f + 360.0f, 120.0f - 720.0f}, std::pair{60.0f, -60.0f}, std::pair{0.0f, 180.0f}})
+      for (int at = 0; at < 3; ++at) {
+        float x[3] = {b, c, b};
+        x[at] = a;
+        ConnectionErrorBitMask want = 0;
+        for (const CurrentPattern &p : patterns)
+          if (connGetCurrentMatching(x[0], x[1], x[2], p.ref[0], p.ref[1], p.ref[2]))
+            want |= p.bits;
+        ASSERT_EQ(connGetAngleMask(withCurrents(kForm4LU, x[0], x[1], x[2])), want)
+            << x[0] << " " << x[1] << " " << x[2];
       }
   // The order: three swaps alone, then the reversals without base, ... ending with -120
   // and all three currents reversed.

@@ -177,20 +177,53 @@ constexpr float kPatternAngles[kPatternAngleCount] = {0, 120, -120, 180, -60, 60
 using PatternAngles = std::array<std::array<unsigned char, 3>, 47>;
 
 // For each pattern, the place of each of its three angles in kPatternAngles.
-const PatternAngles &patternAngles() {
-  static const PatternAngles table = [] {
-    PatternAngles t{};
+PatternAngles patternAngles() {
+  PatternAngles t{};
+  const auto patterns = connCurrentPatterns();
+  for (std::size_t n = 0; n < patterns.size(); ++n)
+    for (int k = 0; k < 3; ++k) {
+      int a = 0;
+      while (a < kPatternAngleCount - 1 && kPatternAngles[a] != patterns[n].ref[k])
+        ++a;
+      t[n][static_cast<std::size_t>(k)] = static_cast<unsigned char>(a);
+    }
+  return t;
+}
+
+constexpr std::size_t placesIndex(int a1, int a2, int a3) {
+  return static_cast<std::size_t>((a1 * kPatternAngleCount + a2) * kPatternAngleCount + a3);
+}
+
+// The findings of the three currents lying at the pattern angles of the given places: every
+// pattern with those three angles.
+using PatternFindings =
+    std::array<ConnectionErrorBitMask, kPatternAngleCount * kPatternAngleCount * kPatternAngleCount>;
+const PatternFindings &patternFindings() {
+  static const PatternFindings table = [] {
+    PatternFindings t{};
     const auto patterns = connCurrentPatterns();
-    for (std::size_t n = 0; n < patterns.size(); ++n)
-      for (int k = 0; k < 3; ++k) {
-        int a = 0;
-        while (a < kPatternAngleCount - 1 && kPatternAngles[a] != patterns[n].ref[k])
-          ++a;
-        t[n][static_cast<std::size_t>(k)] = static_cast<unsigned char>(a);
-      }
+    const PatternAngles angles = patternAngles();
+    for (std::size_t n = 0; n < angles.size(); ++n)
+      t[placesIndex(angles[n][0], angles[n][1], angles[n][2])] |= patterns[n].bits;
     return t;
   }();
   return table;
+}
+
+// The place in kPatternAngles of the pattern angle a current matches, or -1. The angles lie
+// 60 degrees apart and a match is nearer than 25, so a current matches one of them at most:
+// the multiple of 60 nearest to it, the only one tested. (Halfway between two, where the
+// nearest is a matter of rounding, it matches neither.)
+int patternPlace(float phi) {
+  if (!(std::fabs(phi) <= kDetectorAngleLimit)) // not a number, or beyond the limit: no match
+    return -1;
+  // The sixths of a turn 0, 60, ..., 300 degrees as places in kPatternAngles.
+  constexpr int kPlaceOfSixth[6] = {0, 5, 1, 3, 2, 4};
+  long sixth = std::lround(static_cast<double>(phi) / 60.0) % 6;
+  if (sixth < 0)
+    sixth += 6;
+  const int place = kPlaceOfSixth[sixth];
+  return connIsPhiCurrentMatched(phi, kPatternAngles[place]) ? place : -1;
 }
 
 using VoltageStep = ConnectionErrorBitMask (*)(const DetectorInput &, const ConnectionErrorBitMask (&)[3]);
@@ -213,20 +246,12 @@ ConnectionErrorBitMask angleMask(const DetectorInput &in, VoltageStep voltages) 
         voltages(in, {kMaskU1U2 | kMaskU12Wrong, kMaskU2U3 | kMaskU23Wrong, kMaskU3U1 | kMaskU31Wrong});
     if (v)
       return v;
-    // The patterns hold six angles only: each current is tested against each of them once,
-    // and a pattern matches where all three of its currents lie at its angles.
-    const PatternAngles &angles = patternAngles();
-    const auto patterns = connCurrentPatterns();
-    unsigned at[3] = {0, 0, 0};
-    for (int k = 0; k < 3; ++k)
-      for (int a = 0; a < kPatternAngleCount; ++a)
-        if (connIsPhiCurrentMatched(i[k], kPatternAngles[a]))
-          at[k] |= 1u << a;
-    ConnectionErrorBitMask m = 0;
-    for (std::size_t n = 0; n < angles.size(); ++n)
-      if ((at[0] >> angles[n][0]) & (at[1] >> angles[n][1]) & (at[2] >> angles[n][2]) & 1u)
-        m |= patterns[n].bits;
-    return m;
+    // The patterns hold six angles only: a pattern matches where all three of its currents
+    // lie at its angles, so the places the three currents lie at name the findings.
+    const int a1 = patternPlace(i[0]), a2 = patternPlace(i[1]), a3 = patternPlace(i[2]);
+    if (a1 < 0 || a2 < 0 || a3 < 0)
+      return 0;
+    return patternFindings()[placesIndex(a1, a2, a3)];
   }
   case kForm2L: {
     ConnectionErrorBitMask m = 0;
