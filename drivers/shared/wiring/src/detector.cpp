@@ -163,7 +163,7 @@ ConnectionErrorBitMask voltagePatterns(const DetectorInput &in, const Connection
     float ref[3];
     int pair;
   };
-  constexpr Pattern kPatterns[3] = {{{120, -120, -120}, 1}, {{-120, 120, -120}, 2}, {{-120, -120, 120}, 0}};
+  static constexpr Pattern kPatterns[3] = {{{120, -120, -120}, 1}, {{-120, 120, -120}, 2}, {{-120, -120, 120}, 0}};
   ConnectionErrorBitMask m = 0;
   for (const Pattern &p : kPatterns)
     if (connGetVoltageMatching(in.phiU[0], in.phiU[1], in.phiU[2], p.ref[0], p.ref[1], p.ref[2]))
@@ -218,7 +218,7 @@ int patternPlace(float phi) {
   if (!(std::fabs(phi) <= kDetectorAngleLimit)) // not a number, or beyond the limit: no match
     return -1;
   // The sixths of a turn 0, 60, ..., 300 degrees as places in kPatternAngles.
-  constexpr int kPlaceOfSixth[6] = {0, 5, 1, 3, 2, 4};
+  static constexpr int kPlaceOfSixth[6] = {0, 5, 1, 3, 2, 4};
   long sixth = std::lround(static_cast<double>(phi) / 60.0) % 6;
   if (sixth < 0)
     sixth += 6;
