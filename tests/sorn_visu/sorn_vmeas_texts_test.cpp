@@ -389,6 +389,53 @@ TEST_F(MeasTexts, MeanUnitsFollowEveryChangeOfTheRecord) {
   }
 }
 
+// The frequency field after every step of a run (the same frequency again, another, the same
+// frequency in another range, out of range, not a number, the field written over by other code)
+// holds the text written for that frequency and range.
+TEST_F(MeasTexts, FrequencyShownForEverySampleAndRange) {
+  sn::DeviceConfig &r = addDevice(kA);
+  r.p.meas.netzform = 4;
+  deviceSetDevice(kA);
+  deviceDispParPanel(kMeasPage);
+  const int panel = r.panel(sn::SLOT_VMEAS);
+  ASSERT_GT(panel, 0);
+  qxm::drivercore::History *h = sn::visuHistory(r, 1);
+  ASSERT_TRUE(h && h->start());
+  struct Step {
+    const char *change;
+    float hz;
+    int range;
+    bool overwritten; // the field given another text before the sample is shown
+  } const steps[] = {
+      {"50 Hz", 50.0625f, 0, false},
+      {"the same again", 50.0625f, 0, false},
+      {"a hair higher", std::nextafter(50.0625f, 60.0f), 0, false},
+      {"the same in the 360-440 Hz range", std::nextafter(50.0625f, 60.0f), 4, false},
+      {"the range's own frequency", 400.125f, 4, false},
+      {"the same in the first range", 400.125f, 0, false},
+      {"not a number", std::nanf(""), 0, false},
+      {"the field written over", std::nanf(""), 0, true},
+      {"50 Hz again", 50.0625f, 0, false},
+  };
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    if (st.overwritten)
+      SetCtrlVal(panel, sn::VMEAS_F, "0");
+    sn::SornMeasSample sample{};
+    sample.netzform = 4;
+    sample.uNominal = 400;
+    sample.iNominal = 5;
+    sample.freqRange = static_cast<std::uint8_t>(st.range);
+    sample.values[sn::kMiF] = st.hz;
+    std::memcpy(h->append(), &sample, sizeof sample);
+    sn::vmeasVisuToPanel(&r, -1);
+    char expected[64], shown[64] = {};
+    sn::vmeasFrequencyText(st.hz, st.range, expected, sizeof expected);
+    GetCtrlVal(panel, sn::VMEAS_F, shown);
+    EXPECT_STREQ(shown, expected);
+  }
+}
+
 TEST(MeasFrequencyText, WrittenAsPrintfWritesIt) {
   char shown[64], expected[64];
   const auto check = [&](float hz, int range) {

@@ -33,6 +33,7 @@
 #include <qxm/wiring/detector_phase.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -163,15 +164,21 @@ struct Prefixes {
   float uR, iR, pR;
   // The values' decimals to be set as well (see visu::DecimalsKey).
   bool decimals = true;
+  // What a voltage, a current and a power are divided by, looked up once for the sample.
+  double uF = 1, iF = 1, pF = 1;
 };
 Prefixes prefixesOf(const SornMeasSample &s) {
   const float uR = s.uNominal, iR = s.iNominal;
-  return {measurement::cmeasCalcUnitIndex(uR, 1),
-          measurement::cmeasCalcUnitIndex(iR, 1),
-          measurement::cmeasCalcPowerIndex(uR, iR),
-          uR,
-          iR,
-          uR * iR};
+  Prefixes x{measurement::cmeasCalcUnitIndex(uR, 1),
+             measurement::cmeasCalcUnitIndex(iR, 1),
+             measurement::cmeasCalcPowerIndex(uR, iR),
+             uR,
+             iR,
+             uR * iR};
+  x.uF = ov::vmeasPrefixFactor(x.u);
+  x.iF = ov::vmeasPrefixFactor(x.i);
+  x.pF = ov::vmeasPrefixFactor(x.p);
+  return x;
 }
 
 ov::AppliedKeys<ov::DecimalsKey> &shownDecimals() {
@@ -191,20 +198,39 @@ ov::AppliedKeys<TextsKey> &shownTexts() {
   return keys;
 }
 
-void toControl(int panel, int control, float value, int prefixIndex, float reference, bool decimals) {
+void toControl(int panel, int control, float value, int prefixIndex, float reference, double factor, bool decimals) {
   if (decimals)
     ov::vmeasValueToControl(panel, control, value, prefixIndex, reference);
   else
-    SetCtrlVal(panel, control, static_cast<double>(value) / ov::vmeasPrefixFactor(prefixIndex));
+    SetCtrlVal(panel, control, static_cast<double>(value) / factor);
 }
 
 void scaled(int panel, int control, float value, const Prefixes &x, Scale scale) {
   switch (scale) {
-  case Scale::Voltage: toControl(panel, control, value, x.u, x.uR, x.decimals); break;
-  case Scale::Current: toControl(panel, control, value, x.i, x.iR, x.decimals); break;
-  case Scale::Power: toControl(panel, control, value, x.p, x.pR, x.decimals); break;
+  case Scale::Voltage: toControl(panel, control, value, x.u, x.uR, x.uF, x.decimals); break;
+  case Scale::Current: toControl(panel, control, value, x.i, x.iR, x.iF, x.decimals); break;
+  case Scale::Power: toControl(panel, control, value, x.p, x.pR, x.pF, x.decimals); break;
   case Scale::None: SetCtrlVal(panel, control, static_cast<double>(value)); break;
   }
+}
+
+// The frequency's text, kept with the frequency and range it was written for: a frequency that
+// keeps its value from sample to sample is not written out again.
+const char *frequencyText(float frequency, int rangeCode) {
+  static struct {
+    bool known = false;
+    std::uint32_t bits = 0;
+    int range = 0;
+    char text[fw::kLanguageTextSize] = {};
+  } held;
+  const auto bits = std::bit_cast<std::uint32_t>(frequency);
+  if (!held.known || held.bits != bits || held.range != rangeCode) {
+    vmeasFrequencyText(frequency, rangeCode, held.text, sizeof held.text);
+    held.known = true;
+    held.bits = bits;
+    held.range = rangeCode;
+  }
+  return held.text;
 }
 
 void complete(const DeviceConfig &r, char *sample) {
@@ -556,8 +582,7 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
   setSpecialValues(panel, s, x);
   for (const ValueRow &v : kValues)
     scaled(panel, *v.control, s.values[v.quantity], x, v.scale);
-  vmeasFrequencyText(s.values[kMiF], s.freqRange, text, sizeof text);
-  SetCtrlVal(panel, VMEAS_F, text);
+  SetCtrlVal(panel, VMEAS_F, frequencyText(s.values[kMiF], s.freqRange));
   ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
 
   fw::PhaseState state;
