@@ -6,6 +6,7 @@
 #include <qxm/core/version_word.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/framework/unit.h>
+#include <qxm/measurement/meas_config.h>
 #include <qxm/sorn/core/meastype.h>
 #include <qxm/sorn/pages/cregister.h>
 #include <qxm/sorn/panels/vmean.h>
@@ -14,6 +15,8 @@
 #include <qxm/sorn/visu/vmean.h>
 #include <qxm/sorn/visu/vmeas.h>
 #include <qxm/ui/model.h>
+#include <qxm/visu/unit_text.h>
+#include <qxm/visu/visu.h>
 #include <qxm/wiring/detector_phase.h>
 
 #include <bit>
@@ -433,6 +436,66 @@ TEST_F(MeasTexts, FrequencyShownForEverySampleAndRange) {
     sn::vmeasFrequencyText(st.hz, st.range, expected, sizeof expected);
     GetCtrlVal(panel, sn::VMEAS_F, shown);
     EXPECT_STREQ(shown, expected);
+  }
+}
+
+// A voltage, a current and a power field and their units after every step of a run of nominal
+// values (the same again, the current alone, the voltage alone, both, a current not a number) hold
+// what the prefixes of that step's nominal values give.
+TEST_F(MeasTexts, PrefixesFollowEveryChangeOfTheNominalValues) {
+  sn::DeviceConfig &r = addDevice(kA);
+  r.p.meas.netzform = 4;
+  deviceSetDevice(kA);
+  deviceDispParPanel(kMeasPage);
+  const int panel = r.panel(sn::SLOT_VMEAS);
+  ASSERT_GT(panel, 0);
+  qxm::drivercore::History *h = sn::visuHistory(r, 1);
+  ASSERT_TRUE(h && h->start());
+  struct Step {
+    const char *change;
+    float u, i;
+  } const steps[] = {
+      {"400 V / 5 A", 400, 5},
+      {"the same again", 400, 5},
+      {"1 A: the power prefix", 400, 1},
+      {"20 kV: the voltage and power prefixes", 20000, 1},
+      {"1200 A: the current prefix", 20000, 1200},
+      {"400 V with 1200 A", 400, 1200},
+      {"a current not a number", 400, std::nanf("")},
+      {"400 V / 5 A again", 400, 5},
+  };
+  namespace ov = qxm::visu;
+  namespace qm = qxm::measurement;
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    sn::SornMeasSample sample{};
+    sample.netzform = 4;
+    sample.uNominal = st.u;
+    sample.iNominal = st.i;
+    for (int k = 0; k < sn::kMeasValues; ++k)
+      sample.values[k] = 12345.5f + static_cast<float>(k);
+    std::memcpy(h->append(), &sample, sizeof sample);
+    sn::vmeasVisuToPanel(&r, -1);
+    const int u = qm::cmeasCalcUnitIndex(st.u, 1), i = qm::cmeasCalcUnitIndex(st.i, 1),
+              p = qm::cmeasCalcPowerIndex(st.u, st.i);
+    struct Field {
+      int value, unit, quantity, prefix;
+      ov::UnitClass unitClass;
+    } const fields[] = {
+        {sn::VMEAS_U2N, sn::VMEAS_UU2N, 2, u, ov::UnitClass::Voltage},
+        {sn::VMEAS_I2, sn::VMEAS_UI2, 10, i, ov::UnitClass::Current},
+        {sn::VMEAS_P, sn::VMEAS_UP, 13, p, ov::UnitClass::ActivePower},
+    };
+    for (const Field &f : fields) {
+      double shown = 0;
+      char unit[32] = {};
+      GetCtrlVal(panel, f.value, &shown);
+      GetCtrlVal(panel, f.unit, unit);
+      const double expected = static_cast<double>(sample.values[f.quantity]) / ov::vmeasPrefixFactor(f.prefix);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(shown), std::bit_cast<std::uint64_t>(expected))
+          << "quantity " << f.quantity;
+      EXPECT_STREQ(unit, ov::vpageUnitText(f.unitClass, f.prefix)) << "quantity " << f.quantity;
+    }
   }
 }
 

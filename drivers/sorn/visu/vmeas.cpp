@@ -168,6 +168,16 @@ struct Prefixes {
   double uF = 1, iF = 1, pF = 1;
 };
 Prefixes prefixesOf(const SornMeasSample &s) {
+  // The prefixes follow from the nominal values alone, which a running page's samples keep:
+  // they are worked out again only when one of them changed (compared bit for bit).
+  static struct {
+    bool known = false;
+    std::uint32_t u = 0, i = 0;
+    Prefixes x{};
+  } held;
+  const auto uBits = std::bit_cast<std::uint32_t>(s.uNominal), iBits = std::bit_cast<std::uint32_t>(s.iNominal);
+  if (held.known && held.u == uBits && held.i == iBits)
+    return held.x;
   const float uR = s.uNominal, iR = s.iNominal;
   Prefixes x{measurement::cmeasCalcUnitIndex(uR, 1),
              measurement::cmeasCalcUnitIndex(iR, 1),
@@ -178,6 +188,10 @@ Prefixes prefixesOf(const SornMeasSample &s) {
   x.uF = ov::vmeasPrefixFactor(x.u);
   x.iF = ov::vmeasPrefixFactor(x.i);
   x.pF = ov::vmeasPrefixFactor(x.p);
+  held.known = true;
+  held.u = uBits;
+  held.i = iBits;
+  held.x = x;
   return x;
 }
 
@@ -580,8 +594,18 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
   x.decimals = shownDecimals().take(panel, ov::DecimalsKey{s.netzform, s.uNominal, s.iNominal});
 
   setSpecialValues(panel, s, x);
-  for (const ValueRow &v : kValues)
-    scaled(panel, *v.control, s.values[v.quantity], x, v.scale);
+  if (x.decimals) {
+    for (const ValueRow &v : kValues)
+      scaled(panel, *v.control, s.values[v.quantity], x, v.scale);
+  } else {
+    // The decimals stand: each value divided by its quantity's factor, without a turn through
+    // the prefixes per value (the values left as they are take no division at all).
+    const double factor[] = {x.uF, x.iF, x.pF};
+    for (const ValueRow &v : kValues) {
+      const double value = static_cast<double>(s.values[v.quantity]);
+      SetCtrlVal(panel, *v.control, v.scale == Scale::None ? value : value / factor[static_cast<int>(v.scale)]);
+    }
+  }
   SetCtrlVal(panel, VMEAS_F, frequencyText(s.values[kMiF], s.freqRange));
   ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
 
