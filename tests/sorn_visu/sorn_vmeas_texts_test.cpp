@@ -499,6 +499,39 @@ TEST_F(MeasTexts, PrefixesFollowEveryChangeOfTheNominalValues) {
   }
 }
 
+// The voltage angles a completed sample carries after every step of a run (the same values again,
+// one phase a hair higher, the values exchanged between the phases, negative, zero of either
+// sign, not a number) are the degrees of that step's values.
+TEST_F(MeasTexts, VoltageAnglesCompletedForEverySample) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const float nan = std::nanf("");
+  struct Step {
+    const char *change;
+    float angle[3];
+  } const steps[] = {
+      {"balanced", {1.5f, 1.5f, 1.5f}},
+      {"the same again", {1.5f, 1.5f, 1.5f}},
+      {"the second a hair higher", {1.5f, std::nextafter(1.5f, 2.0f), 1.5f}},
+      {"three values", {0.25f, 1.0f, 1.75f}},
+      {"exchanged", {1.75f, 0.25f, 1.0f}},
+      {"negative", {-0.5f, -1.25f, -0.5f}},
+      {"zero of either sign", {0.0f, -0.0f, 0.0f}},
+      {"not a number", {nan, 1.5f, nan}},
+      {"balanced again", {1.5f, 1.5f, 1.5f}},
+  };
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    sn::SornMeasSample s{};
+    for (int k = 0; k < 3; ++k)
+      s.values[sn::kMiUF12 + k] = st.angle[k];
+    sn::vmeasGetConfigData(r, s);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(s.values[sn::kMiUF12 + k]),
+                std::bit_cast<std::uint32_t>(sn::phaseGetSornsValue(st.angle[k])))
+          << "angle " << k + 1;
+  }
+}
+
 TEST(MeasFrequencyText, WrittenAsPrintfWritesIt) {
   char shown[64], expected[64];
   const auto check = [&](float hz, int range) {

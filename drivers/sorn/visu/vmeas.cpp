@@ -350,8 +350,24 @@ void vmeasGetConfigData(const DeviceConfig &r, SornMeasSample &s) {
   };
   s.uNominal = nominal(m.uPrim, m.uSecMax, m.uSec);
   s.iNominal = nominal(m.iPrim, m.iSecMax, m.iSec);
-  for (int k = 0; k < 3; ++k)
-    s.values[kMiUF12 + k] = phaseGetSornsValue(s.values[kMiUF12 + k]);
+  // A network that holds still gives the same voltage-angle values from sample to sample: each
+  // is turned into degrees again only when it changed (compared bit for bit).
+  static struct {
+    bool known = false;
+    std::uint32_t bits = 0;
+    float degrees = 0;
+  } held[3];
+  for (int k = 0; k < 3; ++k) {
+    float &value = s.values[kMiUF12 + k];
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    auto &h = held[k];
+    if (!h.known || h.bits != bits) {
+      h.known = true;
+      h.bits = bits;
+      h.degrees = phaseGetSornsValue(value);
+    }
+    value = h.degrees;
+  }
 }
 
 int vmeasResetMaxValues(DeviceConfig &r) {
