@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -563,6 +564,36 @@ void setSpecialValues(int panel, const SornMeasSample &s, const Prefixes &x) {
 
 void vmeasSetSpecialValuesToControls(int panel, const SornMeasSample &s) { setSpecialValues(panel, s, prefixesOf(s)); }
 
+namespace {
+
+// The frequency as "%7.3f" writes it, without a general formatter: a float's thousandths are
+// exact in double (24 bits times 1000 stay below 2^53), so rounded to the nearest integer, ties
+// to even as printf rounds, they are printf's digits. False for what is left to the formatter:
+// not a number, a negative value or -0, 1e6 Hz and above, too little room.
+bool thousandthsText(float hz, char *text, std::size_t size) {
+  if (!(hz >= 0) || std::signbit(hz) || !(hz < 1e6f) || size < 12)
+    return false;
+  auto n = static_cast<std::uint32_t>(std::nearbyint(static_cast<double>(hz) * 1000.0));
+  // From the end: three decimals, the point, the whole hertz (one digit at least).
+  char digits[12];
+  char *const end = digits + sizeof digits;
+  char *p = end;
+  for (int k = 0; k < 3; ++k, n /= 10)
+    *--p = static_cast<char>('0' + n % 10);
+  *--p = '.';
+  do
+    *--p = static_cast<char>('0' + n % 10);
+  while (n /= 10);
+  const auto length = static_cast<std::size_t>(end - p);
+  const std::size_t pad = length < 7 ? 7 - length : 0;
+  std::memset(text, ' ', pad);
+  std::memcpy(text + pad, p, length);
+  text[pad + length] = '\0';
+  return true;
+}
+
+} // namespace
+
 void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t size) {
   float lower = 0, upper = 0;
   cdevinfoGetFreqLimits(rangeCode, &lower, &upper);
@@ -570,7 +601,7 @@ void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t 
     std::snprintf(text, size, "< %5.1f", static_cast<double>(lower));
   else if (frequency > upper)
     std::snprintf(text, size, "> %5.1f", static_cast<double>(upper));
-  else
+  else if (!thousandthsText(frequency, text, size))
     ov::FrequencyText(text, size, static_cast<double>(frequency));
 }
 
