@@ -400,30 +400,46 @@ TEST_F(MeasTexts, FrequencyShownForEverySampleAndRange) {
   r.p.meas.netzform = 4;
   deviceSetDevice(kA);
   deviceDispParPanel(kMeasPage);
-  const int panel = r.panel(sn::SLOT_VMEAS);
+  int panel = r.panel(sn::SLOT_VMEAS);
   ASSERT_GT(panel, 0);
   qxm::drivercore::History *h = sn::visuHistory(r, 1);
   ASSERT_TRUE(h && h->start());
+  enum class Before { Nothing, Overwritten, Rebuilt };
   struct Step {
     const char *change;
     float hz;
     int range;
-    bool overwritten; // the field given another text before the sample is shown
+    Before before; // the field given another text, or the page built again, before the sample
   } const steps[] = {
-      {"50 Hz", 50.0625f, 0, false},
-      {"the same again", 50.0625f, 0, false},
-      {"a hair higher", std::nextafter(50.0625f, 60.0f), 0, false},
-      {"the same in the 360-440 Hz range", std::nextafter(50.0625f, 60.0f), 4, false},
-      {"the range's own frequency", 400.125f, 4, false},
-      {"the same in the first range", 400.125f, 0, false},
-      {"not a number", std::nanf(""), 0, false},
-      {"the field written over", std::nanf(""), 0, true},
-      {"50 Hz again", 50.0625f, 0, false},
+      {"50 Hz", 50.0625f, 0, Before::Nothing},
+      {"the same again", 50.0625f, 0, Before::Nothing},
+      {"a hair higher", std::nextafter(50.0625f, 60.0f), 0, Before::Nothing},
+      {"a hair higher, the same text", std::nextafter(std::nextafter(50.0625f, 60.0f), 60.0f), 0, Before::Nothing},
+      {"the same in the 360-440 Hz range", std::nextafter(50.0625f, 60.0f), 4, Before::Nothing},
+      {"the range's own frequency", 400.125f, 4, Before::Nothing},
+      {"the same in the first range", 400.125f, 0, Before::Nothing},
+      {"not a number", std::nanf(""), 0, Before::Nothing},
+      {"the field written over", std::nanf(""), 0, Before::Overwritten},
+      {"not a number once more", std::nanf(""), 0, Before::Nothing},
+      {"50 Hz again", 50.0625f, 0, Before::Nothing},
+      {"the page built again", 50.0625f, 0, Before::Rebuilt},
+      {"the field written over, then the same text", 50.0625f, 0, Before::Overwritten},
   };
   for (const Step &st : steps) {
     SCOPED_TRACE(st.change);
-    if (st.overwritten)
+    if (st.before == Before::Overwritten)
       SetCtrlVal(panel, sn::VMEAS_F, "0");
+    if (st.before == Before::Rebuilt) {
+      sn::vmeasHidePanel(&r);
+      deviceDispParPanel(kMeasPage);
+      panel = r.panel(sn::SLOT_VMEAS);
+      ASSERT_GT(panel, 0);
+      h = sn::visuHistory(r, 1);
+      ASSERT_NE(h, nullptr);
+      if (h->capacity() == 0) {
+        ASSERT_TRUE(h->start());
+      }
+    }
     sn::SornMeasSample sample{};
     sample.netzform = 4;
     sample.uNominal = 400;

@@ -229,23 +229,34 @@ void scaled(int panel, int control, float value, const Prefixes &x, Scale scale)
   }
 }
 
-// The frequency's text, kept with the frequency and range it was written for: a frequency that
-// keeps its value from sample to sample is not written out again.
-const char *frequencyText(float frequency, int rangeCode) {
+// The frequency field. Its text is kept with the frequency and range it was written for, and the
+// field's revision after it was written: a frequency that keeps its value from sample to sample
+// is not written out again, and the field, while nothing changed it since, not set again.
+void frequencyToControl(int panel, float frequency, int rangeCode) {
   static struct {
     bool known = false;
     std::uint32_t bits = 0;
     int range = 0;
     char text[fw::kLanguageTextSize] = {};
+    bool shown = false; // the text is what the field was last given, at this revision
+    int panel = 0;
+    std::uint64_t revision = 0;
   } held;
   const auto bits = std::bit_cast<std::uint32_t>(frequency);
   if (!held.known || held.bits != bits || held.range != rangeCode) {
-    vmeasFrequencyText(frequency, rangeCode, held.text, sizeof held.text);
+    char text[sizeof held.text];
+    vmeasFrequencyText(frequency, rangeCode, text, sizeof text);
+    held.shown = held.shown && std::strcmp(text, held.text) == 0;
+    std::memcpy(held.text, text, sizeof text);
     held.known = true;
     held.bits = bits;
     held.range = rangeCode;
   }
-  return held.text;
+  std::uint64_t now = 0;
+  if (held.shown && held.panel == panel && GetCtrlRevision(panel, VMEAS_F, &now) >= 0 && now == held.revision)
+    return;
+  held.shown = SetCtrlVal(panel, VMEAS_F, held.text) >= 0 && GetCtrlRevision(panel, VMEAS_F, &held.revision) >= 0;
+  held.panel = panel;
 }
 
 void complete(const DeviceConfig &r, char *sample) {
@@ -653,7 +664,7 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
       SetCtrlVal(panel, *v.control, v.scale == Scale::None ? value : value / factor[static_cast<int>(v.scale)]);
     }
   }
-  SetCtrlVal(panel, VMEAS_F, frequencyText(s.values[kMiF], s.freqRange));
+  frequencyToControl(panel, s.values[kMiF], s.freqRange);
   ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
 
   fw::PhaseState state;
