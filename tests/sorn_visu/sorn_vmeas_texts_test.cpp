@@ -5,13 +5,18 @@
 
 #include <qxm/core/version_word.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/framework/unit.h>
+#include <qxm/measurement/meas_config.h>
 #include <qxm/sorn/core/meastype.h>
+#include <qxm/sorn/pages/cregister.h>
 #include <qxm/sorn/panels/vmean.h>
 #include <qxm/sorn/panels/vmeas.h>
 #include <qxm/sorn/visu/visu.h>
 #include <qxm/sorn/visu/vmean.h>
 #include <qxm/sorn/visu/vmeas.h>
 #include <qxm/ui/model.h>
+#include <qxm/visu/unit_text.h>
+#include <qxm/visu/visu.h>
 #include <qxm/wiring/detector_phase.h>
 
 #include <bit>
@@ -337,6 +342,209 @@ TEST_F(MeasTexts, MeanRowTextsShowAsOnAFreshPage) {
     ASSERT_GT(open(), 0);
     apply(st);
     EXPECT_EQ(late, look());
+  }
+}
+
+// A mean sample's unit codes and scaling after every change of what the record's quantity view
+// is made from, as the view itself gives them for the record at that point.
+TEST_F(MeasTexts, MeanUnitsFollowEveryChangeOfTheRecord) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const std::uint16_t list[] = {0x101, 0x10A, 0x10D, 0x0E00, 0x0801, 0x111, 0x119, 0};
+  std::copy(std::begin(list), std::end(list), r.p.mean.meanType);
+  struct Step {
+    const char *change;
+    void (*apply)(sn::DeviceConfig &);
+    bool unitsMove; // whether some row's unit code is another than before
+  } const steps[] = {
+      {"as delivered", [](sn::DeviceConfig &) {}, true},
+      {"nothing changed", [](sn::DeviceConfig &) {}, false},
+      {"a 20 kV transformer", [](sn::DeviceConfig &d) { d.p.meas.uPrim = 20000; }, true},
+      {"a 1200 A transformer", [](sn::DeviceConfig &d) { d.p.meas.iPrim = 1200; }, true},
+      {"the mean list's first entry", [](sn::DeviceConfig &d) { d.p.mean.meanType[0] = 0x10D; }, true},
+      {"an empty row given a quantity", [](sn::DeviceConfig &d) { d.p.mean.meanType[7] = 0x102; }, true},
+      {"the rated frequency, which no unit follows", [](sn::DeviceConfig &d) { d.p.meas.ratedFreq = 60; }, false},
+      {"back to 5 A", [](sn::DeviceConfig &d) { d.p.meas.iPrim = 5; }, true},
+      {"back to 400 V", [](sn::DeviceConfig &d) { d.p.meas.uPrim = 400; }, true},
+  };
+  std::vector<std::uint16_t> before;
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    st.apply(r);
+    sn::SornMeanSample s{};
+    for (int n = 0; n < sn::kMeanValues; ++n)
+      s.last[n] = s.trend[n] = 1000.0f + static_cast<float>(n);
+    sn::vmeanCalcAdditionalValues(r, s);
+    const sn::MeasTypeView view = sn::meastypeView(r);
+    std::vector<std::uint16_t> units;
+    for (int n = 0; n < sn::kMeanValues; ++n) {
+      const int unit = sn::cfloatGetUnitCode(view, r.p.mean.meanType[n]);
+      const float f = qxm::framework::unitGetFactor(unit);
+      const float scaled =
+          f > 0 || std::isnan(f) ? (1000.0f + static_cast<float>(n)) / f : 1000.0f + static_cast<float>(n);
+      EXPECT_EQ(s.codes[n], r.p.mean.meanType[n]) << "row " << n + 1;
+      EXPECT_EQ(s.units[n], unit) << "row " << n + 1;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(s.last[n]), std::bit_cast<std::uint32_t>(scaled)) << "row " << n + 1;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(s.trend[n]), std::bit_cast<std::uint32_t>(scaled)) << "row " << n + 1;
+      units.push_back(s.units[n]);
+    }
+    EXPECT_EQ(units != before, st.unitsMove);
+    before = units;
+  }
+}
+
+// The frequency field after every step of a run (the same frequency again, another, the same
+// frequency in another range, out of range, not a number, the field written over by other code)
+// holds the text written for that frequency and range.
+TEST_F(MeasTexts, FrequencyShownForEverySampleAndRange) {
+  sn::DeviceConfig &r = addDevice(kA);
+  r.p.meas.netzform = 4;
+  deviceSetDevice(kA);
+  deviceDispParPanel(kMeasPage);
+  int panel = r.panel(sn::SLOT_VMEAS);
+  ASSERT_GT(panel, 0);
+  qxm::drivercore::History *h = sn::visuHistory(r, 1);
+  ASSERT_TRUE(h && h->start());
+  enum class Before { Nothing, Overwritten, Rebuilt };
+  struct Step {
+    const char *change;
+    float hz;
+    int range;
+    Before before; // the field given another text, or the page built again, before the sample
+  } const steps[] = {
+      {"50 Hz", 50.0625f, 0, Before::Nothing},
+      {"the same again", 50.0625f, 0, Before::Nothing},
+      {"a hair higher", std::nextafter(50.0625f, 60.0f), 0, Before::Nothing},
+      {"a hair higher, the same text", std::nextafter(std::nextafter(50.0625f, 60.0f), 60.0f), 0, Before::Nothing},
+      {"the same in the 360-440 Hz range", std::nextafter(50.0625f, 60.0f), 4, Before::Nothing},
+      {"the range's own frequency", 400.125f, 4, Before::Nothing},
+      {"the same in the first range", 400.125f, 0, Before::Nothing},
+      {"not a number", std::nanf(""), 0, Before::Nothing},
+      {"the field written over", std::nanf(""), 0, Before::Overwritten},
+      {"not a number once more", std::nanf(""), 0, Before::Nothing},
+      {"50 Hz again", 50.0625f, 0, Before::Nothing},
+      {"the page built again", 50.0625f, 0, Before::Rebuilt},
+      {"the field written over, then the same text", 50.0625f, 0, Before::Overwritten},
+  };
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    if (st.before == Before::Overwritten)
+      SetCtrlVal(panel, sn::VMEAS_F, "0");
+    if (st.before == Before::Rebuilt) {
+      sn::vmeasHidePanel(&r);
+      deviceDispParPanel(kMeasPage);
+      panel = r.panel(sn::SLOT_VMEAS);
+      ASSERT_GT(panel, 0);
+      h = sn::visuHistory(r, 1);
+      ASSERT_NE(h, nullptr);
+      if (h->capacity() == 0) {
+        ASSERT_TRUE(h->start());
+      }
+    }
+    sn::SornMeasSample sample{};
+    sample.netzform = 4;
+    sample.uNominal = 400;
+    sample.iNominal = 5;
+    sample.freqRange = static_cast<std::uint8_t>(st.range);
+    sample.values[sn::kMiF] = st.hz;
+    std::memcpy(h->append(), &sample, sizeof sample);
+    sn::vmeasVisuToPanel(&r, -1);
+    char expected[64], shown[64] = {};
+    sn::vmeasFrequencyText(st.hz, st.range, expected, sizeof expected);
+    GetCtrlVal(panel, sn::VMEAS_F, shown);
+    EXPECT_STREQ(shown, expected);
+  }
+}
+
+// A voltage, a current and a power field and their units after every step of a run of nominal
+// values (the same again, the current alone, the voltage alone, both, a current not a number) hold
+// what the prefixes of that step's nominal values give.
+TEST_F(MeasTexts, PrefixesFollowEveryChangeOfTheNominalValues) {
+  sn::DeviceConfig &r = addDevice(kA);
+  r.p.meas.netzform = 4;
+  deviceSetDevice(kA);
+  deviceDispParPanel(kMeasPage);
+  const int panel = r.panel(sn::SLOT_VMEAS);
+  ASSERT_GT(panel, 0);
+  qxm::drivercore::History *h = sn::visuHistory(r, 1);
+  ASSERT_TRUE(h && h->start());
+  struct Step {
+    const char *change;
+    float u, i;
+  } const steps[] = {
+      {"400 V / 5 A", 400, 5},
+      {"the same again", 400, 5},
+      {"1 A: the power prefix", 400, 1},
+      {"20 kV: the voltage and power prefixes", 20000, 1},
+      {"1200 A: the current prefix", 20000, 1200},
+      {"400 V with 1200 A", 400, 1200},
+      {"a current not a number", 400, std::nanf("")},
+      {"400 V / 5 A again", 400, 5},
+  };
+  namespace ov = qxm::visu;
+  namespace qm = qxm::measurement;
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    sn::SornMeasSample sample{};
+    sample.netzform = 4;
+    sample.uNominal = st.u;
+    sample.iNominal = st.i;
+    for (int k = 0; k < sn::kMeasValues; ++k)
+      sample.values[k] = 12345.5f + static_cast<float>(k);
+    std::memcpy(h->append(), &sample, sizeof sample);
+    sn::vmeasVisuToPanel(&r, -1);
+    const int u = qm::cmeasCalcUnitIndex(st.u, 1), i = qm::cmeasCalcUnitIndex(st.i, 1),
+              p = qm::cmeasCalcPowerIndex(st.u, st.i);
+    struct Field {
+      int value, unit, quantity, prefix;
+      ov::UnitClass unitClass;
+    } const fields[] = {
+        {sn::VMEAS_U2N, sn::VMEAS_UU2N, 2, u, ov::UnitClass::Voltage},
+        {sn::VMEAS_I2, sn::VMEAS_UI2, 10, i, ov::UnitClass::Current},
+        {sn::VMEAS_P, sn::VMEAS_UP, 13, p, ov::UnitClass::ActivePower},
+    };
+    for (const Field &f : fields) {
+      double shown = 0;
+      char unit[32] = {};
+      GetCtrlVal(panel, f.value, &shown);
+      GetCtrlVal(panel, f.unit, unit);
+      const double expected = static_cast<double>(sample.values[f.quantity]) / ov::vmeasPrefixFactor(f.prefix);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(shown), std::bit_cast<std::uint64_t>(expected))
+          << "quantity " << f.quantity;
+      EXPECT_STREQ(unit, ov::vpageUnitText(f.unitClass, f.prefix)) << "quantity " << f.quantity;
+    }
+  }
+}
+
+// The voltage angles a completed sample carries after every step of a run (the same values again,
+// one phase a hair higher, the values exchanged between the phases, negative, zero of either
+// sign, not a number) are the degrees of that step's values.
+TEST_F(MeasTexts, VoltageAnglesCompletedForEverySample) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const float nan = std::nanf("");
+  struct Step {
+    const char *change;
+    float angle[3];
+  } const steps[] = {
+      {"balanced", {1.5f, 1.5f, 1.5f}},
+      {"the same again", {1.5f, 1.5f, 1.5f}},
+      {"the second a hair higher", {1.5f, std::nextafter(1.5f, 2.0f), 1.5f}},
+      {"three values", {0.25f, 1.0f, 1.75f}},
+      {"exchanged", {1.75f, 0.25f, 1.0f}},
+      {"negative", {-0.5f, -1.25f, -0.5f}},
+      {"zero of either sign", {0.0f, -0.0f, 0.0f}},
+      {"not a number", {nan, 1.5f, nan}},
+      {"balanced again", {1.5f, 1.5f, 1.5f}},
+  };
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    sn::SornMeasSample s{};
+    for (int k = 0; k < 3; ++k)
+      s.values[sn::kMiUF12 + k] = st.angle[k];
+    sn::vmeasGetConfigData(r, s);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(s.values[sn::kMiUF12 + k]),
+                std::bit_cast<std::uint32_t>(sn::phaseGetSornsValue(st.angle[k])))
+          << "angle " << k + 1;
   }
 }
 

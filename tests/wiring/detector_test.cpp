@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <utility>
 #include <vector>
 
 using namespace qxm::wiring;
@@ -210,6 +211,29 @@ TEST(WiringDetector, TheFortySevenCurrentPatterns) {
             want |= p.bits;
         ASSERT_EQ(connGetAngleMask(withCurrents(kForm4LU, a, b, c)), want) << a << " " << b << " " << c;
       }
+  // One current swept over whole turns either way up to the angle limit (the others at a
+  // pattern's angles, whole turns away), through the halfway points between pattern angles and
+  // the tolerance's edges, and beyond the limit: each pattern tested alone gives the finding.
+  std::vector<float> sweep = {3600.0f, -3600.0f, std::nextafter(3600.0f, 4000.0f), 1e7f, std::nanf(""), INFINITY};
+  for (float a = -3600.0f; a <= 3600.0f; a += 2.5f)
+    sweep.push_back(a);
+  for (float turn : {-3240.0f, -360.0f, 0.0f, 360.0f, 3240.0f})
+    for (float off : {-30.0f, 30.0f, -25.0f, 25.0f, std::nextafter(25.0f, 0.0f), -std::nextafter(25.0f, 0.0f)})
+      for (float r : {0.0f, 60.0f, 120.0f, 180.0f})
+        sweep.push_back(turn + r + off);
+  for (float a : sweep)
+    for (const auto &[b, c] :
+         {std::pair{-120.0f + 360.0f, 120.0f - 720.0f}, std::pair{60.0f, -60.0f}, std::pair{0.0f, 180.0f}})
+      for (int at = 0; at < 3; ++at) {
+        float x[3] = {b, c, b};
+        x[at] = a;
+        ConnectionErrorBitMask want = 0;
+        for (const CurrentPattern &p : patterns)
+          if (connGetCurrentMatching(x[0], x[1], x[2], p.ref[0], p.ref[1], p.ref[2]))
+            want |= p.bits;
+        ASSERT_EQ(connGetAngleMask(withCurrents(kForm4LU, x[0], x[1], x[2])), want)
+            << x[0] << " " << x[1] << " " << x[2];
+      }
   // The order: three swaps alone, then the reversals without base, ... ending with -120
   // and all three currents reversed.
   EXPECT_EQ(patterns[0].bits, kMaskI1I2);
@@ -221,6 +245,39 @@ TEST(WiringDetector, TheFortySevenCurrentPatterns) {
 
 // The distance on the circle, against the remainder fmod gives, over whole and part turns, the
 // tolerance edges and the angle limit.
+// The neutral findings of a four-wire sample are the three single neutral tests' over a grid of
+// voltages (zero of either sign, the tenth of the nominal phase voltage and below it, a phase, a
+// line, one a little above, not a number) in every place, with the angles of each neutral shape
+// and of none.
+TEST(WiringDetector, NeutralFindingsAreTheSingleTests) {
+  const float volts[] = {0.0f, -0.0f, 20, 23, 230, 398, 440, kNaN};
+  // U1, U2, U3 on the neutral: -30, -30 and 60 degrees where each test looks for them.
+  const float shapes[][3] = {{-30, 60, -30}, {-30, -30, 60}, {60, -30, -30}, {120, 120, 120}};
+  int found = 0;
+  for (const auto &angles : shapes)
+    for (const float a : volts)
+      for (const float b : volts)
+        for (const float c : volts) {
+          DetectorInput in = withVoltageAngles(present(kForm4LU), angles[0], angles[1], angles[2]);
+          in.u[0] = a;
+          in.u[1] = b;
+          in.u[2] = c;
+          const float r = in.nominalPhaseVoltage, *u = in.u, *p = in.phiU;
+          ConnectionErrorBitMask want = 0;
+          if (connIsNullPhaseMatching(r, u[0], u[2], u[1], p[0], p[2], p[1]))
+            want |= kMaskU1N;
+          if (connIsNullPhaseMatching(r, u[1], u[0], u[2], p[1], p[0], p[2]))
+            want |= kMaskU2N;
+          if (connIsNullPhaseMatching(r, u[2], u[1], u[0], p[2], p[1], p[0]))
+            want |= kMaskU3N;
+          found += want != 0;
+          EXPECT_EQ(connGetNullChangedMask(in), want)
+              << a << " " << b << " " << c << " at " << angles[0] << " " << angles[1] << " " << angles[2];
+        }
+  // The grid holds findings of each neutral, not only their absence.
+  EXPECT_GT(found, 3);
+}
+
 TEST(WiringDetector, AngleDistanceAsTheRemainderOfWholeTurns) {
   auto reference = [](float a, float b, float tolerance) {
     double d = std::fmod(static_cast<double>(a) - static_cast<double>(b), 360.0);

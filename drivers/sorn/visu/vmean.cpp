@@ -66,6 +66,10 @@ core::LanguageEntry gLanguage[] = {
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 
+bool helpAsked(int event, int eventData1) {
+  return event == EVENT_RIGHT_CLICK || (event == EVENT_KEYPRESS && (eventData1 & VAL_VKEY_MASK) == VAL_F1_VKEY);
+}
+
 void complete(const DeviceConfig &r, char *sample) {
   SornMeanSample s;
   std::memcpy(&s, sample, sizeof s);
@@ -106,15 +110,16 @@ std::span<const ParInfo> vmeanParamInfo() { return kParamInfo; }
 
 namespace {
 // The row controls, looked up by their names once: the tick and every event use them.
-const VmeanRow &rowOf(int n) {
+const std::array<VmeanRow, kVmeanRows> &rows() {
   static const auto rows = [] {
     std::array<VmeanRow, kVmeanRows> a{};
     for (int k = 0; k < kVmeanRows; ++k)
       a[static_cast<std::size_t>(k)] = vmeanRow(k + 1);
     return a;
   }();
-  return rows[static_cast<std::size_t>(n - 1)];
+  return rows;
 }
+const VmeanRow &rowOf(int n) { return rows()[static_cast<std::size_t>(n - 1)]; }
 // What the rows' unit and symbol texts were written from: the sample's codes and units, what
 // the symbol of a mean or I/O meter code is looked up in (the record's mean list, the digital
 // modules' unit codes) and the character set the texts were given.
@@ -179,15 +184,42 @@ int vmeanAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buf
   return vsampleAsyncAnswer(r, kBlock, addr, count, buffer, error);
 }
 
-void vmeanCalcAdditionalValues(const DeviceConfig &r, SornMeanSample &s) {
-  // The record's quantity view, once for all rows: nothing here changes the record.
+namespace {
+// Every byte of the view is a member's: two views alike byte for byte are the same view.
+static_assert(sizeof(MeasTypeView) == 152, "a member added to the view: check that it leaves no padding");
+
+// The rows' unit codes and their factors, worked out from the record's quantity view (which
+// holds the mean list the codes come from). A running page's record keeps its view from sample
+// to sample; the sixteen look-ups through it are made again only when it changed.
+struct RowUnits {
+  bool known = false;
+  MeasTypeView view;
+  std::array<int, kMeanValues> units{};
+  std::array<float, kMeanValues> factors{};
+};
+const RowUnits &rowUnits(const DeviceConfig &r) {
+  static RowUnits held;
   const MeasTypeView view = meastypeView(r);
+  if (held.known && std::memcmp(&held.view, &view, sizeof view) == 0)
+    return held;
+  held.known = true;
+  held.view = view;
   for (int n = 0; n < kMeanValues; ++n) {
-    const int code = r.p.mean.meanType[n];
-    const int unit = cfloatGetUnitCode(view, code);
-    s.codes[n] = static_cast<std::uint16_t>(code);
-    s.units[n] = static_cast<std::uint16_t>(unit);
-    const float f = fw::unitGetFactor(unit);
+    const auto k = static_cast<std::size_t>(n);
+    held.units[k] = cfloatGetUnitCode(view, view.meanList[n]);
+    held.factors[k] = fw::unitGetFactor(held.units[k]);
+  }
+  return held;
+}
+} // namespace
+
+void vmeanCalcAdditionalValues(const DeviceConfig &r, SornMeanSample &s) {
+  const RowUnits &u = rowUnits(r);
+  for (int n = 0; n < kMeanValues; ++n) {
+    const auto k = static_cast<std::size_t>(n);
+    s.codes[n] = u.view.meanList[n];
+    s.units[n] = static_cast<std::uint16_t>(u.units[k]);
+    const float f = u.factors[k];
     if (f > 0 || std::isnan(f)) {
       s.last[n] /= f;
       s.trend[n] /= f;
@@ -209,8 +241,9 @@ void vmeanVisuToPanel(DeviceConfig *r, int index) {
     return;
   SornMeanSample s;
   std::memcpy(&s, h->record(shown), sizeof s);
+  const std::array<VmeanRow, kVmeanRows> &all = rows();
   for (int k = 0; k < kMeanValues; ++k) {
-    const VmeanRow &row = rowOf(k + 1);
+    const VmeanRow &row = all[static_cast<std::size_t>(k)];
     SetCtrlVal(panel, *row.trend, static_cast<double>(s.trend[k]));
     SetCtrlVal(panel, *row.last, static_cast<double>(s.last[k]));
   }
@@ -235,6 +268,10 @@ void vmeanVisuToPanel(DeviceConfig *r, int index) {
 }
 
 int vmeanHelp(int event, int eventData1, int eventData2, int control) {
+  // Only a right click or F1 asks for help (fw::HelpEvent answers 0 to every other event): a
+  // timer tick passes without the rows looked through.
+  if (!helpAsked(event, eventData1))
+    return 0;
   bool listed = false;
   for (int c : {VMEAN_DATE, VMEAN_TIME, VMEAN_START, VMEAN_STOP, VMEAN_CLOSE, VMEAN_SLIDE})
     listed = listed || control == c;

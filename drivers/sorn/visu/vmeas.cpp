@@ -33,6 +33,8 @@
 #include <qxm/wiring/detector_phase.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -163,15 +165,35 @@ struct Prefixes {
   float uR, iR, pR;
   // The values' decimals to be set as well (see visu::DecimalsKey).
   bool decimals = true;
+  // What a voltage, a current and a power are divided by, looked up once for the sample.
+  double uF = 1, iF = 1, pF = 1;
 };
 Prefixes prefixesOf(const SornMeasSample &s) {
+  // The prefixes follow from the nominal values alone, which a running page's samples keep:
+  // they are worked out again only when one of them changed (compared bit for bit).
+  static struct {
+    bool known = false;
+    std::uint32_t u = 0, i = 0;
+    Prefixes x{};
+  } held;
+  const auto uBits = std::bit_cast<std::uint32_t>(s.uNominal), iBits = std::bit_cast<std::uint32_t>(s.iNominal);
+  if (held.known && held.u == uBits && held.i == iBits)
+    return held.x;
   const float uR = s.uNominal, iR = s.iNominal;
-  return {measurement::cmeasCalcUnitIndex(uR, 1),
-          measurement::cmeasCalcUnitIndex(iR, 1),
-          measurement::cmeasCalcPowerIndex(uR, iR),
-          uR,
-          iR,
-          uR * iR};
+  Prefixes x{measurement::cmeasCalcUnitIndex(uR, 1),
+             measurement::cmeasCalcUnitIndex(iR, 1),
+             measurement::cmeasCalcPowerIndex(uR, iR),
+             uR,
+             iR,
+             uR * iR};
+  x.uF = ov::vmeasPrefixFactor(x.u);
+  x.iF = ov::vmeasPrefixFactor(x.i);
+  x.pF = ov::vmeasPrefixFactor(x.p);
+  held.known = true;
+  held.u = uBits;
+  held.i = iBits;
+  held.x = x;
+  return x;
 }
 
 ov::AppliedKeys<ov::DecimalsKey> &shownDecimals() {
@@ -191,20 +213,50 @@ ov::AppliedKeys<TextsKey> &shownTexts() {
   return keys;
 }
 
-void toControl(int panel, int control, float value, int prefixIndex, float reference, bool decimals) {
+void toControl(int panel, int control, float value, int prefixIndex, float reference, double factor, bool decimals) {
   if (decimals)
     ov::vmeasValueToControl(panel, control, value, prefixIndex, reference);
   else
-    SetCtrlVal(panel, control, static_cast<double>(value) / ov::vmeasPrefixFactor(prefixIndex));
+    SetCtrlVal(panel, control, static_cast<double>(value) / factor);
 }
 
 void scaled(int panel, int control, float value, const Prefixes &x, Scale scale) {
   switch (scale) {
-  case Scale::Voltage: toControl(panel, control, value, x.u, x.uR, x.decimals); break;
-  case Scale::Current: toControl(panel, control, value, x.i, x.iR, x.decimals); break;
-  case Scale::Power: toControl(panel, control, value, x.p, x.pR, x.decimals); break;
+  case Scale::Voltage: toControl(panel, control, value, x.u, x.uR, x.uF, x.decimals); break;
+  case Scale::Current: toControl(panel, control, value, x.i, x.iR, x.iF, x.decimals); break;
+  case Scale::Power: toControl(panel, control, value, x.p, x.pR, x.pF, x.decimals); break;
   case Scale::None: SetCtrlVal(panel, control, static_cast<double>(value)); break;
   }
+}
+
+// The frequency field. Its text is kept with the frequency and range it was written for, and the
+// field's revision after it was written: a frequency that keeps its value from sample to sample
+// is not written out again, and the field, while nothing changed it since, not set again.
+void frequencyToControl(int panel, float frequency, int rangeCode) {
+  static struct {
+    bool known = false;
+    std::uint32_t bits = 0;
+    int range = 0;
+    char text[fw::kLanguageTextSize] = {};
+    bool shown = false; // the text is what the field was last given, at this revision
+    int panel = 0;
+    std::uint64_t revision = 0;
+  } held;
+  const auto bits = std::bit_cast<std::uint32_t>(frequency);
+  if (!held.known || held.bits != bits || held.range != rangeCode) {
+    char text[sizeof held.text];
+    vmeasFrequencyText(frequency, rangeCode, text, sizeof text);
+    held.shown = held.shown && std::strcmp(text, held.text) == 0;
+    std::memcpy(held.text, text, sizeof text);
+    held.known = true;
+    held.bits = bits;
+    held.range = rangeCode;
+  }
+  std::uint64_t now = 0;
+  if (held.shown && held.panel == panel && GetCtrlRevision(panel, VMEAS_F, &now) >= 0 && now == held.revision)
+    return;
+  held.shown = SetCtrlVal(panel, VMEAS_F, held.text) >= 0 && GetCtrlRevision(panel, VMEAS_F, &held.revision) >= 0;
+  held.panel = panel;
 }
 
 void complete(const DeviceConfig &r, char *sample) {
@@ -310,8 +362,24 @@ void vmeasGetConfigData(const DeviceConfig &r, SornMeasSample &s) {
   };
   s.uNominal = nominal(m.uPrim, m.uSecMax, m.uSec);
   s.iNominal = nominal(m.iPrim, m.iSecMax, m.iSec);
-  for (int k = 0; k < 3; ++k)
-    s.values[kMiUF12 + k] = phaseGetSornsValue(s.values[kMiUF12 + k]);
+  // A network that holds still gives the same voltage-angle values from sample to sample: each
+  // is turned into degrees again only when it changed (compared bit for bit).
+  static struct {
+    bool known = false;
+    std::uint32_t bits = 0;
+    float degrees = 0;
+  } held[3];
+  for (int k = 0; k < 3; ++k) {
+    float &value = s.values[kMiUF12 + k];
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    auto &h = held[k];
+    if (!h.known || h.bits != bits) {
+      h.known = true;
+      h.bits = bits;
+      h.degrees = phaseGetSornsValue(value);
+    }
+    value = h.degrees;
+  }
 }
 
 int vmeasResetMaxValues(DeviceConfig &r) {
@@ -507,6 +575,36 @@ void setSpecialValues(int panel, const SornMeasSample &s, const Prefixes &x) {
 
 void vmeasSetSpecialValuesToControls(int panel, const SornMeasSample &s) { setSpecialValues(panel, s, prefixesOf(s)); }
 
+namespace {
+
+// The frequency as "%7.3f" writes it, without a general formatter: a float's thousandths are
+// exact in double (24 bits times 1000 stay below 2^53), so rounded to the nearest integer, ties
+// to even as printf rounds, they are printf's digits. False for what is left to the formatter:
+// not a number, a negative value or -0, 1e6 Hz and above, too little room.
+bool thousandthsText(float hz, char *text, std::size_t size) {
+  if (!(hz >= 0) || std::signbit(hz) || !(hz < 1e6f) || size < 12)
+    return false;
+  auto n = static_cast<std::uint32_t>(std::nearbyint(static_cast<double>(hz) * 1000.0));
+  // From the end: three decimals, the point, the whole hertz (one digit at least).
+  char digits[12];
+  char *const end = digits + sizeof digits;
+  char *p = end;
+  for (int k = 0; k < 3; ++k, n /= 10)
+    *--p = static_cast<char>('0' + n % 10);
+  *--p = '.';
+  do
+    *--p = static_cast<char>('0' + n % 10);
+  while (n /= 10);
+  const auto length = static_cast<std::size_t>(end - p);
+  const std::size_t pad = length < 7 ? 7 - length : 0;
+  std::memset(text, ' ', pad);
+  std::memcpy(text + pad, p, length);
+  text[pad + length] = '\0';
+  return true;
+}
+
+} // namespace
+
 void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t size) {
   float lower = 0, upper = 0;
   cdevinfoGetFreqLimits(rangeCode, &lower, &upper);
@@ -514,7 +612,7 @@ void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t 
     std::snprintf(text, size, "< %5.1f", static_cast<double>(lower));
   else if (frequency > upper)
     std::snprintf(text, size, "> %5.1f", static_cast<double>(upper));
-  else
+  else if (!thousandthsText(frequency, text, size))
     ov::FrequencyText(text, size, static_cast<double>(frequency));
 }
 
@@ -554,10 +652,19 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
   x.decimals = shownDecimals().take(panel, ov::DecimalsKey{s.netzform, s.uNominal, s.iNominal});
 
   setSpecialValues(panel, s, x);
-  for (const ValueRow &v : kValues)
-    scaled(panel, *v.control, s.values[v.quantity], x, v.scale);
-  vmeasFrequencyText(s.values[kMiF], s.freqRange, text, sizeof text);
-  SetCtrlVal(panel, VMEAS_F, text);
+  if (x.decimals) {
+    for (const ValueRow &v : kValues)
+      scaled(panel, *v.control, s.values[v.quantity], x, v.scale);
+  } else {
+    // The decimals stand: each value divided by its quantity's factor, without a turn through
+    // the prefixes per value (the values left as they are take no division at all).
+    const double factor[] = {x.uF, x.iF, x.pF};
+    for (const ValueRow &v : kValues) {
+      const double value = static_cast<double>(s.values[v.quantity]);
+      SetCtrlVal(panel, *v.control, v.scale == Scale::None ? value : value / factor[static_cast<int>(v.scale)]);
+    }
+  }
+  frequencyToControl(panel, s.values[kMiF], s.freqRange);
   ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
 
   fw::PhaseState state;
@@ -573,6 +680,12 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
 }
 
 int vmeasHelp(int event, int eventData1, int eventData2, int control) {
+  // Only a right click or F1 asks for help (fw::HelpEvent answers 0 to every other event): a
+  // timer tick passes without the table looked through.
+  const bool asked =
+      event == EVENT_RIGHT_CLICK || (event == EVENT_KEYPRESS && (eventData1 & VAL_VKEY_MASK) == VAL_F1_VKEY);
+  if (!asked)
+    return 0;
   for (const Help &h : kHelp)
     if (control == *h.control)
       return fw::HelpEvent(event, eventData1, eventData2, h.id);

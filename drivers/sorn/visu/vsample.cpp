@@ -59,14 +59,20 @@ int vsampleGetValues(DeviceConfig &r, const SampleBlock &b) {
       lamp(r, b, 1);
     return rc;
   }
-  std::vector<char> image(2u * static_cast<std::size_t>(b.registers));
-  const int rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(r), QXM_COM_HOLDING, b.addr, b.registers, image.data());
+  // A block one request can read (at most 125 registers) is read on the stack, not into a
+  // buffer taken from the heap on every tick.
+  constexpr std::size_t kOneRequest = 2 * 125;
+  const std::size_t bytes = 2u * static_cast<std::size_t>(b.registers);
+  std::array<char, kOneRequest> held{};
+  std::vector<char> large(bytes > held.size() ? bytes : 0);
+  char *const image = large.empty() ? held.data() : large.data();
+  const int rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(r), QXM_COM_HOLDING, b.addr, b.registers, image);
   // The bus busy with another transfer: no sample this time, and no error.
   if (rc == QXM_ERR_BUS_BLOCKED)
     return 0;
   if (rc < 0)
     return rc;
-  const int added = appendAndShow(r, b, image.data());
+  const int added = appendAndShow(r, b, image);
   return added < 0 ? added : rc;
 }
 

@@ -10,6 +10,30 @@ namespace {
 
 constexpr float kSqrt3 = 1.7320508f;
 
+// Whether angle a lies within tolerance of b on the circle (connIsPhiMatched), in reach of the
+// detector's own tests without a call each: a sample takes ten of them and more.
+inline bool phiMatched(float a, float b, float tolerance) {
+  // Not a number, infinite or beyond the limit: never matched (the limit is finite, so a value
+  // within it is finite).
+  if (!(std::fabs(a) <= kDetectorAngleLimit) || !(std::fabs(b) <= kDetectorAngleLimit))
+    return false;
+  // The distance on the circle: -10 and 350 degrees lie 10 degrees from 0. The remainder by
+  // whole turns, as fmod gives it: within the angle limit the difference is below 2^13 and a
+  // multiple of 2^-40 or finer, so each turn taken off is exact, and at most 20 are.
+  double d = static_cast<double>(a) - static_cast<double>(b);
+  while (d >= 360)
+    d -= 360;
+  while (d <= -360)
+    d += 360;
+  if (d < 0)
+    d += 360;
+  if (d > 180)
+    d = 360 - d;
+  return d < tolerance;
+}
+inline bool phiVoltage(float phi, float ref) { return phiMatched(phi, ref, kVoltageAngleTolerance); }
+inline bool phiCurrent(float phi, float ref) { return phiMatched(phi, ref, kCurrentAngleTolerance); }
+
 bool isFourWire(std::int32_t form) { return form == kForm4LU || form == kForm4LUOPENY; }
 
 // Largest of start and factor x each value; a value replaces the largest only when strictly
@@ -25,6 +49,16 @@ double largest(double start, const float *v, int n, double factor) {
 
 // A value that is not a number is never below its threshold.
 bool below(float value, float limit) { return value < limit; }
+
+// connIsNullPhaseMatching with the largest of the three voltages given.
+bool nullPhaseMatching(float largestU, float uRef, float ua, float ub, float uc, float phiA, float phiB, float phiC) {
+  if (0.1f * uRef > largestU)
+    return false;
+  if (!phiVoltage(phiA, -30) || !phiVoltage(phiB, -30) || !phiVoltage(phiC, 60))
+    return false;
+  const float t = largestU / 10;
+  return connIsVoltageMatched(ua * kSqrt3, ub, t) && connIsVoltageMatched(ua * kSqrt3, uc, t);
+}
 
 constexpr float reversed(float r) { return r + 180 <= 180 ? r + 180 : r - 180; }
 
@@ -73,15 +107,15 @@ std::array<CurrentPattern, 47> makePatterns() {
 ConnectionErrorBitMask i1References(const DetectorInput &in) {
   ConnectionErrorBitMask m = 0;
   const float phi = in.phiI[0];
-  if (connIsPhiCurrentMatched(phi, -120))
+  if (phiCurrent(phi, -120))
     m |= kMaskI1I2;
-  if (connIsPhiCurrentMatched(phi, 120))
+  if (phiCurrent(phi, 120))
     m |= kMaskI3I1;
-  if (connIsPhiCurrentMatched(phi, 180))
+  if (phiCurrent(phi, 180))
     m |= kMaskI1Rev;
-  if (connIsPhiCurrentMatched(phi, 60))
+  if (phiCurrent(phi, 60))
     m |= kMaskI1I2 | kMaskI1Rev;
-  if (connIsPhiCurrentMatched(phi, -60))
+  if (phiCurrent(phi, -60))
     m |= kMaskI3I1 | kMaskI1Rev;
   return m;
 }
@@ -159,15 +193,16 @@ ConnectionErrorBitMask availableMask(const DetectorInput &in, ConnectionErrorBit
 // are magnitudes (0 to 180 degrees), so a sample never holds one of these patterns; they are
 // kept as the device's wiring check defines them.
 ConnectionErrorBitMask voltagePatterns(const DetectorInput &in, const ConnectionErrorBitMask (&bits)[3]) {
-  struct Pattern {
-    float ref[3];
-    int pair;
-  };
-  constexpr Pattern kPatterns[3] = {{{120, -120, -120}, 1}, {{-120, 120, -120}, 2}, {{-120, -120, 120}, 0}};
+  const float *phi = in.phiU;
+  // The last two patterns open alike: the first angle is tested against -120 once for both.
+  const bool firstMinus = phiVoltage(phi[0], -120);
   ConnectionErrorBitMask m = 0;
-  for (const Pattern &p : kPatterns)
-    if (connGetVoltageMatching(in.phiU[0], in.phiU[1], in.phiU[2], p.ref[0], p.ref[1], p.ref[2]))
-      m |= bits[p.pair];
+  if (phiVoltage(phi[0], 120) && phiVoltage(phi[1], -120) && phiVoltage(phi[2], -120))
+    m |= bits[1];
+  if (firstMinus && phiVoltage(phi[1], 120) && phiVoltage(phi[2], -120))
+    m |= bits[2];
+  if (firstMinus && phiVoltage(phi[1], -120) && phiVoltage(phi[2], 120))
+    m |= bits[0];
   return m;
 }
 
@@ -177,20 +212,53 @@ constexpr float kPatternAngles[kPatternAngleCount] = {0, 120, -120, 180, -60, 60
 using PatternAngles = std::array<std::array<unsigned char, 3>, 47>;
 
 // For each pattern, the place of each of its three angles in kPatternAngles.
-const PatternAngles &patternAngles() {
-  static const PatternAngles table = [] {
-    PatternAngles t{};
+PatternAngles patternAngles() {
+  PatternAngles t{};
+  const auto patterns = connCurrentPatterns();
+  for (std::size_t n = 0; n < patterns.size(); ++n)
+    for (int k = 0; k < 3; ++k) {
+      int a = 0;
+      while (a < kPatternAngleCount - 1 && kPatternAngles[a] != patterns[n].ref[k])
+        ++a;
+      t[n][static_cast<std::size_t>(k)] = static_cast<unsigned char>(a);
+    }
+  return t;
+}
+
+constexpr std::size_t placesIndex(int a1, int a2, int a3) {
+  return static_cast<std::size_t>((a1 * kPatternAngleCount + a2) * kPatternAngleCount + a3);
+}
+
+// The findings of the three currents lying at the pattern angles of the given places: every
+// pattern with those three angles.
+using PatternFindings =
+    std::array<ConnectionErrorBitMask, kPatternAngleCount * kPatternAngleCount * kPatternAngleCount>;
+const PatternFindings &patternFindings() {
+  static const PatternFindings table = [] {
+    PatternFindings t{};
     const auto patterns = connCurrentPatterns();
-    for (std::size_t n = 0; n < patterns.size(); ++n)
-      for (int k = 0; k < 3; ++k) {
-        int a = 0;
-        while (a < kPatternAngleCount - 1 && kPatternAngles[a] != patterns[n].ref[k])
-          ++a;
-        t[n][static_cast<std::size_t>(k)] = static_cast<unsigned char>(a);
-      }
+    const PatternAngles angles = patternAngles();
+    for (std::size_t n = 0; n < angles.size(); ++n)
+      t[placesIndex(angles[n][0], angles[n][1], angles[n][2])] |= patterns[n].bits;
     return t;
   }();
   return table;
+}
+
+// The place in kPatternAngles of the pattern angle a current matches, or -1. The angles lie
+// 60 degrees apart and a match is nearer than 25, so a current matches one of them at most:
+// the multiple of 60 nearest to it, the only one tested. (Halfway between two, where the
+// nearest is a matter of rounding, it matches neither.)
+int patternPlace(float phi) {
+  if (!(std::fabs(phi) <= kDetectorAngleLimit)) // not a number, or beyond the limit: no match
+    return -1;
+  // The sixths of a turn 0, 60, ..., 300 degrees as places in kPatternAngles.
+  static constexpr int kPlaceOfSixth[6] = {0, 5, 1, 3, 2, 4};
+  long sixth = std::lround(static_cast<double>(phi) / 60.0) % 6;
+  if (sixth < 0)
+    sixth += 6;
+  const int place = kPlaceOfSixth[sixth];
+  return phiCurrent(phi, kPatternAngles[place]) ? place : -1;
 }
 
 using VoltageStep = ConnectionErrorBitMask (*)(const DetectorInput &, const ConnectionErrorBitMask (&)[3]);
@@ -200,7 +268,7 @@ using VoltageStep = ConnectionErrorBitMask (*)(const DetectorInput &, const Conn
 ConnectionErrorBitMask angleMask(const DetectorInput &in, VoltageStep voltages) {
   const float *i = in.phiI;
   switch (in.netzform) {
-  case kForm1L: return connIsPhiCurrentMatched(i[0], 180) ? kMaskI1Rev : 0;
+  case kForm1L: return phiCurrent(i[0], 180) ? kMaskI1Rev : 0;
   case kForm3LG: return i1References(in);
   case kForm3LUARON:
   case kForm3LU: {
@@ -213,20 +281,12 @@ ConnectionErrorBitMask angleMask(const DetectorInput &in, VoltageStep voltages) 
         voltages(in, {kMaskU1U2 | kMaskU12Wrong, kMaskU2U3 | kMaskU23Wrong, kMaskU3U1 | kMaskU31Wrong});
     if (v)
       return v;
-    // The patterns hold six angles only: each current is tested against each of them once,
-    // and a pattern matches where all three of its currents lie at its angles.
-    const PatternAngles &angles = patternAngles();
-    const auto patterns = connCurrentPatterns();
-    unsigned at[3] = {0, 0, 0};
-    for (int k = 0; k < 3; ++k)
-      for (int a = 0; a < kPatternAngleCount; ++a)
-        if (connIsPhiCurrentMatched(i[k], kPatternAngles[a]))
-          at[k] |= 1u << a;
-    ConnectionErrorBitMask m = 0;
-    for (std::size_t n = 0; n < angles.size(); ++n)
-      if ((at[0] >> angles[n][0]) & (at[1] >> angles[n][1]) & (at[2] >> angles[n][2]) & 1u)
-        m |= patterns[n].bits;
-    return m;
+    // The patterns hold six angles only: a pattern matches where all three of its currents
+    // lie at its angles, so the places the three currents lie at name the findings.
+    const int a1 = patternPlace(i[0]), a2 = patternPlace(i[1]), a3 = patternPlace(i[2]);
+    if (a1 < 0 || a2 < 0 || a3 < 0)
+      return 0;
+    return patternFindings()[placesIndex(a1, a2, a3)];
   }
   case kForm2L: {
     ConnectionErrorBitMask m = 0;
@@ -294,12 +354,15 @@ ConnectionErrorBitMask connGetNullChangedMask(const DetectorInput &in) {
   const float r = in.nominalPhaseVoltage;
   const float *u = in.u;
   const float *p = in.phiU;
+  // The three tests take the same three voltages in another order: their largest is one (a
+  // zero's sign, which the order may decide, decides no comparison).
+  const float largestU = static_cast<float>(largest(-INFINITY, u, 3, 1.0));
   ConnectionErrorBitMask m = 0;
-  if (connIsNullPhaseMatching(r, u[0], u[2], u[1], p[0], p[2], p[1]))
+  if (nullPhaseMatching(largestU, r, u[0], u[2], u[1], p[0], p[2], p[1]))
     m |= kMaskU1N;
-  if (connIsNullPhaseMatching(r, u[1], u[0], u[2], p[1], p[0], p[2]))
+  if (nullPhaseMatching(largestU, r, u[1], u[0], u[2], p[1], p[0], p[2]))
     m |= kMaskU2N;
-  if (connIsNullPhaseMatching(r, u[2], u[1], u[0], p[2], p[1], p[0]))
+  if (nullPhaseMatching(largestU, r, u[2], u[1], u[0], p[2], p[1], p[0]))
     m |= kMaskU3N;
   return m;
 }
@@ -312,51 +375,23 @@ ConnectionErrorBitMask connGetAngleMask(const DetectorInput &in) { return angleM
 
 int connIsNullPhaseMatching(float uRef, float ua, float ub, float uc, float phiA, float phiB, float phiC) {
   const float v[3] = {ua, ub, uc};
-  const float m = static_cast<float>(largest(-INFINITY, v, 3, 1.0));
-  if (0.1f * uRef > m)
-    return 0;
-  if (!connIsPhiVoltageMatched(phiA, -30) || !connIsPhiVoltageMatched(phiB, -30) || !connIsPhiVoltageMatched(phiC, 60))
-    return 0;
-  const float t = m / 10;
-  return connIsVoltageMatched(ua * kSqrt3, ub, t) && connIsVoltageMatched(ua * kSqrt3, uc, t) ? 1 : 0;
+  return nullPhaseMatching(static_cast<float>(largest(-INFINITY, v, 3, 1.0)), uRef, ua, ub, uc, phiA, phiB, phiC) ? 1
+                                                                                                                  : 0;
 }
 
 int connGetVoltageMatching(float phi1, float phi2, float phi3, float ref1, float ref2, float ref3) {
-  return connIsPhiVoltageMatched(phi1, ref1) && connIsPhiVoltageMatched(phi2, ref2) &&
-                 connIsPhiVoltageMatched(phi3, ref3)
-             ? 1
-             : 0;
+  return phiVoltage(phi1, ref1) && phiVoltage(phi2, ref2) && phiVoltage(phi3, ref3) ? 1 : 0;
 }
 
 int connGetCurrentMatching(float phi1, float phi2, float phi3, float ref1, float ref2, float ref3) {
-  return connIsPhiCurrentMatched(phi1, ref1) && connIsPhiCurrentMatched(phi2, ref2) &&
-                 connIsPhiCurrentMatched(phi3, ref3)
-             ? 1
-             : 0;
+  return phiCurrent(phi1, ref1) && phiCurrent(phi2, ref2) && phiCurrent(phi3, ref3) ? 1 : 0;
 }
 
-int connIsPhiVoltageMatched(float phi, float ref) { return connIsPhiMatched(phi, ref, kVoltageAngleTolerance); }
+int connIsPhiVoltageMatched(float phi, float ref) { return phiVoltage(phi, ref) ? 1 : 0; }
 
-int connIsPhiCurrentMatched(float phi, float ref) { return connIsPhiMatched(phi, ref, kCurrentAngleTolerance); }
+int connIsPhiCurrentMatched(float phi, float ref) { return phiCurrent(phi, ref) ? 1 : 0; }
 
-int connIsPhiMatched(float a, float b, float tolerance) {
-  if (!std::isfinite(a) || !std::isfinite(b) || std::fabs(a) > kDetectorAngleLimit ||
-      std::fabs(b) > kDetectorAngleLimit)
-    return 0;
-  // The distance on the circle: -10 and 350 degrees lie 10 degrees from 0. The remainder by
-  // whole turns, as fmod gives it: within the angle limit the difference is below 2^13 and a
-  // multiple of 2^-40 or finer, so each turn taken off is exact, and at most 20 are.
-  double d = static_cast<double>(a) - static_cast<double>(b);
-  while (d >= 360)
-    d -= 360;
-  while (d <= -360)
-    d += 360;
-  if (d < 0)
-    d += 360;
-  if (d > 180)
-    d = 360 - d;
-  return d < tolerance ? 1 : 0;
-}
+int connIsPhiMatched(float a, float b, float tolerance) { return phiMatched(a, b, tolerance) ? 1 : 0; }
 
 int connIsVoltageMatched(float a, float b, float tolerance) {
   const float d = std::fabs(a - b);
