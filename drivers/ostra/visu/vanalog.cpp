@@ -19,7 +19,6 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/device_clock/clock.h>
 #include <qxm/visu/analog.h>
 #include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
@@ -275,7 +274,7 @@ void vanalogVisuToPanel(DeviceConfig &r, int index) {
   }
   ov::vanalogScaleGraph(panel, VANALOG_GRAPH, s.modules, kFirst, kOutputs);
   vanalogVisibleControls(r, &s);
-  device_clock::cclockTimeStampToControl(panel, VANALOG_DATE, VANALOG_TIME, s.time, 1);
+  vpageStamp(panel, VANALOG_DATE, VANALOG_TIME, s.time, 1);
   for (int k = 0; k < kOutputs; ++k)
     outputToControls(r, panel, k, s);
   plotTraces(r, panel);

@@ -16,7 +16,6 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/device_clock/clock.h>
 #include <qxm/visu/applied.h>
 #include <qxm/visu/digital.h>
 #include <qxm/visu/traces.h>
@@ -122,7 +121,7 @@ void updateTitle(DeviceConfig &r) {
   fw::cviGetLanguageString(LW(585), b, sizeof b, -1, 0);
   char text[2 * fw::kLanguageTextSize + 4];
   std::snprintf(text, sizeof text, "%s / %s", a, b);
-  fw::cviSetDotNetPanelTitle(devGeraeteID, addrOf(r), panel, r.p.texts.description, text);
+  vpageSetTitle(r, panel, text);
 }
 
 void updateLanguage(DeviceConfig &r) { vpageUpdateLanguage(r, kType, gLanguage, updateTitle, vdigitalVisuToPanel); }
@@ -241,7 +240,7 @@ void vdigitalVisuToPanel(DeviceConfig &r, int index) {
     return;
   }
   vdigitalVisibleControls(r, &s);
-  device_clock::cclockTimeStampToControl(panel, VDIGITAL_DATE, VDIGITAL_TIME, s.time, 1);
+  vpageStamp(panel, VDIGITAL_DATE, VDIGITAL_TIME, s.time, 1);
   for (int n = 0; n < kPositions; ++n) {
     ov::vdigitalIoValueToControl(panel, *kIo[n], s.state, n);
     ov::vdigitalInOutTypeToControl(panel, *kDir[n], s.modules, n);

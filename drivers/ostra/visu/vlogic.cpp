@@ -17,7 +17,6 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_blocks/logic.h>
-#include <qxm/device_clock/clock.h>
 #include <qxm/logic/confirm.h>
 #include <qxm/visu/logic.h>
 #include <qxm/visu/traces.h>
@@ -252,7 +251,7 @@ void vlogicVisuToPanel(DeviceConfig &r, int index) {
   vlogicVisibleControls(r, s);
   vlogicDrawPlots(r);
   SetGraphCursor(panel, VLOGIC_GRAPH, 1, index < 0 ? 0.0 : shown, 0.0);
-  device_clock::cclockTimeStampToControl(panel, VLOGIC_DATE, VLOGIC_TIME, s.time, 1);
+  vpageStamp(panel, VLOGIC_DATE, VLOGIC_TIME, s.time, 1);
   for (int n = 0; n < 4; ++n) {
     ov::vlogicSetLogicalValue(panel, *kOut[n], n, s.outputs);
     ov::vlogicSetLogicalValue(panel, *kDelayed[n], n, s.delays);

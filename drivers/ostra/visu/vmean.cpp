@@ -489,7 +489,7 @@ void vmeanVisuToPanel(DeviceConfig &r, int index) {
     marksToBoxes(ints, kIntRows, shown, s.powerReset, sizeof s.powerReset);
     GetPanelRevision(ints, &shown.revision);
   }
-  device_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.time, 1);
+  vpageStamp(panel, VMEAN_DATE, VMEAN_TIME, s.time, 1);
 }
 
 void vmeanSetPrecision(DeviceConfig &r) {

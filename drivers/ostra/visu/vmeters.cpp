@@ -20,7 +20,6 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/measurement/meastype.h>
 #include <qxm/visu/applied.h>
@@ -565,7 +564,7 @@ void vmetersVisuToPanel(DeviceConfig &r, int index) {
     return;
   MetersSample s;
   std::memcpy(&s, rec, sizeof s);
-  device_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.time, 1);
+  vpageStamp(panel, VMETERS_DATE, VMETERS_TIME, s.time, 1);
   // The set boxes, then the reset boxes (as vmetersSetSet and vmetersSetReset give them).
   std::uint32_t wantInt = s.setInternal & 0xFFFu, wantFree = s.setFree & 0x7Fu;
   for (int n = 0; n < 12; ++n)

@@ -18,6 +18,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
 
 #include <algorithm>
@@ -38,9 +39,50 @@ void vpageHide(DeviceConfig &r, int type) {
 }
 
 void vpageTitle(DeviceConfig &r, int panelId, const std::string &page) {
-  const int panel = r.panels[static_cast<std::size_t>(panelId)];
-  if (panel > 0)
-    fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, page.c_str());
+  vpageSetTitle(r, r.panels[static_cast<std::size_t>(panelId)], page.c_str());
+}
+
+namespace {
+// What a title set left on its panel: the title's makings, and the title text the panel held
+// right after.
+struct TitleShown {
+  int addr = 0, charset = 0;
+  std::string description, page, title;
+};
+
+visu::PanelKeys<TitleShown> &titlesShown() {
+  static visu::PanelKeys<TitleShown> shown;
+  return shown;
+}
+} // namespace
+
+void vpageSetTitle(const DeviceConfig &r, int panel, const char *page) {
+  if (panel <= 0)
+    return;
+  const int addr = utilsGetCurrentDeviceAddr(r);
+  const int charset = fw::GetCharacterSetID();
+  const char *description = r.p.texts.description;
+  if (!page)
+    page = "";
+  TitleShown *held = titlesShown().find(panel);
+  // Composing the title and setting its five attributes costs several times reading its text
+  // back: a panel that still shows the text the same makings gave it is left. Whoever titles a
+  // panel sets its text (and its colours and character set with it, to the same blue, white and
+  // the language's set, which is among the makings).
+  if (held && held->addr == addr && held->charset == charset && held->description == description &&
+      held->page == page) {
+    std::string title;
+    if (GetPanelAttribute(panel, ATTR_TITLE, &title) >= 0 && title == held->title)
+      return;
+  }
+  fw::cviSetDotNetPanelTitle(devGeraeteID, addr, panel, description, page);
+  TitleShown &t = held ? *held : titlesShown().add(panel);
+  t.addr = addr;
+  t.charset = charset;
+  t.description = description;
+  t.page = page;
+  if (GetPanelAttribute(panel, ATTR_TITLE, &t.title) < 0)
+    titlesShown().forget(panel);
 }
 
 std::string vpageWord(int word) {

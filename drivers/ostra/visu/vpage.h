@@ -26,6 +26,9 @@ using namespace qxm::measurement;
 void vpageHide(DeviceConfig &r, int type);
 // The page title through the host: the record's description and the page's text.
 void vpageTitle(DeviceConfig &r, int panelId, const std::string &page);
+// The same on a panel, unless the panel still shows the title this gave it for the same
+// address, description, page text and character set (pages title themselves on every sample).
+void vpageSetTitle(const DeviceConfig &r, int panel, const char *page);
 // A word of the loaded language; empty when it has none.
 std::string vpageWord(int word);
 // The stamp's date (four-digit year when fourDigitYear, else two) and time; "---" when invalid.
