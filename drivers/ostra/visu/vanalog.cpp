@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -209,13 +210,13 @@ void plotTraces(DeviceConfig &r, int panel) {
     SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_XAXIS_GAIN,
                      (static_cast<double>(last.time) - static_cast<double>(first.time)) / count);
   }
-  ov::drawTraces(panel, VANALOG_GRAPH, h, traces, [&r](int k, int i) {
-    AnalogSample s{};
-    sampleAt(r, i, &s);
-    const float v = s.percent[k];
+  ov::drawTraces(panel, VANALOG_GRAPH, h, traces, [&h](int k, int i) {
+    const auto at = static_cast<std::size_t>(k);
+    const float v = vpageField<float>(h, i, offsetof(AnalogSample, percent) + at * sizeof(float));
+    const auto module = vpageField<std::uint8_t>(h, i, offsetof(AnalogSample, modules) + kFirst + at);
     // Truncated to 16 bits; a value outside (or not a number) gives 0 rather than undefined.
-    return isAnalogOut(s.modules, kFirst + k) && std::isfinite(v) && std::fabs(v) < 32768.0f ? static_cast<short>(v)
-                                                                                             : short{0};
+    return ov::vanalogIsAnalogOutput(module) && std::isfinite(v) && std::fabs(v) < 32768.0f ? static_cast<short>(v)
+                                                                                            : short{0};
   });
 }
 

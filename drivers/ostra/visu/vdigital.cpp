@@ -22,6 +22,7 @@
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -221,10 +222,9 @@ void vdigitalPlotTraces(DeviceConfig &r, const DigitalSample &shown) {
     SetCtrlAttribute(panel, VDIGITAL_GRAPH, ATTR_XAXIS_GAIN,
                      (static_cast<double>(last.time) - static_cast<double>(first.time)) / count);
   }
-  ov::drawTraces(panel, VDIGITAL_GRAPH, h, traces, [&r](int n, int i) {
-    DigitalSample s{};
-    sampleAt(r, i, &s);
-    return static_cast<std::uint8_t>(2 * n + 2 + (s.state[n] ? 1 : 0));
+  ov::drawTraces(panel, VDIGITAL_GRAPH, h, traces, [&h](int n, int i) {
+    const auto state = vpageField<std::uint8_t>(h, i, offsetof(DigitalSample, state) + static_cast<std::size_t>(n));
+    return static_cast<std::uint8_t>(2 * n + 2 + (state ? 1 : 0));
   });
 }
 
