@@ -21,9 +21,11 @@
 #include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
-#include <cstdio>
+#include <array>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace qxm::ostra {
@@ -90,6 +92,22 @@ int positionOf(int control) {
 bool isDigital(const std::uint8_t *modules, int n) {
   const int kind = modules[n] & 7;
   return kind == 3 || kind == 4;
+}
+
+// What a showing gave each position's state, direction and simulation mark, and the
+// simulation switch (see HeldControls): a control is set only when what it shows changed or
+// something changed it since.
+enum : std::size_t {
+  kSlotIo = 0,
+  kSlotDir = kPositions,
+  kSlotOut = 2 * kPositions,
+  kSlotSimu = 3 * kPositions,
+  kSlots = 3 * kPositions + 1
+};
+using HeldValues = HeldControls<int, kSlots>;
+HeldValues &heldValues() {
+  static HeldValues held;
+  return held;
 }
 
 void complete(DeviceConfig &r, char *record) {
@@ -207,14 +225,16 @@ void vdigitalPlotTraces(DeviceConfig &r, const DigitalSample &shown) {
   const int count = h.count();
   // A trace for every position the shown sample has digital, from two samples on, in the
   // colour its control shows.
-  std::vector<ov::Trace> traces;
+  std::array<ov::Trace, kPositions> all{};
+  std::size_t used = 0;
   for (int n = 0; n < kPositions && count >= 2; ++n) {
     if (!isDigital(shown.modules, n))
       continue;
     int colour = 0;
     GetCtrlVal(panel, *kCo[n], &colour);
-    traces.push_back({n, colour, VAL_THIN_STEP});
+    all[used++] = {n, colour, VAL_THIN_STEP};
   }
+  const std::span<const ov::Trace> traces(all.data(), used);
   if (!traces.empty() && traces.front().id == 0) {
     DigitalSample first{}, last{};
     sampleAt(r, 0, &first);
@@ -241,18 +261,24 @@ void vdigitalVisuToPanel(DeviceConfig &r, int index) {
   }
   vdigitalVisibleControls(r, &s);
   vpageStamp(panel, VDIGITAL_DATE, VDIGITAL_TIME, s.time, 1);
+  HeldValues::On held = heldValues().on(panel);
   for (int n = 0; n < kPositions; ++n) {
-    ov::vdigitalIoValueToControl(panel, *kIo[n], s.state, n);
-    ov::vdigitalInOutTypeToControl(panel, *kDir[n], s.modules, n);
+    const auto at = static_cast<std::size_t>(n);
+    held.show(kSlotIo + at, *kIo[n], s.state[n], [&] { ov::vdigitalIoValueToControl(panel, *kIo[n], s.state, n); });
+    // The direction vdigitalInOutTypeToControl gives: 1 for a digital output.
+    held.show(kSlotDir + at, *kDir[n], (s.modules[n] & 7) == 4 ? 1 : 0,
+              [&] { ov::vdigitalInOutTypeToControl(panel, *kDir[n], s.modules, n); });
   }
   vdigitalPlotTraces(r, s);
   RefreshGraph(panel, VDIGITAL_GRAPH);
   // The simulation marks follow the present fitting.
   for (int n = 0; n < kPositions; ++n) {
     const int bit = vsimumodeBitPos(r, n);
-    SetCtrlVal(panel, *kOut[n], bit && (s.ioSimBits & bit) ? 1 : 0);
+    const int mark = bit && (s.ioSimBits & bit) ? 1 : 0;
+    held.show(kSlotOut + static_cast<std::size_t>(n), *kOut[n], mark, [&] { SetCtrlVal(panel, *kOut[n], mark); });
   }
-  SetCtrlVal(panel, VDIGITAL_SIMU, s.ioSimBits ? 1 : 0);
+  const int simu = s.ioSimBits ? 1 : 0;
+  held.show(kSlotSimu, VDIGITAL_SIMU, simu, [&] { SetCtrlVal(panel, VDIGITAL_SIMU, simu); });
 }
 
 void vdigitalSetInputControl(DeviceConfig &r, int control) {
