@@ -49,6 +49,13 @@ TEST_F(Core, PageTitlesFollowTheirMakingsAsAPageTitledOnceAfresh) {
       {"the device described anew", [&](int, int) { std::strcpy(r.p.texts.description, "Feeder 2"); }},
       {"a language of another character set", [](int, int) { qxm::framework::LanguageID = qxm::core::kLangRussian; }},
       {"the title set by other code", [](int panel, int) { SetPanelAttribute(panel, ATTR_TITLE, "elsewhere"); }},
+      {"the title's colours changed by other code",
+       [](int panel, int) {
+         SetPanelAttribute(panel, ATTR_TITLE_BACKCOLOR, 0x123456);
+         SetPanelAttribute(panel, ATTR_TITLE_COLOR, 0x654321);
+       }},
+      {"the title's character set changed by other code",
+       [](int panel, int) { SetPanelAttribute(panel, ATTR_TITLE_CHARSET, 77); }},
       {"the language back", [](int, int) { qxm::framework::LanguageID = 0; }},
   };
   for (const Page &page : pages) {

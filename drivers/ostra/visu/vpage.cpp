@@ -43,11 +43,25 @@ void vpageTitle(DeviceConfig &r, int panelId, const std::string &page) {
 }
 
 namespace {
-// What a title set left on its panel: the title's makings, and the title text the panel held
+// The title bar as a panel holds it: its text, colours and character set.
+struct TitleLook {
+  std::string title;
+  int back = 0, colour = 0, charset = 0;
+  bool operator==(const TitleLook &) const = default;
+};
+bool readTitle(int panel, TitleLook &look) {
+  return GetPanelAttribute(panel, ATTR_TITLE, &look.title) >= 0 &&
+         GetPanelAttribute(panel, ATTR_TITLE_BACKCOLOR, &look.back) >= 0 &&
+         GetPanelAttribute(panel, ATTR_TITLE_COLOR, &look.colour) >= 0 &&
+         GetPanelAttribute(panel, ATTR_TITLE_CHARSET, &look.charset) >= 0;
+}
+
+// What a title set left on its panel: the title's makings, and the title bar the panel held
 // right after.
 struct TitleShown {
   int addr = 0, charset = 0;
-  std::string description, page, title;
+  std::string description, page;
+  TitleLook look;
 };
 
 visu::PanelKeys<TitleShown> &titlesShown() {
@@ -65,14 +79,12 @@ void vpageSetTitle(const DeviceConfig &r, int panel, const char *page) {
   if (!page)
     page = "";
   TitleShown *held = titlesShown().find(panel);
-  // Composing the title and setting its five attributes costs several times reading its text
-  // back: a panel that still shows the text the same makings gave it is left. Whoever titles a
-  // panel sets its text (and its colours and character set with it, to the same blue, white and
-  // the language's set, which is among the makings).
+  // Composing the title and setting its five attributes costs several times reading them back:
+  // a panel whose title bar still shows what the same makings gave it is left.
   if (held && held->addr == addr && held->charset == charset && held->description == description &&
       held->page == page) {
-    std::string title;
-    if (GetPanelAttribute(panel, ATTR_TITLE, &title) >= 0 && title == held->title)
+    TitleLook now;
+    if (readTitle(panel, now) && now == held->look)
       return;
   }
   fw::cviSetDotNetPanelTitle(devGeraeteID, addr, panel, description, page);
@@ -81,7 +93,7 @@ void vpageSetTitle(const DeviceConfig &r, int panel, const char *page) {
   t.charset = charset;
   t.description = description;
   t.page = page;
-  if (GetPanelAttribute(panel, ATTR_TITLE, &t.title) < 0)
+  if (!readTitle(panel, t.look))
     titlesShown().forget(panel);
 }
 
