@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace ostratest {
 namespace {
@@ -80,6 +81,25 @@ TEST_F(Core, PageTitlesFollowTheirMakingsAsAPageTitledOnceAfresh) {
     os::visuDiscardPage(r, page.type, 0);
   }
   qxm::framework::LanguageID = 0;
+}
+
+// The digital page's own title joins its two words, each whole even at the longest a word can be.
+TEST_F(Core, TheDigitalPageTitleJoinsBothWordsWhole) {
+  os::DeviceConfig &r = addDevice(kAddr);
+  deviceSetDevice(kAddr);
+  const std::string longest(99, 'w');
+  for (const auto &[a, b] :
+       {std::pair<std::string, std::string>{"Eingänge", "Ausgänge"}, {"", "B"}, {longest, longest}}) {
+    SCOPED_TRACE(a + " / " + b);
+    hostWords()[584] = a;
+    hostWords()[585] = b;
+    os::visuDisplayPanel(r, 8);
+    os::visuPageOf(8)->fn->updateTitle(r);
+    std::string title;
+    GetPanelAttribute(os::visuPanel(r, 8), ATTR_TITLE, &title);
+    EXPECT_NE(title.find(a + " / " + b), std::string::npos) << title;
+    os::visuDiscardPage(r, 8, 0);
+  }
 }
 
 } // namespace

@@ -21,9 +21,9 @@
 #include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -138,8 +138,14 @@ void updateTitle(DeviceConfig &r) {
   char a[fw::kLanguageTextSize] = {}, b[fw::kLanguageTextSize] = {};
   fw::cviGetLanguageString(LW(584), a, sizeof a, -1, 0);
   fw::cviGetLanguageString(LW(585), b, sizeof b, -1, 0);
+  // "a / b", put together on every sample: both words always fit.
   char text[2 * fw::kLanguageTextSize + 4];
-  std::snprintf(text, sizeof text, "%s / %s", a, b);
+  const auto na = static_cast<std::size_t>(std::find(a, a + sizeof a, '\0') - a);
+  const auto nb = static_cast<std::size_t>(std::find(b, b + sizeof b, '\0') - b);
+  std::memcpy(text, a, na);
+  std::memcpy(text + na, " / ", 3);
+  std::memcpy(text + na + 3, b, nb);
+  text[na + 3 + nb] = '\0';
   vpageSetTitle(r, panel, text);
 }
 
