@@ -1,8 +1,8 @@
-// The digital I/O page sets a position's state, direction and simulation mark, and the
-// simulation switch, only when what they show changed or something changed the control since:
-// after every step of a run (new states, the same again, controls changed by other code, another
-// fitting, a simulation, an older sample) the panel looks exactly as that of a page built afresh
-// and shown the same sample once.
+// The digital I/O page sets a position's state, direction and simulation mark, the visibility
+// of its five controls, and the simulation switch, only when what they show changed or
+// something changed the control since: after every step of a run (new states, the same again,
+// values and visibilities changed by other code, another fitting, a simulation, an older
+// sample) the panel looks exactly as that of a page built afresh and shown the same sample once.
 #include "ostra_visu_look.h"
 #include "page.h"
 
@@ -31,6 +31,8 @@ TEST_F(Core, DigitalStatesAndMarksLookAsAPageShownOnceAfresh) {
   Fitting refitted = fitting;
   refitted[0] = 0x04; // position 1 now an output
   refitted[8] = 0x03; // position 9 now an input
+  refitted[2] = 0x03; // an input at position 3
+  refitted[7] = 0;    // none at position 8
   const auto fit = [&](const Fitting &f) { std::memcpy(r.p.hw.modules, f.data(), f.size()); };
   const auto panel = [&] { return r.panels[os::PNL_VDIGITAL]; };
   // The look, with the direction rings' values (which the look's numbers do not carry).
@@ -65,13 +67,18 @@ TEST_F(Core, DigitalStatesAndMarksLookAsAPageShownOnceAfresh) {
        [&] {
          sample({1, 8});
        }},
-      {"controls changed by other code, the same sample shown again",
+      {"values and visibilities changed by other code, the same sample shown again",
        [&] {
          SetCtrlVal(panel(), VDIGITAL_IO2, 0);
          SetCtrlVal(panel(), VDIGITAL_IO1, 1);
          SetCtrlVal(panel(), VDIGITAL_DIR1, 1);
          SetCtrlVal(panel(), VDIGITAL_OUT9, 1);
          SetCtrlVal(panel(), VDIGITAL_SIMU, 1);
+         SetCtrlAttribute(panel(), VDIGITAL_C1, ATTR_VISIBLE, 0);
+         SetCtrlAttribute(panel(), VDIGITAL_CO2, ATTR_VISIBLE, 0);
+         SetCtrlAttribute(panel(), VDIGITAL_IO3, ATTR_VISIBLE, 1);
+         SetCtrlAttribute(panel(), VDIGITAL_DIR8, ATTR_VISIBLE, 0);
+         SetCtrlAttribute(panel(), VDIGITAL_OUT9, ATTR_VISIBLE, 0);
          os::vdigitalVisuToPanel(r, -1);
        }},
       {"the device refitted, then a reading",

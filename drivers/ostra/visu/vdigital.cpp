@@ -94,15 +94,18 @@ bool isDigital(const std::uint8_t *modules, int n) {
   return kind == 3 || kind == 4;
 }
 
-// What a showing gave each position's state, direction and simulation mark, and the
+// What a showing gave each position's five controls (the state, direction and simulation
+// mark with their visibility, the number and the colour their visibility alone) and the
 // simulation switch (see HeldControls): a control is set only when what it shows changed or
-// something changed it since.
+// something changed it since. A key with a value holds it above the visibility bit.
 enum : std::size_t {
   kSlotIo = 0,
   kSlotDir = kPositions,
   kSlotOut = 2 * kPositions,
-  kSlotSimu = 3 * kPositions,
-  kSlots = 3 * kPositions + 1
+  kSlotC = 3 * kPositions,
+  kSlotCo = 4 * kPositions,
+  kSlotSimu = 5 * kPositions,
+  kSlots = 5 * kPositions + 1
 };
 using HeldValues = HeldControls<int, kSlots>;
 HeldValues &heldValues() {
@@ -214,13 +217,11 @@ int vdigitalGetValues(DeviceConfig &r) {
 
 void vdigitalVisibleControls(DeviceConfig &r, const DigitalSample *sample) {
   const int panel = panelOf(r);
-  const std::uint16_t mask = ov::vdigitalDigitalMask(sample ? sample->modules : r.p.hw.modules);
-  // The positions holding digital modules alone decide which rows show: every sample would
-  // hide and show some fifty controls again.
-  static visu::AppliedKeys<std::uint16_t> shownMask;
-  if (panel <= 0 || !shownMask.take(panel, mask))
+  if (panel <= 0)
     return;
-  ov::vdigitalVisibleControlMask(panel, mask, kOut, kC, kDir, kCo, kIo);
+  // A start or an empty history; a sample's showing sets each control only where it changed.
+  ov::vdigitalVisibleControlMask(panel, ov::vdigitalDigitalMask(sample ? sample->modules : r.p.hw.modules), kOut, kC,
+                                 kDir, kCo, kIo);
 }
 
 void vdigitalPlotTraces(DeviceConfig &r, const DigitalSample &shown) {
@@ -265,15 +266,30 @@ void vdigitalVisuToPanel(DeviceConfig &r, int index) {
     vdigitalVisibleControls(r, nullptr);
     return;
   }
-  vdigitalVisibleControls(r, &s);
-  vpageStamp(panel, VDIGITAL_DATE, VDIGITAL_TIME, s.time, 1);
+  // The positions holding digital modules in the sample show their rows.
+  const std::uint16_t mask = ov::vdigitalDigitalMask(s.modules);
+  const auto visibleOf = [mask](int n) { return static_cast<int>((mask >> n) & 1u); };
   HeldValues::On held = heldValues().on(panel);
   for (int n = 0; n < kPositions; ++n) {
     const auto at = static_cast<std::size_t>(n);
-    held.show(kSlotIo + at, *kIo[n], s.state[n], [&] { ov::vdigitalIoValueToControl(panel, *kIo[n], s.state, n); });
+    const int visible = visibleOf(n);
+    const auto show = [&](int control) { SetCtrlAttribute(panel, control, ATTR_VISIBLE, visible); };
+    held.show(kSlotC + at, *kC[n], visible, [&] { show(*kC[n]); });
+    held.show(kSlotCo + at, *kCo[n], visible, [&] { show(*kCo[n]); });
+  }
+  vpageStamp(panel, VDIGITAL_DATE, VDIGITAL_TIME, s.time, 1);
+  for (int n = 0; n < kPositions; ++n) {
+    const auto at = static_cast<std::size_t>(n);
+    const int visible = visibleOf(n);
+    held.show(kSlotIo + at, *kIo[n], s.state[n] << 1 | visible, [&] {
+      SetCtrlAttribute(panel, *kIo[n], ATTR_VISIBLE, visible);
+      ov::vdigitalIoValueToControl(panel, *kIo[n], s.state, n);
+    });
     // The direction vdigitalInOutTypeToControl gives: 1 for a digital output.
-    held.show(kSlotDir + at, *kDir[n], (s.modules[n] & 7) == 4 ? 1 : 0,
-              [&] { ov::vdigitalInOutTypeToControl(panel, *kDir[n], s.modules, n); });
+    held.show(kSlotDir + at, *kDir[n], ((s.modules[n] & 7) == 4 ? 2 : 0) | visible, [&] {
+      SetCtrlAttribute(panel, *kDir[n], ATTR_VISIBLE, visible);
+      ov::vdigitalInOutTypeToControl(panel, *kDir[n], s.modules, n);
+    });
   }
   vdigitalPlotTraces(r, s);
   RefreshGraph(panel, VDIGITAL_GRAPH);
@@ -281,7 +297,11 @@ void vdigitalVisuToPanel(DeviceConfig &r, int index) {
   for (int n = 0; n < kPositions; ++n) {
     const int bit = vsimumodeBitPos(r, n);
     const int mark = bit && (s.ioSimBits & bit) ? 1 : 0;
-    held.show(kSlotOut + static_cast<std::size_t>(n), *kOut[n], mark, [&] { SetCtrlVal(panel, *kOut[n], mark); });
+    const int visible = visibleOf(n);
+    held.show(kSlotOut + static_cast<std::size_t>(n), *kOut[n], mark << 1 | visible, [&] {
+      SetCtrlAttribute(panel, *kOut[n], ATTR_VISIBLE, visible);
+      SetCtrlVal(panel, *kOut[n], mark);
+    });
   }
   const int simu = s.ioSimBits ? 1 : 0;
   held.show(kSlotSimu, VDIGITAL_SIMU, simu, [&] { SetCtrlVal(panel, VDIGITAL_SIMU, simu); });
