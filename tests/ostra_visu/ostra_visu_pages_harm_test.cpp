@@ -62,6 +62,7 @@ TEST_F(HarmPage, RowsAndDecimalsLookAsAPageShownOnceAfresh) {
        [&] {
          masks = {0x0080, 0x00FF, 400.0f, 5.0f};
        }},
+      {"other unbalance rows alone", [&] { masks.unb = 0x0201; }},
       {"other distortion rows alone", [&] { masks.verz = 0x8001; }},
       {"a row shown and another hidden by other code",
        [&] {
