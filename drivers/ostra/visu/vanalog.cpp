@@ -19,15 +19,17 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/device_clock/clock.h>
 #include <qxm/visu/analog.h>
 #include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace qxm::ostra {
@@ -197,12 +199,14 @@ const VisuFunctions kFunctions =
 void plotTraces(DeviceConfig &r, int panel) {
   const drivercore::History &h = *visuHistory(r, kType);
   const int count = h.count();
-  std::vector<ov::Trace> traces;
+  std::array<ov::Trace, kOutputs> all{};
+  std::size_t used = 0;
   for (int k = 0; k < kOutputs && count >= 2; ++k) {
     int colour = 0;
     GetCtrlVal(panel, *kColour[k], &colour);
-    traces.push_back({k, colour, VAL_THIN_LINE});
+    all[used++] = {k, colour, VAL_THIN_LINE};
   }
+  const std::span<const ov::Trace> traces(all.data(), used);
   if (!traces.empty()) {
     AnalogSample first{}, last{};
     sampleAt(r, 0, &first);
@@ -210,19 +214,67 @@ void plotTraces(DeviceConfig &r, int panel) {
     SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_XAXIS_GAIN,
                      (static_cast<double>(last.time) - static_cast<double>(first.time)) / count);
   }
-  ov::drawTraces(panel, VANALOG_GRAPH, h, traces, [&r](int k, int i) {
-    AnalogSample s{};
-    sampleAt(r, i, &s);
-    const float v = s.percent[k];
+  ov::drawTraces(panel, VANALOG_GRAPH, h, traces, [&h](int k, int i) {
+    const auto at = static_cast<std::size_t>(k);
+    const float v = vpageField<float>(h, i, offsetof(AnalogSample, percent) + at * sizeof(float));
+    const auto module = vpageField<std::uint8_t>(h, i, offsetof(AnalogSample, modules) + kFirst + at);
     // Truncated to 16 bits; a value outside (or not a number) gives 0 rather than undefined.
-    return isAnalogOut(s.modules, kFirst + k) && std::isfinite(v) && std::fabs(v) < 32768.0f ? static_cast<short>(v)
-                                                                                             : short{0};
+    return ov::vanalogIsAnalogOutput(module) && std::isfinite(v) && std::fabs(v) < 32768.0f ? static_cast<short>(v)
+                                                                                            : short{0};
   });
 }
 
-void outputToControls(DeviceConfig &r, int panel, int k, const AnalogSample &s) {
-  ov::vanalogOutputToControls(panel, *kOut[k], *kUnit[k], dispMode(r) != 0, *kOut[k] == r.visu.analogPendingControl,
-                              {s.value[k], s.measured[k], s.modules[kFirst + k], visuUnitText(s.unit[k])});
+// What a showing gave each output's controls (see HeldControls). The value: its visibility, and
+// unless the user is typing into it, its precision and value (bit for bit); while typing only
+// its colour is set. The unit: its visibility and the text of the module's signal or of the
+// measured quantity's unit.
+struct ValueKey {
+  int visible = 0, typing = 0, signal = 0;
+  std::uint32_t value = 0;
+  bool operator==(const ValueKey &) const = default;
+};
+struct UnitKey {
+  int visible = 0, signal = 0, module = 0, unit = 0;
+  bool operator==(const UnitKey &) const = default;
+};
+HeldControls<ValueKey, kOutputs> &heldValues() {
+  static HeldControls<ValueKey, kOutputs> held;
+  return held;
+}
+HeldControls<UnitKey, kOutputs> &heldUnits() {
+  static HeldControls<UnitKey, kOutputs> held;
+  return held;
+}
+// The colour boxes' visibility, the simulation marks and the simulation switch.
+enum : std::size_t { kSlotColour = 0, kSlotMark = kOutputs, kSlotSimu = 2 * kOutputs, kFlagSlots = 2 * kOutputs + 1 };
+HeldControls<int, kFlagSlots> &heldFlags() {
+  static HeldControls<int, kFlagSlots> held;
+  return held;
+}
+
+// Output k's value, unit and colour box with their visibility, each set only when what it
+// shows changed or something changed it since.
+void outputToControls(DeviceConfig &r, int panel, int k, bool signal, const AnalogSample &s) {
+  const auto at = static_cast<std::size_t>(k);
+  const int visible = isAnalogOut(s.modules, kFirst + k) ? 1 : 0;
+  const bool typing = *kOut[k] == r.visu.analogPendingControl;
+  const float shown = signal ? s.value[k] : s.measured[k];
+  ValueKey value{visible, typing ? 1 : 0, signal ? 1 : 0, 0};
+  if (!typing)
+    std::memcpy(&value.value, &shown, sizeof value.value);
+  const UnitKey unit{visible, signal ? 1 : 0, s.modules[kFirst + k], s.unit[k]};
+  auto values = heldValues().on(panel);
+  auto units = heldUnits().on(panel);
+  if (!values.holds(at, *kOut[k], value) || !units.holds(at, *kUnit[k], unit)) {
+    SetCtrlAttribute(panel, *kOut[k], ATTR_VISIBLE, visible);
+    SetCtrlAttribute(panel, *kUnit[k], ATTR_VISIBLE, visible);
+    ov::vanalogOutputToControls(panel, *kOut[k], *kUnit[k], signal, typing,
+                                {s.value[k], s.measured[k], s.modules[kFirst + k], visuUnitText(s.unit[k])});
+    values.shown(at, *kOut[k], value);
+    units.shown(at, *kUnit[k], unit);
+  }
+  heldFlags().on(panel).show(kSlotColour + at, *kColour[k], visible,
+                             [&] { SetCtrlAttribute(panel, *kColour[k], ATTR_VISIBLE, visible); });
 }
 
 } // namespace
@@ -274,17 +326,20 @@ void vanalogVisuToPanel(DeviceConfig &r, int index) {
     return;
   }
   ov::vanalogScaleGraph(panel, VANALOG_GRAPH, s.modules, kFirst, kOutputs);
-  vanalogVisibleControls(r, &s);
-  device_clock::cclockTimeStampToControl(panel, VANALOG_DATE, VANALOG_TIME, s.time, 1);
+  vpageStamp(panel, VANALOG_DATE, VANALOG_TIME, s.time, 1);
+  const bool signal = dispMode(r) != 0;
   for (int k = 0; k < kOutputs; ++k)
-    outputToControls(r, panel, k, s);
+    outputToControls(r, panel, k, signal, s);
   plotTraces(r, panel);
   RefreshGraph(panel, VANALOG_GRAPH);
+  auto flags = heldFlags().on(panel);
   for (int k = 0; k < kOutputs; ++k) {
     const int bit = vsimumodeBitPos(r, kFirst + k);
-    SetCtrlVal(panel, *kSimu[k], bit && (s.ioSimBits & bit) ? 1 : 0);
+    const int mark = bit && (s.ioSimBits & bit) ? 1 : 0;
+    flags.show(kSlotMark + static_cast<std::size_t>(k), *kSimu[k], mark, [&] { SetCtrlVal(panel, *kSimu[k], mark); });
   }
-  SetCtrlVal(panel, VANALOG_SIMU, s.ioSimBits ? 1 : 0);
+  const int simu = s.ioSimBits ? 1 : 0;
+  flags.show(kSlotSimu, VANALOG_SIMU, simu, [&] { SetCtrlVal(panel, VANALOG_SIMU, simu); });
 }
 
 void vanalogSetInputControl(DeviceConfig &r, int control) {

@@ -16,14 +16,16 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/device_clock/clock.h>
 #include <qxm/visu/applied.h>
 #include <qxm/visu/digital.h>
 #include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace qxm::ostra {
@@ -92,6 +94,25 @@ bool isDigital(const std::uint8_t *modules, int n) {
   return kind == 3 || kind == 4;
 }
 
+// What a showing gave each position's five controls (the state, direction and simulation
+// mark with their visibility, the number and the colour their visibility alone) and the
+// simulation switch (see HeldControls): a control is set only when what it shows changed or
+// something changed it since. A key with a value holds it above the visibility bit.
+enum : std::size_t {
+  kSlotIo = 0,
+  kSlotDir = kPositions,
+  kSlotOut = 2 * kPositions,
+  kSlotC = 3 * kPositions,
+  kSlotCo = 4 * kPositions,
+  kSlotSimu = 5 * kPositions,
+  kSlots = 5 * kPositions + 1
+};
+using HeldValues = HeldControls<int, kSlots>;
+HeldValues &heldValues() {
+  static HeldValues held;
+  return held;
+}
+
 void complete(DeviceConfig &r, char *record) {
   DigitalSample s;
   std::memcpy(&s, record, sizeof s);
@@ -120,9 +141,15 @@ void updateTitle(DeviceConfig &r) {
   char a[fw::kLanguageTextSize] = {}, b[fw::kLanguageTextSize] = {};
   fw::cviGetLanguageString(LW(584), a, sizeof a, -1, 0);
   fw::cviGetLanguageString(LW(585), b, sizeof b, -1, 0);
+  // "a / b", put together on every sample: both words always fit.
   char text[2 * fw::kLanguageTextSize + 4];
-  std::snprintf(text, sizeof text, "%s / %s", a, b);
-  fw::cviSetDotNetPanelTitle(devGeraeteID, addrOf(r), panel, r.p.texts.description, text);
+  const auto na = static_cast<std::size_t>(std::find(a, a + sizeof a, '\0') - a);
+  const auto nb = static_cast<std::size_t>(std::find(b, b + sizeof b, '\0') - b);
+  std::memcpy(text, a, na);
+  std::memcpy(text + na, " / ", 3);
+  std::memcpy(text + na + 3, b, nb);
+  text[na + 3 + nb] = '\0';
+  vpageSetTitle(r, panel, text);
 }
 
 void updateLanguage(DeviceConfig &r) { vpageUpdateLanguage(r, kType, gLanguage, updateTitle, vdigitalVisuToPanel); }
@@ -190,13 +217,11 @@ int vdigitalGetValues(DeviceConfig &r) {
 
 void vdigitalVisibleControls(DeviceConfig &r, const DigitalSample *sample) {
   const int panel = panelOf(r);
-  const std::uint16_t mask = ov::vdigitalDigitalMask(sample ? sample->modules : r.p.hw.modules);
-  // The positions holding digital modules alone decide which rows show: every sample would
-  // hide and show some fifty controls again.
-  static visu::AppliedKeys<std::uint16_t> shownMask;
-  if (panel <= 0 || !shownMask.take(panel, mask))
+  if (panel <= 0)
     return;
-  ov::vdigitalVisibleControlMask(panel, mask, kOut, kC, kDir, kCo, kIo);
+  // A start or an empty history; a sample's showing sets each control only where it changed.
+  ov::vdigitalVisibleControlMask(panel, ov::vdigitalDigitalMask(sample ? sample->modules : r.p.hw.modules), kOut, kC,
+                                 kDir, kCo, kIo);
 }
 
 void vdigitalPlotTraces(DeviceConfig &r, const DigitalSample &shown) {
@@ -207,14 +232,16 @@ void vdigitalPlotTraces(DeviceConfig &r, const DigitalSample &shown) {
   const int count = h.count();
   // A trace for every position the shown sample has digital, from two samples on, in the
   // colour its control shows.
-  std::vector<ov::Trace> traces;
+  std::array<ov::Trace, kPositions> all{};
+  std::size_t used = 0;
   for (int n = 0; n < kPositions && count >= 2; ++n) {
     if (!isDigital(shown.modules, n))
       continue;
     int colour = 0;
     GetCtrlVal(panel, *kCo[n], &colour);
-    traces.push_back({n, colour, VAL_THIN_STEP});
+    all[used++] = {n, colour, VAL_THIN_STEP};
   }
+  const std::span<const ov::Trace> traces(all.data(), used);
   if (!traces.empty() && traces.front().id == 0) {
     DigitalSample first{}, last{};
     sampleAt(r, 0, &first);
@@ -222,10 +249,9 @@ void vdigitalPlotTraces(DeviceConfig &r, const DigitalSample &shown) {
     SetCtrlAttribute(panel, VDIGITAL_GRAPH, ATTR_XAXIS_GAIN,
                      (static_cast<double>(last.time) - static_cast<double>(first.time)) / count);
   }
-  ov::drawTraces(panel, VDIGITAL_GRAPH, h, traces, [&r](int n, int i) {
-    DigitalSample s{};
-    sampleAt(r, i, &s);
-    return static_cast<std::uint8_t>(2 * n + 2 + (s.state[n] ? 1 : 0));
+  ov::drawTraces(panel, VDIGITAL_GRAPH, h, traces, [&h](int n, int i) {
+    const auto state = vpageField<std::uint8_t>(h, i, offsetof(DigitalSample, state) + static_cast<std::size_t>(n));
+    return static_cast<std::uint8_t>(2 * n + 2 + (state ? 1 : 0));
   });
 }
 
@@ -240,20 +266,45 @@ void vdigitalVisuToPanel(DeviceConfig &r, int index) {
     vdigitalVisibleControls(r, nullptr);
     return;
   }
-  vdigitalVisibleControls(r, &s);
-  device_clock::cclockTimeStampToControl(panel, VDIGITAL_DATE, VDIGITAL_TIME, s.time, 1);
+  // The positions holding digital modules in the sample show their rows.
+  const std::uint16_t mask = ov::vdigitalDigitalMask(s.modules);
+  const auto visibleOf = [mask](int n) { return static_cast<int>((mask >> n) & 1u); };
+  HeldValues::On held = heldValues().on(panel);
   for (int n = 0; n < kPositions; ++n) {
-    ov::vdigitalIoValueToControl(panel, *kIo[n], s.state, n);
-    ov::vdigitalInOutTypeToControl(panel, *kDir[n], s.modules, n);
+    const auto at = static_cast<std::size_t>(n);
+    const int visible = visibleOf(n);
+    const auto show = [&](int control) { SetCtrlAttribute(panel, control, ATTR_VISIBLE, visible); };
+    held.show(kSlotC + at, *kC[n], visible, [&] { show(*kC[n]); });
+    held.show(kSlotCo + at, *kCo[n], visible, [&] { show(*kCo[n]); });
+  }
+  vpageStamp(panel, VDIGITAL_DATE, VDIGITAL_TIME, s.time, 1);
+  for (int n = 0; n < kPositions; ++n) {
+    const auto at = static_cast<std::size_t>(n);
+    const int visible = visibleOf(n);
+    held.show(kSlotIo + at, *kIo[n], s.state[n] << 1 | visible, [&] {
+      SetCtrlAttribute(panel, *kIo[n], ATTR_VISIBLE, visible);
+      ov::vdigitalIoValueToControl(panel, *kIo[n], s.state, n);
+    });
+    // The direction vdigitalInOutTypeToControl gives: 1 for a digital output.
+    held.show(kSlotDir + at, *kDir[n], ((s.modules[n] & 7) == 4 ? 2 : 0) | visible, [&] {
+      SetCtrlAttribute(panel, *kDir[n], ATTR_VISIBLE, visible);
+      ov::vdigitalInOutTypeToControl(panel, *kDir[n], s.modules, n);
+    });
   }
   vdigitalPlotTraces(r, s);
   RefreshGraph(panel, VDIGITAL_GRAPH);
   // The simulation marks follow the present fitting.
   for (int n = 0; n < kPositions; ++n) {
     const int bit = vsimumodeBitPos(r, n);
-    SetCtrlVal(panel, *kOut[n], bit && (s.ioSimBits & bit) ? 1 : 0);
+    const int mark = bit && (s.ioSimBits & bit) ? 1 : 0;
+    const int visible = visibleOf(n);
+    held.show(kSlotOut + static_cast<std::size_t>(n), *kOut[n], mark << 1 | visible, [&] {
+      SetCtrlAttribute(panel, *kOut[n], ATTR_VISIBLE, visible);
+      SetCtrlVal(panel, *kOut[n], mark);
+    });
   }
-  SetCtrlVal(panel, VDIGITAL_SIMU, s.ioSimBits ? 1 : 0);
+  const int simu = s.ioSimBits ? 1 : 0;
+  held.show(kSlotSimu, VDIGITAL_SIMU, simu, [&] { SetCtrlVal(panel, VDIGITAL_SIMU, simu); });
 }
 
 void vdigitalSetInputControl(DeviceConfig &r, int control) {

@@ -286,6 +286,25 @@ void vharmSetFactorDescription(int panel, int control, const char *factor) {
 
 void vharmVisibleCursor(const DeviceConfig &r, int visible, int park) { harmVisibleCursor(r, kPage, visible, park); }
 
+namespace {
+// What the showings left on the values panel: the masks its rows were shown and hidden for,
+// and the nominal values its values' decimals and unit labels were set for. Good while the
+// panel's revision is the one the page's own writes left; anything else that changed the panel
+// since (a row hidden, a precision or a label set by other code) has both set again.
+struct HeldVals {
+  std::uint64_t revision = 0;
+  bool rowsKnown = false, dressKnown = false;
+  unsigned unb = 0, verz = 0;
+  ov::DecimalsKey dress{};
+  void forget() { rowsKnown = dressKnown = false; }
+};
+using HeldValsPanels = ov::HeldPanels<HeldVals>;
+HeldValsPanels &heldVals() {
+  static HeldValsPanels panels;
+  return panels;
+}
+} // namespace
+
 void vharmVisibleControls(DeviceConfig &r, const HarmSample *sample) {
   const int u = tabPanel(r, 0), i = tabPanel(r, 1), vals = valsPanel(r);
   if (u <= 0 || i <= 0)
@@ -301,19 +320,25 @@ void vharmVisibleControls(DeviceConfig &r, const HarmSample *sample) {
                        VHARMU_CU1,   VHARMU_CU2,   VHARMU_CU3,   VHARMI_CI1,   VHARMI_CI2,   VHARMI_CI3,
                        VHARMU_STRU1, VHARMU_STRU2, VHARMU_STRU3, VHARMI_STRI1, VHARMI_STRI2, VHARMI_STRI3};
   ov::vharmSetMeasNamesAndVisibility(sample->netzform, u, i, ids, nullptr);
-  // The value rows follow the two masks alone: set only when they changed for the panel.
-  struct Masks {
-    unsigned unb, verz;
-    bool operator==(const Masks &) const = default;
-  };
-  static ov::AppliedKeys<Masks> shownRows;
-  if (vals <= 0 || !shownRows.take(vals, Masks{sample->unbMask, sample->verzMask}))
+  // The value rows follow the two masks alone: set only when they changed for the panel, or
+  // something else changed the panel since.
+  if (vals <= 0)
+    return;
+  heldVals().begin({vals});
+  HeldVals *h = heldVals().held(vals);
+  if (h && h->rowsKnown && h->unb == sample->unbMask && h->verz == sample->verzMask)
     return;
   for (int b = 0; b < 10; ++b)
     ov::vharmSet3ControlsVisible(vals, (sample->unbMask >> b) & 1u, *kUnbRows[b].a, *kUnbRows[b].b,
                                  kUnbRows[b].c ? *kUnbRows[b].c : 0);
   for (int b = 0; b < 16; ++b)
     ov::vharmSet3ControlsVisible(vals, (sample->verzMask >> b) & 1u, *kVerzRows[b].a, *kVerzRows[b].b, 0);
+  if (h) {
+    h->rowsKnown = true;
+    h->unb = sample->unbMask;
+    h->verz = sample->verzMask;
+    HeldValsPanels::end(vals, h);
+  }
 }
 
 void vharmVisuToPanel(DeviceConfig &r, int index) {
@@ -340,9 +365,11 @@ void vharmVisuToPanel(DeviceConfig &r, int index) {
     harmDrawTab(r, kPage, g, s.rows, static_cast<unsigned>(lineMask));
   }
   // The values' decimals and unit labels follow the nominal values alone: set again only when
-  // they changed for this panel.
-  static ov::AppliedKeys<ov::DecimalsKey> dressed;
-  const bool dress = dressed.take(vals, ov::DecimalsKey{0, s.nominalVoltage, s.nominalCurrent});
+  // they changed for this panel, or something else changed the panel since.
+  heldVals().begin({vals});
+  HeldVals *h = heldVals().held(vals);
+  const ov::DecimalsKey dressKey{0, s.nominalVoltage, s.nominalCurrent};
+  const bool dress = !(h && h->dressKnown && h->dress == dressKey);
   const auto value = [&](int control, float v, int prefix, float ref, UnitClass unit) {
     if (!dress) {
       SetCtrlVal(vals, control, static_cast<double>(v) / ov::vmeasPrefixFactor(prefix));
@@ -362,6 +389,11 @@ void vharmVisuToPanel(DeviceConfig &r, int index) {
     value(*kValueNumerics[10 + k], s.block2[k], iP, reference, UnitClass::ReactivePower);
   for (int k = 8; k < 16; ++k)
     SetCtrlVal(vals, *kValueNumerics[10 + k], static_cast<double>(s.block2[k]));
+  if (h) {
+    h->dressKnown = true;
+    h->dress = dressKey;
+    HeldValsPanels::end(vals, h);
+  }
 }
 
 void vharmGetCursorPosition(DeviceConfig &r, int graph) { harmGetCursorPosition(r, kPage, graph); }

@@ -181,7 +181,12 @@ struct Held {
   bool drawn = false;
   unsigned phases = 0;
   std::uint16_t rows[3][ov::kHarmRowWords] = {};
-  void forget() { values = boxes = stamps = 0, drawn = false; }
+  // The values tab: the masks its rows were shown and hidden for, and the nominal values its
+  // powers' decimals and unit labels were set for.
+  bool rowsKnown = false, dressKnown = false;
+  unsigned unb = 0, verz = 0;
+  ov::DecimalsKey dress{};
+  void forget() { values = boxes = stamps = 0, drawn = rowsKnown = dressKnown = false; }
 };
 
 using HeldPanels = ov::HeldPanels<Held>;
@@ -524,13 +529,10 @@ void vharmmaxVisibleControls(DeviceConfig &r, const HarmMaxSample *sample) {
   if (vals <= 0)
     return;
   // The two masks alone decide which value rows show: every sample would hide and show them
-  // all again.
-  struct Masks {
-    unsigned unb, verz;
-    bool operator==(const Masks &) const = default;
-  };
-  static ov::AppliedKeys<Masks> shownRows;
-  if (!shownRows.take(vals, Masks{sample->unbMask, sample->verzMask}))
+  // all again. They are set again when the masks changed or something else changed the tab.
+  heldPanels().begin({vals});
+  Held *h = heldPanels().held(vals);
+  if (h && h->rowsKnown && h->unb == sample->unbMask && h->verz == sample->verzMask)
     return;
   const auto row = [vals](const Row &w, unsigned visible) {
     for (int *c : {w.name, w.value, w.date, w.time, w.reset})
@@ -541,6 +543,12 @@ void vharmmaxVisibleControls(DeviceConfig &r, const HarmMaxSample *sample) {
     row(kUnbRows[k], (sample->unbMask >> (6 + k)) & 1u);
   for (int k = 0; k < 12; ++k)
     row(kBlock2Rows[k], k < 8 ? (sample->verzMask >> k) & 1u : 1u);
+  if (h) {
+    h->rowsKnown = true;
+    h->unb = sample->unbMask;
+    h->verz = sample->verzMask;
+    HeldPanels::end(vals, h);
+  }
 }
 
 void vharmmaxVisuToPanel(DeviceConfig &r, int index) {
@@ -598,9 +606,11 @@ void vharmmaxVisuToPanel(DeviceConfig &r, int index) {
     heldStamp(vals, hv, k, *kUnbRows[k].date, *kUnbRows[k].time, s.stamps1[k], context);
   }
   // The powers' decimals and unit labels follow the nominal values alone: set again only when
-  // they changed for this panel.
-  static ov::AppliedKeys<ov::DecimalsKey> dressed;
-  const bool dress = dressed.take(vals, ov::DecimalsKey{0, s.nominalVoltage, s.nominalCurrent});
+  // they changed for this panel, or something else changed it since.
+  const ov::DecimalsKey dressKey{0, s.nominalVoltage, s.nominalCurrent};
+  const bool dress = !(hv.dressKnown && hv.dress == dressKey);
+  hv.dressKnown = true;
+  hv.dress = dressKey;
   for (int k = 0; k < 12; ++k) {
     const Row &w = kBlock2Rows[k];
     if (k < 8 && !dress) {

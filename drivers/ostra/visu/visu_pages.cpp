@@ -2,6 +2,7 @@
 // panel, and the text of a unit code.
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/visu/visu_frame.h"
+#include "vpage.h"
 
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
@@ -33,7 +34,7 @@ void visuUpdatePageTitle(DeviceConfig &r, const VisuPage &page, int word) {
     return;
   char text[fw::kLanguageTextSize] = {};
   fw::cviGetLanguageString(word, text, sizeof text, -1, 0);
-  fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, text);
+  vpageSetTitle(r, panel, text);
 }
 
 namespace {

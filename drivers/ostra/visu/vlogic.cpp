@@ -17,13 +17,14 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_blocks/logic.h>
-#include <qxm/device_clock/clock.h>
 #include <qxm/logic/confirm.h>
 #include <qxm/visu/logic.h>
 #include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 
 namespace qxm::ostra {
@@ -107,7 +108,52 @@ int writeWord(DeviceConfig &r, int request, std::uint16_t word) {
   return fw::cviSetData(devGeraeteID, addrOf(r), QXM_COM_HOLDING, request, 1, reinterpret_cast<char *>(&word));
 }
 
-// The access gate with a right: 0 granted, 1 cancelled, -46 without the right, else the error.
+// The slots of the controls a showing sets, and what it gave them (see HeldControls): a reset
+// box holds its visibility and its tick, CONFIRM its dimming, every other box its tick.
+enum : std::size_t {
+  kSlotOut = 0,
+  kSlotDelayed = 4,
+  kSlotAlarm = 8,
+  kSlotStat = 12,
+  kSlotReset = 16,
+  kSlotSim = 20,
+  kSlotBus = 24,
+  kSlotSimu = 36,
+  kSlotConfirm = 37,
+  kSlots = 38
+};
+using HeldBoxes = HeldControls<int, kSlots>;
+HeldBoxes &heldBoxes() {
+  static HeldBoxes held;
+  return held;
+}
+// The descriptions' texts as the showing gave them.
+using Text = std::array<char, 21>;
+using HeldTexts = HeldControls<Text, 4>;
+HeldTexts &heldTexts() {
+  static HeldTexts held;
+  return held;
+}
+
+int bitOf(unsigned word, int n) { return static_cast<int>((word >> n) & 1u); }
+
+// The boxes' ticks as a reading takes them (bit k box k): as shown when nothing changed a box
+// since, else read; tick gives a box's tick from its slot's key.
+template <std::size_t N>
+std::uint16_t shownBoxes(int panel, int *const (&boxes)[N], std::size_t first, int (*tick)(int key)) {
+  HeldBoxes::On held = heldBoxes().on(panel);
+  unsigned word = 0;
+  for (std::size_t k = 0; k < N; ++k) {
+    int v = 0;
+    if (const int *key = held.unchanged(first + k, *boxes[k]))
+      v = tick(*key);
+    else
+      GetCtrlVal(panel, *boxes[k], &v);
+    if (v)
+      word |= 1u << k;
+  }
+  return static_cast<std::uint16_t>(word);
+}
 
 void complete(DeviceConfig &r, char *record) {
   if (fw::cviHasAsyncImport()) {
@@ -127,8 +173,8 @@ void complete(DeviceConfig &r, char *record) {
   std::memcpy(s.onText, l.onText, sizeof s.onText);
   std::memcpy(s.offText, l.offText, sizeof s.offText);
   s.logicSimBits = r.visu.simuWord[2];
-  s.confirmSel = vlogicGetConfirmCheckBoxes(r);
-  s.bus = vlogicGetBusCheckBoxes(r);
+  s.confirmSel = shownBoxes(panelOf(r), kReset, kSlotReset, [](int key) { return key & 1; });
+  s.bus = shownBoxes(panelOf(r), kBus, kSlotBus, [](int key) { return key; });
   std::memcpy(record, &s, sizeof s);
 }
 
@@ -229,13 +275,13 @@ void vlogicDrawPlots(DeviceConfig &r) {
     traces[static_cast<std::size_t>(k)] = {k, kTraceColour, VAL_THIN_STEP};
   // Twelve inputs (function 1's first input on top), then the four states above them; each
   // trace two units high on its own base line.
-  ov::drawTraces(panel, VLOGIC_GRAPH, *visuHistory(r, kType), traces, [&r](int trace, int i) {
+  const drivercore::History &h = *visuHistory(r, kType);
+  ov::drawTraces(panel, VLOGIC_GRAPH, h, traces, [&h](int trace, int i) {
     const bool input = trace < 12;
     const int bit = input ? trace : trace - 12;
     const int base = input ? 3 * (11 - bit) : 3 * (15 - bit);
-    LogicSample s{};
-    sampleAt(r, i, &s);
-    const std::uint16_t word = input ? s.inputs : s.states;
+    const std::uint16_t word =
+        vpageField<std::uint16_t>(h, i, input ? offsetof(LogicSample, inputs) : offsetof(LogicSample, states));
     return static_cast<signed char>(base + (((word >> bit) & 1) ? 2 : 0));
   });
 }
@@ -249,22 +295,45 @@ void vlogicVisuToPanel(DeviceConfig &r, int index) {
   LogicSample s{};
   if (!sampleAt(r, shown, &s))
     return;
-  vlogicVisibleControls(r, s);
+  // Some forty boxes, most of them as the last sample left them: each is set only when what
+  // it shows changed or something changed it since (see HeldControls).
+  HeldBoxes::On held = heldBoxes().on(panel);
+  for (int n = 0; n < 4; ++n) {
+    const auto slot = static_cast<std::size_t>(n);
+    held.show(kSlotReset + slot, *kReset[n], bitOf(s.confirmMask, n) << 1 | bitOf(s.confirmSel, n), [&] {
+      ov::vlogicSetConfirmVisible(panel, *kReset[n], n, s.confirmMask);
+      ov::vlogicSetLogicalValue(panel, *kReset[n], n, s.confirmSel);
+    });
+  }
+  const int dimmed = clogicHasConfirm(logicPars(r).confirm, -1) ? 0 : 1;
+  held.show(kSlotConfirm, VLOGIC_CONFIRM, dimmed,
+            [&] { SetCtrlAttribute(panel, VLOGIC_CONFIRM, ATTR_DIMMED, dimmed); });
   vlogicDrawPlots(r);
   SetGraphCursor(panel, VLOGIC_GRAPH, 1, index < 0 ? 0.0 : shown, 0.0);
-  device_clock::cclockTimeStampToControl(panel, VLOGIC_DATE, VLOGIC_TIME, s.time, 1);
+  vpageStamp(panel, VLOGIC_DATE, VLOGIC_TIME, s.time, 1);
+  const auto box = [&](std::size_t slot, int control, int n, unsigned word) {
+    held.show(slot, control, bitOf(word, n), [&] { ov::vlogicSetLogicalValue(panel, control, n, word); });
+  };
+  HeldTexts::On texts = heldTexts().on(panel);
   for (int n = 0; n < 4; ++n) {
-    ov::vlogicSetLogicalValue(panel, *kOut[n], n, s.outputs);
-    ov::vlogicSetLogicalValue(panel, *kDelayed[n], n, s.delays);
-    ov::vlogicSetLogicalValue(panel, *kAlarm[n], n, s.alarms);
-    ov::vlogicSetLogicalValue(panel, *kStat[n], n, s.states);
-    ov::vlogicSetLogicalValue(panel, *kReset[n], n, s.confirmSel);
-    ov::vlogicSetStringToControl(panel, *kDescr[n], n, {s.alarms, s.confirmMask, s.onText, s.offText});
-    ov::vlogicSetLogicalValue(panel, *kSim[n], 12 + n, s.logicSimBits);
+    const auto slot = static_cast<std::size_t>(n);
+    box(kSlotOut + slot, *kOut[n], n, s.outputs);
+    box(kSlotDelayed + slot, *kDelayed[n], n, s.delays);
+    box(kSlotAlarm + slot, *kAlarm[n], n, s.alarms);
+    box(kSlotStat + slot, *kStat[n], n, s.states);
+    // The text vlogicSetStringToControl gives: the ON or OFF text by the alarm, 20 bytes at most.
+    Text text{};
+    const char *from = bitOf(s.alarms, n) ? s.onText[n] : s.offText[n];
+    std::copy(from, std::find(from, from + 20, '\0'), text.begin());
+    texts.show(slot, *kDescr[n], text, [&] {
+      ov::vlogicSetStringToControl(panel, *kDescr[n], n, {s.alarms, s.confirmMask, s.onText, s.offText});
+    });
+    box(kSlotSim + slot, *kSim[n], 12 + n, s.logicSimBits);
   }
   for (int n = 0; n < 12; ++n)
-    ov::vlogicSetLogicalValue(panel, *kBus[n], n, s.bus);
-  SetCtrlVal(panel, VLOGIC_SIMU, (s.logicSimBits & 0xF000) ? 1 : 0);
+    box(kSlotBus + static_cast<std::size_t>(n), *kBus[n], n, s.bus);
+  const int simu = (s.logicSimBits & 0xF000) ? 1 : 0;
+  held.show(kSlotSimu, VLOGIC_SIMU, simu, [&] { SetCtrlVal(panel, VLOGIC_SIMU, simu); });
 }
 
 void vlogicGetAdditionalValues(DeviceConfig &r) {

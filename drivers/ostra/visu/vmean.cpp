@@ -30,7 +30,9 @@
 #include <qxm/visu/vmean.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -224,8 +226,9 @@ struct ShownPanel {
   bool marksKnown = false;
   std::uint8_t marks[4] = {};
   struct Row {
-    bool values = false, unit = false, times = false;
+    bool values = false, unit = false, times = false, named = false;
     float v[4] = {};
+    std::string name;
     int unitCode = 0;
     std::uint32_t maxTime = 0, minTime = 0;
     int maxLocal = 0, minLocal = 0;
@@ -267,14 +270,14 @@ ShownPanel *unchangedPanel(int panel) {
 // One row: trend, last, maximum and minimum with their times (two-digit year), unit text.
 void rowToPanel(int panel, const Rows &rows, ShownPanel::Row &shown, int n, const float values[4],
                 std::uint32_t maxTime, std::uint32_t minTime, int unit) {
-  if (!shown.values || std::memcmp(shown.v, values, sizeof shown.v) != 0) {
-    SetCtrlVal(panel, *rows.trend[n], static_cast<double>(values[0]));
-    SetCtrlVal(panel, *rows.last[n], static_cast<double>(values[1]));
-    SetCtrlVal(panel, *rows.max[n], static_cast<double>(values[2]));
-    SetCtrlVal(panel, *rows.min[n], static_cast<double>(values[3]));
-    shown.values = true;
-    std::memcpy(shown.v, values, sizeof shown.v);
-  }
+  // The trend and the last value move on most samples, the extremes seldom: each value is
+  // compared (bit for bit) on its own.
+  int *const controls[4] = {rows.trend[n], rows.last[n], rows.max[n], rows.min[n]};
+  for (int i = 0; i < 4; ++i)
+    if (!shown.values || std::memcmp(&shown.v[i], &values[i], sizeof values[i]) != 0)
+      SetCtrlVal(panel, *controls[i], static_cast<double>(values[i]));
+  shown.values = true;
+  std::memcpy(shown.v, values, sizeof shown.v);
   // The times of the extremes stay while they stand: formatted again only when they move (or
   // their local time does).
   const int maxLocal = fw::cviGetLocalTimeStamp(static_cast<int>(maxTime));
@@ -319,6 +322,58 @@ void boxesToMarks(int panel, const Rows &rows, std::uint8_t *bits, std::size_t b
     return;
   }
   boxesToBits(panel, rows, bits);
+}
+
+// The units of the power means and of the means, with their factors: they follow the record's
+// measurement configuration alone (the means' quantities are part of it), so they are worked
+// out again only when it changed.
+struct Units {
+  bool valid = false;
+  MeasConfig config;
+  std::uint16_t power[kPowerMeans] = {}, mean[kMeanListSize] = {};
+  float powerFactor[kPowerMeans] = {}, meanFactor[kMeanListSize] = {};
+};
+const Units &unitsOf(const MeasConfig &c) {
+  static Units kept;
+  if (!kept.valid || !sameMeasConfig(kept.config, c)) {
+    kept.config = c;
+    for (int j = 0; j < kPowerMeans; ++j) {
+      kept.power[j] = visu::vmeanGetUnitCode(c, kPowerQuantity[j]);
+      kept.powerFactor[j] = fw::unitGetFactor(kept.power[j]);
+    }
+    for (int i = 0; i < kMeanListSize; ++i) {
+      kept.mean[i] = visu::vmeanGetUnitCode(c, c.mean.meanTypes[i]);
+      kept.meanFactor[i] = fw::unitGetFactor(kept.mean[i]);
+    }
+    kept.valid = true;
+  }
+  return kept;
+}
+
+// The name of a sample's quantity under the record's configuration (a name may speak of other
+// means of the configuration), made again only when either changed.
+const std::string &quantityName(const MeasConfig &c, int row, std::uint16_t quantity) {
+  struct Names {
+    bool valid = false;
+    MeasConfig config;
+    bool known[kMeanListSize] = {};
+    std::uint16_t quantity[kMeanListSize] = {};
+    std::string name[kMeanListSize];
+  };
+  static Names kept;
+  if (!kept.valid || !sameMeasConfig(kept.config, c)) {
+    kept.config = c;
+    std::fill(std::begin(kept.known), std::end(kept.known), false);
+    kept.valid = true;
+  }
+  const auto at = static_cast<std::size_t>(row);
+  if (!kept.known[at] || kept.quantity[at] != quantity) {
+    if (!meastypeGetTypeStr(c, quantity, kept.name[at]))
+      kept.name[at].clear();
+    kept.quantity[at] = quantity;
+    kept.known[at] = true;
+  }
+  return kept.name[at];
 }
 
 void precision(int panel, const Rows &rows) {
@@ -429,22 +484,20 @@ void vmeanCalcAdditionalValues(DeviceConfig &r, MeanSample &s) {
   // Each power mean in the unit it is shown with (P for Pin and Pout, Q for the four reactive
   // means, S for the apparent one), so a value always matches its unit text.
   const MeasConfig config = ostraMeasConfig(r); // once for the whole sample
+  const Units &units = unitsOf(config);
   for (int j = 0; j < kPowerMeans; ++j) {
-    const std::uint16_t unit = visu::vmeanGetUnitCode(config, kPowerQuantity[j]);
-    const float f = fw::unitGetFactor(unit);
+    const float f = units.powerFactor[j];
     scale(s.powerInterval[j], kPowerIntervals, f);
     scale(&s.powerTrend[j], 1, f);
     scale(&s.powerMax[j], 1, f);
     scale(&s.powerMin[j], 1, f);
-    s.powerUnit[j] = unit;
+    s.powerUnit[j] = units.power[j];
   }
   s.powerUnit[7] = 0;
   for (int i = 0; i < kMeanListSize; ++i) {
-    const std::uint16_t q = r.p.mean.meanTypes[i];
-    const std::uint16_t unit = visu::vmeanGetUnitCode(config, q);
-    s.meanQuantity[i] = q;
-    s.meanUnit[i] = unit;
-    const float d = fw::unitGetFactor(unit);
+    s.meanQuantity[i] = config.mean.meanTypes[i];
+    s.meanUnit[i] = units.mean[i];
+    const float d = units.meanFactor[i];
     for (float *v : {&s.meanLast[i], &s.meanTrend[i], &s.meanMax[i], &s.meanMin[i]})
       scale(v, 1, d);
   }
@@ -472,10 +525,13 @@ void vmeanVisuToPanel(DeviceConfig &r, int index) {
     for (int n = 0; n < kMeanListSize; ++n) {
       const float v[4] = {s.meanTrend[n], s.meanLast[n], s.meanMax[n], s.meanMin[n]};
       rowToPanel(vals, kValsRows, shown.rows[n], n, v, s.meanMaxTime[n], s.meanMinTime[n], s.meanUnit[n]);
-      std::string name;
-      if (!meastypeGetTypeStr(config, s.meanQuantity[n], name))
-        name.clear();
-      qxm::visu::TextToControl(vals, *kValsNames[n], name.c_str());
+      const std::string &name = quantityName(config, n, s.meanQuantity[n]);
+      ShownPanel::Row &row = shown.rows[n];
+      if (!row.named || row.name != name) {
+        qxm::visu::TextToControl(vals, *kValsNames[n], name.c_str());
+        row.named = true;
+        row.name = name;
+      }
     }
     marksToBoxes(vals, kValsRows, shown, s.meanReset, sizeof s.meanReset);
     GetPanelRevision(vals, &shown.revision);
@@ -489,7 +545,7 @@ void vmeanVisuToPanel(DeviceConfig &r, int index) {
     marksToBoxes(ints, kIntRows, shown, s.powerReset, sizeof s.powerReset);
     GetPanelRevision(ints, &shown.revision);
   }
-  device_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.time, 1);
+  vpageStamp(panel, VMEAN_DATE, VMEAN_TIME, s.time, 1);
 }
 
 void vmeanSetPrecision(DeviceConfig &r) {

@@ -20,7 +20,6 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/measurement/meastype.h>
 #include <qxm/visu/applied.h>
@@ -184,7 +183,11 @@ struct Held {
   MeterKey meter[24] = {}; // HT and LT of each line
   std::uint32_t box = 0;   // bit k: slot k ticked (the set boxes, then the reset boxes)
   HoursKey hours = {};
-  void forget() { meters = boxes = 0, hoursKnown = false; }
+  // The lines' visibility: the masks it was set from (the internal tab's upper six lines, the
+  // free tab's tariff and line masks).
+  bool linesKnown = false;
+  unsigned lines = 0;
+  void forget() { meters = boxes = 0, hoursKnown = linesKnown = false; }
 };
 
 using HeldPanels = mv::HeldPanels<Held>;
@@ -521,26 +524,40 @@ void vmetersVisibleControls(DeviceConfig &r, int index) {
     s.tariffMask = static_cast<std::uint16_t>(cmetersGetTariffMask(r));
   }
   // The lines' visibility follows the sample's masks alone: set only when they changed for the
-  // panel (nothing else shows or hides these lines).
-  struct FreeKey {
-    std::uint16_t tariffMask, freeVisible;
-    bool operator==(const FreeKey &) const = default;
+  // tab page, or something else changed the tab page since.
+  HeldPanels &held = heldPanels();
+  // True when the tab page must be set for these masks (then noted as set by the caller).
+  const auto stale = [&held](int p, unsigned lines, Held *&h) {
+    held.begin({p});
+    h = held.held(p);
+    return !(h && h->linesKnown && h->lines == lines);
   };
-  static mv::AppliedKeys<int> shownInt;
-  static mv::AppliedKeys<FreeKey> shownFree;
-  if (const int p = pInt(r); p > 0 && shownInt.take(p, (s.internalVisible >> 6) & 0x3F))
+  const auto shown = [](int p, unsigned lines, Held *h) {
+    if (!h)
+      return;
+    h->linesKnown = true;
+    h->lines = lines;
+    HeldPanels::end(p, h);
+  };
+  Held *h = nullptr;
+  if (const int p = pInt(r); p > 0 && stale(p, (s.internalVisible >> 6) & 0x3Fu, h)) {
     for (int n = 6; n < 12; ++n) {
       const IntLine &l = kInt[n];
       mv::VisibleLineInt(p, *l.text, *l.label, *l.ht, *l.unitHt, *l.lt, *l.unitLt, *l.set, *l.reset,
                          (s.internalVisible >> n) & 1);
     }
-  if (const int p = pFree(r); p > 0 && shownFree.take(p, FreeKey{s.tariffMask, s.freeVisible}))
+    shown(p, (s.internalVisible >> 6) & 0x3Fu, h);
+  }
+  const unsigned freeLines = static_cast<unsigned>(s.tariffMask) << 16 | s.freeVisible;
+  if (const int p = pFree(r); p > 0 && stale(p, freeLines, h)) {
     for (int i = 0; i < 7; ++i) {
       const FreeLine &l = kFree[i];
       const int position = cmetersGetModuleIndexFromMeterType(i);
       mv::VisibleLine(p, *l.label, *l.ht, *l.unitHt, *l.lt, *l.unitLt, *l.set, *l.reset, (s.tariffMask >> position) & 1,
                       (s.freeVisible >> i) & 1);
     }
+    shown(p, freeLines, h);
+  }
   int tab = 0;
   GetActiveTabPage(panel, VMETERS_TAB, &tab);
   for (const int *c :
@@ -565,7 +582,7 @@ void vmetersVisuToPanel(DeviceConfig &r, int index) {
     return;
   MetersSample s;
   std::memcpy(&s, rec, sizeof s);
-  device_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.time, 1);
+  vpageStamp(panel, VMETERS_DATE, VMETERS_TIME, s.time, 1);
   // The set boxes, then the reset boxes (as vmetersSetSet and vmetersSetReset give them).
   std::uint32_t wantInt = s.setInternal & 0xFFFu, wantFree = s.setFree & 0x7Fu;
   for (int n = 0; n < 12; ++n)

@@ -18,6 +18,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
 
 #include <algorithm>
@@ -38,9 +39,62 @@ void vpageHide(DeviceConfig &r, int type) {
 }
 
 void vpageTitle(DeviceConfig &r, int panelId, const std::string &page) {
-  const int panel = r.panels[static_cast<std::size_t>(panelId)];
-  if (panel > 0)
-    fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, page.c_str());
+  vpageSetTitle(r, r.panels[static_cast<std::size_t>(panelId)], page.c_str());
+}
+
+namespace {
+// The title bar as a panel holds it: its text, colours and character set.
+struct TitleLook {
+  std::string title;
+  int back = 0, colour = 0, charset = 0;
+  bool operator==(const TitleLook &) const = default;
+};
+bool readTitle(int panel, TitleLook &look) {
+  return GetPanelAttribute(panel, ATTR_TITLE, &look.title) >= 0 &&
+         GetPanelAttribute(panel, ATTR_TITLE_BACKCOLOR, &look.back) >= 0 &&
+         GetPanelAttribute(panel, ATTR_TITLE_COLOR, &look.colour) >= 0 &&
+         GetPanelAttribute(panel, ATTR_TITLE_CHARSET, &look.charset) >= 0;
+}
+
+// What a title set left on its panel: the title's makings, and the title bar the panel held
+// right after.
+struct TitleShown {
+  int addr = 0, charset = 0;
+  std::string description, page;
+  TitleLook look;
+};
+
+visu::PanelKeys<TitleShown> &titlesShown() {
+  static visu::PanelKeys<TitleShown> shown;
+  return shown;
+}
+} // namespace
+
+void vpageSetTitle(const DeviceConfig &r, int panel, const char *page) {
+  if (panel <= 0)
+    return;
+  const int addr = utilsGetCurrentDeviceAddr(r);
+  const int charset = fw::GetCharacterSetID();
+  const char *description = r.p.texts.description;
+  if (!page)
+    page = "";
+  TitleShown *held = titlesShown().find(panel);
+  // Composing the title and setting its five attributes costs several times reading them back:
+  // a panel whose title bar still shows what the same makings gave it is left.
+  if (held && held->addr == addr && held->charset == charset && held->description == description &&
+      held->page == page) {
+    TitleLook now;
+    if (readTitle(panel, now) && now == held->look)
+      return;
+  }
+  fw::cviSetDotNetPanelTitle(devGeraeteID, addr, panel, description, page);
+  TitleShown &t = held ? *held : titlesShown().add(panel);
+  t.addr = addr;
+  t.charset = charset;
+  t.description = description;
+  t.page = page;
+  if (!readTitle(panel, t.look))
+    titlesShown().forget(panel);
 }
 
 std::string vpageWord(int word) {

@@ -9,8 +9,11 @@
 #include <qxm/core/lang.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meastype.h>
+#include <qxm/ui/ui.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/unit_text.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -26,6 +29,9 @@ using namespace qxm::measurement;
 void vpageHide(DeviceConfig &r, int type);
 // The page title through the host: the record's description and the page's text.
 void vpageTitle(DeviceConfig &r, int panelId, const std::string &page);
+// The same on a panel, unless the panel still shows the title this gave it for the same
+// address, description, page text and character set (pages title themselves on every sample).
+void vpageSetTitle(const DeviceConfig &r, int panel, const char *page);
 // A word of the loaded language; empty when it has none.
 std::string vpageWord(int word);
 // The stamp's date (four-digit year when fourDigitYear, else two) and time; "---" when invalid.
@@ -137,6 +143,75 @@ template <class Sample> bool vpageSampleAt(DeviceConfig &r, int type, int index,
   std::memcpy(s, rec, sizeof *s);
   return true;
 }
+
+// A field of the sample at index read in place, for the traces that draw one field of every
+// sample (zero outside the history).
+template <class T> T vpageField(const drivercore::History &h, int index, std::size_t offset) {
+  T v{};
+  if (const char *rec = h.record(index))
+    std::memcpy(&v, rec + offset, sizeof v);
+  return v;
+}
+
+// What a page's showings gave each of a panel's controls, one slot a control: the key that
+// decided everything the showing sets on it (its value, text, visibility, ...), and the
+// control's revision right after the showing's last set of it. While that revision has not
+// moved nothing changed the control since (not the user, not other code), so a control whose
+// slot holds the key it would be shown from shows it already and is left. Asking for a
+// revision costs a fraction of a set, even of one that finds the value in place.
+template <class Key, std::size_t N> class HeldControls {
+  struct Slot {
+    Key key{};
+    std::uint64_t revision = 0;
+    bool known = false;
+  };
+  using Slots = std::array<Slot, N>;
+
+public:
+  // A showing's view of one panel's slots.
+  class On {
+  public:
+    On(int panel, Slots &slots) : panel_(panel), slots_(&slots) {}
+    // True when the control at slot shows what key gives it, nothing having changed it since.
+    bool holds(std::size_t slot, int control, const Key &key) const {
+      const Slot &s = (*slots_)[slot];
+      std::uint64_t now = 0;
+      return s.known && s.key == key && GetCtrlRevision(panel_, control, &now) >= 0 && now == s.revision;
+    }
+    // After the showing set the control from key (its last set of it in this showing).
+    void shown(std::size_t slot, int control, const Key &key) {
+      Slot &s = (*slots_)[slot];
+      s.key = key;
+      s.known = GetCtrlRevision(panel_, control, &s.revision) >= 0;
+    }
+    // set() run unless the control holds key already; then noted as shown.
+    template <class Set> void show(std::size_t slot, int control, const Key &key, Set set) {
+      if (holds(slot, control, key))
+        return;
+      set();
+      shown(slot, control, key);
+    }
+    // The key the control was shown from when nothing changed it since, else null.
+    const Key *unchanged(std::size_t slot, int control) const {
+      const Slot &s = (*slots_)[slot];
+      std::uint64_t now = 0;
+      return s.known && GetCtrlRevision(panel_, control, &now) >= 0 && now == s.revision ? &s.key : nullptr;
+    }
+
+  private:
+    int panel_;
+    Slots *slots_;
+  };
+
+  // The slots of a panel (none known for a panel not seen before); good until the next on().
+  On on(int panel) {
+    Slots *slots = held_.find(panel);
+    return On(panel, slots ? *slots : held_.add(panel));
+  }
+
+private:
+  visu::PanelKeys<Slots> held_;
+};
 
 // The slide over a history of count samples at the sample to show: index, or the newest for -1
 // or an index outside. An empty history leaves the slide at -1 of -1, or at 0 of 0 with
