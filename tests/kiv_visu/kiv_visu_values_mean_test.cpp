@@ -217,5 +217,34 @@ TEST_F(KivMeanShown, AReadingTakesTheBoxesAsTheyStand) {
   EXPECT_EQ(newestBits(), std::uint64_t{1} << (36 + 11));
 }
 
+// A reading takes the quantities, units and factors of the parameters at its time: after the
+// ratings or a group's entry changed, the next reading shows the new ones, and the old ones
+// again when they come back.
+TEST_F(KivMeanShown, AReadingTakesTheUnitsOfTheParametersOfItsTime) {
+  kv::visuDisplayPanel(r, kPage);
+  ui.commit(panel(), kv::VMEAN_ID_START);
+  ui.commit(panel(), kv::VMEAN_ID_STOP);
+  const auto row3 = [&] {
+    char unit[32] = {}, name[32] = {};
+    double last = 0;
+    GetCtrlVal(panel(), kv::VMEAN_U3, unit);
+    GetCtrlVal(panel(), kv::VMEAN_M3, name);
+    GetCtrlVal(panel(), kv::VMEAN_LAST3, &last);
+    return std::string(name) + " " + std::to_string(last) + " " + unit;
+  };
+  tick();
+  EXPECT_EQ(row3(), "U1N 0.202000 kV");
+  r->p.meas.vtPrimary = 400.0f;
+  tick();
+  EXPECT_EQ(row3(), "U1N 202.000000 V");
+  r->p.mean.group[0].offset[2] = 4;
+  tick();
+  EXPECT_EQ(row3(), "U2N 202.000000 V");
+  r->p.meas.vtPrimary = 20000.0f;
+  r->p.mean.group[0].offset[2] = 2;
+  tick();
+  EXPECT_EQ(row3(), "U1N 0.202000 kV");
+}
+
 } // namespace
 } // namespace kivtest

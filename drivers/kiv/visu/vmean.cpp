@@ -32,7 +32,9 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 namespace qxm::kiv {
 
@@ -243,27 +245,56 @@ void vmeanConverBaseOffset(int attribute, std::uint16_t *type, std::uint16_t *of
   *offset = static_cast<std::uint16_t>(2 + 8 * direction + 2 * phase);
 }
 
+namespace {
+// The rows' quantities, units and factors follow the record's parameters alone (the mean
+// groups, the measurement block, the fitting, the modules' channels): worked out again only
+// when the parameters differ, byte for byte, from those they were last worked out from, as
+// working them out for 24 rows on every reading cost more than the rest of its completion.
+struct MeanRowWords {
+  std::unique_ptr<KivParams> params;
+  KivMeanGroupWords words[2] = {};
+  float factor[2][kMeanRows] = {};
+};
+const MeanRowWords &meanRowWords(const DeviceConfig &record) {
+  static_assert(std::is_trivially_copyable_v<KivParams>);
+  thread_local MeanRowWords rows;
+  if (rows.params && std::memcmp(rows.params.get(), &record.p, sizeof record.p) == 0)
+    return rows;
+  if (!rows.params)
+    rows.params = std::make_unique<KivParams>();
+  std::memcpy(rows.params.get(), &record.p, sizeof record.p);
+  const KivMeasTypeView view = meastypeView(record);
+  for (int g = 0; g < 2; ++g)
+    for (int i = 0; i < kMeanRows; ++i) {
+      const KivMeanGroup &cfg = record.p.mean.group[g];
+      std::uint16_t type = cfg.type[i], offset = cfg.offset[i];
+      vmeanConverBaseOffset(cfg.period[i], &type, &offset);
+      const auto unit =
+          static_cast<std::uint16_t>(cmeasGetUnitCode(view, type, offset) + cmeasGetUnitVorsatz(&record, type, offset));
+      rows.words[g].type[i] = type;
+      rows.words[g].offset[i] = offset;
+      rows.words[g].unit[i] = unit;
+      rows.factor[g][i] = fw::unitGetFactor(unit);
+    }
+  return rows;
+}
+} // namespace
+
 void vmeanCalcUnusedValues(DeviceConfig *record) {
   drivercore::History *h = history(record);
   if (!h || h->count() <= 0)
     return;
   KivMeanSample &s = *reinterpret_cast<KivMeanSample *>(h->last());
-  const KivMeasTypeView view = meastypeView(*record);
-  for (int i = 0; i < kMeanRows; ++i)
-    for (int g = 0; g < 2; ++g) {
-      const KivMeanGroup &cfg = record->p.mean.group[g];
-      std::uint16_t type = cfg.type[i], offset = cfg.offset[i];
-      vmeanConverBaseOffset(cfg.period[i], &type, &offset);
-      const auto unit =
-          static_cast<std::uint16_t>(cmeasGetUnitCode(view, type, offset) + cmeasGetUnitVorsatz(record, type, offset));
-      s.words[g].type[i] = type;
-      s.words[g].offset[i] = offset;
-      s.words[g].unit[i] = unit;
-      const float factor = fw::unitGetFactor(unit);
-      KivMeanGroupImage &v = s.group[g];
+  const MeanRowWords &rows = meanRowWords(*record);
+  for (int g = 0; g < 2; ++g) {
+    s.words[g] = rows.words[g];
+    KivMeanGroupImage &v = s.group[g];
+    for (int i = 0; i < kMeanRows; ++i) {
+      const float factor = rows.factor[g][i];
       for (float *value : {&v.trend[i], &v.last[i], &v.max[i], &v.min[i]})
         *value /= factor;
     }
+  }
 }
 
 void vmeanVisuToPanel(DeviceConfig *record, int index) { show(record, index, false); }
