@@ -27,7 +27,6 @@
 
 #include <array>
 #include <bit>
-#include <bitset>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -419,33 +418,37 @@ visu::AppliedKeys<visu::DecimalsKey> &shownDecimals() {
   static visu::AppliedKeys<visu::DecimalsKey> keys;
   return keys;
 }
-// The prefixes the unit texts of each panel were last set for.
-struct UnitsKey {
-  int voltage, current, power;
-  bool operator==(const UnitsKey &) const = default;
-};
-visu::AppliedKeys<UnitsKey> &shownUnits() {
-  static visu::AppliedKeys<UnitsKey> keys;
-  return keys;
-}
-// The value each value control of a panel was last given, bit for bit (a -0 is not a 0), by
-// control id (the page's ids stay below this; one above is set every time). Only this page
-// writes them.
+// What each value and unit control of a panel was last given, by control id (the page's ids
+// stay below this; one above is written every time): the value bit for bit (a -0 is not a 0)
+// or the unit's prefix, and the control's revision after. A control is written again when it
+// would be given something else, or when anything changed it since (other code, a start):
+// then with its decimals, as the page gave them.
 constexpr std::size_t kValueControls = 160;
+constexpr std::uint64_t kUnknown = ~std::uint64_t{0}; // no control has this revision
 struct ShownValues {
   std::array<std::uint64_t, kValueControls> bits{};
-  std::bitset<kValueControls> given;
-  // True when the control must be given the value (it is then taken as given).
-  bool take(int control, double value) {
+  std::array<std::uint64_t, kValueControls> revision;
+  ShownValues() { revision.fill(kUnknown); }
+  enum Need { kNothing, kValue, kAll };
+  // What the control needs for the value: nothing, the value alone (it holds the page's
+  // decimals), or the value and its decimals.
+  Need need(int panel, int control, std::uint64_t b) const {
     if (control < 0 || control >= static_cast<int>(kValueControls))
-      return true;
+      return kAll;
     const auto n = static_cast<std::size_t>(control);
-    const auto b = std::bit_cast<std::uint64_t>(value);
-    if (given[n] && bits[n] == b)
-      return false;
-    given[n] = true;
+    std::uint64_t now = 0;
+    if (revision[n] == kUnknown || GetCtrlRevision(panel, control, &now) < 0 || now != revision[n])
+      return kAll;
+    return bits[n] == b ? kNothing : kValue;
+  }
+  // After the control was written.
+  void given(int panel, int control, std::uint64_t b) {
+    if (control < 0 || control >= static_cast<int>(kValueControls))
+      return;
+    const auto n = static_cast<std::size_t>(control);
     bits[n] = b;
-    return true;
+    if (GetCtrlRevision(panel, control, &revision[n]) < 0)
+      revision[n] = kUnknown;
   }
 };
 ShownValues &shownValues(int panel) {
@@ -587,31 +590,38 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   const float un = s.uNenn, in = s.iNenn, pn = un * in;
   const int iU = measurement::cmeasCalcUnitIndex(un, 1), iI = measurement::cmeasCalcUnitIndex(in, 1),
             iP = measurement::cmeasCalcPowerIndex(un, in);
-  // The unit texts follow the prefixes alone, and nothing else on the page writes them.
-  if (shownUnits().take(panel, UnitsKey{iU, iI, iP})) {
-    for (int c :
-         {VMEAS_UU1N, VMEAS_UU2N, VMEAS_UU3N, VMEAS_UU12, VMEAS_UU23, VMEAS_UU31, VMEAS_UUMEAN, VMEAS_UUNE, VMEAS_UU})
-      SetCtrlVal(panel, c, unitOf(kVoltageUnits, iU));
-    for (int c : {VMEAS_UI, VMEAS_UI1, VMEAS_UI2, VMEAS_UI3, VMEAS_UIN, VMEAS_UIMEAN})
-      SetCtrlVal(panel, c, unitOf(kCurrentUnits, iI));
-    SetCtrlVal(panel, VMEAS_UP, unitOf(kPowerUnits[0], iP));
-    SetCtrlVal(panel, VMEAS_UQ, unitOf(kPowerUnits[1], iP));
-    SetCtrlVal(panel, VMEAS_US, unitOf(kPowerUnits[2], iP));
-  }
-  // The values' decimals follow the nominal values and the network form, which decides which
-  // fields are written: set again only when one of them changed for this panel.
-  const bool decimals = shownDecimals().take(panel, visu::DecimalsKey{form, un, in});
-  // A value the control was given last is not given again.
   ShownValues &given = shownValues(panel);
-  const auto changed = [&given](int control, double value) { return given.take(control, value); };
+  // The unit texts follow the prefixes alone: a unit control is written when its prefix
+  // changed or something changed the control since.
+  const auto unit = [&](int control, int prefix, const char *text) {
+    if (given.need(panel, control, static_cast<std::uint64_t>(prefix)) == ShownValues::kNothing)
+      return;
+    SetCtrlVal(panel, control, text);
+    given.given(panel, control, static_cast<std::uint64_t>(prefix));
+  };
+  for (int c :
+       {VMEAS_UU1N, VMEAS_UU2N, VMEAS_UU3N, VMEAS_UU12, VMEAS_UU23, VMEAS_UU31, VMEAS_UUMEAN, VMEAS_UUNE, VMEAS_UU})
+    unit(c, iU, unitOf(kVoltageUnits, iU));
+  for (int c : {VMEAS_UI, VMEAS_UI1, VMEAS_UI2, VMEAS_UI3, VMEAS_UIN, VMEAS_UIMEAN})
+    unit(c, iI, unitOf(kCurrentUnits, iI));
+  unit(VMEAS_UP, iP, unitOf(kPowerUnits[0], iP));
+  unit(VMEAS_UQ, iP, unitOf(kPowerUnits[1], iP));
+  unit(VMEAS_US, iP, unitOf(kPowerUnits[2], iP));
+  // The values' decimals follow the nominal values and the network form, which decides which
+  // fields are written: set again only when one of them changed for this panel, or with a
+  // value whose control something changed since.
+  const bool decimals = shownDecimals().take(panel, visu::DecimalsKey{form, un, in});
   const auto shownAs = [&](int control, float v, int prefix, float reference) {
     const double value = static_cast<double>(v) / visu::vmeasPrefixFactor(prefix);
-    if (decimals) {
-      changed(control, value);
+    const auto b = std::bit_cast<std::uint64_t>(value);
+    const ShownValues::Need need = given.need(panel, control, b);
+    if (decimals || need == ShownValues::kAll)
       vmeasValueToControl(panel, control, v, prefix, reference);
-    } else if (changed(control, value)) {
+    else if (need == ShownValues::kValue)
       SetCtrlVal(panel, control, value);
-    }
+    else
+      return;
+    given.given(panel, control, b);
   };
   const auto volt = [&](int control, int k) { shownAs(control, s.v[k], iU, un); };
   const auto amp = [&](int control, int k) { shownAs(control, s.v[k], iI, in); };
@@ -648,9 +658,14 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   amp(VMEAS_IMEAN, kmIMEAN);
   const int factors[] = {VMEAS_PF,  VMEAS_PF1, VMEAS_PF2, VMEAS_PF3, VMEAS_QF,  VMEAS_QF1,
                          VMEAS_QF2, VMEAS_QF3, VMEAS_LF,  VMEAS_LF1, VMEAS_LF2, VMEAS_LF3};
-  for (int k = 0; k < 12; ++k)
-    if (const double value = static_cast<double>(s.v[kmPF + k]); changed(factors[k], value))
+  for (int k = 0; k < 12; ++k) {
+    const double value = static_cast<double>(s.v[kmPF + k]);
+    const auto b = std::bit_cast<std::uint64_t>(value);
+    if (given.need(panel, factors[k], b) != ShownValues::kNothing) {
       SetCtrlVal(panel, factors[k], value);
+      given.given(panel, factors[k], b);
+    }
+  }
   char text[32];
   const float f = s.v[kmF];
   if (low > f)
