@@ -20,6 +20,12 @@ namespace {
 
 constexpr int kPage = 1;
 
+std::string labelText(int panel, int control) {
+  char t[256] = {};
+  GetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, t);
+  return t;
+}
+
 class KivVmeasWritten : public Core {
 protected:
   void SetUp() override {
@@ -52,12 +58,27 @@ protected:
       std::snprintf(bits, sizeof bits, "%a/%d ", v, qxm::test::attr(p, c, ATTR_PRECISION));
       o += bits;
     }
+    // The connection check: its lamps and the labels and visibility it gives the values.
+    for (int c : {kv::VMEAS_SKLEMM, kv::VMEAS_KLED,  kv::VMEAS_SOK,   kv::VMEAS_ST1,   kv::VMEAS_ST2,   kv::VMEAS_ST3,
+                  kv::VMEAS_ST4,    kv::VMEAS_SOPEN, kv::VMEAS_SVERT, kv::VMEAS_SVERP, kv::VMEAS_SNULL, kv::VMEAS_UNBU,
+                  kv::VMEAS_SPERC,  kv::VMEAS_U1N,   kv::VMEAS_U2N,   kv::VMEAS_U3N,   kv::VMEAS_U12,   kv::VMEAS_U23,
+                  kv::VMEAS_U31,    kv::VMEAS_I1,    kv::VMEAS_I2,    kv::VMEAS_I3})
+      o += std::to_string(qxm::test::attr(p, c, ATTR_VISIBLE)) + "/" +
+           std::to_string(qxm::test::attr(p, c, ATTR_LABEL_COLOR)) + "/" + labelText(p, c) + " ";
+    for (int c : {kv::VMEAS_KLED, kv::VMEAS_ST1, kv::VMEAS_ST2, kv::VMEAS_ST3, kv::VMEAS_ST4, kv::VMEAS_UNBU}) {
+      double v = 0;
+      GetCtrlVal(p, c, &v);
+      o += std::to_string(v) + " ";
+    }
     return o;
   }
   // A panel built afresh and given the recorded sample once, in the page's place for the call.
   std::string lookAfresh() {
     int &slot = kv::visuPanelSlot(r, kPage);
     const int shown = slot, fresh = kv::BuildVMEAS(0);
+    int check = 0;
+    GetCtrlVal(panel(), kv::VMEAS_ANSCHL, &check);
+    SetCtrlVal(fresh, kv::VMEAS_ANSCHL, check);
     slot = fresh;
     kv::vmeasVisuToPanel(r, -1);
     slot = shown;
@@ -93,6 +114,25 @@ TEST_F(KivVmeasWritten, ControlsOtherCodeChangedAreWrittenAgain) {
          SetCtrlVal(panel(), kv::VMEAS_U3N, 0.0);
        }},
       {"kilovolts, a unit written over", [&] { sample().uNenn = 20000, SetCtrlVal(panel(), kv::VMEAS_UU1N, "V"); }},
+      {"the check on", [&] { SetCtrlVal(panel(), kv::VMEAS_ANSCHL, 1); }},
+      {"a lamp, a label and the unbalance set by other code",
+       [&] {
+         SetCtrlAttribute(panel(), kv::VMEAS_SOK, ATTR_VISIBLE, 0);
+         SetCtrlVal(panel(), kv::VMEAS_KLED, 1);
+         SetCtrlAttribute(panel(), kv::VMEAS_U2N, ATTR_LABEL_COLOR, 0x00FF00);
+         SetCtrlAttribute(panel(), kv::VMEAS_U1N, ATTR_LABEL_COLOR, 0);
+         SetCtrlAttribute(panel(), kv::VMEAS_I3, ATTR_LABEL_COLOR, 0x0000FF);
+         SetCtrlAttribute(panel(), kv::VMEAS_UNBU, ATTR_VISIBLE, 1);
+       }},
+      {"lamps alone set by other code",
+       [&] {
+         SetCtrlAttribute(panel(), kv::VMEAS_SOK, ATTR_VISIBLE, 1);
+         SetCtrlVal(panel(), kv::VMEAS_ST3, 1);
+       }},
+      {"a phase swapped", [&] { sample().v[kv::kmPF2] = -0.45f; }},
+      {"a label set by other code while swapped",
+       [&] { SetCtrlAttribute(panel(), kv::VMEAS_U3N, ATTR_LABEL_COLOR, 0); }},
+      {"the check off", [&] { SetCtrlVal(panel(), kv::VMEAS_ANSCHL, 0); }},
       {"the same again at the end", [] {}},
   };
   for (const auto &step : steps) {

@@ -239,6 +239,53 @@ KivConnectionCheckCode vmeasGetAnschlErr(const KivMeasSample *s) {
 }
 
 namespace {
+// What each value and unit control of a panel was last given, by control id (the page's ids
+// stay below this; one above is written every time): the value bit for bit (a -0 is not a 0)
+// or the unit's prefix, and the control's revision after. A control is written again when it
+// would be given something else, or when anything changed it since (other code, a start):
+// then with its decimals, as the page gave them.
+constexpr std::size_t kValueControls = 160;
+constexpr std::uint64_t kUnknown = ~std::uint64_t{0}; // no control has this revision
+struct ShownValues {
+  std::array<std::uint64_t, kValueControls> bits{};
+  std::array<std::uint64_t, kValueControls> revision;
+  ShownValues() { revision.fill(kUnknown); }
+  enum Need { kNothing, kValue, kAll };
+  // What the control needs for the value: nothing, the value alone (it holds the page's
+  // decimals), or the value and its decimals.
+  Need need(int panel, int control, std::uint64_t b) const {
+    if (control < 0 || control >= static_cast<int>(kValueControls))
+      return kAll;
+    const auto n = static_cast<std::size_t>(control);
+    std::uint64_t now = 0;
+    if (revision[n] == kUnknown || GetCtrlRevision(panel, control, &now) < 0 || now != revision[n])
+      return kAll;
+    return bits[n] == b ? kNothing : kValue;
+  }
+  // Whether the control holds what the page gave it last, nothing having changed it since.
+  bool holds(int panel, int control) const {
+    if (control < 0 || control >= static_cast<int>(kValueControls))
+      return false;
+    const auto n = static_cast<std::size_t>(control);
+    std::uint64_t now = 0;
+    return revision[n] != kUnknown && GetCtrlRevision(panel, control, &now) >= 0 && now == revision[n];
+  }
+  // After the control was written.
+  void given(int panel, int control, std::uint64_t b) {
+    if (control < 0 || control >= static_cast<int>(kValueControls))
+      return;
+    const auto n = static_cast<std::size_t>(control);
+    bits[n] = b;
+    if (GetCtrlRevision(panel, control, &revision[n]) < 0)
+      revision[n] = kUnknown;
+  }
+};
+ShownValues &shownValues(int panel) {
+  static visu::PanelKeys<ShownValues> values;
+  ShownValues *v = values.find(panel);
+  return v ? *v : values.add(panel);
+}
+
 // What the lamps of a panel were set for: the switch and the check code decide them (a code
 // with open inputs leaves the names as the code before gave them, so the same code again
 // changes nothing either), and nothing else on the page sets them.
@@ -247,9 +294,27 @@ struct LampsKey {
   KivConnectionCheckCode code;
   bool operator==(const LampsKey &) const = default;
 };
-visu::AppliedKeys<LampsKey> &shownLamps() {
-  static visu::AppliedKeys<LampsKey> keys;
-  return keys;
+// The controls only the lamps write, and their revisions after the lamps were last set.
+constexpr int *kLampControls[] = {&VMEAS_SKLEMM, &VMEAS_KLED,  &VMEAS_ST1,   &VMEAS_ST2,   &VMEAS_ST3, &VMEAS_ST4,
+                                  &VMEAS_SOPEN,  &VMEAS_SVERT, &VMEAS_SVERP, &VMEAS_SNULL, &VMEAS_SOK, &VMEAS_SPERC};
+// The values whose labels (colour, name) and, for the unbalance, visibility the lamps set: as
+// the page writes their values too, their revisions are those the values left (ShownValues).
+constexpr int *kLampValues[] = {&VMEAS_U1N, &VMEAS_U2N, &VMEAS_U3N, &VMEAS_U12, &VMEAS_U23,
+                                &VMEAS_U31, &VMEAS_I1,  &VMEAS_I2,  &VMEAS_I3,  &VMEAS_UNBU};
+struct LampsShown {
+  LampsKey key{};
+  bool known = false;
+  std::uint64_t revision[std::size(kLampControls)] = {};
+};
+bool unchangedSince(int panel, int control, std::uint64_t revision) {
+  std::uint64_t now = 0;
+  return GetCtrlRevision(panel, control, &now) >= 0 && now == revision;
+}
+void setLamps(int panel, int on, KivConnectionCheckCode code);
+LampsShown &shownLamps(int panel) {
+  static visu::PanelKeys<LampsShown> keys;
+  LampsShown *l = keys.find(panel);
+  return l ? *l : keys.add(panel);
 }
 } // namespace
 
@@ -258,8 +323,28 @@ void vmeasAnschlToPanel(int panel, KivConnectionCheckCode code) {
   GetCtrlVal(panel, VMEAS_ANSCHL, &on);
   if (!on)
     code = 0;
-  if (!shownLamps().take(panel, LampsKey{on != 0, code}))
+  // Set again when the switch or the code changed, or when something changed a lamp or a
+  // labelled value since (its revision then not the one the page left).
+  LampsShown &lamps = shownLamps(panel);
+  const LampsKey key{on != 0, code};
+  const ShownValues &given = shownValues(panel);
+  bool held = lamps.known && lamps.key == key;
+  for (std::size_t k = 0; held && k < std::size(kLampControls); ++k)
+    held = unchangedSince(panel, *kLampControls[k], lamps.revision[k]);
+  for (std::size_t k = 0; held && k < std::size(kLampValues); ++k)
+    held = given.holds(panel, *kLampValues[k]);
+  if (held)
     return;
+  setLamps(panel, on, code);
+  lamps.key = key;
+  lamps.known = true;
+  for (std::size_t k = 0; k < std::size(kLampControls); ++k)
+    if (GetCtrlRevision(panel, *kLampControls[k], &lamps.revision[k]) < 0)
+      lamps.known = false;
+}
+
+namespace {
+void setLamps(int panel, int on, KivConnectionCheckCode code) {
   for (int c : {VMEAS_SKLEMM, VMEAS_KLED, VMEAS_ST1, VMEAS_ST2, VMEAS_ST3, VMEAS_ST4, VMEAS_SOPEN, VMEAS_SVERT,
                 VMEAS_SVERP, VMEAS_SNULL})
     SetCtrlAttribute(panel, c, ATTR_VISIBLE, on ? 1 : 0);
@@ -285,6 +370,7 @@ void vmeasAnschlToPanel(int panel, KivConnectionCheckCode code) {
   visu::SetUxNLabel(panel, VMEAS_U2N, code, 1u << 17, 1u << 18, "U1N", "U3N", "U2N");
   visu::SetUxNLabel(panel, VMEAS_U3N, code, 1u << 18, 1u << 19, "U2N", "U1N", "U3N");
 }
+} // namespace
 
 // ---- the page ----
 
@@ -417,44 +503,6 @@ namespace {
 visu::AppliedKeys<visu::DecimalsKey> &shownDecimals() {
   static visu::AppliedKeys<visu::DecimalsKey> keys;
   return keys;
-}
-// What each value and unit control of a panel was last given, by control id (the page's ids
-// stay below this; one above is written every time): the value bit for bit (a -0 is not a 0)
-// or the unit's prefix, and the control's revision after. A control is written again when it
-// would be given something else, or when anything changed it since (other code, a start):
-// then with its decimals, as the page gave them.
-constexpr std::size_t kValueControls = 160;
-constexpr std::uint64_t kUnknown = ~std::uint64_t{0}; // no control has this revision
-struct ShownValues {
-  std::array<std::uint64_t, kValueControls> bits{};
-  std::array<std::uint64_t, kValueControls> revision;
-  ShownValues() { revision.fill(kUnknown); }
-  enum Need { kNothing, kValue, kAll };
-  // What the control needs for the value: nothing, the value alone (it holds the page's
-  // decimals), or the value and its decimals.
-  Need need(int panel, int control, std::uint64_t b) const {
-    if (control < 0 || control >= static_cast<int>(kValueControls))
-      return kAll;
-    const auto n = static_cast<std::size_t>(control);
-    std::uint64_t now = 0;
-    if (revision[n] == kUnknown || GetCtrlRevision(panel, control, &now) < 0 || now != revision[n])
-      return kAll;
-    return bits[n] == b ? kNothing : kValue;
-  }
-  // After the control was written.
-  void given(int panel, int control, std::uint64_t b) {
-    if (control < 0 || control >= static_cast<int>(kValueControls))
-      return;
-    const auto n = static_cast<std::size_t>(control);
-    bits[n] = b;
-    if (GetCtrlRevision(panel, control, &revision[n]) < 0)
-      revision[n] = kUnknown;
-  }
-};
-ShownValues &shownValues(int panel) {
-  static visu::PanelKeys<ShownValues> values;
-  ShownValues *v = values.find(panel);
-  return v ? *v : values.add(panel);
 }
 } // namespace
 
@@ -676,7 +724,12 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
     vmeasFrequencyText(text, static_cast<double>(f));
   SetCtrlVal(panel, VMEAS_F, text);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
-  SetCtrlVal(panel, VMEAS_UNBU, s.unbalance / 10.0);
+  const double unbalance = s.unbalance / 10.0;
+  if (const auto b = std::bit_cast<std::uint64_t>(unbalance);
+      given.need(panel, VMEAS_UNBU, b) != ShownValues::kNothing) {
+    SetCtrlVal(panel, VMEAS_UNBU, unbalance);
+    given.given(panel, VMEAS_UNBU, b);
+  }
   PhasorSystemRecord p;
   p.netzform = form;
   p.linksdrehend = (s.system & 0x800) ? 0 : 1;
