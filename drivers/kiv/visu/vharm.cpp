@@ -391,7 +391,7 @@ void vharmVisuToPanel(DeviceConfig *record, int index) {
   // The bars follow the sample's own network form, as its names and visibility do.
   const unsigned lineMask = static_cast<unsigned>(measurement::cmeasLineMask(s.netForm));
   const int ku = measurement::cmeasCalcUnitIndex(s.uNom, 1), ki = measurement::cmeasCalcUnitIndex(s.iNom, 1);
-  device_clock::cclockTimeStampToControl(panelOf(record), VHARM_DATE, VHARM_TIME, s.stamp, 1);
+  visu::StampToControls(device_clock::cclockTimeStampToControl, panelOf(record), VHARM_DATE, VHARM_TIME, s.stamp, 1);
   const int thd[3] = {VHARMU_U1, VHARMU_U2, VHARMU_U3}, tdd[3] = {VHARMI_I1, VHARMI_I2, VHARMI_I3};
   for (int n = 0; n < 3; ++n) {
     SetCtrlVal(u, thd[n], static_cast<double>(s.thd[n]));

@@ -1,0 +1,110 @@
+// The Kiv harmonics and harmonic maxima pages show their sample's date and time as a panel
+// built afresh and given the sample once, whatever changed between two shows: the stamp, the
+// time zone, the date format, the texts written by other code.
+#include "meas_device.h"
+
+#include <qxm/framework/exports.h>
+#include <qxm/kiv/panels/vharm.h>
+#include <qxm/kiv/panels/vharmmax.h>
+#include <qxm/kiv/visu/frame.h>
+#include <qxm/kiv/visu/vharm.h>
+#include <qxm/kiv/visu/vharmmax.h>
+#include <qxm/kiv/visu/visu.h>
+
+#include "qxm/panel_readers.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kivtest {
+namespace {
+
+constexpr int kAddr = 0x10005;
+
+struct Page {
+  const char *name;
+  int page;
+  const int &start, &date, &time;
+  void (*show)(kv::DeviceConfig *, int);
+};
+
+class KivHarmStamp : public Core {
+protected:
+  void SetUp() override {
+    Core::SetUp();
+    measDevice(device(), 400.0f, healthy());
+    r = &addDevice(kAddr);
+    savedLocal = qxm::framework::DeviceImportsTable.GetLocalTimeStamp;
+    savedDateFormat = qxm::framework::DateFormatCode;
+  }
+  void TearDown() override {
+    qxm::framework::DeviceImportsTable.GetLocalTimeStamp = savedLocal;
+    qxm::framework::DateFormatCode = savedDateFormat;
+    Core::TearDown();
+  }
+  static std::string stampOf(int panel, const Page &p) {
+    return qxm::test::text(panel, p.date) + " " + qxm::test::text(panel, p.time);
+  }
+  // The date and time a panel built afresh shows for the newest sample; the page's own panel
+  // stays as it was.
+  std::string fresh(const Page &p) {
+    int &slot = kv::visuPanelSlot(r, p.page);
+    const int kept = slot;
+    slot = -1;
+    kv::visuDisplayPanel(r, p.page);
+    const int panel = slot;
+    p.show(r, -1);
+    const std::string s = stampOf(panel, p);
+    DiscardPanel(panel);
+    slot = kept;
+    return s;
+  }
+
+  kv::DeviceConfig *r = nullptr;
+  decltype(qxm::framework::DeviceImportsTable.GetLocalTimeStamp) savedLocal = nullptr;
+  int savedDateFormat = 0;
+};
+
+TEST_F(KivHarmStamp, TheSampleStampIsShownAsOnAFreshPanel) {
+  const Page pages[] = {
+      {"harmonics", 3, kv::VHARM_ID_START, kv::VHARM_DATE, kv::VHARM_TIME, kv::vharmVisuToPanel},
+      {"harmonic maxima", 4, kv::VHARMMAX_ID_START, kv::VHARMMAX_DATE, kv::VHARMMAX_TIME, kv::vharmmaxVisuToPanel},
+  };
+  for (const Page &p : pages) {
+    SCOPED_TRACE(p.name);
+    kv::visuDisplayPanel(r, p.page);
+    const int panel = kv::visuPanelOf(r, p.page);
+    ASSERT_GT(panel, 0);
+    ui.commit(panel, p.start);
+    ASSERT_GT(kv::visuGetNumSamples(r, p.page), 0);
+    std::uint32_t &stamp =
+        *reinterpret_cast<std::uint32_t *>(kv::visuHistory(r, p.page)->record(kv::visuGetNumSamples(r, p.page) - 1));
+    const struct {
+      const char *change;
+      std::function<void()> apply;
+    } steps[] = {
+        {"the same sample", [] {}},
+        {"another stamp", [&] { stamp = 1765432100u; }},
+        {"the date and the time written by other code",
+         [&] {
+           SetCtrlVal(panel, p.date, "01.01.99");
+           SetCtrlVal(panel, p.time, "12:00:00");
+         }},
+        {"another time zone",
+         [] { qxm::framework::DeviceImportsTable.GetLocalTimeStamp = [](int s) { return s + 7200; }; }},
+        {"another date format", [&] { qxm::framework::DateFormatCode = savedDateFormat == 1 ? 2 : 1; }},
+    };
+    for (const auto &st : steps) {
+      SCOPED_TRACE(st.change);
+      st.apply();
+      p.show(r, -1);
+      EXPECT_EQ(stampOf(panel, p), fresh(p));
+    }
+    qxm::framework::DeviceImportsTable.GetLocalTimeStamp = savedLocal;
+    qxm::framework::DateFormatCode = savedDateFormat;
+  }
+}
+
+} // namespace
+} // namespace kivtest
