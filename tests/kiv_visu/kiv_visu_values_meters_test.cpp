@@ -27,7 +27,8 @@ namespace {
 constexpr int kAddr = 0x10005;
 constexpr int kPage = 5;
 
-// Every live control but the reading lamp: visibility, label, text, number (bit for bit).
+// Every live control but the reading lamp: visibility, dimming, label, text, number (bit for
+// bit).
 std::string look(int panel) {
   const qxui::Panel *p = qxui::findPanel(panel);
   if (!p)
@@ -36,8 +37,8 @@ std::string look(int panel) {
   for (const qxui::Control &c : p->controls) {
     if (!c.live() || c.id == kv::VMETERS_LED)
       continue;
-    o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << " '" << c.label << "' '" << c.text << "' "
-      << std::bit_cast<std::uint64_t>(c.number) << "\n";
+    o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << ((c.flags & qxui::CF_DIMMED) ? 1 : 0) << " '"
+      << c.label << "' '" << c.text << "' " << std::bit_cast<std::uint64_t>(c.number) << "\n";
   }
   return o.str();
 }
@@ -79,6 +80,8 @@ protected:
 };
 
 TEST_F(KivMetersReading, EveryChangeBetweenReadingsIsShown) {
+  const std::uint8_t bus = r->p.ident.busType;
+  ASSERT_NE(bus, 3);
   struct Step {
     const char *change;
     std::function<void()> apply;
@@ -101,6 +104,12 @@ TEST_F(KivMetersReading, EveryChangeBetweenReadingsIsShown) {
          SetCtrlVal(panel(), kv::VMETERS_TIME, "12:00:00");
          tick();
        }},
+      {"the tariff toggle dimmed by other code",
+       [&] { SetCtrlAttribute(panel(), kv::VMETERS_TOGGLETARIFF, ATTR_DIMMED, 1), tick(); }},
+      {"a device on another bus", [&] { r->p.ident.busType = 3, tick(); }},
+      {"the toggle undimmed by other code",
+       [&] { SetCtrlAttribute(panel(), kv::VMETERS_TOGGLETARIFF, ATTR_DIMMED, 0), tick(); }},
+      {"the bus as it was", [&] { r->p.ident.busType = bus, tick(); }},
       {"the name back", [&] { std::memset(r->p.io[1].descr[2], 0, sizeof r->p.io[1].descr[2]), tick(); }},
   };
   for (const Step &st : steps) {

@@ -532,7 +532,23 @@ void vmetersVisibleControls(DeviceConfig *record, int index) {
       mv::VisibleLine(panel, *row.label, *row.ht, *row.unitHt, *row.lt, *row.unitLt, *row.set, *row.reset,
                       (tariffMask >> i) & 1u, (visibleMask >> i) & 1u);
     }
-  SetCtrlAttribute(panel, VMETERS_TOGGLETARIFF, ATTR_DIMMED, cdevinfoHasProfinet(record) == 1 ? 1 : 0);
+  // The tariff toggle's dimming follows the bus type alone: set when it changed for the panel
+  // or something changed the toggle since.
+  struct Toggle {
+    int dimmed = -1;
+    std::uint64_t revision = kUnknown;
+  };
+  static mv::PanelKeys<Toggle> toggles;
+  Toggle *toggle = toggles.find(panel);
+  if (!toggle)
+    toggle = &toggles.add(panel);
+  const int dimmed = cdevinfoHasProfinet(record) == 1 ? 1 : 0;
+  if (toggle->dimmed != dimmed || !unchangedSince(panel, VMETERS_TOGGLETARIFF, toggle->revision)) {
+    SetCtrlAttribute(panel, VMETERS_TOGGLETARIFF, ATTR_DIMMED, dimmed);
+    toggle->dimmed = dimmed;
+    if (GetCtrlRevision(panel, VMETERS_TOGGLETARIFF, &toggle->revision) < 0)
+      toggle->revision = kUnknown;
+  }
 }
 
 void vmetersVisuToPanel(DeviceConfig *record, int index) { show(record, index, false); }
