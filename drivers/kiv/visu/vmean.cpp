@@ -291,8 +291,10 @@ void vmeanCalcUnusedValues(DeviceConfig *record) {
     KivMeanGroupImage &v = s.group[g];
     for (int i = 0; i < kMeanRows; ++i) {
       const float factor = rows.factor[g][i];
-      for (float *value : {&v.trend[i], &v.last[i], &v.max[i], &v.min[i]})
-        *value /= factor;
+      v.trend[i] /= factor;
+      v.last[i] /= factor;
+      v.max[i] /= factor;
+      v.min[i] /= factor;
     }
   }
 }
