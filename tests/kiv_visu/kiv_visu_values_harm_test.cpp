@@ -3,7 +3,10 @@
 // time zone, the date format, the texts written by other code.
 #include "meas_device.h"
 
+#include <qxm/core/lang.h>
 #include <qxm/framework/exports.h>
+#include <qxm/framework/lang.h>
+#include <qxm/kiv/core/record.h>
 #include <qxm/kiv/panels/vharm.h>
 #include <qxm/kiv/panels/vharmmax.h>
 #include <qxm/kiv/visu/frame.h>
@@ -104,6 +107,63 @@ TEST_F(KivHarmStamp, TheSampleStampIsShownAsOnAFreshPanel) {
     qxm::framework::DeviceImportsTable.GetLocalTimeStamp = savedLocal;
     qxm::framework::DateFormatCode = savedDateFormat;
   }
+}
+
+// The harmonics page's value captions name the quantities of the sample's network form in the
+// language's character set, as a panel built afresh and given the sample once names them.
+TEST_F(KivHarmStamp, TheCaptionsFollowTheFormAndTheCharacterSet) {
+  constexpr int kHarm = 3;
+  kv::visuDisplayPanel(r, kHarm);
+  ASSERT_GT(kv::visuPanelOf(r, kHarm), 0);
+  ui.commit(kv::visuPanelOf(r, kHarm), kv::VHARM_ID_START);
+  ASSERT_GT(kv::visuGetNumSamples(r, kHarm), 0);
+  auto &sample = *reinterpret_cast<kv::KivHarmonicsSample *>(
+      kv::visuHistory(r, kHarm)->record(kv::visuGetNumSamples(r, kHarm) - 1));
+  const int captions[6] = {kv::VHARMVALS_STRU1, kv::VHARMVALS_STRU2, kv::VHARMVALS_STRU3,
+                           kv::VHARMVALS_STRI1, kv::VHARMVALS_STRI2, kv::VHARMVALS_STRI3};
+  const auto look = [&](int vals) {
+    std::string o;
+    for (int c : captions)
+      o += qxm::test::text(vals, c) + "/" + std::to_string(qxm::test::attr(vals, c, ATTR_TEXT_CHARSET)) + " ";
+    return o;
+  };
+  // The captions of a page built afresh and given the newest sample once; the page's own
+  // panels stay as they were.
+  const auto fresh = [&] {
+    int &slot = kv::visuPanelSlot(r, kHarm);
+    const int kept = slot;
+    const kv::KivNotebook book = r->notebook;
+    slot = -1;
+    kv::visuDisplayPanel(r, kHarm);
+    kv::vharmVisuToPanel(r, -1);
+    const std::string l = look(r->notebook.slot[kv::VHARM_TAB1]);
+    DiscardPanel(slot);
+    slot = kept;
+    r->notebook = book;
+    return l;
+  };
+  const int language = qxm::framework::LanguageID;
+  const struct {
+    const char *change;
+    std::function<void()> apply;
+  } steps[] = {
+      {"the same sample", [] {}},
+      {"captions written by other code",
+       [&] {
+         SetCtrlVal(r->notebook.slot[kv::VHARM_TAB1], kv::VHARMVALS_STRU2, "x");
+         SetCtrlAttribute(r->notebook.slot[kv::VHARM_TAB1], kv::VHARMVALS_STRI1, ATTR_TEXT_CHARSET, 77);
+       }},
+      {"a three-wire sample", [&] { sample.netForm = 1; }},
+      {"another character set", [&] { qxm::framework::LanguageID = qxm::core::kLangRussian; }},
+      {"the four-wire sample again", [&] { sample.netForm = 4; }},
+  };
+  for (const auto &st : steps) {
+    SCOPED_TRACE(st.change);
+    st.apply();
+    kv::vharmVisuToPanel(r, -1);
+    EXPECT_EQ(look(r->notebook.slot[kv::VHARM_TAB1]), fresh());
+  }
+  qxm::framework::LanguageID = language;
 }
 
 } // namespace
