@@ -52,13 +52,22 @@ TEST_F(KivFloatReading, TakesTheUnitsOfTheParametersOfItsTime) {
   ASSERT_GT(panel(), 0);
   ui.commit(panel(), kv::VFLOAT_ID_START);
   ui.commit(panel(), kv::VFLOAT_ID_STOP);
+  // A fifth row of a voltage that reads 0: a change of its unit alone leaves its value.
+  r->p.floats.words[4] = 0x0102;
   tick();
   const std::string u1 = row(1), row4 = row(4);
   EXPECT_EQ(u1, " U1N 20.1 kV");
+  EXPECT_EQ(row(5), " U1N 0 kV");
   // Another rating: the voltages in volts.
   r->p.meas.vtPrimary = 400.0f;
   tick();
   EXPECT_EQ(row(1), " U1N 20100 V");
+  EXPECT_EQ(row(5), " U1N 0 V");
+  // Another quantity of the same unit and value in the first row: its name alone.
+  r->p.floats.words[0] = 0x0104;
+  tick();
+  EXPECT_EQ(row(1), " U2N 20100 V");
+  r->p.floats.words[0] = 0x0102;
   // Another quantity in the fourth row: its name and unit (a current, in amperes).
   r->p.floats.words[3] = 0x0112;
   tick();
@@ -68,6 +77,7 @@ TEST_F(KivFloatReading, TakesTheUnitsOfTheParametersOfItsTime) {
   tick();
   EXPECT_EQ(row(1), u1);
   EXPECT_EQ(row(4), row4);
+  EXPECT_EQ(row(5), " U1N 0 kV");
 }
 
 } // namespace

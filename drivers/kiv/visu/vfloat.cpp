@@ -22,9 +22,12 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -67,6 +70,19 @@ using RowCache = visuframe::RowNameCache<kFloatValues>;
 RowCache &rowCache(int panel, const KivFloatSample &s) {
   return RowNames::of(panel, fw::LanguageID, gWordsSerial,
                       {std::as_bytes(std::span(s.mean1)), std::as_bytes(std::span(s.mean2))});
+}
+
+// The code, value (bit for bit) and unit each row of a panel was last handed to the row
+// cache with; all: every row was handed over since the record was made.
+struct RowsGiven {
+  std::uint16_t code[kFloatValues] = {}, unit[kFloatValues] = {};
+  std::uint64_t value[kFloatValues] = {};
+  bool all = false;
+};
+RowsGiven &rowsGiven(int panel) {
+  static visu::PanelKeys<RowsGiven> keys;
+  RowsGiven *g = keys.find(panel);
+  return g ? *g : keys.add(panel);
 }
 
 // Row n: its cells as far as they would change (held: the table unchanged since the rows
@@ -291,9 +307,22 @@ void vfloatVisuToPanel(DeviceConfig *record, int index) {
   }
   RowCache &rows = rowCache(panel, s);
   const bool held = rows.tableHeld(panel, VFLOAT_TABLE);
+  // While the table holds what the last show wrote (and the row cache what it was told then),
+  // a row of the same code, value and unit would write nothing: it is passed by before the
+  // row cache is asked.
+  RowsGiven &given = rowsGiven(panel);
+  const bool known = held && given.all;
   bool ok = true;
-  for (int n = 0; n < kFloatValues; ++n)
+  for (int n = 0; n < kFloatValues; ++n) {
+    const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(s.values[n]));
+    if (known && given.code[n] == s.codes[n] && given.value[n] == bits && given.unit[n] == s.units[n])
+      continue;
     ok = infoToRow(rows, held, panel, s, n) && ok;
+    given.code[n] = s.codes[n];
+    given.value[n] = bits;
+    given.unit[n] = s.units[n];
+  }
+  given.all = true;
   rows.noteTable(panel, VFLOAT_TABLE, ok);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VFLOAT_DATE, VFLOAT_TIME, s.stamp, 1);
 }
