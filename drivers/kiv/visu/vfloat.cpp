@@ -22,13 +22,18 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 namespace qxm::kiv {
 
@@ -65,6 +70,19 @@ using RowCache = visuframe::RowNameCache<kFloatValues>;
 RowCache &rowCache(int panel, const KivFloatSample &s) {
   return RowNames::of(panel, fw::LanguageID, gWordsSerial,
                       {std::as_bytes(std::span(s.mean1)), std::as_bytes(std::span(s.mean2))});
+}
+
+// The code, value (bit for bit) and unit each row of a panel was last handed to the row
+// cache with; all: every row was handed over since the record was made.
+struct RowsGiven {
+  std::uint16_t code[kFloatValues] = {}, unit[kFloatValues] = {};
+  std::uint64_t value[kFloatValues] = {};
+  bool all = false;
+};
+RowsGiven &rowsGiven(int panel) {
+  static visu::PanelKeys<RowsGiven> keys;
+  RowsGiven *g = keys.find(panel);
+  return g ? *g : keys.add(panel);
 }
 
 // Row n: its cells as far as they would change (held: the table unchanged since the rows
@@ -214,30 +232,59 @@ int unitCodeIn(const KivMeasTypeView &view, const DeviceConfig *record, int code
 
 int vfloatGetUnitCode(const DeviceConfig *record, int code) { return unitCodeIn(meastypeView(*record), record, code); }
 
-void vfloatCopyConfigData(const DeviceConfig *record, KivFloatSample &s) {
-  // The view and a quantity's unit depend on the record's configuration only, which a sample
-  // does not change: one view for all rows, and a row naming the quantity of the row before
-  // (the empty rows that end a window, mostly) takes its unit and factor.
-  const KivMeasTypeView view = meastypeView(*record);
+namespace {
+// The rows' codes, units and factors and the mean words follow the record's parameters alone
+// (the window's words, the measurement and mean blocks, the fitting, the modules' channels):
+// worked out again only when the parameters differ, byte for byte, from those they were last
+// worked out from, as working out 60 rows' units on every reading cost more than showing them.
+struct FloatRowWords {
+  std::unique_ptr<KivParams> params;
+  std::uint16_t codes[kFloatValues] = {}, units[kFloatValues] = {};
+  float factors[kFloatValues] = {};
+  std::uint16_t mean1[12] = {}, mean2[12] = {};
+};
+const FloatRowWords &floatRowWords(const DeviceConfig &record) {
+  static_assert(std::is_trivially_copyable_v<KivParams>);
+  thread_local FloatRowWords rows;
+  if (rows.params && std::memcmp(rows.params.get(), &record.p, sizeof record.p) == 0)
+    return rows;
+  if (!rows.params)
+    rows.params = std::make_unique<KivParams>();
+  std::memcpy(rows.params.get(), &record.p, sizeof record.p);
+  // One view for all rows, and a row naming the quantity of the row before (the empty rows
+  // that end a window, mostly) takes its unit and factor.
+  const KivMeasTypeView view = meastypeView(record);
   int lastCode = -1, unit = 0;
   float factor = 0.0f;
   for (int n = 0; n < kFloatValues; ++n) {
-    const std::uint16_t code = record->p.floats.words[n];
+    const std::uint16_t code = record.p.floats.words[n];
     if (code != lastCode) {
-      unit = unitCodeIn(view, record, code);
+      unit = unitCodeIn(view, &record, code);
       factor = fw::unitGetFactor(unit);
       lastCode = code;
     }
-    s.codes[n] = code;
-    s.units[n] = static_cast<std::uint16_t>(unit);
-    if (factor != 0.0f)
-      s.values[n] = s.values[n] / factor;
+    rows.codes[n] = code;
+    rows.units[n] = static_cast<std::uint16_t>(unit);
+    rows.factors[n] = factor;
   }
   for (int e = 0; e < 12; ++e) {
-    const KivMeanGroup &g1 = record->p.mean.group[0], &g2 = record->p.mean.group[1];
-    s.mean1[e] = static_cast<std::uint16_t>(g1.type[e] << 8 | (g1.offset[e] & 0xFF));
-    s.mean2[e] = static_cast<std::uint16_t>(g2.type[e] << 8 | (g2.offset[e] & 0xFF));
+    const KivMeanGroup &g1 = record.p.mean.group[0], &g2 = record.p.mean.group[1];
+    rows.mean1[e] = static_cast<std::uint16_t>(g1.type[e] << 8 | (g1.offset[e] & 0xFF));
+    rows.mean2[e] = static_cast<std::uint16_t>(g2.type[e] << 8 | (g2.offset[e] & 0xFF));
   }
+  return rows;
+}
+} // namespace
+
+void vfloatCopyConfigData(const DeviceConfig *record, KivFloatSample &s) {
+  const FloatRowWords &rows = floatRowWords(*record);
+  std::memcpy(s.codes, rows.codes, sizeof s.codes);
+  std::memcpy(s.units, rows.units, sizeof s.units);
+  for (int n = 0; n < kFloatValues; ++n)
+    if (const float factor = rows.factors[n]; factor != 0.0f)
+      s.values[n] = s.values[n] / factor;
+  std::memcpy(s.mean1, rows.mean1, sizeof s.mean1);
+  std::memcpy(s.mean2, rows.mean2, sizeof s.mean2);
 }
 
 void vfloatVisuToPanel(DeviceConfig *record, int index) {
@@ -260,9 +307,22 @@ void vfloatVisuToPanel(DeviceConfig *record, int index) {
   }
   RowCache &rows = rowCache(panel, s);
   const bool held = rows.tableHeld(panel, VFLOAT_TABLE);
+  // While the table holds what the last show wrote (and the row cache what it was told then),
+  // a row of the same code, value and unit would write nothing: it is passed by before the
+  // row cache is asked.
+  RowsGiven &given = rowsGiven(panel);
+  const bool known = held && given.all;
   bool ok = true;
-  for (int n = 0; n < kFloatValues; ++n)
+  for (int n = 0; n < kFloatValues; ++n) {
+    const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(s.values[n]));
+    if (known && given.code[n] == s.codes[n] && given.value[n] == bits && given.unit[n] == s.units[n])
+      continue;
     ok = infoToRow(rows, held, panel, s, n) && ok;
+    given.code[n] = s.codes[n];
+    given.value[n] = bits;
+    given.unit[n] = s.units[n];
+  }
+  given.all = true;
   rows.noteTable(panel, VFLOAT_TABLE, ok);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VFLOAT_DATE, VFLOAT_TIME, s.stamp, 1);
 }

@@ -350,12 +350,35 @@ void vharmVisibleControls(DeviceConfig *record, const KivHarmonicsSample *sample
   const int form = sample ? sample->netForm : record->p.meas.netForm;
   const unsigned mask = sample ? sample->unbalanceMask : static_cast<unsigned>(vharmGetUnbVisibleBitMask(record));
   const int vals = slotOf(record, VHARM_TAB1), u = slotOf(record, VHARM_TAB2), i = slotOf(record, VHARM_TAB3);
-  std::string names[6];
-  meastypeGet_U_I_Names(form, names);
   const int captions[6] = {VHARMVALS_STRU1, VHARMVALS_STRU2, VHARMVALS_STRU3,
                            VHARMVALS_STRI1, VHARMVALS_STRI2, VHARMVALS_STRI3};
-  for (int n = 0; n < 6; ++n)
-    qxm::visu::TextToControl(vals, captions[n], names[n].c_str());
+  // The captions' names follow the form alone, their texts the character set too: named and
+  // written only when one of them changed for the panel or something changed a caption since.
+  struct Captions {
+    int form = -1, charset = -1;
+    std::uint64_t revision[6] = {};
+  };
+  static ov::PanelKeys<Captions> shownCaptions;
+  Captions *shown = shownCaptions.find(vals);
+  if (!shown)
+    shown = &shownCaptions.add(vals);
+  const int charset = fw::GetCharacterSetID();
+  bool held = shown->form == form && shown->charset == charset;
+  for (int n = 0; held && n < 6; ++n) {
+    std::uint64_t now = 0;
+    held = GetCtrlRevision(vals, captions[n], &now) >= 0 && now == shown->revision[n];
+  }
+  if (!held) {
+    std::string names[6];
+    meastypeGet_U_I_Names(form, names);
+    shown->form = form;
+    shown->charset = charset;
+    for (int n = 0; n < 6; ++n) {
+      qxm::visu::TextToControl(vals, captions[n], names[n].c_str());
+      if (GetCtrlRevision(vals, captions[n], &shown->revision[n]) < 0)
+        shown->form = -1;
+    }
+  }
   const int ids[18] = {VHARMU_U1,    VHARMU_U2,    VHARMU_U3,    VHARMI_I1,    VHARMI_I2,    VHARMI_I3,
                        VHARMU_CU1,   VHARMU_CU2,   VHARMU_CU3,   VHARMI_CI1,   VHARMI_CI2,   VHARMI_CI3,
                        VHARMU_STRU1, VHARMU_STRU2, VHARMU_STRU3, VHARMI_STRI1, VHARMI_STRI2, VHARMI_STRI3};
@@ -391,7 +414,7 @@ void vharmVisuToPanel(DeviceConfig *record, int index) {
   // The bars follow the sample's own network form, as its names and visibility do.
   const unsigned lineMask = static_cast<unsigned>(measurement::cmeasLineMask(s.netForm));
   const int ku = measurement::cmeasCalcUnitIndex(s.uNom, 1), ki = measurement::cmeasCalcUnitIndex(s.iNom, 1);
-  device_clock::cclockTimeStampToControl(panelOf(record), VHARM_DATE, VHARM_TIME, s.stamp, 1);
+  visu::StampToControls(device_clock::cclockTimeStampToControl, panelOf(record), VHARM_DATE, VHARM_TIME, s.stamp, 1);
   const int thd[3] = {VHARMU_U1, VHARMU_U2, VHARMU_U3}, tdd[3] = {VHARMI_I1, VHARMI_I2, VHARMI_I3};
   for (int n = 0; n < 3; ++n) {
     SetCtrlVal(u, thd[n], static_cast<double>(s.thd[n]));

@@ -308,7 +308,7 @@ void vharmmaxVisuToPanel(DeviceConfig *record, int index) {
   int curve = 0;
   GetCtrlVal(panel, VHARMMAX_CURVE, &curve);
   const int style = vharmmaxPlotStyle(curve);
-  device_clock::cclockTimeStampToControl(panel, VHARMMAX_DATE, VHARMMAX_TIME, s.stamp, 1);
+  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VHARMMAX_DATE, VHARMMAX_TIME, s.stamp, 1);
   for (int n = 0; n < 6; ++n) {
     SetCtrlVal(panel, *kLines[n].value, s.line[n].maximum * 0.1);
     qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, *kLines[n].date, *kLines[n].time,

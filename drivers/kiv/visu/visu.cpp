@@ -145,13 +145,19 @@ int visuAppendReading(DeviceConfig **record, int page, const void *image, std::s
                       char **sample) {
   if (sample)
     *sample = nullptr;
-  char *s = nullptr;
-  const int rc = visuAppendFilled(record, page, [&](char *raw) {
-    std::memcpy(raw + at, image, bytes);
-    s = raw;
+  // One reference captured: the filler fits the function's own room, so a reading allocates
+  // nothing for it.
+  struct Fill {
+    const void *image;
+    std::size_t at, bytes;
+    char *s = nullptr;
+  } f{image, at, bytes};
+  const int rc = visuAppendFilled(record, page, [&f](char *raw) {
+    std::memcpy(raw + f.at, f.image, f.bytes);
+    f.s = raw;
   });
   if (rc == 0 && *record && sample)
-    *sample = s;
+    *sample = f.s;
   return rc;
 }
 

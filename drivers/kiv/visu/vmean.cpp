@@ -20,15 +20,21 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
+#include <qxm/framework/exports.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/visu/applied.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 namespace qxm::kiv {
 
@@ -239,32 +245,106 @@ void vmeanConverBaseOffset(int attribute, std::uint16_t *type, std::uint16_t *of
   *offset = static_cast<std::uint16_t>(2 + 8 * direction + 2 * phase);
 }
 
+namespace {
+// The rows' quantities, units and factors follow the record's parameters alone (the mean
+// groups, the measurement block, the fitting, the modules' channels): worked out again only
+// when the parameters differ, byte for byte, from those they were last worked out from, as
+// working them out for 24 rows on every reading cost more than the rest of its completion.
+struct MeanRowWords {
+  std::unique_ptr<KivParams> params;
+  KivMeanGroupWords words[2] = {};
+  float factor[2][kMeanRows] = {};
+};
+const MeanRowWords &meanRowWords(const DeviceConfig &record) {
+  static_assert(std::is_trivially_copyable_v<KivParams>);
+  thread_local MeanRowWords rows;
+  if (rows.params && std::memcmp(rows.params.get(), &record.p, sizeof record.p) == 0)
+    return rows;
+  if (!rows.params)
+    rows.params = std::make_unique<KivParams>();
+  std::memcpy(rows.params.get(), &record.p, sizeof record.p);
+  const KivMeasTypeView view = meastypeView(record);
+  for (int g = 0; g < 2; ++g)
+    for (int i = 0; i < kMeanRows; ++i) {
+      const KivMeanGroup &cfg = record.p.mean.group[g];
+      std::uint16_t type = cfg.type[i], offset = cfg.offset[i];
+      vmeanConverBaseOffset(cfg.period[i], &type, &offset);
+      const auto unit =
+          static_cast<std::uint16_t>(cmeasGetUnitCode(view, type, offset) + cmeasGetUnitVorsatz(&record, type, offset));
+      rows.words[g].type[i] = type;
+      rows.words[g].offset[i] = offset;
+      rows.words[g].unit[i] = unit;
+      rows.factor[g][i] = fw::unitGetFactor(unit);
+    }
+  return rows;
+}
+} // namespace
+
 void vmeanCalcUnusedValues(DeviceConfig *record) {
   drivercore::History *h = history(record);
   if (!h || h->count() <= 0)
     return;
   KivMeanSample &s = *reinterpret_cast<KivMeanSample *>(h->last());
-  const KivMeasTypeView view = meastypeView(*record);
-  for (int i = 0; i < kMeanRows; ++i)
-    for (int g = 0; g < 2; ++g) {
-      const KivMeanGroup &cfg = record->p.mean.group[g];
-      std::uint16_t type = cfg.type[i], offset = cfg.offset[i];
-      vmeanConverBaseOffset(cfg.period[i], &type, &offset);
-      const auto unit =
-          static_cast<std::uint16_t>(cmeasGetUnitCode(view, type, offset) + cmeasGetUnitVorsatz(record, type, offset));
-      s.words[g].type[i] = type;
-      s.words[g].offset[i] = offset;
-      s.words[g].unit[i] = unit;
-      const float factor = fw::unitGetFactor(unit);
-      KivMeanGroupImage &v = s.group[g];
-      for (float *value : {&v.trend[i], &v.last[i], &v.max[i], &v.min[i]})
-        *value /= factor;
+  const MeanRowWords &rows = meanRowWords(*record);
+  for (int g = 0; g < 2; ++g) {
+    s.words[g] = rows.words[g];
+    KivMeanGroupImage &v = s.group[g];
+    for (int i = 0; i < kMeanRows; ++i) {
+      const float factor = rows.factor[g][i];
+      v.trend[i] /= factor;
+      v.last[i] /= factor;
+      v.max[i] /= factor;
+      v.min[i] /= factor;
     }
+  }
 }
 
 void vmeanVisuToPanel(DeviceConfig *record, int index) { show(record, index, false); }
 
 namespace {
+// What the page last wrote into a panel's controls, with each control's revision after: a
+// control is written again only when the sample on show would give it something else or
+// anything changed it since (the user, other code, a new panel). Formatting the stamps and
+// composing the names and units cost far more than asking for a revision, and the means of a
+// tick mostly repeat the last ones. (The panel's own revision cannot tell: the reading lamp
+// moves it on every tick.)
+constexpr std::uint64_t kUnknown = ~std::uint64_t{0}; // no control has this revision
+struct MeanShown {
+  struct Row {
+    std::uint32_t value[4] = {}; // trend, last, max, min as bits
+    std::uint64_t valueRevision[4] = {kUnknown, kUnknown, kUnknown, kUnknown};
+    std::uint16_t type = 0, offset = 0, unit = 0;
+    std::uint64_t unitRevision = kUnknown, labelRevision = kUnknown;
+    // The extremes' stamps, their local times, and the date and time controls' revisions.
+    std::uint32_t stamp[2] = {};
+    int local[2] = {};
+    std::uint64_t stampRevision[2][2] = {{kUnknown, kUnknown}, {kUnknown, kUnknown}};
+  };
+  int language = 0, dateFormat = 0, charset = 0;
+  KivMeasTypeView view{};
+  Row rows[kMeanRows];
+  // The reset boxes as last read or seen: maxima 0-11, minima 12-23.
+  bool box[2 * kMeanRows] = {};
+  std::uint64_t boxRevision[2 * kMeanRows] = {};
+  MeanShown() { std::fill(std::begin(boxRevision), std::end(boxRevision), kUnknown); }
+};
+visu::PanelKeys<MeanShown> gShown;
+
+MeanShown &shownOf(int panel) {
+  MeanShown *m = gShown.find(panel);
+  return m ? *m : gShown.add(panel);
+}
+
+std::uint64_t revisionOf(int panel, int control) {
+  std::uint64_t r = 0;
+  return GetCtrlRevision(panel, control, &r) >= 0 ? r : kUnknown;
+}
+bool unchangedSince(int panel, int control, std::uint64_t revision) {
+  return revision != kUnknown && revisionOf(panel, control) == revision;
+}
+
+std::uint32_t bitsOf(float f) { return std::bit_cast<std::uint32_t>(f); }
+
 // Shows the sample at index; resetBoxesHold: the reset boxes hold its bits already (they were
 // read into the newest sample a moment ago), so its 24 values are not set again.
 void show(DeviceConfig *record, int index, bool resetBoxesHold) {
@@ -287,25 +367,55 @@ void show(DeviceConfig *record, int index, bool resetBoxesHold) {
   const KivMeanGroupImage &v = s.group[g];
   const KivMeanGroupWords &w = s.words[g];
   const KivMeasTypeView view = meastypeView(*record);
+  MeanShown &m = shownOf(panel);
+  const bool sameNames = m.language == fw::LanguageID && m.view == view;
   for (int i = 0; i < kMeanRows; ++i) {
-    SetCtrlVal(panel, *kTrend[i], static_cast<double>(v.trend[i]));
-    SetCtrlVal(panel, *kLast[i], static_cast<double>(v.last[i]));
-    SetCtrlVal(panel, *kMax[i], static_cast<double>(v.max[i]));
-    SetCtrlVal(panel, *kMin[i], static_cast<double>(v.min[i]));
+    MeanShown::Row &row = m.rows[i];
+    int *const controls[4] = {kTrend[i], kLast[i], kMax[i], kMin[i]};
+    const float values[4] = {v.trend[i], v.last[i], v.max[i], v.min[i]};
+    for (int k = 0; k < 4; ++k) {
+      if (row.value[k] == bitsOf(values[k]) && unchangedSince(panel, *controls[k], row.valueRevision[k]))
+        continue;
+      SetCtrlVal(panel, *controls[k], static_cast<double>(values[k]));
+      row.value[k] = bitsOf(values[k]);
+      row.valueRevision[k] = revisionOf(panel, *controls[k]);
+    }
   }
-  // The times of the extremes stay while they stand: formatted again only when they move.
-  for (int i = 0; i < kMeanRows; ++i)
-    qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, *kMaxDate[i], *kMaxTime[i], v.maxTime[i],
-                               0);
-  for (int i = 0; i < kMeanRows; ++i)
-    qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, *kMinDate[i], *kMinTime[i], v.minTime[i],
-                               0);
+  // The times of the extremes stay while they stand: formatted again only when they move (or
+  // their local time, the date format or the character set does).
+  const bool sameTexts = m.dateFormat == fw::DateFormatCode && m.charset == fw::GetCharacterSetID();
+  for (int e = 0; e < 2; ++e)
+    for (int i = 0; i < kMeanRows; ++i) {
+      MeanShown::Row &row = m.rows[i];
+      const std::uint32_t stamp = e == 0 ? v.maxTime[i] : v.minTime[i];
+      const int date = e == 0 ? *kMaxDate[i] : *kMinDate[i], time = e == 0 ? *kMaxTime[i] : *kMinTime[i];
+      const int local = fw::cviGetLocalTimeStamp(static_cast<int>(stamp));
+      if (sameTexts && row.stamp[e] == stamp && row.local[e] == local &&
+          unchangedSince(panel, date, row.stampRevision[e][0]) && unchangedSince(panel, time, row.stampRevision[e][1]))
+        continue;
+      qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, date, time, stamp, 0);
+      row.stamp[e] = stamp;
+      row.local[e] = local;
+      row.stampRevision[e][0] = revisionOf(panel, date);
+      row.stampRevision[e][1] = revisionOf(panel, time);
+    }
+  if (!sameTexts)
+    m.dateFormat = fw::DateFormatCode, m.charset = fw::GetCharacterSetID();
   for (int i = 0; i < kMeanRows; ++i) {
+    MeanShown::Row &row = m.rows[i];
+    if (sameNames && row.unit == w.unit[i] && row.type == w.type[i] && row.offset == w.offset[i] &&
+        unchangedSince(panel, *kUnit[i], row.unitRevision) && unchangedSince(panel, *kLabel[i], row.labelRevision))
+      continue;
     const std::string unit = visuUnitText(w.unit[i]);
     SetCtrlVal(panel, *kUnit[i], unit.empty() ? " " : unit.c_str());
     SetCtrlVal(panel, *kLabel[i], cmeasGetTypeStr(view, w.type[i], w.offset[i]).c_str());
+    row.unit = w.unit[i], row.type = w.type[i], row.offset = w.offset[i];
+    row.unitRevision = revisionOf(panel, *kUnit[i]);
+    row.labelRevision = revisionOf(panel, *kLabel[i]);
   }
-  device_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
+  m.language = fw::LanguageID;
+  m.view = view;
+  qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
   if (!resetBoxesHold || shown != count - 1)
     vmeanDisplayResetValues(panel, &s);
 }
@@ -318,14 +428,18 @@ void vmeanGetResetValues(int panel, KivMeanSample *sample) {
     return;
   std::memset(sample->resetBits, 0, sizeof sample->resetBits);
   const int g = groupOnShow(panel);
-  for (int n = 0; n < kMeanRows; ++n) {
-    int max = 0, min = 0;
-    GetCtrlVal(panel, *kResMax[n], &max);
-    GetCtrlVal(panel, *kResMin[n], &min);
-    if (max)
-      setBit(sample->resetBits, maxBit(g, n));
-    if (min)
-      setBit(sample->resetBits, minBit(g, n));
+  // A box nothing changed since it was last read holds what it held then.
+  MeanShown &m = shownOf(panel);
+  for (int b = 0; b < 2 * kMeanRows; ++b) {
+    int *const box = b < kMeanRows ? kResMax[b] : kResMin[b - kMeanRows];
+    if (!unchangedSince(panel, *box, m.boxRevision[b])) {
+      int ticked = 0;
+      GetCtrlVal(panel, *box, &ticked);
+      m.box[b] = ticked != 0;
+      m.boxRevision[b] = revisionOf(panel, *box);
+    }
+    if (m.box[b])
+      setBit(sample->resetBits, b < kMeanRows ? maxBit(g, b) : minBit(g, b - kMeanRows));
   }
 }
 
@@ -397,6 +511,11 @@ void vmeanUpdateLanguage(DeviceConfig *record) {
   const int panel = panelOf(record);
   if (panel <= 0)
     return;
+  // The words are set again (new ones may come under the same language number): the names
+  // and units are composed afresh on the next show.
+  if (MeanShown *m = gShown.find(panel))
+    for (MeanShown::Row &row : m->rows)
+      row.unitRevision = row.labelRevision = kUnknown;
   fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
   vmeanUpdateTitle(record);
 }

@@ -27,7 +27,6 @@
 
 #include <array>
 #include <bit>
-#include <bitset>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -240,6 +239,53 @@ KivConnectionCheckCode vmeasGetAnschlErr(const KivMeasSample *s) {
 }
 
 namespace {
+// What each value and unit control of a panel was last given, by control id (the page's ids
+// stay below this; one above is written every time): the value bit for bit (a -0 is not a 0)
+// or the unit's prefix, and the control's revision after. A control is written again when it
+// would be given something else, or when anything changed it since (other code, a start):
+// then with its decimals, as the page gave them.
+constexpr std::size_t kValueControls = 160;
+constexpr std::uint64_t kUnknown = ~std::uint64_t{0}; // no control has this revision
+struct ShownValues {
+  std::array<std::uint64_t, kValueControls> bits{};
+  std::array<std::uint64_t, kValueControls> revision;
+  ShownValues() { revision.fill(kUnknown); }
+  enum Need { kNothing, kValue, kAll };
+  // What the control needs for the value: nothing, the value alone (it holds the page's
+  // decimals), or the value and its decimals.
+  Need need(int panel, int control, std::uint64_t b) const {
+    if (control < 0 || control >= static_cast<int>(kValueControls))
+      return kAll;
+    const auto n = static_cast<std::size_t>(control);
+    std::uint64_t now = 0;
+    if (revision[n] == kUnknown || GetCtrlRevision(panel, control, &now) < 0 || now != revision[n])
+      return kAll;
+    return bits[n] == b ? kNothing : kValue;
+  }
+  // Whether the control holds what the page gave it last, nothing having changed it since.
+  bool holds(int panel, int control) const {
+    if (control < 0 || control >= static_cast<int>(kValueControls))
+      return false;
+    const auto n = static_cast<std::size_t>(control);
+    std::uint64_t now = 0;
+    return revision[n] != kUnknown && GetCtrlRevision(panel, control, &now) >= 0 && now == revision[n];
+  }
+  // After the control was written.
+  void given(int panel, int control, std::uint64_t b) {
+    if (control < 0 || control >= static_cast<int>(kValueControls))
+      return;
+    const auto n = static_cast<std::size_t>(control);
+    bits[n] = b;
+    if (GetCtrlRevision(panel, control, &revision[n]) < 0)
+      revision[n] = kUnknown;
+  }
+};
+ShownValues &shownValues(int panel) {
+  static visu::PanelKeys<ShownValues> values;
+  ShownValues *v = values.find(panel);
+  return v ? *v : values.add(panel);
+}
+
 // What the lamps of a panel were set for: the switch and the check code decide them (a code
 // with open inputs leaves the names as the code before gave them, so the same code again
 // changes nothing either), and nothing else on the page sets them.
@@ -248,9 +294,27 @@ struct LampsKey {
   KivConnectionCheckCode code;
   bool operator==(const LampsKey &) const = default;
 };
-visu::AppliedKeys<LampsKey> &shownLamps() {
-  static visu::AppliedKeys<LampsKey> keys;
-  return keys;
+// The controls only the lamps write, and their revisions after the lamps were last set.
+constexpr int *kLampControls[] = {&VMEAS_SKLEMM, &VMEAS_KLED,  &VMEAS_ST1,   &VMEAS_ST2,   &VMEAS_ST3, &VMEAS_ST4,
+                                  &VMEAS_SOPEN,  &VMEAS_SVERT, &VMEAS_SVERP, &VMEAS_SNULL, &VMEAS_SOK, &VMEAS_SPERC};
+// The values whose labels (colour, name) and, for the unbalance, visibility the lamps set: as
+// the page writes their values too, their revisions are those the values left (ShownValues).
+constexpr int *kLampValues[] = {&VMEAS_U1N, &VMEAS_U2N, &VMEAS_U3N, &VMEAS_U12, &VMEAS_U23,
+                                &VMEAS_U31, &VMEAS_I1,  &VMEAS_I2,  &VMEAS_I3,  &VMEAS_UNBU};
+struct LampsShown {
+  LampsKey key{};
+  bool known = false;
+  std::uint64_t revision[std::size(kLampControls)] = {};
+};
+bool unchangedSince(int panel, int control, std::uint64_t revision) {
+  std::uint64_t now = 0;
+  return GetCtrlRevision(panel, control, &now) >= 0 && now == revision;
+}
+void setLamps(int panel, int on, KivConnectionCheckCode code);
+LampsShown &shownLamps(int panel) {
+  static visu::PanelKeys<LampsShown> keys;
+  LampsShown *l = keys.find(panel);
+  return l ? *l : keys.add(panel);
 }
 } // namespace
 
@@ -259,8 +323,28 @@ void vmeasAnschlToPanel(int panel, KivConnectionCheckCode code) {
   GetCtrlVal(panel, VMEAS_ANSCHL, &on);
   if (!on)
     code = 0;
-  if (!shownLamps().take(panel, LampsKey{on != 0, code}))
+  // Set again when the switch or the code changed, or when something changed a lamp or a
+  // labelled value since (its revision then not the one the page left).
+  LampsShown &lamps = shownLamps(panel);
+  const LampsKey key{on != 0, code};
+  const ShownValues &given = shownValues(panel);
+  bool held = lamps.known && lamps.key == key;
+  for (std::size_t k = 0; held && k < std::size(kLampControls); ++k)
+    held = unchangedSince(panel, *kLampControls[k], lamps.revision[k]);
+  for (std::size_t k = 0; held && k < std::size(kLampValues); ++k)
+    held = given.holds(panel, *kLampValues[k]);
+  if (held)
     return;
+  setLamps(panel, on, code);
+  lamps.key = key;
+  lamps.known = true;
+  for (std::size_t k = 0; k < std::size(kLampControls); ++k)
+    if (GetCtrlRevision(panel, *kLampControls[k], &lamps.revision[k]) < 0)
+      lamps.known = false;
+}
+
+namespace {
+void setLamps(int panel, int on, KivConnectionCheckCode code) {
   for (int c : {VMEAS_SKLEMM, VMEAS_KLED, VMEAS_ST1, VMEAS_ST2, VMEAS_ST3, VMEAS_ST4, VMEAS_SOPEN, VMEAS_SVERT,
                 VMEAS_SVERP, VMEAS_SNULL})
     SetCtrlAttribute(panel, c, ATTR_VISIBLE, on ? 1 : 0);
@@ -286,6 +370,7 @@ void vmeasAnschlToPanel(int panel, KivConnectionCheckCode code) {
   visu::SetUxNLabel(panel, VMEAS_U2N, code, 1u << 17, 1u << 18, "U1N", "U3N", "U2N");
   visu::SetUxNLabel(panel, VMEAS_U3N, code, 1u << 18, 1u << 19, "U2N", "U1N", "U3N");
 }
+} // namespace
 
 // ---- the page ----
 
@@ -418,40 +503,6 @@ namespace {
 visu::AppliedKeys<visu::DecimalsKey> &shownDecimals() {
   static visu::AppliedKeys<visu::DecimalsKey> keys;
   return keys;
-}
-// The prefixes the unit texts of each panel were last set for.
-struct UnitsKey {
-  int voltage, current, power;
-  bool operator==(const UnitsKey &) const = default;
-};
-visu::AppliedKeys<UnitsKey> &shownUnits() {
-  static visu::AppliedKeys<UnitsKey> keys;
-  return keys;
-}
-// The value each value control of a panel was last given, bit for bit (a -0 is not a 0), by
-// control id (the page's ids stay below this; one above is set every time). Only this page
-// writes them.
-constexpr std::size_t kValueControls = 160;
-struct ShownValues {
-  std::array<std::uint64_t, kValueControls> bits{};
-  std::bitset<kValueControls> given;
-  // True when the control must be given the value (it is then taken as given).
-  bool take(int control, double value) {
-    if (control < 0 || control >= static_cast<int>(kValueControls))
-      return true;
-    const auto n = static_cast<std::size_t>(control);
-    const auto b = std::bit_cast<std::uint64_t>(value);
-    if (given[n] && bits[n] == b)
-      return false;
-    given[n] = true;
-    bits[n] = b;
-    return true;
-  }
-};
-ShownValues &shownValues(int panel) {
-  static visu::PanelKeys<ShownValues> values;
-  ShownValues *v = values.find(panel);
-  return v ? *v : values.add(panel);
 }
 } // namespace
 
@@ -587,31 +638,38 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   const float un = s.uNenn, in = s.iNenn, pn = un * in;
   const int iU = measurement::cmeasCalcUnitIndex(un, 1), iI = measurement::cmeasCalcUnitIndex(in, 1),
             iP = measurement::cmeasCalcPowerIndex(un, in);
-  // The unit texts follow the prefixes alone, and nothing else on the page writes them.
-  if (shownUnits().take(panel, UnitsKey{iU, iI, iP})) {
-    for (int c :
-         {VMEAS_UU1N, VMEAS_UU2N, VMEAS_UU3N, VMEAS_UU12, VMEAS_UU23, VMEAS_UU31, VMEAS_UUMEAN, VMEAS_UUNE, VMEAS_UU})
-      SetCtrlVal(panel, c, unitOf(kVoltageUnits, iU));
-    for (int c : {VMEAS_UI, VMEAS_UI1, VMEAS_UI2, VMEAS_UI3, VMEAS_UIN, VMEAS_UIMEAN})
-      SetCtrlVal(panel, c, unitOf(kCurrentUnits, iI));
-    SetCtrlVal(panel, VMEAS_UP, unitOf(kPowerUnits[0], iP));
-    SetCtrlVal(panel, VMEAS_UQ, unitOf(kPowerUnits[1], iP));
-    SetCtrlVal(panel, VMEAS_US, unitOf(kPowerUnits[2], iP));
-  }
-  // The values' decimals follow the nominal values and the network form, which decides which
-  // fields are written: set again only when one of them changed for this panel.
-  const bool decimals = shownDecimals().take(panel, visu::DecimalsKey{form, un, in});
-  // A value the control was given last is not given again.
   ShownValues &given = shownValues(panel);
-  const auto changed = [&given](int control, double value) { return given.take(control, value); };
+  // The unit texts follow the prefixes alone: a unit control is written when its prefix
+  // changed or something changed the control since.
+  const auto unit = [&](int control, int prefix, const char *text) {
+    if (given.need(panel, control, static_cast<std::uint64_t>(prefix)) == ShownValues::kNothing)
+      return;
+    SetCtrlVal(panel, control, text);
+    given.given(panel, control, static_cast<std::uint64_t>(prefix));
+  };
+  for (int c :
+       {VMEAS_UU1N, VMEAS_UU2N, VMEAS_UU3N, VMEAS_UU12, VMEAS_UU23, VMEAS_UU31, VMEAS_UUMEAN, VMEAS_UUNE, VMEAS_UU})
+    unit(c, iU, unitOf(kVoltageUnits, iU));
+  for (int c : {VMEAS_UI, VMEAS_UI1, VMEAS_UI2, VMEAS_UI3, VMEAS_UIN, VMEAS_UIMEAN})
+    unit(c, iI, unitOf(kCurrentUnits, iI));
+  unit(VMEAS_UP, iP, unitOf(kPowerUnits[0], iP));
+  unit(VMEAS_UQ, iP, unitOf(kPowerUnits[1], iP));
+  unit(VMEAS_US, iP, unitOf(kPowerUnits[2], iP));
+  // The values' decimals follow the nominal values and the network form, which decides which
+  // fields are written: set again only when one of them changed for this panel, or with a
+  // value whose control something changed since.
+  const bool decimals = shownDecimals().take(panel, visu::DecimalsKey{form, un, in});
   const auto shownAs = [&](int control, float v, int prefix, float reference) {
     const double value = static_cast<double>(v) / visu::vmeasPrefixFactor(prefix);
-    if (decimals) {
-      changed(control, value);
+    const auto b = std::bit_cast<std::uint64_t>(value);
+    const ShownValues::Need need = given.need(panel, control, b);
+    if (decimals || need == ShownValues::kAll)
       vmeasValueToControl(panel, control, v, prefix, reference);
-    } else if (changed(control, value)) {
+    else if (need == ShownValues::kValue)
       SetCtrlVal(panel, control, value);
-    }
+    else
+      return;
+    given.given(panel, control, b);
   };
   const auto volt = [&](int control, int k) { shownAs(control, s.v[k], iU, un); };
   const auto amp = [&](int control, int k) { shownAs(control, s.v[k], iI, in); };
@@ -648,9 +706,14 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   amp(VMEAS_IMEAN, kmIMEAN);
   const int factors[] = {VMEAS_PF,  VMEAS_PF1, VMEAS_PF2, VMEAS_PF3, VMEAS_QF,  VMEAS_QF1,
                          VMEAS_QF2, VMEAS_QF3, VMEAS_LF,  VMEAS_LF1, VMEAS_LF2, VMEAS_LF3};
-  for (int k = 0; k < 12; ++k)
-    if (const double value = static_cast<double>(s.v[kmPF + k]); changed(factors[k], value))
+  for (int k = 0; k < 12; ++k) {
+    const double value = static_cast<double>(s.v[kmPF + k]);
+    const auto b = std::bit_cast<std::uint64_t>(value);
+    if (given.need(panel, factors[k], b) != ShownValues::kNothing) {
       SetCtrlVal(panel, factors[k], value);
+      given.given(panel, factors[k], b);
+    }
+  }
   char text[32];
   const float f = s.v[kmF];
   if (low > f)
@@ -661,7 +724,12 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
     vmeasFrequencyText(text, static_cast<double>(f));
   SetCtrlVal(panel, VMEAS_F, text);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
-  SetCtrlVal(panel, VMEAS_UNBU, s.unbalance / 10.0);
+  const double unbalance = s.unbalance / 10.0;
+  if (const auto b = std::bit_cast<std::uint64_t>(unbalance);
+      given.need(panel, VMEAS_UNBU, b) != ShownValues::kNothing) {
+    SetCtrlVal(panel, VMEAS_UNBU, unbalance);
+    given.given(panel, VMEAS_UNBU, b);
+  }
   PhasorSystemRecord p;
   p.netzform = form;
   p.linksdrehend = (s.system & 0x800) ? 0 : 1;

@@ -27,12 +27,16 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/applied.h>
 #include <qxm/visu/meters.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <type_traits>
 
 namespace qxm::kiv {
 
@@ -97,6 +101,18 @@ int meterOf(int n) { return n < 12 ? n % 6 : 6 + (n - 12) % 12; }
 bool lowTariff(int n) { return n < 12 ? n >= 6 : n >= 24; }
 int *valueControl(int n) { return lowTariff(n) ? kRows[meterOf(n)].lt : kRows[meterOf(n)].ht; }
 int *unitControl(int n) { return lowTariff(n) ? kRows[meterOf(n)].unitLt : kRows[meterOf(n)].unitHt; }
+// Each reading's meter and its value and unit controls, looked up once: a show goes through
+// all 36 on every tick.
+struct ReadingControls {
+  int meter;
+  int *value, *unit;
+};
+const std::array<ReadingControls, kReadings> kReadingControls = [] {
+  std::array<ReadingControls, kReadings> all{};
+  for (int n = 0; n < kReadings; ++n)
+    all[static_cast<std::size_t>(n)] = {meterOf(n), valueControl(n), unitControl(n)};
+  return all;
+}();
 int unitOf(const KivMetersSample &s, int n) {
   const int m = meterOf(n);
   if (m < kMetersDevice)
@@ -118,6 +134,8 @@ KivMetersSample sampleAt(DeviceConfig *r, int index) {
   return s;
 }
 
+constexpr std::uint64_t kUnknown = ~std::uint64_t{0}; // no control has this revision
+
 // What the page wrote into a reading's value and unit, with the two controls' revisions after.
 // The same count, exponent and unit code give the same value and unit text (the unit texts
 // follow the code alone), so a reading is written again only when one of them differs or
@@ -137,7 +155,7 @@ ReadingsShown &readingsShown(int panel) {
 
 bool unchangedSince(int panel, int control, std::uint64_t revision) {
   std::uint64_t now = 0;
-  return GetCtrlRevision(panel, control, &now) >= 0 && now == revision;
+  return revision != kUnknown && GetCtrlRevision(panel, control, &now) >= 0 && now == revision;
 }
 
 void showReading(int panel, ReadingShown &shown, std::uint32_t count, int exponent, int unitCode, int valueControl,
@@ -154,12 +172,53 @@ void showReading(int panel, ReadingShown &shown, std::uint32_t count, int expone
     shown.valueControl = 0;
 }
 
+// The set and reset boxes as last read, with each box's revision then: a box nothing changed
+// since holds what it held (reading all 36 on every tick cost more than asking for their
+// revisions).
+struct BoxesRead {
+  std::uint64_t revision[2][kMeters];
+  bool ticked[2][kMeters] = {};
+  BoxesRead() {
+    for (auto &kind : revision)
+      std::fill(std::begin(kind), std::end(kind), kUnknown);
+  }
+};
+BoxesRead &boxesRead(int panel) {
+  static mv::PanelKeys<BoxesRead> keys;
+  BoxesRead *read = keys.find(panel);
+  return read ? *read : keys.add(panel);
+}
+
+// The I/O lines' names and the tariff lamps as the page last wrote them, with the controls'
+// revisions after: written again only when the sample gives them something else or anything
+// changed them since.
+struct LinesShown {
+  char name[kMetersIo][kMeterNameSize] = {};
+  std::uint64_t nameRevision[kMetersIo];
+  bool high = false;
+  std::uint64_t ledRevision[2] = {kUnknown, kUnknown};
+  LinesShown() { std::fill(std::begin(nameRevision), std::end(nameRevision), kUnknown); }
+};
+LinesShown &linesShown(int panel) {
+  static mv::PanelKeys<LinesShown> keys;
+  LinesShown *shown = keys.find(panel);
+  return shown ? *shown : keys.add(panel);
+}
+
 std::uint32_t readBoxes(int panel, int *MeterRow::*box) {
+  BoxesRead &read = boxesRead(panel);
+  const int kind = box == &MeterRow::set ? 0 : 1;
   std::uint32_t mask = 0;
   for (int m = 0; m < kMeters; ++m) {
-    int ticked = 0;
-    GetCtrlVal(panel, *(kRows[m].*box), &ticked);
-    if (ticked)
+    const int control = *(kRows[m].*box);
+    if (!unchangedSince(panel, control, read.revision[kind][m])) {
+      int ticked = 0;
+      GetCtrlVal(panel, control, &ticked);
+      read.ticked[kind][m] = ticked != 0;
+      if (GetCtrlRevision(panel, control, &read.revision[kind][m]) < 0)
+        read.revision[kind][m] = kUnknown;
+    }
+    if (read.ticked[kind][m])
       mask |= 1u << m;
   }
   return mask;
@@ -346,15 +405,41 @@ int vmetersGetMeterValues(DeviceConfig *record, KivMetersSample *sample) {
   return 0;
 }
 
-void vmetersGetConfigData(DeviceConfig *record, KivMetersSample *sample) {
-  visuDeviceInfo(*record, reinterpret_cast<char *>(sample), kPage, core::timeGetTimeStamp());
-  sample->tariff = static_cast<std::int16_t>(vmetersGetTariff(record));
+namespace {
+// The I/O meters' units (or "not counting") follow the record's parameters alone (the fitting,
+// the channels' units and functions, the mean and clock sources they may serve): worked out
+// again only when the parameters differ, byte for byte, from those they were last worked out
+// from, as a digital input's function alone cost more than the rest of a sample's completion.
+struct MeterUnits {
+  std::unique_ptr<KivParams> params;
+  std::uint16_t unit[kMetersIo] = {};
+};
+const MeterUnits &meterUnits(DeviceConfig *record) {
+  static_assert(std::is_trivially_copyable_v<KivParams>);
+  thread_local MeterUnits units;
+  if (units.params && std::memcmp(units.params.get(), &record->p, sizeof record->p) == 0)
+    return units;
+  if (!units.params)
+    units.params = std::make_unique<KivParams>();
+  std::memcpy(units.params.get(), &record->p, sizeof record->p);
   for (int k = 0; k < kMetersIo; ++k) {
     const int slot = k / 3, channel = k % 3;
     std::uint16_t unit = static_cast<std::uint16_t>(cMetersGetUnit(record, k) & 0x7FF);
     if (cdevinfoGetModuleType(record, slot) == KIV_MOD_DIN && cdinGetFunction(record, slot, channel) != 2)
       unit = kMeterUnitNotCounting;
-    sample->unit[k] = unit;
+    units.unit[k] = unit;
+  }
+  return units;
+}
+} // namespace
+
+void vmetersGetConfigData(DeviceConfig *record, KivMetersSample *sample) {
+  visuDeviceInfo(*record, reinterpret_cast<char *>(sample), kPage, core::timeGetTimeStamp());
+  sample->tariff = static_cast<std::int16_t>(vmetersGetTariff(record));
+  const MeterUnits &units = meterUnits(record);
+  for (int k = 0; k < kMetersIo; ++k) {
+    const int slot = k / 3, channel = k % 3;
+    sample->unit[k] = units.unit[k];
     std::memcpy(sample->name[k], record->p.io[slot].descr[channel], kMeterNameSize);
     sample->name[k][kMeterNameSize - 1] = '\0';
   }
@@ -447,7 +532,23 @@ void vmetersVisibleControls(DeviceConfig *record, int index) {
       mv::VisibleLine(panel, *row.label, *row.ht, *row.unitHt, *row.lt, *row.unitLt, *row.set, *row.reset,
                       (tariffMask >> i) & 1u, (visibleMask >> i) & 1u);
     }
-  SetCtrlAttribute(panel, VMETERS_TOGGLETARIFF, ATTR_DIMMED, cdevinfoHasProfinet(record) == 1 ? 1 : 0);
+  // The tariff toggle's dimming follows the bus type alone: set when it changed for the panel
+  // or something changed the toggle since.
+  struct Toggle {
+    int dimmed = -1;
+    std::uint64_t revision = kUnknown;
+  };
+  static mv::PanelKeys<Toggle> toggles;
+  Toggle *toggle = toggles.find(panel);
+  if (!toggle)
+    toggle = &toggles.add(panel);
+  const int dimmed = cdevinfoHasProfinet(record) == 1 ? 1 : 0;
+  if (toggle->dimmed != dimmed || !unchangedSince(panel, VMETERS_TOGGLETARIFF, toggle->revision)) {
+    SetCtrlAttribute(panel, VMETERS_TOGGLETARIFF, ATTR_DIMMED, dimmed);
+    toggle->dimmed = dimmed;
+    if (GetCtrlRevision(panel, VMETERS_TOGGLETARIFF, &toggle->revision) < 0)
+      toggle->revision = kUnknown;
+  }
 }
 
 void vmetersVisuToPanel(DeviceConfig *record, int index) { show(record, index, false); }
@@ -478,7 +579,7 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
     vmetersVisibleControls(record, shownIndex);
     boxesHold = false; // the lines were laid out again meanwhile
   }
-  device_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.stamp, 1);
+  mv::StampToControls(device_clock::cclockTimeStampToControl, panel, VMETERS_DATE, VMETERS_TIME, s.stamp, 1);
   if (!boxesHold || shownIndex != count - 1) {
     vmetersSetSet(record, s.setMask);
     vmetersSetReset(record, s.resetMask);
@@ -486,17 +587,34 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   // While the page runs, a meter ticked for setting keeps what the user typed.
   const std::uint32_t hold = record->metersPage.reading ? s.setMask : 0;
   ReadingsShown &readings = readingsShown(panel);
-  for (int n = 0; n < kReadings; ++n)
-    if (!((hold >> meterOf(n)) & 1u))
+  for (int n = 0; n < kReadings; ++n) {
+    const ReadingControls &c = kReadingControls[static_cast<std::size_t>(n)];
+    if (!((hold >> c.meter) & 1u))
       showReading(panel, readings[static_cast<std::size_t>(n)], vmetersCount(s, n), vmetersExponent(s, n), unitOf(s, n),
-                  *valueControl(n), *unitControl(n));
+                  *c.value, *c.unit);
+  }
+  LinesShown &lines = linesShown(panel);
   for (int i = 0; i < kMetersIo; ++i) {
     char name[kMeterNameSize] = {};
     std::memcpy(name, s.name[i], kMeterNameSize - 1);
-    SetCtrlVal(panel, *kRows[kMetersDevice + i].label, name);
+    const int label = *kRows[kMetersDevice + i].label;
+    if (std::memcmp(lines.name[i], name, kMeterNameSize) == 0 && unchangedSince(panel, label, lines.nameRevision[i]))
+      continue;
+    SetCtrlVal(panel, label, name);
+    std::memcpy(lines.name[i], name, kMeterNameSize);
+    if (GetCtrlRevision(panel, label, &lines.nameRevision[i]) < 0)
+      lines.nameRevision[i] = kUnknown;
   }
-  SetCtrlVal(panel, VMETERS_LEDHT, s.tariff == 0 ? 1 : 0);
-  SetCtrlVal(panel, VMETERS_LEDLT, s.tariff != 0 ? 1 : 0);
+  const bool high = s.tariff == 0;
+  if (lines.high != high || !unchangedSince(panel, VMETERS_LEDHT, lines.ledRevision[0]) ||
+      !unchangedSince(panel, VMETERS_LEDLT, lines.ledRevision[1])) {
+    SetCtrlVal(panel, VMETERS_LEDHT, high ? 1 : 0);
+    SetCtrlVal(panel, VMETERS_LEDLT, high ? 0 : 1);
+    lines.high = high;
+    if (GetCtrlRevision(panel, VMETERS_LEDHT, &lines.ledRevision[0]) < 0 ||
+        GetCtrlRevision(panel, VMETERS_LEDLT, &lines.ledRevision[1]) < 0)
+      lines.ledRevision[0] = kUnknown;
+  }
 }
 } // namespace
 
