@@ -50,7 +50,7 @@ void FrequencyText(char *text, std::size_t size, double hz);
 using StampWriter = void (*)(int panel, int dateControl, int timeControl, std::uint32_t stamp, int format);
 // The writer's texts for a stamp into a date and a time control, unless the controls still
 // show the texts the same writer gave them for the same stamp under the same local time, year
-// digits, date format and language.
+// digits, date format and character set (a writer's texts depend on nothing else).
 void StampToControls(StampWriter writer, int panel, int dateControl, int timeControl, std::uint32_t stamp, int format);
 // A text into a control with the character set of the language, as framework::cviSetCtrlValue
 // sets them, unless the control still holds the same text and character set this call gave it,
