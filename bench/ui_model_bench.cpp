@@ -232,6 +232,41 @@ void BM_AppendOnePointToTraces(benchmark::State &state) {
 }
 BENCHMARK(BM_AppendOnePointToTraces);
 
+// A measured-values tick's values as the controls hold them: doubles into numerics of
+// VAL_FLOAT (single-precision values, as the devices give them) and of VAL_DOUBLE, ints into
+// lamps and into numerics of VAL_UNSIGNED_SHORT_INTEGER. Counted one call an item.
+[[gnu::noinline]] void heldValues(int p, const double (&values)[40]) {
+  for (int i = 0; i < 40; ++i)
+    SetCtrlVal(p, 2 + i, values[i]);
+  for (int i = 40; i < 60; ++i)
+    SetCtrlVal(p, 2 + i, i & 1);
+}
+void BM_HeldValuesOfATick(benchmark::State &state) {
+  int p = NewPanel(0, "Panel", 0, 0, 1000, 1600);
+  double values[40];
+  for (int i = 0; i < 60; ++i) {
+    const int c = NewCtrl(p, i < 40 ? CTRL_NUMERIC : i < 50 ? CTRL_ROUND_LED : CTRL_NUMERIC, "V", i, 10);
+    if (i < 30)
+      SetCtrlAttribute(p, c, ATTR_DATA_TYPE, VAL_FLOAT);
+    else if (i >= 50)
+      SetCtrlAttribute(p, c, ATTR_DATA_TYPE, VAL_UNSIGNED_SHORT_INTEGER);
+    if (i < 40) {
+      values[i] = static_cast<double>(static_cast<float>(230.0 + i / 7.0));
+      SetCtrlVal(p, c, values[i]);
+    } else {
+      SetCtrlVal(p, c, i & 1);
+    }
+  }
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    heldValues(p, values);
+    n += 60;
+  }
+  state.SetItemsProcessed(n);
+  DiscardPanel(p);
+}
+BENCHMARK(BM_HeldValuesOfATick);
+
 void BM_254NotebooksOf15PagesOf60Controls(benchmark::State &state) {
   std::size_t bytes = 0, modelBytes = 0;
   for (auto _ : state) {

@@ -3,8 +3,13 @@
 // setting what it already holds leaves it where it was.
 #include "fixture.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -213,6 +218,119 @@ TEST_F(PanelRevision, AControlsRevisionMovesWithItsOwnChanges) {
   DiscardCtrl(p, text);
   EXPECT_EQ(GetCtrlRevision(p, text, &r), UIEInvalidControl);
   EXPECT_EQ(GetCtrlRevision(-1, num, &r), UIEInvalidPanel);
+}
+
+// A behaviour of its own for numerics that leaves every call to the generic code: with it
+// installed a value goes the full way, as values of other kinds do.
+struct GenericNumerics : qxui::KindOps {};
+
+// Counts what the views hear of one control.
+struct NoticeCount : qxui::View {
+  int panel = 0, control = 0, heard = 0;
+  void apply(const std::vector<qxui::Change> &changes) override {
+    for (const qxui::Change &c : changes)
+      heard += c.panel == panel && c.control == control;
+  }
+};
+
+// The numbers pages set on every tick are taken in place, the others the full way: for every
+// data type, numbers at and beyond its limits, fractions, the other zero, a NaN, the
+// infinities, ints beyond 2^53 and a text give the same results, values, revisions and notices
+// both ways, set one after the other as a page would.
+TEST_F(PanelRevision, ANumberTakenInPlaceEndsAsTheFullWayEndsIt) {
+  const double inf = std::numeric_limits<double>::infinity(), fmax = std::numeric_limits<float>::max();
+  const qxui::AttrValue args[] = {0,
+                                  0,
+                                  -1,
+                                  1,
+                                  127,
+                                  128,
+                                  -128,
+                                  -129,
+                                  255,
+                                  256,
+                                  32767,
+                                  -32768,
+                                  65535,
+                                  65536,
+                                  2147483647,
+                                  -2147483648LL,
+                                  4294967295LL,
+                                  4294967296LL,
+                                  1LL << 53,
+                                  (1LL << 53) + 1,
+                                  -(1LL << 53) - 1,
+                                  0.0,
+                                  -0.0,
+                                  0.0,
+                                  1.5,
+                                  -1.0,
+                                  255.0,
+                                  0.1,
+                                  0.1,
+                                  1e10,
+                                  2147483648.0,
+                                  4294967295.0,
+                                  -2147483649.0,
+                                  fmax,
+                                  -fmax,
+                                  static_cast<double>(fmax) * 2,
+                                  inf,
+                                  -inf,
+                                  std::nan(""),
+                                  std::nan(""),
+                                  3.0,
+                                  "3",
+                                  3};
+  const int types[] = {VAL_CHAR,
+                       VAL_INTEGER,
+                       VAL_SHORT_INTEGER,
+                       VAL_FLOAT,
+                       VAL_DOUBLE,
+                       VAL_UNSIGNED_SHORT_INTEGER,
+                       VAL_UNSIGNED_INTEGER,
+                       VAL_UNSIGNED_CHAR};
+  // One line a set: its result, the value's bits, whether the control's revision moved and how
+  // many notices the views had.
+  const auto run = [&](int style, int dataType) {
+    NoticeCount view;
+    view.panel = p;
+    view.control = NewCtrl(p, style, "V", 200, 10);
+    EXPECT_EQ(SetCtrlAttribute(p, view.control, ATTR_DATA_TYPE, dataType), 0);
+    qxui::addView(&view);
+    ProcessDrawEvents();
+    std::vector<std::string> lines;
+    for (const qxui::AttrValue &arg : args) {
+      std::uint64_t before = 0, after = 0;
+      GetCtrlRevision(p, view.control, &before);
+      view.heard = 0;
+      const int rc = SetCtrlVal(p, view.control, arg);
+      ProcessDrawEvents();
+      GetCtrlRevision(p, view.control, &after);
+      double v = 0;
+      EXPECT_EQ(GetCtrlVal(p, view.control, &v), 0);
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &v, sizeof v);
+      lines.push_back(std::to_string(rc) + " " + std::to_string(bits) + " " + std::to_string(after != before) + " " +
+                      std::to_string(view.heard));
+    }
+    qxui::removeView(&view);
+    DiscardCtrl(p, view.control);
+    return lines;
+  };
+  GenericNumerics generic;
+  for (const int style : {CTRL_NUMERIC, CTRL_ROUND_LED})
+    for (const int dataType : types) {
+      const qxui::CtrlKind kind = style == CTRL_NUMERIC ? qxui::CtrlKind::Numeric : qxui::CtrlKind::Led;
+      ASSERT_EQ(qxui::kindOps(kind), nullptr);
+      const std::vector<std::string> inPlace = run(style, dataType);
+      qxui::registerKind(kind, &generic);
+      const std::vector<std::string> fullWay = run(style, dataType);
+      qxui::registerKind(kind, nullptr);
+      ASSERT_EQ(inPlace.size(), fullWay.size());
+      for (std::size_t i = 0; i < inPlace.size(); ++i)
+        EXPECT_EQ(inPlace[i], fullWay[i]) << "style " << style << ", data type " << dataType << ", set " << i;
+    }
 }
 
 TEST_F(PanelRevision, AStaleHandleOrNoTargetIsAnError) {
