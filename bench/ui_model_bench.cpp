@@ -267,6 +267,42 @@ void BM_HeldValuesOfATick(benchmark::State &state) {
 }
 BENCHMARK(BM_HeldValuesOfATick);
 
+// The looks a page's tick sets on its graph, canvas and table as they hold them: the graph's
+// active axis, axis name and precision, the canvas's pen and background, the table's text
+// colour. Counted one call an item.
+[[gnu::noinline]] void heldKindLooks(int p, int graph, int canvas, int table) {
+  SetCtrlAttribute(p, graph, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS);
+  SetCtrlAttribute(p, graph, ATTR_YNAME, "U / V");
+  SetCtrlAttribute(p, graph, ATTR_YPRECISION, 1);
+  SetCtrlAttribute(p, canvas, ATTR_PEN_COLOR, 0x00FF00);
+  SetCtrlAttribute(p, canvas, ATTR_PEN_WIDTH, 2);
+  SetCtrlAttribute(p, canvas, ATTR_PICT_BGCOLOR, 0x000000);
+  SetCtrlAttribute(p, table, ATTR_TEXT_COLOR, 0x000080);
+  SetCtrlAttribute(p, table, ATTR_TEXT_BGCOLOR, 0xFFFFFF);
+}
+void BM_HeldGraphCanvasTableLooks(benchmark::State &state) {
+  const int p = NewPanel(0, "Panel", 0, 0, 600, 800);
+  const int graph = NewCtrl(p, CTRL_GRAPH, "", 10, 10);
+  const int canvas = NewCtrl(p, CTRL_CANVAS, "", 300, 10);
+  const int table = NewCtrl(p, CTRL_TABLE, "", 10, 400);
+  heldKindLooks(p, graph, canvas, table);
+  CountingView view;
+  qxui::addView(&view);
+  ProcessDrawEvents();
+  view.changes = 0;
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    heldKindLooks(p, graph, canvas, table);
+    ProcessDrawEvents();
+    n += 8;
+  }
+  state.SetItemsProcessed(n);
+  state.counters["view_changes_per_call"] = static_cast<double>(view.changes) / static_cast<double>(n);
+  qxui::removeView(&view);
+  DiscardPanel(p);
+}
+BENCHMARK(BM_HeldGraphCanvasTableLooks);
+
 void BM_254NotebooksOf15PagesOf60Controls(benchmark::State &state) {
   std::size_t bytes = 0, modelBytes = 0;
   for (auto _ : state) {

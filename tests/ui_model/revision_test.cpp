@@ -2,6 +2,7 @@
 // program, the user's keys and choices), and with its child panels; reading the panel or
 // setting what it already holds leaves it where it was.
 #include "fixture.h"
+#include "qxm/ui/kinddata.h"
 
 #include <cmath>
 #include <cstdint>
@@ -331,6 +332,112 @@ TEST_F(PanelRevision, ANumberTakenInPlaceEndsAsTheFullWayEndsIt) {
       for (std::size_t i = 0; i < inPlace.size(); ++i)
         EXPECT_EQ(inPlace[i], fullWay[i]) << "style " << style << ", data type " << dataType << ", set " << i;
     }
+}
+
+// A graph's, a canvas's or a table's look set as the control holds it leaves its revision, the
+// views and a canvas's drawing as they were; a changed one moves them. Axis looks are held per
+// axis (the selected one), offsets bit for bit. After the sequence each control holds what one
+// made afresh and set once to the last values holds.
+TEST_F(PanelRevision, AHeldLookOfAGraphCanvasOrTableIsNoChange) {
+  const auto make = [](int panel, int *graph, int *canvas, int *grid) {
+    *graph = NewCtrl(panel, CTRL_GRAPH, "", 10, 200);
+    *canvas = NewCtrl(panel, CTRL_CANVAS, "", 200, 200);
+    *grid = NewCtrl(panel, CTRL_TABLE, "", 300, 200);
+  };
+  int graph = 0, canvas = 0, grid = 0;
+  make(p, &graph, &canvas, &grid);
+  struct Case {
+    int control, attribute;
+    qxui::AttrValue value;
+    int rc;
+    bool moves;
+  };
+  const Case cases[] = {
+      {graph, ATTR_ACTIVE_YAXIS, VAL_RIGHT_YAXIS, 0, true},
+      {graph, ATTR_YNAME, "U / V", 0, true},
+      {graph, ATTR_YNAME, "U / V", 0, false},
+      {graph, ATTR_ACTIVE_YAXIS, VAL_RIGHT_YAXIS, 0, false},
+      {graph, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS, 0, true},
+      {graph, ATTR_YNAME, "U / V", 0, true}, // the left axis has no name yet
+      {graph, ATTR_YNAME, "I / A", 0, true},
+      {graph, ATTR_YAXIS_OFFSET, 0.0, 0, false},
+      {graph, ATTR_YAXIS_OFFSET, -0.0, 0, true},
+      {graph, ATTR_YAXIS_OFFSET, -0.0, 0, false},
+      {graph, ATTR_YAXIS_GAIN, 2, 0, true},
+      {graph, ATTR_YAXIS_GAIN, 2.0, 0, false},
+      {graph, ATTR_YAXIS_GAIN, 0, UIEValueOutOfRange, false},
+      {graph, ATTR_YPRECISION, 2, 0, true},
+      {graph, ATTR_YPRECISION, 2, 0, false},
+      {graph, ATTR_NUM_CURSORS, 1, 0, true},
+      {graph, ATTR_NUM_CURSORS, 1, 0, false},
+      {graph, ATTR_ACTIVE_YAXIS, VAL_TOP_XAXIS, UIEValueOutOfRange, false},
+      {graph, ATTR_LABEL_TEXT, "G", 0, true},
+      {graph, ATTR_LABEL_TEXT, "G", 0, false},
+      {canvas, ATTR_PEN_COLOR, 0x00FF00, 0, true},
+      {canvas, ATTR_PEN_COLOR, 0x00FF00, 0, false},
+      {canvas, ATTR_PEN_WIDTH, 2, 0, true},
+      {canvas, ATTR_PEN_WIDTH, 2, 0, false},
+      {canvas, ATTR_NUM_CANVAS_OPS, 1, UIEInvalidAttribute, false},
+      {grid, ATTR_TEXT_COLOR, 0x000080, 0, true},
+      {grid, ATTR_TEXT_COLOR, 0x000080, 0, false},
+  };
+  NoticeCount view;
+  view.panel = p;
+  qxui::addView(&view);
+  for (const Case &c : cases) {
+    view.control = c.control;
+    ProcessDrawEvents();
+    view.heard = 0;
+    std::uint64_t before = 0, after = 0;
+    unsigned long long drawn = 0, drawing = 0;
+    GetCtrlRevision(p, c.control, &before);
+    GetCanvasDrawing(p, canvas, &drawn);
+    EXPECT_EQ(SetCtrlAttribute(p, c.control, c.attribute, c.value), c.rc) << c.attribute;
+    ProcessDrawEvents();
+    GetCtrlRevision(p, c.control, &after);
+    GetCanvasDrawing(p, canvas, &drawing);
+    EXPECT_EQ(after != before, c.moves) << c.control << " " << c.attribute;
+    EXPECT_EQ(view.heard != 0, c.moves) << c.control << " " << c.attribute;
+    EXPECT_EQ(drawing != drawn, c.moves && c.control == canvas) << c.attribute;
+  }
+  qxui::removeView(&view);
+  // A panel made afresh, each look set once to its last value.
+  const int fresh = panel();
+  int freshGraph = 0, freshCanvas = 0, freshGrid = 0;
+  make(fresh, &freshGraph, &freshCanvas, &freshGrid);
+  const Case once[] = {
+      {freshGraph, ATTR_ACTIVE_YAXIS, VAL_RIGHT_YAXIS, 0, true},
+      {freshGraph, ATTR_YNAME, "U / V", 0, true},
+      {freshGraph, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS, 0, true},
+      {freshGraph, ATTR_YNAME, "I / A", 0, true},
+      {freshGraph, ATTR_YAXIS_OFFSET, -0.0, 0, true},
+      {freshGraph, ATTR_YAXIS_GAIN, 2.0, 0, true},
+      {freshGraph, ATTR_YPRECISION, 2, 0, true},
+      {freshGraph, ATTR_NUM_CURSORS, 1, 0, true},
+      {freshGraph, ATTR_LABEL_TEXT, "G", 0, true},
+      {freshCanvas, ATTR_PEN_COLOR, 0x00FF00, 0, true},
+      {freshCanvas, ATTR_PEN_WIDTH, 2, 0, true},
+      {freshGrid, ATTR_TEXT_COLOR, 0x000080, 0, true},
+  };
+  for (const Case &c : once)
+    ASSERT_EQ(SetCtrlAttribute(fresh, c.control, c.attribute, c.value), 0);
+  const auto *a = qxui::findControl(p, graph, nullptr)->as<qxui::GraphData>();
+  const auto *b = qxui::findControl(fresh, freshGraph, nullptr)->as<qxui::GraphData>();
+  EXPECT_EQ(a->activeX, b->activeX);
+  EXPECT_EQ(a->activeY, b->activeY);
+  EXPECT_EQ(a->cursors.size(), b->cursors.size());
+  for (std::size_t axis = 0; axis < a->axes.size(); ++axis) {
+    EXPECT_EQ(a->axes[axis].name, b->axes[axis].name) << axis;
+    EXPECT_EQ(std::signbit(a->axes[axis].offset), std::signbit(b->axes[axis].offset)) << axis;
+    EXPECT_EQ(a->axes[axis].offset, b->axes[axis].offset) << axis;
+    EXPECT_EQ(a->axes[axis].gain, b->axes[axis].gain) << axis;
+    EXPECT_TRUE(a->axes[axis].attrs == b->axes[axis].attrs) << axis;
+  }
+  for (const auto &[mine, theirs] : {std::pair{graph, freshGraph}, {canvas, freshCanvas}, {grid, freshGrid}})
+    EXPECT_TRUE(qxui::findControl(p, mine, nullptr)->attrs == qxui::findControl(fresh, theirs, nullptr)->attrs) << mine;
+  std::string label;
+  ASSERT_EQ(GetCtrlAttribute(p, graph, ATTR_LABEL_TEXT, &label), 0);
+  EXPECT_EQ(label, "G");
 }
 
 TEST_F(PanelRevision, AStaleHandleOrNoTargetIsAnError) {

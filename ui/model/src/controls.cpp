@@ -412,10 +412,13 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
   Control *c = nullptr;
   if (int err = liveControl(panel, control, &p, &c))
     return err;
-  if (KindOps *ops = kindOps(c->kind)) {
+  KindOps *const ops = kindOps(c->kind);
+  if (ops) {
     int rc = ops->setAttribute(*p, *c, attribute, value);
     if (rc != kNotHandled) {
-      if (rc >= 0)
+      if (rc == kUnchanged)
+        return 0;
+      if (rc >= 0) // the hook may have reached other panels: the handles are looked up again
         noteChange(Change::What::CtrlAttribute, panel, control, attribute);
       return rc;
     }
@@ -562,8 +565,11 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
       changed = storeArg(c->attrs, attribute, value);
     break;
   }
-  if (changed)
+  if (changed) {
     noteCtrlChange(s, *p, *c, Change::What::CtrlAttribute, attribute);
+    if (ops)
+      ops->attributeChanged(*p, *c, attribute);
+  }
   return 0;
 }
 

@@ -61,6 +61,7 @@ class GraphOps final : public KindOps {
 public:
   void create(Panel &, Control &c) override { c.data = std::make_unique<GraphData>(); }
 
+  // Pages set their graphs' axes on every tick: a value the graph holds is kUnchanged.
   int setAttribute(Panel &, Control &c, int attribute, const AttrValue &v) override {
     auto *g = c.as<GraphData>();
     if (!g)
@@ -68,18 +69,24 @@ public:
     int iv = 0;
     switch (attribute) {
     case ATTR_ACTIVE_XAXIS:
-    case ATTR_ACTIVE_YAXIS:
+    case ATTR_ACTIVE_YAXIS: {
       if (intArg(v, &iv) < 0)
         return UIEBadValueType;
       if (!validAxis(iv) || isX(iv) != (attribute == ATTR_ACTIVE_XAXIS))
         return UIEValueOutOfRange;
-      (attribute == ATTR_ACTIVE_XAXIS ? g->activeX : g->activeY) = iv;
+      int &active = attribute == ATTR_ACTIVE_XAXIS ? g->activeX : g->activeY;
+      if (active == iv)
+        return kUnchanged;
+      active = iv;
       return 0;
+    }
     case ATTR_NUM_CURSORS:
       if (intArg(v, &iv) < 0)
         return UIEBadValueType;
       if (iv < 0 || iv > 10)
         return UIEValueOutOfRange;
+      if (g->cursors.size() == static_cast<std::size_t>(iv))
+        return kUnchanged;
       g->cursors.resize(static_cast<std::size_t>(iv));
       return 0;
     case ATTR_PLOT_AREA_LEFT:
@@ -95,7 +102,11 @@ public:
     GraphAxis &axis = g->axes[static_cast<std::size_t>(which == GraphAxisOf::X ? g->activeX : g->activeY)];
     switch (attribute) {
     case ATTR_XNAME:
-    case ATTR_YNAME: axis.name = v.asText(); return 0;
+    case ATTR_YNAME:
+      if (axis.name == v.asText())
+        return kUnchanged;
+      axis.name = v.asText();
+      return 0;
     case ATTR_XAXIS_GAIN:
     case ATTR_YAXIS_GAIN:
     case ATTR_XAXIS_OFFSET:
@@ -103,10 +114,14 @@ public:
       double d = v.kind() == AttrValue::Kind::Int ? static_cast<double>(v.asInt()) : v.asDouble();
       if (!std::isfinite(d) || ((attribute == ATTR_XAXIS_GAIN || attribute == ATTR_YAXIS_GAIN) && d == 0))
         return UIEValueOutOfRange;
-      (attribute == ATTR_XAXIS_GAIN || attribute == ATTR_YAXIS_GAIN ? axis.gain : axis.offset) = d;
+      double &field = attribute == ATTR_XAXIS_GAIN || attribute == ATTR_YAXIS_GAIN ? axis.gain : axis.offset;
+      // Bit for bit: an offset of -0 is kept as it was given.
+      if (std::memcmp(&field, &d, sizeof d) == 0)
+        return kUnchanged;
+      field = d;
       return 0;
     }
-    default: storeArg(axis.attrs, attribute, v); return 0;
+    default: return storeArg(axis.attrs, attribute, v) ? 0 : kUnchanged;
     }
   }
 
