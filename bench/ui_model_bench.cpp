@@ -267,6 +267,45 @@ void BM_HeldValuesOfATick(benchmark::State &state) {
 }
 BENCHMARK(BM_HeldValuesOfATick);
 
+[[gnu::noinline]] void appendToIndexTraces(int p, int g, const int (&plots)[32], int level) {
+  for (int k = 0; k < 32; ++k) {
+    const int y = (level >> (k & 7)) & 1;
+    AppendGraphPlotY(p, g, plots[k], &y, 1, VAL_INTEGER);
+  }
+}
+// A point appended to each of 32 traces of index x, one call a point, as a logic page appends
+// a tick's levels; the plots are made afresh outside the timing every 20,000 points. Counted one
+// call an item.
+void BM_AppendOnePointTo32IndexTraces(benchmark::State &state) {
+  const int p = NewPanel(0, "Panel", 0, 0, 600, 800);
+  const int g = NewCtrl(p, CTRL_GRAPH, "", 10, 10);
+  int plots[32] = {};
+  int points = 0;
+  const auto plotAfresh = [&] {
+    DeleteGraphPlot(p, g, -1, VAL_DELAYED_DRAW);
+    std::vector<int> ys(1000);
+    for (int &plot : plots) {
+      plot = PlotY(p, g, ys.data(), 1000, VAL_INTEGER, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, 0xFF0000);
+      ReserveGraphPlotPoints(p, g, plot, 1564);
+    }
+    points = 1000;
+  };
+  plotAfresh();
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    appendToIndexTraces(p, g, plots, points);
+    n += 32;
+    if (++points == 21000) {
+      state.PauseTiming();
+      plotAfresh();
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(n);
+  DiscardPanel(p);
+}
+BENCHMARK(BM_AppendOnePointTo32IndexTraces);
+
 // The looks a page's tick sets on its graph, canvas and table as they hold them: the graph's
 // active axis, axis name and precision, the canvas's pen and background, the table's text
 // colour. Counted one call an item.

@@ -409,26 +409,68 @@ int PlotY(int panel, int graph, const void *yArray, int count, int yDataType, in
 
 namespace {
 
+// The plot of a handle, or nullptr. Handles are given in ascending order and the plots keep
+// that order: unless one was deleted before it, a plot stands as far from the first one as its
+// handle is, which is tried before the walk (a logic page appends to 32 plots a tick).
+[[gnu::always_inline]] inline GraphPlot *plotOf(GraphData &d, int plot) {
+  auto &plots = d.plots;
+  if (plots.empty())
+    return nullptr;
+  const long long at = static_cast<long long>(plot) - plots.front().handle;
+  if (at >= 0 && static_cast<unsigned long long>(at) < plots.size() &&
+      plots[static_cast<std::size_t>(at)].handle == plot)
+    return &plots[static_cast<std::size_t>(at)];
+  auto it = std::find_if(plots.begin(), plots.end(), [&](const GraphPlot &pl) { return pl.handle == plot; });
+  return it == plots.end() ? nullptr : &*it;
+}
+
+// One element of a typed array as a double (arrayType(dataType) holds).
+[[gnu::always_inline]] inline double elementAt(const void *array, int dataType) {
+  auto as = [array](auto sample) {
+    std::memcpy(&sample, array, sizeof sample);
+    return static_cast<double>(sample);
+  };
+  switch (dataType) {
+  case VAL_CHAR: return as(std::int8_t{});
+  case VAL_INTEGER: return as(std::int32_t{});
+  case VAL_SHORT_INTEGER: return as(std::int16_t{});
+  case VAL_FLOAT: return as(float{});
+  case VAL_UNSIGNED_SHORT_INTEGER: return as(std::uint16_t{});
+  case VAL_UNSIGNED_INTEGER: return as(std::uint32_t{});
+  case VAL_UNSIGNED_CHAR: return as(std::uint8_t{});
+  default: return as(double{});
+  }
+}
+
 // Points added to the end of a plot: with their x values (xy) to an XY plot, without them to a
-// plot of index x (PlotY), each kind refusing the other.
-int appendPoints(int panel, int graph, int plot, bool xy, const void *xArray, const void *yArray, int count,
-                 int xDataType, int yDataType) {
+// plot of index x (PlotY), each kind refusing the other. Inline in each facade call, whose xy
+// is then known.
+[[gnu::always_inline]] inline int appendPoints(int panel, int graph, int plot, bool xy, const void *xArray,
+                                               const void *yArray, int count, int xDataType, int yDataType) {
   if (count < 0 || count > kMaxPoints)
     return UIEValueOutOfRange;
   if (count > 0 && ((xy && !xArray) || !yArray))
     return UIENullPointer;
   QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
-  auto it = std::find_if(d->plots.begin(), d->plots.end(), [&](const GraphPlot &pl) { return pl.handle == plot; });
-  if (it == d->plots.end())
+  GraphPlot *pl = plotOf(*d, plot);
+  if (!pl)
     return UIEIndexOutOfRange;
-  const bool kindFits = xy ? it->x.size() == it->y.size() : it->x.empty();
-  if (!kindFits || it->y.size() + static_cast<std::size_t>(count) > kMaxPoints)
+  const bool kindFits = xy ? pl->x.size() == pl->y.size() : pl->x.empty();
+  if (!kindFits || pl->y.size() + static_cast<std::size_t>(count) > kMaxPoints)
     return UIEValueOutOfRange;
   if ((xy && !arrayType(xDataType)) || !arrayType(yDataType))
     return UIEValueOutOfRange;
-  if (xy)
-    readArray(xArray, count, xDataType, &it->x);
-  readArray(yArray, count, yDataType, &it->y);
+  if (count == 1) {
+    // Recorders append one point a tick: it goes in as push_back grows a vector (by doubling,
+    // as readArray makes room), without the loop's set-up.
+    if (xy)
+      pl->x.push_back(elementAt(xArray, xDataType));
+    pl->y.push_back(elementAt(yArray, yDataType));
+  } else {
+    if (xy)
+      readArray(xArray, count, xDataType, &pl->x);
+    readArray(yArray, count, yDataType, &pl->y);
+  }
   detail::noteCtrlChange(detail::state(), *p, *c, Change::What::CtrlItems);
   return 0;
 }
@@ -448,12 +490,12 @@ int ReserveGraphPlotPoints(int panel, int graph, int plot, int points) {
   if (points < 0 || points > kMaxPoints)
     return UIEValueOutOfRange;
   QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
-  auto it = std::find_if(d->plots.begin(), d->plots.end(), [&](const GraphPlot &pl) { return pl.handle == plot; });
-  if (it == d->plots.end())
+  GraphPlot *pl = plotOf(*d, plot);
+  if (!pl)
     return UIEIndexOutOfRange;
-  it->y.reserve(static_cast<std::size_t>(points));
-  if (!it->x.empty())
-    it->x.reserve(static_cast<std::size_t>(points));
+  pl->y.reserve(static_cast<std::size_t>(points));
+  if (!pl->x.empty())
+    pl->x.reserve(static_cast<std::size_t>(points));
   return 0;
 }
 
