@@ -237,7 +237,8 @@ struct NoticeCount : qxui::View {
 // The numbers pages set on every tick are taken in place, the others the full way: for every
 // data type, numbers at and beyond its limits, fractions, the other zero, a NaN, the
 // infinities, ints beyond 2^53 and a text give the same results, values, revisions and notices
-// both ways, set one after the other as a page would.
+// both ways, set one after the other as a page would; read back into a double and into an int
+// (in place too), each gives the same result and number both ways.
 TEST_F(PanelRevision, ANumberTakenInPlaceEndsAsTheFullWayEndsIt) {
   const double inf = std::numeric_limits<double>::infinity(), fmax = std::numeric_limits<float>::max();
   const qxui::AttrValue args[] = {0,
@@ -312,8 +313,10 @@ TEST_F(PanelRevision, ANumberTakenInPlaceEndsAsTheFullWayEndsIt) {
       EXPECT_EQ(GetCtrlVal(p, view.control, &v), 0);
       std::uint64_t bits = 0;
       std::memcpy(&bits, &v, sizeof v);
+      int asInt = -7;
+      const int intRc = GetCtrlVal(p, view.control, &asInt);
       lines.push_back(std::to_string(rc) + " " + std::to_string(bits) + " " + std::to_string(after != before) + " " +
-                      std::to_string(view.heard));
+                      std::to_string(view.heard) + " " + std::to_string(intRc) + " " + std::to_string(asInt));
     }
     qxui::removeView(&view);
     DiscardCtrl(p, view.control);

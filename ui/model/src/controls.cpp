@@ -833,6 +833,21 @@ int GetCtrlVal(int panel, int control, OutValue value) {
   Control *c = nullptr;
   if (int err = liveControl(panel, control, &p, &c))
     return err;
+  // Pages read their boxes and switches back on every tick: a plain control's number goes into
+  // a double or an int here, as writeNumber writes it; other targets and every error go there.
+  if ((kPlainValueKinds >> static_cast<unsigned>(c->kind) & 1) && c->dataType != VAL_STRING && !kindOps(c->kind)) {
+    const double v = c->number;
+    if (value.kind() == OutValue::Kind::F64) {
+      *static_cast<double *>(value.target()) = v;
+      return 0;
+    }
+    if (value.kind() == OutValue::Kind::I32 && v >= static_cast<double>(INT32_MIN) &&
+        v <= static_cast<double>(INT32_MAX) && static_cast<double>(static_cast<std::int32_t>(v)) == v) {
+      *static_cast<std::int32_t *>(value.target()) = static_cast<std::int32_t>(v);
+      return 0;
+    }
+    return writeNumber(value, v);
+  }
   if (KindOps *ops = kindOps(c->kind)) {
     int rc = ops->getValue(*p, *c, value);
     if (rc != kNotHandled)
