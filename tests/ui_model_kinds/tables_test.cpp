@@ -115,7 +115,7 @@ struct TableView : qxui::View {
 };
 
 // A cell written with the value it holds is not written again, so the views hear of the first
-// write and of every real change only; a cell attribute likewise.
+// write and of every real change only; a cell's, a row's and a column's attribute likewise.
 TEST_F(TableTest, OnlyChangedCellsReachTheViews) {
   InsertTableRows(p, t, -1, 1, -1);
   InsertTableColumns(p, t, -1, 2, -1);
@@ -158,6 +158,37 @@ TEST_F(TableTest, OnlyChangedCellsReachTheViews) {
     ui.pass();
     EXPECT_EQ(view.items - before, a.changed) << a.attribute << " " << a.value;
   }
+  // A row's or column's look likewise, its own (a label) or one it gives its cells: held by the
+  // line but not by one of its cells, it is a change of that cell.
+  struct LineAttr {
+    bool row;
+    int attribute;
+    qxui::AttrValue value;
+    int changed;
+  } lineAttrs[] = {
+      {false, ATTR_LABEL_TEXT, "U", 1},           {false, ATTR_LABEL_TEXT, "U", 0},
+      {false, ATTR_TEXT_CHARSET, 3, 1},           {false, ATTR_TEXT_CHARSET, 3, 0},
+      {true, ATTR_TEXT_COLOR, 0x0000FF, 1},       {true, ATTR_TEXT_COLOR, 0x0000FF, 0},
+      {true, ATTR_CELL_TYPE, VAL_CELL_STRING, 1}, // the cells hold it, the row not yet
+      {true, ATTR_CELL_TYPE, VAL_CELL_STRING, 0},
+  };
+  for (const LineAttr &a : lineAttrs) {
+    const int before = view.items;
+    ASSERT_EQ(a.row ? SetTableRowAttribute(p, t, 1, a.attribute, a.value)
+                    : SetTableColumnAttribute(p, t, 1, a.attribute, a.value),
+              0);
+    ui.pass();
+    EXPECT_EQ(view.items - before, a.changed) << a.row << " " << a.attribute;
+  }
+  ASSERT_EQ(SetTableCellAttribute(p, t, num, ATTR_TEXT_CHARSET, 4), 0);
+  ui.pass();
+  const int before = view.items;
+  ASSERT_EQ(SetTableColumnAttribute(p, t, 1, ATTR_TEXT_CHARSET, 3), 0);
+  ui.pass();
+  EXPECT_EQ(view.items - before, 1);
+  int charset = 0;
+  ASSERT_EQ(GetTableCellAttribute(p, t, num, ATTR_TEXT_CHARSET, &charset), 0);
+  EXPECT_EQ(charset, 3);
   qxui::removeView(&view);
 }
 

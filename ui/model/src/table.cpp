@@ -354,24 +354,38 @@ int setLineAttr(int panel, int control, int index, int attribute, const AttrValu
     return UIEValueOutOfRange;
   Scalar v = Scalar::fromArg(value);
   TableLine &line = lines[static_cast<std::size_t>(index - 1)];
+  // A look the line and its cells hold already changes nothing the views show.
+  bool changed = false;
   if (!lineOnly(attribute)) {
     // Check the value once, then give it to every cell of the line.
     if ((rc = checkCellScalar(attribute, v)) < 0)
       return rc;
     int nc = d->numColumns();
     EditCache cache;
+    const auto give = [&](TableCell &cell) {
+      const std::uint8_t type = cell.type, dataType = cell.dataType;
+      const double number = cell.number;
+      const AttrStore *attrs = cell.attrs.get(); // a changed set is made while this one lives
+      setCellScalar(cell, attribute, v, &cache);
+      changed = changed || cell.type != type || cell.dataType != dataType || cell.attrs.get() != attrs ||
+                std::memcmp(&cell.number, &number, sizeof number) != 0;
+    };
     if (rows) {
       for (int col = 1; col <= nc; ++col)
-        setCellScalar(d->cells[static_cast<std::size_t>((index - 1) * nc + (col - 1))], attribute, v, &cache);
+        give(d->cells[static_cast<std::size_t>((index - 1) * nc + (col - 1))]);
     } else {
       for (int r = 1; r <= d->numRows(); ++r)
-        setCellScalar(d->cells[static_cast<std::size_t>((r - 1) * nc + (index - 1))], attribute, v, &cache);
+        give(d->cells[static_cast<std::size_t>((r - 1) * nc + (index - 1))]);
     }
-    if (std::find(line.cellCodes.begin(), line.cellCodes.end(), attribute) == line.cellCodes.end())
+    if (std::find(line.cellCodes.begin(), line.cellCodes.end(), attribute) == line.cellCodes.end()) {
       line.cellCodes.push_back(static_cast<std::uint16_t>(attribute));
+      changed = true;
+    }
   }
+  const AttrStore *held = line.attrs.get();
   line.attrs = withAttr(line.attrs, attribute, v, nullptr);
-  noteChange(Change::What::CtrlItems, panel, control);
+  if (changed || line.attrs.get() != held)
+    noteChange(Change::What::CtrlItems, panel, control);
   return 0;
 }
 
