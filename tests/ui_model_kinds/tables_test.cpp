@@ -42,6 +42,9 @@ TEST_F(TableTest, RowsAndColumnsInsertAppendAndDelete) {
   GetNumTableColumns(p, t, &cols);
   EXPECT_EQ(rows, 4);
   EXPECT_EQ(cols, 3);
+  // No cell beside the 3 x 4.
+  for (const Point at : {MakePoint(0, 1), MakePoint(1, 0), MakePoint(4, 1), MakePoint(3, 5), MakePoint(-1, 2)})
+    EXPECT_EQ(SetTableCellVal(p, t, at, "x"), UIEIndexOutOfRange) << at.x << " " << at.y;
   // Cells of the inserted row take the given type; the new column its own.
   GetTableCellAttribute(p, t, MakePoint(2, 2), ATTR_CELL_TYPE, &type);
   EXPECT_EQ(type, VAL_CELL_NUMERIC);
@@ -62,6 +65,7 @@ TEST_F(TableTest, RowsAndColumnsInsertAppendAndDelete) {
   EXPECT_EQ(active.y, 0);
   int n = NewCtrl(p, CTRL_NUMERIC, "", 0, 0);
   EXPECT_EQ(InsertTableRows(p, n, -1, 1, -1), UIEOperationNotApplicable);
+  EXPECT_EQ(SetTableCellVal(p, n, MakePoint(1, 1), 1.0), UIEOperationNotApplicable);
   EXPECT_EQ(InsertTableRows(p, 999, -1, 1, -1), UIEInvalidControl);
 }
 

@@ -421,15 +421,20 @@ TableCell *cellFor(int panel, int control, Point at, Control **table, int *err, 
   }
   if (!c.data)
     c.data = std::make_unique<TableData>();
-  if (typeid(*c.data) != typeid(TableData)) {
+  // The kind data's tag tells the class (TableData is final), and the cell is worked out as
+  // TableData::cell does it.
+  TableData *d = c.as<TableData>();
+  if (!d) {
     *err = UIEOperationNotApplicable;
     return nullptr;
   }
-  TableData *d = static_cast<TableData *>(c.data.get());
-  TableCell *cell = d->cell(at.x, at.y);
-  if (!cell)
+  const std::size_t columns = d->columns.size();
+  if (at.x < 1 || at.y < 1 || static_cast<std::size_t>(at.x) > columns ||
+      static_cast<std::size_t>(at.y) > d->rows.size()) {
     *err = UIEIndexOutOfRange;
-  return cell;
+    return nullptr;
+  }
+  return &d->cells[static_cast<std::size_t>(at.y - 1) * columns + static_cast<std::size_t>(at.x - 1)];
 }
 
 int setCellValue(int panel, int control, Point at, const AttrValue &value) {
