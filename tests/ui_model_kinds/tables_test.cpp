@@ -193,6 +193,19 @@ TEST_F(TableTest, OnlyChangedCellsReachTheViews) {
   int charset = 0;
   ASSERT_EQ(GetTableCellAttribute(p, t, num, ATTR_TEXT_CHARSET, &charset), 0);
   EXPECT_EQ(charset, 3);
+  // A picture cell given the bitmap it shows, another one (of the same picture: the same image),
+  // one of another picture, none.
+  const int bmp = onePixelBitmap(), same = onePixelBitmap();
+  int other = 0;
+  ASSERT_EQ(GetUserBitmapFromText("1 1 1 1\n. c #00FF00\n.", VAL_BITMAP_TEXT_VERSION, &other), 0);
+  ASSERT_EQ(SetTableCellAttribute(p, t, text, ATTR_CELL_TYPE, VAL_CELL_PICTURE), 0);
+  ui.pass();
+  for (const auto &[bitmap, changed] : {std::pair{bmp, 1}, {bmp, 0}, {same, 0}, {other, 1}, {0, 1}, {0, 0}}) {
+    const int values = view.values;
+    ASSERT_EQ(SetTableCellVal(p, t, text, bitmap), 0);
+    ui.pass();
+    EXPECT_EQ(view.values - values, changed) << bitmap;
+  }
   qxui::removeView(&view);
 }
 

@@ -461,6 +461,8 @@ int setCellValue(int panel, int control, Point at, const AttrValue &value) {
     ImageRef img = imageArg(id, &err);
     if (err < 0)
       return err;
+    if (img == cell->image) // the picture it shows (images never change)
+      return 0;
     cell->image = std::move(img); // the cell's own copy
     break;
   }
