@@ -232,6 +232,116 @@ void BM_AppendOnePointToTraces(benchmark::State &state) {
 }
 BENCHMARK(BM_AppendOnePointToTraces);
 
+// A measured-values tick's values as the controls hold them: doubles into numerics of
+// VAL_FLOAT (single-precision values, as the devices give them) and of VAL_DOUBLE, ints into
+// lamps and into numerics of VAL_UNSIGNED_SHORT_INTEGER. Counted one call an item.
+[[gnu::noinline]] void heldValues(int p, const double (&values)[40]) {
+  for (int i = 0; i < 40; ++i)
+    SetCtrlVal(p, 2 + i, values[i]);
+  for (int i = 40; i < 60; ++i)
+    SetCtrlVal(p, 2 + i, i & 1);
+}
+void BM_HeldValuesOfATick(benchmark::State &state) {
+  int p = NewPanel(0, "Panel", 0, 0, 1000, 1600);
+  double values[40];
+  for (int i = 0; i < 60; ++i) {
+    const int c = NewCtrl(p, i < 40 ? CTRL_NUMERIC : i < 50 ? CTRL_ROUND_LED : CTRL_NUMERIC, "V", i, 10);
+    if (i < 30)
+      SetCtrlAttribute(p, c, ATTR_DATA_TYPE, VAL_FLOAT);
+    else if (i >= 50)
+      SetCtrlAttribute(p, c, ATTR_DATA_TYPE, VAL_UNSIGNED_SHORT_INTEGER);
+    if (i < 40) {
+      values[i] = static_cast<double>(static_cast<float>(230.0 + i / 7.0));
+      SetCtrlVal(p, c, values[i]);
+    } else {
+      SetCtrlVal(p, c, i & 1);
+    }
+  }
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    heldValues(p, values);
+    n += 60;
+  }
+  state.SetItemsProcessed(n);
+  DiscardPanel(p);
+}
+BENCHMARK(BM_HeldValuesOfATick);
+
+[[gnu::noinline]] void appendToIndexTraces(int p, int g, const int (&plots)[32], int level) {
+  for (int k = 0; k < 32; ++k) {
+    const int y = (level >> (k & 7)) & 1;
+    AppendGraphPlotY(p, g, plots[k], &y, 1, VAL_INTEGER);
+  }
+}
+// A point appended to each of 32 traces of index x, one call a point, as a logic page appends
+// a tick's levels; the plots are made afresh outside the timing every 20,000 points. Counted one
+// call an item.
+void BM_AppendOnePointTo32IndexTraces(benchmark::State &state) {
+  const int p = NewPanel(0, "Panel", 0, 0, 600, 800);
+  const int g = NewCtrl(p, CTRL_GRAPH, "", 10, 10);
+  int plots[32] = {};
+  int points = 0;
+  const auto plotAfresh = [&] {
+    DeleteGraphPlot(p, g, -1, VAL_DELAYED_DRAW);
+    std::vector<int> ys(1000);
+    for (int &plot : plots) {
+      plot = PlotY(p, g, ys.data(), 1000, VAL_INTEGER, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, 0xFF0000);
+      ReserveGraphPlotPoints(p, g, plot, 1564);
+    }
+    points = 1000;
+  };
+  plotAfresh();
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    appendToIndexTraces(p, g, plots, points);
+    n += 32;
+    if (++points == 21000) {
+      state.PauseTiming();
+      plotAfresh();
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(n);
+  DiscardPanel(p);
+}
+BENCHMARK(BM_AppendOnePointTo32IndexTraces);
+
+// The looks a page's tick sets on its graph, canvas and table as they hold them: the graph's
+// active axis, axis name and precision, the canvas's pen and background, the table's text
+// colour. Counted one call an item.
+[[gnu::noinline]] void heldKindLooks(int p, int graph, int canvas, int table) {
+  SetCtrlAttribute(p, graph, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS);
+  SetCtrlAttribute(p, graph, ATTR_YNAME, "U / V");
+  SetCtrlAttribute(p, graph, ATTR_YPRECISION, 1);
+  SetCtrlAttribute(p, canvas, ATTR_PEN_COLOR, 0x00FF00);
+  SetCtrlAttribute(p, canvas, ATTR_PEN_WIDTH, 2);
+  SetCtrlAttribute(p, canvas, ATTR_PICT_BGCOLOR, 0x000000);
+  SetCtrlAttribute(p, table, ATTR_TEXT_COLOR, 0x000080);
+  SetCtrlAttribute(p, table, ATTR_TEXT_BGCOLOR, 0xFFFFFF);
+}
+void BM_HeldGraphCanvasTableLooks(benchmark::State &state) {
+  const int p = NewPanel(0, "Panel", 0, 0, 600, 800);
+  const int graph = NewCtrl(p, CTRL_GRAPH, "", 10, 10);
+  const int canvas = NewCtrl(p, CTRL_CANVAS, "", 300, 10);
+  const int table = NewCtrl(p, CTRL_TABLE, "", 10, 400);
+  heldKindLooks(p, graph, canvas, table);
+  CountingView view;
+  qxui::addView(&view);
+  ProcessDrawEvents();
+  view.changes = 0;
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    heldKindLooks(p, graph, canvas, table);
+    ProcessDrawEvents();
+    n += 8;
+  }
+  state.SetItemsProcessed(n);
+  state.counters["view_changes_per_call"] = static_cast<double>(view.changes) / static_cast<double>(n);
+  qxui::removeView(&view);
+  DiscardPanel(p);
+}
+BENCHMARK(BM_HeldGraphCanvasTableLooks);
+
 void BM_254NotebooksOf15PagesOf60Controls(benchmark::State &state) {
   std::size_t bytes = 0, modelBytes = 0;
   for (auto _ : state) {

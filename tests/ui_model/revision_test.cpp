@@ -2,9 +2,15 @@
 // program, the user's keys and choices), and with its child panels; reading the panel or
 // setting what it already holds leaves it where it was.
 #include "fixture.h"
+#include "qxm/ui/kinddata.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -213,6 +219,228 @@ TEST_F(PanelRevision, AControlsRevisionMovesWithItsOwnChanges) {
   DiscardCtrl(p, text);
   EXPECT_EQ(GetCtrlRevision(p, text, &r), UIEInvalidControl);
   EXPECT_EQ(GetCtrlRevision(-1, num, &r), UIEInvalidPanel);
+}
+
+// A behaviour of its own for numerics that leaves every call to the generic code: with it
+// installed a value goes the full way, as values of other kinds do.
+struct GenericNumerics : qxui::KindOps {};
+
+// Counts what the views hear of one control.
+struct NoticeCount : qxui::View {
+  int panel = 0, control = 0, heard = 0;
+  void apply(const std::vector<qxui::Change> &changes) override {
+    for (const qxui::Change &c : changes)
+      heard += c.panel == panel && c.control == control;
+  }
+};
+
+// The numbers pages set on every tick are taken in place, the others the full way: for every
+// data type, numbers at and beyond its limits, fractions, the other zero, a NaN, the
+// infinities, ints beyond 2^53 and a text give the same results, values, revisions and notices
+// both ways, set one after the other as a page would; read back into a double and into an int
+// (in place too), each gives the same result and number both ways.
+TEST_F(PanelRevision, ANumberTakenInPlaceEndsAsTheFullWayEndsIt) {
+  const double inf = std::numeric_limits<double>::infinity(), fmax = std::numeric_limits<float>::max();
+  const qxui::AttrValue args[] = {0,
+                                  0,
+                                  -1,
+                                  1,
+                                  127,
+                                  128,
+                                  -128,
+                                  -129,
+                                  255,
+                                  256,
+                                  32767,
+                                  -32768,
+                                  65535,
+                                  65536,
+                                  2147483647,
+                                  -2147483648LL,
+                                  4294967295LL,
+                                  4294967296LL,
+                                  1LL << 53,
+                                  (1LL << 53) + 1,
+                                  -(1LL << 53) - 1,
+                                  0.0,
+                                  -0.0,
+                                  0.0,
+                                  1.5,
+                                  -1.0,
+                                  255.0,
+                                  0.1,
+                                  0.1,
+                                  1e10,
+                                  2147483648.0,
+                                  4294967295.0,
+                                  -2147483649.0,
+                                  fmax,
+                                  -fmax,
+                                  static_cast<double>(fmax) * 2,
+                                  inf,
+                                  -inf,
+                                  std::nan(""),
+                                  std::nan(""),
+                                  3.0,
+                                  "3",
+                                  3};
+  const int types[] = {VAL_CHAR,
+                       VAL_INTEGER,
+                       VAL_SHORT_INTEGER,
+                       VAL_FLOAT,
+                       VAL_DOUBLE,
+                       VAL_UNSIGNED_SHORT_INTEGER,
+                       VAL_UNSIGNED_INTEGER,
+                       VAL_UNSIGNED_CHAR};
+  // One line a set: its result, the value's bits, whether the control's revision moved and how
+  // many notices the views had.
+  const auto run = [&](int style, int dataType) {
+    NoticeCount view;
+    view.panel = p;
+    view.control = NewCtrl(p, style, "V", 200, 10);
+    EXPECT_EQ(SetCtrlAttribute(p, view.control, ATTR_DATA_TYPE, dataType), 0);
+    qxui::addView(&view);
+    ProcessDrawEvents();
+    std::vector<std::string> lines;
+    for (const qxui::AttrValue &arg : args) {
+      std::uint64_t before = 0, after = 0;
+      GetCtrlRevision(p, view.control, &before);
+      view.heard = 0;
+      const int rc = SetCtrlVal(p, view.control, arg);
+      ProcessDrawEvents();
+      GetCtrlRevision(p, view.control, &after);
+      double v = 0;
+      EXPECT_EQ(GetCtrlVal(p, view.control, &v), 0);
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &v, sizeof v);
+      int asInt = -7;
+      const int intRc = GetCtrlVal(p, view.control, &asInt);
+      lines.push_back(std::to_string(rc) + " " + std::to_string(bits) + " " + std::to_string(after != before) + " " +
+                      std::to_string(view.heard) + " " + std::to_string(intRc) + " " + std::to_string(asInt));
+    }
+    qxui::removeView(&view);
+    DiscardCtrl(p, view.control);
+    return lines;
+  };
+  GenericNumerics generic;
+  for (const int style : {CTRL_NUMERIC, CTRL_ROUND_LED})
+    for (const int dataType : types) {
+      const qxui::CtrlKind kind = style == CTRL_NUMERIC ? qxui::CtrlKind::Numeric : qxui::CtrlKind::Led;
+      ASSERT_EQ(qxui::kindOps(kind), nullptr);
+      const std::vector<std::string> inPlace = run(style, dataType);
+      qxui::registerKind(kind, &generic);
+      const std::vector<std::string> fullWay = run(style, dataType);
+      qxui::registerKind(kind, nullptr);
+      ASSERT_EQ(inPlace.size(), fullWay.size());
+      for (std::size_t i = 0; i < inPlace.size(); ++i)
+        EXPECT_EQ(inPlace[i], fullWay[i]) << "style " << style << ", data type " << dataType << ", set " << i;
+    }
+}
+
+// A graph's, a canvas's or a table's look set as the control holds it leaves its revision, the
+// views and a canvas's drawing as they were; a changed one moves them. Axis looks are held per
+// axis (the selected one), offsets bit for bit. After the sequence each control holds what one
+// made afresh and set once to the last values holds.
+TEST_F(PanelRevision, AHeldLookOfAGraphCanvasOrTableIsNoChange) {
+  const auto make = [](int panel, int *graph, int *canvas, int *grid) {
+    *graph = NewCtrl(panel, CTRL_GRAPH, "", 10, 200);
+    *canvas = NewCtrl(panel, CTRL_CANVAS, "", 200, 200);
+    *grid = NewCtrl(panel, CTRL_TABLE, "", 300, 200);
+  };
+  int graph = 0, canvas = 0, grid = 0;
+  make(p, &graph, &canvas, &grid);
+  struct Case {
+    int control, attribute;
+    qxui::AttrValue value;
+    int rc;
+    bool moves;
+  };
+  const Case cases[] = {
+      {graph, ATTR_ACTIVE_YAXIS, VAL_RIGHT_YAXIS, 0, true},
+      {graph, ATTR_YNAME, "U / V", 0, true},
+      {graph, ATTR_YNAME, "U / V", 0, false},
+      {graph, ATTR_ACTIVE_YAXIS, VAL_RIGHT_YAXIS, 0, false},
+      {graph, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS, 0, true},
+      {graph, ATTR_YNAME, "U / V", 0, true}, // the left axis has no name yet
+      {graph, ATTR_YNAME, "I / A", 0, true},
+      {graph, ATTR_YAXIS_OFFSET, 0.0, 0, false},
+      {graph, ATTR_YAXIS_OFFSET, -0.0, 0, true},
+      {graph, ATTR_YAXIS_OFFSET, -0.0, 0, false},
+      {graph, ATTR_YAXIS_GAIN, 2, 0, true},
+      {graph, ATTR_YAXIS_GAIN, 2.0, 0, false},
+      {graph, ATTR_YAXIS_GAIN, 0, UIEValueOutOfRange, false},
+      {graph, ATTR_YPRECISION, 2, 0, true},
+      {graph, ATTR_YPRECISION, 2, 0, false},
+      {graph, ATTR_NUM_CURSORS, 1, 0, true},
+      {graph, ATTR_NUM_CURSORS, 1, 0, false},
+      {graph, ATTR_ACTIVE_YAXIS, VAL_TOP_XAXIS, UIEValueOutOfRange, false},
+      {graph, ATTR_LABEL_TEXT, "G", 0, true},
+      {graph, ATTR_LABEL_TEXT, "G", 0, false},
+      {canvas, ATTR_PEN_COLOR, 0x00FF00, 0, true},
+      {canvas, ATTR_PEN_COLOR, 0x00FF00, 0, false},
+      {canvas, ATTR_PEN_WIDTH, 2, 0, true},
+      {canvas, ATTR_PEN_WIDTH, 2, 0, false},
+      {canvas, ATTR_NUM_CANVAS_OPS, 1, UIEInvalidAttribute, false},
+      {grid, ATTR_TEXT_COLOR, 0x000080, 0, true},
+      {grid, ATTR_TEXT_COLOR, 0x000080, 0, false},
+  };
+  NoticeCount view;
+  view.panel = p;
+  qxui::addView(&view);
+  for (const Case &c : cases) {
+    view.control = c.control;
+    ProcessDrawEvents();
+    view.heard = 0;
+    std::uint64_t before = 0, after = 0;
+    unsigned long long drawn = 0, drawing = 0;
+    GetCtrlRevision(p, c.control, &before);
+    GetCanvasDrawing(p, canvas, &drawn);
+    EXPECT_EQ(SetCtrlAttribute(p, c.control, c.attribute, c.value), c.rc) << c.attribute;
+    ProcessDrawEvents();
+    GetCtrlRevision(p, c.control, &after);
+    GetCanvasDrawing(p, canvas, &drawing);
+    EXPECT_EQ(after != before, c.moves) << c.control << " " << c.attribute;
+    EXPECT_EQ(view.heard != 0, c.moves) << c.control << " " << c.attribute;
+    EXPECT_EQ(drawing != drawn, c.moves && c.control == canvas) << c.attribute;
+  }
+  qxui::removeView(&view);
+  // A panel made afresh, each look set once to its last value.
+  const int fresh = panel();
+  int freshGraph = 0, freshCanvas = 0, freshGrid = 0;
+  make(fresh, &freshGraph, &freshCanvas, &freshGrid);
+  const Case once[] = {
+      {freshGraph, ATTR_ACTIVE_YAXIS, VAL_RIGHT_YAXIS, 0, true},
+      {freshGraph, ATTR_YNAME, "U / V", 0, true},
+      {freshGraph, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS, 0, true},
+      {freshGraph, ATTR_YNAME, "I / A", 0, true},
+      {freshGraph, ATTR_YAXIS_OFFSET, -0.0, 0, true},
+      {freshGraph, ATTR_YAXIS_GAIN, 2.0, 0, true},
+      {freshGraph, ATTR_YPRECISION, 2, 0, true},
+      {freshGraph, ATTR_NUM_CURSORS, 1, 0, true},
+      {freshGraph, ATTR_LABEL_TEXT, "G", 0, true},
+      {freshCanvas, ATTR_PEN_COLOR, 0x00FF00, 0, true},
+      {freshCanvas, ATTR_PEN_WIDTH, 2, 0, true},
+      {freshGrid, ATTR_TEXT_COLOR, 0x000080, 0, true},
+  };
+  for (const Case &c : once)
+    ASSERT_EQ(SetCtrlAttribute(fresh, c.control, c.attribute, c.value), 0);
+  const auto *a = qxui::findControl(p, graph, nullptr)->as<qxui::GraphData>();
+  const auto *b = qxui::findControl(fresh, freshGraph, nullptr)->as<qxui::GraphData>();
+  EXPECT_EQ(a->activeX, b->activeX);
+  EXPECT_EQ(a->activeY, b->activeY);
+  EXPECT_EQ(a->cursors.size(), b->cursors.size());
+  for (std::size_t axis = 0; axis < a->axes.size(); ++axis) {
+    EXPECT_EQ(a->axes[axis].name, b->axes[axis].name) << axis;
+    EXPECT_EQ(std::signbit(a->axes[axis].offset), std::signbit(b->axes[axis].offset)) << axis;
+    EXPECT_EQ(a->axes[axis].offset, b->axes[axis].offset) << axis;
+    EXPECT_EQ(a->axes[axis].gain, b->axes[axis].gain) << axis;
+    EXPECT_TRUE(a->axes[axis].attrs == b->axes[axis].attrs) << axis;
+  }
+  for (const auto &[mine, theirs] : {std::pair{graph, freshGraph}, {canvas, freshCanvas}, {grid, freshGrid}})
+    EXPECT_TRUE(qxui::findControl(p, mine, nullptr)->attrs == qxui::findControl(fresh, theirs, nullptr)->attrs) << mine;
+  std::string label;
+  ASSERT_EQ(GetCtrlAttribute(p, graph, ATTR_LABEL_TEXT, &label), 0);
+  EXPECT_EQ(label, "G");
 }
 
 TEST_F(PanelRevision, AStaleHandleOrNoTargetIsAnError) {

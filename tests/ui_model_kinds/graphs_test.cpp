@@ -154,6 +154,56 @@ TEST_F(GraphTest, PointsAppendToAnIndexPlotAndThePlotSetNamesThePlots) {
   DiscardPanel(copy);
 }
 
+// Points appended one call a point land as one call with all of them does, for every element
+// type and with x values; each lands on the plot its handle names also after plots made before
+// it were deleted, and the handle of a deleted plot is refused.
+TEST_F(GraphTest, PointsAppendedOneAtATimeLandAsAllAtOnceOnThePlotTheirHandleNames) {
+  // Four elements of the widest type (the x values of an XY plot start one element in).
+  const unsigned char bytes[4 * 8] = {0x80, 0x01, 0xFF, 0x3F, 0x00, 0x41, 0x10, 0xC0, 0x33, 0xFE, 0x02,
+                                      0x40, 0x55, 0x20, 0x9A, 0x3F, 0xF0, 0x0F, 0x01, 0x80, 0x7E, 0x11,
+                                      0xE5, 0x41, 0x07, 0xB0, 0x60, 0x0D, 0x42, 0x99, 0x01, 0xC1};
+  for (int type = 0; type < VAL_NUM_DATA_TYPES; ++type) {
+    if (type == VAL_STRING)
+      continue;
+    DeleteGraphPlot(p, g, -1, VAL_DELAYED_DRAW);
+    const std::size_t size = type == VAL_DOUBLE                                                         ? 8
+                             : type == VAL_INTEGER || type == VAL_UNSIGNED_INTEGER || type == VAL_FLOAT ? 4
+                             : type == VAL_SHORT_INTEGER || type == VAL_UNSIGNED_SHORT_INTEGER          ? 2
+                                                                                                        : 1;
+    const int whole = PlotY(p, g, bytes, 3, type, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0);
+    const int wholeXY = PlotXY(p, g, bytes + size, bytes, 3, type, type, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0);
+    const int single = PlotY(p, g, bytes, 1, type, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0);
+    const int singleXY = PlotXY(p, g, bytes + size, bytes, 1, type, type, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0);
+    for (std::size_t k = 1; k < 3; ++k) {
+      ASSERT_EQ(AppendGraphPlotY(p, g, single, bytes + k * size, 1, type), 0) << type;
+      ASSERT_EQ(AppendGraphPlotPoints(p, g, singleXY, bytes + (k + 1) * size, bytes + k * size, 1, type, type), 0)
+          << type;
+    }
+    ASSERT_EQ(data().plots.size(), 4u);
+    EXPECT_EQ(data().plots[2].y, data().plots[0].y) << type << " " << whole;
+    EXPECT_TRUE(data().plots[2].x.empty()) << type;
+    EXPECT_EQ(data().plots[3].x, data().plots[1].x) << type << " " << wholeXY;
+    EXPECT_EQ(data().plots[3].y, data().plots[1].y) << type;
+  }
+  DeleteGraphPlot(p, g, -1, VAL_DELAYED_DRAW);
+  const std::int32_t levels[] = {10, 20, 30, 40};
+  int plots[4] = {};
+  for (int k = 0; k < 4; ++k)
+    plots[k] = PlotY(p, g, levels + k, 1, VAL_INTEGER, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  ASSERT_EQ(DeleteGraphPlot(p, g, plots[1], VAL_DELAYED_DRAW), 0);
+  for (int k : {3, 2, 0})
+    ASSERT_EQ(AppendGraphPlotY(p, g, plots[k], levels + k, 1, VAL_INTEGER), 0) << k;
+  EXPECT_EQ(AppendGraphPlotY(p, g, plots[1], levels, 1, VAL_INTEGER), UIEIndexOutOfRange);
+  EXPECT_EQ(AppendGraphPlotY(p, g, plots[0] - 1, levels, 1, VAL_INTEGER), UIEIndexOutOfRange);
+  EXPECT_EQ(AppendGraphPlotY(p, g, plots[3] + 1, levels, 1, VAL_INTEGER), UIEIndexOutOfRange);
+  EXPECT_EQ(ReserveGraphPlotPoints(p, g, plots[1], 8), UIEIndexOutOfRange);
+  ASSERT_EQ(data().plots.size(), 3u);
+  EXPECT_EQ(data().plots[1].handle, plots[2]);
+  EXPECT_EQ(data().plots[0].y, (std::vector<double>{10, 10}));
+  EXPECT_EQ(data().plots[1].y, (std::vector<double>{30, 30}));
+  EXPECT_EQ(data().plots[2].y, (std::vector<double>{40, 40}));
+}
+
 // Room kept for a plot: points appended up to it stay where they lie, the graph shows what it
 // showed (no change handed to the views), and bad arguments are refused.
 TEST_F(GraphTest, RoomKeptForAPlotHoldsTheAppendedPointsInPlace) {

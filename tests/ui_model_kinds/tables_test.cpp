@@ -42,6 +42,9 @@ TEST_F(TableTest, RowsAndColumnsInsertAppendAndDelete) {
   GetNumTableColumns(p, t, &cols);
   EXPECT_EQ(rows, 4);
   EXPECT_EQ(cols, 3);
+  // No cell beside the 3 x 4.
+  for (const Point at : {MakePoint(0, 1), MakePoint(1, 0), MakePoint(4, 1), MakePoint(3, 5), MakePoint(-1, 2)})
+    EXPECT_EQ(SetTableCellVal(p, t, at, "x"), UIEIndexOutOfRange) << at.x << " " << at.y;
   // Cells of the inserted row take the given type; the new column its own.
   GetTableCellAttribute(p, t, MakePoint(2, 2), ATTR_CELL_TYPE, &type);
   EXPECT_EQ(type, VAL_CELL_NUMERIC);
@@ -62,6 +65,7 @@ TEST_F(TableTest, RowsAndColumnsInsertAppendAndDelete) {
   EXPECT_EQ(active.y, 0);
   int n = NewCtrl(p, CTRL_NUMERIC, "", 0, 0);
   EXPECT_EQ(InsertTableRows(p, n, -1, 1, -1), UIEOperationNotApplicable);
+  EXPECT_EQ(SetTableCellVal(p, n, MakePoint(1, 1), 1.0), UIEOperationNotApplicable);
   EXPECT_EQ(InsertTableRows(p, 999, -1, 1, -1), UIEInvalidControl);
 }
 
@@ -115,7 +119,7 @@ struct TableView : qxui::View {
 };
 
 // A cell written with the value it holds is not written again, so the views hear of the first
-// write and of every real change only; a cell attribute likewise.
+// write and of every real change only; a cell's, a row's and a column's attribute likewise.
 TEST_F(TableTest, OnlyChangedCellsReachTheViews) {
   InsertTableRows(p, t, -1, 1, -1);
   InsertTableColumns(p, t, -1, 2, -1);
@@ -157,6 +161,50 @@ TEST_F(TableTest, OnlyChangedCellsReachTheViews) {
     ASSERT_EQ(SetTableCellAttribute(p, t, num, a.attribute, a.value), 0);
     ui.pass();
     EXPECT_EQ(view.items - before, a.changed) << a.attribute << " " << a.value;
+  }
+  // A row's or column's look likewise, its own (a label) or one it gives its cells: held by the
+  // line but not by one of its cells, it is a change of that cell.
+  struct LineAttr {
+    bool row;
+    int attribute;
+    qxui::AttrValue value;
+    int changed;
+  } lineAttrs[] = {
+      {false, ATTR_LABEL_TEXT, "U", 1},           {false, ATTR_LABEL_TEXT, "U", 0},
+      {false, ATTR_TEXT_CHARSET, 3, 1},           {false, ATTR_TEXT_CHARSET, 3, 0},
+      {true, ATTR_TEXT_COLOR, 0x0000FF, 1},       {true, ATTR_TEXT_COLOR, 0x0000FF, 0},
+      {true, ATTR_CELL_TYPE, VAL_CELL_STRING, 1}, // the cells hold it, the row not yet
+      {true, ATTR_CELL_TYPE, VAL_CELL_STRING, 0},
+  };
+  for (const LineAttr &a : lineAttrs) {
+    const int before = view.items;
+    ASSERT_EQ(a.row ? SetTableRowAttribute(p, t, 1, a.attribute, a.value)
+                    : SetTableColumnAttribute(p, t, 1, a.attribute, a.value),
+              0);
+    ui.pass();
+    EXPECT_EQ(view.items - before, a.changed) << a.row << " " << a.attribute;
+  }
+  ASSERT_EQ(SetTableCellAttribute(p, t, num, ATTR_TEXT_CHARSET, 4), 0);
+  ui.pass();
+  const int before = view.items;
+  ASSERT_EQ(SetTableColumnAttribute(p, t, 1, ATTR_TEXT_CHARSET, 3), 0);
+  ui.pass();
+  EXPECT_EQ(view.items - before, 1);
+  int charset = 0;
+  ASSERT_EQ(GetTableCellAttribute(p, t, num, ATTR_TEXT_CHARSET, &charset), 0);
+  EXPECT_EQ(charset, 3);
+  // A picture cell given the bitmap it shows, another one (of the same picture: the same image),
+  // one of another picture, none.
+  const int bmp = onePixelBitmap(), same = onePixelBitmap();
+  int other = 0;
+  ASSERT_EQ(GetUserBitmapFromText("1 1 1 1\n. c #00FF00\n.", VAL_BITMAP_TEXT_VERSION, &other), 0);
+  ASSERT_EQ(SetTableCellAttribute(p, t, text, ATTR_CELL_TYPE, VAL_CELL_PICTURE), 0);
+  ui.pass();
+  for (const auto &[bitmap, changed] : {std::pair{bmp, 1}, {bmp, 0}, {same, 0}, {other, 1}, {0, 1}, {0, 0}}) {
+    const int values = view.values;
+    ASSERT_EQ(SetTableCellVal(p, t, text, bitmap), 0);
+    ui.pass();
+    EXPECT_EQ(view.values - values, changed) << bitmap;
   }
   qxui::removeView(&view);
 }

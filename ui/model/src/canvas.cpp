@@ -23,13 +23,14 @@ constexpr std::size_t kMaxOps = 100000;
 class CanvasOps final : public KindOps {
 public:
   void create(Panel &, Control &c) override { c.data = std::make_unique<CanvasData>(); }
-  int setAttribute(Panel &, Control &c, int attribute, const AttrValue &) override {
-    if (attribute == ATTR_NUM_CANVAS_OPS)
-      return UIEInvalidAttribute;
-    // Pen, background, size: any of them may change what the next drawing looks like.
+  int setAttribute(Panel &, Control &, int attribute, const AttrValue &) override {
+    return attribute == ATTR_NUM_CANVAS_OPS ? UIEInvalidAttribute : kNotHandled;
+  }
+  // Pen, background, size: any of them may change what the next drawing looks like; one set
+  // as the canvas holds it changes nothing (pages set their pens on every tick).
+  void attributeChanged(Panel &, Control &c, int) override {
     if (auto *d = c.as<CanvasData>())
       d->drawing = freshCanvasDrawing();
-    return kNotHandled;
   }
   void scaled(Panel &, Control &c, int oldWidth, int oldHeight) override {
     if (auto *d = c.as<CanvasData>(); d && (c.width != oldWidth || c.height != oldHeight))

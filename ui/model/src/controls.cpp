@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "internal.h"
 
@@ -411,10 +412,13 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
   Control *c = nullptr;
   if (int err = liveControl(panel, control, &p, &c))
     return err;
-  if (KindOps *ops = kindOps(c->kind)) {
+  KindOps *const ops = kindOps(c->kind);
+  if (ops) {
     int rc = ops->setAttribute(*p, *c, attribute, value);
     if (rc != kNotHandled) {
-      if (rc >= 0)
+      if (rc == kUnchanged)
+        return 0;
+      if (rc >= 0) // the hook may have reached other panels: the handles are looked up again
         noteChange(Change::What::CtrlAttribute, panel, control, attribute);
       return rc;
     }
@@ -561,8 +565,11 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
       changed = storeArg(c->attrs, attribute, value);
     break;
   }
-  if (changed)
+  if (changed) {
     noteCtrlChange(s, *p, *c, Change::What::CtrlAttribute, attribute);
+    if (ops)
+      ops->attributeChanged(*p, *c, attribute);
+  }
   return 0;
 }
 
@@ -726,35 +733,95 @@ namespace {
 }
 } // namespace
 
+namespace {
+// The kinds whose value is a number the generic code sets (no list, no text, no behaviour of
+// their own): the numerics, lamps, switches and buttons a page's tick sets dozens of.
+constexpr std::uint32_t kPlainValueKinds =
+    1u << static_cast<unsigned>(CtrlKind::Numeric) | 1u << static_cast<unsigned>(CtrlKind::ColorNumeric) |
+    1u << static_cast<unsigned>(CtrlKind::Led) | 1u << static_cast<unsigned>(CtrlKind::Binary) |
+    1u << static_cast<unsigned>(CtrlKind::ToggleButton);
+
+// The ranges of the integer data types, by number (the others hold no entry that is used).
+struct IntRange {
+  long long lo, hi;
+};
+constexpr IntRange kIntRanges[VAL_NUM_DATA_TYPES] = {
+    {-128, 127},                   // VAL_CHAR
+    {-2147483648LL, 2147483647LL}, // VAL_INTEGER
+    {-32768, 32767},               // VAL_SHORT_INTEGER
+    {0, 0},                        // VAL_FLOAT
+    {0, 0},                        // VAL_DOUBLE
+    {0, 0},                        // VAL_STRING
+    {0, 65535},                    // VAL_UNSIGNED_SHORT_INTEGER
+    {0, 4294967295LL},             // VAL_UNSIGNED_INTEGER
+    {0, 255},                      // VAL_UNSIGNED_CHAR
+};
+
+// The number numberForDataType makes of an argument that a control of the data type takes,
+// worked out in place; false leaves the argument to it (a text, a value out of range, a
+// fraction for an integer type: every error comes from there).
+inline bool plainNumber(int dataType, const AttrValue &v, double *out) {
+  constexpr long long kExact = 1LL << 53; // beyond it an int is no double exactly
+  if (static_cast<unsigned>(dataType) >= VAL_NUM_DATA_TYPES)
+    return false;
+  if (v.kind() == AttrValue::Kind::Double) {
+    const double d = v.asDouble();
+    if (dataType == VAL_DOUBLE) {
+      *out = d;
+      return true;
+    }
+    if (dataType == VAL_FLOAT) {
+      // A NaN and the infinities go the long way; they are set all the same.
+      if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+        return false;
+      *out = static_cast<double>(static_cast<float>(d));
+      return true;
+    }
+    if (dataType == VAL_STRING)
+      return false;
+    // An integer type: in range (which no NaN is), and whole when it survives the trip through
+    // 64 bits, as the full conversion tests it by trunc.
+    const IntRange r = kIntRanges[dataType];
+    if (!(d >= static_cast<double>(r.lo) && d <= static_cast<double>(r.hi)) ||
+        static_cast<double>(static_cast<long long>(d)) != d)
+      return false;
+    *out = d;
+    return true;
+  }
+  if (v.kind() != AttrValue::Kind::Int || dataType == VAL_STRING)
+    return false;
+  const long long i = v.asInt();
+  if (dataType == VAL_DOUBLE || dataType == VAL_FLOAT) {
+    if (i > kExact || i < -kExact)
+      return false;
+    const auto d = static_cast<double>(i);
+    *out = dataType == VAL_FLOAT ? static_cast<double>(static_cast<float>(d)) : d;
+    return true;
+  }
+  const IntRange r = kIntRanges[dataType];
+  if (i < r.lo || i > r.hi)
+    return false;
+  *out = static_cast<double>(i);
+  return true;
+}
+} // namespace
+
 int SetCtrlVal(int panel, int control, AttrValue value) {
   Panel *p = nullptr;
   Control *c = nullptr;
   if (int err = liveControl(panel, control, &p, &c))
     return err;
-  // Pages set dozens of values a tick: a double into a numeric of VAL_DOUBLE and an int into a
-  // numeric, lamp or switch of VAL_INTEGER (each taking such a value as it is) are set here,
-  // the rest in full.
-  const bool plain = c->kind == CtrlKind::Numeric || c->kind == CtrlKind::ColorNumeric || c->kind == CtrlKind::Led ||
-                     c->kind == CtrlKind::Binary || c->kind == CtrlKind::ToggleButton;
-  if (plain && !kindOps(c->kind)) {
-    double d = 0;
-    bool exact = false;
-    if (value.kind() == AttrValue::Kind::Double && c->dataType == VAL_DOUBLE) {
-      d = value.asDouble();
-      exact = true;
-    } else if (value.kind() == AttrValue::Kind::Int && c->dataType == VAL_INTEGER && value.asInt() >= INT32_MIN &&
-               value.asInt() <= INT32_MAX) {
-      d = static_cast<double>(value.asInt());
-      exact = true;
+  // Pages set dozens of values a tick, mostly as the controls hold them: a number a plain
+  // control takes is converted, compared and left here; the rest (and every error) in full.
+  double d;
+  if ((kPlainValueKinds >> static_cast<unsigned>(c->kind) & 1) && !kindOps(c->kind) &&
+      plainNumber(c->dataType, value, &d)) {
+    // Bit for bit, as setCtrlValOf tells a held number.
+    if (std::bit_cast<std::uint64_t>(d) != std::bit_cast<std::uint64_t>(c->number)) {
+      c->number = d;
+      noteValueChange(*p, *c);
     }
-    if (exact) {
-      // Bit for bit, as setCtrlValOf tells a held number.
-      if (std::bit_cast<std::uint64_t>(d) != std::bit_cast<std::uint64_t>(c->number)) {
-        c->number = d;
-        noteValueChange(*p, *c);
-      }
-      return 0;
-    }
+    return 0;
   }
   return setCtrlValOf(p, c, panel, control, value);
 }
@@ -766,6 +833,21 @@ int GetCtrlVal(int panel, int control, OutValue value) {
   Control *c = nullptr;
   if (int err = liveControl(panel, control, &p, &c))
     return err;
+  // Pages read their boxes and switches back on every tick: a plain control's number goes into
+  // a double or an int here, as writeNumber writes it; other targets and every error go there.
+  if ((kPlainValueKinds >> static_cast<unsigned>(c->kind) & 1) && c->dataType != VAL_STRING && !kindOps(c->kind)) {
+    const double v = c->number;
+    if (value.kind() == OutValue::Kind::F64) {
+      *static_cast<double *>(value.target()) = v;
+      return 0;
+    }
+    if (value.kind() == OutValue::Kind::I32 && v >= static_cast<double>(INT32_MIN) &&
+        v <= static_cast<double>(INT32_MAX) && static_cast<double>(static_cast<std::int32_t>(v)) == v) {
+      *static_cast<std::int32_t *>(value.target()) = static_cast<std::int32_t>(v);
+      return 0;
+    }
+    return writeNumber(value, v);
+  }
   if (KindOps *ops = kindOps(c->kind)) {
     int rc = ops->getValue(*p, *c, value);
     if (rc != kNotHandled)

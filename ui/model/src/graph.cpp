@@ -61,6 +61,7 @@ class GraphOps final : public KindOps {
 public:
   void create(Panel &, Control &c) override { c.data = std::make_unique<GraphData>(); }
 
+  // Pages set their graphs' axes on every tick: a value the graph holds is kUnchanged.
   int setAttribute(Panel &, Control &c, int attribute, const AttrValue &v) override {
     auto *g = c.as<GraphData>();
     if (!g)
@@ -68,18 +69,24 @@ public:
     int iv = 0;
     switch (attribute) {
     case ATTR_ACTIVE_XAXIS:
-    case ATTR_ACTIVE_YAXIS:
+    case ATTR_ACTIVE_YAXIS: {
       if (intArg(v, &iv) < 0)
         return UIEBadValueType;
       if (!validAxis(iv) || isX(iv) != (attribute == ATTR_ACTIVE_XAXIS))
         return UIEValueOutOfRange;
-      (attribute == ATTR_ACTIVE_XAXIS ? g->activeX : g->activeY) = iv;
+      int &active = attribute == ATTR_ACTIVE_XAXIS ? g->activeX : g->activeY;
+      if (active == iv)
+        return kUnchanged;
+      active = iv;
       return 0;
+    }
     case ATTR_NUM_CURSORS:
       if (intArg(v, &iv) < 0)
         return UIEBadValueType;
       if (iv < 0 || iv > 10)
         return UIEValueOutOfRange;
+      if (g->cursors.size() == static_cast<std::size_t>(iv))
+        return kUnchanged;
       g->cursors.resize(static_cast<std::size_t>(iv));
       return 0;
     case ATTR_PLOT_AREA_LEFT:
@@ -95,7 +102,11 @@ public:
     GraphAxis &axis = g->axes[static_cast<std::size_t>(which == GraphAxisOf::X ? g->activeX : g->activeY)];
     switch (attribute) {
     case ATTR_XNAME:
-    case ATTR_YNAME: axis.name = v.asText(); return 0;
+    case ATTR_YNAME:
+      if (axis.name == v.asText())
+        return kUnchanged;
+      axis.name = v.asText();
+      return 0;
     case ATTR_XAXIS_GAIN:
     case ATTR_YAXIS_GAIN:
     case ATTR_XAXIS_OFFSET:
@@ -103,10 +114,14 @@ public:
       double d = v.kind() == AttrValue::Kind::Int ? static_cast<double>(v.asInt()) : v.asDouble();
       if (!std::isfinite(d) || ((attribute == ATTR_XAXIS_GAIN || attribute == ATTR_YAXIS_GAIN) && d == 0))
         return UIEValueOutOfRange;
-      (attribute == ATTR_XAXIS_GAIN || attribute == ATTR_YAXIS_GAIN ? axis.gain : axis.offset) = d;
+      double &field = attribute == ATTR_XAXIS_GAIN || attribute == ATTR_YAXIS_GAIN ? axis.gain : axis.offset;
+      // Bit for bit: an offset of -0 is kept as it was given.
+      if (std::memcmp(&field, &d, sizeof d) == 0)
+        return kUnchanged;
+      field = d;
       return 0;
     }
-    default: storeArg(axis.attrs, attribute, v); return 0;
+    default: return storeArg(axis.attrs, attribute, v) ? 0 : kUnchanged;
     }
   }
 
@@ -394,26 +409,68 @@ int PlotY(int panel, int graph, const void *yArray, int count, int yDataType, in
 
 namespace {
 
+// The plot of a handle, or nullptr. Handles are given in ascending order and the plots keep
+// that order: unless one was deleted before it, a plot stands as far from the first one as its
+// handle is, which is tried before the walk (a logic page appends to 32 plots a tick).
+[[gnu::always_inline]] inline GraphPlot *plotOf(GraphData &d, int plot) {
+  auto &plots = d.plots;
+  if (plots.empty())
+    return nullptr;
+  const long long at = static_cast<long long>(plot) - plots.front().handle;
+  if (at >= 0 && static_cast<unsigned long long>(at) < plots.size() &&
+      plots[static_cast<std::size_t>(at)].handle == plot)
+    return &plots[static_cast<std::size_t>(at)];
+  auto it = std::find_if(plots.begin(), plots.end(), [&](const GraphPlot &pl) { return pl.handle == plot; });
+  return it == plots.end() ? nullptr : &*it;
+}
+
+// One element of a typed array as a double (arrayType(dataType) holds).
+[[gnu::always_inline]] inline double elementAt(const void *array, int dataType) {
+  auto as = [array](auto sample) {
+    std::memcpy(&sample, array, sizeof sample);
+    return static_cast<double>(sample);
+  };
+  switch (dataType) {
+  case VAL_CHAR: return as(std::int8_t{});
+  case VAL_INTEGER: return as(std::int32_t{});
+  case VAL_SHORT_INTEGER: return as(std::int16_t{});
+  case VAL_FLOAT: return as(float{});
+  case VAL_UNSIGNED_SHORT_INTEGER: return as(std::uint16_t{});
+  case VAL_UNSIGNED_INTEGER: return as(std::uint32_t{});
+  case VAL_UNSIGNED_CHAR: return as(std::uint8_t{});
+  default: return as(double{});
+  }
+}
+
 // Points added to the end of a plot: with their x values (xy) to an XY plot, without them to a
-// plot of index x (PlotY), each kind refusing the other.
-int appendPoints(int panel, int graph, int plot, bool xy, const void *xArray, const void *yArray, int count,
-                 int xDataType, int yDataType) {
+// plot of index x (PlotY), each kind refusing the other. Inline in each facade call, whose xy
+// is then known.
+[[gnu::always_inline]] inline int appendPoints(int panel, int graph, int plot, bool xy, const void *xArray,
+                                               const void *yArray, int count, int xDataType, int yDataType) {
   if (count < 0 || count > kMaxPoints)
     return UIEValueOutOfRange;
   if (count > 0 && ((xy && !xArray) || !yArray))
     return UIENullPointer;
   QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
-  auto it = std::find_if(d->plots.begin(), d->plots.end(), [&](const GraphPlot &pl) { return pl.handle == plot; });
-  if (it == d->plots.end())
+  GraphPlot *pl = plotOf(*d, plot);
+  if (!pl)
     return UIEIndexOutOfRange;
-  const bool kindFits = xy ? it->x.size() == it->y.size() : it->x.empty();
-  if (!kindFits || it->y.size() + static_cast<std::size_t>(count) > kMaxPoints)
+  const bool kindFits = xy ? pl->x.size() == pl->y.size() : pl->x.empty();
+  if (!kindFits || pl->y.size() + static_cast<std::size_t>(count) > kMaxPoints)
     return UIEValueOutOfRange;
   if ((xy && !arrayType(xDataType)) || !arrayType(yDataType))
     return UIEValueOutOfRange;
-  if (xy)
-    readArray(xArray, count, xDataType, &it->x);
-  readArray(yArray, count, yDataType, &it->y);
+  if (count == 1) {
+    // Recorders append one point a tick: it goes in as push_back grows a vector (by doubling,
+    // as readArray makes room), without the loop's set-up.
+    if (xy)
+      pl->x.push_back(elementAt(xArray, xDataType));
+    pl->y.push_back(elementAt(yArray, yDataType));
+  } else {
+    if (xy)
+      readArray(xArray, count, xDataType, &pl->x);
+    readArray(yArray, count, yDataType, &pl->y);
+  }
   detail::noteCtrlChange(detail::state(), *p, *c, Change::What::CtrlItems);
   return 0;
 }
@@ -433,12 +490,12 @@ int ReserveGraphPlotPoints(int panel, int graph, int plot, int points) {
   if (points < 0 || points > kMaxPoints)
     return UIEValueOutOfRange;
   QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
-  auto it = std::find_if(d->plots.begin(), d->plots.end(), [&](const GraphPlot &pl) { return pl.handle == plot; });
-  if (it == d->plots.end())
+  GraphPlot *pl = plotOf(*d, plot);
+  if (!pl)
     return UIEIndexOutOfRange;
-  it->y.reserve(static_cast<std::size_t>(points));
-  if (!it->x.empty())
-    it->x.reserve(static_cast<std::size_t>(points));
+  pl->y.reserve(static_cast<std::size_t>(points));
+  if (!pl->x.empty())
+    pl->x.reserve(static_cast<std::size_t>(points));
   return 0;
 }
 

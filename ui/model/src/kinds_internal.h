@@ -11,7 +11,8 @@ namespace qxui::kinds {
 // On failure nullptr and *err set.
 // Table cells and graph points are written many times a tick: the panel is found once, and
 // the kind data's tag is compared (Control::as) instead of a dynamic_cast.
-template <class T> T *lookup(int panel, int control, Panel **p, Control **c, int *err, CtrlKind kind) {
+template <class T>
+[[gnu::always_inline]] inline T *lookup(int panel, int control, Panel **p, Control **c, int *err, CtrlKind kind) {
   static_assert(std::is_final_v<T>);
   if ((*err = detail::liveControl(panel, control, p, c)) != 0)
     return nullptr;

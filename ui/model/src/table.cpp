@@ -354,24 +354,38 @@ int setLineAttr(int panel, int control, int index, int attribute, const AttrValu
     return UIEValueOutOfRange;
   Scalar v = Scalar::fromArg(value);
   TableLine &line = lines[static_cast<std::size_t>(index - 1)];
+  // A look the line and its cells hold already changes nothing the views show.
+  bool changed = false;
   if (!lineOnly(attribute)) {
     // Check the value once, then give it to every cell of the line.
     if ((rc = checkCellScalar(attribute, v)) < 0)
       return rc;
     int nc = d->numColumns();
     EditCache cache;
+    const auto give = [&](TableCell &cell) {
+      const std::uint8_t type = cell.type, dataType = cell.dataType;
+      const double number = cell.number;
+      const AttrStore *attrs = cell.attrs.get(); // a changed set is made while this one lives
+      setCellScalar(cell, attribute, v, &cache);
+      changed = changed || cell.type != type || cell.dataType != dataType || cell.attrs.get() != attrs ||
+                std::memcmp(&cell.number, &number, sizeof number) != 0;
+    };
     if (rows) {
       for (int col = 1; col <= nc; ++col)
-        setCellScalar(d->cells[static_cast<std::size_t>((index - 1) * nc + (col - 1))], attribute, v, &cache);
+        give(d->cells[static_cast<std::size_t>((index - 1) * nc + (col - 1))]);
     } else {
       for (int r = 1; r <= d->numRows(); ++r)
-        setCellScalar(d->cells[static_cast<std::size_t>((r - 1) * nc + (index - 1))], attribute, v, &cache);
+        give(d->cells[static_cast<std::size_t>((r - 1) * nc + (index - 1))]);
     }
-    if (std::find(line.cellCodes.begin(), line.cellCodes.end(), attribute) == line.cellCodes.end())
+    if (std::find(line.cellCodes.begin(), line.cellCodes.end(), attribute) == line.cellCodes.end()) {
       line.cellCodes.push_back(static_cast<std::uint16_t>(attribute));
+      changed = true;
+    }
   }
+  const AttrStore *held = line.attrs.get();
   line.attrs = withAttr(line.attrs, attribute, v, nullptr);
-  noteChange(Change::What::CtrlItems, panel, control);
+  if (changed || line.attrs.get() != held)
+    noteChange(Change::What::CtrlItems, panel, control);
   return 0;
 }
 
@@ -407,15 +421,20 @@ TableCell *cellFor(int panel, int control, Point at, Control **table, int *err, 
   }
   if (!c.data)
     c.data = std::make_unique<TableData>();
-  if (typeid(*c.data) != typeid(TableData)) {
+  // The kind data's tag tells the class (TableData is final), and the cell is worked out as
+  // TableData::cell does it.
+  TableData *d = c.as<TableData>();
+  if (!d) {
     *err = UIEOperationNotApplicable;
     return nullptr;
   }
-  TableData *d = static_cast<TableData *>(c.data.get());
-  TableCell *cell = d->cell(at.x, at.y);
-  if (!cell)
+  const std::size_t columns = d->columns.size();
+  if (at.x < 1 || at.y < 1 || static_cast<std::size_t>(at.x) > columns ||
+      static_cast<std::size_t>(at.y) > d->rows.size()) {
     *err = UIEIndexOutOfRange;
-  return cell;
+    return nullptr;
+  }
+  return &d->cells[static_cast<std::size_t>(at.y - 1) * columns + static_cast<std::size_t>(at.x - 1)];
 }
 
 int setCellValue(int panel, int control, Point at, const AttrValue &value) {
@@ -442,6 +461,8 @@ int setCellValue(int panel, int control, Point at, const AttrValue &value) {
     ImageRef img = imageArg(id, &err);
     if (err < 0)
       return err;
+    if (img == cell->image) // the picture it shows (images never change)
+      return 0;
     cell->image = std::move(img); // the cell's own copy
     break;
   }

@@ -298,6 +298,9 @@ int copyPanel(int source, int newParent);
 
 // ---- kinds ---------------------------------------------------------------------------------------------
 inline constexpr int kNotHandled = 1 << 30;
+// A hook's success that changed nothing (the attribute held that value already): no revision
+// moves and no view hears of it; the caller gets 0.
+inline constexpr int kUnchanged = 1 << 29;
 
 // Behaviour of one control kind. Every hook may return kNotHandled to leave the call to
 // the generic code (attributes stored and read back, value in Control::number/text).
@@ -305,7 +308,11 @@ class KindOps {
 public:
   virtual ~KindOps() = default;
   virtual void create(Panel &, Control &) {}
+  // 0 (or kUnchanged when it held that value), an error, or kNotHandled.
   virtual int setAttribute(Panel &, Control &, int, const AttrValue &) { return kNotHandled; }
+  // After the generic code changed an attribute setAttribute left to it (never when the
+  // attribute held the value).
+  virtual void attributeChanged(Panel &, Control &, int /*attribute*/) {}
   virtual int getAttribute(const Panel &, const Control &, int, const OutValue &) { return kNotHandled; }
   virtual int setValue(Panel &, Control &, const AttrValue &) { return kNotHandled; }
   virtual int getValue(const Panel &, const Control &, const OutValue &) { return kNotHandled; }
