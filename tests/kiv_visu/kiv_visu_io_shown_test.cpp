@@ -2,6 +2,7 @@
 // words and the panel changed in between (by other code), look as the page built afresh and
 // shown once for the last sample.
 #include "../kiv_core/fixture.h"
+#include "io_words.h"
 
 #include <qxm/framework/exports.h>
 #include <qxm/kiv/pages/clogic.h>
@@ -30,9 +31,6 @@ namespace {
 constexpr int kAddr = 0x10005;
 constexpr std::uint8_t kNone = kv::KIV_MOD_NONE, kAnOut = kv::KIV_MOD_ANOUT, kAnIn = kv::KIV_MOD_ANIN,
                        kDin = kv::KIV_MOD_DIN, kDout = kv::KIV_MOD_DOUT, kHvin = kv::KIV_MOD_HVIN;
-
-// The bit areas of the device, which the fake's holding registers do not hold.
-std::uint16_t gInputs = 0, gCoils = 0;
 
 using Fitting = std::array<std::uint8_t, 4>;
 
@@ -146,27 +144,7 @@ const Row kRows[] = {
       {{kDin, kDout, kDin, kDout}, logicNewTexts}}},
 };
 
-class Shown : public Core, public testing::WithParamInterface<Row> {
-protected:
-  void SetUp() override {
-    Core::SetUp();
-    auto &t = qxm::framework::DeviceImportsTable;
-    savedGet = t.GetData;
-    t.GetData = [](int id, int addr, int com, int a, int n, char *b) -> int {
-      if (com == QXM_COM_DISCRETE_INPUTS || com == QXM_COM_COILS) {
-        const std::uint16_t w = com == QXM_COM_COILS ? gCoils : gInputs;
-        std::memcpy(b, &w, 2);
-        return 0;
-      }
-      return savedGet(id, addr, com, a, n, b);
-    };
-  }
-  void TearDown() override {
-    qxm::framework::DeviceImportsTable.GetData = savedGet;
-    Core::TearDown();
-  }
-  static inline decltype(qxm::framework::DeviceImportsTable.GetData) savedGet = nullptr;
-};
+using Shown = IoWordsTest<Row>;
 
 TEST_P(Shown, AfterARunOfReadingsThePageLooksAsOneBuiltAfreshForTheLastSample) {
   const Row &row = GetParam();

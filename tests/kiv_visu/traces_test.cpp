@@ -2,6 +2,7 @@
 // whatever else touched it equals the page drawing the whole recording, and a reading adds to
 // the plots drawn.
 #include "../kiv_core/fixture.h"
+#include "io_words.h"
 #include "../visu_frame/traces_scenario.h"
 
 #include <qxm/framework/exports.h>
@@ -20,9 +21,6 @@ namespace kivtest {
 namespace {
 
 constexpr int kAddr = 0x10005;
-
-// The bit areas of the device, which the fake's holding registers do not hold.
-std::uint16_t gInputs = 0, gCoils = 0;
 
 struct Row {
   const char *name;
@@ -50,27 +48,7 @@ const Row kRows[] = {
      }},
 };
 
-class Traces : public Core, public testing::WithParamInterface<Row> {
-protected:
-  void SetUp() override {
-    Core::SetUp();
-    auto &t = qxm::framework::DeviceImportsTable;
-    savedGet = t.GetData;
-    t.GetData = [](int id, int addr, int com, int a, int n, char *b) -> int {
-      if (com == QXM_COM_DISCRETE_INPUTS || com == QXM_COM_COILS) {
-        const std::uint16_t w = com == QXM_COM_COILS ? gCoils : gInputs;
-        std::memcpy(b, &w, 2);
-        return 0;
-      }
-      return savedGet(id, addr, com, a, n, b);
-    };
-  }
-  void TearDown() override {
-    qxm::framework::DeviceImportsTable.GetData = savedGet;
-    Core::TearDown();
-  }
-  static inline decltype(qxm::framework::DeviceImportsTable.GetData) savedGet = nullptr;
-};
+using Traces = IoWordsTest<Row>;
 
 TEST_P(Traces, TheGraphIsTheWholeRecordingAsReadingsAddToIt) {
   const Row &row = GetParam();

@@ -4,6 +4,7 @@
 // language, an older sample) the panel looks exactly as that of a page built afresh and shown
 // the same sample once.
 #include "ostra_visu_look.h"
+#include "ostra_visu_shown_run.h"
 #include "page.h"
 
 #include <qxm/core/lang.h>
@@ -55,13 +56,7 @@ protected:
 };
 
 TEST_F(MinMaxShown, EveryStepLooksAsThePageShownOnceAfresh) {
-  struct Step {
-    const char *change;
-    std::function<void()> record; // the device's configuration, language or date format, before the sample
-    std::function<void()> other;  // what the user or other code does to the panel before the show
-    bool sample;                  // a new sample appended and shown, else index shown
-    int index;
-  } const steps[] = {
+  const ShownStep steps[] = {
       {"a first sample", [] {}, [] {}, true, -1},
       {"the same again", [] {}, [] {}, true, -1},
       {"new extremes", [&] { base = 231.0f; }, [] {}, true, -1},
@@ -78,25 +73,14 @@ TEST_F(MinMaxShown, EveryStepLooksAsThePageShownOnceAfresh) {
       {"the first sample shown", [] {}, [] {}, false, 0},
       {"the newest shown", [] {}, [] {}, false, -1},
   };
-  os::visuDisplayPanel(*r, kType);
-  ASSERT_GT(panel(), 0);
-  for (const Step &s : steps) {
-    SCOPED_TRACE(s.change);
-    s.record();
-    s.other();
-    if (s.sample)
-      append();
-    else
-      os::vminmaxVisuToPanel(*r, s.index);
-    const std::string late = panelLook(panel());
-    // The page built again on a panel that saw nothing before, shown the same sample once.
-    os::visuDiscardPage(*r, kType, 0);
-    os::visuDisplayPanel(*r, kType);
-    ASSERT_GT(panel(), 0);
-    s.other();
-    os::vminmaxVisuToPanel(*r, s.index);
-    EXPECT_EQ(late, panelLook(panel()));
-  }
+  expectEveryStepLooksAsShownOnceAfresh({.r = *r,
+                                         .type = kType,
+                                         .panel = [&] { return panel(); },
+                                         .appendAndShow = [&] { append(); },
+                                         .show = [&](int index) { os::vminmaxVisuToPanel(*r, index); },
+                                         .look = [&] { return panelLook(panel()); },
+                                         .otherOnFresh = true},
+                                        steps);
 }
 
 } // namespace

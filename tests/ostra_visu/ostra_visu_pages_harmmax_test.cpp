@@ -1,100 +1,37 @@
-// The harmonic maxima page shows and hides its value rows, and dresses its powers with
-// decimals and unit labels, only when the sample's masks or nominal values changed or something
-// else changed the values panel since: after every step of a run (other masks and nominal
-// values, the same again, rows, decimals and labels changed by other code) the values panel
-// looks exactly as that of a page built afresh and shown the same sample once.
-#include "ostra_visu_look.h"
-#include "page.h"
+// The harmonic maxima page's value rows, decimals and labels after any run of samples and changes
+// by other code look as those of a page shown the last sample once (the run in
+// ostra_visu_harm_rows.h).
+#include "ostra_visu_harm_rows.h"
 
 #include <qxm/ostra/panels/vharmmax.h>
 #include <qxm/ostra/visu/vharmmax.h>
-#include <qxm/ostra/visu/visu_frame.h>
-
-#include <cstdint>
-#include <cstring>
-#include <functional>
-#include <string>
 
 namespace ostratest {
 namespace {
 
-constexpr int kAddr = 0x10005;
-constexpr int kPage = 0x401;
-constexpr int kType = 4;
-
-using HarmMaxPage = PageTest;
+using HarmMaxPage = HarmRowsTest;
 
 TEST_F(HarmMaxPage, RowsAndDecimalsLookAsAPageShownOnceAfresh) {
-  device().fullOptions(5);
-  fourWireNet();
-  os::DeviceConfig &r = showPage(kAddr, kPage);
-  const auto vals = [&] { return r.panels[os::PNL_VHMAXVALS]; };
-  // The page shown with one sample read.
-  const auto open = [&] {
-    const int frame = r.panels[os::PNL_VHARMMAX];
-    ASSERT_GT(frame, 0);
-    ASSERT_EQ(ui.commit(frame, VHARMMAX_START), 0);
-    ui.commit(frame, VHARMMAX_STOP);
-  };
-  struct Masks {
-    std::uint16_t unb = 0x03C0, verz = 0x00FF;
-    float voltage = 400.0f, current = 5.0f;
-  } masks;
-  // The sample read given the step's masks and nominal values, and shown.
-  const auto show = [&] {
-    os::HarmMaxSample s;
-    ASSERT_NE(os::visuSample(r, kType, 0), nullptr);
-    std::memcpy(&s, os::visuSample(r, kType, 0), sizeof s);
-    s.unbMask = masks.unb;
-    s.verzMask = masks.verz;
-    s.nominalVoltage = masks.voltage;
-    s.nominalCurrent = masks.current;
-    std::memcpy(os::visuSample(r, kType, 0), &s, sizeof s);
-    os::vharmmaxVisuToPanel(r, 0);
-  };
-  struct Step {
-    const char *change;
-    std::function<void()> apply;
-  } const steps[] = {
-      {"a sample", [] {}},
-      {"the same again", [] {}},
-      {"other masks",
-       [&] {
-         masks = {0x0040, 0x000F, 400.0f, 5.0f};
-       }},
-      {"other unbalance rows alone", [&] { masks.unb = 0x0280; }},
-      {"other distortion rows alone", [&] { masks.verz = 0x0081; }},
-      {"a row shown and another hidden by other code",
-       [&] {
-         SetCtrlAttribute(vals(), VHMAXVALS_UNB_IR2_IR1, ATTR_VISIBLE, 1);
-         SetCtrlAttribute(vals(), VHMAXVALS_DD3, ATTR_VISIBLE, 1);
-         SetCtrlAttribute(vals(), VHMAXVALS_D, ATTR_VISIBLE, 0);
-       }},
-      {"decimals and a label changed by other code",
-       [&] {
-         SetCtrlAttribute(vals(), VHMAXVALS_D1, ATTR_PRECISION, 6);
-         SetCtrlAttribute(vals(), VHMAXVALS_D, ATTR_LABEL_TEXT, "x");
-       }},
-      {"another nominal voltage", [&] { masks.voltage = 20000.0f; }},
-      {"another nominal current", [&] { masks.current = 2000.0f; }},
-      {"all rows",
-       [&] {
-         masks = {0x03C0, 0x00FF, 20000.0f, 2000.0f};
-       }},
-  };
-  open();
-  for (const Step &st : steps) {
-    SCOPED_TRACE(st.change);
-    st.apply();
-    show();
-    const std::string late = panelLook(vals());
-    // The page built again on panels that saw nothing before, shown the same sample once.
-    os::visuDiscardPage(r, kType, 0);
-    deviceDispParPanel(kPage);
-    open();
-    show();
-    EXPECT_EQ(late, panelLook(vals()));
-  }
+  expectRowsLookAsAPageShownOnceAfresh<os::HarmMaxSample>({
+      .page = 0x401,
+      .type = 4,
+      .framePanel = os::PNL_VHARMMAX,
+      .valsPanel = os::PNL_VHMAXVALS,
+      .start = &VHARMMAX_START,
+      .stop = &VHARMMAX_STOP,
+      .allUnb = 0x03C0,
+      .allVerz = 0x00FF,
+      .someUnb = 0x0040,
+      .someVerz = 0x000F,
+      .otherUnb = 0x0280,
+      .otherVerz = 0x0081,
+      .shownRow = &VHMAXVALS_UNB_IR2_IR1,
+      .shownText = &VHMAXVALS_DD3,
+      .hiddenRow = &VHMAXVALS_D,
+      .decimalsRow = &VHMAXVALS_D1,
+      .labelRow = &VHMAXVALS_D,
+      .toPanel = os::vharmmaxVisuToPanel,
+  });
 }
 
 } // namespace

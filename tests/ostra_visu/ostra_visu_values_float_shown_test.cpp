@@ -4,6 +4,7 @@
 // older sample) the panel looks exactly as that of a page built afresh and shown the same
 // sample once.
 #include "ostra_visu_look.h"
+#include "ostra_visu_shown_run.h"
 #include "page.h"
 
 #include <qxm/core/lang.h>
@@ -104,13 +105,7 @@ TEST_F(FloatShown, EveryStepLooksAsThePageShownOnceAfresh) {
   const auto cell = [&](int col, int row, const char *text) {
     SetTableCellVal(panel(), VFLOAT_TABLE, MakePoint(col, row), text);
   };
-  struct Step {
-    const char *change;
-    std::function<void()> record; // the device's configuration, language or time zone, before the sample
-    std::function<void()> other;  // what other code does to the panel before the show
-    bool sample;                  // a new sample appended and shown, else index shown
-    int index;
-  } const steps[] = {
+  const ShownStep steps[] = {
       {"a first sample", [] {}, [] {}, true, -1},
       {"the same again", [] {}, [] {}, true, -1},
       {"new values", [&] { base = 231.5f; }, [] {}, true, -1},
@@ -134,27 +129,18 @@ TEST_F(FloatShown, EveryStepLooksAsThePageShownOnceAfresh) {
       {"the first sample shown", [] {}, [] {}, false, 0},
       {"the newest shown", [] {}, [] {}, false, -1},
   };
-  os::visuDisplayPanel(*r, kType);
-  ASSERT_GT(panel(), 0);
-  for (const Step &s : steps) {
-    SCOPED_TRACE(s.change);
-    s.record();
-    s.other();
-    if (s.sample) {
-      append();
-      os::vfloatVisuToPanel(*r, -1);
-    } else {
-      os::vfloatVisuToPanel(*r, s.index);
-    }
-    const std::string late = look();
-    // The page built again on a panel that saw nothing before, shown the same sample once.
-    os::visuDiscardPage(*r, kType, 0);
-    os::visuDisplayPanel(*r, kType);
-    ASSERT_GT(panel(), 0);
-    s.other();
-    os::vfloatVisuToPanel(*r, s.index);
-    EXPECT_EQ(late, look());
-  }
+  expectEveryStepLooksAsShownOnceAfresh({.r = *r,
+                                         .type = kType,
+                                         .panel = [&] { return panel(); },
+                                         .appendAndShow =
+                                             [&] {
+                                               append();
+                                               os::vfloatVisuToPanel(*r, -1);
+                                             },
+                                         .show = [&](int index) { os::vfloatVisuToPanel(*r, index); },
+                                         .look = [&] { return look(); },
+                                         .otherOnFresh = true},
+                                        steps);
 }
 
 } // namespace

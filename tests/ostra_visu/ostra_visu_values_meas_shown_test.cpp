@@ -4,6 +4,7 @@
 // other code, an older sample) the panel looks exactly as that of a page built afresh and shown
 // the same sample once.
 #include "ostra_visu_look.h"
+#include "ostra_visu_shown_run.h"
 #include "page.h"
 
 #include <qxm/ostra/panels/vmeas.h>
@@ -42,13 +43,7 @@ protected:
 };
 
 TEST_F(MeasShown, EveryStepLooksAsThePageShownOnceAfresh) {
-  struct Step {
-    const char *change;
-    std::function<void()> record; // the configuration or the reading, before the sample
-    std::function<void()> other;  // what other code does to the panel before the show
-    bool sample;                  // a new sample appended and shown, else index shown
-    int index;
-  } const steps[] = {
+  const ShownStep steps[] = {
       {"a first sample", [] {}, [] {}, true, -1},
       {"the same again", [] {}, [] {}, true, -1},
       {"new values", [&] { base = 231.5f; }, [] {}, true, -1},
@@ -67,33 +62,28 @@ TEST_F(MeasShown, EveryStepLooksAsThePageShownOnceAfresh) {
       {"the first sample shown", [] {}, [] {}, false, 0},
       {"the newest shown", [] {}, [] {}, false, -1},
   };
-  os::visuDisplayPanel(*r, kType);
-  ASSERT_GT(panel(), 0);
-  for (const Step &s : steps) {
-    SCOPED_TRACE(s.change);
-    s.record();
-    s.other();
-    if (s.sample) {
-      append();
-      os::vmeasVisuToPanel(*r, -1);
-    } else {
-      os::vmeasVisuToPanel(*r, s.index);
-    }
-    const std::string late = panelLook(panel());
-    // The frequency's text as the shown sample gives it, made afresh.
+  // The frequency's text as the shown sample gives it, made afresh.
+  const auto frequencyShown = [&](const ShownStep &s) {
     const int shown = s.index < 0 ? os::visuGetNumSamples(*r, kType) - 1 : s.index;
     os::MeasSample m{};
     std::memcpy(&m, os::visuSample(*r, kType, shown), sizeof m);
     char frequencyText[256] = {};
     os::vmeasFrequencyText(m.values[29], m.reserved, frequencyText, sizeof frequencyText);
     EXPECT_EQ(text(panel(), VMEAS_F), frequencyText);
-    // The page built again on a panel that saw nothing before, shown the same sample once.
-    os::visuDiscardPage(*r, kType, 0);
-    os::visuDisplayPanel(*r, kType);
-    ASSERT_GT(panel(), 0);
-    os::vmeasVisuToPanel(*r, s.index);
-    EXPECT_EQ(late, panelLook(panel()));
-  }
+  };
+  expectEveryStepLooksAsShownOnceAfresh({.r = *r,
+                                         .type = kType,
+                                         .panel = [&] { return panel(); },
+                                         .appendAndShow =
+                                             [&] {
+                                               append();
+                                               os::vmeasVisuToPanel(*r, -1);
+                                             },
+                                         .show = [&](int index) { os::vmeasVisuToPanel(*r, index); },
+                                         .look = [&] { return panelLook(panel()); },
+                                         .otherOnFresh = false,
+                                         .alsoCheck = frequencyShown},
+                                        steps);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // as the shown sample's fitting says, as on a panel built afresh and given that fitting once,
 // whatever the samples before or other code did to the controls in between.
 #include "fixture.h"
+#include "sorn_visu_digital.h"
 
 #include <qxm/sorn/panels/vdigital.h>
 #include <qxm/sorn/visu/vdigital.h>
@@ -19,22 +20,6 @@ namespace sorntest {
 namespace {
 
 constexpr int kA = (1 << 16) | 3;
-
-int *const kOut[] = {&sn::VDIGITAL_OUT1, &sn::VDIGITAL_OUT2,  &sn::VDIGITAL_OUT3, &sn::VDIGITAL_OUT4,
-                     &sn::VDIGITAL_OUT5, &sn::VDIGITAL_OUT6,  &sn::VDIGITAL_OUT7, &sn::VDIGITAL_OUT8,
-                     &sn::VDIGITAL_OUT9, &sn::VDIGITAL_OUT10, &sn::VDIGITAL_OUT11};
-int *const kC[] = {&sn::VDIGITAL_C1, &sn::VDIGITAL_C2,  &sn::VDIGITAL_C3, &sn::VDIGITAL_C4,
-                   &sn::VDIGITAL_C5, &sn::VDIGITAL_C6,  &sn::VDIGITAL_C7, &sn::VDIGITAL_C8,
-                   &sn::VDIGITAL_C9, &sn::VDIGITAL_C10, &sn::VDIGITAL_C11};
-int *const kDir[] = {&sn::VDIGITAL_DIR1, &sn::VDIGITAL_DIR2,  &sn::VDIGITAL_DIR3, &sn::VDIGITAL_DIR4,
-                     &sn::VDIGITAL_DIR5, &sn::VDIGITAL_DIR6,  &sn::VDIGITAL_DIR7, &sn::VDIGITAL_DIR8,
-                     &sn::VDIGITAL_DIR9, &sn::VDIGITAL_DIR10, &sn::VDIGITAL_DIR11};
-int *const kCo[] = {&sn::VDIGITAL_CO1, &sn::VDIGITAL_CO2,  &sn::VDIGITAL_CO3, &sn::VDIGITAL_CO4,
-                    &sn::VDIGITAL_CO5, &sn::VDIGITAL_CO6,  &sn::VDIGITAL_CO7, &sn::VDIGITAL_CO8,
-                    &sn::VDIGITAL_CO9, &sn::VDIGITAL_CO10, &sn::VDIGITAL_CO11};
-int *const kIo[] = {&sn::VDIGITAL_IO1, &sn::VDIGITAL_IO2,  &sn::VDIGITAL_IO3, &sn::VDIGITAL_IO4,
-                    &sn::VDIGITAL_IO5, &sn::VDIGITAL_IO6,  &sn::VDIGITAL_IO7, &sn::VDIGITAL_IO8,
-                    &sn::VDIGITAL_IO9, &sn::VDIGITAL_IO10, &sn::VDIGITAL_IO11};
 
 // Which live controls are visible, by id.
 std::string visibility(int panel) {
@@ -78,7 +63,8 @@ TEST_F(Core, DigitalPositionsShowTheSampleFittingAsOnAFreshPanel) {
     sn::vdigitalVisuToPanel(&r, -1);
     const int fresh = sn::BuildVDIGITAL(0);
     ASSERT_GT(fresh, 0);
-    qxm::visu::vdigitalVisibleControlMask(fresh, qxm::visu::vdigitalDigitalMask(s.modules), kOut, kC, kDir, kCo, kIo);
+    qxm::visu::vdigitalVisibleControlMask(fresh, qxm::visu::vdigitalDigitalMask(s.modules), kDigitalOut, kDigitalC,
+                                          kDigitalDir, kDigitalCo, kDigitalIo);
     EXPECT_EQ(visibility(panel), visibility(fresh));
     DiscardPanel(fresh);
   }

@@ -453,10 +453,10 @@ void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t 
     ov::FrequencyText(text, size, static_cast<double>(frequency));
 }
 
-namespace {
+// Shared with the minimum and maximum values page (declared there).
 // A live control of the panel, read off the panel itself (a control id is its place plus 2; a
 // discarded one stays as a dead slot); null for none.
-const qxui::Control *controlOn(const qxui::Panel *p, int control) {
+const qxui::Control *visuControlOn(const qxui::Panel *p, int control) {
   const auto slot = static_cast<std::size_t>(control) - 2; // ids below 2 wrap around
   if (!p || slot >= p->controls.size() || !p->controls[slot].live())
     return nullptr;
@@ -466,19 +466,21 @@ const qxui::Control *controlOn(const qxui::Panel *p, int control) {
 // A string control's or text message's text, a control's label: set only when the control does
 // not hold that text already (setting it again would change nothing, at the cost of the look-up
 // and the call).
-void textTo(int panel, const qxui::Panel *p, int control, const char *text) {
-  if (const qxui::Control *c = controlOn(p, control); c && c->dataType == VAL_STRING) {
+void visuTextTo(int panel, const qxui::Panel *p, int control, const char *text) {
+  if (const qxui::Control *c = visuControlOn(p, control); c && c->dataType == VAL_STRING) {
     if ((c->kind == qxui::CtrlKind::TextMsg && c->label == text) ||
         (c->kind == qxui::CtrlKind::String && c->text == text))
       return;
   }
   SetCtrlVal(panel, control, text);
 }
-void labelTo(int panel, const qxui::Panel *p, int control, const char *label) {
-  if (const qxui::Control *c = controlOn(p, control); c && c->label == label)
+void visuLabelTo(int panel, const qxui::Panel *p, int control, const char *label) {
+  if (const qxui::Control *c = visuControlOn(p, control); c && c->label == label)
     return;
   SetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, label);
 }
+
+namespace {
 
 int *const kPowerUnits[] = {&VMEAS_UP, &VMEAS_UQ, &VMEAS_US};
 
@@ -487,7 +489,7 @@ std::optional<std::uint64_t> unitRevisionSum(const qxui::Panel *p) {
   for (std::span<int *const> group :
        {std::span<int *const>(kVoltageUnits), std::span<int *const>(kCurrentUnits), std::span<int *const>(kPowerUnits)})
     for (const int *control : group) {
-      const qxui::Control *c = controlOn(p, *control);
+      const qxui::Control *c = visuControlOn(p, *control);
       if (!c)
         return std::nullopt;
       sum += c->revision;
@@ -503,12 +505,12 @@ void unitsTo(int panel, const qxui::Panel *p, int iU, int iI, int iP) {
       unitRevisionSum(p) == shown->revisionSum)
     return;
   for (const int *c : kVoltageUnits)
-    textTo(panel, p, *c, vpageUnitText(UnitClass::Voltage, iU));
+    visuTextTo(panel, p, *c, vpageUnitText(UnitClass::Voltage, iU));
   for (const int *c : kCurrentUnits)
-    textTo(panel, p, *c, vpageUnitText(UnitClass::Current, iI));
-  textTo(panel, p, VMEAS_UP, vpageUnitText(UnitClass::ActivePower, iP));
-  textTo(panel, p, VMEAS_UQ, vpageUnitText(UnitClass::ReactivePower, iP));
-  textTo(panel, p, VMEAS_US, vpageUnitText(UnitClass::ApparentPower, iP));
+    visuTextTo(panel, p, *c, vpageUnitText(UnitClass::Current, iI));
+  visuTextTo(panel, p, VMEAS_UP, vpageUnitText(UnitClass::ActivePower, iP));
+  visuTextTo(panel, p, VMEAS_UQ, vpageUnitText(UnitClass::ReactivePower, iP));
+  visuTextTo(panel, p, VMEAS_US, vpageUnitText(UnitClass::ApparentPower, iP));
   const std::optional<std::uint64_t> sum = unitRevisionSum(qxui::findPanel(panel));
   *shown = UnitsShown{{iU, iI, iP}, sum.value_or(0), sum.has_value()};
 }
@@ -554,10 +556,10 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
   const qxui::Panel *p = qxui::findPanel(panel);
   const VmeasFirstRows *first = vmeasFirstRows(form);
   if (first) {
-    labelTo(panel, p, VMEAS_U1N, first->u1nLabel);
-    labelTo(panel, p, VMEAS_U12, first->u12Label);
-    labelTo(panel, p, VMEAS_I1, first->i1Label);
-    labelTo(panel, p, VMEAS_IB1, first->ib1Label);
+    visuLabelTo(panel, p, VMEAS_U1N, first->u1nLabel);
+    visuLabelTo(panel, p, VMEAS_U12, first->u12Label);
+    visuLabelTo(panel, p, VMEAS_I1, first->i1Label);
+    visuLabelTo(panel, p, VMEAS_IB1, first->ib1Label);
   }
 
   const float un = s.nominalVoltage, in = s.nominalCurrent;
@@ -592,7 +594,7 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
     }
   }
 
-  textTo(panel, p, VMEAS_F, frequencyText(s.values[29], s.reserved));
+  visuTextTo(panel, p, VMEAS_F, frequencyText(s.values[29], s.reserved));
   vpageStamp(panel, VMEAS_DATE, VMEAS_TIME, s.timeStamp, 1);
   SetCtrlVal(panel, VMEAS_UNBU, static_cast<double>(s.unbalance) / 10.0);
 

@@ -235,39 +235,23 @@ Scaling scalingOf(float un, float in) {
 }
 Scaling scalingOf(const MinMaxSample &s) { return scalingOf(s.nominalVoltage, s.nominalCurrent); }
 
-// A live control of the panel, read off the panel itself (a control id is its place plus 2; a
-// discarded one stays as a dead slot); null for none.
-const qxui::Control *controlOn(const qxui::Panel *p, int control) {
-  const auto slot = static_cast<std::size_t>(control) - 2; // ids below 2 wrap around
-  if (!p || slot >= p->controls.size() || !p->controls[slot].live())
-    return nullptr;
-  return &p->controls[slot];
-}
+} // namespace
 
-// A string control's or text message's text, a control's label: set only when the control does
-// not hold that text already (setting it again would change nothing, at the cost of the look-up
-// and the call).
-void textTo(int panel, const qxui::Panel *p, int control, const char *text) {
-  if (const qxui::Control *c = controlOn(p, control); c && c->dataType == VAL_STRING) {
-    if ((c->kind == qxui::CtrlKind::TextMsg && c->label == text) ||
-        (c->kind == qxui::CtrlKind::String && c->text == text))
-      return;
-  }
-  SetCtrlVal(panel, control, text);
-}
-void labelTo(int panel, const qxui::Panel *p, int control, const char *label) {
-  if (const qxui::Control *c = controlOn(p, control); c && c->label == label)
-    return;
-  SetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, label);
-}
+// Defined beside the measured values page, which sets its units and labels the same way: a live
+// control of the panel or null; a text and a label set only when the control does not hold them.
+const qxui::Control *visuControlOn(const qxui::Panel *p, int control);
+void visuTextTo(int panel, const qxui::Panel *p, int control, const char *text);
+void visuLabelTo(int panel, const qxui::Panel *p, int control, const char *label);
+
+namespace {
 
 void unitsToPanel(int panel, const Scaling &sc) {
   const qxui::Panel *p = qxui::findPanel(panel);
-  textTo(panel, p, VMINMAX_UU, vpageUnitText(UnitClass::Voltage, sc.index[0]));
-  textTo(panel, p, VMINMAX_UI, vpageUnitText(UnitClass::Current, sc.index[1]));
-  textTo(panel, p, VMINMAX_UP, vpageUnitText(UnitClass::ActivePower, sc.index[2]));
-  textTo(panel, p, VMINMAX_UQ, vpageUnitText(UnitClass::ReactivePower, sc.index[2]));
-  textTo(panel, p, VMINMAX_US, vpageUnitText(UnitClass::ApparentPower, sc.index[2]));
+  visuTextTo(panel, p, VMINMAX_UU, vpageUnitText(UnitClass::Voltage, sc.index[0]));
+  visuTextTo(panel, p, VMINMAX_UI, vpageUnitText(UnitClass::Current, sc.index[1]));
+  visuTextTo(panel, p, VMINMAX_UP, vpageUnitText(UnitClass::ActivePower, sc.index[2]));
+  visuTextTo(panel, p, VMINMAX_UQ, vpageUnitText(UnitClass::ReactivePower, sc.index[2]));
+  visuTextTo(panel, p, VMINMAX_US, vpageUnitText(UnitClass::ApparentPower, sc.index[2]));
 }
 
 // What an extreme's value, date and time controls were given, with what decided it: the value
@@ -534,10 +518,10 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
   shown.seen = 0;
   const Triple *first = kTriples + kFilledInOrder; // U1N max, min, U12 max, min, I1, IB1
   if (const VmeasFirstRows *f = vmeasFirstRows(s.netzform)) {
-    textTo(panel, p, VMINMAX_U1NTXT, f->u1nLabel);
-    textTo(panel, p, VMINMAX_U12TXT, f->u12Label);
-    labelTo(panel, p, VMINMAX_I1MAX, f->i1Label);
-    labelTo(panel, p, VMINMAX_IB1MAX, f->ib1Label);
+    visuTextTo(panel, p, VMINMAX_U1NTXT, f->u1nLabel);
+    visuTextTo(panel, p, VMINMAX_U12TXT, f->u12Label);
+    visuLabelTo(panel, p, VMINMAX_I1MAX, f->i1Label);
+    visuLabelTo(panel, p, VMINMAX_IB1MAX, f->ib1Label);
     // A voltage's minimum is 32 places after its maximum.
     const int quantities[6] = {f->u1n, f->u1n < 0 ? -1 : f->u1n + 32, f->u12, f->u12 < 0 ? -1 : f->u12 + 32, f->i1,
                                f->ib1};
