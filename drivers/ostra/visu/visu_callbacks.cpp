@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace qxm::ostra {
 
@@ -110,6 +111,37 @@ int *panelSlotOf(DeviceConfig *r, int type) {
 
 int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 
+// The record's panel slots of the pages, in the order the walk over the pages asks them: page
+// codes upwards, each page's own panel before its tabs. The pages' slots never change, so the
+// list is made once; the record's panels are read anew on every look-up.
+constexpr int kLastPage = 14;
+struct PageSlot {
+  int slot, page;
+};
+const std::vector<PageSlot> &pageSlots() {
+  static const std::vector<PageSlot> slots = [] {
+    std::vector<PageSlot> v;
+    for (int page = 1; page <= kLastPage; ++page)
+      if (const VisuPage *p = visuPageRow(page)) {
+        v.push_back({p->mainPanel, page});
+        for (int tab : p->tabPanels)
+          if (tab >= 0)
+            v.push_back({tab, page});
+      }
+    return v;
+  }();
+  return slots;
+}
+
+int pageOfPanel(const DeviceConfig &r, int panel) {
+  if (panel <= 0)
+    return 0;
+  for (const PageSlot &s : pageSlots())
+    if (r.panels[static_cast<std::size_t>(s.slot)] == panel)
+      return s.page;
+  return 0;
+}
+
 // Every event of a page's control: a click tells the host the page (not on the mean interval
 // tab); an event from a panel the record does not hold for the page is shown as a programming
 // fault, and the callback goes on.
@@ -157,7 +189,8 @@ const visuframe::FrameDriver<DeviceConfig> kDriver{
     .parInfo = visuPageParInfo,
     .takeAnnounced = visuTakeAnnounced,
     .partPanels = visuTabPanels,
-    .lastPage = 14,
+    .lastPage = kLastPage,
+    .pageOfPanel = pageOfPanel,
 };
 
 visuframe::Frame<DeviceConfig> &frame() {

@@ -118,6 +118,12 @@ public:
   // The page code a panel of the record shows (its own panel or one beside it), 0 for any
   // other panel.
   int pageOfPanel(const Record &r, int panel) const {
+    return d_.pageOfPanel ? d_.pageOfPanel(r, panel) : walkPageOfPanel(r, panel);
+  }
+
+  // The same by asking every page, lowest code first, for its own panel and then the panels
+  // beside it.
+  int walkPageOfPanel(const Record &r, int panel) const {
     if (panel <= 0)
       return 0;
     for (int page = 1; page <= d_.lastPage; ++page) {

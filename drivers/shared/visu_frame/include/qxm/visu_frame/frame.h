@@ -134,6 +134,10 @@ template <class Record> struct FrameDriver {
   std::array<int, kPartPanels> (*partPanels)(const Record &, int page) = nullptr;
   // The highest page code of the driver's table.
   int lastPage = 0;
+  // The page code a panel of the record shows, for a driver that knows it without asking every
+  // page for its panels: it must answer as that walk does (Exchange::walkPageOfPanel). Null:
+  // the walk. The active panel is looked up on every sample, so the walk's calls add up.
+  int (*pageOfPanel)(const Record &, int panel) = nullptr;
 };
 
 template <class Record> class Frame {
