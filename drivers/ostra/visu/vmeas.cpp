@@ -453,7 +453,7 @@ void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t 
     ov::FrequencyText(text, size, static_cast<double>(frequency));
 }
 
-// Shared with the minimum and maximum values page (declared there).
+// Shared with the minimum and maximum values page (declared in vpage.h).
 // A live control of the panel, read off the panel itself (a control id is its place plus 2; a
 // discarded one stays as a dead slot); null for none.
 const qxui::Control *visuControlOn(const qxui::Panel *p, int control) {

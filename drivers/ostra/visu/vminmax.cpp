@@ -235,16 +235,6 @@ Scaling scalingOf(float un, float in) {
 }
 Scaling scalingOf(const MinMaxSample &s) { return scalingOf(s.nominalVoltage, s.nominalCurrent); }
 
-} // namespace
-
-// Defined beside the measured values page, which sets its units and labels the same way: a live
-// control of the panel or null; a text and a label set only when the control does not hold them.
-const qxui::Control *visuControlOn(const qxui::Panel *p, int control);
-void visuTextTo(int panel, const qxui::Panel *p, int control, const char *text);
-void visuLabelTo(int panel, const qxui::Panel *p, int control, const char *label);
-
-namespace {
-
 void unitsToPanel(int panel, const Scaling &sc) {
   const qxui::Panel *p = qxui::findPanel(panel);
   visuTextTo(panel, p, VMINMAX_UU, vpageUnitText(UnitClass::Voltage, sc.index[0]));

@@ -9,6 +9,7 @@
 #include <qxm/core/lang.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meastype.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 #include <qxm/visu/applied.h>
 #include <qxm/visu/unit_text.h>
@@ -236,5 +237,12 @@ bool vpageColumnLabels(int panel, int table, std::span<const int> words);
 // the Sorn measured-values page).
 using visu::UnitClass;
 using visu::vpageUnitText;
+
+// The measured and the minimum and maximum values pages set their units and labels the same
+// way: a live control of the panel or null; a text and a label set only when the control does
+// not hold them.
+const qxui::Control *visuControlOn(const qxui::Panel *p, int control);
+void visuTextTo(int panel, const qxui::Panel *p, int control, const char *text);
+void visuLabelTo(int panel, const qxui::Panel *p, int control, const char *label);
 
 } // namespace qxm::ostra
