@@ -6,6 +6,7 @@
 #include <qxm/ui/ui.h>
 #include <qxm/visu/limit.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -34,12 +35,21 @@ std::string dressOf(int panel, int control) {
   return o.str();
 }
 
+// One bar's inputs, shown as a sample of one bar.
+struct Bar {
+  bool valid, bipolar, upper, active;
+  std::int16_t on, off, shown;
+};
+void show(int panel, int control, const Bar &b) {
+  int *const ids[1] = {&control};
+  qxm::visu::vlimitShowBars(panel, ids, {b.valid, b.bipolar, b.upper, b.active, &b.on, &b.off, &b.shown});
+}
+
 using LimitBars = Core;
 
 TEST_F(LimitBars, EveryChangeOfTheDressingShows) {
   const int panel = NewPanel(0, "", 0, 0, 300, 300);
   const int kept = NewCtrl(panel, CTRL_NUMERIC, "", 10, 10);
-  using Bar = qxm::visu::LimitBar;
   struct Step {
     const char *change;
     Bar bar;
@@ -59,11 +69,13 @@ TEST_F(LimitBars, EveryChangeOfTheDressingShows) {
   };
   for (const Step &s : steps) {
     SCOPED_TRACE(s.change);
-    qxm::visu::vlimitShowBar(panel, kept, s.bar);
-    const int fresh = NewCtrl(panel, CTRL_NUMERIC, "", 40, 10);
-    qxm::visu::vlimitShowBar(panel, fresh, s.bar);
-    EXPECT_EQ(dressOf(panel, kept), dressOf(panel, fresh));
-    DiscardCtrl(panel, fresh);
+    show(panel, kept, s.bar);
+    // Dressed once on a panel of its own (the bars of one panel are kept by place).
+    const int other = NewPanel(0, "", 0, 0, 300, 300);
+    const int fresh = NewCtrl(other, CTRL_NUMERIC, "", 10, 10);
+    show(other, fresh, s.bar);
+    EXPECT_EQ(dressOf(panel, kept), dressOf(other, fresh));
+    DiscardPanel(other);
   }
   DiscardPanel(panel);
 }

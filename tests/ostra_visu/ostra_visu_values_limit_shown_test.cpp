@@ -121,6 +121,20 @@ TEST_F(LimitShown, EveryStepLooksAsThePageShownOnceAfresh) {
          SetCtrlAttribute(panel(), bar(1), ATTR_MIN_VALUE, -500);
        },
        false, -1},
+      {"a bar's ramp, scale, visibility and colours changed by other code, a new tick", [] {},
+       [&] {
+         ColorMapEntry map[1] = {};
+         map[0].dataValue.valInt = 100;
+         map[0].color = 0x654321;
+         SetNumericColorRamp(panel(), bar(0), map, 0x111111, 1, 0);
+         SetCtrlAttribute(panel(), bar(0), ATTR_MIN_VALUE, -20000);
+         SetCtrlAttribute(panel(), bar(0), ATTR_MAX_VALUE, 20000);
+         SetCtrlAttribute(panel(), bar(0), ATTR_VISIBLE, 0);
+         SetCtrlAttribute(panel(), bar(0), ATTR_BAR_FILL_COLOR, 0x123456);
+         SetCtrlAttribute(panel(), bar(0), ATTR_FILL_COLOR, 0x234567);
+         SetCtrlAttribute(panel(), bar(5), ATTR_FILL_OPTION, 1);
+       },
+       true, -1},
       {"the first sample shown", [] {}, [] {}, false, 0},
       {"the newest shown", [] {}, [] {}, false, -1},
   };
@@ -140,7 +154,6 @@ TEST_F(LimitShown, EveryStepLooksAsThePageShownOnceAfresh) {
     else
       os::vlimitVisuToPanel(*r, s.index);
     const std::string late = look();
-    printf("%s\n%s", s.change, barsLook(panel()).c_str());
     // The page built again on a panel that saw nothing before, shown the same sample once
     // (MEASVALS as it was; other code touched nothing else but the bars, which are the page's).
     const int measuredOn = [&] {

@@ -9,6 +9,7 @@
 #include <qxm/ui/model.h>
 #include <qxm/visu/limit.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <sstream>
@@ -68,6 +69,9 @@ TEST_F(Core, LimitBarsShowTheSampleAsOnAFreshPanel) {
   };
   for (int n = 0; n < sn::kLimitBars; ++n)
     s.on[n] = s.off[n] = s.shown[n] = qxm::visu::kLimitNoScale;
+  std::array<int *, sn::kLimitBars> ids{};
+  for (int n = 0; n < sn::kLimitBars; ++n)
+    ids[static_cast<std::size_t>(n)] = qxm::panels::limitpage::bar(sn::vlimitGlobals(), n);
   struct Step {
     const char *change;
     std::function<void()> apply;
@@ -77,6 +81,19 @@ TEST_F(Core, LimitBarsShowTheSampleAsOnAFreshPanel) {
       {"a limit became active", [&] { s.states = 1; }},
       {"a needle moved", [&] { s.shown[3] = 1500; }},
       {"a bar's value set by other code", [&] { SetCtrlVal(panel, bar(0), 42); }},
+      {"a bar's ramp, scale, visibility and colours changed by other code",
+       [&] {
+         ColorMapEntry map[1] = {};
+         map[0].dataValue.valInt = 100;
+         map[0].color = 0x654321;
+         SetNumericColorRamp(panel, bar(3), map, 0x111111, 1, 0);
+         SetCtrlAttribute(panel, bar(3), ATTR_MIN_VALUE, -20000);
+         SetCtrlAttribute(panel, bar(3), ATTR_MAX_VALUE, 20000);
+         SetCtrlAttribute(panel, bar(3), ATTR_VISIBLE, 0);
+         SetCtrlAttribute(panel, bar(3), ATTR_BAR_FILL_COLOR, 0x123456);
+         SetCtrlAttribute(panel, bar(3), ATTR_FILL_COLOR, 0x234567);
+         SetCtrlAttribute(panel, bar(3), ATTR_FILL_OPTION, 1);
+       }},
       {"a threshold moved, the range reaching below 0", [&] { s.on[0] = 9500, s.bipolar = 1; }},
       {"a limit left out, another upper", [&] { limit(0, false, false, 5000, 5000, 5000), s.upper |= 8; }},
       {"nothing active", [&] { s.states = 0; }},
@@ -90,12 +107,10 @@ TEST_F(Core, LimitBarsShowTheSampleAsOnAFreshPanel) {
     sn::vlimitVisuToPanel(&r, -1);
     const int fresh = sn::BuildVLIMIT(0);
     ASSERT_GT(fresh, 0);
-    for (int n = 0; n < sn::kLimitBars; ++n) {
-      qxm::visu::vlimitShowBar(fresh, bar(n),
-                               {n < sn::kSornLimits && ((s.valid >> n) & 1), ((s.bipolar >> n) & 1) != 0,
-                                ((s.upper >> n) & 1) != 0, ((s.states >> n) & 1) != 0, s.on[n], s.off[n], s.shown[n]});
+    // Bars 8-15 have no limit behind them and stay hidden.
+    qxm::visu::vlimitShowBars(fresh, ids, {s.valid & 0xFFu, s.bipolar, s.upper, s.states, s.on, s.off, s.shown});
+    for (int n = 0; n < sn::kLimitBars; ++n)
       EXPECT_EQ(lookOf(panel, bar(n)), lookOf(fresh, bar(n))) << n;
-    }
     DiscardPanel(fresh);
   }
 }

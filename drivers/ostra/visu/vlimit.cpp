@@ -20,11 +20,9 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meastype.h>
-#include <qxm/visu/applied.h>
 #include <qxm/visu/limit.h>
 #include <qxm/visu/visu.h>
 #include <qxm/visu/traces.h>
-#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -306,32 +304,6 @@ void vlimitPlotTraces(DeviceConfig &r) {
 }
 
 namespace {
-// What a bar was last given, and its control's revision after: while the revision stands the
-// control holds exactly that (any change, whoever made it, moves it).
-struct BarShown {
-  ov::LimitBar bar{};
-  std::uint64_t revision = 0;
-  bool known = false;
-};
-struct BarsShown {
-  BarShown bars[16];
-};
-
-ov::PanelKeys<BarsShown> &barsShown() {
-  static ov::PanelKeys<BarsShown> panels;
-  return panels;
-}
-
-// The revision of a live control of the panel, read off the panel itself (a control id is its
-// place plus 2; a discarded one stays as a dead slot); false for none.
-bool revisionOn(const qxui::Panel *p, int control, std::uint64_t *revision) {
-  const auto slot = static_cast<std::size_t>(control) - 2; // ids below 2 wrap around
-  if (!p || slot >= p->controls.size() || !p->controls[slot].live())
-    return false;
-  *revision = p->controls[slot].revision;
-  return true;
-}
-
 // The bars' control ids, where the panel's globals hold them.
 const std::array<int *, 16> &barIds() {
   static const std::array<int *, 16> ids = [] {
@@ -343,63 +315,8 @@ const std::array<int *, 16> &barIds() {
   return ids;
 }
 
-// Dresses a bar: visible when valid, its scale (-10001 bipolar, else -1, up to 10001), filled
-// from the bottom in the colours of its kind and state, the shown level and the ramp between
-// the thresholds. While held (the control still holds what it was given as was) only the parts
-// whose inputs changed are set; otherwise all of them. False when a part could not be set.
-bool dressBar(int panel, int control, const ov::LimitBar &bar, const ov::LimitBar &was, bool held) {
-  constexpr int kRed = 0xFF8080, kGreen = 0x80FF80;
-  bool ok = true;
-  const auto set = [&](int attribute, int value) {
-    ok = SetCtrlAttribute(panel, control, attribute, value) >= 0 && ok;
-  };
-  if (!held || was.valid != bar.valid)
-    set(ATTR_VISIBLE, bar.valid ? 1 : 0);
-  if (!held || was.bipolar != bar.bipolar)
-    set(ATTR_MIN_VALUE, bar.bipolar ? -10001 : -1);
-  if (!held)
-    set(ATTR_MAX_VALUE, 10001);
-  if (!held || was.upper != bar.upper || was.active != bar.active) {
-    const ov::LimitColours c = ov::vlimitColours(bar.upper, bar.active);
-    set(ATTR_BAR_FILL_COLOR, c.fill);
-    if (!held)
-      set(ATTR_FILL_OPTION, 3); // filled from the bottom
-    set(ATTR_FILL_COLOR, c.housing);
-  }
-  if (!held || was.shown != bar.shown)
-    ok = SetCtrlVal(panel, control, bar.shown) >= 0 && ok;
-  if (!held || was.upper != bar.upper || was.on != bar.on || was.off != bar.off)
-    ok = (bar.upper ? ov::vlimitSetColorRamp(panel, control, kGreen, kRed, bar.off, bar.on)
-                    : ov::vlimitSetColorRamp(panel, control, kRed, kGreen, bar.on, bar.off)) >= 0 &&
-         ok;
-  return ok;
-}
-
-bool sameBar(const ov::LimitBar &a, const ov::LimitBar &b) {
-  return a.valid == b.valid && a.bipolar == b.bipolar && a.upper == b.upper && a.active == b.active && a.on == b.on &&
-         a.off == b.off && a.shown == b.shown;
-}
-
 void showBars(int panel, const LimitSample &s) {
-  BarsShown *shown = barsShown().find(panel);
-  if (!shown)
-    shown = &barsShown().add(panel);
-  const qxui::Panel *p = qxui::findPanel(panel);
-  const std::array<int *, 16> &ids = barIds();
-  for (int n = 0; n < 16; ++n) {
-    const int control = *ids[static_cast<std::size_t>(n)];
-    const ov::LimitBar bar{bit(s.valid, n), bit(s.bipolar, n), bit(s.upper, n), bit(s.states, n),
-                           s.on[n],         s.off[n],          s.shown[n]};
-    BarShown &was = shown->bars[n];
-    std::uint64_t revision = 0;
-    const bool held = was.known && revisionOn(p, control, &revision) && revision == was.revision;
-    if (held && sameBar(was.bar, bar))
-      continue;
-    const bool ok = dressBar(panel, control, bar, was.bar, held);
-    p = qxui::findPanel(panel);
-    was.known = ok && revisionOn(p, control, &was.revision);
-    was.bar = bar;
-  }
+  ov::vlimitShowBars(panel, barIds(), {s.valid, s.bipolar, s.upper, s.states, s.on, s.off, s.shown});
 }
 } // namespace
 

@@ -23,7 +23,6 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
-#include <qxm/visu/applied.h>
 #include <qxm/visu/limit.h>
 #include <qxm/visu/visu.h>
 #include <qxm/visu/traces.h>
@@ -78,51 +77,16 @@ core::LanguageEntry gLanguage[] = {
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 // The bars' id globals (their addresses stay; the ids they hold are the panel's).
-int *barOf(int n) {
+const std::array<int *, kLimitBars> &barIds() {
   static const std::array<int *, kLimitBars> bars = [] {
     std::array<int *, kLimitBars> b{};
     for (int i = 0; i < kLimitBars; ++i)
       b[static_cast<std::size_t>(i)] = panels::limitpage::bar(vlimitGlobals(), i);
     return b;
   }();
-  return bars[static_cast<std::size_t>(n)];
+  return bars;
 }
-
-// What each bar was last dressed with, and its revision just after: a bar given the same
-// dressing again would be set to what it holds, and dressing sixteen bars on every show costs
-// several times asking whether any of them changed. A bar changed since, by whoever, is
-// dressed again.
-struct BarHeld {
-  struct Bar {
-    bool known = false;
-    ov::LimitBar shown{};
-    std::uint64_t revision = 0;
-  };
-  std::array<Bar, kLimitBars> bars{};
-};
-
-bool sameBar(const ov::LimitBar &a, const ov::LimitBar &b) {
-  return a.valid == b.valid && a.bipolar == b.bipolar && a.upper == b.upper && a.active == b.active && a.on == b.on &&
-         a.off == b.off && a.shown == b.shown;
-}
-
-// One per panel (a panel handle is never given out twice: a page built again starts afresh).
-BarHeld &barHeld(int panel) {
-  static ov::PanelKeys<BarHeld> held;
-  BarHeld *h = held.find(panel);
-  return h ? *h : held.add(panel);
-}
-
-void showBar(BarHeld &held, int panel, int n, const ov::LimitBar &bar) {
-  BarHeld::Bar &b = held.bars[static_cast<std::size_t>(n)];
-  const int control = *barOf(n);
-  std::uint64_t now = 0;
-  if (b.known && sameBar(b.shown, bar) && GetCtrlRevision(panel, control, &now) >= 0 && now == b.revision)
-    return;
-  ov::vlimitShowBar(panel, control, bar);
-  b.shown = bar;
-  b.known = GetCtrlRevision(panel, control, &b.revision) >= 0;
-}
+int *barOf(int n) { return barIds()[static_cast<std::size_t>(n)]; }
 
 bool measValsTicked(const DeviceConfig &r) {
   int on = 0;
@@ -432,11 +396,9 @@ void vlimitVisuToPanel(DeviceConfig *r, int index) {
     SetCtrlVal(panel, VLIMIT_ID_SLIDE, 0);
     vlimitCopyConfigData(*r, s, false);
   }
-  BarHeld &held = barHeld(panel);
-  for (int n = 0; n < kLimitBars; ++n)
-    showBar(held, panel, n,
-            {n < kSornLimits && bit(s.valid, n), bit(s.bipolar, n), bit(s.upper, n), bit(s.states, n), s.on[n],
-             s.off[n], s.shown[n]});
+  // Positions 8-15 have no limit behind them.
+  constexpr unsigned kLimits = (1u << kSornLimits) - 1;
+  ov::vlimitShowBars(panel, barIds(), {s.valid & kLimits, s.bipolar, s.upper, s.states, s.on, s.off, s.shown});
   plotTraces(*r, panel);
   ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VLIMIT_ID_DATE, VLIMIT_ID_TIME, s.stamp, 1);
 }

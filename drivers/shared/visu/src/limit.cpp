@@ -7,14 +7,15 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/logic/limit.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
+#include <qxm/visu/applied.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <map>
-#include <utility>
 
 namespace qxm::visu {
 
@@ -52,59 +53,122 @@ int vlimitSetColorRamp(int panel, int control, int colour1, int colour2, int lev
 
 namespace {
 
-// How a bar was dressed last (all of LimitBar but the shown level), per panel and bar: each
-// part of the dressing is set only when what decides it changed. Panel handles are never given out twice, so a page
-// built again is dressed afresh; the record is dropped whole when it grows past what open pages hold.
-struct Dress {
+// The parts of one bar of a sample.
+struct LimitBar {
   bool valid, bipolar, upper, active;
-  int on, off;
-  bool operator==(const Dress &) const = default;
+  int on, off, shown; // levels
 };
 
-// The dressing the bar had (into *before, true) or false when it was not dressed yet; d is
-// recorded as its dressing now.
-bool dressedAs(int panel, int control, const Dress &d, Dress *before) {
-  static std::map<std::pair<int, int>, Dress> dressed;
-  const auto it = dressed.find({panel, control});
-  if (it != dressed.end()) {
-    *before = it->second;
-    it->second = d;
-    return true;
+// As many bars as a mask has bits.
+constexpr std::size_t kMaxBars = 32;
+
+// The control a place of a panel showed its bar on, and the control's revision just after:
+// while the revision stands the control holds exactly what it was given (any change, whoever
+// made it, moves it).
+struct BarHeld {
+  int control = 0;
+  bool known = false;
+  std::uint64_t revision = 0;
+};
+// What a panel's bars were last given, by place in the order the page shows them. Panel
+// handles are never given out twice, so a page built again starts without any.
+struct BarsHeld {
+  unsigned valid = 0, bipolar = 0, upper = 0, active = 0;
+  std::array<std::int16_t, kMaxBars> on{}, off{}, shown{};
+  std::array<BarHeld, kMaxBars> bars{};
+};
+
+bool bit(unsigned mask, std::size_t n) { return ((mask >> n) & 1U) != 0; }
+
+BarsHeld &barsHeld(int panel) {
+  static PanelKeys<BarsHeld> panels;
+  BarsHeld *h = panels.find(panel);
+  return h ? *h : panels.add(panel);
+}
+
+// The revision of a live control, read off the panel itself (a control id is its place plus
+// 2; a discarded one stays as a dead slot); false for none.
+bool revisionOn(const qxui::Panel *p, int control, std::uint64_t *revision) {
+  const auto slot = static_cast<std::size_t>(control) - 2; // ids below 2 wrap around
+  if (!p || slot >= p->controls.size() || !p->controls[slot].live())
+    return false;
+  *revision = p->controls[slot].revision;
+  return true;
+}
+
+// Dresses a bar: while held (the control still holds was) only the parts whose inputs changed
+// are set; otherwise all of them. False when a part could not be set.
+bool dressBar(int panel, int control, const LimitBar &bar, const LimitBar &was, bool held) {
+  bool ok = true;
+  const auto set = [&](int attribute, int value) {
+    ok = SetCtrlAttribute(panel, control, attribute, value) >= 0 && ok;
+  };
+  if (!held || was.valid != bar.valid)
+    set(ATTR_VISIBLE, bar.valid ? 1 : 0);
+  if (!held || was.bipolar != bar.bipolar)
+    set(ATTR_MIN_VALUE, bar.bipolar ? -10001 : -1);
+  if (!held)
+    set(ATTR_MAX_VALUE, 10001);
+  // A state that switches leaves the scale and the ramp as they are.
+  if (!held || was.upper != bar.upper || was.active != bar.active) {
+    const LimitColours c = vlimitColours(bar.upper, bar.active);
+    set(ATTR_BAR_FILL_COLOR, c.fill);
+    if (!held)
+      set(ATTR_FILL_OPTION, 3); // filled from the bottom
+    set(ATTR_FILL_COLOR, c.housing);
   }
-  if (dressed.size() >= 4096)
-    dressed.clear();
-  dressed.emplace(std::pair{panel, control}, d);
-  return false;
+  if (!held || was.shown != bar.shown)
+    ok = SetCtrlVal(panel, control, bar.shown) >= 0 && ok;
+  if (!held || was.upper != bar.upper || was.on != bar.on || was.off != bar.off)
+    ok = (bar.upper ? vlimitSetColorRamp(panel, control, kGreen, kRed, bar.off, bar.on)
+                    : vlimitSetColorRamp(panel, control, kRed, kGreen, bar.on, bar.off)) >= 0 &&
+         ok;
+  return ok;
 }
 
 } // namespace
 
-void vlimitShowBar(int panel, int control, const LimitBar &bar) {
-  const Dress d{bar.valid, bar.bipolar, bar.upper, bar.active, bar.on, bar.off};
-  Dress was{};
-  const bool dressed = dressedAs(panel, control, d, &was);
-  // Only the parts of the dressing that changed are set again: a state that switches leaves
-  // the scale and the ramp as they are.
-  if (!dressed || was.valid != d.valid)
-    SetCtrlAttribute(panel, control, ATTR_VISIBLE, bar.valid ? 1 : 0);
-  if (!dressed || was.bipolar != d.bipolar)
-    SetCtrlAttribute(panel, control, ATTR_MIN_VALUE, bar.bipolar ? -10001 : -1);
-  if (!dressed)
-    SetCtrlAttribute(panel, control, ATTR_MAX_VALUE, 10001);
-  if (!dressed || was.upper != d.upper || was.active != d.active) {
-    const LimitColours c = vlimitColours(bar.upper, bar.active);
-    SetCtrlAttribute(panel, control, ATTR_BAR_FILL_COLOR, c.fill);
-    if (!dressed)
-      SetCtrlAttribute(panel, control, ATTR_FILL_OPTION, 3); // filled from the bottom
-    SetCtrlAttribute(panel, control, ATTR_FILL_COLOR, c.housing);
+void vlimitShowBars(int panel, std::span<int *const> controls, const LimitBars &bars) {
+  const std::size_t count = std::min(controls.size(), kMaxBars);
+  BarsHeld &held = barsHeld(panel);
+  // The places whose inputs differ from those they were last given: the flags at once, the
+  // levels bar by bar only when any of them moved.
+  unsigned moved = (bars.valid ^ held.valid) | (bars.bipolar ^ held.bipolar) | (bars.upper ^ held.upper) |
+                   (bars.active ^ held.active);
+  if (!std::equal(bars.on, bars.on + count, held.on.begin()) ||
+      !std::equal(bars.off, bars.off + count, held.off.begin()) ||
+      !std::equal(bars.shown, bars.shown + count, held.shown.begin()))
+    for (std::size_t n = 0; n < count; ++n)
+      if (bars.on[n] != held.on[n] || bars.off[n] != held.off[n] || bars.shown[n] != held.shown[n])
+        moved |= 1U << n;
+  const qxui::Panel *p = qxui::findPanel(panel);
+  for (std::size_t n = 0; n < count; ++n) {
+    const int control = *controls[n];
+    BarHeld &was = held.bars[n];
+    std::uint64_t revision = 0;
+    const bool unchanged =
+        was.known && was.control == control && revisionOn(p, control, &revision) && revision == was.revision;
+    if (unchanged && !bit(moved, n))
+      continue;
+    const LimitBar bar{bit(bars.valid, n), bit(bars.bipolar, n), bit(bars.upper, n), bit(bars.active, n),
+                       bars.on[n],         bars.off[n],          bars.shown[n]};
+    const LimitBar before{bit(held.valid, n), bit(held.bipolar, n), bit(held.upper, n), bit(held.active, n),
+                          held.on[n],         held.off[n],          held.shown[n]};
+    const bool ok = dressBar(panel, control, bar, before, unchanged);
+    p = qxui::findPanel(panel);
+    was.control = control;
+    was.known = ok && revisionOn(p, control, &was.revision);
   }
-  SetCtrlVal(panel, control, bar.shown);
-  if (!dressed || was.upper != d.upper || was.on != d.on || was.off != d.off) {
-    if (bar.upper)
-      vlimitSetColorRamp(panel, control, kGreen, kRed, bar.off, bar.on);
-    else
-      vlimitSetColorRamp(panel, control, kRed, kGreen, bar.on, bar.off);
-  }
+  // What the places shown now were given; those beyond stay as they were.
+  std::copy(bars.on, bars.on + count, held.on.begin());
+  std::copy(bars.off, bars.off + count, held.off.begin());
+  std::copy(bars.shown, bars.shown + count, held.shown.begin());
+  const unsigned shown = count >= kMaxBars ? ~0U : (1U << count) - 1;
+  const auto keep = [shown](unsigned was, unsigned now) { return (was & ~shown) | (now & shown); };
+  held.valid = keep(held.valid, bars.valid);
+  held.bipolar = keep(held.bipolar, bars.bipolar);
+  held.upper = keep(held.upper, bars.upper);
+  held.active = keep(held.active, bars.active);
 }
 
 void vlimitVisibleControls(void *) {}

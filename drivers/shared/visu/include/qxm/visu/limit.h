@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace qxm::visu {
@@ -28,14 +29,19 @@ LimitColours vlimitColours(bool upper, bool active);
 // colour2. The result of SetNumericColorRamp.
 int vlimitSetColorRamp(int panel, int control, int colour1, int colour2, int level1, int level2);
 
-// The parts of one limit in a sample a bar shows.
-struct LimitBar {
-  bool valid, bipolar, upper, active;
-  int on, off, shown; // levels
+// The bars of a limit sample: bit i of each mask and entry i of each level array are bar i's.
+struct LimitBars {
+  unsigned valid, bipolar, upper, active;
+  const std::int16_t *on, *off, *shown;
 };
-// Dresses a bar: visible when valid; scale -10001 (bipolar) or -1 up to 10001; fill and
-// housing colours; the shown level; the ramp between the thresholds.
-void vlimitShowBar(int panel, int control, const LimitBar &bar);
+// Shows bar i of the sample on the control *controls[i] of the panel: visible when valid;
+// scale -10001 (bipolar) or -1 up to 10001; filled from the bottom in the colours of its kind
+// and state; the shown level; the ramp between the thresholds. What each bar was given is kept
+// with its control's revision after: a bar given the same again while its control is unchanged
+// is left, one whose control changed since (by whoever) is dressed whole, otherwise only the
+// parts whose inputs changed are set. Bars are kept by their place in controls, so a page shows
+// its bars in the same order each time. At most 32 bars; the sample's arrays hold a level each.
+void vlimitShowBars(int panel, std::span<int *const> controls, const LimitBars &bars);
 
 // The visible-controls members of the limit and free-values pages: nothing to adjust.
 void vlimitVisibleControls(void *record);
