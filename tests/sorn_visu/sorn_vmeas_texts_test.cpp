@@ -114,6 +114,77 @@ TEST_F(MeasTexts, EveryChangeOfFormOrPrefixShowsAsOnAFreshPage) {
   }
 }
 
+// A control that other code changed after the page set it (shown, hidden, dimmed, relabelled,
+// given another unit, other decimals) is set again by the next sample, whether that sample is
+// the same as before or another: the panel then looks as one built afresh and given the sample
+// once, though nothing the page's own keys hold changed.
+TEST_F(MeasTexts, ControlsOtherCodeChangedAreSetAgain) {
+  sn::DeviceConfig &r = addDevice(kA);
+  r.p.hw.versionMu = qxm::core::versionMake(1, 18, 1543);
+  const auto open = [&] {
+    deviceSetDevice(kA);
+    deviceDispParPanel(kMeasPage);
+    return r.panel(sn::SLOT_VMEAS);
+  };
+  const auto show = [&](int form, float first) {
+    r.p.meas.netzform = static_cast<std::uint8_t>(form);
+    qxm::drivercore::History *h = sn::visuHistory(r, 1);
+    ASSERT_NE(h, nullptr);
+    if (h->capacity() == 0) {
+      ASSERT_TRUE(h->start());
+    }
+    sn::SornMeasSample sample{};
+    sample.netzform = static_cast<std::uint8_t>(form);
+    sample.uNominal = 400;
+    sample.iNominal = 5;
+    for (int k = 0; k < sn::kMeasValues; ++k)
+      sample.values[k] = first + static_cast<float>(k);
+    sample.values[sn::kMiF] = 50.0625f;
+    std::memcpy(h->append(), &sample, sizeof sample);
+    sn::vmeasVisuToPanel(&r, -1);
+  };
+  struct Step {
+    const char *change;
+    int form;
+    bool moved; // the next sample's values differ from the last
+    void (*other)(int panel);
+  } const steps[] = {
+      {"a shown value hidden", 4, false, [](int p) { SetCtrlAttribute(p, sn::VMEAS_U2N, ATTR_VISIBLE, 0); }},
+      {"a hidden value shown", 0, false, [](int p) { SetCtrlAttribute(p, sn::VMEAS_U2N, ATTR_VISIBLE, 1); }},
+      {"a unit and a wiring element shown, the sample moved", 0, true,
+       [](int p) {
+         SetCtrlAttribute(p, sn::VMEAS_UU12, ATTR_VISIBLE, 1);
+         SetCtrlAttribute(p, sn::VMEAS_LINE2, ATTR_VISIBLE, 1);
+       }},
+      {"the check's button dimmed", 4, false, [](int p) { SetCtrlAttribute(p, sn::VMEAS_CONNERR, ATTR_DIMMED, 1); }},
+      {"a phase row's lamp hidden", 4, false, [](int p) { SetCtrlAttribute(p, sn::VMEAS_L2_2, ATTR_VISIBLE, 0); }},
+      {"a label", 4, false, [](int p) { SetCtrlAttribute(p, sn::VMEAS_U1N, ATTR_LABEL_TEXT, "Ux"); }},
+      {"a label, the sample moved", 0, true, [](int p) { SetCtrlAttribute(p, sn::VMEAS_I1, ATTR_LABEL_TEXT, "Ix"); }},
+      {"a voltage unit", 4, false, [](int p) { SetCtrlVal(p, sn::VMEAS_UU1N, "mV"); }},
+      {"a power unit", 4, false, [](int p) { SetCtrlVal(p, sn::VMEAS_UQ, "var?"); }},
+      {"a power's decimals", 4, false, [](int p) { SetCtrlAttribute(p, sn::VMEAS_P, ATTR_PRECISION, 6); }},
+      {"a special value's decimals, the sample moved", 4, true,
+       [](int p) { SetCtrlAttribute(p, sn::VMEAS_U1N, ATTR_PRECISION, 0); }},
+      {"a factor's value", 4, false, [](int p) { SetCtrlVal(p, sn::VMEAS_PF1, -7.0); }},
+      {"the frequency's text", 4, false, [](int p) { SetCtrlVal(p, sn::VMEAS_F, "?"); }},
+  };
+  ASSERT_GT(open(), 0);
+  float first = 1.5f;
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    show(st.form, first);
+    st.other(r.panel(sn::SLOT_VMEAS));
+    if (st.moved)
+      first += 0.25f;
+    show(st.form, first);
+    const std::string late = fullLook(r.panel(sn::SLOT_VMEAS));
+    sn::vmeasHidePanel(&r);
+    ASSERT_GT(open(), 0);
+    show(st.form, first);
+    EXPECT_EQ(late, fullLook(r.panel(sn::SLOT_VMEAS)));
+  }
+}
+
 // The power table's phase-row lamps follow the record's quantity view of P1-P3 for every form
 // the device can be given and both sides of the firmware that brought the mean current.
 TEST_F(MeasTexts, PhaseRowsFollowTheQuantityView) {
@@ -341,6 +412,78 @@ TEST_F(MeasTexts, MeanRowTextsShowAsOnAFreshPage) {
     sn::vmeanHidePanel(&r);
     ASSERT_GT(open(), 0);
     apply(st);
+    EXPECT_EQ(late, look());
+  }
+}
+
+// The mean page the same: a row's symbol, unit or decimals that other code changed are set again
+// by the next sample, the same or another, as on a page built afresh and given it once.
+TEST_F(MeasTexts, MeanRowsOtherCodeChangedAreSetAgain) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const auto open = [&] {
+    deviceSetDevice(kA);
+    deviceDispParPanel(kMeanPage);
+    return r.panel(sn::SLOT_VMEAN);
+  };
+  const auto show = [&](float first) {
+    qxm::drivercore::History *h = sn::visuHistory(r, 6);
+    ASSERT_NE(h, nullptr);
+    if (h->capacity() == 0) {
+      ASSERT_TRUE(h->start());
+    }
+    sn::SornMeanSample sample{};
+    sample.codes[0] = 0x111;
+    sample.codes[1] = 0x10D;
+    sample.units[0] = 1;
+    for (int k = 0; k < sn::kMeanValues; ++k)
+      sample.last[k] = sample.trend[k] = first + 2.5f * static_cast<float>(k);
+    std::memcpy(h->append(), &sample, sizeof sample);
+    sn::vmeanVisuToPanel(&r, -1);
+  };
+  const auto look = [&] {
+    const int panel = r.panel(sn::SLOT_VMEAN);
+    std::string t;
+    if (const qxui::Panel *p = qxui::findPanel(panel))
+      for (const qxui::Control &c : p->controls)
+        if (c.live() && c.id != sn::VMEAN_SLIDE) {
+          int decimals = -1;
+          if (GetCtrlAttribute(panel, c.id, ATTR_PRECISION, &decimals) < 0)
+            decimals = -1;
+          t += std::to_string(c.id) + "[" + c.label + "|" + c.text + "|" +
+               std::to_string(std::bit_cast<std::uint64_t>(c.number)) + "|" + std::to_string(decimals) + "] ";
+        }
+    return t;
+  };
+  const sn::VmeanRow first = sn::vmeanRow(1), second = sn::vmeanRow(2);
+  struct Step {
+    const char *change;
+    bool moved;
+    int *control;
+    enum { kText, kPrecision } what;
+  } const steps[] = {
+      {"a row's symbol", false, first.m, Step::kText},
+      {"a row's unit", false, second.unit, Step::kText},
+      {"a row's unit, the sample moved", true, first.unit, Step::kText},
+      {"a trend's decimals", false, first.trend, Step::kPrecision},
+      {"a last value's decimals, the sample moved", true, second.last, Step::kPrecision},
+  };
+  ASSERT_GT(open(), 0);
+  float value = 0.5f;
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    show(value);
+    const int panel = r.panel(sn::SLOT_VMEAN);
+    if (st.what == Step::kText)
+      SetCtrlVal(panel, *st.control, "??");
+    else
+      SetCtrlAttribute(panel, *st.control, ATTR_PRECISION, 0);
+    if (st.moved)
+      value += 0.25f;
+    show(value);
+    const std::string late = look();
+    sn::vmeanHidePanel(&r);
+    ASSERT_GT(open(), 0);
+    show(value);
     EXPECT_EQ(late, look());
   }
 }

@@ -27,6 +27,7 @@
 #include <qxm/visu_frame/frame.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -134,6 +135,38 @@ qxm::visu::AppliedKeys<RowTextsKey> &shownRowTexts() {
   static qxm::visu::AppliedKeys<RowTextsKey> keys;
   return keys;
 }
+// The panel's revision when the page's last show ended: a control with a later one was changed
+// by something else since (other code, the user, a start), and the rows are then set afresh,
+// their decimals as the page's display gives them. The reading's lamp and the sample slide are
+// left out: the reading itself moves them between shows.
+qxm::visu::PanelKeys<std::uint64_t> &shownUpTo() {
+  static qxm::visu::PanelKeys<std::uint64_t> revisions;
+  return revisions;
+}
+bool changedSinceShown(int panel) {
+  const std::uint64_t *upTo = shownUpTo().find(panel);
+  std::uint64_t now = 0;
+  if (!upTo || GetPanelRevision(panel, &now) < 0)
+    return true;
+  if (now == *upTo)
+    return false;
+  const qxui::Panel *p = qxui::findPanel(panel);
+  if (!p)
+    return true;
+  // One pass over the panel's controls, the revision asked first: it alone tells for nearly all.
+  const std::uint64_t since = *upTo;
+  for (const qxui::Control &c : p->controls)
+    if (c.revision > since && c.live() && c.id != VMEAN_ID_LED && c.id != VMEAN_ID_SLIDE)
+      return true;
+  return false;
+}
+void noteShown(int panel) {
+  std::uint64_t *upTo = shownUpTo().find(panel);
+  if (!upTo)
+    upTo = &shownUpTo().add(panel);
+  if (GetPanelRevision(panel, upTo) < 0)
+    *upTo = 0;
+}
 RowTextsKey rowTextsKey(const DeviceConfig &r, const SornMeanSample &s) {
   RowTextsKey k;
   std::copy(std::begin(s.codes), std::end(s.codes), k.codes.begin());
@@ -231,6 +264,8 @@ void vmeanVisuToPanel(DeviceConfig *r, int index) {
   const int panel = panelOf(r);
   if (panel <= 0)
     return;
+  // Asked before the page itself writes anything.
+  const bool changed = changedSinceShown(panel);
   vmeanUpdateTitle(r);
   drivercore::History *h = visuHistory(*r, kPage);
   const int n = h ? h->count() : 0;
@@ -241,6 +276,10 @@ void vmeanVisuToPanel(DeviceConfig *r, int index) {
     return;
   SornMeanSample s;
   std::memcpy(&s, h->record(shown), sizeof s);
+  if (changed) {
+    shownRowTexts().forget(panel);
+    vmeanSetPrecision(r);
+  }
   const std::array<VmeanRow, kVmeanRows> &all = rows();
   for (int k = 0; k < kMeanValues; ++k) {
     const VmeanRow &row = all[static_cast<std::size_t>(k)];
@@ -265,6 +304,7 @@ void vmeanVisuToPanel(DeviceConfig *r, int index) {
       shownRowTexts().forget(panel);
   }
   qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
+  noteShown(panel);
 }
 
 int vmeanHelp(int event, int eventData1, int eventData2, int control) {

@@ -29,6 +29,7 @@
 #include <qxm/visu/unit_text.h>
 #include <qxm/visu/phasors.h>
 #include <qxm/visu/visu.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 #include <qxm/wiring/detector_phase.h>
 
@@ -211,6 +212,49 @@ struct TextsKey {
 ov::AppliedKeys<TextsKey> &shownTexts() {
   static ov::AppliedKeys<TextsKey> keys;
   return keys;
+}
+
+// The panel's revision when the page's last show ended. The keys above hold what the page set
+// on the controls, not what the controls hold: a control that anything but the page changed
+// since (other code, the user, a start) has a later revision, and the keys are then let go so
+// that the show sets the panel afresh. The reading's lamp and the sample slide are left out:
+// the reading itself moves them between shows, and no key holds either.
+ov::PanelKeys<std::uint64_t> &shownUpTo() {
+  static ov::PanelKeys<std::uint64_t> revisions;
+  return revisions;
+}
+
+bool changedSinceShown(int panel) {
+  const std::uint64_t *upTo = shownUpTo().find(panel);
+  std::uint64_t now = 0;
+  if (!upTo || GetPanelRevision(panel, &now) < 0)
+    return true;
+  // Nothing on the panel changed at all: one question for the usual tick.
+  if (now == *upTo)
+    return false;
+  const qxui::Panel *p = qxui::findPanel(panel);
+  if (!p)
+    return true;
+  // One pass over the panel's controls, the revision asked first: it alone tells for nearly all.
+  const std::uint64_t since = *upTo;
+  for (const qxui::Control &c : p->controls)
+    if (c.revision > since && c.live() && c.id != VMEAS_ID_LED && c.id != VMEAS_ID_SLIDE)
+      return true;
+  return false;
+}
+
+void forgetShown(int panel) {
+  shownVisibility().forget(panel);
+  shownTexts().forget(panel);
+  shownDecimals().forget(panel);
+}
+
+void noteShown(int panel) {
+  std::uint64_t *upTo = shownUpTo().find(panel);
+  if (!upTo)
+    upTo = &shownUpTo().add(panel);
+  if (GetPanelRevision(panel, upTo) < 0)
+    *upTo = 0;
 }
 
 void toControl(int panel, int control, float value, int prefixIndex, float reference, double factor, bool decimals) {
@@ -416,6 +460,10 @@ int vmeasVisibleControls(DeviceConfig *r, const SornMeasSample *s) {
   const int form = s ? s->netzform : configured;
   const core::VersionWord firmware = r->p.hw.versionMu;
   const VisibleKey key{configured, form, s != nullptr, firmware.major, firmware.minor, firmware.build};
+  // A show asked before it wrote anything; a start, setting the visibilities without a sample,
+  // asks here.
+  if (!s && changedSinceShown(panel))
+    forgetShown(panel);
   // Every sample of a running page would set the same sixty attributes again.
   if (!shownVisibility().take(panel, key))
     return 0;
@@ -620,6 +668,9 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
   const int panel = panelOf(r);
   if (panel <= 0)
     return panel;
+  // Before the page itself writes anything.
+  if (changedSinceShown(panel))
+    forgetShown(panel);
   vmeasUpdateTitle(r);
   drivercore::History *h = visuHistory(*r, kPage);
   const int n = h ? h->count() : 0;
@@ -676,7 +727,9 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
   const std::uint32_t mask = checking ? static_cast<std::uint32_t>(wiring::connGetErrorBitMask(
                                             wiring::detectorInput(state), wiring::sornMaskStrategy()))
                                       : 0;
-  return vmeasConnectionErrorToPanel(panel, mask);
+  const int rc = vmeasConnectionErrorToPanel(panel, mask);
+  noteShown(panel);
+  return rc;
 }
 
 int vmeasHelp(int event, int eventData1, int eventData2, int control) {
