@@ -167,6 +167,13 @@ TEST_F(MeasTexts, ControlsOtherCodeChangedAreSetAgain) {
        [](int p) { SetCtrlAttribute(p, sn::VMEAS_U1N, ATTR_PRECISION, 0); }},
       {"a factor's value", 4, false, [](int p) { SetCtrlVal(p, sn::VMEAS_PF1, -7.0); }},
       {"the frequency's text", 4, false, [](int p) { SetCtrlVal(p, sn::VMEAS_F, "?"); }},
+      {"the check's lamps shown and lit, their 'OK' shown", 4, false,
+       [](int p) {
+         SetCtrlAttribute(p, sn::VMEAS_KLED, ATTR_VISIBLE, 1);
+         SetCtrlVal(p, sn::VMEAS_KLED, 1);
+         SetCtrlAttribute(p, sn::VMEAS_ST2, ATTR_VISIBLE, 1);
+         SetCtrlAttribute(p, sn::VMEAS_SOK, ATTR_VISIBLE, 1);
+       }},
   };
   ASSERT_GT(open(), 0);
   float first = 1.5f;

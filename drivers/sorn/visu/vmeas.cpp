@@ -29,6 +29,7 @@
 #include <qxm/visu/unit_text.h>
 #include <qxm/visu/phasors.h>
 #include <qxm/visu/visu.h>
+#include <qxm/visu/wiring_lamps.h>
 #include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 #include <qxm/wiring/detector_phase.h>
@@ -247,6 +248,7 @@ void forgetShown(int panel) {
   shownVisibility().forget(panel);
   shownTexts().forget(panel);
   shownDecimals().forget(panel);
+  ov::vmeasConnectionLampsForget(panel);
 }
 
 void noteShown(int panel) {

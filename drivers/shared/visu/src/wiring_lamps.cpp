@@ -10,7 +10,8 @@ namespace qxm::visu {
 
 namespace {
 // What the lamps of a panel were set for: the switch and the fault mask decide every one of
-// them, and nothing else on the page sets their visibility, lamps or colours.
+// them, and nothing else on the page sets their visibility, lamps or colours (a page that finds
+// other code changed its panel lets the key go).
 struct LampsKey {
   bool on;
   std::uint32_t mask;
@@ -21,6 +22,8 @@ AppliedKeys<LampsKey> &shownLamps() {
   return keys;
 }
 } // namespace
+
+void vmeasConnectionLampsForget(int panel) { shownLamps().forget(panel); }
 
 void vmeasConnectionErrorToPanel(int panel, const WiringLampControls &c, std::uint32_t mask) {
   int on = 0;

@@ -17,5 +17,8 @@ struct WiringLampControls {
 };
 
 void vmeasConnectionErrorToPanel(int panel, const WiringLampControls &c, std::uint32_t mask);
+// The next call sets the panel's lamps whole, whatever they were set for last: a page that
+// found its panel changed by other code since its last show.
+void vmeasConnectionLampsForget(int panel);
 
 } // namespace qxm::visu
