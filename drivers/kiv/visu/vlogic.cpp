@@ -541,7 +541,7 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   LampsShown &shown = lampsShown(panel);
   // Asked once for all the lamps, boxes and texts: what the loops below set changes only the
   // control set, whose revision is then asked again.
-  std::array<std::uint64_t, kShownControls> now{};
+  std::array<std::uint64_t, kShownControls> now; // filled whole by revisionsOf
   revisionsOf(panel, c.shown.data(), kShownControls, now.data());
   for (int w = 0; w < kLampWords; ++w) {
     const std::uint32_t word = words[w];
@@ -555,10 +555,12 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
     const int *controls = c.lamps() + w * kVlogicPaths;
     std::uint64_t *revisions = &shown.revisions[static_cast<std::size_t>(w * kVlogicPaths)];
     const std::uint64_t *asked = &now[static_cast<std::size_t>(w * kVlogicPaths)];
-    // A control not known (a revision of 0) differs from every revision kept: it is set.
+    // A control gone reads 0, which no revision kept for a known control is: it is set. Most
+    // ticks nothing moved, which one comparison of the whole word's revisions tells.
     std::uint32_t moved = 0;
-    for (int n = 0; n < kVlogicPaths; ++n)
-      moved |= static_cast<std::uint32_t>(asked[n] != revisions[n] || asked[n] == 0) << n;
+    if (ask && std::memcmp(asked, revisions, kVlogicPaths * sizeof *asked) != 0)
+      for (int n = 0; n < kVlogicPaths; ++n)
+        moved |= static_cast<std::uint32_t>(asked[n] != revisions[n]) << n;
     std::uint32_t stale = unsure | (ask & moved);
     for (; stale; stale &= stale - 1) {
       const int n = std::countr_zero(stale);
