@@ -130,8 +130,13 @@ LampsShown &lampsShown(int panel) {
 std::uint32_t readBoxes(int panel, const int *controls, int count, std::uint32_t &bits, std::uint32_t &known,
                         std::uint64_t *revisions, bool noteRead) {
   // Reading a box leaves its revision: the one asked before the read is the one after.
-  std::array<std::uint64_t, kVlogicPaths> now{};
+  std::array<std::uint64_t, kVlogicPaths> now; // the first count filled by revisionsOf
   revisionsOf(panel, controls, count, now.data());
+  // Most readings find every box known and none moved, which one comparison tells (a box
+  // gone reads 0, which no revision kept for a known box is).
+  const std::uint32_t all = count >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << count) - 1;
+  if ((known & all) == all && std::memcmp(now.data(), revisions, static_cast<std::size_t>(count) * sizeof now[0]) == 0)
+    return bits & all;
   std::uint32_t word = 0;
   for (int n = 0; n < count; ++n) {
     const std::uint32_t bit = std::uint32_t{1} << n;
