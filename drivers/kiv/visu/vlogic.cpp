@@ -107,6 +107,14 @@ struct LampsShown {
   std::array<std::uint32_t, kLampWords> bits{}, known{};
   std::array<std::uint64_t, kLampWords * kVlogicPaths> revisions{};
   std::array<TextShown, kVlogicPaths> texts{};
+  // What the texts show by when a show last left them all known: the alarm word, the sample's
+  // texts, each text's revision then. The same again with none moved leaves nothing to write.
+  struct TextsKey {
+    bool valid = false;
+    std::uint32_t alarm = 0;
+    char onText[kVlogicPaths][kLogicTextBytes] = {}, offText[kVlogicPaths][kLogicTextBytes] = {};
+    std::array<std::uint64_t, kVlogicPaths> revisions{};
+  } textsKey;
   // The acknowledgement boxes a reading found unchanged, for the show of that reading.
   std::uint32_t ackHeld = 0;
   // The bus boxes' ticks as last known (the page set them or read them), their revisions then.
@@ -582,7 +590,13 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   }
   // The texts likewise: written only when the text differs from the one the page wrote or the
   // control changed since (then shown by the alarm mask again).
-  for (int n = 0; n < kVlogicPaths; ++n) {
+  LampsShown::TextsKey &key = shown.textsKey;
+  static_assert(sizeof key.onText == sizeof s->onText && sizeof key.offText == sizeof s->offText);
+  const bool textsHold = key.valid && key.alarm == s->alarm &&
+                         std::memcmp(key.revisions.data(), &now[kLamps], sizeof key.revisions) == 0 &&
+                         std::memcmp(key.onText, s->onText, sizeof key.onText) == 0 &&
+                         std::memcmp(key.offText, s->offText, sizeof key.offText) == 0;
+  for (int n = 0; n < kVlogicPaths && !textsHold; ++n) {
     const char *slot = ((s->alarm >> n) & 1) ? s->onText[n] : s->offText[n];
     const int control = c.texts()[n];
     TextShown &t = shown.texts[static_cast<std::size_t>(n)];
@@ -597,6 +611,18 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
     SetCtrlAttribute(panel, control, ATTR_VISIBLE, static_cast<int>((s->alarmMask >> n) & 1u));
     std::memcpy(t.slot, slot, kLogicTextBytes);
     t.known = GetCtrlRevision(panel, control, &t.revision) >= 0;
+  }
+  if (!textsHold) {
+    bool textsKnown = true;
+    for (int n = 0; n < kVlogicPaths; ++n) {
+      const TextShown &t = shown.texts[static_cast<std::size_t>(n)];
+      textsKnown = textsKnown && t.known;
+      key.revisions[static_cast<std::size_t>(n)] = t.revision;
+    }
+    key.valid = textsKnown;
+    key.alarm = s->alarm;
+    std::memcpy(key.onText, s->onText, sizeof key.onText);
+    std::memcpy(key.offText, s->offText, sizeof key.offText);
   }
   shown.ackHeld = 0;
   if (!boxesHold) {
