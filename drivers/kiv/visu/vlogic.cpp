@@ -554,8 +554,17 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   LampsShown &shown = lampsShown(panel);
   // Asked once for all the lamps, boxes and texts: what the loops below set changes only the
   // control set, whose revision is then asked again.
-  std::array<std::uint64_t, kShownControls> now; // filled whole by revisionsOf
-  revisionsOf(panel, c.shown.data(), kShownControls, now.data());
+  // The acknowledgement boxes held (boxesHold) were asked by the reading a moment ago and are
+  // not asked again: their entries read 0, which matches no revision kept.
+  std::array<std::uint64_t, kShownControls> now; // filled whole below
+  if (boxesHold) {
+    constexpr int kAckFirst = kAckWord * kVlogicPaths, kAckEnd = kAckFirst + kVlogicPaths;
+    revisionsOf(panel, c.shown.data(), kAckFirst, now.data());
+    std::fill(&now[kAckFirst], &now[kAckEnd], std::uint64_t{0});
+    revisionsOf(panel, c.shown.data() + kAckEnd, kShownControls - kAckEnd, &now[kAckEnd]);
+  } else {
+    revisionsOf(panel, c.shown.data(), kShownControls, now.data());
+  }
   for (int w = 0; w < kLampWords; ++w) {
     const std::uint32_t word = words[w];
     std::uint32_t &bits = shown.bits[static_cast<std::size_t>(w)], &known = shown.known[static_cast<std::size_t>(w)];
