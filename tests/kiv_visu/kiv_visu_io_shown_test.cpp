@@ -103,6 +103,12 @@ void logicNewTexts(kv::DeviceConfig *r, int) {
   }
 }
 
+// New texts of the switch-on alone: the other inputs of what the texts show stay as they were.
+void logicNewOnTexts(kv::DeviceConfig *r, int) {
+  for (int n = 0; n < kv::kVlogicPaths; ++n)
+    std::memcpy(r->p.logic.onText[n], n % 2 ? "ein" : "Licht an", n % 2 ? 4 : 9);
+}
+
 // The user ticks an acknowledgement box and a bus box before a reading: the reading takes the
 // ticks.
 void logicTickBox(kv::DeviceConfig *, int panel) {
@@ -141,7 +147,8 @@ const Row kRows[] = {
       {{kDin, kDout, kDin, kDout}, logicAlarmPaths},
       {{kDin, kDout, kDin, kDout}, logicOtherCode},
       {{kDin, kDout, kDin, kDout}, logicTickBox},
-      {{kDin, kDout, kDin, kDout}, logicNewTexts}}},
+      {{kDin, kDout, kDin, kDout}, logicNewTexts},
+      {{kDin, kDout, kDin, kDout}, logicNewOnTexts}}},
 };
 
 using Shown = IoWordsTest<Row>;
@@ -154,6 +161,9 @@ TEST_P(Shown, AfterARunOfReadingsThePageLooksAsOneBuiltAfreshForTheLastSample) {
   const auto panel = [&] { return kv::visuPanelOf(r, row.page); };
   kv::visuDisplayPanel(r, row.page);
   ui.commit(panel(), row.start);
+  // Paths in alarm on the logic page, the same in every reading: texts new in the record with
+  // nothing else changed show on those paths' texts as on the others'.
+  device().reg(3920 + 1) = 0x5A5A; // the alarm word's low half, counted from 1
   int n = 0;
   for (const Step &step : row.steps) {
     ++n;

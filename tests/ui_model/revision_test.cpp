@@ -4,10 +4,12 @@
 #include "fixture.h"
 #include "qxm/ui/kinddata.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -219,6 +221,51 @@ TEST_F(PanelRevision, AControlsRevisionMovesWithItsOwnChanges) {
   DiscardCtrl(p, text);
   EXPECT_EQ(GetCtrlRevision(p, text, &r), UIEInvalidControl);
   EXPECT_EQ(GetCtrlRevision(-1, num, &r), UIEInvalidPanel);
+}
+
+// Many controls' revisions at once give what GetCtrlRevision gives each, and 0 for an id that
+// names no live control; a control changed between two calls has moved, the others not.
+TEST_F(PanelRevision, ManyControlsRevisionsAtOnce) {
+  const int gone = NewCtrl(p, CTRL_NUMERIC, "G", 130, 10);
+  DiscardCtrl(p, gone);
+  // The child's control, another panel's id, names no control here (the child has one control).
+  const int ids[] = {num, text, gone, 0, -3, 1, 9999, ring, table, num};
+  constexpr int kCount = static_cast<int>(std::size(ids));
+  std::uint64_t first[kCount] = {}, second[kCount] = {};
+  ASSERT_EQ(GetCtrlRevisions(p, ids, kCount, first), 0);
+  for (int n = 0; n < kCount; ++n) {
+    std::uint64_t one = 0;
+    if (GetCtrlRevision(p, ids[n], &one) == 0) {
+      EXPECT_EQ(first[n], one) << "id " << ids[n];
+      EXPECT_NE(first[n], 0u) << "id " << ids[n];
+    } else {
+      EXPECT_EQ(first[n], 0u) << "no live control " << ids[n];
+    }
+  }
+  SetCtrlVal(p, text, "changed");
+  ASSERT_EQ(GetCtrlRevisions(p, ids, kCount, second), 0);
+  for (int n = 0; n < kCount; ++n)
+    if (ids[n] == text)
+      EXPECT_GT(second[n], first[n]);
+    else
+      EXPECT_EQ(second[n], first[n]) << "id " << ids[n];
+  // A control discarded between two calls reads 0, never the revision it had.
+  DiscardCtrl(p, ring);
+  ASSERT_EQ(GetCtrlRevisions(p, ids, kCount, second), 0);
+  EXPECT_EQ(second[7], 0u);
+  EXPECT_EQ(GetCtrlRevisions(p, ids, 0, nullptr), 0) << "nothing asked";
+  EXPECT_EQ(GetCtrlRevisions(p, ids, -1, second), UIEValueOutOfRange);
+  EXPECT_EQ(GetCtrlRevisions(p, nullptr, 1, second), UIENullPointer);
+  EXPECT_EQ(GetCtrlRevisions(p, ids, 1, nullptr), UIENullPointer);
+  // A stale panel: an error, and nothing written.
+  std::uint64_t untouched[kCount];
+  std::fill(std::begin(untouched), std::end(untouched), std::uint64_t{77});
+  const int stale = panel();
+  DiscardPanel(stale);
+  EXPECT_EQ(GetCtrlRevisions(stale, ids, kCount, untouched), UIEInvalidPanel);
+  EXPECT_EQ(GetCtrlRevisions(-1, ids, kCount, untouched), UIEInvalidPanel);
+  for (std::uint64_t r : untouched)
+    EXPECT_EQ(r, 77u);
 }
 
 // A behaviour of its own for numerics that leaves every call to the generic code: with it

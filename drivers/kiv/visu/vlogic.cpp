@@ -27,6 +27,7 @@
 #include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -62,28 +63,36 @@ core::LanguageEntry gLanguage[] = {
 int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
 
 // The lamps and boxes in the order of the sample's words (state, alarm, acknowledge state,
-// acknowledgement, simulated outputs), then the texts: looked up once.
+// acknowledgement, simulated outputs), then the texts, in one row (a show asks all their
+// revisions in one call), then the bus boxes: looked up once.
 constexpr int kLampWords = 5, kAckWord = 3;
+constexpr int kLamps = kLampWords * kVlogicPaths, kShownControls = kLamps + kVlogicPaths;
 struct LogicControls {
-  std::array<int, kLampWords * kVlogicPaths> lamps{};
-  std::array<int, kVlogicPaths> texts{};
+  std::array<int, kShownControls> shown{};
   std::array<int, kVlogicBusBits> bus{};
+  const int *lamps() const { return shown.data(); }
+  const int *texts() const { return shown.data() + kLamps; }
 };
 const LogicControls &logicControls() {
   static const LogicControls c = [] {
     const VlogicFamilies &f = vlogicFamilies();
     LogicControls l;
     int k = 0;
-    for (int *const *family : {f.ls, f.alm, f.quit, f.cfg, f.out})
+    for (int *const *family : {f.ls, f.alm, f.quit, f.cfg, f.out, f.txt})
       for (int n = 0; n < kVlogicPaths; ++n)
-        l.lamps[static_cast<std::size_t>(k++)] = *family[n];
-    for (int n = 0; n < kVlogicPaths; ++n)
-      l.texts[static_cast<std::size_t>(n)] = *f.txt[n];
+        l.shown[static_cast<std::size_t>(k++)] = *family[n];
     for (int n = 0; n < kVlogicBusBits; ++n)
       l.bus[static_cast<std::size_t>(n)] = *f.bus[n];
     return l;
   }();
   return c;
+}
+
+// The revisions of count controls of the panel, 0 for each where the panel is gone (no
+// control's revision is 0, so none of them then matches one kept).
+void revisionsOf(int panel, const int *controls, int count, std::uint64_t *now) {
+  if (GetCtrlRevisions(panel, controls, count, now) < 0)
+    std::fill(now, now + count, std::uint64_t{0});
 }
 
 // The text slot the page wrote a path's text from, with the control's revision after.
@@ -98,6 +107,14 @@ struct LampsShown {
   std::array<std::uint32_t, kLampWords> bits{}, known{};
   std::array<std::uint64_t, kLampWords * kVlogicPaths> revisions{};
   std::array<TextShown, kVlogicPaths> texts{};
+  // What the texts show by when a show last left them all known: the alarm word, the sample's
+  // texts, each text's revision then. The same again with none moved leaves nothing to write.
+  struct TextsKey {
+    bool valid = false;
+    std::uint32_t alarm = 0;
+    char onText[kVlogicPaths][kLogicTextBytes] = {}, offText[kVlogicPaths][kLogicTextBytes] = {};
+    std::array<std::uint64_t, kVlogicPaths> revisions{};
+  } textsKey;
   // The acknowledgement boxes a reading found unchanged, for the show of that reading.
   std::uint32_t ackHeld = 0;
   // The bus boxes' ticks as last known (the page set them or read them), their revisions then.
@@ -120,11 +137,19 @@ LampsShown &lampsShown(int panel) {
 // visibility again: the reading must not take in what other code did to it).
 std::uint32_t readBoxes(int panel, const int *controls, int count, std::uint32_t &bits, std::uint32_t &known,
                         std::uint64_t *revisions, bool noteRead) {
+  // Reading a box leaves its revision: the one asked before the read is the one after.
+  std::array<std::uint64_t, kVlogicPaths> now; // the first count filled by revisionsOf
+  revisionsOf(panel, controls, count, now.data());
+  // Most readings find every box known and none moved, which one comparison tells (a box
+  // gone reads 0, which no revision kept for a known box is).
+  const std::uint32_t all = count >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << count) - 1;
+  if ((known & all) == all && std::memcmp(now.data(), revisions, static_cast<std::size_t>(count) * sizeof now[0]) == 0)
+    return bits & all;
   std::uint32_t word = 0;
   for (int n = 0; n < count; ++n) {
     const std::uint32_t bit = std::uint32_t{1} << n;
-    std::uint64_t now = 0;
-    if ((known & bit) && GetCtrlRevision(panel, controls[n], &now) >= 0 && now == revisions[n]) {
+    const std::uint64_t revision = now[static_cast<std::size_t>(n)];
+    if ((known & bit) && revision != 0 && revision == revisions[n]) {
       word |= bits & bit;
       continue;
     }
@@ -133,7 +158,8 @@ std::uint32_t readBoxes(int panel, const int *controls, int count, std::uint32_t
     if (ticked)
       word |= bit;
     known &= ~bit;
-    if (noteRead && GetCtrlRevision(panel, controls[n], &revisions[n]) >= 0) {
+    if (noteRead && revision != 0) {
+      revisions[n] = revision;
       bits = ticked ? bits | bit : bits & ~bit;
       known |= bit;
     }
@@ -410,7 +436,7 @@ void vlogicGetAdditionalValues(DeviceConfig *record) {
     LampsShown &shown = lampsShown(panel);
     const LogicControls &c = logicControls();
     const std::size_t ack = static_cast<std::size_t>(kAckWord);
-    s->ack = readBoxes(panel, &c.lamps[ack * kVlogicPaths], kVlogicPaths, shown.bits[ack], shown.known[ack],
+    s->ack = readBoxes(panel, c.lamps() + ack * kVlogicPaths, kVlogicPaths, shown.bits[ack], shown.known[ack],
                        &shown.revisions[ack * kVlogicPaths], false);
     shown.ackHeld = shown.known[ack];
     s->bus = static_cast<std::uint16_t>(
@@ -526,6 +552,19 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   // tell vlogicVisibleControls nothing of a control shown or hidden by other code. A box the
   // user ticked since holds the bit read from it a moment ago: setting it changes nothing.
   LampsShown &shown = lampsShown(panel);
+  // Asked once for all the lamps, boxes and texts: what the loops below set changes only the
+  // control set, whose revision is then asked again.
+  // The acknowledgement boxes held (boxesHold) were asked by the reading a moment ago and are
+  // not asked again: their entries read 0, which matches no revision kept.
+  std::array<std::uint64_t, kShownControls> now; // filled whole below
+  if (boxesHold) {
+    constexpr int kAckFirst = kAckWord * kVlogicPaths, kAckEnd = kAckFirst + kVlogicPaths;
+    revisionsOf(panel, c.shown.data(), kAckFirst, now.data());
+    std::fill(&now[kAckFirst], &now[kAckEnd], std::uint64_t{0});
+    revisionsOf(panel, c.shown.data() + kAckEnd, kShownControls - kAckEnd, &now[kAckEnd]);
+  } else {
+    revisionsOf(panel, c.shown.data(), kShownControls, now.data());
+  }
   for (int w = 0; w < kLampWords; ++w) {
     const std::uint32_t word = words[w];
     std::uint32_t &bits = shown.bits[static_cast<std::size_t>(w)], &known = shown.known[static_cast<std::size_t>(w)];
@@ -535,14 +574,16 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
     const std::uint32_t checked = boxesHold && w == kAckWord ? shown.ackHeld : 0;
     // First the controls to ask, then those found changed or not known to hold their bit set.
     const std::uint32_t ask = ~unsure & ~checked;
-    const int *controls = &c.lamps[static_cast<std::size_t>(w * kVlogicPaths)];
+    const int *controls = c.lamps() + w * kVlogicPaths;
     std::uint64_t *revisions = &shown.revisions[static_cast<std::size_t>(w * kVlogicPaths)];
-    std::uint32_t stale = unsure;
-    for (int n = 0; n < kVlogicPaths; ++n) {
-      std::uint64_t now = 0;
-      if (((ask >> n) & 1u) && (GetCtrlRevision(panel, controls[n], &now) < 0 || now != revisions[n]))
-        stale |= std::uint32_t{1} << n;
-    }
+    const std::uint64_t *asked = &now[static_cast<std::size_t>(w * kVlogicPaths)];
+    // A control gone reads 0, which no revision kept for a known control is: it is set. Most
+    // ticks nothing moved, which one comparison of the whole word's revisions tells.
+    std::uint32_t moved = 0;
+    if (ask && std::memcmp(asked, revisions, kVlogicPaths * sizeof *asked) != 0)
+      for (int n = 0; n < kVlogicPaths; ++n)
+        moved |= static_cast<std::uint32_t>(asked[n] != revisions[n]) << n;
+    std::uint32_t stale = unsure | (ask & moved);
     for (; stale; stale &= stale - 1) {
       const int n = std::countr_zero(stale);
       const std::uint32_t bit = std::uint32_t{1} << n;
@@ -558,15 +599,20 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   }
   // The texts likewise: written only when the text differs from the one the page wrote or the
   // control changed since (then shown by the alarm mask again).
-  for (int n = 0; n < kVlogicPaths; ++n) {
+  LampsShown::TextsKey &key = shown.textsKey;
+  static_assert(sizeof key.onText == sizeof s->onText && sizeof key.offText == sizeof s->offText);
+  const bool textsHold = key.valid && key.alarm == s->alarm &&
+                         std::memcmp(key.revisions.data(), &now[kLamps], sizeof key.revisions) == 0 &&
+                         std::memcmp(key.onText, s->onText, sizeof key.onText) == 0 &&
+                         std::memcmp(key.offText, s->offText, sizeof key.offText) == 0;
+  for (int n = 0; n < kVlogicPaths && !textsHold; ++n) {
     const char *slot = ((s->alarm >> n) & 1) ? s->onText[n] : s->offText[n];
-    const int control = c.texts[static_cast<std::size_t>(n)];
+    const int control = c.texts()[n];
     TextShown &t = shown.texts[static_cast<std::size_t>(n)];
-    std::uint64_t now = 0;
+    const std::uint64_t revision = now[static_cast<std::size_t>(kLamps + n)];
     // The whole slot compared: what follows a shorter text's end mark differing only writes
     // the same text again.
-    if (t.known && std::memcmp(t.slot, slot, kLogicTextBytes) == 0 && GetCtrlRevision(panel, control, &now) >= 0 &&
-        now == t.revision)
+    if (t.known && revision != 0 && revision == t.revision && std::memcmp(t.slot, slot, kLogicTextBytes) == 0)
       continue;
     // A 20-character text fills its slot without an end mark.
     const std::string text(slot, strnlen(slot, kLogicTextBytes));
@@ -574,6 +620,18 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
     SetCtrlAttribute(panel, control, ATTR_VISIBLE, static_cast<int>((s->alarmMask >> n) & 1u));
     std::memcpy(t.slot, slot, kLogicTextBytes);
     t.known = GetCtrlRevision(panel, control, &t.revision) >= 0;
+  }
+  if (!textsHold) {
+    bool textsKnown = true;
+    for (int n = 0; n < kVlogicPaths; ++n) {
+      const TextShown &t = shown.texts[static_cast<std::size_t>(n)];
+      textsKnown = textsKnown && t.known;
+      key.revisions[static_cast<std::size_t>(n)] = t.revision;
+    }
+    key.valid = textsKnown;
+    key.alarm = s->alarm;
+    std::memcpy(key.onText, s->onText, sizeof key.onText);
+    std::memcpy(key.offText, s->offText, sizeof key.offText);
   }
   shown.ackHeld = 0;
   if (!boxesHold) {

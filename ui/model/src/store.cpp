@@ -729,6 +729,25 @@ int GetCtrlRevision(int panel, int control, std::uint64_t *revision) {
   return 0;
 }
 
+// Pages ask it for all the controls they may leave alone on a tick, in one call.
+int GetCtrlRevisions(int panel, const int *controls, int count, std::uint64_t *revisions) {
+  if (count < 0)
+    return UIEValueOutOfRange;
+  if (count > 0 && (!controls || !revisions))
+    return UIENullPointer;
+  const Panel *p = findPanel(panel);
+  if (!p)
+    return UIEInvalidPanel;
+  const Control *first = p->controls.data();
+  const std::size_t size = p->controls.size();
+  for (int n = 0; n < count; ++n) {
+    // Control ids start at 2 (as liveControl reads them); an id below wraps past size.
+    const std::size_t at = static_cast<std::size_t>(controls[n]) - 2;
+    revisions[n] = at < size && first[at].live() ? first[at].revision : 0;
+  }
+  return 0;
+}
+
 int GetPanelRevision(int panel, std::uint64_t *revision) {
   if (!revision)
     return UIENullPointer;

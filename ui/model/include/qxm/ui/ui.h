@@ -187,6 +187,12 @@ int GetPanelRevision(int panel, std::uint64_t *revision);
 // The same for one control: moves with every change of its value, attributes, items or cells,
 // whoever made it; a control made anew never has the number of one before.
 int GetCtrlRevision(int panel, int control, std::uint64_t *revision);
+// GetCtrlRevision for count controls of one panel at once, the panel looked up once:
+// revisions[n] is the revision of controls[n], or 0 where that id names no live control of the
+// panel (never made, discarded, out of range): a control has a revision from when it is made,
+// and none is ever 0, so a 0 never equals a revision kept from before. 0; UIEInvalidPanel for a
+// panel that is gone (nothing written then), UIENullPointer, UIEValueOutOfRange for count < 0.
+int GetCtrlRevisions(int panel, const int *controls, int count, std::uint64_t *revisions);
 int GetActivePanel(); // 0 when none
 int SetActivePanel(int panel);
 int GetActiveCtrl(int panel); // control id, 0 none, or a negative code
