@@ -35,13 +35,13 @@ protected:
   void tick() { kv::cmVFLOAT(panel(), kv::VFLOAT_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0); }
   // Row n (from 1) as shown: name, value, unit.
   std::string row(int n) {
-    char name[256] = {}, unit[256] = {}, text[512] = {};
+    char name[256] = {}, unit[256] = {}, number[32] = {};
     double value = 0;
     GetTableCellVal(panel(), kv::VFLOAT_TABLE, MakePoint(1, n), name);
     GetTableCellVal(panel(), kv::VFLOAT_TABLE, MakePoint(2, n), &value);
     GetTableCellVal(panel(), kv::VFLOAT_TABLE, MakePoint(3, n), unit);
-    std::snprintf(text, sizeof text, "%s %g %s", name, value, unit);
-    return text;
+    std::snprintf(number, sizeof number, "%g", value);
+    return std::string(name) + " " + number + " " + unit;
   }
 
   kv::DeviceConfig *r = nullptr;
