@@ -46,18 +46,8 @@ class KivMeanShown : public Core {
 protected:
   void SetUp() override {
     Core::SetUp();
-    measDevice(device(), 20000.0f, healthy());
-    device().reg(3) = static_cast<std::uint16_t>((device().reg(3) & 0xFF) | 0x0200);
     // Group 1: P1 in, P1 out, U1N; group 2: P.
-    kv::KivMeanBlock mean{};
-    mean.group[0].type[0] = mean.group[0].type[1] = mean.group[0].type[2] = 1;
-    mean.group[0].offset[0] = mean.group[0].offset[1] = 36;
-    mean.group[0].offset[2] = 2;
-    mean.group[0].period[0] = 1;
-    mean.group[0].period[1] = 2;
-    mean.group[1].type[0] = 1;
-    mean.group[1].offset[0] = 34;
-    device().set(2600, &mean, sizeof mean);
+    meanDevice(device(), meanGroups());
     for (int n = 0; n < kv::kMeanRows; ++n) {
       g1.trend[n] = 100.0f + static_cast<float>(n);
       g1.last[n] = 200.0f + static_cast<float>(n);
