@@ -28,21 +28,7 @@ constexpr int kPage = 2;
 
 // Every live control but the reading lamp (the frame's, lit on a fresh panel): visibility,
 // label, text, number (bit for bit), decimals.
-std::string look(int panel) {
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return "no panel";
-  std::ostringstream o;
-  for (const qxui::Control &c : p->controls) {
-    if (!c.live() || c.id == kv::VMINMAX_LED)
-      continue;
-    int decimals = -1;
-    GetCtrlAttribute(panel, c.id, ATTR_PRECISION, &decimals);
-    o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << " '" << c.label << "' '" << c.text << "' "
-      << std::bit_cast<std::uint64_t>(c.number) << " ." << decimals << "\n";
-  }
-  return o.str();
-}
+std::string look(int panel) { return liveControlsLook(panel, {.skip = kv::VMINMAX_LED, .decimals = true}); }
 
 class KivMinMaxShown : public Core {
 protected:

@@ -28,19 +28,7 @@ constexpr int kAddr = 0x10005;
 constexpr int kPage = 6;
 
 // Every live control but the reading lamp: visibility, label, text, number (bit for bit).
-std::string look(int panel) {
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return "no panel";
-  std::ostringstream o;
-  for (const qxui::Control &c : p->controls) {
-    if (!c.live() || c.id == kv::VMEAN_LED)
-      continue;
-    o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << " '" << c.label << "' '" << c.text << "' "
-      << std::bit_cast<std::uint64_t>(c.number) << "\n";
-  }
-  return o.str();
-}
+std::string look(int panel) { return liveControlsLook(panel, {.skip = kv::VMEAN_LED}); }
 
 class KivMeanShown : public Core {
 protected:

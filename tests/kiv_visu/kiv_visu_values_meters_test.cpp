@@ -30,19 +30,7 @@ constexpr int kPage = 5;
 
 // Every live control but the reading lamp: visibility, dimming, label, text, number (bit for
 // bit).
-std::string look(int panel) {
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return "no panel";
-  std::ostringstream o;
-  for (const qxui::Control &c : p->controls) {
-    if (!c.live() || c.id == kv::VMETERS_LED)
-      continue;
-    o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << ((c.flags & qxui::CF_DIMMED) ? 1 : 0) << " '"
-      << c.label << "' '" << c.text << "' " << std::bit_cast<std::uint64_t>(c.number) << "\n";
-  }
-  return o.str();
-}
+std::string look(int panel) { return liveControlsLook(panel, {.skip = kv::VMETERS_LED, .dimming = true}); }
 
 class KivMetersReading : public Core {
 protected:

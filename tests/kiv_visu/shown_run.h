@@ -9,12 +9,45 @@
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/visu/frame.h>
 #include <qxm/kiv/visu/visu.h>
+#include <qxm/ui/model.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <sstream>
 #include <span>
 #include <string>
 
 namespace kivtest {
+
+// Every live control of a panel but one (the reading lamp): visibility, with dimming if asked,
+// label, text, number (bit for bit), with decimals if asked.
+struct LiveLook {
+  int skip;
+  bool dimming = false;
+  bool decimals = false;
+};
+inline std::string liveControlsLook(int panel, const LiveLook &what) {
+  const qxui::Panel *p = qxui::findPanel(panel);
+  if (!p)
+    return "no panel";
+  std::ostringstream o;
+  for (const qxui::Control &c : p->controls) {
+    if (!c.live() || c.id == what.skip)
+      continue;
+    o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0);
+    if (what.dimming)
+      o << ((c.flags & qxui::CF_DIMMED) ? 1 : 0);
+    o << " '" << c.label << "' '" << c.text << "' " << std::bit_cast<std::uint64_t>(c.number);
+    if (what.decimals) {
+      int decimals = -1;
+      GetCtrlAttribute(panel, c.id, ATTR_PRECISION, &decimals);
+      o << " ." << decimals;
+    }
+    o << "\n";
+  }
+  return o.str();
+}
 
 // The look of a panel built afresh for the record in the page's place and given a sample once by
 // show (given the fresh panel); the page's own panel stays as it was.
