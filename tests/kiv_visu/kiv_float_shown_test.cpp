@@ -2,6 +2,7 @@
 // and shown once for the same sample: every row's name, value and unit, whatever changed
 // between (a value, a value cell set by other code, the words, the sample on show).
 #include "float_device.h"
+#include "shown_run.h"
 
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/panels/vfloat.h>
@@ -65,32 +66,16 @@ protected:
   // The look of a panel built afresh for the record and given the sample at index once; the
   // page's own panel stays as it was.
   std::string freshLook(int index) {
-    int &slot = kv::visuPanelSlot(r, kPage);
-    const int kept = slot;
-    slot = -1;
-    kv::visuDisplayPanel(r, kPage);
-    const int fresh = slot;
-    kv::vfloatVisuToPanel(r, index);
-    const std::string l = look(fresh);
-    DiscardPanel(fresh);
-    slot = kept;
-    return l;
+    return lookAfresh(
+        r, kPage, [&](int) { kv::vfloatVisuToPanel(r, index); }, look);
   }
 
   kv::DeviceConfig *r = nullptr;
 };
 
 TEST_F(KivFloatShown, EveryChangeBetweenShowsIsShown) {
-  kv::visuDisplayPanel(r, kPage);
-  ASSERT_GT(panel(), 0);
-  ui.commit(panel(), kv::VFLOAT_ID_START);
-  ui.commit(panel(), kv::VFLOAT_ID_STOP);
-  ASSERT_EQ(kv::visuGetNumSamples(r, kPage), 1);
-  struct Step {
-    const char *change;
-    std::function<void()> apply;
-    int index; // the sample shown after (-1: the newest)
-  } const steps[] = {
+  ASSERT_NO_FATAL_FAILURE(showWithOneSample(ui, r, kPage, kv::VFLOAT_ID_START, kv::VFLOAT_ID_STOP));
+  const ShownStep steps[] = {
       {"a reading of the same values", [&] { tick(); }, -1},
       {"one value moved", [&] { setValue(3, 21000.0f), tick(); }, -1},
       {"a value cell set by other code",
@@ -112,12 +97,8 @@ TEST_F(KivFloatShown, EveryChangeBetweenShowsIsShown) {
       {"the newest again", [&] { kv::vfloatVisuToPanel(r, -1); }, -1},
       {"a value moved back", [&] { setValue(3, 20200.0f), tick(); }, -1},
   };
-  for (const Step &st : steps) {
-    SCOPED_TRACE(st.change);
-    st.apply();
-    const std::string late = look(panel());
-    EXPECT_EQ(late, freshLook(st.index));
-  }
+  expectEveryStepLooksAsAfresh(
+      steps, [&] { return look(panel()); }, [&](int index) { return freshLook(index); });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the reset boxes and the sample's date and time, whatever changed between (a value, a stamp,
 // a control set by other code, the time zone, the date format, the sample on show, the form).
 #include "meas_device.h"
+#include "shown_run.h"
 
 #include <qxm/framework/exports.h>
 #include <qxm/kiv/core/record.h>
@@ -27,21 +28,7 @@ constexpr int kPage = 2;
 
 // Every live control but the reading lamp (the frame's, lit on a fresh panel): visibility,
 // label, text, number (bit for bit), decimals.
-std::string look(int panel) {
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return "no panel";
-  std::ostringstream o;
-  for (const qxui::Control &c : p->controls) {
-    if (!c.live() || c.id == kv::VMINMAX_LED)
-      continue;
-    int decimals = -1;
-    GetCtrlAttribute(panel, c.id, ATTR_PRECISION, &decimals);
-    o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << " '" << c.label << "' '" << c.text << "' "
-      << std::bit_cast<std::uint64_t>(c.number) << " ." << decimals << "\n";
-  }
-  return o.str();
-}
+std::string look(int panel) { return liveControlsLook(panel, {.skip = kv::VMINMAX_LED, .decimals = true}); }
 
 class KivMinMaxShown : public Core {
 protected:
@@ -53,12 +40,10 @@ protected:
       setValue(k, 100.0f + static_cast<float>(k));
     }
     r = &addDevice(kAddr);
-    savedLocal = qxm::framework::DeviceImportsTable.GetLocalTimeStamp;
-    savedDateFormat = qxm::framework::DateFormatCode;
+    clock.keep();
   }
   void TearDown() override {
-    qxm::framework::DeviceImportsTable.GetLocalTimeStamp = savedLocal;
-    qxm::framework::DateFormatCode = savedDateFormat;
+    clock.putBack();
     Core::TearDown();
   }
   void setStamp(int k, std::uint32_t stamp) { device().set(500 + 2 * k, &stamp, 4); }
@@ -71,34 +56,17 @@ protected:
   // The look of a panel built afresh for the record and given the sample at index once; the
   // page's own panel stays as it was.
   std::string freshLook(int index) {
-    int &slot = kv::visuPanelSlot(r, kPage);
-    const int kept = slot;
-    slot = -1;
-    kv::visuDisplayPanel(r, kPage);
-    const int fresh = slot;
-    kv::vminmaxVisuToPanel(r, index);
-    const std::string l = look(fresh);
-    DiscardPanel(fresh);
-    slot = kept;
-    return l;
+    return lookAfresh(
+        r, kPage, [&](int) { kv::vminmaxVisuToPanel(r, index); }, look);
   }
 
   kv::DeviceConfig *r = nullptr;
-  decltype(qxm::framework::DeviceImportsTable.GetLocalTimeStamp) savedLocal = nullptr;
-  int savedDateFormat = 0;
+  KeptClock clock;
 };
 
 TEST_F(KivMinMaxShown, EveryChangeBetweenShowsIsShown) {
-  kv::visuDisplayPanel(r, kPage);
-  ASSERT_GT(panel(), 0);
-  ui.commit(panel(), kv::VMINMAX_ID_START);
-  ui.commit(panel(), kv::VMINMAX_ID_STOP);
-  ASSERT_EQ(kv::visuGetNumSamples(r, kPage), 1);
-  struct Step {
-    const char *change;
-    std::function<void()> apply;
-    int index; // the sample shown after (-1: the newest)
-  } const steps[] = {
+  ASSERT_NO_FATAL_FAILURE(showWithOneSample(ui, r, kPage, kv::VMINMAX_ID_START, kv::VMINMAX_ID_STOP));
+  const ShownStep steps[] = {
       {"a reading of the same extremes", [&] { tick(); }, -1},
       {"a maximum moved", [&] { setValue(4, 412.5f), tick(); }, -1},
       {"a minimum's stamp moved", [&] { setStamp(31, 1766000000u), tick(); }, -1},
@@ -117,7 +85,7 @@ TEST_F(KivMinMaxShown, EveryChangeBetweenShowsIsShown) {
          tick();
        },
        -1},
-      {"another date format", [&] { qxm::framework::DateFormatCode = savedDateFormat == 1 ? 2 : 1, tick(); }, -1},
+      {"another date format", [&] { qxm::framework::DateFormatCode = clock.dateFormat == 1 ? 2 : 1, tick(); }, -1},
       {"a reset box ticked", [&] { SetCtrlVal(panel(), kv::VMINMAX_FRES, 1), tick(); }, -1},
       {"the first sample on show", [&] { kv::vminmaxVisuToPanel(r, 0); }, 0},
       {"the newest again", [&] { kv::vminmaxVisuToPanel(r, -1); }, -1},
@@ -130,12 +98,8 @@ TEST_F(KivMinMaxShown, EveryChangeBetweenShowsIsShown) {
       {"another nominal voltage", [&] { sample(1)->uNenn = 20000.0f, kv::vminmaxVisuToPanel(r, 1); }, 1},
       {"a reading after", [&] { tick(); }, -1},
   };
-  for (const Step &st : steps) {
-    SCOPED_TRACE(st.change);
-    st.apply();
-    const std::string late = look(panel());
-    EXPECT_EQ(late, freshLook(st.index));
-  }
+  expectEveryStepLooksAsAfresh(
+      steps, [&] { return look(panel()); }, [&](int index) { return freshLook(index); });
 }
 
 } // namespace

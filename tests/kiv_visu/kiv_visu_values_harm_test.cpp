@@ -2,6 +2,7 @@
 // built afresh and given the sample once, whatever changed between two shows: the stamp, the
 // time zone, the date format, the texts written by other code.
 #include "meas_device.h"
+#include "shown_run.h"
 
 #include <qxm/core/lang.h>
 #include <qxm/framework/exports.h>
@@ -38,12 +39,10 @@ protected:
     Core::SetUp();
     measDevice(device(), 400.0f, healthy());
     r = &addDevice(kAddr);
-    savedLocal = qxm::framework::DeviceImportsTable.GetLocalTimeStamp;
-    savedDateFormat = qxm::framework::DateFormatCode;
+    clock.keep();
   }
   void TearDown() override {
-    qxm::framework::DeviceImportsTable.GetLocalTimeStamp = savedLocal;
-    qxm::framework::DateFormatCode = savedDateFormat;
+    clock.putBack();
     Core::TearDown();
   }
   static std::string stampOf(int panel, const Page &p) {
@@ -52,21 +51,12 @@ protected:
   // The date and time a panel built afresh shows for the newest sample; the page's own panel
   // stays as it was.
   std::string fresh(const Page &p) {
-    int &slot = kv::visuPanelSlot(r, p.page);
-    const int kept = slot;
-    slot = -1;
-    kv::visuDisplayPanel(r, p.page);
-    const int panel = slot;
-    p.show(r, -1);
-    const std::string s = stampOf(panel, p);
-    DiscardPanel(panel);
-    slot = kept;
-    return s;
+    return lookAfresh(
+        r, p.page, [&](int) { p.show(r, -1); }, [&](int panel) { return stampOf(panel, p); });
   }
 
   kv::DeviceConfig *r = nullptr;
-  decltype(qxm::framework::DeviceImportsTable.GetLocalTimeStamp) savedLocal = nullptr;
-  int savedDateFormat = 0;
+  KeptClock clock;
 };
 
 TEST_F(KivHarmStamp, TheSampleStampIsShownAsOnAFreshPanel) {
@@ -96,7 +86,7 @@ TEST_F(KivHarmStamp, TheSampleStampIsShownAsOnAFreshPanel) {
          }},
         {"another time zone",
          [] { qxm::framework::DeviceImportsTable.GetLocalTimeStamp = [](int s) { return s + 7200; }; }},
-        {"another date format", [&] { qxm::framework::DateFormatCode = savedDateFormat == 1 ? 2 : 1; }},
+        {"another date format", [&] { qxm::framework::DateFormatCode = clock.dateFormat == 1 ? 2 : 1; }},
     };
     for (const auto &st : steps) {
       SCOPED_TRACE(st.change);
@@ -104,8 +94,7 @@ TEST_F(KivHarmStamp, TheSampleStampIsShownAsOnAFreshPanel) {
       p.show(r, -1);
       EXPECT_EQ(stampOf(panel, p), fresh(p));
     }
-    qxm::framework::DeviceImportsTable.GetLocalTimeStamp = savedLocal;
-    qxm::framework::DateFormatCode = savedDateFormat;
+    clock.putBack();
   }
 }
 

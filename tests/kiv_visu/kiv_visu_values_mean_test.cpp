@@ -4,6 +4,7 @@
 // a quantity, a control set by other code, a box ticked, the time zone, the date format, the
 // group, the sample on show). And a reading takes the boxes as they stand.
 #include "meas_device.h"
+#include "shown_run.h"
 
 #include <qxm/framework/exports.h>
 #include <qxm/kiv/core/record.h>
@@ -27,36 +28,14 @@ constexpr int kAddr = 0x10005;
 constexpr int kPage = 6;
 
 // Every live control but the reading lamp: visibility, label, text, number (bit for bit).
-std::string look(int panel) {
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return "no panel";
-  std::ostringstream o;
-  for (const qxui::Control &c : p->controls) {
-    if (!c.live() || c.id == kv::VMEAN_LED)
-      continue;
-    o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << " '" << c.label << "' '" << c.text << "' "
-      << std::bit_cast<std::uint64_t>(c.number) << "\n";
-  }
-  return o.str();
-}
+std::string look(int panel) { return liveControlsLook(panel, {.skip = kv::VMEAN_LED}); }
 
 class KivMeanShown : public Core {
 protected:
   void SetUp() override {
     Core::SetUp();
-    measDevice(device(), 20000.0f, healthy());
-    device().reg(3) = static_cast<std::uint16_t>((device().reg(3) & 0xFF) | 0x0200);
     // Group 1: P1 in, P1 out, U1N; group 2: P.
-    kv::KivMeanBlock mean{};
-    mean.group[0].type[0] = mean.group[0].type[1] = mean.group[0].type[2] = 1;
-    mean.group[0].offset[0] = mean.group[0].offset[1] = 36;
-    mean.group[0].offset[2] = 2;
-    mean.group[0].period[0] = 1;
-    mean.group[0].period[1] = 2;
-    mean.group[1].type[0] = 1;
-    mean.group[1].offset[0] = 34;
-    device().set(2600, &mean, sizeof mean);
+    meanDevice(device(), meanGroups());
     for (int n = 0; n < kv::kMeanRows; ++n) {
       g1.trend[n] = 100.0f + static_cast<float>(n);
       g1.last[n] = 200.0f + static_cast<float>(n);
@@ -70,12 +49,10 @@ protected:
     load();
     r = &addDevice(kAddr);
     ASSERT_EQ(deviceGetParsData(kAddr), 0);
-    savedLocal = qxm::framework::DeviceImportsTable.GetLocalTimeStamp;
-    savedDateFormat = qxm::framework::DateFormatCode;
+    clock.keep();
   }
   void TearDown() override {
-    qxm::framework::DeviceImportsTable.GetLocalTimeStamp = savedLocal;
-    qxm::framework::DateFormatCode = savedDateFormat;
+    clock.putBack();
     Core::TearDown();
   }
   void load() {
@@ -92,36 +69,23 @@ protected:
   std::string freshLook(int index) {
     int source = 0;
     GetCtrlVal(panel(), kv::VMEAN_SOURCE, &source);
-    int &slot = kv::visuPanelSlot(r, kPage);
-    const int kept = slot;
-    slot = -1;
-    kv::visuDisplayPanel(r, kPage);
-    const int fresh = slot;
-    SetCtrlVal(fresh, kv::VMEAN_SOURCE, source);
-    kv::vmeanVisuToPanel(r, index);
-    const std::string l = look(fresh);
-    DiscardPanel(fresh);
-    slot = kept;
-    return l;
+    return lookAfresh(
+        r, kPage,
+        [&](int fresh) {
+          SetCtrlVal(fresh, kv::VMEAN_SOURCE, source);
+          kv::vmeanVisuToPanel(r, index);
+        },
+        look);
   }
 
   kv::DeviceConfig *r = nullptr;
   kv::KivMeanGroupImage g1{}, g2{};
-  decltype(qxm::framework::DeviceImportsTable.GetLocalTimeStamp) savedLocal = nullptr;
-  int savedDateFormat = 0;
+  KeptClock clock;
 };
 
 TEST_F(KivMeanShown, EveryChangeBetweenShowsIsShown) {
-  kv::visuDisplayPanel(r, kPage);
-  ASSERT_GT(panel(), 0);
-  ui.commit(panel(), kv::VMEAN_ID_START);
-  ui.commit(panel(), kv::VMEAN_ID_STOP);
-  ASSERT_EQ(kv::visuGetNumSamples(r, kPage), 1);
-  struct Step {
-    const char *change;
-    std::function<void()> apply;
-    int index; // the sample shown after (-1: the newest)
-  } const steps[] = {
+  ASSERT_NO_FATAL_FAILURE(showWithOneSample(ui, r, kPage, kv::VMEAN_ID_START, kv::VMEAN_ID_STOP));
+  const ShownStep steps[] = {
       {"a reading of the same means", [&] { tick(); }, -1},
       {"a trend and a minimum moved", [&] { g1.trend[3] = 7.5f, g1.min[11] = -1.0f, load(), tick(); }, -1},
       {"a maximum's stamp moved", [&] { g1.maxTime[5] = 1766000000u, load(), tick(); }, -1},
@@ -143,7 +107,7 @@ TEST_F(KivMeanShown, EveryChangeBetweenShowsIsShown) {
          tick();
        },
        -1},
-      {"another date format", [&] { qxm::framework::DateFormatCode = savedDateFormat == 1 ? 2 : 1, tick(); }, -1},
+      {"another date format", [&] { qxm::framework::DateFormatCode = clock.dateFormat == 1 ? 2 : 1, tick(); }, -1},
       {"a reset box ticked", [&] { SetCtrlVal(panel(), kv::VMEAN_RESMAX2, 1), tick(); }, -1},
       {"the box cleared by other code", [&] { SetCtrlVal(panel(), kv::VMEAN_RESMAX2, 0), tick(); }, -1},
       {"another quantity in a row of the sample",
@@ -178,12 +142,8 @@ TEST_F(KivMeanShown, EveryChangeBetweenShowsIsShown) {
        },
        -1},
   };
-  for (const Step &st : steps) {
-    SCOPED_TRACE(st.change);
-    st.apply();
-    const std::string late = look(panel());
-    EXPECT_EQ(late, freshLook(st.index));
-  }
+  expectEveryStepLooksAsAfresh(
+      steps, [&] { return look(panel()); }, [&](int index) { return freshLook(index); });
 }
 
 // The boxes go into each reading as they stand, whoever ticked or cleared them and however

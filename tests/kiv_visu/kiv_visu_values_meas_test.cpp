@@ -3,6 +3,7 @@
 // the sample the same or moved on, the page looks as a panel built afresh and given the sample
 // once.
 #include "meas_device.h"
+#include "vmeas_look.h"
 
 #include <qxm/kiv/panels/vmeas.h>
 #include <qxm/kiv/visu/frame.h>
@@ -40,24 +41,10 @@ protected:
   // The units' texts, every value bit for bit with its decimals.
   static std::string look(int p) {
     std::string o;
-    for (int c : {kv::VMEAS_UU1N, kv::VMEAS_UU2N, kv::VMEAS_UU3N, kv::VMEAS_UU12, kv::VMEAS_UU23, kv::VMEAS_UU31,
-                  kv::VMEAS_UUMEAN, kv::VMEAS_UUNE, kv::VMEAS_UU, kv::VMEAS_UI, kv::VMEAS_UI1, kv::VMEAS_UI2,
-                  kv::VMEAS_UI3, kv::VMEAS_UIN, kv::VMEAS_UIMEAN, kv::VMEAS_UP, kv::VMEAS_UQ, kv::VMEAS_US})
+    for (int c : vmeasUnitTexts())
       o += qxm::test::text(p, c) + "|";
-    for (int c :
-         {kv::VMEAS_U,   kv::VMEAS_U1N,   kv::VMEAS_U2N,   kv::VMEAS_U3N, kv::VMEAS_U12, kv::VMEAS_U23, kv::VMEAS_U31,
-          kv::VMEAS_UNE, kv::VMEAS_I,     kv::VMEAS_I1,    kv::VMEAS_I2,  kv::VMEAS_I3,  kv::VMEAS_IN,  kv::VMEAS_IB,
-          kv::VMEAS_IB1, kv::VMEAS_IB2,   kv::VMEAS_IB3,   kv::VMEAS_P,   kv::VMEAS_P1,  kv::VMEAS_P2,  kv::VMEAS_P3,
-          kv::VMEAS_Q,   kv::VMEAS_Q1,    kv::VMEAS_Q2,    kv::VMEAS_Q3,  kv::VMEAS_S,   kv::VMEAS_S1,  kv::VMEAS_S2,
-          kv::VMEAS_S3,  kv::VMEAS_UMEAN, kv::VMEAS_IMEAN, kv::VMEAS_PF,  kv::VMEAS_PF1, kv::VMEAS_PF2, kv::VMEAS_PF3,
-          kv::VMEAS_QF,  kv::VMEAS_QF1,   kv::VMEAS_QF2,   kv::VMEAS_QF3, kv::VMEAS_LF,  kv::VMEAS_LF1, kv::VMEAS_LF2,
-          kv::VMEAS_LF3}) {
-      double v = 0;
-      GetCtrlVal(p, c, &v);
-      char bits[64];
-      std::snprintf(bits, sizeof bits, "%a/%d ", v, qxm::test::attr(p, c, ATTR_PRECISION));
-      o += bits;
-    }
+    for (int c : vmeasValues())
+      o += valueBits(p, c);
     // The connection check: its lamps and the labels and visibility it gives the values.
     for (int c : {kv::VMEAS_SKLEMM, kv::VMEAS_KLED,  kv::VMEAS_SOK,   kv::VMEAS_ST1,   kv::VMEAS_ST2,   kv::VMEAS_ST3,
                   kv::VMEAS_ST4,    kv::VMEAS_SOPEN, kv::VMEAS_SVERT, kv::VMEAS_SVERP, kv::VMEAS_SNULL, kv::VMEAS_UNBU,
@@ -74,17 +61,14 @@ protected:
   }
   // A panel built afresh and given the recorded sample once, in the page's place for the call.
   std::string lookAfresh() {
-    int &slot = kv::visuPanelSlot(r, kPage);
-    const int shown = slot, fresh = kv::BuildVMEAS(0);
-    int check = 0;
-    GetCtrlVal(panel(), kv::VMEAS_ANSCHL, &check);
-    SetCtrlVal(fresh, kv::VMEAS_ANSCHL, check);
-    slot = fresh;
-    kv::vmeasVisuToPanel(r, -1);
-    slot = shown;
-    std::string o = look(fresh);
-    DiscardPanel(fresh);
-    return o;
+    return vmeasLookAfresh(
+        r, kPage,
+        [&](int fresh) {
+          int check = 0;
+          GetCtrlVal(panel(), kv::VMEAS_ANSCHL, &check);
+          SetCtrlVal(fresh, kv::VMEAS_ANSCHL, check);
+        },
+        look);
   }
   kv::DeviceConfig *r = nullptr;
 };

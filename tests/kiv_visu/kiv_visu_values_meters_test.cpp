@@ -3,6 +3,7 @@
 // changed between (a name in the record, the tariff, a control set by other code). A reading
 // takes the boxes as they stand and the I/O meters' units of the parameters at its time.
 #include "meas_device.h"
+#include "shown_run.h"
 
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/pages/cmeters.h>
@@ -29,19 +30,7 @@ constexpr int kPage = 5;
 
 // Every live control but the reading lamp: visibility, dimming, label, text, number (bit for
 // bit).
-std::string look(int panel) {
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return "no panel";
-  std::ostringstream o;
-  for (const qxui::Control &c : p->controls) {
-    if (!c.live() || c.id == kv::VMETERS_LED)
-      continue;
-    o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << ((c.flags & qxui::CF_DIMMED) ? 1 : 0) << " '"
-      << c.label << "' '" << c.text << "' " << std::bit_cast<std::uint64_t>(c.number) << "\n";
-  }
-  return o.str();
-}
+std::string look(int panel) { return liveControlsLook(panel, {.skip = kv::VMETERS_LED, .dimming = true}); }
 
 class KivMetersReading : public Core {
 protected:
@@ -49,11 +38,7 @@ protected:
     Core::SetUp();
     device().fullProfile(5);
     r = &addDevice(kAddr);
-    kv::visuDisplayPanel(r, kPage);
-    ASSERT_GT(panel(), 0);
-    ui.commit(panel(), kv::VMETERS_ID_START);
-    ui.commit(panel(), kv::VMETERS_ID_STOP);
-    ASSERT_EQ(kv::visuGetNumSamples(r, kPage), 1);
+    ASSERT_NO_FATAL_FAILURE(showWithOneSample(ui, r, kPage, kv::VMETERS_ID_START, kv::VMETERS_ID_STOP));
   }
   int panel() const { return kv::visuPanelOf(r, kPage); }
   void tick() { kv::cmVMETERS(panel(), kv::VMETERS_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0); }
@@ -64,16 +49,8 @@ protected:
   // The look of a panel built afresh for the record and shown the newest sample once; the
   // page's own panel stays as it was.
   std::string freshLook() {
-    int &slot = kv::visuPanelSlot(r, kPage);
-    const int kept = slot;
-    slot = -1;
-    kv::visuDisplayPanel(r, kPage);
-    const int fresh = slot;
-    kv::vmetersVisuToPanel(r, -1);
-    const std::string l = look(fresh);
-    DiscardPanel(fresh);
-    slot = kept;
-    return l;
+    return lookAfresh(
+        r, kPage, [&](int) { kv::vmetersVisuToPanel(r, -1); }, look);
   }
 
   kv::DeviceConfig *r = nullptr;

@@ -2,6 +2,7 @@
 // sequence of readings, and of other code drawing on or writing to its controls, the page looks
 // as a page built afresh and given the last reading once.
 #include "meas_device.h"
+#include "vmeas_look.h"
 
 #include <qxm/framework/exports.h>
 #include <qxm/framework/phasor.h>
@@ -153,39 +154,21 @@ protected:
   std::string look(int p) {
     const bool single = (sample().system & 0xFF) == 0;
     std::string o;
-    for (int c : {kv::VMEAS_UU1N,   kv::VMEAS_UU2N, kv::VMEAS_UU3N,   kv::VMEAS_UU12, kv::VMEAS_UU23, kv::VMEAS_UU31,
-                  kv::VMEAS_UUMEAN, kv::VMEAS_UUNE, kv::VMEAS_UU,     kv::VMEAS_UI,   kv::VMEAS_UI1,  kv::VMEAS_UI2,
-                  kv::VMEAS_UI3,    kv::VMEAS_UIN,  kv::VMEAS_UIMEAN, kv::VMEAS_UP,   kv::VMEAS_UQ,   kv::VMEAS_US,
-                  kv::VMEAS_F,      kv::VMEAS_DATE, kv::VMEAS_TIME})
+    std::vector<int> texts = vmeasUnitTexts();
+    texts.insert(texts.end(), {kv::VMEAS_F, kv::VMEAS_DATE, kv::VMEAS_TIME});
+    for (int c : texts)
       o += qxm::test::text(p, c) + "|";
-    for (int c :
-         {kv::VMEAS_U,   kv::VMEAS_U1N,   kv::VMEAS_U2N,   kv::VMEAS_U3N, kv::VMEAS_U12, kv::VMEAS_U23, kv::VMEAS_U31,
-          kv::VMEAS_UNE, kv::VMEAS_I,     kv::VMEAS_I1,    kv::VMEAS_I2,  kv::VMEAS_I3,  kv::VMEAS_IN,  kv::VMEAS_IB,
-          kv::VMEAS_IB1, kv::VMEAS_IB2,   kv::VMEAS_IB3,   kv::VMEAS_P,   kv::VMEAS_P1,  kv::VMEAS_P2,  kv::VMEAS_P3,
-          kv::VMEAS_Q,   kv::VMEAS_Q1,    kv::VMEAS_Q2,    kv::VMEAS_Q3,  kv::VMEAS_S,   kv::VMEAS_S1,  kv::VMEAS_S2,
-          kv::VMEAS_S3,  kv::VMEAS_UMEAN, kv::VMEAS_IMEAN, kv::VMEAS_PF,  kv::VMEAS_PF1, kv::VMEAS_PF2, kv::VMEAS_PF3,
-          kv::VMEAS_QF,  kv::VMEAS_QF1,   kv::VMEAS_QF2,   kv::VMEAS_QF3, kv::VMEAS_LF,  kv::VMEAS_LF1, kv::VMEAS_LF2,
-          kv::VMEAS_LF3}) {
+    for (int c : vmeasValues()) {
       if (single && (c == kv::VMEAS_I || c == kv::VMEAS_IB))
         continue;
-      double v = 0;
-      GetCtrlVal(p, c, &v);
-      char bits[64];
-      std::snprintf(bits, sizeof bits, "%a/%d ", v, qxm::test::attr(p, c, ATTR_PRECISION));
-      o += bits;
+      o += valueBits(p, c);
     }
     return o;
   }
   // A panel built afresh and given the recorded sample once, in the page's place for the call.
   std::string lookAfresh() {
-    int &slot = kv::visuPanelSlot(r, 1);
-    const int shown = slot, fresh = kv::BuildVMEAS(0);
-    slot = fresh;
-    kv::vmeasVisuToPanel(r, -1);
-    slot = shown;
-    std::string o = look(fresh);
-    DiscardPanel(fresh);
-    return o;
+    return vmeasLookAfresh(
+        r, 1, [](int) {}, [&](int p) { return look(p); });
   }
   kv::DeviceConfig *r = nullptr;
 };

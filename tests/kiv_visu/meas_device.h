@@ -3,6 +3,7 @@
 // the device answering it at registers 100-187 and 190.
 #include "../kiv_core/fixture.h"
 
+#include <qxm/kiv/pages/cmean.h>
 #include <qxm/kiv/pages/cmeas.h>
 #include <qxm/kiv/visu/vmeas.h>
 
@@ -39,6 +40,28 @@ inline void measDevice(FakeDevice &d, float vtPrimary, const kv::KivMeasSample &
   d.set(2200, &m, sizeof m);
   d.set(100, values.v, sizeof values.v);
   d.reg(190) = static_cast<std::uint16_t>(values.unbalance);
+}
+
+// The mean groups of the mean-values tests: group 1 rows P1 in, P1 out (periods 1 and 2) and
+// U1N; group 2 row P.
+inline kv::KivMeanBlock meanGroups() {
+  kv::KivMeanBlock mean{};
+  mean.group[0].type[0] = mean.group[0].type[1] = mean.group[0].type[2] = 1;
+  mean.group[0].offset[0] = mean.group[0].offset[1] = 36;
+  mean.group[0].offset[2] = 2;
+  mean.group[0].period[0] = 1;
+  mean.group[0].period[1] = 2;
+  mean.group[1].type[0] = 1;
+  mean.group[1].offset[0] = 34;
+  return mean;
+}
+
+// The device at 20 kV nominal (powers take the kilo prefix) over Modbus TCP (an IEC 61850 device
+// would average its fixed set, not these entries), averaging the groups given.
+inline void meanDevice(FakeDevice &d, const kv::KivMeanBlock &mean) {
+  measDevice(d, 20000.0f, healthy());
+  d.reg(3) = static_cast<std::uint16_t>((d.reg(3) & 0xFF) | 0x0200);
+  d.set(2600, &mean, sizeof mean);
 }
 
 } // namespace kivtest

@@ -41,21 +41,10 @@ class KivMean : public Core {
 protected:
   void SetUp() override {
     Core::SetUp();
-    // 20 kV nominal: powers take the kilo prefix.
-    measDevice(device(), 20000.0f, healthy());
-    // Modbus over TCP: an IEC 61850 device would average its fixed set, not these entries.
-    device().reg(3) = static_cast<std::uint16_t>((device().reg(3) & 0xFF) | 0x0200);
     // Group 1: row 1 P1 in, row 2 P1 out, row 3 U1N; group 2: row 1 P (in-out).
-    kv::KivMeanBlock mean{};
-    mean.group[0].type[0] = mean.group[0].type[1] = mean.group[0].type[2] = 1;
-    mean.group[0].offset[0] = mean.group[0].offset[1] = 36;
-    mean.group[0].offset[2] = 2;
-    mean.group[0].period[0] = 1;
-    mean.group[0].period[1] = 2;
-    mean.group[1].type[0] = 1;
-    mean.group[1].offset[0] = 34;
+    kv::KivMeanBlock mean = meanGroups();
     mean.group[1].period[0] = 16;
-    device().set(2600, &mean, sizeof mean);
+    meanDevice(device(), mean);
     kv::KivMeanGroupImage g1{}, g2{};
     g1.last[1] = 12500.0f;
     g1.trend[1] = 12000.0f;
