@@ -10,6 +10,7 @@
 #include "qxm/kiv/pages/cmodb.h"
 #include "qxm/kiv/panels/vfloat.h"
 #include "qxm/kiv/visu/pages.h"
+#include "qxm/kiv/visu/held_params.h"
 #include "qxm/kiv/visu/visu.h"
 
 #include <qxm/abi/errors.h>
@@ -31,9 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <string>
-#include <type_traits>
 
 namespace qxm::kiv {
 
@@ -238,19 +237,15 @@ namespace {
 // worked out again only when the parameters differ, byte for byte, from those they were last
 // worked out from, as working out 60 rows' units on every reading cost more than showing them.
 struct FloatRowWords {
-  std::unique_ptr<KivParams> params;
+  HeldParams params;
   std::uint16_t codes[kFloatValues] = {}, units[kFloatValues] = {};
   float factors[kFloatValues] = {};
   std::uint16_t mean1[12] = {}, mean2[12] = {};
 };
 const FloatRowWords &floatRowWords(const DeviceConfig &record) {
-  static_assert(std::is_trivially_copyable_v<KivParams>);
   thread_local FloatRowWords rows;
-  if (rows.params && std::memcmp(rows.params.get(), &record.p, sizeof record.p) == 0)
+  if (!rows.params.changed(record.p))
     return rows;
-  if (!rows.params)
-    rows.params = std::make_unique<KivParams>();
-  std::memcpy(rows.params.get(), &record.p, sizeof record.p);
   // One view for all rows, and a row naming the quantity of the row before (the empty rows
   // that end a window, mostly) takes its unit and factor.
   const KivMeasTypeView view = meastypeView(record);

@@ -11,6 +11,7 @@
 #include "qxm/kiv/panels/vmean.h"
 #include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/pages.h"
+#include "qxm/kiv/visu/held_params.h"
 #include "qxm/kiv/visu/visu.h"
 
 #include <qxm/visu/visu.h>
@@ -32,9 +33,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <string>
-#include <type_traits>
 
 namespace qxm::kiv {
 
@@ -251,18 +250,14 @@ namespace {
 // when the parameters differ, byte for byte, from those they were last worked out from, as
 // working them out for 24 rows on every reading cost more than the rest of its completion.
 struct MeanRowWords {
-  std::unique_ptr<KivParams> params;
+  HeldParams params;
   KivMeanGroupWords words[2] = {};
   float factor[2][kMeanRows] = {};
 };
 const MeanRowWords &meanRowWords(const DeviceConfig &record) {
-  static_assert(std::is_trivially_copyable_v<KivParams>);
   thread_local MeanRowWords rows;
-  if (rows.params && std::memcmp(rows.params.get(), &record.p, sizeof record.p) == 0)
+  if (!rows.params.changed(record.p))
     return rows;
-  if (!rows.params)
-    rows.params = std::make_unique<KivParams>();
-  std::memcpy(rows.params.get(), &record.p, sizeof record.p);
   const KivMeasTypeView view = meastypeView(record);
   for (int g = 0; g < 2; ++g)
     for (int i = 0; i < kMeanRows; ++i) {

@@ -13,6 +13,7 @@
 #include "qxm/kiv/panels/vmeters.h"
 #include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/pages.h"
+#include "qxm/kiv/visu/held_params.h"
 #include "qxm/kiv/visu/visu.h"
 
 #include <qxm/abi/errors.h>
@@ -35,8 +36,6 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
-#include <memory>
-#include <type_traits>
 
 namespace qxm::kiv {
 
@@ -411,17 +410,13 @@ namespace {
 // again only when the parameters differ, byte for byte, from those they were last worked out
 // from, as a digital input's function alone cost more than the rest of a sample's completion.
 struct MeterUnits {
-  std::unique_ptr<KivParams> params;
+  HeldParams params;
   std::uint16_t unit[kMetersIo] = {};
 };
 const MeterUnits &meterUnits(DeviceConfig *record) {
-  static_assert(std::is_trivially_copyable_v<KivParams>);
   thread_local MeterUnits units;
-  if (units.params && std::memcmp(units.params.get(), &record->p, sizeof record->p) == 0)
+  if (!units.params.changed(record->p))
     return units;
-  if (!units.params)
-    units.params = std::make_unique<KivParams>();
-  std::memcpy(units.params.get(), &record->p, sizeof record->p);
   for (int k = 0; k < kMetersIo; ++k) {
     const int slot = k / 3, channel = k % 3;
     std::uint16_t unit = static_cast<std::uint16_t>(cMetersGetUnit(record, k) & 0x7FF);
