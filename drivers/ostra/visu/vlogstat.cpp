@@ -288,10 +288,10 @@ std::optional<std::uint64_t> revisionSum(int panel) {
   const auto add = [&](const int *control) {
     if (!control)
       return true;
-    const auto slot = static_cast<std::size_t>(*control) - 2; // ids below 2 wrap around
-    if (slot >= p->controls.size() || !p->controls[slot].live())
+    const qxui::Control *c = p->control(*control);
+    if (!c)
       return false;
-    sum += p->controls[slot].revision;
+    sum += c->revision;
     return true;
   };
   for (const Row &row : kRows)

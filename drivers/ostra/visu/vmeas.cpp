@@ -454,14 +454,8 @@ void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t 
 }
 
 // Shared with the minimum and maximum values page (declared in vpage.h).
-// A live control of the panel, read off the panel itself (a control id is its place plus 2; a
-// discarded one stays as a dead slot); null for none.
-const qxui::Control *visuControlOn(const qxui::Panel *p, int control) {
-  const auto slot = static_cast<std::size_t>(control) - 2; // ids below 2 wrap around
-  if (!p || slot >= p->controls.size() || !p->controls[slot].live())
-    return nullptr;
-  return &p->controls[slot];
-}
+// A live control of the panel, read off the panel itself; null for none.
+const qxui::Control *visuControlOn(const qxui::Panel *p, int control) { return p ? p->control(control) : nullptr; }
 
 // A string control's or text message's text, a control's label: set only when the control does
 // not hold that text already (setting it again would change nothing, at the cost of the look-up

@@ -280,13 +280,12 @@ ShownTriples &triplesOf(int panel) {
 }
 
 // The revision of a live control of the panel, read off the panel the show found once: asked
-// of the layer one by one, the panel was looked up three times for each of the 40 extremes. A
-// control id is its place on the panel plus 2; a discarded one stays as a dead slot.
+// of the layer one by one, the panel was looked up three times for each of the 40 extremes.
 bool revisionOn(const qxui::Panel &p, int control, std::uint64_t *revision) {
-  const auto slot = static_cast<std::size_t>(control) - 2; // ids below 2 wrap around
-  if (slot >= p.controls.size() || !p.controls[slot].live())
+  const qxui::Control *c = p.control(control);
+  if (!c)
     return false;
-  *revision = p.controls[slot].revision;
+  *revision = c->revision;
   return true;
 }
 

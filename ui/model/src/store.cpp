@@ -9,15 +9,6 @@ namespace qxui {
 
 using detail::state;
 
-Control *Panel::control(int id) {
-  if (id < 2 || static_cast<std::size_t>(id - 2) >= controls.size())
-    return nullptr;
-  Control &c = controls[static_cast<std::size_t>(id - 2)];
-  return c.live() ? &c : nullptr;
-}
-
-const Control *Panel::control(int id) const { return const_cast<Panel *>(this)->control(id); }
-
 std::size_t Panel::bytes() const {
   std::size_t n = sizeof(Panel) + attrs.bytes() + (children.capacity() + zOrder.capacity()) * sizeof(int) +
                   controls.capacity() * sizeof(Control);
@@ -738,12 +729,9 @@ int GetCtrlRevisions(int panel, const int *controls, int count, std::uint64_t *r
   const Panel *p = findPanel(panel);
   if (!p)
     return UIEInvalidPanel;
-  const Control *first = p->controls.data();
-  const std::size_t size = p->controls.size();
   for (int n = 0; n < count; ++n) {
-    // Control ids start at 2 (as liveControl reads them); an id below wraps past size.
-    const std::size_t at = static_cast<std::size_t>(controls[n]) - 2;
-    revisions[n] = at < size && first[at].live() ? first[at].revision : 0;
+    const Control *c = p->control(controls[n]);
+    revisions[n] = c ? c->revision : 0;
   }
   return 0;
 }

@@ -86,13 +86,12 @@ BarsHeld &barsHeld(int panel) {
   return h ? *h : panels.add(panel);
 }
 
-// The revision of a live control, read off the panel itself (a control id is its place plus
-// 2; a discarded one stays as a dead slot); false for none.
+// The revision of a live control, read off the panel itself; false for none.
 bool revisionOn(const qxui::Panel *p, int control, std::uint64_t *revision) {
-  const auto slot = static_cast<std::size_t>(control) - 2; // ids below 2 wrap around
-  if (!p || slot >= p->controls.size() || !p->controls[slot].live())
+  const qxui::Control *c = p ? p->control(control) : nullptr;
+  if (!c)
     return false;
-  *revision = p->controls[slot].revision;
+  *revision = c->revision;
   return true;
 }
 

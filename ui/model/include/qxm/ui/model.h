@@ -8,6 +8,7 @@
 // flags, geometry, label, value, callback) plus only the attributes that were set
 // (AttrStore); kind-specific state (list items, timer, table cells, ...) hangs off
 // Control::data and exists only for kinds that need it.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -277,8 +278,13 @@ struct Panel {
   // (GetPanelRevision adds the changes of the children).
   std::uint64_t revision = 0;
 
-  Control *control(int id);
-  const Control *control(int id) const;
+  // The live control of that id (its place on the panel plus 2; a discarded one stays as a
+  // dead slot), or nullptr. Inline: pages ask it for every control they check on a tick.
+  Control *control(int id) {
+    const auto slot = static_cast<std::size_t>(id) - 2; // ids below 2 wrap around
+    return slot < controls.size() && controls[slot].live() ? &controls[slot] : nullptr;
+  }
+  const Control *control(int id) const { return const_cast<Panel *>(this)->control(id); }
   std::size_t bytes() const;
   // The factor the view scales the controls' fonts by.
   double fontScale() const { return contentScaleX < contentScaleY ? contentScaleX : contentScaleY; }
