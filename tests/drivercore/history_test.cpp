@@ -145,6 +145,34 @@ TEST(History, TheCountNeverExceedsTheRecordsHeld) {
   EXPECT_EQ(h.last(), nullptr);
 }
 
+// Growing leaves the room unwritten, so what a count hands out must be written first: records
+// counted in again read as zero, as appended ones do, and a copy holds its own records.
+TEST(History, RecordsCountedInReadAsZeroAndACopyHoldsItsOwn) {
+  dc::History h(kSize, 4);
+  h.setSideSize(3);
+  ASSERT_TRUE(h.start());
+  for (int i = 0; i < 6; ++i) { // past one growth
+    std::memset(h.append(), 0xAB, kSize);
+    std::memset(h.side(i), 0xCD, 3);
+  }
+  h.setCount(2);
+  h.setCount(100); // cut to the 8 records held
+  ASSERT_EQ(h.count(), 8);
+  EXPECT_EQ(h.record(0)[kSize - 1], static_cast<char>(0xAB));
+  for (int i = 2; i < 8; ++i) {
+    EXPECT_EQ(std::memcmp(h.record(i), std::vector<char>(kSize, 0).data(), kSize), 0) << i;
+    EXPECT_EQ(std::memcmp(h.side(i), "\0\0\0", 3), 0) << i;
+  }
+
+  dc::History copy = h;
+  std::memset(copy.record(0), 0x11, kSize);
+  ASSERT_NE(copy.append(), nullptr);
+  EXPECT_EQ(copy.count(), 9);
+  EXPECT_EQ(h.count(), 8);
+  EXPECT_EQ(h.record(0)[0], static_cast<char>(0xAB));
+  EXPECT_EQ(copy.record(1)[0], static_cast<char>(0xAB));
+}
+
 TEST(History, ACappedHistoryGrowsInBlocksOf100AndStopsAtItsCap) {
   dc::History h(kSize, 100, 5000);
   ASSERT_TRUE(h.start());

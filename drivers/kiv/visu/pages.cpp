@@ -201,10 +201,15 @@ const KivPageDescriptor kPages[] = {
 } // namespace
 
 const KivPageDescriptor *visuPage(int code) {
-  for (const KivPageDescriptor &p : kPages)
-    if (p.code == code)
-      return &p;
-  return nullptr;
+  // By code at once: a page's tick asks for its descriptor a dozen times (its panel, whether
+  // it is the active one), and walking the rows each time cost more than its whole title.
+  static const auto byCode = [] {
+    std::array<const KivPageDescriptor *, 13> at{};
+    for (const KivPageDescriptor &p : kPages)
+      at[static_cast<std::size_t>(p.code)] = &p;
+    return at;
+  }();
+  return code >= 0 && static_cast<std::size_t>(code) < byCode.size() ? byCode[static_cast<std::size_t>(code)] : nullptr;
 }
 
 std::span<const KivPageDescriptor> visuPages() { return kPages; }

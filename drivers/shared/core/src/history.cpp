@@ -1,9 +1,9 @@
 // Sample histories that grow in blocks.
 #include "qxm/drivercore/history.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
-#include <stdexcept>
 
 namespace qxm::drivercore {
 
@@ -36,21 +36,51 @@ const char *History::side(int i) const {
   return sideSize_ && i >= 0 && i < count_ ? side_.data() + static_cast<std::size_t>(i) * sideSize_ : nullptr;
 }
 
+History::Bytes::Bytes(const Bytes &other) { *this = other; }
+
+History::Bytes &History::Bytes::operator=(const Bytes &other) {
+  if (this == &other)
+    return *this;
+  std::unique_ptr<char[]> copy(other.size ? new char[other.size] : nullptr);
+  if (other.size)
+    std::memcpy(copy.get(), other.data(), other.size);
+  bytes = std::move(copy);
+  size = room = other.size;
+  return *this;
+}
+
+bool History::Bytes::resize(std::size_t n, std::size_t hint) {
+  if (n > room || hint > room) {
+    std::size_t want = n > hint ? n : hint;
+    if (want < room * 2)
+      want = room * 2;
+    char *moved = new (std::nothrow) char[want];
+    if (!moved && want > n)
+      moved = new (std::nothrow) char[want = n];
+    if (!moved)
+      return false;
+    if (size)
+      std::memcpy(moved, bytes.get(), size < n ? size : n);
+    bytes.reset(moved);
+    room = want;
+  }
+  size = n;
+  return true;
+}
+
 bool History::reserve(int records) {
   if (roomLimit_ >= 0 && records > roomLimit_)
     return false;
-  if (records > 0 && static_cast<std::size_t>(records) > data_.max_size() / recordSize_)
+  const std::size_t n = records > 0 ? static_cast<std::size_t>(records) : 0;
+  if (n > static_cast<std::size_t>(PTRDIFF_MAX) / recordSize_ ||
+      (sideSize_ && n > static_cast<std::size_t>(PTRDIFF_MAX) / sideSize_))
     return false;
-  // The side entries first: when the records then cannot grow, the side array shrinks back
-  // (which never fails), so both always hold the same number of entries.
-  const std::size_t sideBefore = side_.size();
-  try {
-    side_.resize(static_cast<std::size_t>(records > 0 ? records : 0) * sideSize_);
-    data_.resize(bytesOf(records));
-  } catch (const std::bad_alloc &) {
-    side_.resize(sideBefore);
+  // The side entries first: when the records then cannot grow, the side entries go back to
+  // what they were (which never fails), so both always hold the same number of entries.
+  const std::size_t sideBefore = side_.size;
+  if (!side_.resize(n * sideSize_))
     return false;
-  } catch (const std::length_error &) {
+  if (!data_.resize(bytesOf(records))) {
     side_.resize(sideBefore);
     return false;
   }
@@ -59,8 +89,8 @@ bool History::reserve(int records) {
 }
 
 void History::clear() {
-  std::vector<char>().swap(data_);
-  std::vector<char>().swap(side_);
+  data_ = Bytes();
+  side_ = Bytes();
   capacity_ = count_ = 0;
   generation_ = freshGeneration();
 }
@@ -107,7 +137,16 @@ void History::setRecordSize(std::size_t recordSize) {
 }
 
 void History::setCount(int n) {
-  count_ = n < 0 ? 0 : (n > capacity_ ? capacity_ : n);
+  n = n < 0 ? 0 : (n > capacity_ ? capacity_ : n);
+  // Records counted in here were never handed out (or were dropped): they read as zero, as
+  // an appended record does.
+  if (n > count_) {
+    std::memset(data_.data() + bytesOf(count_), 0, bytesOf(n - count_));
+    if (sideSize_)
+      std::memset(side_.data() + static_cast<std::size_t>(count_) * sideSize_, 0,
+                  static_cast<std::size_t>(n - count_) * sideSize_);
+  }
+  count_ = n;
   generation_ = freshGeneration();
 }
 
@@ -124,28 +163,24 @@ bool History::load(const char *buffer, std::size_t bufferBytes, int n) {
     return false;
   if (static_cast<std::size_t>(n) > bufferBytes / recordSize_)
     return false;
-  std::vector<char> fresh, freshSide;
-  // Storage for the records that will follow, beyond the room the history counts: a loaded
+  // Room for the records that will follow, beyond the room the history counts: a loaded
   // history holds exactly its count, so otherwise the first append after a load would move
   // every record to larger storage (a long recording's first tick paying for all of it). Half
-  // the count again and a block, within the cap; without that storage the load goes on.
+  // the count again and a block, within the cap; without that room the load goes on.
   int room = n + n / 2 + growBy_;
   if (cap_ > 0 && room > cap_)
     room = cap_;
   if (roomLimit_ >= 0 && room > roomLimit_)
     room = roomLimit_ > n ? roomLimit_ : n;
-  try {
-    fresh.reserve(bytesOf(room));
-  } catch (const std::exception &) {
-  }
-  try {
-    fresh.assign(buffer, buffer + bytesOf(n));
-    freshSide.assign(static_cast<std::size_t>(n) * sideSize_, 0);
-  } catch (const std::bad_alloc &) {
+  Bytes fresh, freshSide;
+  if (!fresh.resize(bytesOf(n), bytesOf(room)) || !freshSide.resize(static_cast<std::size_t>(n) * sideSize_))
     return false;
-  }
-  data_.swap(fresh);
-  side_.swap(freshSide);
+  if (n)
+    std::memcpy(fresh.data(), buffer, bytesOf(n));
+  if (freshSide.size)
+    std::memset(freshSide.data(), 0, freshSide.size);
+  data_ = std::move(fresh);
+  side_ = std::move(freshSide);
   capacity_ = count_ = n;
   generation_ = freshGeneration();
   return true;

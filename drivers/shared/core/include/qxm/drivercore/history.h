@@ -10,7 +10,7 @@
 // the count only when the samples arrive (loadAnnounced).
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace qxm::drivercore {
 
@@ -87,12 +87,30 @@ public:
   bool loadAnnounced(const char *buffer, std::size_t bufferBytes);
 
 private:
+  // Bytes that stay where they lie while they fit the room held, and move to at least twice
+  // the room when they do not. Growing leaves the new bytes unwritten: append zero-fills each
+  // record as it hands it out, and a page grows its history every block of samples, so
+  // zero-filling the whole block as well was paid twice for every sample recorded.
+  struct Bytes {
+    Bytes() = default;
+    Bytes(const Bytes &other);
+    Bytes &operator=(const Bytes &other);
+    Bytes(Bytes &&) noexcept = default;
+    Bytes &operator=(Bytes &&) noexcept = default;
+    char *data() { return bytes.get(); }
+    const char *data() const { return bytes.get(); }
+    // Holds n bytes, in room for at least hint; false (nothing changed) without the memory.
+    bool resize(std::size_t n, std::size_t hint = 0);
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0, room = 0;
+  };
+
   bool reserve(int records);
   std::size_t recordSize_;
   int growBy_, cap_;
-  std::vector<char> data_;
+  Bytes data_;
   std::size_t sideSize_ = 0;
-  std::vector<char> side_;
+  Bytes side_;
   int capacity_ = 0, count_ = 0, announced_ = -1, roomLimit_ = -1;
   std::uint64_t generation_;
   bool keepOnFailure_ = false;
