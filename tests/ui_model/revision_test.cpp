@@ -268,6 +268,59 @@ TEST_F(PanelRevision, ManyControlsRevisionsAtOnce) {
     EXPECT_EQ(r, 77u);
 }
 
+// The content revision moves with every change the panel revision moves with, but for those of a
+// control marked outside the content and those of child panels; every control's own revision
+// still moves.
+TEST_F(PanelRevision, TheContentRevisionLeavesOutOnlyTheMarkedControls) {
+  const int lamp = NewCtrl(p, CTRL_ROUND_LED, "L", 130, 10);
+  auto content = [&] {
+    std::uint64_t r = 0;
+    EXPECT_EQ(GetPanelContentRevision(p, &r), 0);
+    return r;
+  };
+  std::uint64_t lampBefore = 0, lampAfter = 0;
+  GetCtrlRevision(p, lamp, &lampBefore);
+  const std::uint64_t marked = content();
+  ASSERT_EQ(SetCtrlOutsideContent(p, lamp, 1), 0);
+  EXPECT_EQ(content(), marked) << "the mark itself is no change";
+  SetCtrlVal(p, lamp, 1);
+  SetCtrlAttribute(p, lamp, ATTR_ON_COLOR, 0x00FF00);
+  SetCtrlVal(sub, subNum, 5.0);
+  EXPECT_EQ(content(), marked) << "the lamp's and the child's changes are left out";
+  GetCtrlRevision(p, lamp, &lampAfter);
+  EXPECT_GT(lampAfter, lampBefore) << "the lamp's own revision moves";
+  EXPECT_GT(revisionOf(p), marked);
+
+  // Each other change moves it, by whatever path it comes: a value, an attribute, items,
+  // cells, the panel's own attributes, a control made or discarded.
+  const std::vector<std::pair<const char *, std::function<void()>>> changes = {
+      {"value", [&] { SetCtrlVal(p, num, 3.0); }},
+      {"attribute", [&] { SetCtrlAttribute(p, text, ATTR_VISIBLE, 0); }},
+      {"item", [&] { InsertListItem(p, ring, -1, "c", 3); }},
+      {"cell", [&] { SetTableCellVal(p, table, MakePoint(1, 1), 2.0); }},
+      {"panel attribute", [&] { SetPanelAttribute(p, ATTR_TITLE, "new"); }},
+      {"control made", [&] { NewCtrl(p, CTRL_NUMERIC, "M", 160, 10); }},
+      {"control discarded", [&] { DiscardCtrl(p, ring); }},
+      {"the mark taken off, then the lamp",
+       [&] {
+         SetCtrlOutsideContent(p, lamp, 0);
+         SetCtrlVal(p, lamp, 0);
+       }},
+  };
+  for (const auto &[what, change] : changes) {
+    const std::uint64_t before = content();
+    change();
+    EXPECT_GT(content(), before) << what;
+  }
+  std::uint64_t r = 0;
+  EXPECT_EQ(GetPanelContentRevision(p, nullptr), UIENullPointer);
+  EXPECT_EQ(SetCtrlOutsideContent(p, 9999, 1), UIEInvalidControl);
+  const int stale = panel();
+  DiscardPanel(stale);
+  EXPECT_EQ(GetPanelContentRevision(stale, &r), UIEInvalidPanel);
+  EXPECT_EQ(SetCtrlOutsideContent(stale, lamp, 1), UIEInvalidPanel);
+}
+
 // A behaviour of its own for numerics that leaves every call to the generic code: with it
 // installed a value goes the full way, as values of other kinds do.
 struct GenericNumerics : qxui::KindOps {};

@@ -120,6 +120,9 @@ struct LampsShown {
   // The bus boxes' ticks as last known (the page set them or read them), their revisions then.
   std::uint32_t busBits = 0, busKnown = 0;
   std::array<std::uint64_t, kVlogicBusBits> busRevisions{};
+  // The panel's content revision when the last show ended (the reading lamp left out).
+  bool contentKnown = false;
+  std::uint64_t contentAfter = 0;
 };
 
 // Kept per panel (a control made anew has a revision no control had before); dropped whole
@@ -131,18 +134,28 @@ LampsShown &lampsShown(int panel) {
   return shown[panel];
 }
 
+// Whether nothing but the page's reading lamp changed the panel since the page's last show
+// ended: every control then holds what the page left in it, with the revision kept for it.
+bool untouchedSinceShow(int panel, const LampsShown &shown) {
+  std::uint64_t now = 0;
+  return shown.contentKnown && GetPanelContentRevision(panel, &now) >= 0 && now == shown.contentAfter;
+}
+
 // The ticks of a group of boxes: a box unchanged since its tick was last known holds that
 // tick, which costs less to tell by its revision than to read; the others are read. A box read
 // is known from then on where noteRead, else left for the show to set (and so to give its
 // visibility again: the reading must not take in what other code did to it).
 std::uint32_t readBoxes(int panel, const int *controls, int count, std::uint32_t &bits, std::uint32_t &known,
-                        std::uint64_t *revisions, bool noteRead) {
+                        std::uint64_t *revisions, bool noteRead, bool untouched) {
+  // Most readings find every box known and none moved: untouched (nothing changed the panel
+  // since the last show) tells it without a question, else one comparison of the revisions
+  // (a box gone reads 0, which no revision kept for a known box is).
+  const std::uint32_t all = count >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << count) - 1;
+  if ((known & all) == all && untouched)
+    return bits & all;
   // Reading a box leaves its revision: the one asked before the read is the one after.
   std::array<std::uint64_t, kVlogicPaths> now; // the first count filled by revisionsOf
   revisionsOf(panel, controls, count, now.data());
-  // Most readings find every box known and none moved, which one comparison tells (a box
-  // gone reads 0, which no revision kept for a known box is).
-  const std::uint32_t all = count >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << count) - 1;
   if ((known & all) == all && std::memcmp(now.data(), revisions, static_cast<std::size_t>(count) * sizeof now[0]) == 0)
     return bits & all;
   std::uint32_t word = 0;
@@ -436,20 +449,21 @@ void vlogicGetAdditionalValues(DeviceConfig *record) {
     LampsShown &shown = lampsShown(panel);
     const LogicControls &c = logicControls();
     const std::size_t ack = static_cast<std::size_t>(kAckWord);
+    const bool untouched = untouchedSinceShow(panel, shown);
     s->ack = readBoxes(panel, c.lamps() + ack * kVlogicPaths, kVlogicPaths, shown.bits[ack], shown.known[ack],
-                       &shown.revisions[ack * kVlogicPaths], false);
+                       &shown.revisions[ack * kVlogicPaths], false, untouched);
     shown.ackHeld = shown.known[ack];
-    s->bus = static_cast<std::uint16_t>(
-        readBoxes(panel, c.bus.data(), kVlogicBusBits, shown.busBits, shown.busKnown, shown.busRevisions.data(), true));
+    s->bus = static_cast<std::uint16_t>(readBoxes(panel, c.bus.data(), kVlogicBusBits, shown.busBits, shown.busKnown,
+                                                  shown.busRevisions.data(), true, untouched));
   }
 }
 
 // ---- showing a sample ----
 
-void vlogicVisibleControls(DeviceConfig *record, const KivLogicSample *sample) {
+bool vlogicVisibleControls(DeviceConfig *record, const KivLogicSample *sample) {
   const int panel = panelOf(record);
   if (panel <= 0 || !sample)
-    return;
+    return false;
   // The two masks alone decide what shows: every sample would hide and show all rows again.
   struct Masks {
     std::uint32_t alarm, ack;
@@ -457,7 +471,7 @@ void vlogicVisibleControls(DeviceConfig *record, const KivLogicSample *sample) {
   };
   static visu::AppliedKeys<Masks> shownMasks;
   if (!shownMasks.take(panel, Masks{sample->alarmMask, sample->ackMask}))
-    return;
+    return false;
   const VlogicFamilies &f = vlogicFamilies();
   for (int n = 0; n < kVlogicPaths; ++n) {
     const int visible = (sample->alarmMask >> n) & 1;
@@ -469,6 +483,7 @@ void vlogicVisibleControls(DeviceConfig *record, const KivLogicSample *sample) {
     SetCtrlAttribute(panel, *f.cfg[n], ATTR_VISIBLE, visible);
     SetCtrlAttribute(panel, *f.quit[n], ATTR_VISIBLE, visible);
   }
+  return true;
 }
 
 namespace {
@@ -525,8 +540,12 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   const int panel = panelOf(record);
   if (panel <= 0)
     return;
-  if (!visuPanelKeptThrough(panel, [&] { vlogicUpdateTitle(record); }))
+  const bool kept = visuPanelKeptThrough(panel, [&] { vlogicUpdateTitle(record); });
+  if (!kept)
     boxesHold = false;
+  LampsShown &shown = lampsShown(panel);
+  // Asked before the show's own writes below: they move the content revision themselves.
+  bool untouched = kept && untouchedSinceShow(panel, shown);
   drivercore::History *h = visuHistory(record, kPage);
   const int count = h ? h->count() : 0;
   // An empty history shows nothing: the controls keep what they show.
@@ -538,7 +557,9 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   SetCtrlAttribute(panel, VLOGIC_SLIDE, ATTR_MAX_VALUE, count - 1);
   SetCtrlVal(panel, VLOGIC_SLIDE, inRange ? index : count - 1);
   const KivLogicSample *s = sampleAt(record, inRange ? index : count - 1);
-  vlogicVisibleControls(record, s);
+  // New masks re-dress lamps and texts: their revisions are then no longer those kept.
+  if (vlogicVisibleControls(record, s))
+    untouched = false;
   vlogicDrawPlot(record);
   SetGraphCursor(panel, VLOGIC_GRAPH, 1, index < 0 ? 0.0 : static_cast<double>(index), 0.0);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VLOGIC_DATE, VLOGIC_TIME, s->stamp, 1);
@@ -551,13 +572,18 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   // alarm mask, the acknowledgement lamps and boxes by the acknowledge mask): the masks alone
   // tell vlogicVisibleControls nothing of a control shown or hidden by other code. A box the
   // user ticked since holds the bit read from it a moment ago: setting it changes nothing.
-  LampsShown &shown = lampsShown(panel);
   // Asked once for all the lamps, boxes and texts: what the loops below set changes only the
   // control set, whose revision is then asked again.
   // The acknowledgement boxes held (boxesHold) were asked by the reading a moment ago and are
   // not asked again: their entries read 0, which matches no revision kept.
   std::array<std::uint64_t, kShownControls> now; // filled whole below
-  if (boxesHold) {
+  if (untouched) {
+    // Nothing changed the panel since the last show: each control's revision is the one kept
+    // (for a control not known to hold its bit or text the entry is not looked at: it is set).
+    std::copy(shown.revisions.begin(), shown.revisions.end(), now.begin());
+    for (int n = 0; n < kVlogicPaths; ++n)
+      now[static_cast<std::size_t>(kLamps + n)] = shown.texts[static_cast<std::size_t>(n)].revision;
+  } else if (boxesHold) {
     constexpr int kAckFirst = kAckWord * kVlogicPaths, kAckEnd = kAckFirst + kVlogicPaths;
     revisionsOf(panel, c.shown.data(), kAckFirst, now.data());
     std::fill(&now[kAckFirst], &now[kAckEnd], std::uint64_t{0});
@@ -639,6 +665,7 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
     // Read again at the next reading.
     shown.busKnown = 0;
   }
+  shown.contentKnown = GetPanelContentRevision(panel, &shown.contentAfter) >= 0;
 }
 } // namespace
 

@@ -215,11 +215,13 @@ ov::AppliedKeys<TextsKey> &shownTexts() {
   return keys;
 }
 
-// The panel's revision when the page's last show ended. The keys above hold what the page set
-// on the controls, not what the controls hold: a control that anything but the page changed
-// since (other code, the user, a start) has a later revision, and the keys are then let go so
-// that the show sets the panel afresh. The reading's lamp and the sample slide are left out:
-// the reading itself moves them between shows, and no key holds either.
+// The panel's content revision when the page's last show ended. The keys above hold what the
+// page set on the controls, not what the controls hold: a control that anything but the page
+// changed since (other code, the user, a start) has a later revision, and the keys are then let
+// go so that the show sets the panel afresh. The reading's lamp and the sample slide are left
+// out: the reading itself moves them between shows, and no key holds either. The lamp moves no
+// content revision (the frame marks it outside), so a reading that changed nothing else is
+// told by one question.
 ov::PanelKeys<std::uint64_t> &shownUpTo() {
   static ov::PanelKeys<std::uint64_t> revisions;
   return revisions;
@@ -228,9 +230,9 @@ ov::PanelKeys<std::uint64_t> &shownUpTo() {
 bool changedSinceShown(int panel) {
   const std::uint64_t *upTo = shownUpTo().find(panel);
   std::uint64_t now = 0;
-  if (!upTo || GetPanelRevision(panel, &now) < 0)
+  if (!upTo || GetPanelContentRevision(panel, &now) < 0)
     return true;
-  // Nothing on the panel changed at all: one question for the usual tick.
+  // Nothing on the panel changed but the lamp: one question for the usual tick.
   if (now == *upTo)
     return false;
   const qxui::Panel *p = qxui::findPanel(panel);
@@ -255,7 +257,7 @@ void noteShown(int panel) {
   std::uint64_t *upTo = shownUpTo().find(panel);
   if (!upTo)
     upTo = &shownUpTo().add(panel);
-  if (GetPanelRevision(panel, upTo) < 0)
+  if (GetPanelContentRevision(panel, upTo) < 0)
     *upTo = 0;
 }
 

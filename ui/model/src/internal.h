@@ -98,16 +98,20 @@ inline void touchPanel(int panel) {
   State &s = state();
   if (panel > 0 && static_cast<std::size_t>(panel) < s.panels.size())
     if (Panel *p = s.panels[static_cast<std::size_t>(panel)].get())
-      p->revision = ++s.revision;
+      p->revision = p->content = ++s.revision;
 }
-// The same for a change of one of its controls, which takes the revision too.
+// The same for a change of one of its controls, which takes the revision too (and leaves the
+// panel's content revision to a control marked outside it).
 inline void touchControl(int panel, int control) {
   State &s = state();
   if (panel > 0 && static_cast<std::size_t>(panel) < s.panels.size())
     if (Panel *p = s.panels[static_cast<std::size_t>(panel)].get()) {
       p->revision = ++s.revision;
-      if (Control *c = p->control(control))
+      Control *c = p->control(control);
+      if (c)
         c->revision = s.revision;
+      if (!c || !(c->flags & CF_OUTSIDE_CONTENT))
+        p->content = s.revision;
     }
 }
 // Sets a panel's own flag of being shown (Panel::visible), and keeps State::shownPanels.
@@ -128,6 +132,8 @@ void recordChange(Change::What what, int panel, int control, int attribute);
 inline void noteCtrlChange(State &s, Panel &p, Control &c, Change::What what, int attribute = 0) {
   p.revision = ++s.revision;
   c.revision = s.revision;
+  if (!(c.flags & CF_OUTSIDE_CONTENT))
+    p.content = s.revision;
   if (s.viewsListen)
     recordChange(what, p.handle, c.id, attribute);
 }

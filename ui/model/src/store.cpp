@@ -746,6 +746,27 @@ int GetPanelRevision(int panel, std::uint64_t *revision) {
   return 0;
 }
 
+int GetPanelContentRevision(int panel, std::uint64_t *revision) {
+  if (!revision)
+    return UIENullPointer;
+  const Panel *p = findPanel(panel);
+  if (!p)
+    return UIEInvalidPanel;
+  *revision = p->content;
+  return 0;
+}
+
+int SetCtrlOutsideContent(int panel, int control, int outside) {
+  Panel *p = nullptr;
+  Control *c = nullptr;
+  if (int err = liveControl(panel, control, &p, &c))
+    return err;
+  // Nothing a view shows, and no revision moves: the mark only says what the content
+  // revision counts from now on.
+  c->flags = static_cast<std::uint16_t>(outside ? (c->flags | CF_OUTSIDE_CONTENT) : (c->flags & ~CF_OUTSIDE_CONTENT));
+  return 0;
+}
+
 int GetActivePanel() { return findPanel(state().activePanel) ? state().activePanel : 0; }
 
 int SetActivePanel(int panel) {

@@ -214,6 +214,8 @@ enum CtrlFlag : std::uint16_t {
   CF_LABEL_VISIBLE = 1 << 3,
   CF_ENABLED = 1 << 4, // timers
   CF_DISCARDING = 1 << 5,
+  // Its changes leave the panel's content revision (Panel::content) where it was.
+  CF_OUTSIDE_CONTENT = 1 << 6,
 };
 
 struct Control {
@@ -277,6 +279,9 @@ struct Panel {
   // Moved by every change of the panel and its controls, and by a child panel made or discarded
   // (GetPanelRevision adds the changes of the children).
   std::uint64_t revision = 0;
+  // The same but for the changes of the controls marked CF_OUTSIDE_CONTENT
+  // (GetPanelContentRevision).
+  std::uint64_t content = 0;
 
   // The live control of that id (its place on the panel plus 2; a discarded one stays as a
   // dead slot), or nullptr. Inline: pages ask it for every control they check on a tick.

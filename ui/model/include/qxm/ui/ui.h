@@ -193,6 +193,17 @@ int GetCtrlRevision(int panel, int control, std::uint64_t *revision);
 // and none is ever 0, so a 0 never equals a revision kept from before. 0; UIEInvalidPanel for a
 // panel that is gone (nothing written then), UIENullPointer, UIEValueOutOfRange for count < 0.
 int GetCtrlRevisions(int panel, const int *controls, int count, std::uint64_t *revisions);
+// The panel's own revision (its child panels left out) but for the changes of its controls
+// marked outside its content: a lamp lit while a page reads, which would otherwise move the
+// number on every reading. Two reads that give the same number saw the panel and every other
+// control of it in the same state, so a page that noted it after its last show knows by one
+// question that nothing else changed the panel since. A change of the panel itself (its
+// attributes, a control made or discarded) moves it. UIEInvalidPanel, UIENullPointer.
+int GetPanelContentRevision(int panel, std::uint64_t *revision);
+// Marks the control (outside nonzero) as outside the panel's content, or takes the mark off.
+// Neither moves a revision; the control's own revision moves with its changes as before.
+// UIEInvalidPanel, UIEInvalidControl.
+int SetCtrlOutsideContent(int panel, int control, int outside);
 int GetActivePanel(); // 0 when none
 int SetActivePanel(int panel);
 int GetActiveCtrl(int panel); // control id, 0 none, or a negative code

@@ -52,7 +52,8 @@ void vlogicGetAdditionalValues(DeviceConfig *record);
 // The sample at index (outside 0..count-1: the newest) with the slide, the visibility by its
 // masks, the trend of every path and cursor 1 at the index.
 void vlogicVisuToPanel(DeviceConfig *record, int index);
-void vlogicVisibleControls(DeviceConfig *record, const KivLogicSample *sample);
+// Shows and hides the rows by the sample's masks; true when it set anything (new masks).
+bool vlogicVisibleControls(DeviceConfig *record, const KivLogicSample *sample);
 void vlogicDrawPlot(DeviceConfig *record);
 // The trace of path (0-31) over the history: level 3 path + 2 on, 3 path off.
 std::vector<signed char> vlogicTrace(DeviceConfig *record, int path);

@@ -444,8 +444,12 @@ private:
     const drivercore::RecordHandle h = d_.table().handle(r);
     SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
     int panel = panelOf(r, page);
-    if (panel > 0 && fn.ctl.led)
+    if (panel > 0 && fn.ctl.led) {
+      // The lamp lights and goes out on every reading: outside the panel's content, so that a
+      // page can tell by the content revision alone that nothing else changed its panel.
+      SetCtrlOutsideContent(panel, fn.ctl.led, 1);
       SetCtrlVal(panel, fn.ctl.led, 1);
+    }
     const int rc = fn.getValues ? fn.getValues(r) : 0;
     // A transfer waits in an event loop on the Qt view: the record may have gone meanwhile.
     r = d_.table().resolve(h);
