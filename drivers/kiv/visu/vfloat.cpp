@@ -75,7 +75,7 @@ RowCache &rowCache(int panel, const KivFloatSample &s) {
 // cache with; all: every row was handed over since the record was made.
 struct RowsGiven {
   std::uint16_t code[kFloatValues] = {}, unit[kFloatValues] = {};
-  std::uint64_t value[kFloatValues] = {};
+  std::uint32_t value[kFloatValues] = {}; // the float's bits
   bool all = false;
 };
 RowsGiven &rowsGiven(int panel) {
@@ -306,17 +306,21 @@ void vfloatVisuToPanel(DeviceConfig *record, int index) {
   // a row of the same code, value and unit would write nothing: it is passed by before the
   // row cache is asked.
   RowsGiven &given = rowsGiven(panel);
-  const bool known = held && given.all;
+  // The codes and units change with the configuration only: compared whole, and then only
+  // the values row by row (bit for bit).
+  static_assert(sizeof given.code == sizeof s.codes && sizeof given.unit == sizeof s.units);
+  const bool known = held && given.all && std::memcmp(given.code, s.codes, sizeof s.codes) == 0 &&
+                     std::memcmp(given.unit, s.units, sizeof s.units) == 0;
   bool ok = true;
   for (int n = 0; n < kFloatValues; ++n) {
-    const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(s.values[n]));
-    if (known && given.code[n] == s.codes[n] && given.value[n] == bits && given.unit[n] == s.units[n])
+    const auto bits = std::bit_cast<std::uint32_t>(s.values[n]);
+    if (known && given.value[n] == bits)
       continue;
     ok = infoToRow(rows, held, panel, s, n) && ok;
-    given.code[n] = s.codes[n];
     given.value[n] = bits;
-    given.unit[n] = s.units[n];
   }
+  std::memcpy(given.code, s.codes, sizeof s.codes);
+  std::memcpy(given.unit, s.units, sizeof s.units);
   given.all = true;
   rows.noteTable(panel, VFLOAT_TABLE, ok);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VFLOAT_DATE, VFLOAT_TIME, s.stamp, 1);
