@@ -250,17 +250,18 @@ struct ShownValues {
   std::array<std::uint64_t, kValueControls> bits{};
   std::array<std::uint64_t, kValueControls> revision;
   ShownValues() { revision.fill(kUnknown); }
+  // Set for a show when nothing but the reading lamp changed the panel since the last show
+  // ended: every control given something then holds it, and no revision need be asked.
+  bool untouched = false;
+  bool contentKnown = false;
+  std::uint64_t contentAfter = 0;
   enum Need { kNothing, kValue, kAll };
   // What the control needs for the value: nothing, the value alone (it holds the page's
   // decimals), or the value and its decimals.
   Need need(int panel, int control, std::uint64_t b) const {
-    if (control < 0 || control >= static_cast<int>(kValueControls))
+    if (!holds(panel, control))
       return kAll;
-    const auto n = static_cast<std::size_t>(control);
-    std::uint64_t now = 0;
-    if (revision[n] == kUnknown || GetCtrlRevision(panel, control, &now) < 0 || now != revision[n])
-      return kAll;
-    return bits[n] == b ? kNothing : kValue;
+    return bits[static_cast<std::size_t>(control)] == b ? kNothing : kValue;
   }
   // Whether the control holds what the page gave it last, nothing having changed it since.
   bool holds(int panel, int control) const {
@@ -268,7 +269,16 @@ struct ShownValues {
       return false;
     const auto n = static_cast<std::size_t>(control);
     std::uint64_t now = 0;
-    return revision[n] != kUnknown && GetCtrlRevision(panel, control, &now) >= 0 && now == revision[n];
+    return revision[n] != kUnknown && (untouched || (GetCtrlRevision(panel, control, &now) >= 0 && now == revision[n]));
+  }
+  // A show begins (after the title, which may reach the host) or ends.
+  void showBegins(int panel) {
+    std::uint64_t now = 0;
+    untouched = contentKnown && GetPanelContentRevision(panel, &now) >= 0 && now == contentAfter;
+  }
+  void showEnds(int panel) {
+    untouched = false;
+    contentKnown = GetPanelContentRevision(panel, &contentAfter) >= 0;
   }
   // After the control was written.
   void given(int panel, int control, std::uint64_t b) {
@@ -329,7 +339,7 @@ void vmeasAnschlToPanel(int panel, KivConnectionCheckCode code) {
   const LampsKey key{on != 0, code};
   const ShownValues &given = shownValues(panel);
   bool held = lamps.known && lamps.key == key;
-  for (std::size_t k = 0; held && k < std::size(kLampControls); ++k)
+  for (std::size_t k = 0; held && !given.untouched && k < std::size(kLampControls); ++k)
     held = unchangedSince(panel, *kLampControls[k], lamps.revision[k]);
   for (std::size_t k = 0; held && k < std::size(kLampValues); ++k)
     held = given.holds(panel, *kLampValues[k]);
@@ -625,6 +635,9 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   const int count = h ? h->count() : 0;
   if (count <= 0)
     return;
+  ShownValues &given = shownValues(panel);
+  // Before the show's own writes, which move the content revision themselves.
+  given.showBegins(panel);
   const int shown = index >= 0 && index < count ? index : count - 1;
   SetCtrlAttribute(panel, VMEAS_SLIDE, ATTR_MAX_VALUE, count - 1);
   SetCtrlVal(panel, VMEAS_SLIDE, shown);
@@ -638,7 +651,6 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   const float un = s.uNenn, in = s.iNenn, pn = un * in;
   const int iU = measurement::cmeasCalcUnitIndex(un, 1), iI = measurement::cmeasCalcUnitIndex(in, 1),
             iP = measurement::cmeasCalcPowerIndex(un, in);
-  ShownValues &given = shownValues(panel);
   // The unit texts follow the prefixes alone: a unit control is written when its prefix
   // changed or something changed the control since.
   const auto unit = [&](int control, int prefix, const char *text) {
@@ -765,6 +777,7 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   default: break;
   }
   DrawSystem(panel, VMEAS_VECTOR, &p);
+  given.showEnds(panel);
 }
 
 int vmeasHelp(int event, int eventData1, int eventData2, int control) {
