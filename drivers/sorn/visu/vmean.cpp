@@ -135,7 +135,7 @@ qxm::visu::AppliedKeys<RowTextsKey> &shownRowTexts() {
   static qxm::visu::AppliedKeys<RowTextsKey> keys;
   return keys;
 }
-// The panel's revision when the page's last show ended: a control with a later one was changed
+// The panel's content revision when the page's last show ended: a control with a later one was changed
 // by something else since (other code, the user, a start), and the rows are then set afresh,
 // their decimals as the page's display gives them. The reading's lamp and the sample slide are
 // left out: the reading itself moves them between shows.
@@ -146,7 +146,8 @@ qxm::visu::PanelKeys<std::uint64_t> &shownUpTo() {
 bool changedSinceShown(int panel) {
   const std::uint64_t *upTo = shownUpTo().find(panel);
   std::uint64_t now = 0;
-  if (!upTo || GetPanelRevision(panel, &now) < 0)
+  // The content revision: the reading's lamp moves none (the frame marks it outside).
+  if (!upTo || GetPanelContentRevision(panel, &now) < 0)
     return true;
   if (now == *upTo)
     return false;
@@ -164,7 +165,7 @@ void noteShown(int panel) {
   std::uint64_t *upTo = shownUpTo().find(panel);
   if (!upTo)
     upTo = &shownUpTo().add(panel);
-  if (GetPanelRevision(panel, upTo) < 0)
+  if (GetPanelContentRevision(panel, upTo) < 0)
     *upTo = 0;
 }
 RowTextsKey rowTextsKey(const DeviceConfig &r, const SornMeanSample &s) {
