@@ -736,24 +736,21 @@ int GetCtrlRevisions(int panel, const int *controls, int count, std::uint64_t *r
   return 0;
 }
 
-int GetPanelRevision(int panel, std::uint64_t *revision) {
+// A panel's number as of gives it, for the two calls below.
+template <class Of> static int panelRevision(int panel, std::uint64_t *revision, Of of) {
   if (!revision)
     return UIENullPointer;
   const Panel *p = findPanel(panel);
   if (!p)
     return UIEInvalidPanel;
-  *revision = subtreeRevision(*p);
+  *revision = of(*p);
   return 0;
 }
 
+int GetPanelRevision(int panel, std::uint64_t *revision) { return panelRevision(panel, revision, subtreeRevision); }
+
 int GetPanelContentRevision(int panel, std::uint64_t *revision) {
-  if (!revision)
-    return UIENullPointer;
-  const Panel *p = findPanel(panel);
-  if (!p)
-    return UIEInvalidPanel;
-  *revision = p->content;
-  return 0;
+  return panelRevision(panel, revision, [](const Panel &p) { return p.content; });
 }
 
 int SetCtrlOutsideContent(int panel, int control, int outside) {
