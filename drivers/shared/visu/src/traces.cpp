@@ -20,6 +20,7 @@ struct Drawn {
   std::uint64_t generation = 0;
   std::vector<Trace> traces;
   std::vector<int> plots;
+  std::vector<int> newest; // room for the newest sample's levels, one a trace
   int count = 0;
 };
 
@@ -56,6 +57,7 @@ void drawWhole(int panel, int graph, const drivercore::History &h, std::span<con
   if (GetGraphPlotSet(panel, graph, &d.plotSet) < 0)
     return;
   d.traces.assign(traces.begin(), traces.end());
+  d.newest.resize(d.traces.size());
   d.generation = h.generation();
   d.count = count;
   drawn[{panel, graph}] = std::move(d);
@@ -79,12 +81,13 @@ void drawTraces(int panel, int graph, const drivercore::History &history, std::s
     drawWhole(panel, graph, history, traces, level);
     return;
   }
-  for (std::size_t k = 0; k < d.traces.size(); ++k) {
-    const int newest = level(d.traces[k].id, count - 1);
-    if (AppendGraphPlotY(panel, graph, d.plots[k], &newest, 1, VAL_INTEGER) < 0) {
-      drawWhole(panel, graph, history, traces, level);
-      return;
-    }
+  // The levels first, then one call adds them to every plot or, refused, to none.
+  for (std::size_t k = 0; k < d.traces.size(); ++k)
+    d.newest[k] = level(d.traces[k].id, count - 1);
+  const int n = static_cast<int>(d.plots.size());
+  if (AppendGraphPlotsY(panel, graph, d.plots.data(), d.newest.data(), n, VAL_INTEGER) < 0) {
+    drawWhole(panel, graph, history, traces, level);
+    return;
   }
   d.count = count;
 }
