@@ -3,9 +3,10 @@
 
 #include <qxm/ui/ui.h>
 
-#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct Drawn {
   std::vector<int> newest; // room for the newest sample's levels, one a trace
   int count = 0;
 };
+
+// The traces asked for are the ones drawn, compared as bytes: a Trace is ints without padding,
+// and a page asks for its few dozen every tick.
+bool sameTraces(std::span<const Trace> asked, const std::vector<Trace> &drawn) {
+  static_assert(std::has_unique_object_representations_v<Trace>);
+  return asked.size() == drawn.size() &&
+         (asked.empty() || std::memcmp(asked.data(), drawn.data(), asked.size_bytes()) == 0);
+}
 
 std::map<std::pair<int, int>, Drawn> &drawnGraphs() {
   static std::map<std::pair<int, int>, Drawn> drawn;
@@ -77,7 +86,7 @@ void drawTraces(int panel, int graph, const drivercore::History &history, std::s
   }
   Drawn &d = it->second;
   if (plotSet != d.plotSet || history.generation() != d.generation || count != d.count + 1 ||
-      !std::ranges::equal(traces, d.traces)) {
+      !sameTraces(traces, d.traces)) {
     drawWhole(panel, graph, history, traces, level);
     return;
   }
