@@ -148,11 +148,12 @@ TEST_F(Core, TracesAppendOnlyWhatDrawingWholeWouldAdd) {
     ++next;
     std::memcpy(h.append(), &next, 2);
   };
-  std::vector<ov::Trace> traces = {{0, 0xFF0000, VAL_THIN_STEP}, {1, 0x00FF00, VAL_THIN_LINE}};
+  std::vector<ov::Trace> traces = {
+      {0, 0xFF0000, VAL_THIN_STEP}, {1, 0x00FF00, VAL_THIN_LINE}, {2, 0x0000FF, VAL_THIN_STEP}};
   const auto level = [&h](int id, int i) {
     std::uint16_t w = 0;
     std::memcpy(&w, h.record(i), 2);
-    return id == 0 ? w % 3 : 10 + w % 5;
+    return id == 0 ? w % 3 : id == 1 ? 10 + w % 5 : 20 + w % 7;
   };
   for (int i = 0; i < 3; ++i)
     add();
@@ -163,6 +164,13 @@ TEST_F(Core, TracesAppendOnlyWhatDrawingWholeWouldAdd) {
     bool kept; // the plots drawn stay, the newest sample added to them
   } const cases[] = {
       {"one sample more", add, true},
+      {"one sample more and a plot between others deleted elsewhere",
+       [&] {
+         add();
+         DeleteGraphPlot(p, g, tracetest::plots(p, g)[1].handle, VAL_DELAYED_DRAW);
+       },
+       false},
+      {"one sample more again", add, true},
       {"no sample more", [] {}, false},
       {"two samples more", [&] { add(), add(); }, false},
       {"a trace in another colour", [&] { add(), traces[1].colour = 0x0000FF; }, false},

@@ -204,6 +204,112 @@ TEST_F(GraphTest, PointsAppendedOneAtATimeLandAsAllAtOnceOnThePlotTheirHandleNam
   EXPECT_EQ(data().plots[2].y, (std::vector<double>{40, 40}));
 }
 
+// One point added to each of many plots in one call: element k to the plot plots[k] names (a plot
+// named twice takes both, in order), with every element type read at its own width, also after a
+// plot before them was deleted; the views are told the graph changed.
+TEST_F(GraphTest, APointAppendedToEachOfManyPlotsLandsOnThePlotItsHandleNames) {
+  GraphView view;
+  view.panel = p;
+  view.control = g;
+  qxui::addView(&view);
+  const unsigned char bytes[3 * 8] = {0x80, 0x01, 0xFF, 0x3F, 0x00, 0x41, 0x10, 0xC0, 0x33, 0xFE, 0x02, 0x40,
+                                      0x55, 0x20, 0x9A, 0x3F, 0xF0, 0x0F, 0x01, 0x80, 0x7E, 0x11, 0xE5, 0x41};
+  for (int type = 0; type < VAL_NUM_DATA_TYPES; ++type) {
+    if (type == VAL_STRING)
+      continue;
+    SCOPED_TRACE(type);
+    DeleteGraphPlot(p, g, -1, VAL_DELAYED_DRAW);
+    int batch[3] = {}, single[3] = {};
+    for (int &h : batch)
+      h = PlotY(p, g, bytes, 1, type, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, 0);
+    for (int &h : single)
+      h = PlotY(p, g, bytes, 1, type, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, 0);
+    ui.pass();
+    const int before = view.graphBatches;
+    ASSERT_EQ(AppendGraphPlotsY(p, g, batch, bytes, 3, type), 0);
+    ui.pass();
+    EXPECT_EQ(view.graphBatches, before + 1);
+    const std::size_t size = type == VAL_DOUBLE                                                         ? 8
+                             : type == VAL_INTEGER || type == VAL_UNSIGNED_INTEGER || type == VAL_FLOAT ? 4
+                             : type == VAL_SHORT_INTEGER || type == VAL_UNSIGNED_SHORT_INTEGER          ? 2
+                                                                                                        : 1;
+    for (std::size_t k = 0; k < 3; ++k)
+      ASSERT_EQ(AppendGraphPlotY(p, g, single[k], bytes + k * size, 1, type), 0);
+    for (std::size_t k = 0; k < 3; ++k)
+      EXPECT_EQ(data().plots[k].y, data().plots[k + 3].y) << k;
+  }
+  // Handles out of order and one named twice, after a plot between them was deleted (the plots
+  // no longer stand as far apart as their handles).
+  DeleteGraphPlot(p, g, -1, VAL_DELAYED_DRAW);
+  const std::int32_t levels[] = {1, 2, 3, 4};
+  int plots[3] = {};
+  for (int k = 0; k < 3; ++k)
+    plots[k] = PlotY(p, g, levels + k, 1, VAL_INTEGER, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  ASSERT_EQ(DeleteGraphPlot(p, g, plots[1], VAL_DELAYED_DRAW), 0);
+  const int order[] = {plots[2], plots[0], plots[2]};
+  const std::int32_t values[] = {30, 20, 31};
+  ASSERT_EQ(AppendGraphPlotsY(p, g, order, values, 3, VAL_INTEGER), 0);
+  EXPECT_EQ(data().plots[0].y, (std::vector<double>{1, 20}));
+  EXPECT_EQ(data().plots[1].y, (std::vector<double>{3, 30, 31}));
+  qxui::removeView(&view);
+}
+
+// A batch with anything wrong in it is refused whole: the plots named before the bad one got no
+// point, and the views are told nothing.
+TEST_F(GraphTest, ABatchOfPointsWithABadPartAppendsToNoPlot) {
+  GraphView view;
+  view.panel = p;
+  view.control = g;
+  qxui::addView(&view);
+  const std::int32_t levels[] = {1, 2, 3};
+  const std::uint32_t xs[] = {0};
+  const int a = PlotY(p, g, levels, 1, VAL_INTEGER, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  const int b = PlotY(p, g, levels, 1, VAL_INTEGER, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  const int xy =
+      PlotXY(p, g, xs, levels, 1, VAL_UNSIGNED_INTEGER, VAL_INTEGER, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  const int deleted = PlotY(p, g, levels, 1, VAL_INTEGER, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  const int c = PlotY(p, g, levels, 1, VAL_INTEGER, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  ASSERT_EQ(DeleteGraphPlot(p, g, deleted, VAL_DELAYED_DRAW), 0);
+  // A handle on another graph only: its graph has more plots than this one.
+  const int other = NewCtrl(p, CTRL_GRAPH, "", 0, 0);
+  int elsewhere = 0;
+  for (int k = 0; k < 8; ++k)
+    elsewhere = PlotY(p, other, levels, 1, VAL_INTEGER, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  const int stale = panel();
+  const int staleGraph = NewCtrl(stale, CTRL_GRAPH, "", 0, 0);
+  DiscardPanel(stale);
+  const int numeric = NewCtrl(p, CTRL_NUMERIC, "", 0, 0);
+  ui.pass();
+  const int batches = view.graphBatches;
+  struct Case {
+    const char *what;
+    int panel, graph;
+    std::vector<int> plots;
+    int count, type, rc;
+  } const cases[] = {
+      {"a stale panel", stale, staleGraph, {a, b}, 2, VAL_INTEGER, UIEInvalidPanel},
+      {"not a graph", p, numeric, {a, b}, 2, VAL_INTEGER, UIEOperationNotApplicable},
+      {"a deleted plot", p, g, {a, b, deleted}, 3, VAL_INTEGER, UIEIndexOutOfRange},
+      {"a plot of another graph", p, g, {a, c, elsewhere}, 3, VAL_INTEGER, UIEIndexOutOfRange},
+      {"an XY plot", p, g, {a, b, xy}, 3, VAL_INTEGER, UIEValueOutOfRange},
+      {"a bad data type", p, g, {a, b}, 2, VAL_STRING, UIEValueOutOfRange},
+      {"a count below 0", p, g, {a, b}, -1, VAL_INTEGER, UIEValueOutOfRange},
+      {"no handles", p, g, {}, 2, VAL_INTEGER, UIENullPointer},
+      {"no plots at all", p, g, {}, 0, VAL_INTEGER, 0},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(AppendGraphPlotsY(k.panel, k.graph, k.plots.empty() ? nullptr : k.plots.data(), levels, k.count, k.type),
+              k.rc);
+    ui.pass();
+    EXPECT_EQ(view.graphBatches, batches);
+    for (const qxui::GraphPlot &pl : data().plots)
+      EXPECT_EQ(pl.y.size(), 1u) << pl.handle;
+  }
+  EXPECT_EQ(AppendGraphPlotsY(p, g, std::vector<int>{a, b}.data(), nullptr, 2, VAL_INTEGER), UIENullPointer);
+  qxui::removeView(&view);
+}
+
 // Room kept for a plot: points appended up to it stay where they lie, the graph shows what it
 // showed (no change handed to the views), and bad arguments are refused.
 TEST_F(GraphTest, RoomKeptForAPlotHoldsTheAppendedPointsInPlace) {

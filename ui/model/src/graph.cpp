@@ -486,6 +486,67 @@ int AppendGraphPlotY(int panel, int graph, int plot, const void *yArray, int cou
   return appendPoints(panel, graph, plot, false, nullptr, yArray, count, VAL_DOUBLE, yDataType);
 }
 
+int AppendGraphPlotsY(int panel, int graph, const int *plots, const void *yArray, int count, int yDataType) {
+  if (count < 0)
+    return UIEValueOutOfRange;
+  if (count > 0 && (!plots || !yArray))
+    return UIENullPointer;
+  QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
+  if (!arrayType(yDataType))
+    return UIEValueOutOfRange;
+  if (count == 0)
+    return 0;
+  // Every plot is found and checked before the first point goes in: a refused batch leaves
+  // every plot as it was. The plots found are kept for the second pass (a few dozen on the
+  // stack, more on the heap).
+  constexpr int kOnStack = 64;
+  GraphPlot *onStack[kOnStack];
+  std::vector<GraphPlot *> onHeap;
+  GraphPlot **at = onStack;
+  if (count > kOnStack) {
+    onHeap.resize(static_cast<std::size_t>(count));
+    at = onHeap.data();
+  }
+  const std::size_t n = static_cast<std::size_t>(count);
+  // plotOf's first try with the graph's plots read once, not again for every handle.
+  GraphPlot *const first = d->plots.data();
+  const std::size_t held = d->plots.size();
+  const long long firstHandle = held ? first->handle : 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto tried = static_cast<unsigned long long>(plots[k] - firstHandle);
+    GraphPlot *pl = tried < held && first[tried].handle == plots[k] ? first + tried : plotOf(*d, plots[k]);
+    if (!pl)
+      return UIEIndexOutOfRange;
+    if (!pl->x.empty())
+      return UIEValueOutOfRange;
+    // A plot named more than once takes a point for each time: only a plot that near its
+    // maximum needs them counted.
+    if (pl->y.size() + n > kMaxPoints &&
+        pl->y.size() + static_cast<std::size_t>(std::count(plots, plots + count, plots[k])) > kMaxPoints)
+      return UIEValueOutOfRange;
+    at[k] = pl;
+  }
+  auto append = [&](auto sample) {
+    const auto *from = static_cast<const unsigned char *>(yArray);
+    for (std::size_t k = 0; k < n; ++k, from += sizeof sample) {
+      std::memcpy(&sample, from, sizeof sample);
+      at[k]->y.push_back(static_cast<double>(sample));
+    }
+  };
+  switch (yDataType) {
+  case VAL_CHAR: append(std::int8_t{}); break;
+  case VAL_INTEGER: append(std::int32_t{}); break;
+  case VAL_SHORT_INTEGER: append(std::int16_t{}); break;
+  case VAL_FLOAT: append(float{}); break;
+  case VAL_UNSIGNED_SHORT_INTEGER: append(std::uint16_t{}); break;
+  case VAL_UNSIGNED_INTEGER: append(std::uint32_t{}); break;
+  case VAL_UNSIGNED_CHAR: append(std::uint8_t{}); break;
+  default: append(double{}); break;
+  }
+  detail::noteCtrlChange(detail::state(), *p, *c, Change::What::CtrlItems);
+  return 0;
+}
+
 int ReserveGraphPlotPoints(int panel, int graph, int plot, int points) {
   if (points < 0 || points > kMaxPoints)
     return UIEValueOutOfRange;

@@ -3,9 +3,10 @@
 
 #include <qxm/ui/ui.h>
 
-#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,8 +21,17 @@ struct Drawn {
   std::uint64_t generation = 0;
   std::vector<Trace> traces;
   std::vector<int> plots;
+  std::vector<int> newest; // room for the newest sample's levels, one a trace
   int count = 0;
 };
+
+// The traces asked for are the ones drawn, compared as bytes: a Trace is ints without padding,
+// and a page asks for its few dozen every tick.
+bool sameTraces(std::span<const Trace> asked, const std::vector<Trace> &drawn) {
+  static_assert(std::has_unique_object_representations_v<Trace>);
+  return asked.size() == drawn.size() &&
+         (asked.empty() || std::memcmp(asked.data(), drawn.data(), asked.size_bytes()) == 0);
+}
 
 std::map<std::pair<int, int>, Drawn> &drawnGraphs() {
   static std::map<std::pair<int, int>, Drawn> drawn;
@@ -56,6 +66,7 @@ void drawWhole(int panel, int graph, const drivercore::History &h, std::span<con
   if (GetGraphPlotSet(panel, graph, &d.plotSet) < 0)
     return;
   d.traces.assign(traces.begin(), traces.end());
+  d.newest.resize(d.traces.size());
   d.generation = h.generation();
   d.count = count;
   drawn[{panel, graph}] = std::move(d);
@@ -75,16 +86,17 @@ void drawTraces(int panel, int graph, const drivercore::History &history, std::s
   }
   Drawn &d = it->second;
   if (plotSet != d.plotSet || history.generation() != d.generation || count != d.count + 1 ||
-      !std::ranges::equal(traces, d.traces)) {
+      !sameTraces(traces, d.traces)) {
     drawWhole(panel, graph, history, traces, level);
     return;
   }
-  for (std::size_t k = 0; k < d.traces.size(); ++k) {
-    const int newest = level(d.traces[k].id, count - 1);
-    if (AppendGraphPlotY(panel, graph, d.plots[k], &newest, 1, VAL_INTEGER) < 0) {
-      drawWhole(panel, graph, history, traces, level);
-      return;
-    }
+  // The levels first, then one call adds them to every plot or, refused, to none.
+  for (std::size_t k = 0; k < d.traces.size(); ++k)
+    d.newest[k] = level(d.traces[k].id, count - 1);
+  const int n = static_cast<int>(d.plots.size());
+  if (AppendGraphPlotsY(panel, graph, d.plots.data(), d.newest.data(), n, VAL_INTEGER) < 0) {
+    drawWhole(panel, graph, history, traces, level);
+    return;
   }
   d.count = count;
 }

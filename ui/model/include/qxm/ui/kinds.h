@@ -212,6 +212,12 @@ int AppendGraphPlotPoints(int panel, int graph, int plot, const void *xArray, co
                           int xDataType, int yDataType);
 // Adds count points to the end of a plot of index x (the handle PlotY returned).
 int AppendGraphPlotY(int panel, int graph, int plot, const void *yArray, int count, int yDataType);
+// Adds one point to the end of each of count plots of index x of the graph: element k of
+// yArray to plots[k] (a plot named twice takes two points). The batch is checked whole first: a
+// handle not on the graph, an XY plot, a plot at its maximum or a bad data type appends nothing
+// to any plot. One change for the views, however many plots. A page drawing many traces adds a
+// sample to all of them at once.
+int AppendGraphPlotsY(int panel, int graph, const int *plots, const void *yArray, int count, int yDataType);
 // Keeps room for points points in all in the plot (the handle PlotXY or PlotY returned), so
 // that appending up to them does not move the points it holds. Room only: what the graph shows
 // stays as it is.
