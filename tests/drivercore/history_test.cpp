@@ -173,6 +173,64 @@ TEST(History, RecordsCountedInReadAsZeroAndACopyHoldsItsOwn) {
   EXPECT_EQ(copy.record(1)[0], static_cast<char>(0xAB));
 }
 
+// Records of 20,000 bytes lie two to a piece of storage, so seven of them span four pieces:
+// growing never moves a record, and the copies out, the loads, the counts and a copy of the
+// history read the records across the pieces as one row.
+TEST(History, RecordsAcrossPiecesStayWhereTheyAreAndReadAsOneRow) {
+  constexpr std::size_t kBig = 20000;
+  dc::History h(kBig, 3);
+  h.setSideSize(2);
+  ASSERT_TRUE(h.start());
+  std::vector<char *> handed;
+  for (int i = 0; i < 7; ++i) {
+    char *r = h.append();
+    ASSERT_NE(r, nullptr) << i;
+    std::memset(r, 'a' + i, kBig);
+    std::memset(h.side(i), 'A' + i, 2);
+    handed.push_back(r);
+  }
+  ASSERT_EQ(h.capacity(), 9);
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(h.record(i), handed[static_cast<std::size_t>(i)]) << "record " << i << " moved";
+
+  std::vector<char> row(7 * kBig, 0);
+  EXPECT_EQ(h.copyOut(row.data()), 7 * kBig);
+  EXPECT_EQ(h.copyOut(row.data(), 100), 7 * kBig) << "never more than the count";
+  std::vector<char> five(7 * kBig, '-');
+  EXPECT_EQ(h.copyOut(five.data(), 5), 5 * kBig);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(row[static_cast<std::size_t>(i) * kBig], 'a' + i) << i;
+    EXPECT_EQ(row[static_cast<std::size_t>(i + 1) * kBig - 1], 'a' + i) << i;
+    EXPECT_EQ(five[static_cast<std::size_t>(i) * kBig], i < 5 ? 'a' + i : '-') << i;
+  }
+
+  dc::History copy = h;
+  std::memset(copy.record(3), 'z', kBig);
+  EXPECT_EQ(h.record(3)[kBig - 1], 'd');
+  EXPECT_EQ(copy.record(6)[0], 'g');
+  EXPECT_EQ(copy.side(5)[1], 'F');
+
+  // A load of five records across three pieces, then appends beyond it.
+  dc::History loaded(kBig, 3);
+  loaded.setSideSize(2);
+  ASSERT_TRUE(loaded.load(row.data(), 5 * kBig, 5));
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(loaded.record(i)[kBig / 2], 'a' + i) << i;
+    EXPECT_EQ(std::memcmp(loaded.side(i), "\0\0", 2), 0) << i;
+  }
+  char *fifth = loaded.record(4);
+  ASSERT_NE(loaded.append(), nullptr);
+  EXPECT_EQ(loaded.record(4), fifth);
+  EXPECT_EQ(loaded.record(5)[0], 0);
+
+  // Counted in again across pieces: zero.
+  h.setCount(1);
+  h.setCount(9);
+  for (int i = 1; i < 9; ++i)
+    EXPECT_EQ(h.record(i)[kBig - 1], 0) << i;
+  EXPECT_EQ(h.record(0)[0], 'a');
+}
+
 TEST(History, ACappedHistoryGrowsInBlocksOf100AndStopsAtItsCap) {
   dc::History h(kSize, 100, 5000);
   ASSERT_TRUE(h.start());

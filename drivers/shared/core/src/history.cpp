@@ -1,6 +1,7 @@
 // Sample histories that grow in blocks.
 #include "qxm/drivercore/history.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -18,53 +19,57 @@ std::uint64_t freshGeneration() {
 
 History::History(std::size_t recordSize, int growBy, int cap)
     : recordSize_(recordSize ? recordSize : 1), growBy_(growBy > 0 ? growBy : 1), cap_(cap > 0 ? cap : 0),
-      generation_(freshGeneration()) {}
-
-char *History::record(int i) {
-  return i >= 0 && i < count_ ? data_.data() + static_cast<std::size_t>(i) * recordSize_ : nullptr;
+      generation_(freshGeneration()) {
+  takeShift();
 }
 
-const char *History::record(int i) const {
-  return i >= 0 && i < count_ ? data_.data() + static_cast<std::size_t>(i) * recordSize_ : nullptr;
+void History::takeShift() {
+  // As many records a piece as fit some 64 KB, a power of two (one for larger records).
+  constexpr std::size_t kPieceTarget = std::size_t{64} << 10;
+  shift_ = 0;
+  while (shift_ < 20 && (recordSize_ << (shift_ + 1)) <= kPieceTarget)
+    ++shift_;
 }
 
-char *History::side(int i) {
-  return sideSize_ && i >= 0 && i < count_ ? side_.data() + static_cast<std::size_t>(i) * sideSize_ : nullptr;
-}
+char *History::record(int i) { return i >= 0 && i < count_ ? at(data_, recordSize_, i) : nullptr; }
 
-const char *History::side(int i) const {
-  return sideSize_ && i >= 0 && i < count_ ? side_.data() + static_cast<std::size_t>(i) * sideSize_ : nullptr;
-}
+const char *History::record(int i) const { return i >= 0 && i < count_ ? at(data_, recordSize_, i) : nullptr; }
 
-History::Bytes::Bytes(const Bytes &other) { *this = other; }
+char *History::side(int i) { return sideSize_ && i >= 0 && i < count_ ? at(side_, sideSize_, i) : nullptr; }
 
-History::Bytes &History::Bytes::operator=(const Bytes &other) {
+const char *History::side(int i) const { return sideSize_ && i >= 0 && i < count_ ? at(side_, sideSize_, i) : nullptr; }
+
+History::Pieces &History::Pieces::operator=(const Pieces &other) {
   if (this == &other)
     return *this;
-  std::unique_ptr<char[]> copy(other.size ? new char[other.size] : nullptr);
-  if (other.size)
-    std::memcpy(copy.get(), other.data(), other.size);
-  bytes = std::move(copy);
-  size = room = other.size;
+  std::vector<std::unique_ptr<char[]>> copy;
+  copy.reserve(other.pieces.size());
+  for (const auto &piece : other.pieces) {
+    std::unique_ptr<char[]> bytes(new char[other.pieceBytes]);
+    std::memcpy(bytes.get(), piece.get(), other.pieceBytes);
+    copy.push_back(std::move(bytes));
+  }
+  pieces = std::move(copy);
+  pieceBytes = other.pieceBytes;
   return *this;
 }
 
-bool History::Bytes::resize(std::size_t n, std::size_t hint) {
-  if (n > room || hint > room) {
-    std::size_t want = n > hint ? n : hint;
-    if (want < room * 2)
-      want = room * 2;
-    char *moved = new (std::nothrow) char[want];
-    if (!moved && want > n)
-      moved = new (std::nothrow) char[want = n];
-    if (!moved)
-      return false;
-    if (size)
-      std::memcpy(moved, bytes.get(), size < n ? size : n);
-    bytes.reset(moved);
-    room = want;
+bool History::Pieces::hold(std::size_t n, std::size_t bytes) {
+  const std::size_t before = pieces.size();
+  try {
+    while (pieces.size() < n) {
+      std::unique_ptr<char[]> piece(new (std::nothrow) char[bytes]);
+      if (!piece) {
+        pieces.resize(before);
+        return false;
+      }
+      pieces.push_back(std::move(piece));
+    }
+  } catch (const std::bad_alloc &) {
+    pieces.resize(before);
+    return false;
   }
-  size = n;
+  pieceBytes = bytes;
   return true;
 }
 
@@ -75,13 +80,14 @@ bool History::reserve(int records) {
   if (n > static_cast<std::size_t>(PTRDIFF_MAX) / recordSize_ ||
       (sideSize_ && n > static_cast<std::size_t>(PTRDIFF_MAX) / sideSize_))
     return false;
-  // The side entries first: when the records then cannot grow, the side entries go back to
-  // what they were (which never fails), so both always hold the same number of entries.
-  const std::size_t sideBefore = side_.size;
-  if (!side_.resize(n * sideSize_))
+  const std::size_t pieces = (n + (std::size_t{1} << shift_) - 1) >> shift_;
+  // The side entries first: when the records then cannot grow, the side pieces go back to
+  // what they were, so both always hold the same number of entries.
+  const std::size_t sideBefore = side_.pieces.size();
+  if (sideSize_ && !side_.hold(pieces, sideSize_ << shift_))
     return false;
-  if (!data_.resize(bytesOf(records))) {
-    side_.resize(sideBefore);
+  if (!data_.hold(pieces, recordSize_ << shift_)) {
+    side_.pieces.resize(sideBefore);
     return false;
   }
   capacity_ = records;
@@ -89,8 +95,8 @@ bool History::reserve(int records) {
 }
 
 void History::clear() {
-  data_ = Bytes();
-  side_ = Bytes();
+  data_ = Pieces();
+  side_ = Pieces();
   capacity_ = count_ = 0;
   generation_ = freshGeneration();
 }
@@ -118,10 +124,10 @@ char *History::append() {
       return nullptr;
     }
   }
-  char *r = data_.data() + static_cast<std::size_t>(count_) * recordSize_;
+  char *r = at(data_, recordSize_, count_);
   std::memset(r, 0, recordSize_);
   if (sideSize_)
-    std::memset(side_.data() + static_cast<std::size_t>(count_) * sideSize_, 0, sideSize_);
+    std::memset(at(side_, sideSize_, count_), 0, sideSize_);
   ++count_;
   return r;
 }
@@ -134,28 +140,32 @@ void History::setSideSize(std::size_t bytes) {
 void History::setRecordSize(std::size_t recordSize) {
   clear();
   recordSize_ = recordSize ? recordSize : 1;
+  takeShift();
 }
 
 void History::setCount(int n) {
   n = n < 0 ? 0 : (n > capacity_ ? capacity_ : n);
   // Records counted in here were never handed out (or were dropped): they read as zero, as
   // an appended record does.
-  if (n > count_) {
-    std::memset(data_.data() + bytesOf(count_), 0, bytesOf(n - count_));
+  for (int i = count_; i < n; ++i) {
+    std::memset(at(data_, recordSize_, i), 0, recordSize_);
     if (sideSize_)
-      std::memset(side_.data() + static_cast<std::size_t>(count_) * sideSize_, 0,
-                  static_cast<std::size_t>(n - count_) * sideSize_);
+      std::memset(at(side_, sideSize_, i), 0, sideSize_);
   }
   count_ = n;
   generation_ = freshGeneration();
 }
 
-std::size_t History::copyOut(char *buffer) const {
-  if (!buffer || count_ == 0)
+std::size_t History::copyOut(char *buffer, int n) const {
+  if (n < 0 || n > count_)
+    n = count_;
+  if (!buffer || n == 0)
     return 0;
-  const std::size_t bytes = bytesOf(count_);
-  std::memcpy(buffer, data_.data(), bytes);
-  return bytes;
+  // A piece's records lie back to back: one copy a piece.
+  const int perPiece = 1 << shift_;
+  for (int first = 0; first < n; first += perPiece)
+    std::memcpy(buffer + bytesOf(first), at(data_, recordSize_, first), bytesOf(std::min(perPiece, n - first)));
+  return bytesOf(n);
 }
 
 bool History::load(const char *buffer, std::size_t bufferBytes, int n) {
@@ -163,22 +173,22 @@ bool History::load(const char *buffer, std::size_t bufferBytes, int n) {
     return false;
   if (static_cast<std::size_t>(n) > bufferBytes / recordSize_)
     return false;
-  // Room for the records that will follow, beyond the room the history counts: a loaded
-  // history holds exactly its count, so otherwise the first append after a load would move
-  // every record to larger storage (a long recording's first tick paying for all of it). Half
-  // the count again and a block, within the cap; without that room the load goes on.
-  int room = n + n / 2 + growBy_;
-  if (cap_ > 0 && room > cap_)
-    room = cap_;
-  if (roomLimit_ >= 0 && room > roomLimit_)
-    room = roomLimit_ > n ? roomLimit_ : n;
-  Bytes fresh, freshSide;
-  if (!fresh.resize(bytesOf(n), bytesOf(room)) || !freshSide.resize(static_cast<std::size_t>(n) * sideSize_))
+  const auto piecesOf = [this](int records) {
+    return (static_cast<std::size_t>(records) + (std::size_t{1} << shift_) - 1) >> shift_;
+  };
+  // Records never move, so the appends after a load only add pieces: the load takes the
+  // pieces its records need.
+  Pieces fresh, freshSide;
+  if (!fresh.hold(piecesOf(n), recordSize_ << shift_) ||
+      (sideSize_ && !freshSide.hold(piecesOf(n), sideSize_ << shift_)))
     return false;
-  if (n)
-    std::memcpy(fresh.data(), buffer, bytesOf(n));
-  if (freshSide.size)
-    std::memset(freshSide.data(), 0, freshSide.size);
+  const int perPiece = 1 << shift_;
+  for (int first = 0; first < n; first += perPiece) {
+    const int records = std::min(perPiece, n - first);
+    std::memcpy(at(fresh, recordSize_, first), buffer + bytesOf(first), bytesOf(records));
+    if (sideSize_)
+      std::memset(at(freshSide, sideSize_, first), 0, static_cast<std::size_t>(records) * sideSize_);
+  }
   data_ = std::move(fresh);
   side_ = std::move(freshSide);
   capacity_ = count_ = n;

@@ -1,9 +1,8 @@
 #pragma once
 // A history of fixed-size sample records (a visualisation page's samples).
 //
-// The records lie back to back. The history grows by a block of records whenever it is
-// full, so a history loaded from the host (which holds exactly its count) grows on the next
-// append instead of overrunning; a cap (0: none) bounds the records it may hold. The count
+// The history grows by a block of records whenever it is full, so a history loaded from the host (which holds exactly
+// its count) grows on the next append instead of overrunning; a cap (0: none) bounds the records it may hold. The count
 // never exceeds the records held.
 //
 // The count the host announces before it sends samples is kept apart (announce) and becomes
@@ -11,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace qxm::drivercore {
 
@@ -70,9 +70,9 @@ public:
   // Sets the count within the records held (a larger n is cut to them; negative gives 0).
   void setCount(int n);
 
-  // Copies count × recordSize bytes into buffer (which holds at least bytesOf(count())).
-  // Returns the bytes copied; nothing for a null buffer.
-  std::size_t copyOut(char *buffer) const;
+  // Copies the first n records (all for n < 0, at most count) back to back into buffer (which
+  // holds at least bytesOf of them). Returns the bytes copied; nothing for a null buffer.
+  std::size_t copyOut(char *buffer, int n = -1) const;
   std::size_t bytesOf(int n) const { return n > 0 ? static_cast<std::size_t>(n) * recordSize_ : 0; }
   // Replaces the history by n records from buffer of bufferBytes bytes: exactly n records
   // held. Refused (false, nothing changed) for a null buffer, a negative n, a buffer shorter
@@ -87,30 +87,35 @@ public:
   bool loadAnnounced(const char *buffer, std::size_t bufferBytes);
 
 private:
-  // Bytes that stay where they lie while they fit the room held, and move to at least twice
-  // the room when they do not. Growing leaves the new bytes unwritten: append zero-fills each
-  // record as it hands it out, and a page grows its history every block of samples, so
-  // zero-filling the whole block as well was paid twice for every sample recorded.
-  struct Bytes {
-    Bytes() = default;
-    Bytes(const Bytes &other);
-    Bytes &operator=(const Bytes &other);
-    Bytes(Bytes &&) noexcept = default;
-    Bytes &operator=(Bytes &&) noexcept = default;
-    char *data() { return bytes.get(); }
-    const char *data() const { return bytes.get(); }
-    // Holds n bytes, in room for at least hint; false (nothing changed) without the memory.
-    bool resize(std::size_t n, std::size_t hint = 0);
-    std::unique_ptr<char[]> bytes;
-    std::size_t size = 0, room = 0;
+  // Storage in pieces of 2^shift entries that never move once made: a history grows by adding
+  // pieces, so a long recording is never copied into larger storage (a copy that wrote twice
+  // the recording into fresh memory, page by page, and held both meanwhile) and every record
+  // stays where it was handed out. A piece holds some 64 KB; its bytes are written only as
+  // records are handed out (append zero-fills each).
+  struct Pieces {
+    Pieces() = default;
+    Pieces(const Pieces &other) { *this = other; }
+    Pieces &operator=(const Pieces &other);
+    Pieces(Pieces &&) noexcept = default;
+    Pieces &operator=(Pieces &&) noexcept = default;
+    // At least n pieces of the given bytes each; false (nothing changed) without the memory.
+    bool hold(std::size_t n, std::size_t pieceBytes);
+    std::vector<std::unique_ptr<char[]>> pieces;
+    std::size_t pieceBytes = 0;
   };
+  char *at(const Pieces &p, std::size_t entryBytes, int i) const {
+    return p.pieces[static_cast<std::size_t>(i) >> shift_].get() +
+           (static_cast<std::size_t>(i) & ((std::size_t{1} << shift_) - 1)) * entryBytes;
+  }
+  void takeShift();
 
   bool reserve(int records);
   std::size_t recordSize_;
   int growBy_, cap_;
-  Bytes data_;
+  Pieces data_;
   std::size_t sideSize_ = 0;
-  Bytes side_;
+  Pieces side_;
+  unsigned shift_ = 0;
   int capacity_ = 0, count_ = 0, announced_ = -1, roomLimit_ = -1;
   std::uint64_t generation_;
   bool keepOnFailure_ = false;

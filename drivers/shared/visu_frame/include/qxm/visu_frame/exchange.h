@@ -98,7 +98,7 @@ public:
       n = std::min(n, static_cast<int>(d_.hostInfo->ParSets));
     if (n <= 0)
       return 0;
-    std::memcpy(buffer, h->record(0), h->bytesOf(n));
+    h->copyOut(buffer, n);
     return n;
   }
 
