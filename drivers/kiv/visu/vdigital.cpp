@@ -209,9 +209,29 @@ IoShownControls &shownControls() {
   return shown;
 }
 
+// The mask last applied to a panel, and the panel's content revision (the reading lamp left
+// out) when the page's last show ended.
+struct ContentSeen {
+  bool maskKnown = false, contentKnown = false;
+  int mask = 0;
+  std::uint64_t contentAfter = 0;
+};
+ContentSeen &contentSeen(int panel) {
+  static visu::PanelKeys<ContentSeen> keys;
+  ContentSeen *seen = keys.find(panel);
+  return seen ? *seen : keys.add(panel);
+}
+
 } // namespace
 
-void vdigitalVisibleControlMask(int panel, int mask) { shownControls().apply(panel, mask, maskedControls()); }
+void vdigitalVisibleControlMask(int panel, int mask) {
+  shownControls().apply(panel, mask, maskedControls());
+  if (panel > 0) {
+    ContentSeen &seen = contentSeen(panel);
+    seen.maskKnown = true;
+    seen.mask = mask;
+  }
+}
 
 void vdigitalVisibleControls(DeviceConfig *record) {
   if (record)
@@ -325,14 +345,24 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
     for (int s = 0; s < 4; ++s)
       typeString(panel, *f.name[s], record->p.ident.moduleType[s]);
     shownControls().note(panel, maskedControls());
+    contentSeen(panel).contentKnown = false;
     return;
   }
+  // Nothing but the reading lamp changed the panel since the last show ended (asked after the
+  // title, which may reach the host, and before the show's own writes): every masked control
+  // then holds the visibility the last mask gave it, with the revision noted for it.
+  ContentSeen &seen = contentSeen(panel);
+  std::uint64_t content = 0;
+  const bool untouched =
+      seen.contentKnown && GetPanelContentRevision(panel, &content) >= 0 && content == seen.contentAfter;
   const bool inRange = index >= 0 && index < count;
   SetCtrlAttribute(panel, VDIGITAL_SLIDE, ATTR_MAX_VALUE, count - 1);
   SetCtrlVal(panel, VDIGITAL_SLIDE, inRange ? index : count - 1);
   const KivDigitalSample *s = sampleAt(record, inRange ? index : count - 1);
   const int mask = vdigitalCalcVisibleMask(s->modules);
-  vdigitalVisibleControlMask(panel, mask);
+  // Applying the same mask to controls nobody changed would set none of them.
+  if (!(untouched && seen.maskKnown && seen.mask == mask))
+    vdigitalVisibleControlMask(panel, mask);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VDIGITAL_DATE, VDIGITAL_TIME, s->stamp, 1);
   for (int slot = 0; slot < 4; ++slot) {
     typeString(panel, *f.name[slot], s->modules[slot]);
@@ -371,6 +401,8 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
   RefreshGraph(panel, VDIGITAL_GRAPH);
   SetCtrlVal(panel, VDIGITAL_SIMU, s->simuBits ? 1 : 0);
   shownControls().note(panel, maskedControls());
+  // Noted after the last write of the show.
+  seen.contentKnown = GetPanelContentRevision(panel, &seen.contentAfter) >= 0;
 }
 
 // ---- simulation ----
