@@ -186,9 +186,29 @@ IoShownControls &shownControls() {
   return shown;
 }
 
+// The mask last applied to a panel, and the panel's content revision (the reading lamp left
+// out) when the page's last show ended.
+struct ContentSeen {
+  bool maskKnown = false, contentKnown = false;
+  int mask = 0;
+  std::uint64_t contentAfter = 0;
+};
+ContentSeen &contentSeen(int panel) {
+  static visu::PanelKeys<ContentSeen> keys;
+  ContentSeen *seen = keys.find(panel);
+  return seen ? *seen : keys.add(panel);
+}
+
 } // namespace
 
-void vanalogVisibleControlMask(int panel, int mask) { shownControls().apply(panel, mask, maskedControls()); }
+void vanalogVisibleControlMask(int panel, int mask) {
+  shownControls().apply(panel, mask, maskedControls());
+  if (panel > 0) {
+    ContentSeen &seen = contentSeen(panel);
+    seen.maskKnown = true;
+    seen.mask = mask;
+  }
+}
 
 void vanalogVisibleControls(DeviceConfig *record) {
   if (record)
@@ -321,6 +341,13 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
   if (panel <= 0)
     return;
   vanalogUpdateTitle(record);
+  // Nothing but the reading lamp changed the panel since the last show ended (asked after the
+  // title, which may reach the host, and before the show's own writes): every masked control
+  // then holds the visibility the last mask gave it, with the revision noted for it.
+  ContentSeen &seen = contentSeen(panel);
+  std::uint64_t content = 0;
+  const bool untouched =
+      seen.contentKnown && GetPanelContentRevision(panel, &content) >= 0 && content == seen.contentAfter;
   // Bit 3 marks a bipolar module only where an analog module sits (a digital byte has it too).
   bool bipolar = false;
   for (std::uint8_t m : record->p.ident.moduleType)
@@ -345,6 +372,7 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
     for (int s = 0; s < 4; ++s)
       typeText(*f.type[s], record->p.ident.moduleType[s]);
     shownControls().note(panel, maskedControls());
+    seen.contentKnown = false;
     return;
   }
   const bool inRange = index >= 0 && index < count;
@@ -352,7 +380,9 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
   SetCtrlVal(panel, VANALOG_SLIDE, inRange ? index : count - 1);
   const KivAnalogSample *s = sampleAt(record, inRange ? index : count - 1);
   const int mask = vanalogCalcVisibleMask(s->modules);
-  vanalogVisibleControlMask(panel, mask);
+  // Applying the same mask to controls nobody changed would set none of them.
+  if (!(untouched && seen.maskKnown && seen.mask == mask))
+    vanalogVisibleControlMask(panel, mask);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VANALOG_DATE, VANALOG_TIME, s->stamp, 1);
   const int mode = displayMode(panel);
   const int selected = record->visu.analogInputControl;
@@ -396,6 +426,8 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
     SetCtrlVal(panel, *f.out[n], (s->simuBits & vsimumodeBitPos(n / 2, n % 2)) ? 1 : 0);
   SetCtrlVal(panel, VANALOG_SIMU, s->simuBits ? 1 : 0);
   shownControls().note(panel, maskedControls());
+  // Noted after the last write of the show.
+  seen.contentKnown = GetPanelContentRevision(panel, &seen.contentAfter) >= 0;
 }
 
 // ---- simulation ----
