@@ -3,6 +3,7 @@
 // shown once for the last sample.
 #include "../kiv_core/fixture.h"
 #include "io_words.h"
+#include "shown_run.h"
 
 #include <qxm/framework/exports.h>
 #include <qxm/kiv/pages/clogic.h>
@@ -193,6 +194,76 @@ TEST_P(Shown, AfterARunOfReadingsThePageLooksAsOneBuiltAfreshForTheLastSample) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, Shown, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row> &i) { return std::string(i.param.name); });
+
+// Other code flips lamps and outputs of the digital page (and the relays) or writes a slot's
+// name: each reading, even one of the same words, leaves the panel as one built afresh for its
+// sample; so does one that fits a slot again whose lamps other code flipped while it was empty.
+void digitalFlipValues(int panel, int firstSlot, int slots) {
+  const kv::VdigitalFamilies &f = kv::vdigitalFamilies();
+  const auto flip = [panel](int control) {
+    int v = 0;
+    GetCtrlVal(panel, control, &v);
+    SetCtrlVal(panel, control, v ? 0 : 1);
+  };
+  for (int s = firstSlot; s < firstSlot + slots; ++s)
+    for (int c = 0; c < 3; ++c) {
+      flip(*f.led[s][c]);
+      flip(*f.out[s][c]);
+    }
+}
+
+using DigitalValues = IoWordsTest<int>;
+
+TEST_F(DigitalValues, EveryReadingLooksAsAfreshWhateverOtherCodeWroteBetween) {
+  device().fullProfile(5);
+  kv::DeviceConfig *r = &addDevice(kAddr);
+  constexpr int kPage = 8;
+  const auto panel = [&] { return kv::visuPanelOf(r, kPage); };
+  const Fitting fitted{kDin, kDout, kDin, kDout}, third{kDin, kDout, kNone, kDout};
+  std::memcpy(r->p.ident.moduleType, fitted.data(), 4);
+  gInputs = 0x0A5F;
+  gCoils = 0x3333;
+  kv::visuDisplayPanel(r, kPage);
+  ui.commit(panel(), kv::VDIGITAL_ID_START);
+  const struct {
+    const char *change;
+    Fitting fitting;
+    std::function<void()> between;
+  } steps[] = {
+      {"the same words again", fitted, nullptr},
+      {"lamps, outputs and relays written by other code", fitted,
+       [&] {
+         digitalFlipValues(panel(), 0, 4);
+         for (int k = 0; k < 2; ++k) {
+           SetCtrlVal(panel(), *kv::vdigitalFamilies().rel[k],
+                      1 - qxm::test::value(panel(), *kv::vdigitalFamilies().rel[k]));
+           SetCtrlVal(panel(), *kv::vdigitalFamilies().relOut[k], 1);
+         }
+       }},
+      {"the same words once more", fitted, nullptr},
+      {"the third slot empty, its lamps flipped by other code", third, [&] { digitalFlipValues(panel(), 2, 1); }},
+      {"its name written by other code", third, [&] { SetCtrlVal(panel(), *kv::vdigitalFamilies().name[2], "x"); }},
+      {"the third slot fitted again", fitted, nullptr},
+  };
+  // Which controls show, and what the visible ones hold (the reading's lamp and the start and
+  // stop buttons aside, which show the page running).
+  const auto look = [](int p) {
+    return qxmtest::shownControls(p) + "\n" + qxmtest::pagesSnapshot({p}, [](int q, int c) {
+             return c == kv::VDIGITAL_LED || c == kv::VDIGITAL_START || c == kv::VDIGITAL_STOP ||
+                    qxm::test::visible(q, c) == 0;
+           });
+  };
+  for (const auto &step : steps) {
+    SCOPED_TRACE(step.change);
+    std::memcpy(r->p.ident.moduleType, step.fitting.data(), 4);
+    if (step.between)
+      step.between();
+    kv::visuControlCallback(kPage, panel(), kv::VDIGITAL_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+    const std::string late = look(panel());
+    EXPECT_EQ(late, lookAfresh(
+                        r, kPage, [&](int) { kv::vdigitalVisuToPanel(r, -1); }, look));
+  }
+}
 
 } // namespace
 } // namespace kivtest
