@@ -3,6 +3,7 @@
 // shown once for the last sample.
 #include "../kiv_core/fixture.h"
 #include "io_words.h"
+#include "shown_run.h"
 
 #include <qxm/framework/exports.h>
 #include <qxm/kiv/pages/clogic.h>
@@ -23,6 +24,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace kivtest {
@@ -193,6 +195,109 @@ TEST_P(Shown, AfterARunOfReadingsThePageLooksAsOneBuiltAfreshForTheLastSample) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, Shown, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row> &i) { return std::string(i.param.name); });
+
+// Other code flips lamps and outputs of the digital page (and the relays) or writes a slot's
+// name: each reading, even one of the same words, leaves the panel as one built afresh for its
+// sample; so does one that fits a slot again whose lamps other code flipped while it was empty.
+void digitalFlipValues(int panel, int firstSlot, int slots) {
+  const kv::VdigitalFamilies &f = kv::vdigitalFamilies();
+  const auto flip = [panel](int control) {
+    int v = 0;
+    GetCtrlVal(panel, control, &v);
+    SetCtrlVal(panel, control, v ? 0 : 1);
+  };
+  for (int s = firstSlot; s < firstSlot + slots; ++s)
+    for (int c = 0; c < 3; ++c) {
+      flip(*f.led[s][c]);
+      flip(*f.out[s][c]);
+    }
+}
+
+// A reading of the page after other code changed its panel (between: null for nothing).
+struct ValuesStep {
+  const char *change;
+  Fitting fitting;
+  std::function<void(int panel)> between;
+};
+
+// Each reading, the fitting of its step taken and other code's changes made first, leaves the
+// panel as one built afresh for its sample: which controls show, and what the visible ones hold
+// (the reading's lamp and the start and stop buttons aside, which show the page running).
+class IoValues : public IoWordsTest<int> {
+protected:
+  void run(int page, int start, int timer, std::span<const ValuesStep> steps) {
+    device().fullProfile(5);
+    device().reg(1) = 0x4241; // slot 1 a unipolar 20 mA output
+    kv::DeviceConfig *r = &addDevice(kAddr);
+    const auto panel = [&] { return kv::visuPanelOf(r, page); };
+    std::memcpy(r->p.ident.moduleType, steps.front().fitting.data(), 4);
+    gInputs = 0x0A5F;
+    gCoils = 0x3333;
+    kv::visuDisplayPanel(r, page);
+    ui.commit(panel(), start);
+    const kv::KivPageFunctions &fn = *kv::visuFunctions(page);
+    const auto look = [&fn](int p) {
+      return qxmtest::shownControls(p) + "\n" + qxmtest::pagesSnapshot({p}, [&fn](int q, int c) {
+               return c == fn.ctl.led || c == fn.ctl.start || c == fn.ctl.stop || qxm::test::visible(q, c) == 0;
+             });
+    };
+    for (const ValuesStep &step : steps) {
+      SCOPED_TRACE(step.change);
+      std::memcpy(r->p.ident.moduleType, step.fitting.data(), 4);
+      if (step.between)
+        step.between(panel());
+      kv::visuControlCallback(page, panel(), timer, EVENT_TIMER_TICK, nullptr, 0, 0);
+      const std::string late = look(panel());
+      EXPECT_EQ(late, lookAfresh(
+                          r, page, [&](int) { fn.visuToPanel(r, -1); }, look));
+    }
+  }
+};
+
+TEST_F(IoValues, EveryDigitalReadingLooksAsAfreshWhateverOtherCodeWroteBetween) {
+  const Fitting fitted{kDin, kDout, kDin, kDout}, third{kDin, kDout, kNone, kDout};
+  const kv::VdigitalFamilies &f = kv::vdigitalFamilies();
+  const ValuesStep steps[] = {
+      {"the same words again", fitted, nullptr},
+      {"lamps, outputs and relays written by other code", fitted,
+       [&](int panel) {
+         digitalFlipValues(panel, 0, 4);
+         for (int k = 0; k < 2; ++k) {
+           SetCtrlVal(panel, *f.rel[k], 1 - qxm::test::value(panel, *f.rel[k]));
+           SetCtrlVal(panel, *f.relOut[k], 1);
+         }
+       }},
+      {"the same words once more", fitted, nullptr},
+      {"the third slot empty, its lamps flipped by other code", third,
+       [&](int panel) { digitalFlipValues(panel, 2, 1); }},
+      {"its name written by other code", third, [&](int panel) { SetCtrlVal(panel, *f.name[2], "x"); }},
+      {"the third slot fitted again", fitted, nullptr},
+  };
+  run(8, kv::VDIGITAL_ID_START, kv::VDIGITAL_ID_TIMER, steps);
+}
+
+TEST_F(IoValues, EveryAnalogReadingLooksAsAfreshWhateverOtherCodeWroteBetween) {
+  const Fitting fitted{kAnOut, kAnIn, kAnIn, kAnOut}, third{kAnOut, kAnIn, kNone, kAnOut};
+  const kv::VanalogFamilies &f = kv::vanalogFamilies();
+  const ValuesStep steps[] = {
+      {"the same words again", fitted, nullptr},
+      {"values, units, backgrounds and outputs written by other code", fitted,
+       [&](int panel) {
+         for (int n = 0; n < 8; ++n) {
+           SetCtrlVal(panel, *f.value[n], 12.5);
+           SetCtrlVal(panel, *f.unit[n], "x");
+           SetCtrlAttribute(panel, *f.value[n], ATTR_TEXT_BGCOLOR, 0x123456);
+           SetCtrlVal(panel, *f.out[n], 1);
+         }
+         SetCtrlVal(panel, kv::VANALOG_SIMU, 1);
+       }},
+      {"the same words once more", fitted, nullptr},
+      {"the third slot empty, its type written by other code", third,
+       [&](int panel) { SetCtrlVal(panel, *f.type[2], "y"); }},
+      {"the third slot fitted again", fitted, nullptr},
+  };
+  run(7, kv::VANALOG_ID_START, kv::VANALOG_ID_TIMER, steps);
+}
 
 } // namespace
 } // namespace kivtest

@@ -171,6 +171,13 @@ TEST_F(KivMeanShown, AReadingTakesTheBoxesAsTheyStand) {
   SetCtrlVal(panel(), kv::VMEAN_RESMAX3, 0);
   tick();
   EXPECT_EQ(newestBits(), std::uint64_t{1} << (24 + 11));
+  // An older sample on show sets the boxes to its bits (none): the next reading takes those.
+  kv::vmeanVisuToPanel(r, 0);
+  tick();
+  EXPECT_EQ(newestBits(), 0u);
+  SetCtrlVal(panel(), kv::VMEAN_RESMIN12, 1);
+  tick();
+  EXPECT_EQ(newestBits(), std::uint64_t{1} << (24 + 11));
   // Group 2's boxes: the same boxes stand for its bits.
   SetCtrlVal(panel(), kv::VMEAN_SOURCE, 1);
   tick();

@@ -116,6 +116,10 @@ TEST_F(KivMetersReading, TakesTheBoxesAsTheyStand) {
   tick();
   EXPECT_EQ(newest().setMask, 0u);
   EXPECT_EQ(newest().resetMask, 1u << 6);
+  // The first sample on show sets the boxes to its marks (none): the next reading takes those.
+  kv::vmetersVisuToPanel(r, 0);
+  tick();
+  EXPECT_EQ(newest().resetMask, 0u);
 }
 
 // An I/O meter's unit follows the parameters at the time of the reading: another unit of a

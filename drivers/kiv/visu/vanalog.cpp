@@ -32,10 +32,13 @@
 #include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace qxm::kiv {
@@ -186,9 +189,55 @@ IoShownControls &shownControls() {
   return shown;
 }
 
+// The mask last applied to a panel, and the panel's content revision (the reading lamp left
+// out) when the page's last show ended.
+struct ContentSeen {
+  bool maskKnown = false, contentKnown = false;
+  int mask = 0;
+  std::uint64_t contentAfter = 0;
+  // What the shows since the panel was last touched gave the slots' types, the channels'
+  // units, values (as bits), backgrounds and outputs and the simulation switch (known: the
+  // control took it): those controls still hold it.
+  template <class Value> struct Given {
+    bool known = false;
+    Value value{};
+  };
+  std::array<Given<std::string>, 4> type;
+  std::array<Given<std::string>, 8> unit;
+  std::array<Given<std::uint64_t>, 8> value;
+  std::array<Given<int>, 8> background, out;
+  Given<int> simu;
+  // Anyone may have changed the controls since, and a control a show does not write (the
+  // value the user types into) is not known to hold what it was given.
+  void forgetGiven() {
+    for (auto &g : type)
+      g.known = false;
+    for (auto &g : unit)
+      g.known = false;
+    for (auto &g : value)
+      g.known = false;
+    for (auto *family : {&background, &out})
+      for (auto &g : *family)
+        g.known = false;
+    simu.known = false;
+  }
+};
+ContentSeen &contentSeen(int panel) {
+  static visu::PanelKeys<ContentSeen> keys;
+  ContentSeen *seen = keys.find(panel);
+  return seen ? *seen : keys.add(panel);
+}
+
 } // namespace
 
-void vanalogVisibleControlMask(int panel, int mask) { shownControls().apply(panel, mask, maskedControls()); }
+void vanalogVisibleControlMask(int panel, int mask) {
+  shownControls().apply(panel, mask, maskedControls());
+  if (panel > 0) {
+    ContentSeen &seen = contentSeen(panel);
+    seen.maskKnown = true;
+    seen.mask = mask;
+  }
+}
 
 void vanalogVisibleControls(DeviceConfig *record) {
   if (record)
@@ -321,6 +370,15 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
   if (panel <= 0)
     return;
   vanalogUpdateTitle(record);
+  // Nothing but the reading lamp changed the panel since the last show ended (asked after the
+  // title, which may reach the host, and before the show's own writes): every masked control
+  // then holds the visibility the last mask gave it, with the revision noted for it.
+  ContentSeen &seen = contentSeen(panel);
+  std::uint64_t content = 0;
+  const bool untouched =
+      seen.contentKnown && GetPanelContentRevision(panel, &content) >= 0 && content == seen.contentAfter;
+  if (!untouched)
+    seen.forgetGiven();
   // Bit 3 marks a bipolar module only where an analog module sits (a digital byte has it too).
   bool bipolar = false;
   for (std::uint8_t m : record->p.ident.moduleType)
@@ -345,6 +403,7 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
     for (int s = 0; s < 4; ++s)
       typeText(*f.type[s], record->p.ident.moduleType[s]);
     shownControls().note(panel, maskedControls());
+    seen.contentKnown = false;
     return;
   }
   const bool inRange = index >= 0 && index < count;
@@ -352,28 +411,64 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
   SetCtrlVal(panel, VANALOG_SLIDE, inRange ? index : count - 1);
   const KivAnalogSample *s = sampleAt(record, inRange ? index : count - 1);
   const int mask = vanalogCalcVisibleMask(s->modules);
-  vanalogVisibleControlMask(panel, mask);
+  // Applying the same mask to controls nobody changed would set none of them.
+  bool noteAgain = !(untouched && seen.maskKnown && seen.mask == mask);
+  if (noteAgain)
+    vanalogVisibleControlMask(panel, mask);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VANALOG_DATE, VANALOG_TIME, s->stamp, 1);
   const int mode = displayMode(panel);
   const int selected = record->visu.analogInputControl;
+  // A control given the value by a show since the panel was last touched holds it: only what
+  // changed is written (and then the masked controls' revisions noted again). A touched panel
+  // forgot every value given above, so every control is written, as anyone may have changed it.
+  const auto fresh = [&noteAgain](auto &given, const auto &value) {
+    if (given.known && given.value == value)
+      return false;
+    given.value = value;
+    noteAgain = true;
+    return true;
+  };
   for (int slot = 0; slot < 4; ++slot) {
-    typeText(*f.type[slot], s->modules[slot]);
+    const auto k = static_cast<std::size_t>(slot);
+    const int kind = kindOf(s->modules[slot]);
+    if (kind != KIV_MOD_ANIN && kind != KIV_MOD_ANOUT) {
+      if (fresh(seen.type[k], std::string(" ")))
+        seen.type[k].known = SetCtrlVal(panel, *f.type[slot], " ") >= 0;
+    } else if (char text[fw::kLanguageTextSize] = {};
+               fw::cviGetLanguageString(kind == KIV_MOD_ANIN ? LW(212) : LW(213), text, -1, 0) &&
+               fresh(seen.type[k], std::string(text))) {
+      seen.type[k].known = SetCtrlVal(panel, *f.type[slot], text) >= 0;
+    }
     for (int n = 2 * slot; n < 2 * slot + 2; ++n) {
-      if (mode == 0)
-        SetCtrlVal(panel, *f.unit[n], visuUnitText(s->unit[n]).c_str());
-      else
-        visu::vanalogGetIoUnit(panel, *f.unit[n], s->modules[slot]);
+      const auto c = static_cast<std::size_t>(n);
+      if (mode == 0) {
+        const std::string unit = visuUnitText(s->unit[n]);
+        if (fresh(seen.unit[c], unit))
+          seen.unit[c].known = SetCtrlVal(panel, *f.unit[n], unit.c_str()) >= 0;
+      } else {
+        // The text the module's unit is written with.
+        const char *unit = devinfo::ioModuleUnit(s->modules[slot]);
+        if (fresh(seen.unit[c], std::string(*unit ? unit : " "))) {
+          visu::vanalogGetIoUnit(panel, *f.unit[n], s->modules[slot]);
+          seen.unit[c].known = true;
+        }
+      }
       const int control = *f.value[n];
       // The control the user is typing into keeps what was typed.
-      SetCtrlAttribute(panel, control, ATTR_TEXT_BGCOLOR, control == selected ? 0xCCFF00 : 0xFFFFFF);
-      if (control == selected)
+      const int background = control == selected ? 0xCCFF00 : 0xFFFFFF;
+      if (fresh(seen.background[c], background))
+        seen.background[c].known = SetCtrlAttribute(panel, control, ATTR_TEXT_BGCOLOR, background) >= 0;
+      if (control == selected) {
+        seen.value[c].known = false;
         continue;
+      }
       double v = s->signal[n];
       if (mode == 0) {
         const float factor = fw::unitGetFactor(s->unit[n]);
         v = factor != 0.0f ? s->quantity[n] / factor : 0.0;
       }
-      SetCtrlVal(panel, control, v);
+      if (fresh(seen.value[c], std::bit_cast<std::uint64_t>(v)))
+        seen.value[c].known = SetCtrlVal(panel, control, v) >= 0;
     }
   }
   // The x axis counts seconds from the first sample.
@@ -392,10 +487,19 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
   }
   visu::drawTraces(panel, VANALOG_GRAPH, *h, traces, [h](int n, int j) { return traceLevel(*h, n, j); });
   RefreshGraph(panel, VANALOG_GRAPH);
-  for (int n = 0; n < 8; ++n)
-    SetCtrlVal(panel, *f.out[n], (s->simuBits & vsimumodeBitPos(n / 2, n % 2)) ? 1 : 0);
-  SetCtrlVal(panel, VANALOG_SIMU, s->simuBits ? 1 : 0);
-  shownControls().note(panel, maskedControls());
+  for (int n = 0; n < 8; ++n) {
+    const auto c = static_cast<std::size_t>(n);
+    const int on = (s->simuBits & vsimumodeBitPos(n / 2, n % 2)) ? 1 : 0;
+    if (fresh(seen.out[c], on))
+      seen.out[c].known = SetCtrlVal(panel, *f.out[n], on) >= 0;
+  }
+  if (const int on = s->simuBits ? 1 : 0; fresh(seen.simu, on))
+    seen.simu.known = SetCtrlVal(panel, VANALOG_SIMU, on) >= 0;
+  // Nothing set since the last note leaves every revision it noted as it is.
+  if (noteAgain)
+    shownControls().note(panel, maskedControls());
+  // Noted after the last write of the show.
+  seen.contentKnown = GetPanelContentRevision(panel, &seen.contentAfter) >= 0;
 }
 
 // ---- simulation ----

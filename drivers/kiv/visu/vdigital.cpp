@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace qxm::kiv {
@@ -87,16 +88,22 @@ bool outputOf(int control, int *n, int *group, int *channel) {
   return false;
 }
 
-void typeString(int panel, int control, std::uint8_t module) {
+// The text a slot's name shows for its module; false where the host has no text for it (the
+// name then keeps what it shows).
+bool typeText(std::uint8_t module, char (&text)[fw::kLanguageTextSize]) {
   int word = 0;
   switch (kindOf(module)) {
   case KIV_MOD_DIN: word = LW(212); break;
   case KIV_MOD_DOUT: word = LW(213); break;
   case KIV_MOD_HVIN: word = LW(1911); break;
-  default: SetCtrlVal(panel, control, " "); return;
+  default: std::strcpy(text, " "); return true;
   }
+  text[0] = '\0';
+  return fw::cviGetLanguageString(word, text, -1, 0) != 0;
+}
+void typeString(int panel, int control, std::uint8_t module) {
   char text[fw::kLanguageTextSize] = {};
-  if (fw::cviGetLanguageString(word, text, -1, 0))
+  if (typeText(module, text))
     SetCtrlVal(panel, control, text);
 }
 
@@ -209,9 +216,52 @@ IoShownControls &shownControls() {
   return shown;
 }
 
+// The mask last applied to a panel, and the panel's content revision (the reading lamp left
+// out) when the page's last show ended.
+struct ContentSeen {
+  bool maskKnown = false, contentKnown = false;
+  int mask = 0;
+  std::uint64_t contentAfter = 0;
+  // What the last shows gave the names, lamps, outputs, relays and the simulation switch
+  // (known: the control took it), which an untouched panel's controls still hold.
+  struct Given {
+    bool known = false;
+    int value = 0;
+  };
+  std::array<std::string, 4> name;
+  std::array<bool, 4> nameKnown{};
+  std::array<Given, 12> led{}, out{};
+  std::array<Given, 2> rel{}, relOut{};
+  Given simu;
+  // Forgets every value given: anyone may have changed the controls since, and a control a
+  // show does not write (a lamp of an empty slot) is not known to hold it.
+  void forgetGiven() {
+    nameKnown.fill(false);
+    for (auto *family : {&led, &out})
+      for (Given &g : *family)
+        g.known = false;
+    for (auto *family : {&rel, &relOut})
+      for (Given &g : *family)
+        g.known = false;
+    simu.known = false;
+  }
+};
+ContentSeen &contentSeen(int panel) {
+  static visu::PanelKeys<ContentSeen> keys;
+  ContentSeen *seen = keys.find(panel);
+  return seen ? *seen : keys.add(panel);
+}
+
 } // namespace
 
-void vdigitalVisibleControlMask(int panel, int mask) { shownControls().apply(panel, mask, maskedControls()); }
+void vdigitalVisibleControlMask(int panel, int mask) {
+  shownControls().apply(panel, mask, maskedControls());
+  if (panel > 0) {
+    ContentSeen &seen = contentSeen(panel);
+    seen.maskKnown = true;
+    seen.mask = mask;
+  }
+}
 
 void vdigitalVisibleControls(DeviceConfig *record) {
   if (record)
@@ -325,30 +375,61 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
     for (int s = 0; s < 4; ++s)
       typeString(panel, *f.name[s], record->p.ident.moduleType[s]);
     shownControls().note(panel, maskedControls());
+    contentSeen(panel).contentKnown = false;
     return;
   }
+  // Nothing but the reading lamp changed the panel since the last show ended (asked after the
+  // title, which may reach the host, and before the show's own writes): every masked control
+  // then holds the visibility the last mask gave it, with the revision noted for it.
+  ContentSeen &seen = contentSeen(panel);
+  std::uint64_t content = 0;
+  const bool untouched =
+      seen.contentKnown && GetPanelContentRevision(panel, &content) >= 0 && content == seen.contentAfter;
+  if (!untouched)
+    seen.forgetGiven();
   const bool inRange = index >= 0 && index < count;
   SetCtrlAttribute(panel, VDIGITAL_SLIDE, ATTR_MAX_VALUE, count - 1);
   SetCtrlVal(panel, VDIGITAL_SLIDE, inRange ? index : count - 1);
   const KivDigitalSample *s = sampleAt(record, inRange ? index : count - 1);
   const int mask = vdigitalCalcVisibleMask(s->modules);
-  vdigitalVisibleControlMask(panel, mask);
+  // Applying the same mask to controls nobody changed would set none of them.
+  bool noteAgain = !(untouched && seen.maskKnown && seen.mask == mask);
+  if (noteAgain)
+    vdigitalVisibleControlMask(panel, mask);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VDIGITAL_DATE, VDIGITAL_TIME, s->stamp, 1);
+  // A control given the value by a show since the panel was last touched holds it: only what
+  // changed is written (and then the masked controls' revisions noted again). A touched panel
+  // forgot every value given above, so every control is written, as anyone may have changed it.
+  const auto give = [&](ContentSeen::Given &given, int control, int value) {
+    if (given.known && given.value == value)
+      return;
+    given.known = SetCtrlVal(panel, control, value) >= 0;
+    given.value = value;
+    noteAgain = true;
+  };
   for (int slot = 0; slot < 4; ++slot) {
-    typeString(panel, *f.name[slot], s->modules[slot]);
+    const auto n = static_cast<std::size_t>(slot);
+    char text[fw::kLanguageTextSize] = {};
+    if (typeText(s->modules[slot], text) && !(seen.nameKnown[n] && seen.name[n] == text)) {
+      seen.nameKnown[n] = SetCtrlVal(panel, *f.name[slot], text) >= 0;
+      seen.name[n] = text;
+      noteAgain = true;
+    }
     const int kind = kindOf(s->modules[slot]);
     for (int c = 0; c < 3; ++c) {
       const int i = 3 * slot + c;
+      const auto k = static_cast<std::size_t>(i);
       if (kind == KIV_MOD_DIN || kind == KIV_MOD_HVIN)
-        SetCtrlVal(panel, *f.led[slot][c], s->input[i]);
+        give(seen.led[k], *f.led[slot][c], s->input[i]);
       else if (kind == KIV_MOD_DOUT)
-        SetCtrlVal(panel, *f.led[slot][c], s->output[2 + i]);
-      vdigitalSetSimuOut(panel, *f.out[slot][c], s->simuBits, slot, c);
+        give(seen.led[k], *f.led[slot][c], s->output[2 + i]);
+      give(seen.out[k], *f.out[slot][c], (s->simuBits & vsimumodeBitPos(slot, c)) ? 1 : 0);
     }
   }
   for (int r = 0; r < 2; ++r) {
-    SetCtrlVal(panel, *f.rel[r], s->output[r]);
-    vdigitalSetSimuOut(panel, *f.relOut[r], s->simuBits, kRelayGroup, r);
+    const auto k = static_cast<std::size_t>(r);
+    give(seen.rel[k], *f.rel[r], s->output[r]);
+    give(seen.relOut[k], *f.relOut[r], (s->simuBits & vsimumodeBitPos(kRelayGroup, r)) ? 1 : 0);
   }
   // The x axis counts seconds from the first sample.
   const double gain = iopageTimeGain(*h);
@@ -369,8 +450,12 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
   visu::drawTraces(panel, VDIGITAL_GRAPH, *h, traces,
                    [&](int p, int j) { return traceLevel(*h, p, kinds[static_cast<std::size_t>(p)], j); });
   RefreshGraph(panel, VDIGITAL_GRAPH);
-  SetCtrlVal(panel, VDIGITAL_SIMU, s->simuBits ? 1 : 0);
-  shownControls().note(panel, maskedControls());
+  give(seen.simu, VDIGITAL_SIMU, s->simuBits ? 1 : 0);
+  // Nothing set since the last note leaves every revision it noted as it is.
+  if (noteAgain)
+    shownControls().note(panel, maskedControls());
+  // Noted after the last write of the show.
+  seen.contentKnown = GetPanelContentRevision(panel, &seen.contentAfter) >= 0;
 }
 
 // ---- simulation ----

@@ -98,6 +98,11 @@ int maxBit(int group, int n) { return 12 * group + n; }
 int minBit(int group, int n) { return 24 + 12 * group + n; }
 
 void show(DeviceConfig *record, int index, bool resetBoxesHold);
+// Reads the reset boxes into the sample; untouched: nothing changed the panel since the last
+// show, so each box known holds what it held then.
+void readResetBoxes(int panel, KivMeanSample *sample, bool untouched);
+// Whether nothing but the reading lamp has reached the panel since the page's last show ended.
+bool untouchedSinceShow(int panel);
 
 int appendSample(DeviceConfig *r, const char *image) {
   char *sample = nullptr;
@@ -106,8 +111,10 @@ int appendSample(DeviceConfig *r, const char *image) {
     return rc;
   vmeanCalcUnusedValues(r);
   const int panel = panelOf(r);
+  // Nothing but the reading lamp has reached the panel since the last show when its content
+  // revision stands where that show left it.
   if (panel > 0)
-    vmeanGetResetValues(panel, reinterpret_cast<KivMeanSample *>(sample));
+    readResetBoxes(panel, reinterpret_cast<KivMeanSample *>(sample), untouchedSinceShow(panel));
   // The newest sample's reset bits were read from the boxes just now: they hold them.
   show(r, -1, panel > 0);
   return 0;
@@ -321,7 +328,16 @@ struct MeanShown {
   // The reset boxes as last read or seen: maxima 0-11, minima 12-23.
   bool box[2 * kMeanRows] = {};
   std::uint64_t boxRevision[2 * kMeanRows] = {};
+  // The panel's content revision (the reading lamp left out) when the last show ended, and
+  // whether the show under way found it there: nothing but the lamp changed the panel since,
+  // so every control holds what the page left in it, with the revision kept for it.
+  bool contentKnown = false, untouched = false;
+  std::uint64_t contentAfter = 0;
   MeanShown() { std::fill(std::begin(boxRevision), std::end(boxRevision), kUnknown); }
+  bool contentUnmoved(int panel) const {
+    std::uint64_t now = 0;
+    return contentKnown && GetPanelContentRevision(panel, &now) >= 0 && now == contentAfter;
+  }
 };
 visu::PanelKeys<MeanShown> gShown;
 
@@ -334,9 +350,13 @@ std::uint64_t revisionOf(int panel, int control) {
   std::uint64_t r = 0;
   return GetCtrlRevision(panel, control, &r) >= 0 ? r : kUnknown;
 }
-bool unchangedSince(int panel, int control, std::uint64_t revision) {
-  return revision != kUnknown && revisionOf(panel, control) == revision;
+// A control unchanged since the page gave it something (its revision then kept); in a show or
+// reading that found the panel untouched since the last show it holds it without a question.
+bool unchangedSince(const MeanShown &m, int panel, int control, std::uint64_t revision) {
+  return revision != kUnknown && (m.untouched || revisionOf(panel, control) == revision);
 }
+
+bool untouchedSinceShow(int panel) { return shownOf(panel).contentUnmoved(panel); }
 
 std::uint32_t bitsOf(float f) { return std::bit_cast<std::uint32_t>(f); }
 
@@ -346,13 +366,18 @@ void show(DeviceConfig *record, int index, bool resetBoxesHold) {
   const int panel = panelOf(record);
   if (!record || panel <= 0)
     return;
-  if (!visuPanelKeptThrough(panel, [&] { vmeanUpdateTitle(record); }))
+  const bool kept = visuPanelKeptThrough(panel, [&] { vmeanUpdateTitle(record); });
+  if (!kept)
     resetBoxesHold = false;
   drivercore::History *h = history(record);
   const int count = h ? h->count() : 0;
   // An empty history shows nothing: the panel keeps what it shows.
   if (count <= 0)
     return;
+  MeanShown &m = shownOf(panel);
+  // Asked after the title (which may reach the host) and before the show's own writes, which
+  // move the content revision themselves.
+  m.untouched = kept && m.contentUnmoved(panel);
   const int shown = index >= 0 && index < count ? index : count - 1;
   SetCtrlAttribute(panel, VMEAN_SLIDE, ATTR_MAX_VALUE, count - 1);
   SetCtrlVal(panel, VMEAN_SLIDE, shown);
@@ -362,14 +387,13 @@ void show(DeviceConfig *record, int index, bool resetBoxesHold) {
   const KivMeanGroupImage &v = s.group[g];
   const KivMeanGroupWords &w = s.words[g];
   const KivMeasTypeView view = meastypeView(*record);
-  MeanShown &m = shownOf(panel);
   const bool sameNames = m.language == fw::LanguageID && m.view == view;
   for (int i = 0; i < kMeanRows; ++i) {
     MeanShown::Row &row = m.rows[i];
     int *const controls[4] = {kTrend[i], kLast[i], kMax[i], kMin[i]};
     const float values[4] = {v.trend[i], v.last[i], v.max[i], v.min[i]};
     for (int k = 0; k < 4; ++k) {
-      if (row.value[k] == bitsOf(values[k]) && unchangedSince(panel, *controls[k], row.valueRevision[k]))
+      if (row.value[k] == bitsOf(values[k]) && unchangedSince(m, panel, *controls[k], row.valueRevision[k]))
         continue;
       SetCtrlVal(panel, *controls[k], static_cast<double>(values[k]));
       row.value[k] = bitsOf(values[k]);
@@ -386,7 +410,8 @@ void show(DeviceConfig *record, int index, bool resetBoxesHold) {
       const int date = e == 0 ? *kMaxDate[i] : *kMinDate[i], time = e == 0 ? *kMaxTime[i] : *kMinTime[i];
       const int local = fw::cviGetLocalTimeStamp(static_cast<int>(stamp));
       if (sameTexts && row.stamp[e] == stamp && row.local[e] == local &&
-          unchangedSince(panel, date, row.stampRevision[e][0]) && unchangedSince(panel, time, row.stampRevision[e][1]))
+          unchangedSince(m, panel, date, row.stampRevision[e][0]) &&
+          unchangedSince(m, panel, time, row.stampRevision[e][1]))
         continue;
       qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, date, time, stamp, 0);
       row.stamp[e] = stamp;
@@ -399,7 +424,8 @@ void show(DeviceConfig *record, int index, bool resetBoxesHold) {
   for (int i = 0; i < kMeanRows; ++i) {
     MeanShown::Row &row = m.rows[i];
     if (sameNames && row.unit == w.unit[i] && row.type == w.type[i] && row.offset == w.offset[i] &&
-        unchangedSince(panel, *kUnit[i], row.unitRevision) && unchangedSince(panel, *kLabel[i], row.labelRevision))
+        unchangedSince(m, panel, *kUnit[i], row.unitRevision) &&
+        unchangedSince(m, panel, *kLabel[i], row.labelRevision))
       continue;
     const std::string unit = visuUnitText(w.unit[i]);
     SetCtrlVal(panel, *kUnit[i], unit.empty() ? " " : unit.c_str());
@@ -413,21 +439,29 @@ void show(DeviceConfig *record, int index, bool resetBoxesHold) {
   qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
   if (!resetBoxesHold || shown != count - 1)
     vmeanDisplayResetValues(panel, &s);
+  // Noted after the last write of the show; a call of the helpers from elsewhere (a reset, a
+  // start) asks every revision.
+  m.untouched = false;
+  m.contentKnown = GetPanelContentRevision(panel, &m.contentAfter) >= 0;
 }
 } // namespace
 
 // ---- the reset ----
 
-void vmeanGetResetValues(int panel, KivMeanSample *sample) {
+void vmeanGetResetValues(int panel, KivMeanSample *sample) { readResetBoxes(panel, sample, false); }
+
+namespace {
+void readResetBoxes(int panel, KivMeanSample *sample, bool untouched) {
   if (!sample)
     return;
   std::memset(sample->resetBits, 0, sizeof sample->resetBits);
   const int g = groupOnShow(panel);
   // A box nothing changed since it was last read holds what it held then.
   MeanShown &m = shownOf(panel);
+  m.untouched = untouched;
   for (int b = 0; b < 2 * kMeanRows; ++b) {
     int *const box = b < kMeanRows ? kResMax[b] : kResMin[b - kMeanRows];
-    if (!unchangedSince(panel, *box, m.boxRevision[b])) {
+    if (!unchangedSince(m, panel, *box, m.boxRevision[b])) {
       int ticked = 0;
       GetCtrlVal(panel, *box, &ticked);
       m.box[b] = ticked != 0;
@@ -436,15 +470,23 @@ void vmeanGetResetValues(int panel, KivMeanSample *sample) {
     if (m.box[b])
       setBit(sample->resetBits, b < kMeanRows ? maxBit(g, b) : minBit(g, b - kMeanRows));
   }
+  m.untouched = false;
 }
+} // namespace
 
 void vmeanDisplayResetValues(int panel, const KivMeanSample *sample) {
   if (!sample)
     return;
   const int g = groupOnShow(panel);
-  for (int n = 0; n < kMeanRows; ++n) {
-    SetCtrlVal(panel, *kResMax[n], bit(sample->resetBits, maxBit(g, n)) ? 1 : 0);
-    SetCtrlVal(panel, *kResMin[n], bit(sample->resetBits, minBit(g, n)) ? 1 : 0);
+  // The boxes hold what they were given from now on: a reading that finds the panel untouched
+  // since takes them so without reading them.
+  MeanShown &m = shownOf(panel);
+  for (int b = 0; b < 2 * kMeanRows; ++b) {
+    int *const box = b < kMeanRows ? kResMax[b] : kResMin[b - kMeanRows];
+    const bool ticked = bit(sample->resetBits, b < kMeanRows ? maxBit(g, b) : minBit(g, b - kMeanRows));
+    SetCtrlVal(panel, *box, ticked ? 1 : 0);
+    m.box[b] = ticked;
+    m.boxRevision[b] = revisionOf(panel, *box);
   }
 }
 

@@ -152,9 +152,31 @@ ReadingsShown &readingsShown(int panel) {
   return shown ? *shown : keys.add(panel);
 }
 
+// The panel's content revision (the reading lamp left out) when the page's last show ended.
+struct ContentSeen {
+  bool known = false;
+  std::uint64_t after = 0;
+};
+ContentSeen &contentSeen(int panel) {
+  static mv::PanelKeys<ContentSeen> keys;
+  ContentSeen *seen = keys.find(panel);
+  return seen ? *seen : keys.add(panel);
+}
+// Whether nothing but the reading lamp changed the panel since the page's last show ended:
+// every control then holds what the page left in it, with the revision kept for it.
+bool untouchedSinceShow(int panel) {
+  const ContentSeen &seen = contentSeen(panel);
+  std::uint64_t now = 0;
+  return seen.known && GetPanelContentRevision(panel, &now) >= 0 && now == seen.after;
+}
+// The panel a show or the tick's reading found untouched (0: none), set only while it runs:
+// its controls hold what the page gave them without a question.
+int gUntouchedPanel = 0;
+
 bool unchangedSince(int panel, int control, std::uint64_t revision) {
   std::uint64_t now = 0;
-  return revision != kUnknown && GetCtrlRevision(panel, control, &now) >= 0 && now == revision;
+  return revision != kUnknown &&
+         (panel == gUntouchedPanel || (GetCtrlRevision(panel, control, &now) >= 0 && now == revision));
 }
 
 void showReading(int panel, ReadingShown &shown, std::uint32_t count, int exponent, int unitCode, int valueControl,
@@ -222,9 +244,18 @@ std::uint32_t readBoxes(int panel, int *MeterRow::*box) {
   }
   return mask;
 }
+// The boxes hold what they were given from then on, which the next reading takes.
 void writeBoxes(int panel, int *MeterRow::*box, std::uint32_t mask) {
-  for (int m = 0; m < kMeters; ++m)
-    SetCtrlVal(panel, *(kRows[m].*box), (mask >> m) & 1u ? 1 : 0);
+  BoxesRead &read = boxesRead(panel);
+  const int kind = box == &MeterRow::set ? 0 : 1;
+  for (int m = 0; m < kMeters; ++m) {
+    const int control = *(kRows[m].*box);
+    const bool ticked = (mask >> m) & 1u;
+    SetCtrlVal(panel, control, ticked ? 1 : 0);
+    read.ticked[kind][m] = ticked;
+    if (GetCtrlRevision(panel, control, &read.revision[kind][m]) < 0)
+      read.revision[kind][m] = kUnknown;
+  }
 }
 
 // The two register blocks (registers 1459-1483 and 1399-1458) into the sample.
@@ -285,8 +316,12 @@ int appendSample(DeviceConfig *r, const KivMetersSample &read) {
   const int panel = panelOf(r);
   if (panel > 0) {
     auto *newest = reinterpret_cast<KivMetersSample *>(slot);
+    // Nothing but the reading lamp reached the panel since the last show: the boxes hold
+    // what they held then.
+    gUntouchedPanel = untouchedSinceShow(panel) ? panel : 0;
     newest->setMask = vmetersGetSet(r);
     newest->resetMask = vmetersGetReset(r);
+    gUntouchedPanel = 0;
   }
   // The newest sample's marks were read from the boxes just now: they hold them, unless the
   // host's report changed the panel.
@@ -521,12 +556,17 @@ void vmetersVisibleControls(DeviceConfig *record, int index) {
   };
   static mv::AppliedKeys<Lines> shownLines;
   constexpr unsigned kIoBits = (1u << kMetersIo) - 1;
-  if (shownLines.take(panel, Lines{visibleMask, tariffMask & kIoBits}))
+  if (shownLines.take(panel, Lines{visibleMask, tariffMask & kIoBits})) {
+    // Lines laid out anew: their controls' revisions are no longer those kept, and the rest of
+    // a show asks them.
+    if (gUntouchedPanel == panel)
+      gUntouchedPanel = 0;
     for (int i = 0; i < kMetersIo; ++i) {
       const MeterRow &row = kRows[kMetersDevice + i];
       mv::VisibleLine(panel, *row.label, *row.ht, *row.unitHt, *row.lt, *row.unitLt, *row.set, *row.reset,
                       (tariffMask >> i) & 1u, (visibleMask >> i) & 1u);
     }
+  }
   // The tariff toggle's dimming follows the bus type alone: set when it changed for the panel
   // or something changed the toggle since.
   struct Toggle {
@@ -555,13 +595,20 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   const int panel = panelOf(record);
   if (!record || panel <= 0)
     return;
-  if (!visuPanelKeptThrough(panel, [&] { vmetersUpdateTitle(record); }))
+  const bool kept = visuPanelKeptThrough(panel, [&] { vmetersUpdateTitle(record); });
+  if (!kept)
     boxesHold = false;
   const int count = countOf(record);
   const int shownIndex = resolveIndex(index, count);
+  // Asked after the title (which may reach the host) and before the show's own writes, which
+  // move the content revision themselves.
+  gUntouchedPanel = kept && count > 0 && untouchedSinceShow(panel) ? panel : 0;
   vmetersVisibleControls(record, shownIndex);
+  ContentSeen &seen = contentSeen(panel);
   if (count <= 0) {
+    // The names written here are not those kept: the next show asks every revision.
     recordNames(record, panel);
+    seen.known = false;
     return;
   }
   SetCtrlAttribute(panel, VMETERS_SLIDE, ATTR_MAX_VALUE, count - 1);
@@ -569,6 +616,8 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   const KivMetersSample s = sampleAt(record, shownIndex);
   const RecordHandle h = kivHandleOf(record);
   if (!visuNotSameSystem(record, kPage, s.system)) {
+    // Laid out for another form: every revision is asked.
+    gUntouchedPanel = 0;
     if (!(record = kivResolve(h)))
       return;
     vmetersVisibleControls(record, shownIndex);
@@ -610,6 +659,10 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
         GetCtrlRevision(panel, VMETERS_LEDLT, &lines.ledRevision[1]) < 0)
       lines.ledRevision[0] = kUnknown;
   }
+  // Noted after the last write of the show; the page's helpers called from elsewhere (a set,
+  // a reset, a start) ask every revision.
+  gUntouchedPanel = 0;
+  seen.known = GetPanelContentRevision(panel, &seen.after) >= 0;
 }
 } // namespace
 

@@ -200,6 +200,9 @@ struct RowShown {
 struct RowsShown {
   int dateFormat = 0, charset = 0;
   RowShown rows[kMinMaxSlots];
+  // The panel's content revision (the reading lamp left out) when the last show ended.
+  bool contentKnown = false;
+  std::uint64_t contentAfter = 0;
 };
 visu::PanelKeys<RowsShown> gRowsShown;
 
@@ -403,12 +406,22 @@ void showSample(DeviceConfig *record, int index, bool boxesHeld) {
   const int count = h ? h->count() : 0;
   if (count <= 0)
     return;
+  RowsShown *rows = gRowsShown.find(panel);
+  if (!rows)
+    rows = &gRowsShown.add(panel);
+  // Nothing but the reading lamp changed the panel since the last show ended: every row holds
+  // what the page gave it, with the revisions kept for it. Asked after the title (which may
+  // reach the host) and before the show's own writes, which move the content revision.
+  std::uint64_t content = 0;
+  bool untouched = rows->contentKnown && GetPanelContentRevision(panel, &content) >= 0 && content == rows->contentAfter;
   const int shown = index >= 0 && index < count ? index : count - 1;
   SetCtrlAttribute(panel, VMINMAX_SLIDE, ATTR_MAX_VALUE, count - 1);
   SetCtrlVal(panel, VMINMAX_SLIDE, shown);
   KivMinMaxSample s;
   std::memcpy(&s, h->record(shown), sizeof s);
-  visuNotSameSystem(record, kPage, s.system);
+  // Rows laid out for another form: their revisions are asked.
+  if (!visuNotSameSystem(record, kPage, s.system))
+    untouched = false;
   const int f = static_cast<int>(s.system & 0xFF);
   const float un = s.uNenn, in = s.iNenn;
   const int iu = measurement::cmeasCalcUnitIndex(un, 1), ii = measurement::cmeasCalcUnitIndex(in, 1),
@@ -422,9 +435,6 @@ void showSample(DeviceConfig *record, int index, bool boxesHeld) {
   // shared current row): set again only when one of them changed for this panel.
   static visu::AppliedKeys<visu::DecimalsKey> shownDecimals;
   const bool decimals = shownDecimals.take(panel, visu::DecimalsKey{f, un, in});
-  RowsShown *rows = gRowsShown.find(panel);
-  if (!rows)
-    rows = &gRowsShown.add(panel);
   const int charset = fw::GetCharacterSetID();
   const bool sameTexts = rows->dateFormat == fw::DateFormatCode && rows->charset == charset;
   rows->dateFormat = fw::DateFormatCode;
@@ -448,7 +458,7 @@ void showSample(DeviceConfig *record, int index, bool boxesHeld) {
     const int local = fw::cviGetLocalTimeStamp(static_cast<int>(s.slotStamp[k]));
     RowShown &row = rows->rows[k];
     if (!decimals && sameTexts && row.known && row.value == value && row.stamp == s.slotStamp[k] &&
-        row.local == local && unchangedSince(panel, slot, row.revision))
+        row.local == local && (untouched || unchangedSince(panel, slot, row.revision)))
       continue;
     visu::ValueAndStampToControl(s.value[k], s.slotStamp[k], panel, *slot.value, *slot.date, *slot.time, prefix,
                                  nominal, device_clock::cclockTimeStampToControl, decimals);
@@ -460,6 +470,8 @@ void showSample(DeviceConfig *record, int index, bool boxesHeld) {
   if (!boxesHeld)
     DisplayResetValues(panel, &s);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VMINMAX_DATE, VMINMAX_TIME, s.stamp, 1);
+  // Noted after the last write of the show.
+  rows->contentKnown = GetPanelContentRevision(panel, &rows->contentAfter) >= 0;
 }
 } // namespace
 

@@ -103,7 +103,7 @@ public:
     bool all = p.known;
     for (std::size_t k = 0; k < 5; ++k) {
       std::uint64_t now = 0;
-      held[k] = p.known && GetCtrlRevision(panel, *c[k], &now) >= 0 && now == p.revisions[k];
+      held[k] = p.known && (untouched_ || (GetCtrlRevision(panel, *c[k], &now) >= 0 && now == p.revisions[k]));
       all = all && held[k];
     }
     bool wrote = false;
@@ -135,6 +135,20 @@ public:
       p.valueKnown.fill(false);
   }
 
+  // A show begins (after the title, which may reach the host, before its own writes): when
+  // the panel's content revision (the reading lamp left out) stands where the last show left
+  // it, nothing else changed the panel, and every control holds what it was given.
+  void showBegins(int panel) {
+    std::uint64_t now = 0;
+    untouched_ = contentKnown_ && GetPanelContentRevision(panel, &now) >= 0 && now == contentAfter_;
+  }
+  // After the show's last write; positions shown from elsewhere ask every revision. Without
+  // an end (a show of no sample) the next show asks them all.
+  void showEnds(int panel, bool noted) {
+    untouched_ = false;
+    contentKnown_ = noted && GetPanelContentRevision(panel, &contentAfter_) >= 0;
+  }
+
 private:
   // In the order their visibility is set.
   static std::array<int *, 5> controls(int n) {
@@ -150,6 +164,8 @@ private:
     std::array<int, 3> values{};
   };
   std::array<Position, kDigitalPanelPositions> positions_{};
+  bool untouched_ = false, contentKnown_ = false;
+  std::uint64_t contentAfter_ = 0;
 };
 
 // One per panel (a panel handle is never given out twice: a page built again starts afresh).
@@ -450,11 +466,15 @@ void vdigitalVisuToPanel(DeviceConfig *r, int index) {
   drivercore::History *h = visuHistory(*r, kPage);
   const int count = h ? h->count() : 0;
   const int shown = index < 0 || index >= count ? count - 1 : index;
-  SetCtrlAttribute(panel, VDIGITAL_ID_SLIDE, ATTR_MAX_VALUE, std::max(count - 1, 0));
+  PositionHeld &held = positionHeld(panel);
   if (count <= 0) {
+    held.showEnds(panel, false);
+    SetCtrlAttribute(panel, VDIGITAL_ID_SLIDE, ATTR_MAX_VALUE, 0);
     vdigitalVisibleControls(*r, nullptr);
     return;
   }
+  held.showBegins(panel);
+  SetCtrlAttribute(panel, VDIGITAL_ID_SLIDE, ATTR_MAX_VALUE, count - 1);
   SetCtrlVal(panel, VDIGITAL_ID_SLIDE, shown);
   const SornDigitalSample s = sampleAt(*r, shown);
   // Each position's visibility, state, direction and output at once.
@@ -463,6 +483,7 @@ void vdigitalVisuToPanel(DeviceConfig *r, int index) {
   plotTraces(*r, panel, *h, s);
   RefreshGraph(panel, VDIGITAL_ID_GRAPH);
   SetCtrlVal(panel, VDIGITAL_ID_SIMU, s.simMask ? 1 : 0);
+  held.showEnds(panel, true);
 }
 
 void vdigitalSetInputControl(DeviceConfig &r, int control) {
