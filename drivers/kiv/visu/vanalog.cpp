@@ -30,6 +30,7 @@
 #include <qxm/visu/analog.h>
 #include <qxm/visu/traces.h>
 #include <qxm/visu/visu.h>
+#include <qxm/visu/show_seen.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
@@ -192,9 +193,9 @@ IoShownControls &shownControls() {
 // The mask last applied to a panel, and the panel's content revision (the reading lamp left
 // out) when the page's last show ended.
 struct ContentSeen {
-  bool maskKnown = false, contentKnown = false;
+  bool maskKnown = false;
   int mask = 0;
-  std::uint64_t contentAfter = 0;
+  visu::ShowSeen seen;
   // What the shows since the panel was last touched gave the slots' types, the channels'
   // units, values (as bits), backgrounds and outputs and the simulation switch (known: the
   // control took it): those controls still hold it.
@@ -374,9 +375,7 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
   // title, which may reach the host, and before the show's own writes): every masked control
   // then holds the visibility the last mask gave it, with the revision noted for it.
   ContentSeen &seen = contentSeen(panel);
-  std::uint64_t content = 0;
-  const bool untouched =
-      seen.contentKnown && GetPanelContentRevision(panel, &content) >= 0 && content == seen.contentAfter;
+  const bool untouched = seen.seen.untouched(panel);
   if (!untouched)
     seen.forgetGiven();
   // Bit 3 marks a bipolar module only where an analog module sits (a digital byte has it too).
@@ -403,7 +402,7 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
     for (int s = 0; s < 4; ++s)
       typeText(*f.type[s], record->p.ident.moduleType[s]);
     shownControls().note(panel, maskedControls());
-    seen.contentKnown = false;
+    seen.seen.forget();
     return;
   }
   const bool inRange = index >= 0 && index < count;
@@ -499,7 +498,7 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
   if (noteAgain)
     shownControls().note(panel, maskedControls());
   // Noted after the last write of the show.
-  seen.contentKnown = GetPanelContentRevision(panel, &seen.contentAfter) >= 0;
+  seen.seen.ended(panel);
 }
 
 // ---- simulation ----

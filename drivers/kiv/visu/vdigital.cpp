@@ -26,6 +26,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/traces.h>
 #include <qxm/visu/visu.h>
+#include <qxm/visu/show_seen.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
@@ -219,9 +220,9 @@ IoShownControls &shownControls() {
 // The mask last applied to a panel, and the panel's content revision (the reading lamp left
 // out) when the page's last show ended.
 struct ContentSeen {
-  bool maskKnown = false, contentKnown = false;
+  bool maskKnown = false;
   int mask = 0;
-  std::uint64_t contentAfter = 0;
+  visu::ShowSeen seen;
   // What the last shows gave the names, lamps, outputs, relays and the simulation switch
   // (known: the control took it), which an untouched panel's controls still hold.
   struct Given {
@@ -375,16 +376,14 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
     for (int s = 0; s < 4; ++s)
       typeString(panel, *f.name[s], record->p.ident.moduleType[s]);
     shownControls().note(panel, maskedControls());
-    contentSeen(panel).contentKnown = false;
+    contentSeen(panel).seen.forget();
     return;
   }
   // Nothing but the reading lamp changed the panel since the last show ended (asked after the
   // title, which may reach the host, and before the show's own writes): every masked control
   // then holds the visibility the last mask gave it, with the revision noted for it.
   ContentSeen &seen = contentSeen(panel);
-  std::uint64_t content = 0;
-  const bool untouched =
-      seen.contentKnown && GetPanelContentRevision(panel, &content) >= 0 && content == seen.contentAfter;
+  const bool untouched = seen.seen.untouched(panel);
   if (!untouched)
     seen.forgetGiven();
   const bool inRange = index >= 0 && index < count;
@@ -455,7 +454,7 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
   if (noteAgain)
     shownControls().note(panel, maskedControls());
   // Noted after the last write of the show.
-  seen.contentKnown = GetPanelContentRevision(panel, &seen.contentAfter) >= 0;
+  seen.seen.ended(panel);
 }
 
 // ---- simulation ----

@@ -25,6 +25,7 @@
 #include <qxm/visu/logic.h>
 #include <qxm/visu/traces.h>
 #include <qxm/visu/visu.h>
+#include <qxm/visu/show_seen.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -120,9 +121,8 @@ struct LampsShown {
   // The bus boxes' ticks as last known (the page set them or read them), their revisions then.
   std::uint32_t busBits = 0, busKnown = 0;
   std::array<std::uint64_t, kVlogicBusBits> busRevisions{};
-  // The panel's content revision when the last show ended (the reading lamp left out).
-  bool contentKnown = false;
-  std::uint64_t contentAfter = 0;
+  // What the last show left on the panel.
+  visu::ShowSeen seen;
 };
 
 // Kept per panel (a control made anew has a revision no control had before); dropped whole
@@ -136,10 +136,7 @@ LampsShown &lampsShown(int panel) {
 
 // Whether nothing but the page's reading lamp changed the panel since the page's last show
 // ended: every control then holds what the page left in it, with the revision kept for it.
-bool untouchedSinceShow(int panel, const LampsShown &shown) {
-  std::uint64_t now = 0;
-  return shown.contentKnown && GetPanelContentRevision(panel, &now) >= 0 && now == shown.contentAfter;
-}
+bool untouchedSinceShow(int panel, const LampsShown &shown) { return shown.seen.untouched(panel); }
 
 // The ticks of a group of boxes: a box unchanged since its tick was last known holds that
 // tick, which costs less to tell by its revision than to read; the others are read. A box read
@@ -665,7 +662,7 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
     // Read again at the next reading.
     shown.busKnown = 0;
   }
-  shown.contentKnown = GetPanelContentRevision(panel, &shown.contentAfter) >= 0;
+  shown.seen.ended(panel);
 }
 } // namespace
 

@@ -25,6 +25,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/applied.h>
+#include <qxm/visu/show_seen.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -328,16 +329,12 @@ struct MeanShown {
   // The reset boxes as last read or seen: maxima 0-11, minima 12-23.
   bool box[2 * kMeanRows] = {};
   std::uint64_t boxRevision[2 * kMeanRows] = {};
-  // The panel's content revision (the reading lamp left out) when the last show ended, and
-  // whether the show under way found it there: nothing but the lamp changed the panel since,
-  // so every control holds what the page left in it, with the revision kept for it.
-  bool contentKnown = false, untouched = false;
-  std::uint64_t contentAfter = 0;
+  // What the last show left on the panel, and whether the show under way found it there:
+  // nothing but the lamp changed the panel since, so every control holds what the page left
+  // in it, with the revision kept for it.
+  visu::ShowSeen seen;
+  bool untouched = false;
   MeanShown() { std::fill(std::begin(boxRevision), std::end(boxRevision), kUnknown); }
-  bool contentUnmoved(int panel) const {
-    std::uint64_t now = 0;
-    return contentKnown && GetPanelContentRevision(panel, &now) >= 0 && now == contentAfter;
-  }
 };
 visu::PanelKeys<MeanShown> gShown;
 
@@ -356,7 +353,7 @@ bool unchangedSince(const MeanShown &m, int panel, int control, std::uint64_t re
   return revision != kUnknown && (m.untouched || revisionOf(panel, control) == revision);
 }
 
-bool untouchedSinceShow(int panel) { return shownOf(panel).contentUnmoved(panel); }
+bool untouchedSinceShow(int panel) { return shownOf(panel).seen.untouched(panel); }
 
 std::uint32_t bitsOf(float f) { return std::bit_cast<std::uint32_t>(f); }
 
@@ -377,7 +374,7 @@ void show(DeviceConfig *record, int index, bool resetBoxesHold) {
   MeanShown &m = shownOf(panel);
   // Asked after the title (which may reach the host) and before the show's own writes, which
   // move the content revision themselves.
-  m.untouched = kept && m.contentUnmoved(panel);
+  m.untouched = kept && m.seen.untouched(panel);
   const int shown = index >= 0 && index < count ? index : count - 1;
   SetCtrlAttribute(panel, VMEAN_SLIDE, ATTR_MAX_VALUE, count - 1);
   SetCtrlVal(panel, VMEAN_SLIDE, shown);
@@ -442,7 +439,7 @@ void show(DeviceConfig *record, int index, bool resetBoxesHold) {
   // Noted after the last write of the show; a call of the helpers from elsewhere (a reset, a
   // start) asks every revision.
   m.untouched = false;
-  m.contentKnown = GetPanelContentRevision(panel, &m.contentAfter) >= 0;
+  m.seen.ended(panel);
 }
 } // namespace
 

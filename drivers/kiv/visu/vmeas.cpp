@@ -23,6 +23,7 @@
 #include <qxm/measurement/meas_config.h>
 #include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
+#include <qxm/visu/show_seen.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
@@ -253,8 +254,7 @@ struct ShownValues {
   // Set for a show when nothing but the reading lamp changed the panel since the last show
   // ended: every control given something then holds it, and no revision need be asked.
   bool untouched = false;
-  bool contentKnown = false;
-  std::uint64_t contentAfter = 0;
+  visu::ShowSeen seen;
   enum Need { kNothing, kValue, kAll };
   // What the control needs for the value: nothing, the value alone (it holds the page's
   // decimals), or the value and its decimals.
@@ -272,13 +272,10 @@ struct ShownValues {
     return revision[n] != kUnknown && (untouched || (GetCtrlRevision(panel, control, &now) >= 0 && now == revision[n]));
   }
   // A show begins (after the title, which may reach the host) or ends.
-  void showBegins(int panel) {
-    std::uint64_t now = 0;
-    untouched = contentKnown && GetPanelContentRevision(panel, &now) >= 0 && now == contentAfter;
-  }
+  void showBegins(int panel) { untouched = seen.untouched(panel); }
   void showEnds(int panel) {
     untouched = false;
-    contentKnown = GetPanelContentRevision(panel, &contentAfter) >= 0;
+    seen.ended(panel);
   }
   // After the control was written.
   void given(int panel, int control, std::uint64_t b) {

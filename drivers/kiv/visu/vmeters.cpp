@@ -29,6 +29,7 @@
 #include <qxm/visu/applied.h>
 #include <qxm/visu/meters.h>
 #include <qxm/visu/visu.h>
+#include <qxm/visu/show_seen.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -152,23 +153,15 @@ ReadingsShown &readingsShown(int panel) {
   return shown ? *shown : keys.add(panel);
 }
 
-// The panel's content revision (the reading lamp left out) when the page's last show ended.
-struct ContentSeen {
-  bool known = false;
-  std::uint64_t after = 0;
-};
-ContentSeen &contentSeen(int panel) {
-  static mv::PanelKeys<ContentSeen> keys;
-  ContentSeen *seen = keys.find(panel);
+// What the page's last show left on a panel.
+mv::ShowSeen &contentSeen(int panel) {
+  static mv::PanelKeys<mv::ShowSeen> keys;
+  mv::ShowSeen *seen = keys.find(panel);
   return seen ? *seen : keys.add(panel);
 }
 // Whether nothing but the reading lamp changed the panel since the page's last show ended:
 // every control then holds what the page left in it, with the revision kept for it.
-bool untouchedSinceShow(int panel) {
-  const ContentSeen &seen = contentSeen(panel);
-  std::uint64_t now = 0;
-  return seen.known && GetPanelContentRevision(panel, &now) >= 0 && now == seen.after;
-}
+bool untouchedSinceShow(int panel) { return contentSeen(panel).untouched(panel); }
 // The panel a show or the tick's reading found untouched (0: none), set only while it runs:
 // its controls hold what the page gave them without a question.
 int gUntouchedPanel = 0;
@@ -604,11 +597,11 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   // move the content revision themselves.
   gUntouchedPanel = kept && count > 0 && untouchedSinceShow(panel) ? panel : 0;
   vmetersVisibleControls(record, shownIndex);
-  ContentSeen &seen = contentSeen(panel);
+  mv::ShowSeen &seen = contentSeen(panel);
   if (count <= 0) {
     // The names written here are not those kept: the next show asks every revision.
     recordNames(record, panel);
-    seen.known = false;
+    seen.forget();
     return;
   }
   SetCtrlAttribute(panel, VMETERS_SLIDE, ATTR_MAX_VALUE, count - 1);
@@ -662,7 +655,7 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   // Noted after the last write of the show; the page's helpers called from elsewhere (a set,
   // a reset, a start) ask every revision.
   gUntouchedPanel = 0;
-  seen.known = GetPanelContentRevision(panel, &seen.after) >= 0;
+  seen.ended(panel);
 }
 } // namespace
 

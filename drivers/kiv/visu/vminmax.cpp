@@ -23,6 +23,7 @@
 #include <qxm/measurement/meas_config.h>
 #include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
+#include <qxm/visu/show_seen.h>
 #include <qxm/ui/ui.h>
 
 #include <bit>
@@ -200,9 +201,8 @@ struct RowShown {
 struct RowsShown {
   int dateFormat = 0, charset = 0;
   RowShown rows[kMinMaxSlots];
-  // The panel's content revision (the reading lamp left out) when the last show ended.
-  bool contentKnown = false;
-  std::uint64_t contentAfter = 0;
+  // What the last show left on the panel.
+  visu::ShowSeen seen;
 };
 visu::PanelKeys<RowsShown> gRowsShown;
 
@@ -412,8 +412,7 @@ void showSample(DeviceConfig *record, int index, bool boxesHeld) {
   // Nothing but the reading lamp changed the panel since the last show ended: every row holds
   // what the page gave it, with the revisions kept for it. Asked after the title (which may
   // reach the host) and before the show's own writes, which move the content revision.
-  std::uint64_t content = 0;
-  bool untouched = rows->contentKnown && GetPanelContentRevision(panel, &content) >= 0 && content == rows->contentAfter;
+  bool untouched = rows->seen.untouched(panel);
   const int shown = index >= 0 && index < count ? index : count - 1;
   SetCtrlAttribute(panel, VMINMAX_SLIDE, ATTR_MAX_VALUE, count - 1);
   SetCtrlVal(panel, VMINMAX_SLIDE, shown);
@@ -471,7 +470,7 @@ void showSample(DeviceConfig *record, int index, bool boxesHeld) {
     DisplayResetValues(panel, &s);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VMINMAX_DATE, VMINMAX_TIME, s.stamp, 1);
   // Noted after the last write of the show.
-  rows->contentKnown = GetPanelContentRevision(panel, &rows->contentAfter) >= 0;
+  rows->seen.ended(panel);
 }
 } // namespace
 

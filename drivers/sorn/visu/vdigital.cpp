@@ -26,6 +26,7 @@
 #include <qxm/visu/digital.h>
 #include <qxm/visu/traces.h>
 #include <qxm/visu/visu.h>
+#include <qxm/visu/show_seen.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
@@ -138,15 +139,15 @@ public:
   // A show begins (after the title, which may reach the host, before its own writes): when
   // the panel's content revision (the reading lamp left out) stands where the last show left
   // it, nothing else changed the panel, and every control holds what it was given.
-  void showBegins(int panel) {
-    std::uint64_t now = 0;
-    untouched_ = contentKnown_ && GetPanelContentRevision(panel, &now) >= 0 && now == contentAfter_;
-  }
+  void showBegins(int panel) { untouched_ = seen_.untouched(panel); }
   // After the show's last write; positions shown from elsewhere ask every revision. Without
   // an end (a show of no sample) the next show asks them all.
   void showEnds(int panel, bool noted) {
     untouched_ = false;
-    contentKnown_ = noted && GetPanelContentRevision(panel, &contentAfter_) >= 0;
+    if (noted)
+      seen_.ended(panel);
+    else
+      seen_.forget();
   }
 
 private:
@@ -164,8 +165,8 @@ private:
     std::array<int, 3> values{};
   };
   std::array<Position, kDigitalPanelPositions> positions_{};
-  bool untouched_ = false, contentKnown_ = false;
-  std::uint64_t contentAfter_ = 0;
+  bool untouched_ = false;
+  ov::ShowSeen seen_;
 };
 
 // One per panel (a panel handle is never given out twice: a page built again starts afresh).
