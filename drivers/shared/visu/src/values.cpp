@@ -64,6 +64,10 @@ public:
   using Place = std::array<int, 3>;
   // The record of the place, nullptr when there is none.
   StampShown *find(const Place &place) {
+    // A page asks its places in the same order every tick: after the last one the first
+    // comes again.
+    if (next_ >= places_.size())
+      next_ = 0;
     if (next_ < places_.size() && places_[next_].place == place)
       return &places_[next_++].shown;
     const auto it = index_.find(place);
