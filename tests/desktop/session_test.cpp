@@ -1357,6 +1357,23 @@ TEST_F(Session, APageWindowStaysAboveTheMainWindow) {
     waitFor([] { return false; }, 400);
     shot("kiv-logic-after-main-click-" + std::to_string(round));
     EXPECT_TRUE(inFront(page)) << "a click on the main window buried the page";
+    // Clicks on the main window while it is the active one already: the window manager raises
+    // it again, and no activation tells of it. Again on the tree, then on a menu of the bar.
+    clickAt(at);
+    waitFor([] { return false; }, 400);
+    EXPECT_TRUE(inFront(page)) << "a second click on the main window buried the page"
+                               << (shot("kiv-logic-after-second-main-click"), "");
+    QMenuBar *bar = mainWindow()->findChild<QMenuBar *>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->actions().isEmpty());
+    QAction *last = bar->actions().back();
+    clickOn(bar, bar->actionGeometry(last).center());
+    ASSERT_TRUE(waitFor([] { return openPopup() != nullptr; }, 3000)) << "no menu at a click on the bar";
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(waitFor([] { return openPopup() == nullptr; }));
+    waitFor([] { return false; }, 400);
+    EXPECT_TRUE(inFront(page)) << "a menu of the main window's bar buried the page"
+                               << (shot("kiv-logic-after-bar-menu"), "");
     // Chosen again from the device menu: in front and active.
     std::string chosen;
     ASSERT_TRUE(chooseVisualisation(2, 0, &chosen, {sprachGetWord(514)}));

@@ -83,6 +83,38 @@ private:
   QPointer<QWidget> owner_;
 };
 
+// Tells of the moments after which a window manager may have raised a window of the program
+// that was the active one already, so that no activation says so: a mouse press in it (the
+// manager raises the window a click lands in), and a menu that closed (the window it opened
+// over comes back raised).
+class RaiseWatch final : public QObject {
+public:
+  explicit RaiseWatch(std::function<void(QWidget *)> raised) : raised_(std::move(raised)) {}
+  bool eventFilter(QObject *object, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonPress && object->isWidgetType()) {
+      // A press the widget ignores goes on to its parents: told once.
+      const auto *press = static_cast<QMouseEvent *>(event);
+      if (press->timestamp() == lastStamp_ && press->globalPosition() == lastAt_)
+        return false;
+      lastStamp_ = press->timestamp();
+      lastAt_ = press->globalPosition();
+      raised_(static_cast<QWidget *>(object)->window());
+    } else if (event->type() == QEvent::Hide && qobject_cast<QMenu *>(object)) {
+      // Once the events the closing sends have gone out.
+      QTimer::singleShot(0, this, [this, under = QPointer<QWidget>(QApplication::activeWindow())] {
+        if (under)
+          raised_(under);
+      });
+    }
+    return false;
+  }
+
+private:
+  std::function<void(QWidget *)> raised_;
+  quint64 lastStamp_ = 0;
+  QPointF lastAt_;
+};
+
 // A window the user makes the active one (or the window manager, after the one over it
 // closed) holds the active panel, as a click on a panel makes it active: the program's next
 // popup menu or dialog opens over it, never over a panel that has gone. A panel inside that
@@ -562,6 +594,10 @@ private:
       pageOrder_.push_back(handle);
       return;
     }
+    pagesOverMain(handle);
+  }
+  // The pages go back over the main window `handle` (nothing when it is another window).
+  void pagesOverMain(int handle) {
     auto it = panels_.find(handle);
     if (it == panels_.end() || !it->second.window || mainWindowPanel(handle + 1) != handle)
       return;
@@ -572,6 +608,18 @@ private:
       if (auto p = panels_.find(page); p != panels_.end() && p->second.window && p->second.window->isVisible())
         p->second.window->raise();
   }
+  // The window manager may have raised the active window `window` (a click in it, a menu of it
+  // closed): when it is the main window, the pages go back over it.
+  void mayHaveRaised(QWidget *window) {
+    if (!window || !window->isActiveWindow())
+      return;
+    for (const auto &[handle, pv] : panels_)
+      if (pv.window == window) {
+        pagesOverMain(handle);
+        return;
+      }
+  }
+  RaiseWatch *raiseWatch_ = nullptr;
 
   // The installed popups inside a window, each with the window that was in front before it.
   std::map<int, QPointer<QWidget>> frontBeforePopup_;
@@ -737,6 +785,11 @@ bool View::makePanel(int handle) {
     win->onResize = [this, handle] { userGeometry(handle); };
     win->onMove = [this, handle] { userGeometry(handle); };
     win->onActivate = [this, handle] { activated(handle); };
+    if (!raiseWatch_) {
+      raiseWatch_ = new RaiseWatch([this](QWidget *window) { mayHaveRaised(window); });
+      raiseWatch_->setParent(this);
+      qApp->installEventFilter(raiseWatch_);
+    }
     pv.window = win;
     pv.outer = win;
     pv.frame = new QWidget();
