@@ -91,6 +91,8 @@ TEST_F(MeanPage, TheCheckClosesTheListUpWithEachAttributeBesideItsQuantity) {
       {"gaps", {0, kP, 0, kQ, 0}, {5, 1, 6, 4, 7, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, {kP, kQ}, {1, 4}, 2},
       {"two zeros first", {0, 0, kI1}, {3, 3, 2}, {kI1}, {2}, 1},
       {"an invalid code closes up", {kP, 0x1FF, kQ}, {1, 8, 4}, {kP, kQ}, {1, 4}, 2},
+      // Written so since the first versions: the empty list's last attribute moves first.
+      {"no mean at all", {}, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 0x33}, {}, {0x33}, 0},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);

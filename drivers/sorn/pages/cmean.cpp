@@ -83,18 +83,34 @@ void cmeanShiftByteArray(int start, std::uint8_t *array, int count) {
 }
 
 int cmeanShiftZeroes(std::uint16_t *codes, std::uint8_t *bytes, int count) {
-  int result = count;
   if (!codes || !bytes)
-    return result;
-  // Each place is tried count - 1 times, so a run of zeros closes up completely.
-  for (int i = 0; i + 1 < count; ++i)
-    for (int pass = 0; pass + 1 < count && codes[i] == 0; ++pass) {
-      if (i < result)
-        result = i;
-      logger::cloggerShiftArray(i, codes, count);
-      cmeanShiftByteArray(i, bytes, count);
+    return count;
+  // The first empty place before the last one: nothing before it moves, and without one
+  // nothing moves at all (an empty last place keeps its attribute).
+  int first = 0;
+  while (first + 1 < count && codes[first] != 0)
+    ++first;
+  if (first + 1 >= count)
+    return count;
+  // From there the means kept close up in their order with their attributes, in one pass, and
+  // the places left over are emptied. A list with no mean at all has its last place's attribute
+  // in its first place: this program has always written such a list so.
+  const std::uint8_t lastAttribute = bytes[count - 1];
+  int to = first;
+  for (int from = first; from < count; ++from)
+    if (codes[from] != 0) {
+      codes[to] = codes[from];
+      bytes[to] = bytes[from];
+      ++to;
     }
-  return result;
+  const bool none = to == 0;
+  for (; to < count; ++to) {
+    codes[to] = 0;
+    bytes[to] = 0;
+  }
+  if (none)
+    bytes[0] = lastAttribute;
+  return first;
 }
 
 int cmeanGetNumMeans(const std::uint16_t *codes, int count) {

@@ -28,10 +28,12 @@ void cloggerShiftArray(int index, std::uint16_t *values, int count) { shiftArray
 void cloggerShiftArray(int index, std::uint8_t *values, int count) { shiftArray(index, values, count); }
 
 void cloggerShiftZeroes(std::uint16_t *values, int count) {
-  // Each position is tried count - 1 times, so a run of zeros closes up completely.
-  for (int i = 0; i + 1 < count; ++i)
-    for (int k = 0; k + 1 < count && values[i] == 0; ++k)
-      cloggerShiftArray(i, values, count);
+  // The entries kept close up in their order and the zeros go to the end, in one pass: shifting
+  // the rest of the list down at each zero took the square of the list for every gap, on every
+  // read of a device whose lists are mostly empty.
+  if (!values || count <= 1)
+    return;
+  std::fill(std::remove(values, values + count, std::uint16_t{0}), values + count, std::uint16_t{0});
 }
 
 int cloggerGetNumValues(const std::uint16_t *values, int count) {
