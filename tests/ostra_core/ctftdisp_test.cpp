@@ -4,6 +4,8 @@
 #include "fixture.h"
 
 #include <qxm/ostra/pages/ctftdisp.h>
+#include <qxm/measurement/meastype.h>
+#include <qxm/ostra/core/meas.h>
 #include <qxm/ostra/core/notebook.h>
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdsppage.h>
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <vector>
 
 namespace ostratest {
 namespace {
@@ -133,6 +136,31 @@ TEST_F(Tft, TheCheckReplacesCodesTheDeviceDoesNotHaveByTheTypesDefault) {
   EXPECT_EQ(p[1].cellCodes[3], 0);
   EXPECT_EQ(p[2].cellCodes[0], bad);
   EXPECT_EQ(r.p.tftPages[5].cellCodes[1], 0);
+
+  // Many pages with hundreds of distinct codes, valid and not, each met more than once: every cell
+  // is judged as that code alone would be.
+  pages(r, 99);
+  const auto config = os::ostraMeasConfig(r);
+  std::vector<std::uint16_t> want;
+  int replaced = 0;
+  for (int i = 0; i < 99; ++i)
+    for (int c = 0; c < 4; ++c) {
+      const auto code = static_cast<std::uint16_t>(((i * 4 + c) % 300 / 12) << 8 | (i * 4 + c) % 12);
+      r.p.tftPages[i].pageType = static_cast<std::uint16_t>(i % 2 + 1);
+      r.p.tftPages[i].cellCodes[2 * c] = code;
+      r.p.tftPages[i].cellCodes[2 * c + 1] = 0;
+      const bool keep = code == 0 || qxm::measurement::meastypeIsValid(config, code) != 0;
+      replaced += keep ? 0 : 1;
+      want.push_back(keep ? code : static_cast<std::uint16_t>(os::ctftdispGetDefaultMeasuredType(i % 2 + 1)));
+    }
+  os::ctftdispCheckLimits(r);
+  std::vector<std::uint16_t> got;
+  for (int i = 0; i < 99; ++i)
+    for (int c = 0; c < 4; ++c)
+      got.push_back(r.p.tftPages[i].cellCodes[2 * c]);
+  EXPECT_EQ(got, want);
+  EXPECT_GT(replaced, 20); // both kinds are there in numbers
+  EXPECT_LT(replaced, 376);
 }
 
 TEST_F(Tft, InsertingAndRemovingPagesRenumbersLoopAndStartPage) {

@@ -9,7 +9,10 @@
 #include <qxm/measurement/meastype.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace qxm::ostra {
@@ -368,8 +371,21 @@ void ctftdispCheckLimits(DeviceConfig &r) {
   s.dispIndex = static_cast<std::uint16_t>(start + 256 * saver);
 
   const MeasConfig config = ostraMeasConfig(r);
+  // The pages show few quantities in many cells, and this check runs on every read and write: ask about each
+  // code once. A page with more distinct codes than the memo holds asks about the rest every time.
+  std::array<std::pair<std::uint16_t, bool>, 64> seen{};
+  std::size_t seenCount = 0;
+  auto valid = [&](std::uint16_t code) {
+    for (std::size_t i = 0; i < seenCount; ++i)
+      if (seen[i].first == code)
+        return seen[i].second;
+    const bool v = meastypeIsValid(config, code) != 0;
+    if (seenCount < seen.size())
+      seen[seenCount++] = {code, v};
+    return v;
+  };
   auto checked = [&](std::uint16_t &code, int type) {
-    if (code != 0 && !meastypeIsValid(config, code))
+    if (code != 0 && !valid(code))
       code = static_cast<std::uint16_t>(ctftdispGetDefaultMeasuredType(type));
   };
   for (TftPage &p : r.p.tftPages) {
