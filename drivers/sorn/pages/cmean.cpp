@@ -74,13 +74,7 @@ void cmeanSetDefaultValue(DeviceConfig &r) {
 
 // ---- list arithmetic ----
 
-void cmeanShiftByteArray(int start, std::uint8_t *array, int count) {
-  if (!array || start < 0 || start >= count)
-    return;
-  for (int i = start; i < count - 1; ++i)
-    array[i] = array[i + 1];
-  array[count - 1] = 0;
-}
+void cmeanShiftByteArray(int start, std::uint8_t *array, int count) { logger::cloggerShiftArray(start, array, count); }
 
 int cmeanShiftZeroes(std::uint16_t *codes, std::uint8_t *bytes, int count) {
   if (!codes || !bytes)
