@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace dc = qxm::drivercore;
@@ -367,4 +368,64 @@ TEST(History, SideEntriesFollowTheRecords) {
   ASSERT_TRUE(plain.start());
   ASSERT_NE(plain.append(), nullptr);
   EXPECT_EQ(plain.side(0), nullptr); // no side entries asked for
+}
+
+// A restarted recording grows into the storage the last one held: its records lie where the
+// old ones lay and read as zero, the room is one block again and grows by blocks; a copy of it
+// holds its own records only, and a new record size or a clear gives the storage back.
+TEST(History, ARestartGrowsIntoTheStorageHeldBefore) {
+  constexpr std::size_t kBig = 20000; // two a piece
+  dc::History h(kBig, 3);
+  h.setSideSize(2);
+  ASSERT_TRUE(h.start());
+  std::vector<char *> before;
+  for (int i = 0; i < 7; ++i) {
+    char *r = h.append();
+    std::memset(r, 'a' + i, kBig);
+    std::memset(h.side(i), 'A' + i, 2);
+    before.push_back(r);
+  }
+  ASSERT_TRUE(h.start());
+  EXPECT_EQ(h.count(), 0);
+  EXPECT_EQ(h.capacity(), 3);
+  // Memory others take meanwhile is not the recording's: had the restart given its storage
+  // back, these would now hold it.
+  std::vector<std::unique_ptr<char[]>> others;
+  for (int i = 0; i < 8; ++i)
+    others.emplace_back(new char[2 * kBig]);
+  for (int i = 0; i < 9; ++i) { // past the pieces held before
+    char *r = h.append();
+    ASSERT_NE(r, nullptr) << i;
+    if (i < 7) {
+      EXPECT_EQ(r, before[static_cast<std::size_t>(i)]) << i;
+    }
+    EXPECT_EQ(r[0], 0) << i;
+    EXPECT_EQ(r[kBig - 1], 0) << i;
+    EXPECT_EQ(std::memcmp(h.side(i), "\0\0", 2), 0) << i;
+    std::memset(r, 'p' + i, kBig);
+  }
+  EXPECT_EQ(h.capacity(), 9);
+  for (int i = 0; i < 9; ++i)
+    EXPECT_EQ(h.record(i)[kBig / 2], 'p' + i) << i;
+
+  ASSERT_TRUE(h.start());
+  ASSERT_NE(h.append(), nullptr);
+  dc::History copy = h; // holds one piece, not the spare
+  for (int i = 1; i < 9; ++i)
+    ASSERT_NE(copy.append(), nullptr);
+  for (int i = 0; i < 9; ++i)
+    EXPECT_NE(copy.record(i), before[std::min<std::size_t>(static_cast<std::size_t>(i), 6)]) << i;
+
+  // A restart that finds too little memory for its first block: empty, and a later start works.
+  h.limitRoom(2);
+  EXPECT_FALSE(h.start());
+  EXPECT_EQ(h.capacity(), 0);
+  h.limitRoom(-1);
+  ASSERT_TRUE(h.start());
+
+  h.setRecordSize(kBig / 2); // four a piece now: nothing of the old storage is taken
+  ASSERT_TRUE(h.start());
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(h.append()[kBig / 2 - 1], 0) << i;
+  EXPECT_EQ(h.capacity(), 6);
 }

@@ -50,24 +50,48 @@ History::Pieces &History::Pieces::operator=(const Pieces &other) {
     copy.push_back(std::move(bytes));
   }
   pieces = std::move(copy);
+  spare.clear();
   pieceBytes = other.pieceBytes;
   return *this;
 }
 
-bool History::Pieces::hold(std::size_t n, std::size_t bytes) {
-  const std::size_t before = pieces.size();
+void History::Pieces::recycle() {
   try {
-    while (pieces.size() < n) {
-      std::unique_ptr<char[]> piece(new (std::nothrow) char[bytes]);
-      if (!piece) {
-        pieces.resize(before);
-        return false;
-      }
-      pieces.push_back(std::move(piece));
-    }
+    pieces.reserve(pieces.size() + spare.size());
   } catch (const std::bad_alloc &) {
-    pieces.resize(before);
-    return false;
+    spare.clear(); // without room to list them, the spare pieces go back
+  }
+  for (auto &piece : spare)
+    pieces.push_back(std::move(piece));
+  spare.clear();
+  spare.swap(pieces);
+}
+
+bool History::Pieces::hold(std::size_t n, std::size_t bytes) {
+  if (bytes != pieceBytes)
+    spare.clear();
+  if (pieces.size() < n) {
+    // Spare pieces first, in the order they were held; the new ones are had before anything
+    // changes, so a refusal leaves the pieces and the spare as they were.
+    const std::size_t fromSpare = std::min(n - pieces.size(), spare.size());
+    std::vector<std::unique_ptr<char[]>> fresh;
+    try {
+      pieces.reserve(n);
+      fresh.reserve(n - pieces.size() - fromSpare);
+      while (pieces.size() + fromSpare + fresh.size() < n) {
+        std::unique_ptr<char[]> piece(new (std::nothrow) char[bytes]);
+        if (!piece)
+          return false;
+        fresh.push_back(std::move(piece));
+      }
+    } catch (const std::bad_alloc &) {
+      return false;
+    }
+    for (std::size_t k = 0; k < fromSpare; ++k)
+      pieces.push_back(std::move(spare[k]));
+    spare.erase(spare.begin(), spare.begin() + static_cast<std::ptrdiff_t>(fromSpare));
+    for (auto &piece : fresh)
+      pieces.push_back(std::move(piece));
   }
   pieceBytes = bytes;
   return true;
@@ -102,7 +126,10 @@ void History::clear() {
 }
 
 bool History::start() {
-  clear();
+  data_.recycle();
+  side_.recycle();
+  capacity_ = count_ = 0;
+  generation_ = freshGeneration();
   const int first = cap_ > 0 && growBy_ > cap_ ? cap_ : growBy_;
   if (!reserve(first)) {
     clear();

@@ -37,7 +37,9 @@ public:
   char *last() { return record(count_ - 1); }
 
   // Drops every record; a fresh history of one block of room, count 0. False when the room
-  // could not be had (the history is then empty without room).
+  // could not be had (the history is then empty without room). The storage the records had is
+  // kept for the new recording to grow into: a page that records again does not give back its
+  // memory only to take it anew, page by page (clear gives it back).
   bool start();
   // Whether the history holds as many records as its cap allows (never without a cap).
   bool atCap() const { return cap_ > 0 && count_ >= cap_; }
@@ -91,7 +93,8 @@ private:
   // pieces, so a long recording is never copied into larger storage (a copy that wrote twice
   // the recording into fresh memory, page by page, and held both meanwhile) and every record
   // stays where it was handed out. A piece holds some 64 KB; its bytes are written only as
-  // records are handed out (append zero-fills each).
+  // records are handed out (append zero-fills each). Spare pieces are those a restarted
+  // history held before; growth takes them first. A copy holds the pieces in use only.
   struct Pieces {
     Pieces() = default;
     Pieces(const Pieces &other) { *this = other; }
@@ -100,7 +103,9 @@ private:
     Pieces &operator=(Pieces &&) noexcept = default;
     // At least n pieces of the given bytes each; false (nothing changed) without the memory.
     bool hold(std::size_t n, std::size_t pieceBytes);
-    std::vector<std::unique_ptr<char[]>> pieces;
+    // Every piece becomes spare.
+    void recycle();
+    std::vector<std::unique_ptr<char[]>> pieces, spare;
     std::size_t pieceBytes = 0;
   };
   char *at(const Pieces &p, std::size_t entryBytes, int i) const {
