@@ -173,10 +173,17 @@ TEST_F(PaviCore, TheDeliveryStateIsTheSetTheDeviceCanHold) {
       pv::configSetParsToBuffer(r, &loaded);
       for (std::size_t b = 0; b < sizeof saved.bytes; ++b)
         EXPECT_EQ(loaded.bytes[b], saved.bytes[b]) << b;
-      const auto device = host().units[unit];
+      auto device = host().units[unit];
       ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
       ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
-      EXPECT_EQ(host().units[unit], device);
+      // A write stamps the block's first two words with the time it went out, and the two
+      // writes here may fall in different seconds: all but the stamp is as it was.
+      const auto &now = host().units[unit];
+      const std::uint32_t stamp = now[516] | static_cast<std::uint32_t>(now[517]) << 16;
+      EXPECT_NEAR(static_cast<double>(stamp), static_cast<double>(qxm::core::timeGetTimeStamp()), 5.0);
+      device[516] = now[516];
+      device[517] = now[517];
+      EXPECT_EQ(now, device);
       ++unit;
     }
 }
