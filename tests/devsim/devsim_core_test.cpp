@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <thread>
 
 #include "profile.h"
@@ -707,6 +708,51 @@ TEST(DevsimClock, AVirtualClockMovesWithTheRequestsAlone) {
   Simulator s;
   EXPECT_EQ(s.command("clock advance -1", {}).rfind("error:", 0), 0u);
   EXPECT_EQ(s.command("clock virtual soon", {}).rfind("error:", 0), 0u);
+}
+
+// Back on the machine's clock the wall clock is the machine's again, and a busy word set on the
+// virtual clock still falls back: it keeps the time it had left rather than staying busy.
+TEST(DevsimClock, BackOnTheRealClockABusyWordStillFallsBack) {
+  const Profile p = parse(std::string(kProfile) + "live 220 u32 clock\n");
+  Simulator s;
+  s.addDevice(1, p);
+  ASSERT_EQ(s.command("clock virtual 1000000", {}), "ok");
+  const std::vector<uint16_t> early = regsOf(send(s, 1, readReq(3, 220, 2)));
+  EXPECT_EQ(early[0] | static_cast<uint32_t>(early[1]) << 16, 1000000u);
+  send(s, 1, writeRegsReq(60, {1}));
+  ASSERT_EQ(s.command("get 1 hold 61 1", {}), "ok 1000");
+  ASSERT_EQ(s.command("clock real", {}), "ok");
+  ASSERT_EQ(s.command("clock real", {}), "ok") << "already there: nothing to do";
+  const auto machine = static_cast<uint32_t>(std::time(nullptr));
+  const std::vector<uint16_t> now = regsOf(send(s, 1, readReq(3, 220, 2)));
+  const uint32_t wall = now[0] | static_cast<uint32_t>(now[1]) << 16;
+  EXPECT_GE(wall, machine);
+  EXPECT_LE(wall, machine + 5);
+  // The 80 ms the word had left are long gone after a second on the machine's clock.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_EQ(s.command("get 1 hold 61 1", {}), "ok 0");
+}
+
+// With a step set, every request takes that long on the virtual clock: readings move between
+// two requests as they would a second apart on a plant.
+TEST(DevsimClock, EachRequestTakesTheStepSet) {
+  const Profile p = parse(std::string(kProfile) + "live 220 u32 clock\n");
+  for (const auto &[step, apart] : {std::pair{"1", 1u}, {"0", 0u}, {"3", 3u}}) {
+    Simulator s;
+    s.addDevice(1, p);
+    ASSERT_EQ(s.command("clock virtual 1000000", {}), "ok");
+    ASSERT_EQ(s.command(std::string("clock step ") + step, {}), "ok");
+    uint32_t wall[3];
+    for (uint32_t &w : wall) {
+      const std::vector<uint16_t> r = regsOf(send(s, 1, readReq(3, 220, 2)));
+      w = r[0] | static_cast<uint32_t>(r[1]) << 16;
+    }
+    EXPECT_EQ(wall[1] - wall[0], apart) << "step " << step;
+    EXPECT_EQ(wall[2] - wall[1], apart) << "step " << step;
+  }
+  Simulator s;
+  EXPECT_EQ(s.command("clock step -1", {}).rfind("error:", 0), 0u);
+  EXPECT_EQ(s.command("clock step soon", {}).rfind("error:", 0), 0u);
 }
 
 // "faults off" lets requests through untouched and keeps each fault's count for "faults on";

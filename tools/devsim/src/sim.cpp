@@ -361,6 +361,26 @@ void Simulator::setVirtualClock(double epoch) {
   }
 }
 
+void Simulator::setRealClock() {
+  std::lock_guard<std::mutex> lk(mu_);
+  if (!virtual_)
+    return;
+  const double was = virtualNow_;
+  virtual_ = false;
+  // A busy word keeps the time it had left; the live values move on from what they hold.
+  const double shift = now() - was;
+  for (auto &[unit, d] : devices_) {
+    d->stepAt.clear();
+    for (auto &b : d->busy)
+      b.until += shift;
+  }
+}
+
+void Simulator::setVirtualStep(double seconds) {
+  std::lock_guard<std::mutex> lk(mu_);
+  virtualStep_ = seconds;
+}
+
 void Simulator::advanceClock(double seconds) {
   std::lock_guard<std::mutex> lk(mu_);
   if (virtual_ && seconds > 0)
@@ -572,7 +592,7 @@ uint64_t Simulator::answerDigest() const {
 Outcome Simulator::handleLocked(int unit, const uint8_t *pdu, size_t len) {
   ++requests_;
   if (virtual_)
-    virtualNow_ += kVirtualTick;
+    virtualNow_ += virtualStep_;
   watchNote_.clear();
   Outcome o;
   o.replyUnit = unit;
@@ -727,7 +747,15 @@ std::string Simulator::command(const std::string &line, const std::vector<std::s
       advanceClock(x);
       return "ok";
     }
-    return "error: clock virtual [EPOCH] | clock advance SECONDS";
+    if (w[1] == "step" && number) {
+      setVirtualStep(x);
+      return "ok";
+    }
+    if (w[1] == "real" && w.size() == 2) {
+      setRealClock();
+      return "ok";
+    }
+    return "error: clock virtual [EPOCH] | clock advance SECONDS | clock step SECONDS | clock real";
   }
   if (c == "watch" && w.size() == 3) {
     if (!parseInt(w[1], unit) || !parseInt(w[2], addr) || addr < 0 || addr >= kSpace)

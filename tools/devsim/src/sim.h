@@ -112,7 +112,11 @@ public:
   // the virtual start.
   void setVirtualClock(double epoch);
   void advanceClock(double seconds);
+  // Back on the steady clock (nothing when already there).
+  void setRealClock();
   static constexpr double kVirtualTick = 0.005; // seconds a request takes on the virtual clock
+  // What a request takes on the virtual clock from now on (kVirtualTick unless set).
+  void setVirtualStep(double seconds);
 
 private:
   struct Range {
@@ -141,7 +145,7 @@ private:
   uint64_t requests_ = 0;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   bool virtual_ = false;
-  double virtualNow_ = 0, epoch_ = 0;
+  double virtualNow_ = 0, epoch_ = 0, virtualStep_ = kVirtualTick;
   double now() const; // seconds since the start
   double wallClock() const;
 };
