@@ -122,7 +122,8 @@ BENCHMARK(BM_VisuTickTransactions)->Arg(5)->Arg(32)->Unit(benchmark::kMicrosecon
 // One whole tick of the window's timer (read, store, numbers, lamps, both graphs replotted)
 // for the highest listed address A, with a recording of up to 100 samples (started again
 // outside the timing), beside the raw read of the same registers through the same host call.
-void BM_VisuTick(benchmark::State &state) {
+// live: the readings move between two ticks (countLiveTransactions).
+void visuTick(benchmark::State &state, bool live) {
   Bench &b = bench();
   const int a = static_cast<int>(state.range(0));
   b.sim.command("set 5 hold 222 3");
@@ -134,29 +135,43 @@ void BM_VisuTick(benchmark::State &state) {
     state.SkipWithError("start failed");
     return;
   }
-  countTransactions(state, b.sim, [&] {
+  auto tick = [&] {
     if (r.visu.numSamples >= 100) {
       state.PauseTiming();
       start();
       state.ResumeTiming();
     }
     qxm::dresk::do_VisuTimer(panel, 0, EVENT_TIMER_TICK, nullptr, 0, 0);
-  });
+  };
+  if (live)
+    countLiveTransactions(state, b.sim, tick);
+  else
+    countTransactions(state, b.sim, tick);
   qxm::dresk::StopMeasure(r, panel);
 }
+void BM_VisuTick(benchmark::State &state) { visuTick(state, false); }
+void BM_VisuTickLive(benchmark::State &state) { visuTick(state, true); }
 BENCHMARK(BM_VisuTick)->Arg(5)->Arg(32)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_VisuTickLive)->Arg(5)->Arg(32)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_RawVisuRead(benchmark::State &state) {
+void rawVisuRead(benchmark::State &state, bool live) {
   Bench &b = bench();
   const int a = static_cast<int>(state.range(0));
   std::array<char, 2 * qxm::dresk::kValueRegisters * qxm::dresk::kMaxSlaves> image{};
-  countTransactions(state, b.sim, [&] {
+  auto read = [&] {
     benchmark::DoNotOptimize(qxm::framework::cviGetData(qxm::dresk::kDeviceId, kUnit, QXM_COM_HOLDING,
                                                         qxm::dresk::kRegValues, qxm::dresk::kValueRegisters * a,
                                                         image.data()));
-  });
+  };
+  if (live)
+    countLiveTransactions(state, b.sim, read);
+  else
+    countTransactions(state, b.sim, read);
 }
+void BM_RawVisuRead(benchmark::State &state) { rawVisuRead(state, false); }
+void BM_RawVisuReadLive(benchmark::State &state) { rawVisuRead(state, true); }
 BENCHMARK(BM_RawVisuRead)->Arg(5)->Arg(32)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RawVisuReadLive)->Arg(5)->Arg(32)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // One whole tick of the window's timer with C controllers (addresses 1 .. C, all rows shown)
 // and a recording of N samples: the recording is filled and drawn whole outside the timing

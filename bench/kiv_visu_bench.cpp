@@ -1,7 +1,8 @@
 // The Kiv free-values page against the simulated Kiv device on loopback: one timer tick
 // through the page's callback (read, append, show the 60 rows), one START (configuration reads
-// and the first reading), a raw libmodbus read of the same 120 registers in the same run, and
-// the headless build of its panel; the logic page's tick with a recording held (its traces,
+// and the first reading), a raw libmodbus read of the same 120 registers in the same run (the
+// tick and the read also with the readings moving between ticks), and the headless build of
+// its panel; the logic page's tick with a recording held (its traces,
 // drawn over the whole recording, grow by each reading's sample). Counter: Modbus
 // transactions per iteration, as the simulator counted them.
 #define QXM_BUILDING_DRIVER 1
@@ -31,28 +32,40 @@ struct Bench : KivBench<ModbusWire> {
 };
 Bench &bench() { return sharedKiv<Bench>(); }
 
-void BM_KivFreeValuesTick(benchmark::State &state) {
+// live: the readings move between two ticks (countLiveTransactions).
+void freeValuesTick(benchmark::State &state, bool live) {
   Bench &b = bench();
   const int panel = kv::visuPanelOf(b.r, 12);
   kv::vfloatAllocMemory(b.r);
-  countTransactions(state, b.sim, [&] {
+  auto tick = [&] {
     benchmark::DoNotOptimize(kv::visuControlCallback(12, panel, kv::VFLOAT_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0));
     if (kv::visuGetNumSamples(b.r, 12) > 1000)
       kv::vfloatAllocMemory(b.r);
-  });
+  };
+  if (live)
+    countLiveTransactions(state, b.sim, tick);
+  else
+    countTransactions(state, b.sim, tick);
 }
+void BM_KivFreeValuesTick(benchmark::State &state) { freeValuesTick(state, false); }
+void BM_KivFreeValuesTickLive(benchmark::State &state) { freeValuesTick(state, true); }
 
 void BM_KivFreeValuesStart(benchmark::State &state) {
   Bench &b = bench();
   countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(kv::vfloatStartValues(b.r)); });
 }
 
-void BM_KivRawWindowRead(benchmark::State &state) {
+void rawWindowRead(benchmark::State &state, bool live) {
   Bench &b = bench();
   std::vector<char> image(240);
-  countTransactions(state, b.sim,
-                    [&] { benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 5999, 120, image.data())); });
+  auto read = [&] { benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 5999, 120, image.data())); };
+  if (live)
+    countLiveTransactions(state, b.sim, read);
+  else
+    countTransactions(state, b.sim, read);
 }
+void BM_KivRawWindowRead(benchmark::State &state) { rawWindowRead(state, false); }
+void BM_KivRawWindowReadLive(benchmark::State &state) { rawWindowRead(state, true); }
 
 void BM_KivBuildVFLOAT(benchmark::State &state) {
   bench();
@@ -87,6 +100,7 @@ void BM_KivLogicTickWithHistory(benchmark::State &state) {
 
 BENCHMARK(BM_KivLogicTickWithHistory)->Arg(10)->Arg(1000)->Arg(65000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivFreeValuesTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivFreeValuesTickLive)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivFreeValuesTickWithHistory)
     ->Arg(10)
     ->Arg(1000)
@@ -94,5 +108,6 @@ BENCHMARK(BM_KivFreeValuesTickWithHistory)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivRawWindowRead)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivRawWindowReadLive)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivFreeValuesStart)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivBuildVFLOAT)->Unit(benchmark::kMillisecond);

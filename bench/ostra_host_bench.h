@@ -55,13 +55,18 @@ template <class B> B &shared() {
 
 // Timer ticks of a visualisation page (its measured-value type), the history restarted before
 // it grows past 1000 samples. Counter: transactions per tick.
-template <class B> void visuTicks(benchmark::State &state, B &b, int type) {
+// live: the readings move between two ticks (countLiveTransactions).
+template <class B> void visuTicks(benchmark::State &state, B &b, int type, bool live = false) {
   qxm::ostra::visuHistory(*b.r, type)->start();
-  countTransactions(state, b.sim, [&] {
+  auto tick = [&] {
     benchmark::DoNotOptimize(qxm::ostra::visuTick(*b.r, *qxm::ostra::visuPageOf(type)));
     if (qxm::ostra::visuGetNumSamples(*b.r, type) > 1000)
       qxm::ostra::visuHistory(*b.r, type)->start();
-  });
+  };
+  if (live)
+    countLiveTransactions(state, b.sim, tick);
+  else
+    countTransactions(state, b.sim, tick);
 }
 
 // The raw twin of visuTicks: the requests of recorded ticks sent again through the same callbacks.

@@ -1,7 +1,8 @@
 // The Pavi visualisation: one measured-value tick and one meter tick through the driver core
 // and the TCP plug-in against a simulated Pavib on loopback, each beside a raw read of the same
 // registers through the same host call (counter: Modbus transactions per tick as the simulator
-// counted them); one measured-value tick with a recording of 10, 1,000 and 65,000 samples;
+// counted them), the measured-value pair also with the readings moving between ticks; one
+// measured-value tick with a recording of 10, 1,000 and 65,000 samples;
 // building VISU and SIMU.
 #define QXM_BUILDING_DRIVER 1
 #include <benchmark/benchmark.h>
@@ -43,31 +44,46 @@ Bench &bench() {
   return b;
 }
 
-void BM_MeasuredValueTick(benchmark::State &state) {
+// live: the readings move between two ticks (countLiveTransactions).
+void measuredValueTick(benchmark::State &state, bool live) {
   Bench &b = bench();
   const int p = pv::visuPanelOf(b.record);
   pv::visuDisplayPanel(b.record);
   pv::cmVISU(p, pv::kVisuStart, EVENT_COMMIT, nullptr, 0, 0);
-  countTransactions(state, b.sim, [&] {
+  auto tick = [&] {
     pv::cmVisuTimer(p, pv::kVisuTimer, EVENT_TIMER_TICK, nullptr, 0, 0);
     if (b.record->visu.history.count() > 60000)
       pv::cmVISU(p, pv::kVisuStart, EVENT_COMMIT, nullptr, 0, 0);
-  });
+  };
+  if (live)
+    countLiveTransactions(state, b.sim, tick);
+  else
+    countTransactions(state, b.sim, tick);
 }
+void BM_MeasuredValueTick(benchmark::State &state) { measuredValueTick(state, false); }
+void BM_MeasuredValueTickLive(benchmark::State &state) { measuredValueTick(state, true); }
 BENCHMARK(BM_MeasuredValueTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_MeasuredValueTickLive)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The tick's own read: the measured-value block from register 256 (34 registers on a device
 // with the Modbus extension, else 28), through the host's read as the tick calls it.
-void BM_RawMeasuredValueRead(benchmark::State &state) {
+void rawMeasuredValueRead(benchmark::State &state, bool live) {
   Bench &b = bench();
   const int count = qxm::core::versionHas(b.record->pars.version, pv::versionMODB) ? 34 : 28;
   pv::PaviVisuSample s{};
-  countTransactions(state, b.sim, [&] {
+  auto read = [&] {
     benchmark::DoNotOptimize(qxm::framework::cviGetData(b.record->DeviceID, b.record->DeviceAddr, 0, 256, count,
                                                         reinterpret_cast<char *>(&s)));
-  });
+  };
+  if (live)
+    countLiveTransactions(state, b.sim, read);
+  else
+    countTransactions(state, b.sim, read);
 }
+void BM_RawMeasuredValueRead(benchmark::State &state) { rawMeasuredValueRead(state, false); }
+void BM_RawMeasuredValueReadLive(benchmark::State &state) { rawMeasuredValueRead(state, true); }
 BENCHMARK(BM_RawMeasuredValueRead)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RawMeasuredValueReadLive)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_MeterTick(benchmark::State &state) {
   Bench &b = bench();

@@ -1,8 +1,8 @@
 // The Sorn float-list page against the simulated SornX on loopback: one timer tick through the
 // page's callback (read, append, show the 60 rows), one START (configuration reads and the
-// first reading), a raw libmodbus read of the same 120 registers in the same run, and the
-// headless build of its panel. Counter: Modbus transactions per iteration, as the simulator
-// counted them.
+// first reading), a raw libmodbus read of the same 120 registers in the same run (the tick and
+// the read also with the readings moving between ticks), and the headless build of its panel. Counter: Modbus
+// transactions per iteration, as the simulator counted them.
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
 #include "sim_bench.h"
@@ -26,29 +26,42 @@ struct Bench : SornBench {
 };
 Bench &bench() { return sornShared<Bench>(); }
 
-void BM_SornFloatListTick(benchmark::State &state) {
+// live: the readings move between two ticks (countLiveTransactions).
+void floatListTick(benchmark::State &state, bool live) {
   Bench &b = bench();
   const int panel = sn::visuPanelOf(*b.r, 12);
   sn::visuHistory(*b.r, 12)->start();
-  countTransactions(state, b.sim, [&] {
+  auto tick = [&] {
     benchmark::DoNotOptimize(sn::visuControlCallback(12, panel, sn::VFLOAT_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0));
     if (sn::visuGetNumSamples(*b.r, 12) > 1000)
       sn::visuHistory(*b.r, 12)->start();
-  });
+  };
+  if (live)
+    countLiveTransactions(state, b.sim, tick);
+  else
+    countTransactions(state, b.sim, tick);
 }
+void BM_SornFloatListTick(benchmark::State &state) { floatListTick(state, false); }
+void BM_SornFloatListTickLive(benchmark::State &state) { floatListTick(state, true); }
 
 void BM_SornFloatListStart(benchmark::State &state) {
   Bench &b = bench();
   countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(sn::vfloatStartValues(b.r)); });
 }
 
-void BM_SornRawWindowRead(benchmark::State &state) {
+void rawWindowRead(benchmark::State &state, bool live) {
   Bench &b = bench();
   std::vector<char> image(240);
-  countTransactions(state, b.sim, [&] {
+  auto read = [&] {
     benchmark::DoNotOptimize(transfer(false, kSornBenchAddr, QXM_COM_HOLDING, 699, 120, image.data()));
-  });
+  };
+  if (live)
+    countLiveTransactions(state, b.sim, read);
+  else
+    countTransactions(state, b.sim, read);
 }
+void BM_SornRawWindowRead(benchmark::State &state) { rawWindowRead(state, false); }
+void BM_SornRawWindowReadLive(benchmark::State &state) { rawWindowRead(state, true); }
 
 void BM_SornBuildVFLOAT(benchmark::State &state) {
   bench();
@@ -71,6 +84,7 @@ void BM_SornFloatListTickWithHistory(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_SornFloatListTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornFloatListTickLive)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornFloatListTickWithHistory)
     ->Arg(10)
     ->Arg(1000)
@@ -78,5 +92,6 @@ BENCHMARK(BM_SornFloatListTickWithHistory)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornRawWindowRead)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornRawWindowReadLive)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornFloatListStart)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornBuildVFLOAT)->Unit(benchmark::kMillisecond);
