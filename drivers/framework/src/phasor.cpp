@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace qxm::framework {
 
@@ -392,7 +393,13 @@ PhasorDrawingKey phaseDrawingKey(int width, int height, PhaseState &s) {
 }
 
 PhasorDrawing phaseComputeDrawing(int width, int height, PhaseState &s) {
+  // The most a drawing holds: batch start, clear and font; two circles (pen and oval); ten
+  // vectors (pen, line, head); nine labels (pen and text); batch end. Reserved at once, the
+  // list is never moved while it is filled, and it is filled anew on every tick whose readings
+  // move a pixel.
+  constexpr std::size_t kMostOps = 3 + 2 * 4 + 10 * 5 + 9 * 4 + 1;
   PhasorDrawing d;
+  d.reserve(kMostOps);
   const std::uint32_t shown = visibleVectors(s);
   int visible[9];
   for (int k = 0; k < 9; ++k)
