@@ -143,10 +143,7 @@ void visuTick(benchmark::State &state, bool live) {
     }
     qxm::dresk::do_VisuTimer(panel, 0, EVENT_TIMER_TICK, nullptr, 0, 0);
   };
-  if (live)
-    countLiveTransactions(state, b.sim, tick);
-  else
-    countTransactions(state, b.sim, tick);
+  countTransactions(state, b.sim, live, tick);
   qxm::dresk::StopMeasure(r, panel);
 }
 void BM_VisuTick(benchmark::State &state) { visuTick(state, false); }
@@ -163,10 +160,7 @@ void rawVisuRead(benchmark::State &state, bool live) {
                                                         qxm::dresk::kRegValues, qxm::dresk::kValueRegisters * a,
                                                         image.data()));
   };
-  if (live)
-    countLiveTransactions(state, b.sim, read);
-  else
-    countTransactions(state, b.sim, read);
+  countTransactions(state, b.sim, live, read);
 }
 void BM_RawVisuRead(benchmark::State &state) { rawVisuRead(state, false); }
 void BM_RawVisuReadLive(benchmark::State &state) { rawVisuRead(state, true); }

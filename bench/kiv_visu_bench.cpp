@@ -42,10 +42,7 @@ void freeValuesTick(benchmark::State &state, bool live) {
     if (kv::visuGetNumSamples(b.r, 12) > 1000)
       kv::vfloatAllocMemory(b.r);
   };
-  if (live)
-    countLiveTransactions(state, b.sim, tick);
-  else
-    countTransactions(state, b.sim, tick);
+  countTransactions(state, b.sim, live, tick);
 }
 void BM_KivFreeValuesTick(benchmark::State &state) { freeValuesTick(state, false); }
 void BM_KivFreeValuesTickLive(benchmark::State &state) { freeValuesTick(state, true); }
@@ -59,10 +56,7 @@ void rawWindowRead(benchmark::State &state, bool live) {
   Bench &b = bench();
   std::vector<char> image(240);
   auto read = [&] { benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 5999, 120, image.data())); };
-  if (live)
-    countLiveTransactions(state, b.sim, read);
-  else
-    countTransactions(state, b.sim, read);
+  countTransactions(state, b.sim, live, read);
 }
 void BM_KivRawWindowRead(benchmark::State &state) { rawWindowRead(state, false); }
 void BM_KivRawWindowReadLive(benchmark::State &state) { rawWindowRead(state, true); }

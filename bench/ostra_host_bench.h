@@ -63,10 +63,7 @@ template <class B> void visuTicks(benchmark::State &state, B &b, int type, bool 
     if (qxm::ostra::visuGetNumSamples(*b.r, type) > 1000)
       qxm::ostra::visuHistory(*b.r, type)->start();
   };
-  if (live)
-    countLiveTransactions(state, b.sim, tick);
-  else
-    countTransactions(state, b.sim, tick);
+  countTransactions(state, b.sim, live, tick);
 }
 
 // The raw twin of visuTicks: the requests of recorded ticks sent again through the same callbacks.

@@ -39,10 +39,7 @@ void rawMeasuredValuesBlocks(benchmark::State &state, bool live) {
     benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 99, 110, image.data()));
     benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 231, 2, image.data() + 220));
   };
-  if (live)
-    countLiveTransactions(state, b.sim, read);
-  else
-    countTransactions(state, b.sim, read);
+  countTransactions(state, b.sim, live, read);
 }
 void BM_RawMeasuredValuesBlocks(benchmark::State &state) { rawMeasuredValuesBlocks(state, false); }
 // A second between two ticks: the phasor diagram meets new readings on every tick.

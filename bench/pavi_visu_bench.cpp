@@ -55,10 +55,7 @@ void measuredValueTick(benchmark::State &state, bool live) {
     if (b.record->visu.history.count() > 60000)
       pv::cmVISU(p, pv::kVisuStart, EVENT_COMMIT, nullptr, 0, 0);
   };
-  if (live)
-    countLiveTransactions(state, b.sim, tick);
-  else
-    countTransactions(state, b.sim, tick);
+  countTransactions(state, b.sim, live, tick);
 }
 void BM_MeasuredValueTick(benchmark::State &state) { measuredValueTick(state, false); }
 void BM_MeasuredValueTickLive(benchmark::State &state) { measuredValueTick(state, true); }
@@ -75,10 +72,7 @@ void rawMeasuredValueRead(benchmark::State &state, bool live) {
     benchmark::DoNotOptimize(qxm::framework::cviGetData(b.record->DeviceID, b.record->DeviceAddr, 0, 256, count,
                                                         reinterpret_cast<char *>(&s)));
   };
-  if (live)
-    countLiveTransactions(state, b.sim, read);
-  else
-    countTransactions(state, b.sim, read);
+  countTransactions(state, b.sim, live, read);
 }
 void BM_RawMeasuredValueRead(benchmark::State &state) { rawMeasuredValueRead(state, false); }
 void BM_RawMeasuredValueReadLive(benchmark::State &state) { rawMeasuredValueRead(state, true); }

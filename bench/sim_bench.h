@@ -40,6 +40,14 @@ template <class Body> void countLiveTransactions(benchmark::State &state, bustes
   sim.command("clock real");
 }
 
+// countLiveTransactions where live, else countTransactions.
+template <class Body> void countTransactions(benchmark::State &state, bustest::Devsim &sim, bool live, Body body) {
+  if (live)
+    countLiveTransactions(state, sim, body);
+  else
+    countTransactions(state, sim, body);
+}
+
 // The same for a call that reports success: the benchmark is skipped with error where it fails.
 template <class Call> void countCalls(benchmark::State &state, bustest::Devsim &sim, const char *error, Call ok) {
   countTransactions(state, sim, [&] {

@@ -42,10 +42,7 @@ void tick(benchmark::State &state, int page, int timer, bool live = false) {
     if (sn::visuGetNumSamples(*b.r, page) > 1000)
       sn::visuHistory(*b.r, page)->start();
   };
-  if (live)
-    countLiveTransactions(state, b.sim, one);
-  else
-    countTransactions(state, b.sim, one);
+  countTransactions(state, b.sim, live, one);
 }
 
 void raw(benchmark::State &state, int addr, int registers, bool live = false) {
@@ -54,10 +51,7 @@ void raw(benchmark::State &state, int addr, int registers, bool live = false) {
   auto read = [&] {
     benchmark::DoNotOptimize(transfer(false, kSornBenchAddr, QXM_COM_HOLDING, addr, registers, image.data()));
   };
-  if (live)
-    countLiveTransactions(state, b.sim, read);
-  else
-    countTransactions(state, b.sim, read);
+  countTransactions(state, b.sim, live, read);
 }
 
 void BM_SornMeasTick(benchmark::State &state) { tick(state, 1, sn::VMEAS_ID_TIMER); }

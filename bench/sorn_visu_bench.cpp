@@ -36,10 +36,7 @@ void floatListTick(benchmark::State &state, bool live) {
     if (sn::visuGetNumSamples(*b.r, 12) > 1000)
       sn::visuHistory(*b.r, 12)->start();
   };
-  if (live)
-    countLiveTransactions(state, b.sim, tick);
-  else
-    countTransactions(state, b.sim, tick);
+  countTransactions(state, b.sim, live, tick);
 }
 void BM_SornFloatListTick(benchmark::State &state) { floatListTick(state, false); }
 void BM_SornFloatListTickLive(benchmark::State &state) { floatListTick(state, true); }
@@ -55,10 +52,7 @@ void rawWindowRead(benchmark::State &state, bool live) {
   auto read = [&] {
     benchmark::DoNotOptimize(transfer(false, kSornBenchAddr, QXM_COM_HOLDING, 699, 120, image.data()));
   };
-  if (live)
-    countLiveTransactions(state, b.sim, read);
-  else
-    countTransactions(state, b.sim, read);
+  countTransactions(state, b.sim, live, read);
 }
 void BM_SornRawWindowRead(benchmark::State &state) { rawWindowRead(state, false); }
 void BM_SornRawWindowReadLive(benchmark::State &state) { rawWindowRead(state, true); }
