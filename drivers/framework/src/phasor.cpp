@@ -314,9 +314,9 @@ void ReOrderPoints(PointI *points, const int *visible, int count) {
 namespace {
 
 void pen(PhasorDrawing &d, int width, int color, int fill) {
-  d.push_back({CanvasOp::Kind::PenWidth, width});
-  d.push_back({CanvasOp::Kind::PenColor, color});
-  d.push_back({CanvasOp::Kind::FillColor, fill});
+  d.emplace_back(CanvasOp::Kind::PenWidth, width);
+  d.emplace_back(CanvasOp::Kind::PenColor, color);
+  d.emplace_back(CanvasOp::Kind::FillColor, fill);
 }
 
 } // namespace
@@ -339,24 +339,23 @@ void phaseDrawVector(PhasorDrawing &d, int height, int x1, int y1, int x2, int y
   const PointI left{toInt(bx + headHalfWidth * -uy), toInt(by + headHalfWidth * ux)};
   const PointI right{toInt(bx + headHalfWidth * uy), toInt(by + headHalfWidth * -ux)};
   pen(d, penWidth, color, color);
-  d.push_back({CanvasOp::Kind::Line, 0, {{x1, y1}, {x2, y2}}});
-  d.push_back({CanvasOp::Kind::Polygon, 0, {tip, left, right}});
+  d.emplace_back(CanvasOp::Kind::Line, 0, std::vector<PointI>{{x1, y1}, {x2, y2}});
+  d.emplace_back(CanvasOp::Kind::Polygon, 0, std::vector<PointI>{tip, left, right});
 }
 
 void phaseDrawCircle(PhasorDrawing &d, int height, int x, int y, int radius, int color, int mirror) {
   pen(d, 1, color, color);
   const int top = mirror ? height - (y + radius) : y - radius;
-  d.push_back({CanvasOp::Kind::Oval, 0, {{x - radius, top}, {2 * radius, 2 * radius}}});
+  d.emplace_back(CanvasOp::Kind::Oval, 0, std::vector<PointI>{{x - radius, top}, {2 * radius, 2 * radius}});
 }
 
 void phaseDrawText(PhasorDrawing &d, int height, const char *text, int x, int y, int color, int mirror) {
   if (mirror)
     y = height - y;
   pen(d, 1, color, 0xFFFFFF);
-  CanvasOp op{CanvasOp::Kind::Text, 0, {{x, y}}};
+  CanvasOp &op = d.emplace_back(CanvasOp::Kind::Text, 0, std::vector<PointI>{{x, y}});
   op.text = text;
   op.typeface = kPhasorFont;
-  d.push_back(std::move(op));
 }
 
 namespace {
@@ -406,8 +405,8 @@ PhasorDrawing phaseComputeDrawing(int width, int height, PhaseState &s) {
     visible[k] = (shown >> k) & 1;
   const int mirror = s.direct == 0 ? 1 : 0;
   phaseScaleValues(width, height, s);
-  d.push_back({CanvasOp::Kind::StartBatch});
-  d.push_back({CanvasOp::Kind::Clear});
+  d.emplace_back(CanvasOp::Kind::StartBatch);
+  d.emplace_back(CanvasOp::Kind::Clear);
   CanvasOp font{CanvasOp::Kind::CreateFont, kPhasorFontSize};
   font.text = kPhasorFont;
   font.typeface = kPhasorTypeface;
@@ -440,7 +439,7 @@ PhasorDrawing phaseComputeDrawing(int width, int height, PhaseState &s) {
   for (int k = 0; k < 9; ++k)
     if (visible[k])
       phaseDrawText(d, height, kPhasorLabels[k], labels[k].x, labels[k].y, kPhasorColors[k], mirror);
-  d.push_back({CanvasOp::Kind::EndBatch});
+  d.emplace_back(CanvasOp::Kind::EndBatch);
   return d;
 }
 
