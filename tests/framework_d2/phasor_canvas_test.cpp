@@ -98,3 +98,46 @@ TEST(PhasorCanvas, BackgroundDefaultPenAndTextAlignment) {
   EXPECT_EQ(ops[2].penColor, 0x008000);
   EXPECT_EQ(ops[2].font, "NIAppMetaFont");
 }
+
+// Every primitive of a drawing brings its whole pen, and a setting equal to the one just made
+// is left out: each line must still be drawn with the pen its drawing gave it, also after the
+// default pen has reset the canvas within the drawing, and a new replay must not count on a
+// pen someone else has set on the canvas since.
+TEST(PhasorCanvas, EveryPrimitiveIsDrawnWithThePenItsDrawingGives) {
+  qxui::test::Driver ui;
+  const int panel = NewPanel(0, "Phasor", 0, 0, 300, 300);
+  const int canvas = NewCtrl(panel, CTRL_CANVAS, "", 10, 10);
+  using K = CanvasOp::Kind;
+  PhasorDrawing d;
+  auto line = [&d](int width, int color, int fill) {
+    d.push_back({K::PenWidth, width});
+    d.push_back({K::PenColor, color});
+    d.push_back({K::FillColor, fill});
+    d.push_back({K::Line, 0, {{0, 0}, {10, 10}}});
+  };
+  line(3, 0xFF0000, 0xFFFFFF);
+  line(3, 0xFF0000, 0xFFFFFF); // the same pen again
+  line(3, 0x00FF00, 0xFFFFFF); // the colour alone differs
+  d.push_back({K::DefaultPen});
+  line(3, 0x00FF00, 0xFFFFFF); // as before the reset
+  struct Pen {
+    int width, color, fill;
+  };
+  const Pen want[] = {
+      {3, 0xFF0000, 0xFFFFFF}, {3, 0xFF0000, 0xFFFFFF}, {3, 0x00FF00, 0xFFFFFF}, {3, 0x00FF00, 0xFFFFFF}};
+  for (int replay = 0; replay < 2; ++replay) {
+    SetCtrlAttribute(panel, canvas, ATTR_PEN_WIDTH, 7); // someone else's pen
+    SetCtrlAttribute(panel, canvas, ATTR_PEN_COLOR, 0x0000FF);
+    CanvasClear(panel, canvas, MakeRect(0, 0, -1, -1));
+    ASSERT_EQ(phaseReplay(panel, canvas, d), 0);
+    const auto &ops = canvasOps(panel, canvas); // the clear, then the lines
+    ASSERT_EQ(ops.size(), 1 + std::size(want));
+    for (std::size_t k = 0; k < std::size(want); ++k) {
+      const qxui::CanvasOp &op = ops[1 + k];
+      EXPECT_EQ(op.penWidth, want[k].width) << "replay " << replay << ", line " << k;
+      EXPECT_EQ(op.penColor, want[k].color) << "replay " << replay << ", line " << k;
+      EXPECT_EQ(op.fillColor, want[k].fill) << "replay " << replay << ", line " << k;
+    }
+  }
+  EXPECT_TRUE(ui.failures().empty());
+}

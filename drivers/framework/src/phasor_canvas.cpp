@@ -5,6 +5,8 @@
 #include "qxm/ui/attributes.h"
 #include "qxm/ui/ui.h"
 
+#include <optional>
+
 namespace qxm::framework {
 
 int phaseReplay(int panel, int canvas, const PhasorDrawing &drawing) {
@@ -12,6 +14,16 @@ int phaseReplay(int panel, int canvas, const PhasorDrawing &drawing) {
   auto note = [&first](int rc) {
     if (rc < 0 && first == 0)
       first = rc;
+  };
+  // The pen as this replay last set it. A drawing gives every primitive its whole pen, and
+  // most share a width and many a fill: a setting equal to the one just made is left out.
+  std::optional<int> penWidth, penColor, fillColor;
+  auto pen = [&](std::optional<int> &held, int attribute, int value) {
+    if (held == value)
+      return;
+    const int rc = SetCtrlAttribute(panel, canvas, attribute, value);
+    note(rc);
+    held = rc < 0 ? std::nullopt : std::optional<int>(value);
   };
   int depth = 0;
   for (const CanvasOp &op : drawing) {
@@ -29,9 +41,9 @@ int phaseReplay(int panel, int canvas, const PhasorDrawing &drawing) {
     case CanvasOp::Kind::CreateFont:
       note(CreateMetaFont(op.text.c_str(), op.typeface.c_str(), op.value, 0, 0, 0, 0));
       break;
-    case CanvasOp::Kind::PenWidth: note(SetCtrlAttribute(panel, canvas, ATTR_PEN_WIDTH, op.value)); break;
-    case CanvasOp::Kind::PenColor: note(SetCtrlAttribute(panel, canvas, ATTR_PEN_COLOR, op.value)); break;
-    case CanvasOp::Kind::FillColor: note(SetCtrlAttribute(panel, canvas, ATTR_PEN_FILL_COLOR, op.value)); break;
+    case CanvasOp::Kind::PenWidth: pen(penWidth, ATTR_PEN_WIDTH, op.value); break;
+    case CanvasOp::Kind::PenColor: pen(penColor, ATTR_PEN_COLOR, op.value); break;
+    case CanvasOp::Kind::FillColor: pen(fillColor, ATTR_PEN_FILL_COLOR, op.value); break;
     case CanvasOp::Kind::Line: note(CanvasDrawLine(panel, canvas, pt(0), pt(1))); break;
     case CanvasOp::Kind::Polygon: {
       Point p[3] = {pt(0), pt(1), pt(2)};
@@ -46,7 +58,10 @@ int phaseReplay(int panel, int canvas, const PhasorDrawing &drawing) {
       note(CanvasDrawTextAtPoint(panel, canvas, op.text.c_str(), op.typeface.c_str(), pt(0), op.alignment));
       break;
     case CanvasOp::Kind::Background: note(SetCtrlAttribute(panel, canvas, ATTR_PICT_BGCOLOR, op.value)); break;
-    case CanvasOp::Kind::DefaultPen: note(CanvasDefaultPen(panel, canvas)); break;
+    case CanvasOp::Kind::DefaultPen:
+      note(CanvasDefaultPen(panel, canvas));
+      penWidth = penColor = fillColor = std::nullopt;
+      break;
     }
   }
   for (; depth > 0; --depth)
