@@ -118,18 +118,21 @@ bool History::reserve(int records) {
   return true;
 }
 
+void History::holdsAnew(int records) {
+  capacity_ = count_ = records;
+  generation_ = freshGeneration();
+}
+
 void History::clear() {
   data_ = Pieces();
   side_ = Pieces();
-  capacity_ = count_ = 0;
-  generation_ = freshGeneration();
+  holdsAnew(0);
 }
 
 bool History::start() {
   data_.recycle();
   side_.recycle();
-  capacity_ = count_ = 0;
-  generation_ = freshGeneration();
+  holdsAnew(0);
   const int first = cap_ > 0 && growBy_ > cap_ ? cap_ : growBy_;
   if (!reserve(first)) {
     clear();
@@ -218,8 +221,7 @@ bool History::load(const char *buffer, std::size_t bufferBytes, int n) {
   }
   data_ = std::move(fresh);
   side_ = std::move(freshSide);
-  capacity_ = count_ = n;
-  generation_ = freshGeneration();
+  holdsAnew(n);
   return true;
 }
 

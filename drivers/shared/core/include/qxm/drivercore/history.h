@@ -113,6 +113,8 @@ private:
            (static_cast<std::size_t>(i) & ((std::size_t{1} << shift_) - 1)) * entryBytes;
   }
   void takeShift();
+  // Room for and count of `records`, all of them new to a reader: a fresh generation.
+  void holdsAnew(int records);
 
   bool reserve(int records);
   std::size_t recordSize_;
