@@ -36,7 +36,6 @@ template <class Body> void countLiveTransactions(benchmark::State &state, bustes
   for (auto _ : state)
     body();
   reportTransactions(state, simTransactions(sim) - before);
-  sim.command("clock step 0.005");
   sim.command("clock real");
 }
 

@@ -749,6 +749,16 @@ TEST(DevsimClock, EachRequestTakesTheStepSet) {
     }
     EXPECT_EQ(wall[1] - wall[0], apart) << "step " << step;
     EXPECT_EQ(wall[2] - wall[1], apart) << "step " << step;
+    // Back on the machine's clock and virtual again: 5 ms a request, as at first.
+    ASSERT_EQ(s.command("clock real", {}), "ok");
+    ASSERT_EQ(s.command("clock virtual 1000000", {}), "ok");
+    uint32_t again[2];
+    for (uint32_t &w : again) {
+      const std::vector<uint16_t> r = regsOf(send(s, 1, readReq(3, 220, 2)));
+      w = r[0] | static_cast<uint32_t>(r[1]) << 16;
+    }
+    EXPECT_EQ(again[0], 1000000u) << "step " << step;
+    EXPECT_EQ(again[1], 1000000u) << "step " << step;
   }
   Simulator s;
   EXPECT_EQ(s.command("clock step -1", {}).rfind("error:", 0), 0u);

@@ -367,6 +367,7 @@ void Simulator::setRealClock() {
     return;
   const double was = virtualNow_;
   virtual_ = false;
+  virtualStep_ = kVirtualTick; // a later virtual clock starts as the first one did
   // A busy word keeps the time it had left; the live values move on from what they hold.
   const double shift = now() - was;
   for (auto &[unit, d] : devices_) {

@@ -112,10 +112,12 @@ public:
   // the virtual start.
   void setVirtualClock(double epoch);
   void advanceClock(double seconds);
-  // Back on the steady clock (nothing when already there).
+  // Back on the steady clock, the step per request back to kVirtualTick (nothing when
+  // already there).
   void setRealClock();
   static constexpr double kVirtualTick = 0.005; // seconds a request takes on the virtual clock
-  // What a request takes on the virtual clock from now on (kVirtualTick unless set).
+  // What a request takes on the virtual clock from now on (kVirtualTick unless set), until
+  // the clock goes back to the machine's.
   void setVirtualStep(double seconds);
 
 private:
