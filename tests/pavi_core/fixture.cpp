@@ -2,6 +2,7 @@
 
 #include "qxm/pavi/pages/meas.h"
 
+#include <qxm/core/timestamp.h>
 #include <qxm/framework/wrap.h>
 
 #include <cstdio>
@@ -226,6 +227,18 @@ pv::DeviceConfig *PaviCore::add(int type, int fullAddr, int version, const char 
   // The tests look at the pages: they are built at once, as a device opened.
   pv::configBuildPages(r);
   return r;
+}
+
+void expectStampedNow(const Registers &regs) {
+  const std::uint32_t stamp = regs[516] | static_cast<std::uint32_t>(regs[517]) << 16;
+  EXPECT_NEAR(static_cast<double>(stamp), static_cast<double>(qxm::core::timeGetTimeStamp()), 5.0);
+}
+
+void expectAsBeforeButTheStamp(const Registers &before, const Registers &after) {
+  expectStampedNow(after);
+  for (std::size_t reg = 0; reg < before.size(); ++reg)
+    if (reg != 516 && reg != 517 && after[reg] != before[reg])
+      ADD_FAILURE() << "register " << reg << ": " << after[reg] << " against " << before[reg];
 }
 
 } // namespace pavitest

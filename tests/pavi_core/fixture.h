@@ -61,6 +61,13 @@ void validAlarms(std::uint8_t *image);
 // distinct values.
 Registers pavibRegisters(int unit, int major, int minor, int build);
 
+// A write stamps registers 516-517 with the second it went out. The stamp in regs is now
+// (within 5 s: the write and this check may fall in different seconds).
+void expectStampedNow(const Registers &regs);
+// after holds what before held in every register but the stamp, and the stamp is now: two
+// writes of the same set may fall in different seconds.
+void expectAsBeforeButTheStamp(const Registers &before, const Registers &after);
+
 // Control state on a panel.
 bool dimmedCtrl(int panel, int ctrl);
 bool visibleCtrl(int panel, int ctrl);

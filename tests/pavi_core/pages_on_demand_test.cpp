@@ -252,9 +252,7 @@ TEST_F(PagesOnDemand, AWriteOfADeviceNeverOpenedSendsWhatAnOpenedOneSends) {
   host().units[4] = before;
   ASSERT_EQ(pv::configWriteParsToDevice(p.late), 0);
   // The stamp of the write is the clock's; every other register as the opened device wrote it.
-  for (std::size_t reg = 0; reg < before.size(); ++reg)
-    if (afterEarly[reg] != host().units[4][reg])
-      ADD_FAILURE() << "register " << reg << ": " << host().units[4][reg] << " against " << afterEarly[reg];
+  expectAsBeforeButTheStamp(afterEarly, host().units[4]);
   EXPECT_TRUE(pv::configPagesPending(p.late)); // a write needs no page
 }
 

@@ -59,8 +59,7 @@ TEST_F(PaviCore, ReadAndWriteMoveTheBlockTheFirmwareHas) {
     // Every register of the block comes back as read, but the time stamp: now.
     for (int reg = 518; reg <= 791; ++reg)
       EXPECT_EQ(after[static_cast<std::size_t>(reg)], before[static_cast<std::size_t>(reg)]) << reg;
-    const std::uint32_t stamp = after[516] | static_cast<std::uint32_t>(after[517]) << 16;
-    EXPECT_NEAR(static_cast<double>(stamp), static_cast<double>(qxm::core::timeGetTimeStamp()), 5.0);
+    pavitest::expectStampedNow(after);
     ++unit;
   }
 }
@@ -173,17 +172,10 @@ TEST_F(PaviCore, TheDeliveryStateIsTheSetTheDeviceCanHold) {
       pv::configSetParsToBuffer(r, &loaded);
       for (std::size_t b = 0; b < sizeof saved.bytes; ++b)
         EXPECT_EQ(loaded.bytes[b], saved.bytes[b]) << b;
-      auto device = host().units[unit];
+      const auto device = host().units[unit];
       ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
       ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
-      // A write stamps the block's first two words with the time it went out, and the two
-      // writes here may fall in different seconds: all but the stamp is as it was.
-      const auto &now = host().units[unit];
-      const std::uint32_t stamp = now[516] | static_cast<std::uint32_t>(now[517]) << 16;
-      EXPECT_NEAR(static_cast<double>(stamp), static_cast<double>(qxm::core::timeGetTimeStamp()), 5.0);
-      device[516] = now[516];
-      device[517] = now[517];
-      EXPECT_EQ(now, device);
+      pavitest::expectAsBeforeButTheStamp(device, host().units[unit]);
       ++unit;
     }
 }
