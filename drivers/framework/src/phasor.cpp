@@ -339,21 +339,21 @@ void phaseDrawVector(PhasorDrawing &d, int height, int x1, int y1, int x2, int y
   const PointI left{toInt(bx + headHalfWidth * -uy), toInt(by + headHalfWidth * ux)};
   const PointI right{toInt(bx + headHalfWidth * uy), toInt(by + headHalfWidth * -ux)};
   pen(d, penWidth, color, color);
-  d.emplace_back(CanvasOp::Kind::Line, 0, std::vector<PointI>{{x1, y1}, {x2, y2}});
-  d.emplace_back(CanvasOp::Kind::Polygon, 0, std::vector<PointI>{tip, left, right});
+  d.emplace_back(CanvasOp::Kind::Line, 0, OpPoints{{x1, y1}, {x2, y2}});
+  d.emplace_back(CanvasOp::Kind::Polygon, 0, OpPoints{tip, left, right});
 }
 
 void phaseDrawCircle(PhasorDrawing &d, int height, int x, int y, int radius, int color, int mirror) {
   pen(d, 1, color, color);
   const int top = mirror ? height - (y + radius) : y - radius;
-  d.emplace_back(CanvasOp::Kind::Oval, 0, std::vector<PointI>{{x - radius, top}, {2 * radius, 2 * radius}});
+  d.emplace_back(CanvasOp::Kind::Oval, 0, OpPoints{{x - radius, top}, {2 * radius, 2 * radius}});
 }
 
 void phaseDrawText(PhasorDrawing &d, int height, const char *text, int x, int y, int color, int mirror) {
   if (mirror)
     y = height - y;
   pen(d, 1, color, 0xFFFFFF);
-  CanvasOp &op = d.emplace_back(CanvasOp::Kind::Text, 0, std::vector<PointI>{{x, y}});
+  CanvasOp &op = d.emplace_back(CanvasOp::Kind::Text, 0, OpPoints{{x, y}});
   op.text = text;
   op.typeface = kPhasorFont;
 }
@@ -392,12 +392,17 @@ PhasorDrawingKey phaseDrawingKey(int width, int height, PhaseState &s) {
 }
 
 PhasorDrawing phaseComputeDrawing(int width, int height, PhaseState &s) {
+  PhasorDrawing d;
+  phaseComputeDrawing(width, height, s, d);
+  return d;
+}
+
+void phaseComputeDrawing(int width, int height, PhaseState &s, PhasorDrawing &d) {
   // The most a drawing holds: batch start, clear and font; two circles (pen and oval); ten
   // vectors (pen, line, head); nine labels (pen and text); batch end. Reserved at once, the
-  // list is never moved while it is filled, and it is filled anew on every tick whose readings
-  // move a pixel.
+  // list is never moved while it is filled.
   constexpr std::size_t kMostOps = 3 + 2 * 4 + 10 * 5 + 9 * 4 + 1;
-  PhasorDrawing d;
+  d.clear();
   d.reserve(kMostOps);
   const std::uint32_t shown = visibleVectors(s);
   int visible[9];
@@ -440,7 +445,6 @@ PhasorDrawing phaseComputeDrawing(int width, int height, PhaseState &s) {
     if (visible[k])
       phaseDrawText(d, height, kPhasorLabels[k], labels[k].x, labels[k].y, kPhasorColors[k], mirror);
   d.emplace_back(CanvasOp::Kind::EndBatch);
-  return d;
 }
 
 } // namespace qxm::framework

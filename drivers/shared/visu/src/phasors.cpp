@@ -44,22 +44,26 @@ Drawn *shownOn(int panel, int canvas, unsigned long long now) {
   return &it->second;
 }
 
-int replayUnlessShown(int panel, int canvas, unsigned long long now, framework::PhasorDrawing drawing,
+// Replays the drawing unless the canvas shows it already. The drawing the canvas is left with
+// is kept, and `drawing` is left holding the one kept before (its room is used again).
+int replayUnlessShown(int panel, int canvas, unsigned long long now, framework::PhasorDrawing &drawing,
                       const std::optional<framework::PhasorDrawingKey> &key) {
-  if (Drawn *shown = shownOn(panel, canvas, now)) {
-    if (std::ranges::equal(shown->drawing, drawing, sameOp)) {
-      shown->key = key;
-      return 0;
-    }
-    drawnCanvases().erase(std::pair{panel, canvas});
+  Drawn *shown = shownOn(panel, canvas, now);
+  if (shown && std::ranges::equal(shown->drawing, drawing, sameOp)) {
+    shown->key = key;
+    return 0;
   }
-  int rc = framework::phaseReplay(panel, canvas, drawing);
-  Drawn d;
-  if (rc < 0 || GetCanvasDrawing(panel, canvas, &d.canvas) < 0)
+  const int rc = framework::phaseReplay(panel, canvas, drawing);
+  unsigned long long after = 0;
+  if (rc < 0 || GetCanvasDrawing(panel, canvas, &after) < 0) {
+    if (shown)
+      drawnCanvases().erase(std::pair{panel, canvas});
     return rc;
-  d.key = key;
-  d.drawing = std::move(drawing);
-  drawnCanvases()[std::pair{panel, canvas}] = std::move(d);
+  }
+  Drawn &kept = shown ? *shown : drawnCanvases()[std::pair{panel, canvas}];
+  kept.key = key;
+  kept.canvas = after;
+  std::swap(kept.drawing, drawing);
   return 0;
 }
 
@@ -80,7 +84,10 @@ int drawPhasors(int panel, int canvas, framework::PhaseState &state) {
   const framework::PhasorDrawingKey key = framework::phaseDrawingKey(width, height, state);
   if (const Drawn *shown = shownOn(panel, canvas, now); shown && shown->key == key)
     return 0;
-  return replayUnlessShown(panel, canvas, now, framework::phaseComputeDrawing(width, height, state), key);
+  // The diagram is computed into the room of the drawing replayed before last.
+  static framework::PhasorDrawing scratch;
+  framework::phaseComputeDrawing(width, height, state, scratch);
+  return replayUnlessShown(panel, canvas, now, scratch, key);
 }
 
 int replayPhasorDrawing(int panel, int canvas, framework::PhasorDrawing drawing) {
@@ -88,7 +95,7 @@ int replayPhasorDrawing(int panel, int canvas, framework::PhasorDrawing drawing)
   const int rc = GetCanvasDrawing(panel, canvas, &now);
   if (rc < 0)
     return rc;
-  return replayUnlessShown(panel, canvas, now, std::move(drawing), std::nullopt);
+  return replayUnlessShown(panel, canvas, now, drawing, std::nullopt);
 }
 
 } // namespace qxm::visu

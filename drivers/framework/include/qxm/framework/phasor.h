@@ -7,7 +7,11 @@
 // measure), scaled into a canvas of a given size, and turned into a list of canvas drawing
 // operations that a canvas control replays. Angles are in degrees; diagram y grows
 // downwards on the canvas unless the state is mirrored.
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -85,6 +89,41 @@ float GetMaxUValue(const PhaseState &state);
 // a number lands on the centre.
 void phaseScaleValues(int width, int height, PhaseState &state);
 
+// The points of one drawing call, held in the call itself: a diagram is built anew on every
+// tick whose readings move a pixel, and no call takes more than three points.
+class OpPoints {
+public:
+  static constexpr std::size_t kMost = 3;
+  OpPoints() = default;
+  OpPoints(std::initializer_list<PointI> points) {
+    if (points.size() > kMost)
+      throw std::length_error("a canvas drawing call takes at most three points");
+    for (const PointI &p : points)
+      points_[count_++] = p;
+  }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const PointI &operator[](std::size_t k) const { return points_[k]; }
+  PointI &operator[](std::size_t k) { return points_[k]; }
+  const PointI &at(std::size_t k) const {
+    if (k >= count_)
+      throw std::out_of_range("no such point of a canvas drawing call");
+    return points_[k];
+  }
+  const PointI *begin() const { return points_.data(); }
+  const PointI *end() const { return points_.data() + count_; }
+  bool operator==(const OpPoints &other) const {
+    for (std::size_t k = 0; k < count_ && k < other.count_; ++k)
+      if (!(points_[k] == other.points_[k]))
+        return false;
+    return count_ == other.count_;
+  }
+
+private:
+  std::array<PointI, kMost> points_{};
+  std::uint8_t count_ = 0;
+};
+
 // One canvas drawing call.
 struct CanvasOp {
   enum class Kind : std::uint8_t {
@@ -104,7 +143,7 @@ struct CanvasOp {
   };
   Kind kind;
   int value = 0;              // pen width, colour or font size
-  std::vector<PointI> points; // line: 2; polygon: 3 (framed and filled); oval: top-left, size
+  OpPoints points;            // line: 2; polygon: 3 (framed and filled); oval: top-left, size
   std::string text;           // font name (CreateFont) or label (Text)
   std::string typeface;       // CreateFont; the font of a text
   int alignment = 4;          // text: which point of its box lies on the point (VAL_CENTER)
@@ -120,6 +159,9 @@ inline constexpr int kPhasorColors[9] = {0x0000FF, 0x0000FF, 0x0000FF, 0x008000,
 
 // Scales the state into a canvas of width x height pixels and computes the whole drawing.
 PhasorDrawing phaseComputeDrawing(int width, int height, PhaseState &state);
+// The same into a drawing the caller keeps (its room is used again): a page computes one on
+// every tick whose readings move a pixel.
+void phaseComputeDrawing(int width, int height, PhaseState &state, PhasorDrawing &into);
 // Everything that drawing follows from once the state is scaled: the canvas size, the mirror,
 // which vectors and labels are shown, and the pixels and radii. Equal keys give equal drawings,
 // so a reading that moves no vector by a pixel needs no drawing computed. Scales the state as
