@@ -597,10 +597,12 @@ TEST(SornPhasor, DrawingByNetworkForm) {
 }
 
 // Labels closer than 25 pixels to the place below an earlier one move there; x never moves.
+// (115, 92) lies exactly 25 pixels from (100, 112) and stays.
 TEST(SornPhasor, LabelsMoveBelowAnEarlierNeighbour) {
   const struct {
     fw::PointI second, moved;
-  } cases[] = {{{105, 104}, {105, 112}}, {{123, 104}, {123, 112}}, {{124, 104}, {124, 104}}, {{100, 112}, {100, 112}}};
+  } cases[] = {{{105, 104}, {105, 112}}, {{123, 104}, {123, 112}}, {{124, 104}, {124, 104}},
+               {{100, 112}, {100, 112}}, {{115, 92}, {115, 92}},   {{115, 93}, {115, 112}}};
   for (const auto &c : cases) {
     fw::PointI p[2] = {{100, 100}, c.second};
     const int shown[2] = {1, 1};

@@ -302,8 +302,9 @@ void ReOrderPoints(PointI *points, const int *visible, int count) {
     for (int j = i + 1; j < count; ++j) {
       const PointI t{points[i].x, points[i].y + kStep};
       const PointI &p = points[j];
-      const double dist = std::hypot(static_cast<double>(p.x - t.x), static_cast<double>(p.y - t.y));
-      if (visible[j] && dist < 25 && p.y < t.y)
+      // Closer than 25 pixels, compared squared (exact for pixel coordinates).
+      const double dx = static_cast<double>(p.x - t.x), dy = static_cast<double>(p.y - t.y);
+      if (visible[j] && p.y < t.y && dx * dx + dy * dy < 25.0 * 25.0)
         points[j].y = t.y;
     }
   }
