@@ -79,6 +79,31 @@ TEST_F(CanvasTest, ASmallDrawingIsRecordedInOrderWithItsPens) {
   EXPECT_EQ(CanvasDrawLine(p, num, MakePoint(0, 0), MakePoint(1, 1)), UIEOperationNotApplicable);
 }
 
+// A polygon keeps every point in order, however many it has: short ones are held in the
+// operation, longer ones on the heap, and a copy of the canvas (as a copied panel makes)
+// holds the same points.
+TEST_F(CanvasTest, APolygonKeepsAllItsPointsShortOrLong) {
+  std::vector<Point> star;
+  for (int k = 0; k < 9; ++k)
+    star.push_back(MakePoint(10 * k, 100 - 7 * k));
+  for (int n = 0; n <= 9; ++n)
+    ASSERT_EQ(CanvasDrawPoly(p, cv, n, star.data(), 0, VAL_DRAW_FRAME), 0) << n;
+  const auto clone = qxui::findControl(p, cv, nullptr)->as<qxui::CanvasData>()->clone();
+  const auto *copied = dynamic_cast<const qxui::CanvasData *>(clone.get());
+  ASSERT_NE(copied, nullptr);
+  for (const auto *list : {&ops(), &copied->ops}) {
+    ASSERT_EQ(list->size(), 10u);
+    for (int n = 0; n <= 9; ++n) {
+      const Op &op = (*list)[static_cast<std::size_t>(n)];
+      ASSERT_EQ(op.points.size(), static_cast<std::size_t>(n));
+      for (int k = 0; k < n; ++k) {
+        EXPECT_EQ(op.points[static_cast<std::size_t>(k)].x, 10 * k) << n;
+        EXPECT_EQ(op.points[static_cast<std::size_t>(k)].y, 100 - 7 * k) << n;
+      }
+    }
+  }
+}
+
 // Views hear of a batch once, when it ends.
 TEST_F(CanvasTest, BatchDrawingReachesTheViewsAtItsEnd) {
   struct Counter : qxui::View {

@@ -88,7 +88,7 @@ std::uint64_t freshCanvasDrawing() {
 std::size_t CanvasData::bytes() const {
   std::size_t n = ops.capacity() * sizeof(CanvasOp);
   for (const CanvasOp &op : ops)
-    n += op.points.capacity() * sizeof(Point) + (op.text.capacity() > 15 ? op.text.capacity() : 0);
+    n += op.points.heapBytes() + (op.text.capacity() > 15 ? op.text.capacity() : 0);
   return n;
 }
 

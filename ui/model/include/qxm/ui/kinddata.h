@@ -2,10 +2,13 @@
 // The state of the heavier control kinds as the Qt view reads it (Control::data, through
 // Control::as<T>()), plus the images, meta fonts, drawing surfaces and the drawing backend
 // through which the Qt view renders surfaces and prints. UI thread only.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qxm/ui/model.h"
@@ -175,6 +178,51 @@ bool graphAxisShown(const GraphData &graph, int axis);
 const std::string *graphAxisTimeFormat(const GraphAxis &axis, int axisNumber);
 
 // ---- canvases ---------------------------------------------------------------------------------------
+// The points of one canvas operation. Lines, arrow heads and texts, which pages draw by the
+// dozen on every tick, take up to four points and hold them in the operation; a longer
+// polygon keeps its points on the heap.
+class CanvasPoints {
+public:
+  static constexpr std::size_t kHeld = 4;
+  CanvasPoints() = default;
+  CanvasPoints(std::initializer_list<Point> points) { assign(points.begin(), points.end()); }
+  CanvasPoints(const CanvasPoints &other) { assign(other.begin(), other.end()); }
+  CanvasPoints(CanvasPoints &&other) noexcept
+      : held_(other.held_), heap_(std::move(other.heap_)), count_(std::exchange(other.count_, 0)) {}
+  CanvasPoints &operator=(const CanvasPoints &other) {
+    if (this != &other)
+      assign(other.begin(), other.end());
+    return *this;
+  }
+  CanvasPoints &operator=(CanvasPoints &&other) noexcept {
+    held_ = other.held_;
+    heap_ = std::move(other.heap_);
+    count_ = std::exchange(other.count_, 0);
+    return *this;
+  }
+  void assign(const Point *first, const Point *last) {
+    const auto n = static_cast<std::size_t>(last - first);
+    if (n <= kHeld) {
+      std::vector<Point>().swap(heap_);
+      std::copy(first, last, held_.begin());
+    } else {
+      heap_.assign(first, last);
+    }
+    count_ = n;
+  }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const Point *data() const { return count_ <= kHeld ? held_.data() : heap_.data(); }
+  const Point *begin() const { return data(); }
+  const Point *end() const { return data() + count_; }
+  const Point &operator[](std::size_t k) const { return data()[k]; }
+  std::size_t heapBytes() const { return heap_.capacity() * sizeof(Point); }
+
+private:
+  std::array<Point, kHeld> held_{};
+  std::vector<Point> heap_;
+  std::size_t count_ = 0;
+};
 struct CanvasOp {
   enum class Kind : std::uint8_t { Clear, Line, Poly, Oval, Rect, Text, Bitmap };
   Kind kind;
@@ -183,7 +231,7 @@ struct CanvasOp {
   bool wrap = false;             // Poly: closed
   Rect rect{0, 0, 0, 0};         // Clear, Oval, Rect; Bitmap: destination
   Rect source{0, 0, 0, 0};       // Bitmap
-  std::vector<Point> points;     // Line: 2; Poly: count
+  CanvasPoints points;           // Line: 2; Poly: count; Text: 1
   std::string text, font;        // Text
   int alignment = 0;             // Text
   ImageRef image;                // Bitmap
