@@ -121,6 +121,30 @@ TEST(AttrStoreTest, ManyCodesInAnyOrderEachKeepTheirOwnValue) {
   }
 }
 
+// Reading a run of consecutive codes at once gives what reading each gives: set ints, the
+// fallback for a code never set, holding a text, or lying in a gap.
+TEST(AttrStoreTest, ARunOfCodesReadsAsEachCodeReadAlone) {
+  AttrStore store;
+  store.setInt(10, 100);
+  store.setInt(11, -11);
+  store.setText(12, "twelve");
+  store.setInt(14, 14);
+  store.set(15, number(15.5));
+  store.setInt(30000, 7);
+  const int fallbacks[5] = {-1, -2, -3, -4, -5};
+  for (int first = 7; first <= 16; ++first) {
+    for (int count = 1; count <= 5; ++count) {
+      int got[5] = {};
+      store.getInts(first, count, fallbacks, got);
+      for (int k = 0; k < count; ++k)
+        EXPECT_EQ(got[k], store.getInt(first + k, fallbacks[k])) << first << "+" << k;
+    }
+  }
+  int none[3] = {};
+  AttrStore().getInts(10, 3, fallbacks, none);
+  EXPECT_EQ(none[0] + none[1] + none[2], -6);
+}
+
 // Stores hand their slot arrays back when they go, and new stores take them again: a hundred
 // stores at once (more than one batch of arrays of each size), every other one let go and made
 // anew with other values, copied and moved, each still reads exactly its own values.

@@ -56,20 +56,30 @@ public:
 CanvasOps gOps;
 [[maybe_unused]] const bool gRegistered = (registerKind(CtrlKind::Canvas, &gOps), true);
 
-// Records op on the canvas with the pen in force.
-int record(int panel, int canvas, CanvasOp op) {
+// Records an operation of `kind` on the canvas with the pen in force; fill gives it the rest.
+// The operation is built where the canvas keeps it: pages record dozens a tick.
+template <class Fill> int record(int panel, int canvas, CanvasOp::Kind kind, Fill &&fill) {
   QX_KIND(CanvasData, CtrlKind::Canvas, panel, canvas)
-  op.penWidth = c->attrs.getInt(ATTR_PEN_WIDTH, 1);
-  op.penColor = c->attrs.getInt(ATTR_PEN_COLOR, 0x000000);
-  op.fillColor = c->attrs.getInt(ATTR_PEN_FILL_COLOR, 0xFFFFFF);
-  bool whole = op.kind == CanvasOp::Kind::Clear && op.rect.top <= 0 && op.rect.left <= 0 &&
-               (op.rect.height < 0 || op.rect.top + op.rect.height >= c->height) &&
-               (op.rect.width < 0 || op.rect.left + op.rect.width >= c->width);
-  if (whole)
-    d->ops.clear(); // nothing drawn before shows any more
-  if (d->ops.size() >= kMaxOps)
+  CanvasOp &op = d->ops.emplace_back();
+  op.kind = kind;
+  fill(op);
+  static constexpr int kDefaultPen[3] = {1, 0x000000, 0xFFFFFF}; // width, colour, fill
+  static_assert(ATTR_PEN_COLOR == ATTR_PEN_WIDTH + 1 && ATTR_PEN_FILL_COLOR == ATTR_PEN_WIDTH + 2);
+  int pen[3];
+  c->attrs.getInts(ATTR_PEN_WIDTH, 3, kDefaultPen, pen);
+  op.penWidth = pen[0];
+  op.penColor = pen[1];
+  op.fillColor = pen[2];
+  const bool whole = op.kind == CanvasOp::Kind::Clear && op.rect.top <= 0 && op.rect.left <= 0 &&
+                     (op.rect.height < 0 || op.rect.top + op.rect.height >= c->height) &&
+                     (op.rect.width < 0 || op.rect.left + op.rect.width >= c->width);
+  if (whole && d->ops.size() > 1) {
+    // Nothing drawn before shows any more.
+    d->ops.front() = std::move(d->ops.back());
+    d->ops.resize(1);
+  } else if (d->ops.size() > kMaxOps) {
     d->ops.erase(d->ops.begin(), d->ops.begin() + static_cast<std::ptrdiff_t>(kMaxOps / 10));
-  d->ops.push_back(std::move(op));
+  }
   d->drawing = freshCanvasDrawing();
   if (d->batchDepth == 0)
     noteChange(Change::What::CtrlItems, panel, canvas);
@@ -130,15 +140,11 @@ int GetCanvasDrawing(int panel, int canvas, unsigned long long *drawing) {
 }
 
 int CanvasClear(int panel, int canvas, Rect area) {
-  CanvasOp op{CanvasOp::Kind::Clear};
-  op.rect = area;
-  return record(panel, canvas, std::move(op));
+  return record(panel, canvas, CanvasOp::Kind::Clear, [&](CanvasOp &op) { op.rect = area; });
 }
 
 int CanvasDrawLine(int panel, int canvas, Point from, Point to) {
-  CanvasOp op{CanvasOp::Kind::Line};
-  op.points = {from, to};
-  return record(panel, canvas, std::move(op));
+  return record(panel, canvas, CanvasOp::Kind::Line, [&](CanvasOp &op) { op.points = {from, to}; });
 }
 
 int CanvasDrawPoly(int panel, int canvas, int count, const Point *points, int wrap, int drawMode) {
@@ -146,20 +152,20 @@ int CanvasDrawPoly(int panel, int canvas, int count, const Point *points, int wr
     return count < 0 || count > 100000 ? UIEValueOutOfRange : UIENullPointer;
   if (!drawModeOk(drawMode))
     return UIEValueOutOfRange;
-  CanvasOp op{CanvasOp::Kind::Poly};
-  op.points.assign(points, points + count);
-  op.wrap = wrap != 0;
-  op.drawMode = drawMode;
-  return record(panel, canvas, std::move(op));
+  return record(panel, canvas, CanvasOp::Kind::Poly, [&](CanvasOp &op) {
+    op.points.assign(points, points + count);
+    op.wrap = wrap != 0;
+    op.drawMode = drawMode;
+  });
 }
 
 static int shape(int panel, int canvas, CanvasOp::Kind kind, Rect box, int drawMode) {
   if (!drawModeOk(drawMode))
     return UIEValueOutOfRange;
-  CanvasOp op{kind};
-  op.rect = box;
-  op.drawMode = drawMode;
-  return record(panel, canvas, std::move(op));
+  return record(panel, canvas, kind, [&](CanvasOp &op) {
+    op.rect = box;
+    op.drawMode = drawMode;
+  });
 }
 
 int CanvasDrawOval(int panel, int canvas, Rect box, int drawMode) {
@@ -175,12 +181,12 @@ int CanvasDrawTextAtPoint(int panel, int canvas, const char *text, const char *f
     return UIENullPointer;
   if (alignment < VAL_UPPER_LEFT || alignment > VAL_BASELINE_LEFT)
     return UIEValueOutOfRange;
-  CanvasOp op{CanvasOp::Kind::Text};
-  op.text = text;
-  op.font = font ? font : "";
-  op.points = {at};
-  op.alignment = alignment;
-  return record(panel, canvas, std::move(op));
+  return record(panel, canvas, CanvasOp::Kind::Text, [&](CanvasOp &op) {
+    op.text = text;
+    op.font = font ? font : "";
+    op.points = {at};
+    op.alignment = alignment;
+  });
 }
 
 int CanvasDrawBitmap(int panel, int canvas, int bitmap, Rect source, Rect destination) {
@@ -188,11 +194,11 @@ int CanvasDrawBitmap(int panel, int canvas, int bitmap, Rect source, Rect destin
   ImageRef img = imageArg(bitmap, &err);
   if (!img)
     return err ? err : UIEInvalidBitmap;
-  CanvasOp op{CanvasOp::Kind::Bitmap};
-  op.image = std::move(img); // the canvas keeps its own copy
-  op.source = source;
-  op.rect = destination;
-  return record(panel, canvas, std::move(op));
+  return record(panel, canvas, CanvasOp::Kind::Bitmap, [&](CanvasOp &op) {
+    op.image = std::move(img); // the canvas keeps its own copy
+    op.source = source;
+    op.rect = destination;
+  });
 }
 
 int CanvasDefaultPen(int panel, int canvas) {

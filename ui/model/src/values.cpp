@@ -575,6 +575,16 @@ int AttrStore::getInt(int code, int fallback) const {
   return s && s->tag == Inline ? s->value : fallback;
 }
 
+void AttrStore::getInts(int firstCode, int count, const int *fallbacks, int *out) const {
+  const Slot *const end = slots_.data() + slots_.size();
+  const Slot *s = firstNotBelow(slots_.data(), slots_.size(), firstCode);
+  for (int k = 0; k < count; ++k) {
+    while (s != end && s->code < firstCode + k)
+      ++s;
+    out[k] = s != end && s->code == firstCode + k && s->tag == Inline ? s->value : fallbacks[k];
+  }
+}
+
 void AttrStore::erase(int code) {
   Slot *s = find(code);
   if (!s)

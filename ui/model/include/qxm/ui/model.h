@@ -106,6 +106,9 @@ public:
   // -1 when the code holds a text, a pointer or a callback.
   int numberOf(int code, double *out) const;
   int getInt(int code, int fallback) const;
+  // getInt for `count` consecutive codes from firstCode in one search (a canvas reads its
+  // pen's three codes for every operation it records).
+  void getInts(int firstCode, int count, const int *fallbacks, int *out) const;
   // The stored text without a copy (valid while the store holds it); false when the code
   // holds no text.
   bool textOf(int code, std::string_view *out) const;
