@@ -104,6 +104,28 @@ TEST_F(CanvasTest, APolygonKeepsAllItsPointsShortOrLong) {
   }
 }
 
+// A canvas drawn again from what it holds (a label and an arrow head of its own operations)
+// records each copy whole, also when its list of operations grows under the call.
+TEST_F(CanvasTest, DrawingFromItsOwnOperationsCopiesThemWhole) {
+  ASSERT_EQ(CanvasDrawTextAtPoint(p, cv, "U1N", "QxArrow", MakePoint(7, 9), VAL_CENTER), 0);
+  const Point head[] = {{170, 92}, {160, 89}, {160, 95}};
+  ASSERT_EQ(CanvasDrawPoly(p, cv, 3, head, 1, VAL_DRAW_FRAME), 0);
+  for (int i = 0; i < 40; ++i) {
+    const Op &label = ops()[0];
+    ASSERT_EQ(CanvasDrawTextAtPoint(p, cv, label.text.c_str(), label.font.c_str(), label.points[0], VAL_CENTER), 0);
+    const Op &arrow = ops()[1];
+    ASSERT_EQ(CanvasDrawPoly(p, cv, 3, arrow.points.data(), 1, VAL_DRAW_FRAME), 0);
+  }
+  ASSERT_EQ(ops().size(), 82u);
+  for (std::size_t k = 0; k < ops().size(); k += 2) {
+    EXPECT_EQ(ops()[k].text, "U1N") << k;
+    EXPECT_EQ(ops()[k].font, "QxArrow") << k;
+    EXPECT_EQ(ops()[k].points[0].x, 7) << k;
+    ASSERT_EQ(ops()[k + 1].points.size(), 3u) << k;
+    EXPECT_EQ(ops()[k + 1].points[2].y, 95) << k;
+  }
+}
+
 // Views hear of a batch once, when it ends.
 TEST_F(CanvasTest, BatchDrawingReachesTheViewsAtItsEnd) {
   struct Counter : qxui::View {

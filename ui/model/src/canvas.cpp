@@ -57,12 +57,22 @@ CanvasOps gOps;
 [[maybe_unused]] const bool gRegistered = (registerKind(CtrlKind::Canvas, &gOps), true);
 
 // Records an operation of `kind` on the canvas with the pen in force; fill gives it the rest.
-// The operation is built where the canvas keeps it: pages record dozens a tick.
+// The operation is built where the canvas keeps it (pages record dozens a tick), unless the
+// list must grow: then it is built aside, as the texts and points it is given may lie in the
+// canvas's own operations.
 template <class Fill> int record(int panel, int canvas, CanvasOp::Kind kind, Fill &&fill) {
   QX_KIND(CanvasData, CtrlKind::Canvas, panel, canvas)
-  CanvasOp &op = d->ops.emplace_back();
-  op.kind = kind;
-  fill(op);
+  if (d->ops.size() < d->ops.capacity()) {
+    CanvasOp &built = d->ops.emplace_back();
+    built.kind = kind;
+    fill(built);
+  } else {
+    CanvasOp aside;
+    aside.kind = kind;
+    fill(aside);
+    d->ops.push_back(std::move(aside));
+  }
+  CanvasOp &op = d->ops.back();
   static constexpr int kDefaultPen[3] = {1, 0x000000, 0xFFFFFF}; // width, colour, fill
   static_assert(ATTR_PEN_COLOR == ATTR_PEN_WIDTH + 1 && ATTR_PEN_FILL_COLOR == ATTR_PEN_WIDTH + 2);
   int pen[3];

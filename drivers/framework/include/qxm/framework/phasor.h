@@ -142,11 +142,11 @@ struct CanvasOp {
     DefaultPen  // width 1, black, white fill
   };
   Kind kind;
-  int value = 0;              // pen width, colour or font size
-  OpPoints points;            // line: 2; polygon: 3 (framed and filled); oval: top-left, size
-  std::string text;           // font name (CreateFont) or label (Text)
-  std::string typeface;       // CreateFont; the font of a text
-  int alignment = 4;          // text: which point of its box lies on the point (VAL_CENTER)
+  int value = 0;        // pen width, colour or font size
+  OpPoints points;      // line: 2; polygon: 3 (framed and filled); oval: top-left, size
+  std::string text;     // font name (CreateFont) or label (Text)
+  std::string typeface; // CreateFont; the font of a text
+  int alignment = 4;    // text: which point of its box lies on the point (VAL_CENTER)
 };
 using PhasorDrawing = std::vector<CanvasOp>;
 
