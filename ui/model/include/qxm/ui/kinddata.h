@@ -203,8 +203,8 @@ public:
   void assign(const Point *first, const Point *last) {
     const auto n = static_cast<std::size_t>(last - first);
     if (n <= kHeld) {
+      std::copy(first, last, held_.begin()); // before the heap goes: the points may lie in it
       std::vector<Point>().swap(heap_);
-      std::copy(first, last, held_.begin());
     } else {
       heap_.assign(first, last);
     }
