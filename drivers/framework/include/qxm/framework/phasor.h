@@ -7,6 +7,7 @@
 // measure), scaled into a canvas of a given size, and turned into a list of canvas drawing
 // operations that a canvas control replays. Angles are in degrees; diagram y grows
 // downwards on the canvas unless the state is mirrored.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -104,7 +105,6 @@ public:
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
   const PointI &operator[](std::size_t k) const { return points_[k]; }
-  PointI &operator[](std::size_t k) { return points_[k]; }
   const PointI &at(std::size_t k) const {
     if (k >= count_)
       throw std::out_of_range("no such point of a canvas drawing call");
@@ -112,12 +112,7 @@ public:
   }
   const PointI *begin() const { return points_.data(); }
   const PointI *end() const { return points_.data() + count_; }
-  bool operator==(const OpPoints &other) const {
-    for (std::size_t k = 0; k < count_ && k < other.count_; ++k)
-      if (!(points_[k] == other.points_[k]))
-        return false;
-    return count_ == other.count_;
-  }
+  bool operator==(const OpPoints &other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
 
 private:
   std::array<PointI, kMost> points_{};
