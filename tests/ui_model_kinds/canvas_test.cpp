@@ -126,6 +126,192 @@ TEST_F(CanvasTest, DrawingFromItsOwnOperationsCopiesThemWhole) {
   }
 }
 
+// Everything a canvas records of an operation, to compare two canvases.
+std::string describe(const std::vector<Op> &ops) {
+  std::string out;
+  for (const Op &op : ops) {
+    out += std::to_string(static_cast<int>(op.kind)) + " pen " + std::to_string(op.penWidth) + "/" +
+           std::to_string(op.penColor) + "/" + std::to_string(op.fillColor) + " mode " + std::to_string(op.drawMode) +
+           (op.wrap ? " wrap" : "") + " rect " + std::to_string(op.rect.top) + "," + std::to_string(op.rect.left) +
+           "," + std::to_string(op.rect.height) + "," + std::to_string(op.rect.width) + " '" + op.text + "' " +
+           op.font + " " + std::to_string(op.alignment) + " pts";
+    for (const Point &pt : op.points)
+      out += " " + std::to_string(pt.x) + ":" + std::to_string(pt.y);
+    out += "\n";
+  }
+  return out;
+}
+
+// A drawing given whole, each operation with the pen it was drawn with, records what the same
+// calls made one by one record: a whole clear drops what came before, and the canvas's pen is
+// left as the last operation's.
+TEST_F(CanvasTest, OperationsGivenWholeAreRecordedAsTheSingleCallsRecordThem) {
+  struct Pen {
+    int width, color, fill;
+  };
+  auto line = [](int x) {
+    Op op{Op::Kind::Line};
+    op.points = {MakePoint(x, 0), MakePoint(x, 50)};
+    return op;
+  };
+  auto poly = [] {
+    Op op{Op::Kind::Poly};
+    op.points = {MakePoint(1, 1), MakePoint(9, 1), MakePoint(9, 9), MakePoint(5, 12), MakePoint(1, 9)};
+    op.wrap = true;
+    op.drawMode = VAL_DRAW_FRAME_AND_INTERIOR;
+    return op;
+  };
+  auto shape = [](Op::Kind kind, Rect r) {
+    Op op{kind};
+    op.rect = r;
+    op.drawMode = kind == Op::Kind::Clear ? VAL_DRAW_FRAME : VAL_DRAW_INTERIOR;
+    return op;
+  };
+  auto text = [](const char *t) {
+    Op op{Op::Kind::Text};
+    op.text = t;
+    op.font = "QxArrow";
+    op.points = {MakePoint(30, 40)};
+    op.alignment = VAL_LOWER_RIGHT;
+    return op;
+  };
+  const Rect all = MakeRect(0, 0, -1, -1), part = MakeRect(10, 10, 20, 20);
+  struct Step {
+    bool isPen;
+    Pen pen;
+    Op op;
+  };
+  auto P = [](int w, int c, int f) { return Step{true, {w, c, f}, Op{Op::Kind::Clear}}; };
+  auto O = [](Op op) { return Step{false, {}, std::move(op)}; };
+  const struct Case {
+    const char *name;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"appended to what it shows",
+       {O(line(1)), P(3, 0xFF0000, 0x00FF00), O(poly()), O(shape(Op::Kind::Oval, MakeRect(5, 6, 7, 8))),
+        P(1, 0, 0xECE9D8), O(shape(Op::Kind::Rect, part)), O(text("U1N"))}},
+      {"a whole clear first", {O(shape(Op::Kind::Clear, all)), P(2, 0x0000FF, 0x0000FF), O(line(4)), O(text("I3"))}},
+      {"a whole clear in the middle",
+       {O(line(2)), P(5, 0x00FF00, 0xFFFFFF), O(line(3)), O(shape(Op::Kind::Clear, all)), O(line(6))}},
+      {"a part cleared", {O(line(2)), P(4, 0x808080, 0x101010), O(shape(Op::Kind::Clear, part)), O(line(7))}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const int single = NewCtrl(p, CTRL_CANVAS, "", 0, 0), whole = NewCtrl(p, CTRL_CANVAS, "", 0, 0);
+    for (int canvas : {single, whole}) {
+      SetCtrlAttribute(p, canvas, ATTR_WIDTH, 185);
+      SetCtrlAttribute(p, canvas, ATTR_HEIGHT, 185);
+      SetCtrlAttribute(p, canvas, ATTR_PEN_WIDTH, 2); // what someone drew before with a pen of theirs
+      SetCtrlAttribute(p, canvas, ATTR_PEN_COLOR, 0x123456);
+      ASSERT_EQ(CanvasDrawLine(p, canvas, MakePoint(0, 0), MakePoint(9, 9)), 0);
+    }
+    std::vector<Op> given;
+    Pen pen{2, 0x123456, 0xFFFFFF};
+    for (const Step &s : c.steps) {
+      if (s.isPen) {
+        pen = s.pen;
+        SetCtrlAttribute(p, single, ATTR_PEN_WIDTH, pen.width);
+        SetCtrlAttribute(p, single, ATTR_PEN_COLOR, pen.color);
+        SetCtrlAttribute(p, single, ATTR_PEN_FILL_COLOR, pen.fill);
+        continue;
+      }
+      const Op &op = s.op;
+      switch (op.kind) {
+      case Op::Kind::Clear: ASSERT_EQ(CanvasClear(p, single, op.rect), 0); break;
+      case Op::Kind::Line: ASSERT_EQ(CanvasDrawLine(p, single, op.points[0], op.points[1]), 0); break;
+      case Op::Kind::Poly:
+        ASSERT_EQ(CanvasDrawPoly(p, single, static_cast<int>(op.points.size()), op.points.data(), 1, op.drawMode), 0);
+        break;
+      case Op::Kind::Oval: ASSERT_EQ(CanvasDrawOval(p, single, op.rect, op.drawMode), 0); break;
+      case Op::Kind::Rect: ASSERT_EQ(CanvasDrawRect(p, single, op.rect, op.drawMode), 0); break;
+      case Op::Kind::Text:
+        ASSERT_EQ(CanvasDrawTextAtPoint(p, single, op.text.c_str(), op.font.c_str(), op.points[0], op.alignment), 0);
+        break;
+      case Op::Kind::Bitmap: FAIL(); break;
+      }
+      Op &g = given.emplace_back(op);
+      g.penWidth = pen.width;
+      g.penColor = pen.color;
+      g.fillColor = pen.fill;
+    }
+    unsigned long long before = 0, after = 0;
+    GetCanvasDrawing(p, whole, &before);
+    ASSERT_EQ(CanvasDrawOperations(p, whole, given), 0);
+    GetCanvasDrawing(p, whole, &after);
+    EXPECT_NE(after, before);
+    const auto *a = qxui::findControl(p, single, nullptr)->as<qxui::CanvasData>();
+    const auto *b = qxui::findControl(p, whole, nullptr)->as<qxui::CanvasData>();
+    EXPECT_EQ(describe(b->ops), describe(a->ops));
+    for (int attribute : {ATTR_PEN_WIDTH, ATTR_PEN_COLOR, ATTR_PEN_FILL_COLOR}) {
+      int x = -1, y = -2;
+      GetCtrlAttribute(p, single, attribute, &x);
+      GetCtrlAttribute(p, whole, attribute, &y);
+      EXPECT_EQ(y, x) << attribute;
+    }
+  }
+}
+
+// An operation a single call would refuse keeps the whole drawing off the canvas.
+TEST_F(CanvasTest, AMalformedOperationRecordsNothing) {
+  ASSERT_EQ(CanvasDrawLine(p, cv, MakePoint(0, 0), MakePoint(9, 9)), 0);
+  auto with = [](Op::Kind kind, auto change) {
+    Op op{kind};
+    change(op);
+    return op;
+  };
+  Op fine{Op::Kind::Line};
+  fine.points = {MakePoint(1, 1), MakePoint(2, 2)};
+  const struct Case {
+    const char *name;
+    Op bad;
+    int expected;
+  } cases[] = {
+      {"a line of one point", with(Op::Kind::Line, [](Op &o) { o.points = {MakePoint(1, 1)}; }), UIEValueOutOfRange},
+      {"a polygon in no draw mode", with(Op::Kind::Poly, [](Op &o) { o.drawMode = 99; }), UIEValueOutOfRange},
+      {"an oval in no draw mode", with(Op::Kind::Oval, [](Op &o) { o.drawMode = -1; }), UIEValueOutOfRange},
+      {"a text without its point", with(Op::Kind::Text, [](Op &o) { o.alignment = VAL_CENTER; }), UIEValueOutOfRange},
+      {"a text in no alignment",
+       with(Op::Kind::Text,
+            [](Op &o) {
+              o.points = {MakePoint(1, 1)};
+              o.alignment = 99;
+            }),
+       UIEValueOutOfRange},
+      {"a bitmap without its image", with(Op::Kind::Bitmap, [](Op &) {}), UIEInvalidBitmap},
+  };
+  const std::string shown = describe(ops());
+  unsigned long long before = 0, after = 0;
+  GetCanvasDrawing(p, cv, &before);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Op> given{fine, c.bad, fine};
+    EXPECT_EQ(CanvasDrawOperations(p, cv, given), c.expected);
+    EXPECT_EQ(describe(ops()), shown);
+    GetCanvasDrawing(p, cv, &after);
+    EXPECT_EQ(after, before);
+  }
+  std::vector<Op> given{fine};
+  EXPECT_LT(CanvasDrawOperations(p, 9999, given), 0);
+  EXPECT_LT(CanvasDrawOperations(9999, cv, given), 0);
+  const int numeric = NewCtrl(p, CTRL_NUMERIC, "", 0, 0);
+  EXPECT_LT(CanvasDrawOperations(p, numeric, given), 0);
+  std::vector<Op> none;
+  EXPECT_EQ(CanvasDrawOperations(p, cv, none), 0);
+  EXPECT_EQ(describe(ops()), shown);
+}
+
+// A font created again as it stands changes nothing; created with another size, it takes it.
+TEST_F(UiTest, AMetaFontCreatedAgainTakesWhatItIsGiven) {
+  ASSERT_EQ(CreateMetaFont("QxLabel", "Monospace", 8, 0, 0, 0, 0), 0);
+  ASSERT_EQ(CreateMetaFont("QxLabel", "Monospace", 8, 0, 0, 0, 0), 0);
+  ASSERT_EQ(qxui::findMetaFont("QxLabel")->pointSize, 8);
+  ASSERT_EQ(CreateMetaFont("QxLabel", "Monospace", 11, 1, 0, 0, 0), 0);
+  EXPECT_EQ(qxui::findMetaFont("QxLabel")->pointSize, 11);
+  EXPECT_TRUE(qxui::findMetaFont("QxLabel")->bold);
+  ASSERT_EQ(CreateMetaFont("QxLabel", "Serif", 11, 1, 0, 0, 0), 0);
+  EXPECT_EQ(qxui::findMetaFont("QxLabel")->typeface, "Serif");
+}
+
 // Views hear of a batch once, when it ends.
 TEST_F(CanvasTest, BatchDrawingReachesTheViewsAtItsEnd) {
   struct Counter : qxui::View {

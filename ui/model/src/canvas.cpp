@@ -1,6 +1,8 @@
 // Canvases: drawing operations recorded with the pen in force, batch brackets, and the
 // named (meta) fonts texts are drawn in.
+#include <iterator>
 #include <map>
+#include <string_view>
 
 #include "kinds_internal.h"
 
@@ -11,8 +13,8 @@ using namespace kinds;
 
 namespace {
 
-std::map<std::string, MetaFont> &metaFonts() {
-  static std::map<std::string, MetaFont> fonts;
+std::map<std::string, MetaFont, std::less<>> &metaFonts() {
+  static std::map<std::string, MetaFont, std::less<>> fonts;
   return fonts;
 }
 
@@ -56,6 +58,17 @@ public:
 CanvasOps gOps;
 [[maybe_unused]] const bool gRegistered = (registerKind(CtrlKind::Canvas, &gOps), true);
 
+// A clear of the whole canvas: nothing drawn before it shows any more.
+bool clearsAll(const CanvasOp &op, const Control &c) {
+  return op.kind == CanvasOp::Kind::Clear && op.rect.top <= 0 && op.rect.left <= 0 &&
+         (op.rect.height < 0 || op.rect.top + op.rect.height >= c.height) &&
+         (op.rect.width < 0 || op.rect.left + op.rect.width >= c.width);
+}
+
+bool drawModeOk(int mode) { return mode >= VAL_DRAW_FRAME && mode <= VAL_DRAW_FRAME_AND_INTERIOR; }
+
+constexpr int kMaxPolyPoints = 100000;
+
 // Records an operation of `kind` on the canvas with the pen in force; fill gives it the rest.
 // The operation is built where the canvas keeps it (pages record dozens a tick), unless the
 // list must grow: then it is built aside, as the texts and points it is given may lie in the
@@ -80,10 +93,7 @@ template <class Fill> int record(int panel, int canvas, CanvasOp::Kind kind, Fil
   op.penWidth = pen[0];
   op.penColor = pen[1];
   op.fillColor = pen[2];
-  const bool whole = op.kind == CanvasOp::Kind::Clear && op.rect.top <= 0 && op.rect.left <= 0 &&
-                     (op.rect.height < 0 || op.rect.top + op.rect.height >= c->height) &&
-                     (op.rect.width < 0 || op.rect.left + op.rect.width >= c->width);
-  if (whole && d->ops.size() > 1) {
+  if (clearsAll(op, *c) && d->ops.size() > 1) {
     // Nothing drawn before shows any more.
     d->ops.front() = std::move(d->ops.back());
     d->ops.resize(1);
@@ -96,7 +106,23 @@ template <class Fill> int record(int panel, int canvas, CanvasOp::Kind kind, Fil
   return 0;
 }
 
-bool drawModeOk(int mode) { return mode >= VAL_DRAW_FRAME && mode <= VAL_DRAW_FRAME_AND_INTERIOR; }
+// What a single call would refuse to record.
+int malformed(const CanvasOp &op) {
+  switch (op.kind) {
+  case CanvasOp::Kind::Clear: return 0;
+  case CanvasOp::Kind::Line: return op.points.size() == 2 ? 0 : UIEValueOutOfRange;
+  case CanvasOp::Kind::Poly:
+    return op.points.size() <= kMaxPolyPoints && drawModeOk(op.drawMode) ? 0 : UIEValueOutOfRange;
+  case CanvasOp::Kind::Oval:
+  case CanvasOp::Kind::Rect: return drawModeOk(op.drawMode) ? 0 : UIEValueOutOfRange;
+  case CanvasOp::Kind::Text:
+    return op.points.size() == 1 && op.alignment >= VAL_UPPER_LEFT && op.alignment <= VAL_BASELINE_LEFT
+               ? 0
+               : UIEValueOutOfRange;
+  case CanvasOp::Kind::Bitmap: return op.image ? 0 : UIEInvalidBitmap;
+  }
+  return UIEValueOutOfRange;
+}
 
 } // namespace
 
@@ -158,8 +184,8 @@ int CanvasDrawLine(int panel, int canvas, Point from, Point to) {
 }
 
 int CanvasDrawPoly(int panel, int canvas, int count, const Point *points, int wrap, int drawMode) {
-  if (count < 0 || count > 100000 || (count > 0 && !points))
-    return count < 0 || count > 100000 ? UIEValueOutOfRange : UIENullPointer;
+  if (count < 0 || count > kMaxPolyPoints || (count > 0 && !points))
+    return count < 0 || count > kMaxPolyPoints ? UIEValueOutOfRange : UIENullPointer;
   if (!drawModeOk(drawMode))
     return UIEValueOutOfRange;
   return record(panel, canvas, CanvasOp::Kind::Poly, [&](CanvasOp &op) {
@@ -220,12 +246,52 @@ int CanvasDefaultPen(int panel, int canvas) {
   return 0;
 }
 
+int CanvasDrawOperations(int panel, int canvas, std::vector<CanvasOp> &ops) {
+  QX_KIND(CanvasData, CtrlKind::Canvas, panel, canvas)
+  for (const CanvasOp &op : ops)
+    if (const int rc = malformed(op))
+      return rc;
+  if (ops.empty())
+    return 0;
+  // Only what follows the last whole clear shows.
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < ops.size(); ++k)
+    if (clearsAll(ops[k], *c))
+      kept = k;
+  const CanvasOp &last = ops.back();
+  const int pen[3] = {last.penWidth, last.penColor, last.fillColor};
+  if (clearsAll(ops[kept], *c)) {
+    ops.erase(ops.begin(), ops.begin() + static_cast<std::ptrdiff_t>(kept));
+    d->ops.swap(ops);
+  } else {
+    d->ops.insert(d->ops.end(), std::make_move_iterator(ops.begin()), std::make_move_iterator(ops.end()));
+    ops.clear();
+  }
+  if (d->ops.size() > kMaxOps)
+    d->ops.erase(d->ops.begin(), d->ops.end() - static_cast<std::ptrdiff_t>(kMaxOps - kMaxOps / 10));
+  c->attrs.setInt(ATTR_PEN_WIDTH, pen[0]);
+  c->attrs.setInt(ATTR_PEN_COLOR, pen[1]);
+  c->attrs.setInt(ATTR_PEN_FILL_COLOR, pen[2]);
+  d->drawing = freshCanvasDrawing();
+  if (d->batchDepth == 0)
+    noteChange(Change::What::CtrlItems, panel, canvas);
+  return 0;
+}
+
 int CreateMetaFont(const char *name, const char *typeface, int pointSize, int bold, int italic, int underline,
                    int strikeout) {
   if (!name || !typeface)
     return UIENullPointer;
   if (!*name || pointSize <= 0 || pointSize > 1000)
     return UIEValueOutOfRange;
+  // Pages create their fonts again on every drawing: one created as it stands is left alone.
+  auto &fonts = metaFonts();
+  if (const auto it = fonts.find(std::string_view(name)); it != fonts.end()) {
+    const MetaFont &had = it->second;
+    if (had.typeface == typeface && had.pointSize == pointSize && had.bold == (bold != 0) &&
+        had.italic == (italic != 0) && had.underline == (underline != 0) && had.strikeout == (strikeout != 0))
+      return 0;
+  }
   MetaFont f;
   f.name = name;
   f.typeface = typeface;
@@ -234,6 +300,6 @@ int CreateMetaFont(const char *name, const char *typeface, int pointSize, int bo
   f.italic = italic != 0;
   f.underline = underline != 0;
   f.strikeout = strikeout != 0;
-  metaFonts()[f.name] = f;
+  fonts[f.name] = f;
   return 0;
 }

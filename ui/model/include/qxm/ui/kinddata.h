@@ -204,7 +204,8 @@ public:
     const auto n = static_cast<std::size_t>(last - first);
     if (n <= kHeld) {
       std::copy(first, last, held_.begin()); // before the heap goes: the points may lie in it
-      std::vector<Point>().swap(heap_);
+      if (heap_.capacity() != 0)
+        std::vector<Point>().swap(heap_);
     } else {
       heap_.assign(first, last);
     }

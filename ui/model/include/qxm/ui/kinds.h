@@ -11,6 +11,11 @@
 // own copy: the caller discards its id exactly once, whenever it likes.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+namespace qxui {
+struct CanvasOp;
+}
 
 // ---- codes of the heavier kinds (this layer's numbers from 30100) ---------------------------
 enum : int {
@@ -256,6 +261,12 @@ int CanvasDrawRect(int panel, int canvas, Rect box, int drawMode);
 int CanvasDrawTextAtPoint(int panel, int canvas, const char *text, const char *font, Point at, int alignment);
 int CanvasDrawBitmap(int panel, int canvas, int bitmap, Rect source, Rect destination);
 int CanvasDefaultPen(int panel, int canvas); // width 1, black, white fill
+// Records the operations one after another as the single calls above would record them, each
+// with the pen it holds instead of the canvas's, and leaves the canvas's pen as the last one's:
+// one look-up and one change for a drawing of dozens of operations. Nothing is recorded when one of them is malformed
+// (a draw mode, alignment or point count a single call would refuse). `ops` is left holding operations the canvas gave
+// up, for the caller to fill again.
+int CanvasDrawOperations(int panel, int canvas, std::vector<qxui::CanvasOp> &ops);
 // What identifies what the canvas shows as it is: it changes with every operation recorded (a
 // clear included), every attribute set on the canvas (pen, background, size: also a panel
 // scaled) and differs for every canvas made (a panel built again, a copy). A page that skips
