@@ -141,3 +141,26 @@ TEST(PhasorCanvas, EveryPrimitiveIsDrawnWithThePenItsDrawingGives) {
   }
   EXPECT_TRUE(ui.failures().empty());
 }
+
+// A drawing with an operation the canvas would refuse leaves the canvas as it was.
+TEST(PhasorCanvas, AMalformedDrawingIsNotDrawnAtAll) {
+  qxui::test::Driver ui;
+  const int panel = NewPanel(0, "Phasor", 0, 0, 300, 300);
+  const int canvas = NewCtrl(panel, CTRL_CANVAS, "", 10, 10);
+  using K = CanvasOp::Kind;
+  ASSERT_EQ(CanvasDrawLine(panel, canvas, MakePoint(1, 1), MakePoint(5, 5)), 0);
+  CanvasOp line{K::Line, 0, {{0, 0}, {9, 9}}};
+  CanvasOp shortLine{K::Line, 0, {{0, 0}}};
+  CanvasOp unaligned{K::Text, 0, {{50, 60}}, "U1", "QxArrow"};
+  unaligned.alignment = 99;
+  for (const CanvasOp &bad : {shortLine, unaligned, CanvasOp{K::Polygon, 0, {{1, 1}, {2, 2}}}}) {
+    SCOPED_TRACE(static_cast<int>(bad.kind));
+    unsigned long long before = 0, after = 0;
+    GetCanvasDrawing(panel, canvas, &before);
+    EXPECT_LT(phaseReplay(panel, canvas, {{K::StartBatch}, {K::Clear}, line, bad, line, {K::EndBatch}}), 0);
+    GetCanvasDrawing(panel, canvas, &after);
+    EXPECT_EQ(after, before);
+    ASSERT_EQ(canvasOps(panel, canvas).size(), 1u);
+    EXPECT_EQ(canvasOps(panel, canvas)[0].points[1].x, 5);
+  }
+}

@@ -314,16 +314,40 @@ void ReOrderPoints(PointI *points, const int *visible, int count) {
 
 namespace {
 
-void pen(PhasorDrawing &d, int width, int color, int fill) {
-  d.emplace_back(CanvasOp::Kind::PenWidth, width);
-  d.emplace_back(CanvasOp::Kind::PenColor, color);
-  d.emplace_back(CanvasOp::Kind::FillColor, fill);
-}
+// The calls as a drawing.
+class DrawingSink final : public PhasorSink {
+public:
+  explicit DrawingSink(PhasorDrawing &d) : d_(d) {}
+  void begin() override {
+    d_.emplace_back(CanvasOp::Kind::StartBatch);
+    d_.emplace_back(CanvasOp::Kind::Clear);
+    CanvasOp &font = d_.emplace_back(CanvasOp::Kind::CreateFont, kPhasorFontSize);
+    font.text = kPhasorFont;
+    font.typeface = kPhasorTypeface;
+  }
+  void pen(int width, int color, int fill) override {
+    d_.emplace_back(CanvasOp::Kind::PenWidth, width);
+    d_.emplace_back(CanvasOp::Kind::PenColor, color);
+    d_.emplace_back(CanvasOp::Kind::FillColor, fill);
+  }
+  void line(PointI from, PointI to) override { d_.emplace_back(CanvasOp::Kind::Line, 0, OpPoints{from, to}); }
+  void polygon(PointI a, PointI b, PointI c) override {
+    d_.emplace_back(CanvasOp::Kind::Polygon, 0, OpPoints{a, b, c});
+  }
+  void oval(PointI topLeft, PointI size) override { d_.emplace_back(CanvasOp::Kind::Oval, 0, OpPoints{topLeft, size}); }
+  void text(const char *label, PointI at) override {
+    CanvasOp &op = d_.emplace_back(CanvasOp::Kind::Text, 0, OpPoints{at});
+    op.text = label;
+    op.typeface = kPhasorFont;
+  }
+  void end() override { d_.emplace_back(CanvasOp::Kind::EndBatch); }
 
-} // namespace
+private:
+  PhasorDrawing &d_;
+};
 
-void phaseDrawVector(PhasorDrawing &d, int height, int x1, int y1, int x2, int y2, int color, int penWidth,
-                     int headLength, int headHalfWidth, int mirror) {
+void drawVector(PhasorSink &d, int height, int x1, int y1, int x2, int y2, int color, int penWidth, int headLength,
+                int headHalfWidth, int mirror) {
   if (mirror) {
     y1 = height - y1;
     y2 = height - y2;
@@ -339,24 +363,40 @@ void phaseDrawVector(PhasorDrawing &d, int height, int x1, int y1, int x2, int y
   const PointI tip{x2, y2};
   const PointI left{toInt(bx + headHalfWidth * -uy), toInt(by + headHalfWidth * ux)};
   const PointI right{toInt(bx + headHalfWidth * uy), toInt(by + headHalfWidth * -ux)};
-  pen(d, penWidth, color, color);
-  d.emplace_back(CanvasOp::Kind::Line, 0, OpPoints{{x1, y1}, {x2, y2}});
-  d.emplace_back(CanvasOp::Kind::Polygon, 0, OpPoints{tip, left, right});
+  d.pen(penWidth, color, color);
+  d.line({x1, y1}, {x2, y2});
+  d.polygon(tip, left, right);
+}
+
+void drawCircle(PhasorSink &d, int height, int x, int y, int radius, int color, int mirror) {
+  d.pen(1, color, color);
+  const int top = mirror ? height - (y + radius) : y - radius;
+  d.oval({x - radius, top}, {2 * radius, 2 * radius});
+}
+
+void drawText(PhasorSink &d, int height, const char *text, int x, int y, int color, int mirror) {
+  if (mirror)
+    y = height - y;
+  d.pen(1, color, 0xFFFFFF);
+  d.text(text, {x, y});
+}
+
+} // namespace
+
+void phaseDrawVector(PhasorDrawing &d, int height, int x1, int y1, int x2, int y2, int color, int penWidth,
+                     int headLength, int headHalfWidth, int mirror) {
+  DrawingSink sink(d);
+  drawVector(sink, height, x1, y1, x2, y2, color, penWidth, headLength, headHalfWidth, mirror);
 }
 
 void phaseDrawCircle(PhasorDrawing &d, int height, int x, int y, int radius, int color, int mirror) {
-  pen(d, 1, color, color);
-  const int top = mirror ? height - (y + radius) : y - radius;
-  d.emplace_back(CanvasOp::Kind::Oval, 0, OpPoints{{x - radius, top}, {2 * radius, 2 * radius}});
+  DrawingSink sink(d);
+  drawCircle(sink, height, x, y, radius, color, mirror);
 }
 
 void phaseDrawText(PhasorDrawing &d, int height, const char *text, int x, int y, int color, int mirror) {
-  if (mirror)
-    y = height - y;
-  pen(d, 1, color, 0xFFFFFF);
-  CanvasOp &op = d.emplace_back(CanvasOp::Kind::Text, 0, OpPoints{{x, y}});
-  op.text = text;
-  op.typeface = kPhasorFont;
+  DrawingSink sink(d);
+  drawText(sink, height, text, x, y, color, mirror);
 }
 
 namespace {
@@ -405,35 +445,35 @@ void phaseComputeDrawing(int width, int height, PhaseState &s, PhasorDrawing &d)
   constexpr std::size_t kMostOps = 3 + 2 * 4 + 10 * 5 + 9 * 4 + 1;
   d.clear();
   d.reserve(kMostOps);
+  DrawingSink sink(d);
+  phaseComputeDrawing(width, height, s, sink);
+}
+
+void phaseComputeDrawing(int width, int height, PhaseState &s, PhasorSink &d) {
   const std::uint32_t shown = visibleVectors(s);
   int visible[9];
   for (int k = 0; k < 9; ++k)
     visible[k] = (shown >> k) & 1;
   const int mirror = s.direct == 0 ? 1 : 0;
   phaseScaleValues(width, height, s);
-  d.emplace_back(CanvasOp::Kind::StartBatch);
-  d.emplace_back(CanvasOp::Kind::Clear);
-  CanvasOp font{CanvasOp::Kind::CreateFont, kPhasorFontSize};
-  font.text = kPhasorFont;
-  font.typeface = kPhasorTypeface;
-  d.push_back(std::move(font));
-  phaseDrawCircle(d, height, s.starPixel.x, s.starPixel.y, s.uRadius, 0xC0C0FF, mirror);
-  phaseDrawCircle(d, height, s.centre.x, s.centre.y, s.iRadius, 0xFFC0C0, mirror);
+  d.begin();
+  drawCircle(d, height, s.starPixel.x, s.starPixel.y, s.uRadius, 0xC0C0FF, mirror);
+  drawCircle(d, height, s.centre.x, s.centre.y, s.iRadius, 0xFFC0C0, mirror);
   for (int k = 0; k < 3; ++k)
     if ((s.mask >> k) & 1)
-      phaseDrawVector(d, height, s.starPixel.x, s.starPixel.y, s.uPixel[k].x, s.uPixel[k].y, kPhasorColors[k], 1, 7, 2,
-                      mirror);
-  phaseDrawVector(d, height, s.centre.x, s.centre.y, s.starPixel.x, s.starPixel.y, 0x00FF00, 1, 3, 2, mirror);
+      drawVector(d, height, s.starPixel.x, s.starPixel.y, s.uPixel[k].x, s.uPixel[k].y, kPhasorColors[k], 1, 7, 2,
+                 mirror);
+  drawVector(d, height, s.centre.x, s.centre.y, s.starPixel.x, s.starPixel.y, 0x00FF00, 1, 3, 2, mirror);
   for (int k = 0; k < 3; ++k) {
     if ((s.mask >> (3 + k)) & 1) {
       const PointI &a = s.uPixel[k], &b = s.uPixel[(k + 1) % 3];
-      phaseDrawVector(d, height, a.x, a.y, b.x, b.y, kPhasorColors[3 + k], 1, 7, 2, mirror);
+      drawVector(d, height, a.x, a.y, b.x, b.y, kPhasorColors[3 + k], 1, 7, 2, mirror);
     }
   }
   for (int k = 0; k < 3; ++k)
     if ((s.mask >> (6 + k)) & 1)
-      phaseDrawVector(d, height, s.centre.x, s.centre.y, s.iPixel[k].x, s.iPixel[k].y, kPhasorColors[6 + k], 1, 7, 2,
-                      mirror);
+      drawVector(d, height, s.centre.x, s.centre.y, s.iPixel[k].x, s.iPixel[k].y, kPhasorColors[6 + k], 1, 7, 2,
+                 mirror);
   PointI labels[9];
   for (int k = 0; k < 3; ++k) {
     labels[k] = GetPosition(s.centre.x, s.centre.y, s.uPixel[k].x, s.uPixel[k].y, 0.7f);
@@ -444,8 +484,8 @@ void phaseComputeDrawing(int width, int height, PhaseState &s, PhasorDrawing &d)
   ReOrderPoints(labels, visible, 9);
   for (int k = 0; k < 9; ++k)
     if (visible[k])
-      phaseDrawText(d, height, kPhasorLabels[k], labels[k].x, labels[k].y, kPhasorColors[k], mirror);
-  d.emplace_back(CanvasOp::Kind::EndBatch);
+      drawText(d, height, kPhasorLabels[k], labels[k].x, labels[k].y, kPhasorColors[k], mirror);
+  d.end();
 }
 
 } // namespace qxm::framework

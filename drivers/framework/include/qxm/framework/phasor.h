@@ -152,8 +152,27 @@ inline constexpr const char *kPhasorLabels[9] = {"U1N", "U2N", "U3N", "U12", "U2
 inline constexpr int kPhasorColors[9] = {0x0000FF, 0x0000FF, 0x0000FF, 0x008000, 0x008000,
                                          0x008000, 0xFF0000, 0xFF0000, 0xFF0000};
 
+// Where the calls of a diagram go, one by one: into a drawing (the list of calls), or straight
+// onto a canvas by a caller that has one.
+class PhasorSink {
+public:
+  // A batch begun, the whole canvas cleared and the labels' font (kPhasorFont) created.
+  virtual void begin() = 0;
+  virtual void pen(int width, int color, int fill) = 0;
+  virtual void line(PointI from, PointI to) = 0;
+  virtual void polygon(PointI a, PointI b, PointI c) = 0; // framed and filled
+  virtual void oval(PointI topLeft, PointI size) = 0;     // framed
+  virtual void text(const char *label, PointI at) = 0;    // in kPhasorFont, centred on the point
+  virtual void end() = 0;                                 // the batch ended
+
+protected:
+  ~PhasorSink() = default;
+};
+
 // Scales the state into a canvas of width x height pixels and computes the whole drawing.
 PhasorDrawing phaseComputeDrawing(int width, int height, PhaseState &state);
+// The same, call by call.
+void phaseComputeDrawing(int width, int height, PhaseState &state, PhasorSink &into);
 // The same into a drawing the caller keeps (its room is used again): a page computes one on
 // every tick whose readings move a pixel.
 void phaseComputeDrawing(int width, int height, PhaseState &state, PhasorDrawing &into);
@@ -178,8 +197,9 @@ void phaseDrawCircle(PhasorDrawing &d, int height, int x, int y, int radius, int
 void phaseDrawText(PhasorDrawing &d, int height, const char *text, int x, int y, int color, int mirror);
 
 #if __has_include("qxm/ui/kinds.h")
-// Replays a drawing on a canvas control; 0 or the first negative UI error (the batch is
-// ended in any case).
+// Replays a drawing on a canvas control as one change; 0 or the first negative UI error. An
+// operation the canvas would refuse (a line without its two points, a text in no alignment)
+// keeps the whole drawing off it.
 int phaseReplay(int panel, int canvas, const PhasorDrawing &drawing);
 // Scales the state into the canvas control and draws the diagram on it.
 int phaseDrawVectors(int panel, int canvas, PhaseState &state);

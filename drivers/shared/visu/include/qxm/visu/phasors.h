@@ -1,9 +1,9 @@
 #pragma once
-// The phasor diagram of a page's newest sample on its canvas. A tick whose sample gives the
-// drawing the canvas already shows (readings that differ below a pixel) leaves the canvas
-// alone: the diagram is replayed only when its drawing differs from the last one replayed, or
-// when anything else touched the canvas since (cleared, drawn on, pen or size set, the panel
-// built again), as the canvas's own drawing number tells.
+// The phasor diagram of a page's newest sample on its canvas. A tick whose sample moves no
+// pixel of the diagram (readings that differ below a pixel) leaves the canvas alone: the
+// diagram is drawn again only when what it is drawn from moved, or when anything else touched
+// the canvas since (cleared, drawn on, pen or size set, the panel built again), as the
+// canvas's own drawing number tells.
 #include <qxm/framework/phasor.h>
 
 namespace qxm::visu {
