@@ -449,13 +449,13 @@ void phaseComputeDrawing(int width, int height, PhaseState &s, PhasorDrawing &d)
   phaseComputeDrawing(width, height, s, sink);
 }
 
-void phaseComputeDrawing(int width, int height, PhaseState &s, PhasorSink &d) {
-  const std::uint32_t shown = visibleVectors(s);
+namespace {
+
+// The diagram of a scaled state.
+void drawScaled(int height, int mirror, std::uint32_t shown, const PhaseState &s, PhasorSink &d) {
   int visible[9];
   for (int k = 0; k < 9; ++k)
     visible[k] = (shown >> k) & 1;
-  const int mirror = s.direct == 0 ? 1 : 0;
-  phaseScaleValues(width, height, s);
   d.begin();
   drawCircle(d, height, s.starPixel.x, s.starPixel.y, s.uRadius, 0xC0C0FF, mirror);
   drawCircle(d, height, s.centre.x, s.centre.y, s.iRadius, 0xFFC0C0, mirror);
@@ -486,6 +486,18 @@ void phaseComputeDrawing(int width, int height, PhaseState &s, PhasorSink &d) {
     if (visible[k])
       drawText(d, height, kPhasorLabels[k], labels[k].x, labels[k].y, kPhasorColors[k], mirror);
   d.end();
+}
+
+} // namespace
+
+void phaseComputeDrawing(int width, int height, PhaseState &s, PhasorSink &d) {
+  const std::uint32_t shown = visibleVectors(s);
+  phaseScaleValues(width, height, s);
+  drawScaled(height, s.direct == 0 ? 1 : 0, shown, s, d);
+}
+
+void phaseComputeDrawing(const PhasorDrawingKey &key, const PhaseState &s, PhasorSink &d) {
+  drawScaled(key.height, key.mirror, key.visible, s, d);
 }
 
 } // namespace qxm::framework

@@ -69,6 +69,11 @@ bool drawModeOk(int mode) { return mode >= VAL_DRAW_FRAME && mode <= VAL_DRAW_FR
 
 constexpr int kMaxPolyPoints = 100000;
 
+// A canvas's pen as its three codes hold it: width, colour, fill colour.
+constexpr int kPenCodes[3] = {ATTR_PEN_WIDTH, ATTR_PEN_COLOR, ATTR_PEN_FILL_COLOR};
+constexpr int kDefaultPen[3] = {1, 0x000000, 0xFFFFFF};
+static_assert(ATTR_PEN_COLOR == ATTR_PEN_WIDTH + 1 && ATTR_PEN_FILL_COLOR == ATTR_PEN_WIDTH + 2);
+
 // Records an operation of `kind` on the canvas with the pen in force; fill gives it the rest.
 // The operation is built where the canvas keeps it (pages record dozens a tick), unless the
 // list must grow: then it is built aside, as the texts and points it is given may lie in the
@@ -86,8 +91,6 @@ template <class Fill> int record(int panel, int canvas, CanvasOp::Kind kind, Fil
     d->ops.push_back(std::move(aside));
   }
   CanvasOp &op = d->ops.back();
-  static constexpr int kDefaultPen[3] = {1, 0x000000, 0xFFFFFF}; // width, colour, fill
-  static_assert(ATTR_PEN_COLOR == ATTR_PEN_WIDTH + 1 && ATTR_PEN_FILL_COLOR == ATTR_PEN_WIDTH + 2);
   int pen[3];
   c->attrs.getInts(ATTR_PEN_WIDTH, 3, kDefaultPen, pen);
   op.penWidth = pen[0];
@@ -248,16 +251,16 @@ int CanvasDefaultPen(int panel, int canvas) {
 
 int CanvasDrawOperations(int panel, int canvas, std::vector<CanvasOp> &ops) {
   QX_KIND(CanvasData, CtrlKind::Canvas, panel, canvas)
-  for (const CanvasOp &op : ops)
-    if (const int rc = malformed(op))
-      return rc;
-  if (ops.empty())
-    return 0;
   // Only what follows the last whole clear shows.
   std::size_t kept = 0;
-  for (std::size_t k = 0; k < ops.size(); ++k)
+  for (std::size_t k = 0; k < ops.size(); ++k) {
+    if (const int rc = malformed(ops[k]))
+      return rc;
     if (clearsAll(ops[k], *c))
       kept = k;
+  }
+  if (ops.empty())
+    return 0;
   const CanvasOp &last = ops.back();
   const int pen[3] = {last.penWidth, last.penColor, last.fillColor};
   if (clearsAll(ops[kept], *c)) {
@@ -269,9 +272,11 @@ int CanvasDrawOperations(int panel, int canvas, std::vector<CanvasOp> &ops) {
   }
   if (d->ops.size() > kMaxOps)
     d->ops.erase(d->ops.begin(), d->ops.end() - static_cast<std::ptrdiff_t>(kMaxOps - kMaxOps / 10));
-  c->attrs.setInt(ATTR_PEN_WIDTH, pen[0]);
-  c->attrs.setInt(ATTR_PEN_COLOR, pen[1]);
-  c->attrs.setInt(ATTR_PEN_FILL_COLOR, pen[2]);
+  int held[3]; // mostly the pen the canvas was left with last time
+  c->attrs.getInts(ATTR_PEN_WIDTH, 3, kDefaultPen, held);
+  for (int k = 0; k < 3; ++k)
+    if (held[k] != pen[k])
+      c->attrs.setInt(kPenCodes[k], pen[k]);
   d->drawing = freshCanvasDrawing();
   if (d->batchDepth == 0)
     noteChange(Change::What::CtrlItems, panel, canvas);

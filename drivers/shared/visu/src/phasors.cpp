@@ -1,14 +1,14 @@
 // The phasor diagram, replayed on its canvas only when it would differ.
 #include "qxm/visu/phasors.h"
 
+#include <qxm/framework/canvas_ops.h>
+
 #include <qxm/ui/attributes.h>
-#include <qxm/ui/kinddata.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 namespace qxm::visu {
@@ -76,85 +76,31 @@ int replayUnlessShown(int panel, int canvas, unsigned long long now, framework::
   return rc;
 }
 
-// The diagram's calls made straight into the canvas's operations, each primitive with its pen,
-// and given to the canvas whole. The operations are filled in the room of the ones the canvas
-// gave up last time, mostly the same labels in the same places.
+// The diagram's calls made straight into canvas operations, each primitive with its pen, and
+// given to the canvas whole.
 class CanvasSink final : public framework::PhasorSink {
 public:
-  explicit CanvasSink(std::vector<qxui::CanvasOp> &ops) : ops_(ops) {}
+  explicit CanvasSink(framework::CanvasOpsBuilder &ops) : ops_(ops) {}
   void begin() override {
     font_ = CreateMetaFont(framework::kPhasorFont, framework::kPhasorTypeface, framework::kPhasorFontSize, 0, 0, 0, 0);
-    // Before any pen of the diagram's: a clear paints the background, whatever its pen.
-    qxui::CanvasOp &op = next(qxui::CanvasOp::Kind::Clear, 0);
-    op.rect = Rect{0, 0, -1, -1};
+    ops_.clear(); // before any pen of the diagram's: a clear paints the background, whatever its pen
   }
-  void pen(int width, int color, int fill) override {
-    width_ = width;
-    color_ = color;
-    fill_ = fill;
-  }
-  void line(framework::PointI from, framework::PointI to) override {
-    const Point points[2] = {point(from), point(to)};
-    next(qxui::CanvasOp::Kind::Line, 2, points);
-  }
-  void polygon(framework::PointI a, framework::PointI b, framework::PointI c) override {
-    const Point points[3] = {point(a), point(b), point(c)};
-    qxui::CanvasOp &op = next(qxui::CanvasOp::Kind::Poly, 3, points);
-    op.wrap = true;
-    op.drawMode = VAL_DRAW_FRAME_AND_INTERIOR;
-  }
-  void oval(framework::PointI topLeft, framework::PointI size) override {
-    next(qxui::CanvasOp::Kind::Oval, 0).rect = Rect{topLeft.y, topLeft.x, size.y, size.x};
-  }
+  void pen(int width, int color, int fill) override { ops_.pen(width, color, fill); }
+  void line(framework::PointI from, framework::PointI to) override { ops_.line(from, to); }
+  void polygon(framework::PointI a, framework::PointI b, framework::PointI c) override { ops_.polygon(a, b, c); }
+  void oval(framework::PointI topLeft, framework::PointI size) override { ops_.oval(topLeft, size); }
   void text(const char *label, framework::PointI at) override {
-    const Point points[1] = {point(at)};
-    qxui::CanvasOp &op = next(qxui::CanvasOp::Kind::Text, 1, points);
-    if (op.text != label)
-      op.text = label;
-    static constexpr std::string_view kFont = framework::kPhasorFont;
-    if (op.font != kFont)
-      op.font = kFont;
-    op.alignment = VAL_CENTER;
+    ops_.text(label, framework::kPhasorFont, at, VAL_CENTER);
   }
   void end() override {}
   // 0 or the first negative UI error.
   int drawOn(int panel, int canvas) {
-    ops_.resize(used_);
-    const int rc = CanvasDrawOperations(panel, canvas, ops_);
-    if (ops_.capacity() > 1024)
-      std::vector<qxui::CanvasOp>().swap(ops_); // what a canvas drawn on at length gave up
+    const int rc = ops_.drawOn(panel, canvas);
     return font_ < 0 ? font_ : rc;
   }
 
 private:
-  static Point point(framework::PointI p) { return Point{p.x, p.y}; }
-  // The next operation, with the pen and points given and every other field as a single call
-  // leaves it.
-  qxui::CanvasOp &next(qxui::CanvasOp::Kind kind, int count, const Point *points = nullptr) {
-    if (used_ == ops_.size())
-      ops_.emplace_back();
-    qxui::CanvasOp &op = ops_[used_++];
-    op.kind = kind;
-    op.penWidth = width_;
-    op.penColor = color_;
-    op.fillColor = fill_;
-    op.drawMode = VAL_DRAW_FRAME;
-    op.wrap = false;
-    op.rect = op.source = Rect{0, 0, 0, 0};
-    if (kind != qxui::CanvasOp::Kind::Text) {
-      op.text.clear();
-      op.font.clear();
-      op.alignment = 0;
-    }
-    if (count > 0 || !op.points.empty())
-      op.points.assign(points, points + count);
-    if (op.image)
-      op.image.reset();
-    return op;
-  }
-  std::vector<qxui::CanvasOp> &ops_;
-  std::size_t used_ = 0;
-  int width_ = 1, color_ = 0x000000, fill_ = 0xFFFFFF;
+  framework::CanvasOpsBuilder &ops_;
   int font_ = 0;
 };
 
@@ -176,9 +122,9 @@ int drawPhasors(int panel, int canvas, framework::PhaseState &state) {
   Drawn *shown = shownOn(panel, canvas, now);
   if (shown && shown->key == key)
     return 0;
-  static std::vector<qxui::CanvasOp> ops;
+  static framework::CanvasOpsBuilder ops;
   CanvasSink sink(ops);
-  framework::phaseComputeDrawing(width, height, state, sink);
+  framework::phaseComputeDrawing(key, state, sink);
   rc = sink.drawOn(panel, canvas);
   if (Drawn *kept = remember(panel, canvas, shown, rc, key))
     kept->drawing.clear();

@@ -190,6 +190,9 @@ struct PhasorDrawingKey {
   bool operator==(const PhasorDrawingKey &) const = default;
 };
 PhasorDrawingKey phaseDrawingKey(int width, int height, PhaseState &state);
+// The drawing of a state that phaseDrawingKey just scaled and keyed, call by call: what
+// phaseComputeDrawing gives, without scaling the state again.
+void phaseComputeDrawing(const PhasorDrawingKey &key, const PhaseState &state, PhasorSink &into);
 // The pieces, appending to a drawing; `height` is needed for mirroring.
 void phaseDrawVector(PhasorDrawing &d, int height, int x1, int y1, int x2, int y2, int color, int penWidth,
                      int headLength, int headHalfWidth, int mirror);
