@@ -1,7 +1,8 @@
 // The Kiv measured-values and min/max pages against the simulated Kiv device on loopback: one timer tick
 // through the page's callback (two reads, append, the display with the connection check and the
 // phasor drawing), the same tick without a panel to show on (the reads and the append alone),
-// one START, raw libmodbus reads of the same registers, the phasor drawing alone and the
+// one START, raw libmodbus reads of the same registers (the tick and the reads also with the
+// readings moving between ticks), the phasor drawing alone and the
 // headless build of the panel. Counter: Modbus transactions per iteration, as the simulator
 // counted them.
 #define QXM_BUILDING_DRIVER 1
@@ -34,6 +35,11 @@ Bench &bench() { return sharedKiv<Bench>(); }
 void BM_KivMeasTick(benchmark::State &state) {
   tickPage(state, bench(), 1, kv::VMEAS_ID_TIMER, [](auto &r) { kv::vmeasAllocMemory(r); });
 }
+// A second between two ticks: the phasor diagram meets new readings on every tick.
+void BM_KivMeasTickLive(benchmark::State &state) {
+  tickPage(
+      state, bench(), 1, kv::VMEAS_ID_TIMER, [](auto &r) { kv::vmeasAllocMemory(r); }, true);
+}
 
 // The reads and the append without the display: the panel slot emptied for the run.
 void BM_KivMeasReadOnly(benchmark::State &state) {
@@ -55,14 +61,16 @@ void BM_KivMeasStart(benchmark::State &state) {
   countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(kv::vmeasStartValues(b.r)); });
 }
 
-void BM_KivMeasRawReads(benchmark::State &state) {
+void rawReads(benchmark::State &state, bool live) {
   Bench &b = bench();
   std::vector<char> image(180);
-  countTransactions(state, b.sim, [&] {
+  countTransactions(state, b.sim, live, [&] {
     benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 99, 88, image.data()));
     benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 189, 1, image.data() + 176));
   });
 }
+void BM_KivMeasRawReads(benchmark::State &state) { rawReads(state, false); }
+void BM_KivMeasRawReadsLive(benchmark::State &state) { rawReads(state, true); }
 
 void BM_KivDrawSystem(benchmark::State &state) {
   for (auto _ : state) {
@@ -113,8 +121,10 @@ BENCHMARK(BM_KivRawMinMaxRead)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivMinMaxReset)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivBuildVMINMAX)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KivMeasTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivMeasTickLive)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivMeasReadOnly)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivMeasRawReads)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivMeasRawReadsLive)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivMeasStart)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivDrawSystem)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivBuildVMEAS)->Unit(benchmark::kMillisecond);

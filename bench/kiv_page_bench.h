@@ -9,10 +9,12 @@ namespace {
 
 // One timer tick of a shown page through its callback; the history starts afresh every 1,000
 // samples so that its growth stays out of the figure.
-template <class B, typename Alloc> void tickPage(benchmark::State &state, B &b, int page, int timerId, Alloc alloc) {
+// live: the readings move between two ticks (countLiveTransactions).
+template <class B, typename Alloc>
+void tickPage(benchmark::State &state, B &b, int page, int timerId, Alloc alloc, bool live = false) {
   const int panel = qxm::kiv::visuPanelOf(b.r, page);
   alloc(b.r);
-  countTransactions(state, b.sim, [&] {
+  countTransactions(state, b.sim, live, [&] {
     benchmark::DoNotOptimize(qxm::kiv::visuControlCallback(page, panel, timerId, EVENT_TIMER_TICK, nullptr, 0, 0));
     if (qxm::kiv::visuGetNumSamples(b.r, page) > 1000)
       alloc(b.r);

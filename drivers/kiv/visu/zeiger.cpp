@@ -22,12 +22,14 @@ constexpr double kSin60 = 0.866025403785;
 constexpr int kBlack = 0x000000, kGreen = 0x008000, kBlue = 0x0000FF, kRed = 0xFF0000;
 constexpr int kHeadLength = 10, kHeadHalfWidth = 3;
 
-void add(PhasorDrawing &d, Op::Kind kind, int value = 0) { d.push_back(Op{kind, value, {}, {}, {}}); }
+// Built where the drawing keeps them: a page draws its diagram on every tick whose readings move.
+void add(PhasorDrawing &d, Op::Kind kind, int value = 0) { d.emplace_back(kind, value); }
 
 void text(PhasorDrawing &d, const char *label, PointI at, int alignment) {
-  Op op{Op::Kind::Text, 0, {at}, label, kPhasorTextFont};
+  Op &op = d.emplace_back(Op::Kind::Text, 0, framework::OpPoints{at});
+  op.text = label;
+  op.typeface = kPhasorTextFont;
   op.alignment = alignment;
-  d.push_back(std::move(op));
 }
 
 // A double to a pixel: truncated toward zero, held far inside int's range (a value that is
@@ -97,12 +99,10 @@ void DrawPfeil(PhasorDrawing &d, PointI from, PointI to, int headLength, int hea
     w /= 2;
   const double ux = dx / len, uy = dy / len;
   const PointI base{pix(to.x - headLength * ux), pix(to.y - headLength * uy)};
-  d.push_back(Op{Op::Kind::Line, 0, {from, to}, {}, {}});
-  d.push_back(Op{Op::Kind::Polygon,
-                 0,
-                 {to, {pix(base.x - w * uy), pix(base.y + w * ux)}, {pix(base.x + w * uy), pix(base.y - w * ux)}},
-                 {},
-                 {}});
+  d.emplace_back(Op::Kind::Line, 0, framework::OpPoints{from, to});
+  d.emplace_back(Op::Kind::Polygon, 0,
+                 framework::OpPoints{
+                     to, {pix(base.x - w * uy), pix(base.y + w * ux)}, {pix(base.x + w * uy), pix(base.y - w * ux)}});
 }
 
 PointI PhasorLabelAt(PointI from, PointI to, int radius, double angle) {
@@ -116,9 +116,16 @@ PointI PhasorLabelAt(PointI from, PointI to, int radius, double angle) {
 
 void DrawUI(PhasorDrawing &d, PointI uFrom, PointI uTo, PointI iFrom, PointI iTo, int headLength, int headHalfWidth,
             int index, int labelRadius) {
-  char u[16], i[16];
-  std::snprintf(u, sizeof u, "U%d", index + 1);
-  std::snprintf(i, sizeof i, "I%d", index + 1);
+  static constexpr const char *kU[3] = {"U1", "U2", "U3"}, *kI[3] = {"I1", "I2", "I3"};
+  char uText[16], iText[16];
+  const char *u = uText, *i = iText;
+  if (index >= 0 && index < 3) {
+    u = kU[index];
+    i = kI[index];
+  } else {
+    std::snprintf(uText, sizeof uText, "U%d", index + 1);
+    std::snprintf(iText, sizeof iText, "I%d", index + 1);
+  }
   const auto sq = [](PointI a, PointI b) {
     const long long x = static_cast<long long>(b.x) - a.x, y = static_cast<long long>(b.y) - a.y;
     return x * x + y * y;
@@ -497,7 +504,7 @@ PhasorDrawing drawingOf(const Geometry &g) {
   const int rc = std::max(0, R - 1);
   add(d, Op::Kind::PenColor, kBlack);
   add(d, Op::Kind::PenWidth, 1);
-  d.push_back(Op{Op::Kind::Oval, 0, {{c.x - rc, c.y - rc}, {2 * rc, 2 * rc}}, {}, {}});
+  d.emplace_back(Op::Kind::Oval, 0, framework::OpPoints{{c.x - rc, c.y - rc}, {2 * rc, 2 * rc}});
   if (g.scaled) {
     // Labels sit at least this far from the centre (half the circle's radius).
     const int labelRadius = R / 2;
