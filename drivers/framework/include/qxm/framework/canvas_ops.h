@@ -23,9 +23,9 @@ public:
   }
   void clear() { next(qxui::CanvasOp::Kind::Clear, 0).rect = Rect{0, 0, -1, -1}; } // the whole canvas
   void line(PointI from, PointI to);
-  void polygon(PointI a, PointI b, PointI c); // framed and filled
-  void oval(PointI topLeft, PointI size);     // framed
-  void text(const char *label, const char *font, PointI at, int alignment);
+  void polygon(PointI a, PointI b, PointI c);                               // framed and filled
+  void oval(PointI topLeft, PointI size);                                   // framed
+  void text(const char *label, const char *font, PointI at, int alignment); // label: not null
   // Gives what was built to the canvas and starts afresh; 0 or a negative UI error.
   int drawOn(int panel, int canvas);
 
@@ -83,6 +83,8 @@ inline void CanvasOpsBuilder::text(const char *label, const char *font, PointI a
   qxui::CanvasOp &op = next(qxui::CanvasOp::Kind::Text, 1, points);
   if (op.text != label)
     op.text = label;
+  if (!font)
+    font = ""; // as CanvasDrawTextAtPoint takes no font
   if (op.font != font)
     op.font = font;
   op.alignment = alignment;
