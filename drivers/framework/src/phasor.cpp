@@ -432,23 +432,6 @@ PhasorDrawingKey phaseDrawingKey(int width, int height, PhaseState &s) {
   return k;
 }
 
-PhasorDrawing phaseComputeDrawing(int width, int height, PhaseState &s) {
-  PhasorDrawing d;
-  phaseComputeDrawing(width, height, s, d);
-  return d;
-}
-
-void phaseComputeDrawing(int width, int height, PhaseState &s, PhasorDrawing &d) {
-  // The most a drawing holds: batch start, clear and font; two circles (pen and oval); ten
-  // vectors (pen, line, head); nine labels (pen and text); batch end. Reserved at once, the
-  // list is never moved while it is filled.
-  constexpr std::size_t kMostOps = 3 + 2 * 4 + 10 * 5 + 9 * 4 + 1;
-  d.clear();
-  d.reserve(kMostOps);
-  DrawingSink sink(d);
-  phaseComputeDrawing(width, height, s, sink);
-}
-
 namespace {
 
 // The diagram of a scaled state.
@@ -490,10 +473,17 @@ void drawScaled(int height, int mirror, std::uint32_t shown, const PhaseState &s
 
 } // namespace
 
-void phaseComputeDrawing(int width, int height, PhaseState &s, PhasorSink &d) {
+PhasorDrawing phaseComputeDrawing(int width, int height, PhaseState &s) {
+  // The most a drawing holds: batch start, clear and font; two circles (pen and oval); ten
+  // vectors (pen, line, head); nine labels (pen and text); batch end. Reserved at once.
+  constexpr std::size_t kMostOps = 3 + 2 * 4 + 10 * 5 + 9 * 4 + 1;
+  PhasorDrawing d;
+  d.reserve(kMostOps);
+  DrawingSink sink(d);
   const std::uint32_t shown = visibleVectors(s);
   phaseScaleValues(width, height, s);
-  drawScaled(height, s.direct == 0 ? 1 : 0, shown, s, d);
+  drawScaled(height, s.direct == 0 ? 1 : 0, shown, s, sink);
+  return d;
 }
 
 void phaseComputeDrawing(const PhasorDrawingKey &key, const PhaseState &s, PhasorSink &d) {

@@ -2,6 +2,7 @@
 // named (meta) fonts texts are drawn in.
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "kinds_internal.h"
@@ -252,19 +253,19 @@ int CanvasDefaultPen(int panel, int canvas) {
 int CanvasDrawOperations(int panel, int canvas, std::vector<CanvasOp> &ops) {
   QX_KIND(CanvasData, CtrlKind::Canvas, panel, canvas)
   // Only what follows the last whole clear shows.
-  std::size_t kept = 0;
+  std::optional<std::size_t> lastClear;
   for (std::size_t k = 0; k < ops.size(); ++k) {
     if (const int rc = malformed(ops[k]))
       return rc;
     if (clearsAll(ops[k], *c))
-      kept = k;
+      lastClear = k;
   }
   if (ops.empty())
     return 0;
   const CanvasOp &last = ops.back();
   const int pen[3] = {last.penWidth, last.penColor, last.fillColor};
-  if (clearsAll(ops[kept], *c)) {
-    ops.erase(ops.begin(), ops.begin() + static_cast<std::ptrdiff_t>(kept));
+  if (lastClear) {
+    ops.erase(ops.begin(), ops.begin() + static_cast<std::ptrdiff_t>(*lastClear));
     d->ops.swap(ops);
   } else {
     d->ops.insert(d->ops.end(), std::make_move_iterator(ops.begin()), std::make_move_iterator(ops.end()));

@@ -63,12 +63,12 @@ inline qxui::CanvasOp &CanvasOpsBuilder::next(qxui::CanvasOp::Kind kind, int cou
 }
 
 inline void CanvasOpsBuilder::line(PointI from, PointI to) {
-  const Point points[2] = {CanvasOpsBuilder::point(from), CanvasOpsBuilder::point(to)};
+  const Point points[2] = {point(from), point(to)};
   next(qxui::CanvasOp::Kind::Line, 2, points);
 }
 
 inline void CanvasOpsBuilder::polygon(PointI a, PointI b, PointI c) {
-  const Point points[3] = {CanvasOpsBuilder::point(a), CanvasOpsBuilder::point(b), CanvasOpsBuilder::point(c)};
+  const Point points[3] = {point(a), point(b), point(c)};
   qxui::CanvasOp &op = next(qxui::CanvasOp::Kind::Poly, 3, points);
   op.wrap = true;
   op.drawMode = VAL_DRAW_FRAME_AND_INTERIOR;
@@ -79,7 +79,7 @@ inline void CanvasOpsBuilder::oval(PointI topLeft, PointI size) {
 }
 
 inline void CanvasOpsBuilder::text(const char *label, const char *font, PointI at, int alignment) {
-  const Point points[1] = {CanvasOpsBuilder::point(at)};
+  const Point points[1] = {point(at)};
   qxui::CanvasOp &op = next(qxui::CanvasOp::Kind::Text, 1, points);
   if (op.text != label)
     op.text = label;

@@ -171,11 +171,6 @@ protected:
 
 // Scales the state into a canvas of width x height pixels and computes the whole drawing.
 PhasorDrawing phaseComputeDrawing(int width, int height, PhaseState &state);
-// The same, call by call.
-void phaseComputeDrawing(int width, int height, PhaseState &state, PhasorSink &into);
-// The same into a drawing the caller keeps (its room is used again): a page computes one on
-// every tick whose readings move a pixel.
-void phaseComputeDrawing(int width, int height, PhaseState &state, PhasorDrawing &into);
 // Everything that drawing follows from once the state is scaled: the canvas size, the mirror,
 // which vectors and labels are shown, and the pixels and radii. Equal keys give equal drawings,
 // so a reading that moves no vector by a pixel needs no drawing computed. Scales the state as

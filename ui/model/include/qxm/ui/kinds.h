@@ -263,9 +263,9 @@ int CanvasDrawBitmap(int panel, int canvas, int bitmap, Rect source, Rect destin
 int CanvasDefaultPen(int panel, int canvas); // width 1, black, white fill
 // Records the operations one after another as the single calls above would record them, each
 // with the pen it holds instead of the canvas's, and leaves the canvas's pen as the last one's:
-// one look-up and one change for a drawing of dozens of operations. Nothing is recorded when one of them is malformed
-// (a draw mode, alignment or point count a single call would refuse). `ops` is left holding operations the canvas gave
-// up, for the caller to fill again.
+// one look-up and one change for a drawing of dozens of operations. Nothing is recorded when
+// one of them is malformed (a draw mode, alignment or point count a single call would refuse).
+// `ops` is left holding operations the canvas gave up, for the caller to fill again.
 int CanvasDrawOperations(int panel, int canvas, std::vector<qxui::CanvasOp> &ops);
 // What identifies what the canvas shows as it is: it changes with every operation recorded (a
 // clear included), every attribute set on the canvas (pen, background, size: also a panel
