@@ -21,12 +21,17 @@ const std::vector<qxui::CanvasOp> &canvasOps(int panel, int canvas) {
   return c->as<qxui::CanvasData>()->ops;
 }
 
-} // namespace
-
-TEST(PhasorCanvas, DrawsTheDiagramOnTheCanvas) {
+// A headless UI with a panel holding one canvas.
+class PhasorCanvas : public ::testing::Test {
+protected:
   qxui::test::Driver ui;
   const int panel = NewPanel(0, "Phasor", 0, 0, 300, 300);
   const int canvas = NewCtrl(panel, CTRL_CANVAS, "", 10, 10);
+};
+
+} // namespace
+
+TEST_F(PhasorCanvas, DrawsTheDiagramOnTheCanvas) {
   SetCtrlAttribute(panel, canvas, ATTR_WIDTH, 240);
   SetCtrlAttribute(panel, canvas, ATTR_HEIGHT, 200);
   PhaseState s;
@@ -66,10 +71,7 @@ TEST(PhasorCanvas, DrawsTheDiagramOnTheCanvas) {
 
 // A drawing may set the canvas background, end on the default pen and place each text by its
 // own alignment code (the Kiv diagram's "U12", "U23", "U31" at codes 4, 3 and 9).
-TEST(PhasorCanvas, BackgroundDefaultPenAndTextAlignment) {
-  qxui::test::Driver ui;
-  const int panel = NewPanel(0, "Phasor", 0, 0, 300, 300);
-  const int canvas = NewCtrl(panel, CTRL_CANVAS, "", 10, 10);
+TEST_F(PhasorCanvas, BackgroundDefaultPenAndTextAlignment) {
   using K = CanvasOp::Kind;
   PhasorDrawing d;
   d.push_back({K::StartBatch});
@@ -103,10 +105,7 @@ TEST(PhasorCanvas, BackgroundDefaultPenAndTextAlignment) {
 // is left out: each line must still be drawn with the pen its drawing gave it, also after the
 // default pen has reset the canvas within the drawing, and a new replay must not count on a
 // pen someone else has set on the canvas since.
-TEST(PhasorCanvas, EveryPrimitiveIsDrawnWithThePenItsDrawingGives) {
-  qxui::test::Driver ui;
-  const int panel = NewPanel(0, "Phasor", 0, 0, 300, 300);
-  const int canvas = NewCtrl(panel, CTRL_CANVAS, "", 10, 10);
+TEST_F(PhasorCanvas, EveryPrimitiveIsDrawnWithThePenItsDrawingGives) {
   using K = CanvasOp::Kind;
   PhasorDrawing d;
   auto line = [&d](int width, int color, int fill) {
@@ -143,10 +142,7 @@ TEST(PhasorCanvas, EveryPrimitiveIsDrawnWithThePenItsDrawingGives) {
 }
 
 // A drawing with an operation the canvas would refuse leaves the canvas as it was.
-TEST(PhasorCanvas, AMalformedDrawingIsNotDrawnAtAll) {
-  qxui::test::Driver ui;
-  const int panel = NewPanel(0, "Phasor", 0, 0, 300, 300);
-  const int canvas = NewCtrl(panel, CTRL_CANVAS, "", 10, 10);
+TEST_F(PhasorCanvas, AMalformedDrawingIsNotDrawnAtAll) {
   using K = CanvasOp::Kind;
   ASSERT_EQ(CanvasDrawLine(panel, canvas, MakePoint(1, 1), MakePoint(5, 5)), 0);
   CanvasOp line{K::Line, 0, {{0, 0}, {9, 9}}};
