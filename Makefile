@@ -1,4 +1,6 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README, `make run` and `make test`, and the targets a developer runs on
+# their own: build, test-unit, format, format-check, asan, fuzz, bench, soak, soak-main, package,
+# clean.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 BUILD ?= build
@@ -15,9 +17,6 @@ all: build
 
 deps:
 	@bash tools/install-deps.sh
-
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -G "$(GENERATOR)" $(CMAKE_FLAGS)
 
 configure: deps
 	cmake -S . -B $(BUILD) -G "$(GENERATOR)" $(CMAKE_FLAGS)
@@ -45,6 +44,10 @@ test: format-check build asan fuzz
 	# The sweep makes a data folder of its own.
 	cd $(ASAN_BUILD) && env -u QXM_DATA_DIR $(SAN_ENV) ctest --output-on-failure -j $(JOBS) -L sweep --timeout 1500
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE sweep --timeout 600
+
+# The unit tests of the main tree alone (headless, label unit), as `make test` runs them there.
+test-unit: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L unit --timeout 600
 
 # Formats the tree with .clang-format; the check fails on any file that does not follow it.
 format: deps
@@ -88,8 +91,12 @@ soak: asan
 soak-main: build
 	$(call SOAK_RUN,$(BUILD))
 
+# Runs every benchmark of the main tree; each one runs to its end, and a benchmark that fails is
+# named and fails the target.
 bench: build
-	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b" || true; done
+	@fail=""; for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] || continue; \
+	  "$$b" || fail="$$fail $${b##*/}"; done; \
+	  if [ -n "$$fail" ]; then echo "failed:$$fail" >&2; exit 1; fi
 
 package: build
 	cd $(BUILD) && cpack -G DEB
