@@ -42,9 +42,7 @@ private:
 
 class Mapping {
 public:
-  Mapping(int fd, std::size_t size) : size_(size) {
-    data_ = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-  }
+  Mapping(int fd, std::size_t size) : size_(size) { data_ = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0); }
   ~Mapping() {
     if (data_ != MAP_FAILED)
       ::munmap(data_, size_);
