@@ -63,7 +63,7 @@ std::string readAll(const fs::path &file, bool *ok) {
 
 fs::path updateSettingsPath() {
   const auto &h = updateHooks();
-  const fs::path folder = h.settingsFolder ? h.settingsFolder() : fs::path();
+  const fs::path folder = h.settingsFolder();
   return folder.empty() ? fs::path() : folder / kSettingsFileName;
 }
 
@@ -126,7 +126,7 @@ Module &mod() {
 
 fs::path downloadFile(const char *name) {
   const auto &h = updateHooks();
-  const fs::path folder = h.downloadFolder ? h.downloadFolder() : fs::path();
+  const fs::path folder = h.downloadFolder();
   return folder.empty() ? fs::path() : folder / name;
 }
 
@@ -300,7 +300,7 @@ int ftpStartInstaller() {
   const auto &h = updateHooks();
   const std::vector<std::string> argv = {"/usr/bin/pkexec", "/usr/bin/apt-get", "install", "-y",
                                          fs::absolute(package).string()};
-  const int rc = h.startInstaller ? h.startInstaller(argv) : kInstallNotStarted;
+  const int rc = h.startInstaller(argv);
   if (rc < 0)
     return kInstallNotStarted;
   m.installStarted = 1;

@@ -7,6 +7,7 @@
 // Threads: every function here is called on the user-interface thread. Only the download runs
 // on a worker, which touches nothing but its own transfer and a few atomics; the UI thread
 // collects its progress and its end with ftpDownloadPoll() (the download panel's timer).
+#include <qxm/host/hook.h>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -85,12 +86,18 @@ std::optional<std::string> sha256File(const std::filesystem::path &file);
 
 // ---- the module ----
 
+// Results of ftpStartInstaller.
+inline constexpr int kInstallNoPackage = -1;  // missing, empty or unreadable
+inline constexpr int kInstallNoChecksum = -2; // "ProgramInfo.txt" gives no usable checksum
+inline constexpr int kInstallMismatch = -3;   // size or checksum differ
+inline constexpr int kInstallNotStarted = -4; // the installer could not be started
+
 // Where the module's files go and how it starts the installer; tests replace them.
 struct UpdateHooks {
-  std::function<std::filesystem::path()> downloadFolder; // the data folder's Download/
-  std::function<std::filesystem::path()> settingsFolder; // the data folder's Settings/
+  Hook<std::filesystem::path()> downloadFolder; // the data folder's Download/
+  Hook<std::filesystem::path()> settingsFolder; // the data folder's Settings/
   // Starts the installer (argument vector, no shell) and does not wait; 0 or negative.
-  std::function<int(const std::vector<std::string> &argv)> startInstaller;
+  Hook<int(const std::vector<std::string> &argv), kInstallNotStarted> startInstaller;
 };
 UpdateHooks &updateHooks();
 void updateResetHooks();
@@ -123,11 +130,6 @@ int FtpDownloading();
 // ended, joins it and calls the completion routine here, on this thread.
 int ftpDownloadPoll();
 
-// Results of ftpStartInstaller.
-inline constexpr int kInstallNoPackage = -1;  // missing, empty or unreadable
-inline constexpr int kInstallNoChecksum = -2; // "ProgramInfo.txt" gives no usable checksum
-inline constexpr int kInstallMismatch = -3;   // size or checksum differ
-inline constexpr int kInstallNotStarted = -4; // the installer could not be started
 // Checks the package (ftpCheckPackage) and hands it to the system's installer:
 // /usr/bin/pkexec /usr/bin/apt-get install -y <package>. 0 when started.
 int ftpStartInstaller();
