@@ -1,4 +1,4 @@
-// Building a Kiv record's configuration notebook headless (the frame, every stand-in page, the
+// Building a Kiv record's configuration notebook headless (the frame, every page, the
 // four slot pages and the three access popups) and rebuilding it for another fitting, as every
 // fitting change and every parameter load with another fitting does.
 #include <qxm/kiv/core/config.h>

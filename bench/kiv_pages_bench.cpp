@@ -85,7 +85,7 @@ void BM_KivDisturbShow(benchmark::State &state) {
 BENCHMARK(BM_KivDisturbShow)->Unit(benchmark::kMicrosecond);
 
 // The measurement page shown and read back with a committed voltage, as a commit on it does
-// (the analog outputs are stand-ins; the limit table is shown again).
+// (only that page is built: the I/O and limit pages a commit shows again are absent and cost nothing).
 void BM_KivMeasShowAndReadBack(benchmark::State &state) {
   qxui::test::Driver ui;
   const int host = NewPanel(0, "Host", 0, 0, 900, 1200);

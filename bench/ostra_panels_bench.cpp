@@ -1,5 +1,4 @@
-// Building the Ostra configuration notebook CCONF with all its pages (the stand-in pages
-// count as they stand; each page that lands adds its own build), the device-information
+// Building the Ostra configuration notebook CCONF with all its pages, the device-information
 // page CDEVINFO alone, the login and user-rights popups and the LED display's table pages,
 // and showing the display block on its pages, headless against the UI model. Time per build
 // or show. And the mean-value page's fill, which runs after every commit on that page:

@@ -1,6 +1,8 @@
 // The back-end helpers: the forwarding device functions filled from a record table.
 #include <qxm/abi/errors.h>
 #include <qxm/drivercore/backend_helpers.h>
+#include <qxm/drivercore/busy_cursor.h>
+#include <qxm/ui/testdriver.h>
 
 #include <gtest/gtest.h>
 
@@ -151,3 +153,21 @@ TEST(Backends, EntriesTheDriverLacksStayAsTheyWere) {
 }
 
 } // namespace
+
+// The busy cursor gives back the cursor it found: inside the host's own busy period the
+// hour-glass stays until the host ends it.
+TEST(BusyCursor, GivesBackTheCursorItFound) {
+  qxui::test::Driver ui;
+  for (const int before : {VAL_DEFAULT_CURSOR, VAL_HOUR_GLASS_CURSOR}) {
+    SetMouseCursor(before);
+    {
+      dc::BusyCursor busy;
+      int during = -1;
+      GetMouseCursor(&during);
+      EXPECT_EQ(during, VAL_HOUR_GLASS_CURSOR);
+    }
+    int after = -1;
+    GetMouseCursor(&after);
+    EXPECT_EQ(after, before);
+  }
+}

@@ -10,6 +10,7 @@
 #include "../pages/checked_from.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/drivercore/busy_cursor.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/cursors.h>
 #include <qxm/ui/ui.h>
@@ -115,12 +116,7 @@ const Step kWriteOrder[] = {
 };
 // clang-format on
 
-struct BusyCursor {
-  BusyCursor() { SetMouseCursor(VAL_HOUR_GLASS_CURSOR); }
-  ~BusyCursor() { SetMouseCursor(VAL_DEFAULT_CURSOR); }
-  BusyCursor(const BusyCursor &) = delete;
-  BusyCursor &operator=(const BusyCursor &) = delete;
-};
+using dc::BusyCursor;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "qxm/kiv/visu/visu.h"
 
 #include <qxm/core/words.h>
+#include <qxm/drivercore/busy_cursor.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/menu_wording.h>
@@ -47,12 +48,7 @@ using om::MenuRow;
 
 std::string gTitle;
 
-struct BusyCursor {
-  BusyCursor() { SetMouseCursor(VAL_HOUR_GLASS_CURSOR); }
-  ~BusyCursor() { SetMouseCursor(VAL_DEFAULT_CURSOR); }
-  BusyCursor(const BusyCursor &) = delete;
-  BusyCursor &operator=(const BusyCursor &) = delete;
-};
+using drivercore::BusyCursor;
 
 void report(int action, const DeviceConfig *r, int result) {
   fw::cviErrorMessage(action, devGeraeteID, r->fullAddr, result);

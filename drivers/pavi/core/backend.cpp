@@ -2,7 +2,6 @@
 // parameter-information answers, confirmation-gated writes and the address change.
 #include "qxm/pavi/core/backend.h"
 
-#include "qxm/pavi/core/busy.h"
 #include "qxm/pavi/core/config.h"
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/image.h"
@@ -13,6 +12,7 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/drivercore/backend_helpers.h>
+#include <qxm/drivercore/busy_cursor.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
@@ -240,7 +240,7 @@ int devSetParsData(int DeviceAddr) {
   r = t.resolve(h);
   if (!r)
     return QXM_ERR_BAD_PARAMETER;
-  BusyCursor busy;
+  drivercore::BusyCursor busy;
   return configWriteParsToDevice(r);
 }
 
@@ -255,7 +255,7 @@ int devSetDeliveryState(int DeviceAddr) {
   r = t.resolve(h);
   if (!r)
     return QXM_ERR_BAD_PARAMETER;
-  BusyCursor busy;
+  drivercore::BusyCursor busy;
   return configWriteDeliveryStateToDevice(r);
 }
 

@@ -3,13 +3,13 @@
 #include "qxm/pavi/core/menu.h"
 
 #include "qxm/pavi/core/backend.h"
-#include "qxm/pavi/core/busy.h"
 #include "qxm/pavi/core/config.h"
 #include "qxm/pavi/core/modbus.h"
 #include "qxm/pavi/pages/meas.h"
 #include "qxm/pavi/pages/output.h"
 #include "qxm/pavi/visu/visu.h"
 
+#include <qxm/drivercore/busy_cursor.h>
 #include <qxm/drivercore/modal.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
@@ -47,7 +47,7 @@ DeviceConfig *readAndReport(DeviceConfig *r) {
   return drivercore::afterPopup(PavisInfos(), r, [&] {
     int result = 0;
     {
-      BusyCursor busy;
+      drivercore::BusyCursor busy;
       result = configReadParsFromDevice(r);
     }
     fw::cviErrorMessage(QXM_ACTION_OPEN_PAGE, id, addr, result);
@@ -81,7 +81,7 @@ void cmParWrite(int, int, void *, int) {
   const int id = r->DeviceID, addr = r->DeviceAddr;
   int result = 0;
   {
-    BusyCursor busy;
+    drivercore::BusyCursor busy;
     result = configWriteParsToDevice(r);
   }
   fw::cviErrorMessage(QXM_ACTION_WRITE, id, addr, result);

@@ -3,8 +3,6 @@
 #define QXM_BUILDING_DRIVER 1
 #include "qxm/pavi/visu/visu.h"
 
-#include "qxm/pavi/core/busy.h"
-
 #include "qxm/pavi/core/backend.h"
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/pages/input.h"
@@ -15,6 +13,7 @@
 #include <qxm/abi/device.h> // TemperatureUnitCode
 #include <qxm/abi/errors.h>
 #include <qxm/core/timestamp.h>
+#include <qxm/drivercore/busy_cursor.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -376,7 +375,7 @@ int ValuesToConfig(DeviceConfig *r, const PaviVisuSample *s) {
 
 int visuGetValues(DeviceConfig *r) {
   const int p = r->win.VISU;
-  BusyCursor busy;
+  drivercore::BusyCursor busy;
   SetCtrlVal(p, VISU_LED, 1);
   PaviVisuSample s{};
   int result = visuReadData(r->DeviceID, r->DeviceAddr, &s, r->pars.version);

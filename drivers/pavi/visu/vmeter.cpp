@@ -8,12 +8,12 @@
 #include "qxm/pavi/core/image.h"
 #include "qxm/pavi/pages/limits.h"
 #include "qxm/pavi/panels/meter_simu_panel.h"
-#include "qxm/pavi/core/busy.h"
 #include "shown.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/commonui/cursor.h>
 #include <qxm/core/timestamp.h>
+#include <qxm/drivercore/busy_cursor.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -263,7 +263,7 @@ int cmTimerVMETER(int panel, int, int event, void *, int, int) {
   DeviceConfig *r = GetCallbackData(panel);
   if (!r || event != EVENT_TIMER_TICK)
     return 0;
-  BusyCursor busy;
+  drivercore::BusyCursor busy;
   SetCtrlVal(panel, kMeterLed, 1);
   const int result = vmeterGetValues(r);
   if (result < 0) {
@@ -292,7 +292,7 @@ int cmVMETER(int panel, int control, int event, void *, int, int) {
   case kMeterReset: {
     int result = 0;
     {
-      BusyCursor busy;
+      drivercore::BusyCursor busy;
       SetCtrlVal(panel, kMeterLed, 1);
       result = vmeterReset(r);
       SetCtrlVal(panel, kMeterLed, 0);

@@ -12,6 +12,7 @@ CheckSystemHooks &checkSystemHooks() {
 
 int CheckSystem() {
   const auto &check = checkSystemHooks().checkBusConfiguration;
+  // Nothing to compare with: the access goes ahead, and no match is kept for later accesses.
   if (!check)
     return 0;
   const int r = check();

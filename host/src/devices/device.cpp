@@ -30,11 +30,9 @@ template <class R, class F> R onDriver(int deviceID, R none, F &&f) {
 }
 
 void deviceDimMenu() {
-  if (DeviceMenuBar > 0 && deviceHooks().dimMenuExceptLast)
+  if (DeviceMenuBar > 0)
     deviceHooks().dimMenuExceptLast(DeviceMenuBar, DeviceMenuId);
 }
-
-int hookOr(const std::function<int()> &hook, int fallback) { return hook ? hook() : fallback; }
 
 FileInfo fileRequest(int deviceID, int paramType, const char *fileName) {
   FileInfo info{};
@@ -200,8 +198,8 @@ int DeviceNewDevice(int DeviceID, int DeviceAddr, int DeviceVersion, char *Descr
     if (r < 0)
       return r;
     const DeviceHooks &h = deviceHooks();
-    f.deviceSetTempUnitCode(DeviceAddr, hookOr(h.temperatureUnitCode, QXM_TEMP_UNIT_CELSIUS));
-    f.deviceSetDateFormat(DeviceAddr, hookOr(h.dateFormatCode, QXM_DATE_FORMAT_DMY));
+    f.deviceSetTempUnitCode(DeviceAddr, h.temperatureUnitCode());
+    f.deviceSetDateFormat(DeviceAddr, h.dateFormatCode());
     f.deviceUpdateLanguage(DeviceAddr, GetLanguageId());
     return 0;
   });
@@ -319,8 +317,7 @@ int DeviceGetParSize(int DeviceID, int DeviceAddr, int ParamType, float Version)
     const ParInfo *list = f.deviceGetParsInfo(DeviceAddr, ParamType, &count, Version);
     if (!list || count <= 0)
       return 0;
-    const auto &size = deviceHooks().parSetSize;
-    return size ? size(list, count) : kMissing;
+    return deviceHooks().parSetSize(list, count);
   });
 }
 

@@ -14,10 +14,7 @@ namespace qxm::host {
 
 namespace {
 
-void setTreeImage(int error, int index) {
-  if (importsHooks().setTreeImage)
-    importsHooks().setTreeImage(error, index, 1);
-}
+void setTreeImage(int error, int index) { importsHooks().setTreeImage(error, index, 1); }
 
 // -18 / -17 when the search found more / fewer than the user's table had, else 0.
 int compareCounts(int kept, int found) {

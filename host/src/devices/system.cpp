@@ -236,7 +236,7 @@ int systemLoadParsFile(const char *fileName) {
     int parType = 0;
     const int rc = DeviceLoadParsFile(systemBusInfo.entries[index].DeviceID, 0, path, &parType);
     // The device's name is in its file: the tree shows it as a read would.
-    if (rc >= 0 && importsHooks().setTreeItemText)
+    if (rc >= 0)
       importsHooks().setTreeItemText(index, 1);
     return rc;
   });

@@ -14,19 +14,15 @@
 
 namespace qxm::host::walk {
 
-inline void setCursorPanel() {
-  if (systemHooks().setCursorPanel)
-    systemHooks().setCursorPanel();
-}
+inline void setCursorPanel() { systemHooks().setCursorPanel(); }
 
-inline int createNewSystem() { return systemHooks().createNewSystem ? systemHooks().createNewSystem() : 0; }
+inline int createNewSystem() { return systemHooks().createNewSystem(); }
 
 // Device index becomes current: the table's BusIndex, the tree's active item (drawn), and its
 // driver is told.
 inline void makeCurrent(int index) {
   BusIndex = index;
-  if (systemHooks().selectTreeItem)
-    systemHooks().selectTreeItem(index);
+  systemHooks().selectTreeItem(index);
   ProcessDrawEvents();
   DeviceSetDevice(systemBusInfo.entries[index].DeviceID, FullAddr(index));
 }

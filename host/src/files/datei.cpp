@@ -77,12 +77,9 @@ bool isDriverCode(int d) {
   }
 }
 
-int currentAddr() { return gHooks.currentDeviceAddr ? gHooks.currentDeviceAddr() : 0; }
+int currentAddr() { return gHooks.currentDeviceAddr(); }
 
-void busy(int on) {
-  if (gHooks.busyCursor)
-    gHooks.busyCursor(on);
-}
+void busy(int on) { gHooks.busyCursor(on); }
 
 // The system lists' counts at rest.
 int resetSystemLists() {
@@ -148,6 +145,7 @@ template <class Op> int withPlugin(FileInfo *fi, int mode, Op op) {
 } // namespace
 
 void dateiSetHooks(DateiHooks hooks) { gHooks = std::move(hooks); }
+const DateiHooks &dateiHooks() { return gHooks; }
 
 DateiHold::DateiHold() { ++gHolds; }
 DateiHold::~DateiHold() {
@@ -343,7 +341,7 @@ DeviceInfo *ImportDateiGetDeviceInfo(int d, int paramType, float version) {
   if (d == QXM_TYPE_SETTINGS)
     return &Device2VELDRAInfo;
   if (isDriverCode(d))
-    return gHooks.deviceGetDeviceInfo ? gHooks.deviceGetDeviceInfo(d, currentAddr(), paramType, version) : nullptr;
+    return gHooks.deviceGetDeviceInfo(d, currentAddr(), paramType, version);
   if (d == QXM_TYPE_SYSTEM)
     return &systemDevInfo;
   if (d == QXM_TYPE_IF_RS232)
@@ -361,8 +359,7 @@ const char *ImportDateiGetWord(int word) { return dateiImportWord(word); }
 
 int ImportDateiSetDeviceInfo(int d, int paramType, int parSets, int parameters, float version) {
   if (isDriverCode(d))
-    return gHooks.deviceSetDeviceInfo ? gHooks.deviceSetDeviceInfo(d, paramType, parSets, parameters, version)
-                                      : QXM_ERR_UNKNOWN_DEVICE;
+    return gHooks.deviceSetDeviceInfo(d, paramType, parSets, parameters, version);
   if (d == QXM_TYPE_SYSTEM) {
     if (gHooks.systemSetDeviceInfo)
       gHooks.systemSetDeviceInfo();
@@ -385,9 +382,9 @@ EnumInfo *dateiImportGetEnumTypes(int d, int e, int *types, int *count) {
     }
   }
   if (d == QXM_TYPE_MELVA || d == QXM_TYPE_DRESK || d == QXM_TYPE_KIV)
-    return gHooks.deviceGetEnumInfo ? gHooks.deviceGetEnumInfo(d, e, types, count) : nullptr;
+    return gHooks.deviceGetEnumInfo(d, e, types, count);
   if (d == QXM_TYPE_SYSTEM)
-    return gHooks.systemGetEnumInfo ? gHooks.systemGetEnumInfo(e, types, count) : nullptr;
+    return gHooks.systemGetEnumInfo(e, types, count);
   return nullptr;
 }
 
@@ -397,7 +394,7 @@ ParInfo *dateiImportGetParamInfo(int d, int paramType, int *count, float version
     return paramQxManagerList;
   }
   if (isDriverCode(d))
-    return gHooks.deviceGetParsInfo ? gHooks.deviceGetParsInfo(d, currentAddr(), paramType, count, version) : nullptr;
+    return gHooks.deviceGetParsInfo(d, currentAddr(), paramType, count, version);
   if (d == QXM_TYPE_SYSTEM) {
     *count = systemParSize;
     return systemParInfo;

@@ -58,7 +58,7 @@ int readWhole(const fs::path &path, std::string &out) {
 }
 
 void refreshMenu() {
-  if (st().hooks.refresh && st().menuBar >= 0)
+  if (st().menuBar >= 0)
     st().hooks.refresh(st().menuBar);
 }
 
@@ -116,7 +116,7 @@ int sprachChangeLanguage(int langId, const fs::path &folder) {
     popupTexts += std::string(w ? w : "") + (word < LW(2409) ? "\n" : "");
   }
   SetSystemAttribute(ATTR_POPUP_TEXTS, popupTexts);
-  if (st().hooks.setMenuBarCharset && st().menuBar >= 0)
+  if (st().menuBar >= 0)
     st().hooks.setMenuBarCharset(st().menuBar, characterSetId(newId));
   refreshMenu();
   return 0;
@@ -136,6 +136,7 @@ int sprachInit(int langId, int panel, int menuItem, void (*refresh)(), const fs:
   int current = langId > 0 ? langId : sprachWindowsLangID();
   if (!languageInfo(current) || !sprachExist(current, folder))
     current = fallback;
+  // Without a menu to build, the menu bar built before (if any) stays.
   if (st().hooks.build)
     st().menuBar = st().hooks.build(panel, menuItem);
   rc = sprachChangeLanguage(current, folder);
@@ -230,6 +231,7 @@ void sprachClose() {
 }
 
 void sprachSetMenuHooks(SprachMenuHooks hooks) { st().hooks = std::move(hooks); }
+const SprachMenuHooks &sprachMenuHooks() { return st().hooks; }
 int sprachMenubar() { return st().menuBar; }
 const fs::path &sprachFolder() { return st().folder; }
 void (*sprachRefreshCallback())() { return st().refresh; }

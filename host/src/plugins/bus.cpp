@@ -18,9 +18,6 @@ int count() { return systemBusInfo.count; }
 bool inTable(int index) { return index >= 0 && index < count(); }
 int family(int deviceID) { return deviceID & 0xFF; }
 
-// Calls a hook when it is set; an empty slot answers 0.
-template <typename Hook, typename... Args> int call(const Hook &hook, Args... args) { return hook ? hook(args...) : 0; }
-
 bool isMasterOnBus(int index) { return DeviceIsMaster(index) && entry(index).MasterAddr == 0; }
 
 // Every request asks whether each device of the table was reached. Once all were, a device
@@ -269,8 +266,7 @@ int MasterMemAddr(int memAddr) {
   if (!DeviceHasMaster(BusIndex))
     return memAddr;
   const BusInfo &e = entry(BusIndex);
-  const auto &hook = busHooks().deviceGetMasterMemAddr;
-  return hook ? hook(e.MasterID, e.DeviceID, e.BusAddr, memAddr) : memAddr;
+  return busHooks().deviceGetMasterMemAddr(e.MasterID, e.DeviceID, e.BusAddr, memAddr);
 }
 
 void systemSetContact(int index) {
@@ -296,8 +292,7 @@ int systemValid() {
   // plug-in) only when it does not hold.
   if (allReachedStillHolds())
     return 1;
-  const auto &hook = busHooks().interfaceType;
-  if (hook && hook() == 0)
+  if (busHooks().interfaceType() == 0)
     return 1;
   for (int i = 0; i < count(); ++i) {
     if (entry(i).Contact != 1)
@@ -427,9 +422,9 @@ int systemDeleteBusInfo(int index) {
   const BusInfo gone = entry(index);
   BusHooks &hooks = busHooks();
 
-  call(hooks.deviceRemoveDevice, gone.DeviceID, FullAddr(index));
+  hooks.deviceRemoveDevice(gone.DeviceID, FullAddr(index));
   if (gone.MasterAddr == 0)
-    call(hooks.interfaceRemoveDevice, FullAddr(index));
+    hooks.interfaceRemoveDevice(FullAddr(index));
 
   // A master takes its slaves with it. A table loaded from a file may hold slaves before
   // their master, so the master's own index moves down with each of those.
@@ -459,7 +454,7 @@ int systemDeleteBusInfo(int index) {
   const bool familyLeft = std::any_of(t.entries, t.entries + count(),
                                       [&](const BusInfo &e) { return family(e.DeviceID) == family(gone.DeviceID); });
   if (!familyLeft)
-    call(hooks.deviceCloseDll, gone.DeviceID);
+    hooks.deviceCloseDll(gone.DeviceID);
   return 0;
 }
 
@@ -483,12 +478,11 @@ int systemChangeAddr(int index, int newMasterAddr, int newBusAddr, int interface
       const int oldFull = FullAddr(i);
       entry(i).MasterAddr = newBusAddr;
       const int newFull = FullAddr(i);
-      call(hooks.deviceChangeAddr, entry(i).DeviceID, newFull & 0xFFFF, oldFull & 0xFFFF, interfaceIndex);
+      hooks.deviceChangeAddr(entry(i).DeviceID, newFull & 0xFFFF, oldFull & 0xFFFF, interfaceIndex);
     }
   }
-  if (hooks.replaceTreeText)
-    hooks.replaceTreeText();
-  return onBus ? call(hooks.serialChangeAddr, newBusAddr, old) : 0;
+  hooks.replaceTreeText();
+  return onBus ? hooks.serialChangeAddr(newBusAddr, old) : 0;
 }
 
 void InitBusInfo(int n) {
@@ -509,8 +503,7 @@ void InitBusInfo(int n) {
 
 void systemMenuDimmed(int panel) {
   systemGetBusInfo();
-  if (busHooks().menuDimmed)
-    busHooks().menuDimmed(panel, count() == 0 ? 1 : 0);
+  busHooks().menuDimmed(panel, count() == 0 ? 1 : 0);
 }
 
 EnumInfo *systemGetEnumInfo(int /*deviceID*/, int *types, int *countOut) {

@@ -120,10 +120,7 @@ DriverLoaderHooks &driverLoaderHooks() {
   return hooks;
 }
 
-std::string driverFileName(int deviceID) {
-  const auto &custom = driverLoaderHooks().fileName;
-  return custom ? custom(deviceID) : std::string(DeviceGetDllFileName(deviceID));
-}
+std::string driverFileName(int deviceID) { return driverLoaderHooks().fileName(deviceID); }
 
 std::filesystem::path driverFilePath(int deviceID) { return pluginPath(driverFileName(deviceID).c_str()); }
 

@@ -50,17 +50,9 @@ std::string word(int n) {
 }
 
 // The tree's marks and texts; nothing without a tree.
-void treeImage(int error, int index, int readFlag) {
-  if (importsHooks().setTreeImage)
-    importsHooks().setTreeImage(error, index, readFlag);
-}
-void treeItemText(int index, int mode) {
-  if (importsHooks().setTreeItemText)
-    importsHooks().setTreeItemText(index, mode);
-}
-int applicationEvent(int code, void *data) {
-  return importsHooks().applicationEvent ? importsHooks().applicationEvent(code, data) : 0;
-}
+void treeImage(int error, int index, int readFlag) { importsHooks().setTreeImage(error, index, readFlag); }
+void treeItemText(int index, int mode) { importsHooks().setTreeItemText(index, mode); }
+int applicationEvent(int code, void *data) { return importsHooks().applicationEvent(code, data); }
 
 // An application event raised by a driver that runs after the driver's call.
 struct DeferredEvent {
@@ -262,7 +254,7 @@ int DeviceImportGetUtcTimeStamp(int stamp) {
 int DeviceImportDisplayContextHelp(int helpId) { return hlpDisplay({}, helpId); }
 
 int DeviceImportDisplayHelpText(char *text, int length) {
-  if (!text || !importsHooks().helpTextPopup)
+  if (!text)
     return 0;
   // The text need not be terminated within its length.
   const std::size_t n = length > 0 ? strnlen(text, static_cast<std::size_t>(length)) : std::strlen(text);
@@ -311,6 +303,7 @@ std::string selectedParameterMenuText(int DeviceID, int DeviceAddr, int ParamTyp
 }
 
 void ShowSelectedParameterMenuItem(int DeviceID, int DeviceAddr, int ParamType) {
+  // The item's text asks the driver: only for a menu bar that takes it.
   if (importsHooks().setSaveValuesItemName)
     importsHooks().setSaveValuesItemName(selectedParameterMenuText(DeviceID, DeviceAddr, ParamType));
 }

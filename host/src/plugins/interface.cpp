@@ -111,17 +111,11 @@ bool keepsPlugin(int openResult) {
 // ---- InterfaceImports ----
 
 int importMainPanel() {
-  return onUiThread([] {
-    const auto &hook = interfaceHooks().mainPanel;
-    return hook ? hook() : 0;
-  });
+  return onUiThread([] { return interfaceHooks().mainPanel(); });
 }
 
 int importMenuBar() {
-  return onUiThread([] {
-    const auto &hook = interfaceHooks().menuBar;
-    return hook ? hook() : 0;
-  });
+  return onUiThread([] { return interfaceHooks().menuBar(); });
 }
 
 int importLanguageString(int word, char *text) {
@@ -141,17 +135,11 @@ int importShowCommunicationError(int /*unused*/, int error) {
 }
 
 void *importLoadSettings(int typeCode) {
-  return onUiThread([&]() -> void * {
-    const auto &hook = interfaceHooks().loadSettings;
-    return hook ? hook(typeCode) : nullptr;
-  });
+  return onUiThread([&]() -> void * { return interfaceHooks().loadSettings(typeCode); });
 }
 
 int importSaveSettings(int typeCode, void *record) {
-  return onUiThread([&] {
-    const auto &hook = interfaceHooks().saveSettings;
-    return hook ? hook(typeCode, record) : QXM_ERR_SOFTWARE;
-  });
+  return onUiThread([&] { return interfaceHooks().saveSettings(typeCode, record); });
 }
 
 int importShowHelp(int helpId) {
@@ -260,24 +248,21 @@ int InterfaceInit(int type, int panel, int menuBar, int menuId, int openArg) {
 
   InterfaceHooks &hooks = interfaceHooks();
   step("\r\nRemoveInterfaceMenu...");
-  if (hooks.removeMenu)
-    hooks.removeMenu();
+  hooks.removeMenu();
   if (menuBar >= 0) {
     step("\r\nInstallInterfaceMenu...");
-    if (hooks.installMenu && hooks.installMenu(menuBar, menuId) < 0)
+    if (hooks.installMenu(menuBar, menuId) < 0)
       return kNoPlugin;
   }
   step("\r\nSetInterfaceMenuAttributes...");
-  if (hooks.setMenuAttributes)
-    hooks.setMenuAttributes(InterfaceType);
+  hooks.setMenuAttributes(InterfaceType);
 
   step("\r\nInterfaceLoadDll...");
   const int r = InterfaceLoadDll(InterfaceType, panel, nullptr, openArg);
   if (!keepsPlugin(r))
     return r;
   step("\r\nUpdateMenuLanguage...");
-  if (hooks.updateMenuLanguage)
-    hooks.updateMenuLanguage();
+  hooks.updateMenuLanguage();
   return r;
 }
 

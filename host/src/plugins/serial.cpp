@@ -41,8 +41,7 @@ Target route(int deviceAddr, int regAddr) {
   const int master = (deviceAddr >> 8) & 0xFF;
   if (master == 0)
     return {addr, regAddr, 0};
-  const auto &hook = serialHooks().masterMemAddr;
-  const int reg = hook ? hook(addr, regAddr) : QXM_ERR_UNKNOWN_DEVICE;
+  const int reg = serialHooks().masterMemAddr(addr, regAddr);
   if (reg == QXM_ERR_UNKNOWN_DEVICE)
     return {0, 0, reg};
   if (reg < 0)

@@ -284,7 +284,7 @@ std::string wordText(int n) {
 }
 
 std::string timeText(const char *format) {
-  const std::time_t now = convertHooks().now ? convertHooks().now() : std::time(nullptr);
+  const std::time_t now = convertHooks().now();
   std::tm tm{};
   localtime_r(&now, &tm);
   char text[32];
@@ -294,7 +294,7 @@ std::string timeText(const char *format) {
 // Today's date in the format the user chose, with the four-digit year the page's reader
 // cannot mistake; a format the program does not know gives the day-first form.
 std::string dateText() {
-  const int format = convertHooks().dateFormat ? convertHooks().dateFormat() : QXM_DATE_FORMAT_DMY;
+  const int format = convertHooks().dateFormat();
   return timeText(format == QXM_DATE_FORMAT_YMD ? "%Y-%m-%d" : "%d.%m.%Y");
 }
 
@@ -340,11 +340,10 @@ Replacement functionToken(const ConvertContext &c, std::string_view inner) {
   }
   if (found("COMPI") != npos)
     // The system's name is UTF-8 already.
-    return withUtf8(convertHooks().computerName ? convertHooks().computerName() : "");
+    return withUtf8(convertHooks().computerName());
   if (found("WINVER") != npos) {
     int major = 0, minor = 0;
-    if (convertHooks().osVersion)
-      convertHooks().osVersion(&major, &minor);
+    convertHooks().osVersion(&major, &minor);
     char text[32];
     std::snprintf(text, sizeof text, "%d.%02d", major, minor);
     return with(text);
@@ -374,11 +373,8 @@ int replaceWordNames(const ConvertContext &c, std::string &line) {
 
 // A bounded copy of a driver's text.
 std::string driverText(const ConvertContext &c, int element, int subIndex) {
-  const auto &h = convertHooks();
-  if (!h.paramString)
-    return {};
   std::vector<char> text(kParamTextBytes, '\0');
-  h.paramString(c.type, c.fullAddr, element, subIndex, text.data());
+  convertHooks().paramString(c.type, c.fullAddr, element, subIndex, text.data());
   text.back() = '\0';
   return std::string(text.data(), strnlen(text.data(), text.size()));
 }
@@ -422,7 +418,7 @@ fs::path convertTemplateName(int deviceType) {
 
 fs::path convertOutputPath() {
   const auto &h = convertHooks();
-  const fs::path folder = h.outputFolder ? h.outputFolder() : fs::path();
+  const fs::path folder = h.outputFolder();
   return folder.empty() ? fs::path() : folder / OUT_FILE_NAME;
 }
 
@@ -479,7 +475,7 @@ std::string GetBufferValue(const ConvertContext &c, int index) {
   src.enumList = [](int deviceId, int enumType, int *types, int *count) -> const EnumInfo * {
     const auto &h = convertHooks();
     *count = 0;
-    return h.getEnumInfo ? h.getEnumInfo(deviceId, enumType, types, count) : nullptr;
+    return h.getEnumInfo(deviceId, enumType, types, count);
   };
   std::string text = dateiGetBufferString(c.list.subspan(index), c.type, c.buffer.data() + *pos, t, true, src);
   std::replace(text.begin(), text.end(), ',', ' ');
@@ -599,7 +595,7 @@ int ConvertFile(int deviceType, int fullAddr) {
     std::snprintf(missing, sizeof missing, "Device_%03d.html", deviceType & 0xFF);
     return failed(kErrNoFile, out, (fs::path(kPrintInfoFolder) / missing).string());
   }
-  const fs::path templatePath = (h.programFolder ? h.programFolder() : fs::path()) / name;
+  const fs::path templatePath = h.programFolder() / name;
   std::unique_ptr<std::FILE, FileCloser> in(std::fopen(templatePath.c_str(), "rb"));
   if (!in)
     return failed(kErrNoFile, out, templatePath.string());
@@ -641,8 +637,8 @@ int ConvertFile(int deviceType, int fullAddr) {
   if (!written)
     return failed(kErrWriteFile, {}, out.string());
   // A page that no browser shows is still there: the user is told where.
-  const int opened = h.open ? h.open(out.string()) : 0;
-  if (opened < 0 && h.tell)
+  const int opened = h.open(out.string());
+  if (opened < 0)
     h.tell(wordText(kWordTitle), wordText(kWordNotOpened) + "\n" + out.string());
   return opened < 0 ? opened : 0;
 }

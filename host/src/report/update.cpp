@@ -65,7 +65,7 @@ std::string readAll(const fs::path &file, bool *ok) {
 
 fs::path updateSettingsPath() {
   const auto &h = updateHooks();
-  const fs::path folder = h.settingsFolder ? h.settingsFolder() : fs::path();
+  const fs::path folder = h.settingsFolder();
   return folder.empty() ? fs::path() : folder / kSettingsFileName;
 }
 
@@ -141,7 +141,7 @@ Module &mod() {
 
 fs::path downloadFile(const char *name) {
   const auto &h = updateHooks();
-  const fs::path folder = h.downloadFolder ? h.downloadFolder() : fs::path();
+  const fs::path folder = h.downloadFolder();
   return folder.empty() ? fs::path() : folder / name;
 }
 
@@ -433,7 +433,7 @@ int ftpStartInstaller() {
   // "--no-remove": apt stops rather than remove another package to make room for this one.
   const std::vector<std::string> argv = {"/usr/bin/pkexec", "/usr/bin/apt-get", "install", "--no-remove", "-y",
                                          package.string()};
-  const int rc = h.startInstaller ? h.startInstaller(argv) : kInstallNotStarted;
+  const int rc = h.startInstaller(argv);
   if (rc < 0)
     return fail(kInstallNotStarted);
   m.installStarted = 1;

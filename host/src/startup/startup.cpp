@@ -31,13 +31,6 @@ std::string &folderFailure() {
   return text;
 }
 
-// Calls a slot when it is set; an empty slot is a stand-in that succeeds.
-template <typename R, typename... A, typename... P> R call(const std::function<R(A...)> &slot, P &&...args) {
-  if (!slot)
-    return R();
-  return slot(std::forward<P>(args)...);
-}
-
 // Announces a start-up step in the log (mode 3).
 void step(const char *text) { reportMessage3String(text); }
 
@@ -80,7 +73,7 @@ void resetStartupState() {
 
 int hostMain() {
   StartupPlatform &ui = startupPlatform();
-  if (call(ui.initialise) < 0)
+  if (ui.initialise() < 0)
     return -1;
   Startup(0);
   CreateAppDirectories();
@@ -89,11 +82,11 @@ int hostMain() {
     step("DiscardStartup...");
     DiscardStartup();
     step("ShowError...");
-    call(startupServices().showError, rc);
+    startupServices().showError(rc);
     return -1;
   }
   step("RunUserInterface...");
-  call(ui.runUserInterface);
+  ui.runUserInterface();
   // The quit commands close the program themselves; this second call then does nothing.
   closeMain();
   return 0;
@@ -109,7 +102,7 @@ int openMain() {
   step("\nopenMain...");
 
   step("DeviceGetInstalledDevices...");
-  call(sv.deviceGetInstalledDevices);
+  sv.deviceGetInstalledDevices();
 
   step("GetModuleFileName...");
   StartupPath = qxm::sys::programFolder();
@@ -117,77 +110,77 @@ int openMain() {
   step("SetCurrentDirectory...");
 
   step("Panels...");
-  mainPanel = call(sv.buildTST, 0);
+  mainPanel = sv.buildTST(0);
   if (mainPanel < 0)
     return -1;
-  panelBitmap = call(sv.buildP2, mainPanel);
+  panelBitmap = sv.buildP2(mainPanel);
   if (panelBitmap < 0)
     return -1;
-  downloadPanel = call(sv.buildDNLD, 0);
+  downloadPanel = sv.buildDNLD(0);
   if (downloadPanel < 0)
     return -1;
-  call(ui.hidePanel, panelBitmap);
+  ui.hidePanel(panelBitmap);
 
   step("AddPanelToSplitter...");
-  call(ui.addPanelToSplitter, mainPanel, panelBitmap);
+  ui.addPanelToSplitter(mainPanel, panelBitmap);
   step("RedrawPanel2...");
-  call(sv.redrawPanel2, mainPanel);
+  sv.redrawPanel2(mainPanel);
   step("LoadBackground...");
   LoadBackground();
   step("GetProgramName...");
   GetProgramName();
   step("menuApplicationInit...");
-  call(sv.menuApplicationInit);
+  sv.menuApplicationInit();
 
   step("sprachInit...");
-  if (call(sv.sprachInit, mainPanel, StartupPath) < 0) {
+  if (sv.sprachInit(mainPanel, StartupPath) < 0) {
     reportMessageString("Error: Language Files not found");
     // An unattended start (no display) never sees the popup: say it where a log catches it.
     std::fprintf(stderr, "QX-Manager: Language Files not found\n");
-    call(ui.messagePopup, "Error", "Language Files not found");
+    ui.messagePopup("Error", "Language Files not found");
     return -1;
   }
   step("mainsetLoadSettings...");
-  call(sv.mainsetLoadSettings);
+  sv.mainsetLoadSettings();
   step("errInit...");
-  call(sv.errInit, panelBitmap);
+  sv.errInit(panelBitmap);
 
-  call(ui.enableFileDrop, mainPanel);
-  ctrlTree = call(sv.treeControl);
-  mainMenuHandle = call(ui.menuBarOf, mainPanel);
+  ui.enableFileDrop(mainPanel);
+  ctrlTree = sv.treeControl();
+  mainMenuHandle = ui.menuBarOf(mainPanel);
 
   step("SetTemperatureUnit...");
-  call(sv.setTemperatureUnit);
+  sv.setTemperatureUnit();
   step("SetDateFormat...");
-  call(sv.setDateFormat);
-  call(ui.clearTree, mainPanel, ctrlTree);
+  sv.setDateFormat();
+  ui.clearTree(mainPanel, ctrlTree);
   step("InitBusInfo...");
   InitBusInfo(0);
-  call(sv.initTree, mainPanel, ctrlTree);
+  sv.initTree(mainPanel, ctrlTree);
   step("SetMaxWindowSize...");
-  call(ui.setMaxWindowSize, mainPanel);
+  ui.setMaxWindowSize(mainPanel);
   step("timeMenuChecked...");
-  call(sv.timeMenuChecked);
-  call(ui.displayPanel, mainPanel);
+  sv.timeMenuChecked();
+  ui.displayPanel(mainPanel);
 
   step("DisplayPanel (panelBitmap)...");
   if (panelBitmap >= 0) {
-    const int rc = call(ui.displayPanel, panelBitmap);
+    const int rc = ui.displayPanel(panelBitmap);
     if (rc < 0)
       reportErrorString(rc, "DisplayPanel (panelBitmap)");
   }
   if (DisplayStartSettings()) {
     step("SerialInit...");
-    call(sv.serialInit, panelBitmap, mainMenuHandle);
+    sv.serialInit(panelBitmap, mainMenuHandle);
   }
-  call(ui.processDrawEvents);
+  ui.processDrawEvents();
 
   step("errInstallSprachPopup...");
-  call(sv.errInstallSprachPopup);
+  sv.errInstallSprachPopup();
   step("hlpInit...");
-  call(sv.hlpInit, mainPanel);
+  sv.hlpInit(mainPanel);
   step("SprachRefresh...");
-  call(sv.sprachRefresh);
+  sv.sprachRefresh();
   step("...openMain");
   return 0;
 }
@@ -197,19 +190,19 @@ void closeMain() {
     return;
   StartupServices &sv = startupServices();
   StartupPlatform &ui = startupPlatform();
-  call(sv.deviceCloseDlls);
-  call(sv.serialCloseDll);
-  call(sv.mainsetClose);
+  sv.deviceCloseDlls();
+  sv.serialCloseDll();
+  sv.mainsetClose();
   reportClose();
-  call(sv.sprachClose);
-  call(sv.hlpCloseWindows);
-  call(sv.hlpClose);
-  call(sv.errClose);
+  sv.sprachClose();
+  sv.hlpCloseWindows();
+  sv.hlpClose();
+  sv.errClose();
   if (panelBitmap > 0)
-    call(ui.discardPanel, panelBitmap);
+    ui.discardPanel(panelBitmap);
   panelBitmap = -1;
   if (mainPanel > 0)
-    call(ui.discardPanel, mainPanel);
+    ui.discardPanel(mainPanel);
   mainPanel = -1;
   mainClosed = 1;
 }
@@ -225,23 +218,23 @@ void Startup(int parentPanel) {
   if (!isFile(bitmap))
     return;
   StartupPlatform &ui = startupPlatform();
-  const int panel = call(ui.showSplash, parentPanel, bitmap, version);
+  const int panel = ui.showSplash(parentPanel, bitmap, version);
   if (panel <= 0)
     return;
   startupPanel = panel;
-  call(ui.splashDelay);
+  ui.splashDelay();
 }
 
 int DiscardStartup() {
   if (startupPanel < 0)
     return startupPanel;
   StartupPlatform &ui = startupPlatform();
-  call(ui.stopSplashTimer, startupPanel);
-  call(ui.discardPanel, startupPanel);
+  ui.stopSplashTimer(startupPanel);
+  ui.discardPanel(startupPanel);
   startupPanel = -1;
-  if (call(startupServices().settingsFileExists))
+  if (startupServices().settingsFileExists())
     return 1;
-  return call(startupServices().mainsetDisplayPanel);
+  return startupServices().mainsetDisplayPanel();
 }
 
 void StartupTimerTick() {
@@ -253,7 +246,7 @@ void StartupTimerTick() {
 
 void ProgrammInfo() {
   Startup(0);
-  call(startupPlatform().processDrawEvents);
+  startupPlatform().processDrawEvents();
 }
 
 int CreateAppDirectories() {
@@ -283,7 +276,7 @@ fs::path backgroundPicture() {
 void LoadBackground() {
   const fs::path picture = backgroundPicture();
   if (!picture.empty())
-    call(startupPlatform().showBackground, picture);
+    startupPlatform().showBackground(picture);
 }
 
 void SaveBackground(const fs::path &file) {
@@ -298,7 +291,7 @@ void SaveBackground(const fs::path &file) {
   const fs::path target = data / kBackgroundPicture;
   fs::path temporary = target;
   temporary += ".new";
-  if (!call(startupPlatform().convertToJpeg, file, temporary)) {
+  if (!startupPlatform().convertToJpeg(file, temporary)) {
     std::error_code ec;
     fs::remove(temporary, ec);
     return;
@@ -321,16 +314,16 @@ std::string programTitle(int installedCount, const std::string &deviceName) {
 
 void GetProgramName() {
   StartupServices &sv = startupServices();
-  const int installed = call(sv.installedDevicesCount);
-  const std::string device = installed == 1 ? call(sv.deviceGetName, call(sv.singleInstalledDeviceType)) : "";
-  call(startupPlatform().setTitle, mainPanel, programTitle(installed, device));
+  const int installed = sv.installedDevicesCount();
+  const std::string device = installed == 1 ? sv.deviceGetName(sv.singleInstalledDeviceType()) : "";
+  startupPlatform().setTitle(mainPanel, programTitle(installed, device));
 }
 
 int DisplayStartSettings() {
   StartupServices &sv = startupServices();
-  if (call(sv.settingsFileExists))
+  if (sv.settingsFileExists())
     return 1;
-  call(sv.mainsetDisplayPanel);
+  sv.mainsetDisplayPanel();
   return 0;
 }
 

@@ -4,6 +4,7 @@
 // its table index or by its full address:
 //   bits 0-7 bus address, bits 8-15 master's bus address (0 on the bus),
 //   bits 16-23 table index + 1 (0 in a "short" address that carries no index).
+#include <qxm/host/hook.h>
 #include "qxm/abi/errors.h"
 #include "qxm/abi/params.h"
 
@@ -50,20 +51,24 @@ extern int BusIndex;
 
 // The calls the table makes into the driver host, the interface, the tree and the menus.
 // An empty slot is skipped (its result counts as 0), so the table works on its own.
+// The empty answer of BusHooks::deviceGetMasterMemAddr.
+inline int sameRegister(int, int, int, int memAddr) { return memAddr; }
+
 struct BusHooks {
-  std::function<int(int deviceID, int fullAddr)> deviceRemoveDevice;
-  std::function<int(int deviceID, int newAddr, int oldAddr, int interfaceIndex)> deviceChangeAddr;
-  std::function<int(int masterID, int deviceID, int busAddr, int memAddr)> deviceGetMasterMemAddr;
-  std::function<int(int deviceID)> deviceCloseDll;
-  std::function<int(int fullAddr)> interfaceRemoveDevice;
+  Hook<int(int deviceID, int fullAddr)> deviceRemoveDevice;
+  Hook<int(int deviceID, int newAddr, int oldAddr, int interfaceIndex)> deviceChangeAddr;
+  // The master's register of a slave's register; empty: the register as it stands.
+  Hook<int(int masterID, int deviceID, int busAddr, int memAddr), &sameRegister> deviceGetMasterMemAddr;
+  Hook<int(int deviceID)> deviceCloseDll;
+  Hook<int(int fullAddr)> interfaceRemoveDevice;
   // The interface type of the loaded interface plug-in (0 RS-232/RS-485); negative when
-  // none is loaded.
-  std::function<int()> interfaceType;
-  std::function<int(int newBusAddr, int oldBusAddr)> serialChangeAddr;
-  std::function<void()> replaceTreeText;
+  // none is loaded (and when the slot is empty).
+  Hook<int(), -1> interfaceType;
+  Hook<int(int newBusAddr, int oldBusAddr)> serialChangeAddr;
+  Hook<void()> replaceTreeText;
   // Dims (1) or enables (0) the file and write-configuration menu items of the panel's
   // menu bar.
-  std::function<void(int panel, int dimmed)> menuDimmed;
+  Hook<void(int panel, int dimmed)> menuDimmed;
 };
 BusHooks &busHooks();
 

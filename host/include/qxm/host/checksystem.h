@@ -1,6 +1,7 @@
 #pragma once
 // CheckSystem: whether the devices on the bus still match the device table. Bus reads and
 // writes, interactive parameter reads and the interface menu ask it before they go on.
+#include <qxm/host/hook.h>
 #include <functional>
 
 namespace qxm::host {
@@ -9,7 +10,7 @@ struct CheckSystemHooks {
   // Compares the bus with the table: 1 match, 0 no match or empty table, < 0 an error of
   // the interface. An empty slot counts as a match. It asks the interface through
   // SerialCheckIDs, never through SerialRead/SerialWrite, which call CheckSystem.
-  std::function<int()> checkBusConfiguration;
+  Hook<int(), 1> checkBusConfiguration;
 };
 CheckSystemHooks &checkSystemHooks();
 

@@ -19,6 +19,8 @@
 // Templates are UTF-8 and the page is written in UTF-8: every inserted text is converted from
 // the code page of the language in use and escaped, so that no value, name or driver text is
 // read as markup or as a token (the one exception: line breaks of a driver's list).
+#include <qxm/host/hook.h>
+#include <qxm/abi/device.h>
 #include <qxm/abi/params.h>
 
 #include <cstddef>
@@ -47,26 +49,28 @@ inline constexpr std::size_t kMinParBuffer = 9008;
 
 // What the conversion needs from the device's driver, the clock and the system: initially the
 // driver wrappers of device.h; tests put a fake driver in. Empty driver slots: no driver (-30).
+inline std::time_t clockNow() { return std::time(nullptr); }
+
 struct ConvertHooks {
   // Fills one parameter set of kind 0 from the driver's panels; negative on failure.
-  std::function<int(int deviceType, char *buffer)> getParsFromPanel;
-  std::function<const ParInfo *(int deviceType, int fullAddr, int *count)> getParsInfo;
-  std::function<const EnumInfo *(int deviceType, int enumType, int *types, int *count)> getEnumInfo;
-  std::function<int(int deviceType, int fullAddr, int element, int subIndex, char *text)> paramString;
+  Hook<int(int deviceType, char *buffer)> getParsFromPanel;
+  Hook<const ParInfo *(int deviceType, int fullAddr, int *count)> getParsInfo;
+  Hook<const EnumInfo *(int deviceType, int enumType, int *types, int *count)> getEnumInfo;
+  Hook<int(int deviceType, int fullAddr, int element, int subIndex, char *text)> paramString;
   // Bytes of one parameter set of kind 0; negative when no driver answers.
-  std::function<int(int deviceType, int fullAddr)> getParSize;
+  Hook<int(int deviceType, int fullAddr)> getParSize;
 
-  std::function<std::filesystem::path()> programFolder; // where Doku/PrintInfo lies
-  std::function<std::filesystem::path()> outputFolder;  // where the output goes (data folder)
-  std::function<std::time_t()> now;
+  Hook<std::filesystem::path()> programFolder; // where Doku/PrintInfo lies
+  Hook<std::filesystem::path()> outputFolder;  // where the output goes (data folder)
+  Hook<std::time_t(), &clockNow> now;          // empty: the system clock
   // The date format the user chose (QXM_DATE_FORMAT_DMY or QXM_DATE_FORMAT_YMD).
-  std::function<int()> dateFormat;
-  std::function<std::string()> computerName;
-  std::function<void(int *major, int *minor)> osVersion;
+  Hook<int(), QXM_DATE_FORMAT_DMY> dateFormat;
+  Hook<std::string()> computerName;
+  Hook<void(int *major, int *minor)> osVersion;
   // Opens the finished page for the user; 0 or a negative code.
-  std::function<int(const std::string &path)> open;
+  Hook<int(const std::string &path)> open;
   // Tells the user something (a message with a title); used when the page could not be opened.
-  std::function<void(const std::string &title, const std::string &text)> tell;
+  Hook<void(const std::string &title, const std::string &text)> tell;
 };
 // The hooks in use; initially the system's (driver wrappers, program and data folder, clock,
 // host name, kernel version, desktop opener).

@@ -2,6 +2,8 @@
 // The host side of the file plug-ins: FileInfo operations through the plug-in chosen by the
 // file name's extension (loaded for one operation, released right after), the file-selection
 // popup, the DateiImports answers per type code, and the settings files.
+#include <qxm/host/hook.h>
+#include <qxm/abi/errors.h>
 #include <qxm/abi/file.h>
 #include <qxm/core/parinfo.h>
 
@@ -15,16 +17,18 @@ namespace qxm::host {
 // "nothing there" (NULL descriptions, -30 from a driver, no busy cursor).
 struct DateiHooks {
   // The owning driver's answers, for the full address of the current device.
-  std::function<DeviceInfo *(int deviceId, int fullAddr, int paramType, float version)> deviceGetDeviceInfo;
-  std::function<ParInfo *(int deviceId, int fullAddr, int paramType, int *count, float version)> deviceGetParsInfo;
-  std::function<EnumInfo *(int deviceId, int enumType, int *types, int *count)> deviceGetEnumInfo;
-  std::function<int(int deviceId, int paramType, int parSets, int parameters, float version)> deviceSetDeviceInfo;
-  std::function<int()> currentDeviceAddr; // the device selected in the tree
-  std::function<EnumInfo *(int enumType, int *types, int *count)> systemGetEnumInfo;
-  std::function<int()> systemSetDeviceInfo; // default: system lists back to 255
-  std::function<void(int on)> busyCursor;   // 1 busy, 0 back to normal
+  Hook<DeviceInfo *(int deviceId, int fullAddr, int paramType, float version)> deviceGetDeviceInfo;
+  Hook<ParInfo *(int deviceId, int fullAddr, int paramType, int *count, float version)> deviceGetParsInfo;
+  Hook<EnumInfo *(int deviceId, int enumType, int *types, int *count)> deviceGetEnumInfo;
+  Hook<int(int deviceId, int paramType, int parSets, int parameters, float version), QXM_ERR_UNKNOWN_DEVICE>
+      deviceSetDeviceInfo;
+  Hook<int()> currentDeviceAddr; // the device selected in the tree
+  Hook<EnumInfo *(int enumType, int *types, int *count)> systemGetEnumInfo;
+  Hook<int()> systemSetDeviceInfo; // default: system lists back to 255
+  Hook<void(int on)> busyCursor;   // 1 busy, 0 back to normal
 };
 void dateiSetHooks(DateiHooks hooks);
+const DateiHooks &dateiHooks();
 
 // File types by extension: 0 bin, 1 txt, 2 xml, 3 xls; -1 for anything else.
 int DateiGetFileType(const char *name);

@@ -4,7 +4,9 @@
 // when a needed optional export or record is missing, nullptr for the record calls. Also a
 // device's parameter files through the file plug-in, and the description and version of a
 // device read from the bus without a driver.
+#include <qxm/host/hook.h>
 #include <qxm/abi/device.h>
+#include <qxm/abi/errors.h>
 #include <qxm/abi/file.h>
 
 #include <cstddef>
@@ -80,14 +82,14 @@ void driverConnectHooks();
 // dates, and no files (-19).
 struct DeviceHooks {
   // Dims every item of the menu but its last.
-  std::function<void(int menuBar, int menuId)> dimMenuExceptLast;
-  std::function<int()> temperatureUnitCode;
-  std::function<int()> dateFormatCode;
+  Hook<void(int menuBar, int menuId)> dimMenuExceptLast;
+  Hook<int(), QXM_TEMP_UNIT_CELSIUS> temperatureUnitCode;
+  Hook<int(), QXM_DATE_FORMAT_DMY> dateFormatCode;
   // Bytes of one set described by a ParInfo list.
-  std::function<int(const ParInfo *list, int count)> parSetSize;
+  Hook<int(const ParInfo *list, int count), QXM_ERR_SOFTWARE> parSetSize;
   // The file plug-in: reads a file (a malloc'ed buffer that becomes the caller's) or writes one.
-  std::function<char *(FileInfo *info, int *error)> loadAnyFile;
-  std::function<int(FileInfo *info, char *buffer)> writeAnyFile;
+  Hook<char *(FileInfo *info, int *error)> loadAnyFile;
+  Hook<int(FileInfo *info, char *buffer)> writeAnyFile;
 };
 DeviceHooks &deviceHooks();
 

@@ -3,8 +3,10 @@
 // byte) of a device type code. A driver is loaded when the first device of its family enters
 // the device tree and unloaded when the last one leaves; every host call into a driver goes
 // through the wrappers of device.h, which look the driver up here.
+#include <qxm/host/hook.h>
 #include <qxm/abi/device.h>
 
+#include "qxm/host/plugintable.h"
 #include "qxm/sys/library.h"
 
 #include <filesystem>
@@ -51,7 +53,7 @@ extern int SingleInstalledDeviceType;
 // Where the loader finds plug-in file names; tests inject a type table of their own.
 struct DriverLoaderHooks {
   // The plug-in file of a type code; empty: the host's type table (plugintable.h).
-  std::function<std::string(int deviceID)> fileName;
+  Hook<std::string(int deviceID), &DeviceGetDllFileName> fileName;
 };
 DriverLoaderHooks &driverLoaderHooks();
 

@@ -4,6 +4,7 @@
 // the device tree, the interface settings, time stamps, help, address changes and the page
 // the user selected). Slots 15, 16, 17 and 19 stay empty: drivers read synchronously and keep
 // their panels as children of the host's parent panel.
+#include <qxm/host/hook.h>
 #include <qxm/abi/device.h>
 
 #include <functional>
@@ -54,12 +55,12 @@ inline constexpr int kApplEventSelectDevice = 4;
 // What the callbacks need from the tree, the application events, the help and the menus;
 // start-up connects them, tests record. An empty slot does nothing and answers 0.
 struct ImportsHooks {
-  std::function<void(int error, int index, int readFlag)> setTreeImage;
-  std::function<void(int index, int mode)> setTreeItemText;
-  std::function<int(int code, void *data)> applicationEvent;
-  std::function<int(const std::string &text)> helpTextPopup;
+  Hook<void(int error, int index, int readFlag)> setTreeImage;
+  Hook<void(int index, int mode)> setTreeItemText;
+  Hook<int(int code, void *data)> applicationEvent;
+  Hook<int(const std::string &text)> helpTextPopup;
   // Sets the name of the save-measured-values item of the main menu bar.
-  std::function<void(const std::string &name)> setSaveValuesItemName;
+  Hook<void(const std::string &name)> setSaveValuesItemName;
 };
 ImportsHooks &importsHooks();
 

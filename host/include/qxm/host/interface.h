@@ -12,6 +12,8 @@
 // what the plug-in asks of the host runs on the UI thread. One call at a time: a call made
 // while another is on the line (from a timer tick during the wait) answers -52
 // (QXM_ERR_BUS_BLOCKED) and never reaches the plug-in; loading and closing do nothing then.
+#include <qxm/host/hook.h>
+#include "qxm/abi/errors.h"
 #include "qxm/abi/interface.h"
 #include "qxm/abi/params.h"
 
@@ -31,17 +33,17 @@ extern int InterfaceParentPanel;
 // QXM_ERR_SOFTWARE (saving settings) or does nothing. Help topics (slot 6) go to the help
 // module.
 struct InterfaceHooks {
-  std::function<int()> mainPanel;                              // InterfaceImports slot 0
-  std::function<int()> menuBar;                                // slot 1
-  std::function<void *(int typeCode)> loadSettings;            // slot 4: a malloc'ed record or nullptr
-  std::function<int(int typeCode, void *record)> saveSettings; // slot 5
+  Hook<int()> mainPanel;                                                // InterfaceImports slot 0
+  Hook<int()> menuBar;                                                  // slot 1
+  Hook<void *(int typeCode)> loadSettings;                              // slot 4: a malloc'ed record or nullptr
+  Hook<int(int typeCode, void *record), QXM_ERR_SOFTWARE> saveSettings; // slot 5
   // The interface menu: removed, installed into menuId of menuBar (< 0 fails InterfaceInit
   // with -1), the current type marked.
-  std::function<void()> removeMenu;
-  std::function<int(int menuBar, int menuId)> installMenu;
-  std::function<void(int type)> setMenuAttributes;
+  Hook<void()> removeMenu;
+  Hook<int(int menuBar, int menuId)> installMenu;
+  Hook<void(int type)> setMenuAttributes;
   // Translates the main menu bar again after a (re)load.
-  std::function<void()> updateMenuLanguage;
+  Hook<void()> updateMenuLanguage;
 };
 InterfaceHooks &interfaceHooks();
 

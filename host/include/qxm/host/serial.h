@@ -11,6 +11,8 @@
 //                             goes to its master's bus address with the master's register
 //                             number; each is written to the debug report log.
 //   the other Serial*         thin forwarders to the Interface* wrappers.
+#include "qxm/abi/errors.h"
+#include "qxm/host/hook.h"
 #include "qxm/host/interface.h"
 
 #include <functional>
@@ -50,7 +52,7 @@ struct SerialHooks {
   // deviceGetMasterMemAddr(1, addr, reg). QXM_ERR_UNKNOWN_DEVICE (-30) when no driver serves
   // the master family; another negative answer refuses the request with -1. An empty slot
   // answers -30.
-  std::function<int(int addr, int regAddr)> masterMemAddr;
+  Hook<int(int addr, int regAddr), QXM_ERR_UNKNOWN_DEVICE> masterMemAddr;
 };
 SerialHooks &serialHooks();
 

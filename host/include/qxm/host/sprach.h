@@ -3,6 +3,7 @@
 // file for "[IDLA_...]" tokens, the start language and changing the language at run time.
 //
 // "folder" is the program folder; an empty path means file names relative to the working folder.
+#include <qxm/host/hook.h>
 #include "qxm/abi/errors.h"
 #include "qxm/core/lang.h"
 #include "qxm/core/words.h"
@@ -68,11 +69,12 @@ void sprachClose();
 
 // The language menu and the main menu bar are not part of this module; start-up connects them.
 struct SprachMenuHooks {
-  std::function<int(int panel, int menuItem)> build; // -> the menu bar handle or a negative code
-  std::function<void(int menuBar)> refresh;          // texts, check marks and flag
-  std::function<void(int menuBar, int charset)> setMenuBarCharset;
+  Hook<int(int panel, int menuItem), -1> build; // -> the menu bar handle or a negative code
+  Hook<void(int menuBar)> refresh;              // texts, check marks and flag
+  Hook<void(int menuBar, int charset)> setMenuBarCharset;
 };
 void sprachSetMenuHooks(SprachMenuHooks hooks);
+const SprachMenuHooks &sprachMenuHooks();
 int sprachMenubar();
 // The program folder given to sprachInit.
 const std::filesystem::path &sprachFolder();

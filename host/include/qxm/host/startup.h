@@ -7,6 +7,7 @@
 // StartupServices; the window-system calls through StartupPlatform. An empty slot is a
 // stand-in that does nothing and succeeds, so the sequence stays whole while the real
 // entry points are being built.
+#include <qxm/host/hook.h>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -36,45 +37,45 @@ inline constexpr int kSplashTicks = 3;
 
 struct StartupServices {
   // Drivers (plug-in host).
-  std::function<int()> deviceGetInstalledDevices;
-  std::function<int()> installedDevicesCount;
-  std::function<int()> singleInstalledDeviceType;
-  std::function<std::string(int deviceID)> deviceGetName;
-  std::function<void()> deviceCloseDlls;
+  Hook<int()> deviceGetInstalledDevices;
+  Hook<int()> installedDevicesCount;
+  Hook<int()> singleInstalledDeviceType;
+  Hook<std::string(int deviceID)> deviceGetName;
+  Hook<void()> deviceCloseDlls;
   // Interface plug-in; SerialInit gets the saved interface type and the parent panel and
   // menu bar for its menu.
-  std::function<int(int parentPanel, int menuBar)> serialInit;
-  std::function<void()> serialCloseDll;
+  Hook<int(int parentPanel, int menuBar)> serialInit;
+  Hook<void()> serialCloseDll;
   // Main window and menus.
-  std::function<int(int parent)> buildTST;
-  std::function<int(int parent)> buildP2;
-  std::function<int(int parent)> buildDNLD;
-  std::function<int(int panel)> redrawPanel2;
-  std::function<int()> menuApplicationInit;
-  std::function<void()> setTemperatureUnit;
-  std::function<void()> setDateFormat;
-  std::function<int()> sprachRefresh;
-  std::function<void()> timeMenuChecked;
+  Hook<int(int parent)> buildTST;
+  Hook<int(int parent)> buildP2;
+  Hook<int(int parent)> buildDNLD;
+  Hook<int(int panel)> redrawPanel2;
+  Hook<int()> menuApplicationInit;
+  Hook<void()> setTemperatureUnit;
+  Hook<void()> setDateFormat;
+  Hook<int()> sprachRefresh;
+  Hook<void()> timeMenuChecked;
   // The tree control of the main panel, and the tree's start.
-  std::function<int()> treeControl;
-  std::function<void(int panel, int control)> initTree;
+  Hook<int()> treeControl;
+  Hook<void(int panel, int control)> initTree;
   // Language: < 0 when the language files are missing.
-  std::function<int(int panel, const std::filesystem::path &programFolder)> sprachInit;
-  std::function<void()> sprachClose;
+  Hook<int(int panel, const std::filesystem::path &programFolder)> sprachInit;
+  Hook<void()> sprachClose;
   // Program settings.
-  std::function<int()> mainsetLoadSettings;
-  std::function<int()> mainsetDisplayPanel;
-  std::function<void()> mainsetClose;
+  Hook<int()> mainsetLoadSettings;
+  Hook<int()> mainsetDisplayPanel;
+  Hook<void()> mainsetClose;
   // true when the program settings file exists.
-  std::function<bool()> settingsFileExists;
+  Hook<bool()> settingsFileExists;
   // Errors and help.
-  std::function<int(int parentPanel)> errInit;
-  std::function<int()> errInstallSprachPopup;
-  std::function<int(int code)> showError;
-  std::function<void()> errClose;
-  std::function<int(int panel)> hlpInit;
-  std::function<void()> hlpCloseWindows;
-  std::function<void()> hlpClose;
+  Hook<int(int parentPanel)> errInit;
+  Hook<int()> errInstallSprachPopup;
+  Hook<int(int code)> showError;
+  Hook<void()> errClose;
+  Hook<int(int panel)> hlpInit;
+  Hook<void()> hlpCloseWindows;
+  Hook<void()> hlpClose;
 };
 StartupServices &startupServices();
 // Fills the slots whose real entry points exist (language, error display, log); the others
@@ -83,30 +84,30 @@ void bindStartupServices();
 
 struct StartupPlatform {
   // Initialises the window system; < 0 when it cannot run.
-  std::function<int()> initialise;
-  std::function<int(int panel)> displayPanel;
-  std::function<int(int panel)> hidePanel;
-  std::function<int(int panel)> discardPanel;
+  Hook<int()> initialise;
+  Hook<int(int panel)> displayPanel;
+  Hook<int(int panel)> hidePanel;
+  Hook<int(int panel)> discardPanel;
   // Attaches the picture panel to the right-hand side of the main panel's splitter.
-  std::function<int(int mainPanel, int picturePanel)> addPanelToSplitter;
+  Hook<int(int mainPanel, int picturePanel)> addPanelToSplitter;
   // Lets the main panel accept dropped files; answers its menu bar.
-  std::function<void(int panel)> enableFileDrop;
-  std::function<int(int panel)> menuBarOf;
-  std::function<void(int panel, int control)> clearTree;
-  std::function<void(int panel, const std::string &title)> setTitle;
-  std::function<void(int panel)> setMaxWindowSize;
-  std::function<void(const std::filesystem::path &picture)> showBackground;
+  Hook<void(int panel)> enableFileDrop;
+  Hook<int(int panel)> menuBarOf;
+  Hook<void(int panel, int control)> clearTree;
+  Hook<void(int panel, const std::string &title)> setTitle;
+  Hook<void(int panel)> setMaxWindowSize;
+  Hook<void(const std::filesystem::path &picture)> showBackground;
   // Loads a picture and writes it as a JPEG (quality 100); false when either fails.
-  std::function<bool(const std::filesystem::path &from, const std::filesystem::path &to)> convertToJpeg;
-  std::function<void(const char *title, const char *message)> messagePopup;
-  std::function<void()> processDrawEvents;
-  std::function<void()> runUserInterface;
+  Hook<bool(const std::filesystem::path &from, const std::filesystem::path &to)> convertToJpeg;
+  Hook<void(const char *title, const char *message)> messagePopup;
+  Hook<void()> processDrawEvents;
+  Hook<void()> runUserInterface;
   // Splash: builds and shows it with the bitmap and the version text (a handle > 0, or < 0
   // when it cannot be built); stops its timer.
-  std::function<int(int parent, const std::filesystem::path &bitmap, const std::string &version)> showSplash;
-  std::function<void(int panel)> stopSplashTimer;
+  Hook<int(int parent, const std::filesystem::path &bitmap, const std::string &version)> showSplash;
+  Hook<void(int panel)> stopSplashTimer;
   // The one-second wait after the splash appears.
-  std::function<void()> splashDelay;
+  Hook<void()> splashDelay;
 };
 StartupPlatform &startupPlatform();
 // Fills the window-system slots with the UI layer's calls (the splash, titles, sizes,

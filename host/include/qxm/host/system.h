@@ -5,6 +5,7 @@
 //
 // System record: u16 n, then four lists of n bytes each: the low byte of each type code, the
 // bus addresses, the master type codes (0 on the bus) and the master bus addresses.
+#include "qxm/host/hook.h"
 #include "qxm/host/bus.h"
 
 #include <qxm/abi/file.h>
@@ -54,11 +55,11 @@ int systemCopyTrace(int index);
 // The tree and main-window parts these operations drive. Empty slots do nothing (0).
 struct SystemHooks {
   // Rebuilds the tree and the drivers for the current table.
-  std::function<int()> createNewSystem;
+  Hook<int()> createNewSystem;
   // Makes tree item index the active item.
-  std::function<void(int index)> selectTreeItem;
+  Hook<void(int index)> selectTreeItem;
   // Gives the active panel back to the panel under the mouse, with the cursor in use.
-  std::function<void()> setCursorPanel;
+  Hook<void()> setCursorPanel;
 };
 SystemHooks &systemHooks();
 

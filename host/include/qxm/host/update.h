@@ -15,6 +15,7 @@
 // Threads: every function here is called on the user-interface thread. Only the download runs
 // on a worker, which touches nothing but its own transfer and a few atomics; the UI thread
 // collects its progress and its end with ftpDownloadPoll() (the download panel's timer).
+#include <qxm/host/hook.h>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -132,12 +133,21 @@ std::optional<std::string> sha256File(const std::filesystem::path &file);
 
 // ---- the module ----
 
+// Results of ftpVerifyDownload and ftpStartInstaller.
+inline constexpr int kInstallNoPackage = -1;    // missing, empty or unreadable
+inline constexpr int kInstallMismatch = -3;     // size or checksum differ
+inline constexpr int kInstallNotStarted = -4;   // the installer could not be started
+inline constexpr int kInstallNoKey = -5;        // no usable update key
+inline constexpr int kInstallNoSignature = -6;  // the server gave no signature
+inline constexpr int kInstallBadSignature = -7; // the signature is not the update key's
+inline constexpr int kInstallNotPrivate = -8;   // another user could change the package
+
 // Where the module's files go and how it starts the installer; tests replace them.
 struct UpdateHooks {
-  std::function<std::filesystem::path()> downloadFolder; // the data folder's Download/
-  std::function<std::filesystem::path()> settingsFolder; // the data folder's Settings/
+  Hook<std::filesystem::path()> downloadFolder; // the data folder's Download/
+  Hook<std::filesystem::path()> settingsFolder; // the data folder's Settings/
   // Starts the installer (argument vector, no shell) and does not wait; 0 or negative.
-  std::function<int(const std::vector<std::string> &argv)> startInstaller;
+  Hook<int(const std::vector<std::string> &argv), kInstallNotStarted> startInstaller;
   // How long a transfer may take: "ProgramInfo.txt" as a whole (it is read on the UI thread),
   // and the package at its slowest.
   long infoTimeoutSeconds = 30;
@@ -180,14 +190,6 @@ int FtpDownloading();
 // ended, joins it and calls the completion routine here, on this thread.
 int ftpDownloadPoll();
 
-// Results of ftpVerifyDownload and ftpStartInstaller.
-inline constexpr int kInstallNoPackage = -1;    // missing, empty or unreadable
-inline constexpr int kInstallMismatch = -3;     // size or checksum differ
-inline constexpr int kInstallNotStarted = -4;   // the installer could not be started
-inline constexpr int kInstallNoKey = -5;        // no usable update key
-inline constexpr int kInstallNoSignature = -6;  // the server gave no signature
-inline constexpr int kInstallBadSignature = -7; // the signature is not the update key's
-inline constexpr int kInstallNotPrivate = -8;   // another user could change the package
 // Checks the downloaded package (ftpCheckPackage with the settings' key): 0, or a kInstall*
 // code, and then the package and its signature are deleted.
 int ftpVerifyDownload();
