@@ -185,17 +185,7 @@ const std::vector<IoMaskedControl> &maskedControls() {
   return controls;
 }
 
-IoShownControls &shownControls() {
-  static IoShownControls shown;
-  return shown;
-}
-
-// The mask last applied to a panel, and the panel's content revision (the reading lamp left
-// out) when the page's last show ended.
-struct ContentSeen {
-  bool maskKnown = false;
-  int mask = 0;
-  visu::ShowSeen seen;
+struct AnalogGiven {
   // What the shows since the panel was last touched gave the slots' types, the channels'
   // units, values (as bits), backgrounds and outputs and the simulation switch (known: the
   // control took it): those controls still hold it.
@@ -223,22 +213,16 @@ struct ContentSeen {
     simu.known = false;
   }
 };
-ContentSeen &contentSeen(int panel) {
-  static visu::PanelKeys<ContentSeen> keys;
-  ContentSeen *seen = keys.find(panel);
-  return seen ? *seen : keys.add(panel);
+using ContentSeen = IoShows<AnalogGiven>::Seen;
+IoShows<AnalogGiven> &shows() {
+  static IoShows<AnalogGiven> held(maskedControls);
+  return held;
 }
+ContentSeen &contentSeen(int panel) { return shows().seen(panel); }
 
 } // namespace
 
-void vanalogVisibleControlMask(int panel, int mask) {
-  shownControls().apply(panel, mask, maskedControls());
-  if (panel > 0) {
-    ContentSeen &seen = contentSeen(panel);
-    seen.maskKnown = true;
-    seen.mask = mask;
-  }
-}
+void vanalogVisibleControlMask(int panel, int mask) { shows().applyMask(panel, mask); }
 
 void vanalogVisibleControls(DeviceConfig *record) {
   if (record)
@@ -401,7 +385,7 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
     vanalogVisibleControlMask(panel, mask);
     for (int s = 0; s < 4; ++s)
       typeText(*f.type[s], record->p.ident.moduleType[s]);
-    shownControls().note(panel, maskedControls());
+    shows().note(panel);
     seen.seen.forget();
     return;
   }
@@ -496,7 +480,7 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
     seen.simu.known = SetCtrlVal(panel, VANALOG_SIMU, on) >= 0;
   // Nothing set since the last note leaves every revision it noted as it is.
   if (noteAgain)
-    shownControls().note(panel, maskedControls());
+    shows().note(panel);
   // Noted after the last write of the show.
   seen.seen.ended(panel);
 }
@@ -533,14 +517,9 @@ bool vanalogOutputWord(DeviceConfig *record, int n, int displayMode, double valu
 
 int vanalogSimuMode(DeviceConfig *record, int on) {
   const RecordHandle h = kivHandleOf(record);
-  const int gate = csecureCheckAuthorized(record, kRightSimulation, 2);
   // The login popup runs the event loop: the record is looked up again after it.
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (gate < 0 || gate == 1)
-    return gate;
-  if (!(record->loginRights & kRightSimulation))
-    return QXM_ERR_ACCESS_DENIED;
+  if (const int rc = visuResetGate(record, kRightSimulation); rc != 0 || !record)
+    return rc;
   const int panel = panelOf(record);
   const int selected = record->visu.analogInputControl;
   const int n = panel > 0 ? channelOf(selected) : -1;

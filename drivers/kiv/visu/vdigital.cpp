@@ -212,17 +212,7 @@ const std::vector<IoMaskedControl> &maskedControls() {
   return controls;
 }
 
-IoShownControls &shownControls() {
-  static IoShownControls shown;
-  return shown;
-}
-
-// The mask last applied to a panel, and the panel's content revision (the reading lamp left
-// out) when the page's last show ended.
-struct ContentSeen {
-  bool maskKnown = false;
-  int mask = 0;
-  visu::ShowSeen seen;
+struct DigitalGiven {
   // What the last shows gave the names, lamps, outputs, relays and the simulation switch
   // (known: the control took it), which an untouched panel's controls still hold.
   struct Given {
@@ -247,22 +237,16 @@ struct ContentSeen {
     simu.known = false;
   }
 };
-ContentSeen &contentSeen(int panel) {
-  static visu::PanelKeys<ContentSeen> keys;
-  ContentSeen *seen = keys.find(panel);
-  return seen ? *seen : keys.add(panel);
+using ContentSeen = IoShows<DigitalGiven>::Seen;
+IoShows<DigitalGiven> &shows() {
+  static IoShows<DigitalGiven> held(maskedControls);
+  return held;
 }
+ContentSeen &contentSeen(int panel) { return shows().seen(panel); }
 
 } // namespace
 
-void vdigitalVisibleControlMask(int panel, int mask) {
-  shownControls().apply(panel, mask, maskedControls());
-  if (panel > 0) {
-    ContentSeen &seen = contentSeen(panel);
-    seen.maskKnown = true;
-    seen.mask = mask;
-  }
-}
+void vdigitalVisibleControlMask(int panel, int mask) { shows().applyMask(panel, mask); }
 
 void vdigitalVisibleControls(DeviceConfig *record) {
   if (record)
@@ -375,7 +359,7 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
     vdigitalVisibleControlMask(panel, mask);
     for (int s = 0; s < 4; ++s)
       typeString(panel, *f.name[s], record->p.ident.moduleType[s]);
-    shownControls().note(panel, maskedControls());
+    shows().note(panel);
     contentSeen(panel).seen.forget();
     return;
   }
@@ -399,7 +383,7 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
   // A control given the value by a show since the panel was last touched holds it: only what
   // changed is written (and then the masked controls' revisions noted again). A touched panel
   // forgot every value given above, so every control is written, as anyone may have changed it.
-  const auto give = [&](ContentSeen::Given &given, int control, int value) {
+  const auto give = [&](DigitalGiven::Given &given, int control, int value) {
     if (given.known && given.value == value)
       return;
     given.known = SetCtrlVal(panel, control, value) >= 0;
@@ -452,7 +436,7 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
   give(seen.simu, VDIGITAL_SIMU, s->simuBits ? 1 : 0);
   // Nothing set since the last note leaves every revision it noted as it is.
   if (noteAgain)
-    shownControls().note(panel, maskedControls());
+    shows().note(panel);
   // Noted after the last write of the show.
   seen.seen.ended(panel);
 }
@@ -467,14 +451,9 @@ void vdigitalSetInputControl(DeviceConfig *record, int control) {
 
 int vdigitalSimuMode(DeviceConfig *record, int on) {
   const RecordHandle h = kivHandleOf(record);
-  const int gate = csecureCheckAuthorized(record, kRightSimulation, 2);
   // The login popup runs the event loop: the record is looked up again after it.
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (gate < 0 || gate == 1)
-    return gate;
-  if (!(record->loginRights & kRightSimulation))
-    return QXM_ERR_ACCESS_DENIED;
+  if (const int rc = visuResetGate(record, kRightSimulation); rc != 0 || !record)
+    return rc;
   int n = 0, group = 0, channel = 0;
   const int selected = record->visu.digitalInputControl;
   const bool chosen = outputOf(selected, &n, &group, &channel);

@@ -2,15 +2,22 @@
 #include "harm_page.h"
 
 #include "qxm/ostra/core/notebook.h"
+#include "qxm/ostra/pages/cmeas.h"
+#include "qxm/ostra/visu/vharm.h"
 #include "vpage.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/core/words.h>
 
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/ui.h>
 
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace qxm::ostra {
@@ -39,6 +46,45 @@ int slideValue(const DeviceConfig &r, const HarmPage &p) {
 } // namespace
 
 int harmPanel(const DeviceConfig &r, int slot) { return r.panels[static_cast<std::size_t>(slot)]; }
+
+int harmStartValues(DeviceConfig &r, const HarmPage &p) {
+  if (const int rc = vpageReadStart(r, {cmeasReadData}); rc < 0)
+    return rc;
+  harmVisibleCursor(r, p, 0, 1);
+  r.visuPages.asyncFlags[p.type] = 0;
+  r.visuPages.*p.cursorGraph = -1;
+  if (p.started)
+    p.started(r);
+  if (!visuHistory(r, p.type)->start())
+    return QXM_ERR_NO_MEMORY;
+  return p.getValues(r);
+}
+
+int harmUpdateLanguage(DeviceConfig &r, const HarmPage &p) {
+  const int panel = harmPanel(r, p.frameSlot), vals = harmPanel(r, p.valsSlot);
+  if (panel <= 0 || vals <= 0)
+    return 0;
+  fw::languageUpdatePanel(panel, p.language.data(), static_cast<int>(p.language.size()));
+  fw::languageUpdatePanel(vals, p.valsLanguage.data(), static_cast<int>(p.valsLanguage.size()));
+  p.updateTitle(r);
+  configUpdateTab(panel, *p.tab, 0, LW(609), 1, nullptr);
+  configUpdateTab(panel, *p.tab, 1, LW(364), 1, nullptr);
+  configUpdateTab(panel, *p.tab, 2, LW(365), 1, nullptr);
+  return vals;
+}
+
+void harmFactorDescriptions(int vals, const HarmPage &p) {
+  static constexpr const char *kFactors[4] = {"UR2/UR1", "U0/UR1", "IR2/IR1", "I0/IR1"};
+  for (int k = 0; k < 4; ++k)
+    vharmSetFactorDescription(vals, *p.factors[k], kFactors[k]);
+}
+
+const char *harmSampleToShow(DeviceConfig &r, const HarmPage &p, int index) {
+  if (!harmBuilt(r, p))
+    return nullptr;
+  p.updateTitle(r);
+  return vpageSampleToShow(r, p.type, harmPanel(r, p.frameSlot), *p.slide, index);
+}
 
 bool harmBuilt(const DeviceConfig &r, const HarmPage &p) {
   return harmPanel(r, p.frameSlot) > 0 && harmPanel(r, p.valsSlot) > 0 && tabPanel(r, p, 0) > 0 &&

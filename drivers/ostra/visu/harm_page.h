@@ -6,6 +6,7 @@
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/visu/visu_frame.h"
 
+#include <qxm/core/lang.h>
 #include <qxm/visu/harm.h>
 
 #include <cstddef>
@@ -36,9 +37,26 @@ struct HarmPage {
   std::size_t rowsOffset;          // of the six rows of levels in the page's sample
   void (*visuToPanel)(DeviceConfig &, int);
   void (*updateLanguage)(DeviceConfig &);
+  void (*updateTitle)(DeviceConfig &);
+  int (*getValues)(DeviceConfig &);
+  void (*started)(DeviceConfig &);                             // at a start, once the cursor is parked (null: nothing)
+  std::span<const core::LanguageEntry> language, valsLanguage; // the container's and the values tab's
+  // The values tab's names of the unbalance factors UR2/UR1, U0/UR1, IR2/IR1 and I0/IR1.
+  int *factors[4];
 };
 
 int harmPanel(const DeviceConfig &r, int slot);
+// A start: the measurement configuration read, the cursor parked, the readout forgotten, the
+// history started afresh, then the first reading.
+int harmStartValues(DeviceConfig &r, const HarmPage &p);
+// The container's and the values tab's words, the title and the tabs' names; the values tab's
+// handle, or 0 (nothing done) while either panel is not built.
+int harmUpdateLanguage(DeviceConfig &r, const HarmPage &p);
+// "<word 890>: UR2/UR1" and the three like it into the values tab's factor names.
+void harmFactorDescriptions(int vals, const HarmPage &p);
+// The title brought up to date and the sample to show (the slide's, or the newest for -1), or
+// null with nothing to show or the page not built.
+const char *harmSampleToShow(DeviceConfig &r, const HarmPage &p, int index);
 // The container and its three tab pages built.
 bool harmBuilt(const DeviceConfig &r, const HarmPage &p);
 void harmVisibleCursor(const DeviceConfig &r, const HarmPage &p, int visible, int park);

@@ -126,39 +126,47 @@ core::LanguageEntry gValsLanguage[] = {
 };
 
 void updateLanguage(DeviceConfig &r);
+void updateTitle(DeviceConfig &r);
 
-const HarmPage kPage = {kType,
-                        PNL_VHARM,
-                        PNL_VHARMVALS,
-                        {{PNL_VHARMU,
-                          &VHARMU_GRAPHU,
-                          &VHARMU_URANGE,
-                          {&VHARMU_CU1, &VHARMU_CU2, &VHARMU_CU3},
-                          {&VHARMU_VU1, &VHARMU_VU2, &VHARMU_VU3},
-                          &VHARMU_HARMU,
-                          kHelpU,
-                          {&VHARMU_GRAPHU, &VHARMU_VU1, &VHARMU_VU2, &VHARMU_VU3, &VHARMU_CU1, &VHARMU_CU2, &VHARMU_CU3,
-                           &VHARMU_U1, &VHARMU_U2, &VHARMU_U3},
-                          nullptr},
-                         {PNL_VHARMI,
-                          &VHARMI_GRAPHI,
-                          &VHARMI_IRANGE,
-                          {&VHARMI_CI1, &VHARMI_CI2, &VHARMI_CI3},
-                          {&VHARMI_VI1, &VHARMI_VI2, &VHARMI_VI3},
-                          &VHARMI_HARMI,
-                          kHelpI,
-                          {&VHARMI_GRAPHI, &VHARMI_VI1, &VHARMI_VI2, &VHARMI_VI3, &VHARMI_CI1, &VHARMI_CI2, &VHARMI_CI3,
-                           &VHARMI_I1, &VHARMI_I2, &VHARMI_I3},
-                          nullptr}},
-                        &VHARM_TAB,
-                        &VHARM_SLIDE,
-                        &VHARM_TIMER,
-                        BuildVHARM,
-                        3.0,
-                        &VisuPageState::harmCursorGraph,
-                        offsetof(HarmSample, rows),
-                        vharmVisuToPanel,
-                        updateLanguage};
+const HarmPage kPage = {
+    kType,
+    PNL_VHARM,
+    PNL_VHARMVALS,
+    {{PNL_VHARMU,
+      &VHARMU_GRAPHU,
+      &VHARMU_URANGE,
+      {&VHARMU_CU1, &VHARMU_CU2, &VHARMU_CU3},
+      {&VHARMU_VU1, &VHARMU_VU2, &VHARMU_VU3},
+      &VHARMU_HARMU,
+      kHelpU,
+      {&VHARMU_GRAPHU, &VHARMU_VU1, &VHARMU_VU2, &VHARMU_VU3, &VHARMU_CU1, &VHARMU_CU2, &VHARMU_CU3, &VHARMU_U1,
+       &VHARMU_U2, &VHARMU_U3},
+      nullptr},
+     {PNL_VHARMI,
+      &VHARMI_GRAPHI,
+      &VHARMI_IRANGE,
+      {&VHARMI_CI1, &VHARMI_CI2, &VHARMI_CI3},
+      {&VHARMI_VI1, &VHARMI_VI2, &VHARMI_VI3},
+      &VHARMI_HARMI,
+      kHelpI,
+      {&VHARMI_GRAPHI, &VHARMI_VI1, &VHARMI_VI2, &VHARMI_VI3, &VHARMI_CI1, &VHARMI_CI2, &VHARMI_CI3, &VHARMI_I1,
+       &VHARMI_I2, &VHARMI_I3},
+      nullptr}},
+    &VHARM_TAB,
+    &VHARM_SLIDE,
+    &VHARM_TIMER,
+    BuildVHARM,
+    3.0,
+    &VisuPageState::harmCursorGraph,
+    offsetof(HarmSample, rows),
+    vharmVisuToPanel,
+    updateLanguage,
+    updateTitle,
+    vharmGetValues,
+    nullptr,
+    gLanguage,
+    gValsLanguage,
+    {&VHARMVALS_STRUNB_UR2_UR1, &VHARMVALS_STRUNB_U0_UR1, &VHARMVALS_STRUNB_IR2_IR1, &VHARMVALS_STRUNB_I0_IR1}};
 
 int framePanel(const DeviceConfig &r) { return harmPanel(r, PNL_VHARM); }
 int valsPanel(const DeviceConfig &r) { return harmPanel(r, PNL_VHARMVALS); }
@@ -188,36 +196,18 @@ void complete(DeviceConfig &r, char *record) {
 void updateTitle(DeviceConfig &r) { vpageTitle(r, PNL_VHARM, vpageWord(LW(609)) + ", " + vpageWord(LW(675))); }
 
 void updateLanguage(DeviceConfig &r) {
-  const int panel = framePanel(r), vals = valsPanel(r);
-  if (panel <= 0 || vals <= 0)
+  const int vals = harmUpdateLanguage(r, kPage);
+  if (vals <= 0)
     return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  fw::languageUpdatePanel(vals, gValsLanguage, static_cast<int>(std::size(gValsLanguage)));
-  updateTitle(r);
-  configUpdateTab(panel, VHARM_TAB, 0, LW(609), 1, nullptr);
-  configUpdateTab(panel, VHARM_TAB, 1, LW(364), 1, nullptr);
-  configUpdateTab(panel, VHARM_TAB, 2, LW(365), 1, nullptr);
   fw::cviSetLangIdCtrlValue(vals, VHARMVALS_STRUI, LW(891), 0, 0);
   int *const names[6] = {&VHARMVALS_TXTUR1, &VHARMVALS_TXTUR2, &VHARMVALS_TXTU0,
                          &VHARMVALS_TXTIR1, &VHARMVALS_TXTIR2, &VHARMVALS_TXTI0};
   for (int k = 0; k < 6; ++k)
     fw::cviSetLangIdCtrlValue(vals, *names[k], LW(884) + k, 22, 0);
-  vharmSetFactorDescription(vals, VHARMVALS_STRUNB_UR2_UR1, "UR2/UR1");
-  vharmSetFactorDescription(vals, VHARMVALS_STRUNB_U0_UR1, "U0/UR1");
-  vharmSetFactorDescription(vals, VHARMVALS_STRUNB_IR2_IR1, "IR2/IR1");
-  vharmSetFactorDescription(vals, VHARMVALS_STRUNB_I0_IR1, "I0/IR1");
+  harmFactorDescriptions(vals, kPage);
 }
 
-int startValues(DeviceConfig &r) {
-  if (const int rc = vpageReadStart(r, {cmeasReadData}); rc < 0)
-    return rc;
-  vharmVisibleCursor(r, 0, 1);
-  r.visuPages.asyncFlags[kType] = 0;
-  r.visuPages.harmCursorGraph = -1;
-  if (!visuHistory(r, kType)->start())
-    return QXM_ERR_NO_MEMORY;
-  return vharmGetValues(r);
-}
+int startValues(DeviceConfig &r) { return harmStartValues(r, kPage); }
 
 void initPanel(DeviceConfig &r) { harmInitPanel(r, kPage); }
 
@@ -342,13 +332,10 @@ void vharmVisibleControls(DeviceConfig &r, const HarmSample *sample) {
 }
 
 void vharmVisuToPanel(DeviceConfig &r, int index) {
-  if (!harmBuilt(r, kPage))
-    return;
-  const int panel = framePanel(r), vals = valsPanel(r);
-  updateTitle(r);
-  const char *record = vpageSampleToShow(r, kType, panel, VHARM_SLIDE, index);
+  const char *record = harmSampleToShow(r, kPage, index);
   if (!record)
     return;
+  const int panel = framePanel(r), vals = valsPanel(r);
   HarmSample s;
   std::memcpy(&s, record, sizeof s);
   vharmVisibleControls(r, &s);

@@ -249,6 +249,7 @@ core::LanguageEntry gValsLanguage[] = {
 };
 
 void updateLanguage(DeviceConfig &r);
+void updateTitle(DeviceConfig &r);
 
 const HarmPage kPage = {
     kType,
@@ -282,7 +283,14 @@ const HarmPage kPage = {
     &VisuPageState::harmMaxCursorGraph,
     offsetof(HarmMaxSample, rows),
     vharmmaxVisuToPanel,
-    updateLanguage};
+    updateLanguage,
+    updateTitle,
+    vharmmaxGetValues,
+    // The rows' visibility is shown at the start, before a sample comes.
+    [](DeviceConfig &r) { vharmmaxVisibleControls(r, nullptr); },
+    gLanguage,
+    gValsLanguage,
+    {&VHMAXVALS_STRUNB_UR2_UR1, &VHMAXVALS_STRUNB_U0_UR1, &VHMAXVALS_STRUNB_IR2_IR1, &VHMAXVALS_STRUNB_I0_IR1}};
 
 int panelAt(const DeviceConfig &r, int slot) { return harmPanel(r, slot); }
 int framePanel(const DeviceConfig &r) { return panelAt(r, PNL_VHARMMAX); }
@@ -359,32 +367,11 @@ void updateTitle(DeviceConfig &r) {
 }
 
 void updateLanguage(DeviceConfig &r) {
-  const int panel = framePanel(r), vals = valsPanel(r);
-  if (panel <= 0 || vals <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  fw::languageUpdatePanel(vals, gValsLanguage, static_cast<int>(std::size(gValsLanguage)));
-  updateTitle(r);
-  configUpdateTab(panel, VHARMMAX_TAB, 0, LW(609), 1, nullptr);
-  configUpdateTab(panel, VHARMMAX_TAB, 1, LW(364), 1, nullptr);
-  configUpdateTab(panel, VHARMMAX_TAB, 2, LW(365), 1, nullptr);
-  vharmSetFactorDescription(vals, VHMAXVALS_STRUNB_UR2_UR1, "UR2/UR1");
-  vharmSetFactorDescription(vals, VHMAXVALS_STRUNB_U0_UR1, "U0/UR1");
-  vharmSetFactorDescription(vals, VHMAXVALS_STRUNB_IR2_IR1, "IR2/IR1");
-  vharmSetFactorDescription(vals, VHMAXVALS_STRUNB_I0_IR1, "I0/IR1");
+  if (const int vals = harmUpdateLanguage(r, kPage); vals > 0)
+    harmFactorDescriptions(vals, kPage);
 }
 
-int startValues(DeviceConfig &r) {
-  if (const int rc = vpageReadStart(r, {cmeasReadData}); rc < 0)
-    return rc;
-  vharmmaxVisibleCursor(r, 0, 1);
-  r.visuPages.asyncFlags[kType] = 0;
-  r.visuPages.harmMaxCursorGraph = -1;
-  vharmmaxVisibleControls(r, nullptr);
-  if (!visuHistory(r, kType)->start())
-    return QXM_ERR_NO_MEMORY;
-  return vharmmaxGetValues(r);
-}
+int startValues(DeviceConfig &r) { return harmStartValues(r, kPage); }
 
 void initPanel(DeviceConfig &r) { harmInitPanel(r, kPage); }
 
@@ -552,13 +539,10 @@ void vharmmaxVisibleControls(DeviceConfig &r, const HarmMaxSample *sample) {
 }
 
 void vharmmaxVisuToPanel(DeviceConfig &r, int index) {
-  if (!harmBuilt(r, kPage))
-    return;
-  const int panel = framePanel(r), vals = valsPanel(r);
-  updateTitle(r);
-  const char *record = vpageSampleToShow(r, kType, panel, VHARMMAX_SLIDE, index);
+  const char *record = harmSampleToShow(r, kPage, index);
   if (!record)
     return;
+  const int panel = framePanel(r), vals = valsPanel(r);
   HarmMaxSample s;
   std::memcpy(&s, record, sizeof s);
   const int tabs[2] = {tabPanel(r, 0), tabPanel(r, 1)};

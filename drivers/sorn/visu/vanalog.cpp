@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace qxm::sorn {
@@ -89,19 +90,25 @@ int *const kFrames[kAnalogOutputs] = {&VANALOG_DECORATION_16, &VANALOG_DECORATIO
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 
+void updateLanguage(DeviceConfig *r);
+const VioPage kIoPage = {kPage,
+                         VANALOG_ID_SIMU,
+                         VANALOG_ID_LED,
+                         VANALOG_ID_TIMER,
+                         kInterval,
+                         updateLanguage,
+                         vanalogVisuToPanel,
+                         vanalogGetValues,
+                         vanalogSimuMode,
+                         vanalogCloseSimulation,
+                         true};
+
 // The output (0-3) of a value control, -1 for any other control.
 int outputOf(int control) {
   for (int k = 0; k < kAnalogOutputs; ++k)
     if (control != 0 && *kOut[k] == control)
       return k;
   return -1;
-}
-
-bool among(int control, int *const (&ids)[kAnalogOutputs]) {
-  for (int *id : ids)
-    if (*id == control)
-      return true;
-  return false;
 }
 
 bool isAnalogOut(std::uint8_t module) { return ov::vanalogIsAnalogOutput(module); }
@@ -115,30 +122,12 @@ int dispMode(const DeviceConfig *r) {
   return mode;
 }
 
-int simuSwitch(const DeviceConfig *r) {
-  int on = 0;
-  if (const int panel = panelOf(r); panel > 0)
-    GetCtrlVal(panel, VANALOG_ID_SIMU, &on);
-  return on;
-}
+int simuSwitch(const DeviceConfig *r) { return vioSimuSwitch(r, kIoPage); }
 
-SornAnalogSample sampleAt(DeviceConfig &r, int index) {
-  SornAnalogSample s{};
-  const drivercore::History *h = visuHistory(r, kPage);
-  if (h && index >= 0 && index < h->count())
-    std::memcpy(&s, h->record(index), sizeof s);
-  return s;
-}
+SornAnalogSample sampleAt(DeviceConfig &r, int index) { return vioSampleAt<SornAnalogSample>(r, kPage, index); }
 
 int appendAndShow(DeviceConfig &r, const float (&signals)[kAnalogOutputs]) {
-  const int rc = visuAppendSample(r, kPage, signals, sizeof signals, nullptr);
-  if (rc < 0) {
-    visuSetRunning(r, kPage, false);
-    return rc;
-  }
-  vanalogCalcAdditionalValues(r);
-  vanalogVisuToPanel(&r, -1);
-  return 0;
+  return vioAppendAndShow(r, kIoPage, signals, static_cast<int>(sizeof signals), vanalogCalcAdditionalValues);
 }
 
 // A trace for every output the first sample has, from two samples on, in the colour its
@@ -197,30 +186,13 @@ void updateLanguage(DeviceConfig *r) {
   vanalogVisuToPanel(r, -1);
 }
 
-void displayPanel(DeviceConfig *r) {
-  if (panelOf(r) <= 0 && visuBuildPage(*r, kPage) > 0)
-    r->visu.analogSimuControl = 0;
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, -1);
-  fw::cviSetDebugTimerInterval(panel, VANALOG_ID_TIMER, kInterval);
-  vanalogVisuToPanel(r, -1);
-  DisplayPanel(panel);
-}
+void displayPanel(DeviceConfig *r) { vioDisplayPanel(r, kIoPage, &SornVisuState::analogSimuControl); }
 
-void report(DeviceConfig *r, int rc) {
-  if (r && rc < 0)
-    visuReport(*r, visuframe::kActionCommit, rc);
-}
+void report(DeviceConfig *r, int rc) { vioReport(r, rc); }
 
 // CLOSE (and the host hiding the page) ends a simulation the page shows as on; so does
 // closing the device's visualisation.
-void hidePanel(DeviceConfig *r) {
-  if (panelOf(r) > 0)
-    vioEndAndDiscard(r, kPage, vanalogCloseSimulation, 1);
-}
+void hidePanel(DeviceConfig *r) { vioHidePanel(r, kIoPage); }
 
 void closePage(DeviceConfig *r, int closeHostWindow) {
   vioEndAndDiscard(r, kPage, vanalogCloseSimulation, closeHostWindow);
@@ -260,11 +232,8 @@ int commit(DeviceConfig *r, int panel, int control) {
 }
 
 int getValuesAsync(DeviceConfig &r) {
-  const int rc = vioRequestPair(r, kPage, QXM_COM_HOLDING, kSignalRequest, kSignalRegisters, r.visu.analogAsyncImage,
-                                kSignalRegisters);
-  if (const int panel = panelOf(&r); rc >= 0 && panel > 0)
-    SetCtrlVal(panel, VANALOG_ID_LED, 1);
-  return rc;
+  return vioRequestPairLit(r, kIoPage, QXM_COM_HOLDING, kSignalRequest, kSignalRegisters, r.visu.analogAsyncImage,
+                           kSignalRegisters);
 }
 
 const SornPageFunctions kFunctions = [] {
@@ -301,16 +270,10 @@ int vanalogReadConfig(DeviceConfig &r) {
 }
 
 int vanalogStartValues(DeviceConfig *r) {
-  r->visu.asyncFlags[kPage] = 0;
-  const int rc = visuStartRead(r, {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData,
-                                   visuReadMeasurement, vanalogReadConfig});
-  if (!r || rc < 0)
-    return rc;
-  vanalogVisibleControls(*r);
-  drivercore::History *h = visuHistory(*r, kPage);
-  if (!h || !h->start())
-    return QXM_ERR_NO_MEMORY;
-  return vanalogGetValues(r);
+  return vioStartValues(r, kIoPage,
+                        {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData,
+                         visuReadMeasurement, vanalogReadConfig},
+                        vanalogVisibleControls);
 }
 
 int vanalogGetValues(DeviceConfig *r) {
@@ -319,18 +282,10 @@ int vanalogGetValues(DeviceConfig *r) {
   const drivercore::RecordHandle handle = sornTable().handle(r);
   // Two registers per float, the lower-numbered one the low half.
   float signals[kAnalogOutputs] = {};
-  int rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_HOLDING, kSignalRequest, kSignalRegisters,
-                          reinterpret_cast<char *>(signals));
-  // The bus busy with another transfer: no sample this time, and no error.
-  if (rc == QXM_ERR_BUS_BLOCKED || !(r = sornTable().resolve(handle)))
-    return 0;
-  if (rc < 0)
-    return rc;
-  rc = vsimumodeReadMode(*r);
-  if (rc == QXM_ERR_BUS_BLOCKED || !(r = sornTable().resolve(handle)))
-    return 0;
-  if (rc < 0)
-    return rc;
+  const int rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_HOLDING, kSignalRequest, kSignalRegisters,
+                                reinterpret_cast<char *>(signals));
+  if (const std::optional<int> done = vioReadSimulationWord(r, handle, rc))
+    return *done;
   return appendAndShow(*r, signals);
 }
 
@@ -340,10 +295,7 @@ int vanalogAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *b
     return 0;
   float signals[kAnalogOutputs];
   std::memcpy(signals, r.visu.analogAsyncImage, sizeof signals);
-  if (const int rc = appendAndShow(r, signals); rc < 0)
-    visuReport(r, visuframe::kActionReading, rc);
-  if (const int panel = panelOf(&r); panel > 0)
-    SetCtrlVal(panel, VANALOG_ID_LED, 0);
+  vioAnswered(r, kIoPage, appendAndShow(r, signals));
   return 0;
 }
 
@@ -414,19 +366,9 @@ void vanalogSetInputControl(DeviceConfig &r, int control) {
 }
 
 int vanalogSimuMode(DeviceConfig *r, int on) {
-  if (!on) {
-    // Ending the simulation forces nothing: no login, no output value.
-    if (kVisuGateOnSwitchOff)
-      if (const int rc = visuGate(r, kRightSimulation); rc != 0)
-        return rc;
-    r->visu.simu.mask = 0;
-    r->visu.simu.outputs = 0;
-    if (const int rc = vsimumodeWriteMode(*r); rc < 0)
-      return rc;
-    if (const int panel = panelOf(r); panel > 0)
-      SetCtrlVal(panel, VANALOG_ID_SIMU, 0);
-    return 0;
-  }
+  // Ending the simulation forces nothing: no login, no output value.
+  if (!on)
+    return vioEndSimulation(r, kIoPage);
   if (const int rc = visuGate(r, kRightSimulation); rc != 0)
     return rc;
   // The selection and the typed value as they are after the login.
@@ -444,13 +386,9 @@ int vanalogSimuMode(DeviceConfig *r, int on) {
     signal = AnoutCtrlLimitOutValue(*r, k, signal);
   }
   // The record's word changes only when the device took it.
-  const SornSimulationWord before = r->visu.simu;
-  if (k >= 0)
-    r->visu.simu.mask = static_cast<std::uint16_t>(r->visu.simu.mask | (1u << k));
-  if (const int rc = vsimumodeWriteMode(*r); rc < 0) {
-    r->visu.simu = before;
+  const std::uint16_t mask = r->visu.simu.mask;
+  if (const int rc = vioWriteMask(*r, k >= 0 ? static_cast<std::uint16_t>(mask | (1u << k)) : mask); rc < 0)
     return rc;
-  }
   if (panel > 0)
     SetCtrlVal(panel, VANALOG_ID_SIMU, 1);
   if (k < 0 || panel <= 0)
@@ -459,10 +397,7 @@ int vanalogSimuMode(DeviceConfig *r, int on) {
                         reinterpret_cast<char *>(&signal));
 }
 
-void vanalogCloseSimulation(DeviceConfig *r) {
-  if (r && simuSwitch(r))
-    report(r, vanalogSimuMode(r, 0));
-}
+void vanalogCloseSimulation(DeviceConfig *r) { vioCloseSimulation(r, kIoPage); }
 
 void vanalogEnableSimulation(DeviceConfig &r, int simulate) {
   if (const int panel = panelOf(&r); panel > 0)
@@ -473,8 +408,8 @@ int vanalogHelp(int event, int eventData1, int eventData2, int control) {
   // Help answers a right click or F1 only: no other event needs the control looked up.
   if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
     return 0;
-  const bool listed = among(control, kOut) || among(control, kColour) || among(control, kSimu) ||
-                      among(control, kFrames) || control == VANALOG_ID_DATE || control == VANALOG_ID_TIME ||
+  const bool listed = vioAmong(control, kOut) || vioAmong(control, kColour) || vioAmong(control, kSimu) ||
+                      vioAmong(control, kFrames) || control == VANALOG_ID_DATE || control == VANALOG_ID_TIME ||
                       control == VANALOG_ID_SIMU || control == VANALOG_ID_START || control == VANALOG_ID_STOP ||
                       control == VANALOG_ID_CLOSE || control == VANALOG_ID_GRAPH || control == VANALOG_ID_DISPMODE;
   return listed ? fw::HelpEvent(event, eventData1, eventData2, kHelpId) : 0;

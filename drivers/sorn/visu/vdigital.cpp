@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace qxm::sorn {
@@ -83,6 +84,12 @@ int *const kCo[kDigitalPanelPositions] = {&VDIGITAL_CO1, &VDIGITAL_CO2,  &VDIGIT
                                           &VDIGITAL_CO9, &VDIGITAL_CO10, &VDIGITAL_CO11};
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
+
+void updateLanguage(DeviceConfig *r);
+const VioPage kIoPage = {
+    kPage,          VDIGITAL_ID_SIMU,    VDIGITAL_ID_LED,   VDIGITAL_ID_TIMER, kInterval,
+    updateLanguage, vdigitalVisuToPanel, vdigitalGetValues, vdigitalSimuMode,  vdigitalCloseSimulation,
+    false};
 
 // What each position's five controls were last given (their visibility, and the values of the
 // output, direction and state controls), with their revisions just after: a sample with the
@@ -184,13 +191,6 @@ int positionOf(int control) {
   return -1;
 }
 
-bool among(int control, int *const (&ids)[kDigitalPanelPositions]) {
-  for (int *id : ids)
-    if (*id == control)
-      return true;
-  return false;
-}
-
 bool isDigital(const std::uint8_t *modules, int n) {
   const int kind = modules[n] & 7;
   return kind == 3 || kind == 4;
@@ -202,20 +202,9 @@ void recordModules(const DeviceConfig &r, std::uint8_t (&modules)[12]) {
   std::memcpy(modules, r.p.hw.modules, std::min(sizeof r.p.hw.modules, std::size_t{8}));
 }
 
-int simuSwitch(const DeviceConfig *r) {
-  int on = 0;
-  if (const int panel = panelOf(r); panel > 0)
-    GetCtrlVal(panel, VDIGITAL_ID_SIMU, &on);
-  return on;
-}
+int simuSwitch(const DeviceConfig *r) { return vioSimuSwitch(r, kIoPage); }
 
-SornDigitalSample sampleAt(DeviceConfig &r, int index) {
-  SornDigitalSample s{};
-  const drivercore::History *h = visuHistory(r, kPage);
-  if (h && index >= 0 && index < h->count())
-    std::memcpy(&s, h->record(index), sizeof s);
-  return s;
-}
+SornDigitalSample sampleAt(DeviceConfig &r, int index) { return vioSampleAt<SornDigitalSample>(r, kPage, index); }
 
 // The newest sample completed from the record: the simulation mask and the fitting.
 void completeNewest(DeviceConfig &r) {
@@ -233,15 +222,8 @@ void completeNewest(DeviceConfig &r) {
 int appendAndShow(DeviceConfig &r, std::uint16_t coils) {
   SornDigitalSample s{};
   vdigitalGetBufferValue(s, coils);
-  const int rc = visuAppendSample(r, kPage, reinterpret_cast<const char *>(&s) + kSampleStampBytes,
-                                  sizeof s - kSampleStampBytes, nullptr);
-  if (rc < 0) {
-    visuSetRunning(r, kPage, false);
-    return rc;
-  }
-  completeNewest(r);
-  vdigitalVisuToPanel(&r, -1);
-  return 0;
+  return vioAppendAndShow(r, kIoPage, reinterpret_cast<const char *>(&s) + kSampleStampBytes,
+                          static_cast<int>(sizeof s - kSampleStampBytes), completeNewest);
 }
 
 // A trace for every position the shown sample has digital, from two samples on, in the colour
@@ -287,29 +269,13 @@ void updateLanguage(DeviceConfig *r) {
   vdigitalVisuToPanel(r, -1);
 }
 
-void displayPanel(DeviceConfig *r) {
-  if (panelOf(r) <= 0 && visuBuildPage(*r, kPage) > 0)
-    r->visu.digitalSimuControl = 0;
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, -1);
-  fw::cviSetDebugTimerInterval(panel, VDIGITAL_ID_TIMER, kInterval);
-  DisplayPanel(panel);
-}
+void displayPanel(DeviceConfig *r) { vioDisplayPanel(r, kIoPage, &SornVisuState::digitalSimuControl); }
 
-void report(DeviceConfig *r, int rc) {
-  if (r && rc < 0)
-    visuReport(*r, visuframe::kActionCommit, rc);
-}
+void report(DeviceConfig *r, int rc) { vioReport(r, rc); }
 
 // CLOSE (and the host hiding the page) ends a simulation the page shows as on; so does
 // closing the device's visualisation.
-void hidePanel(DeviceConfig *r) {
-  if (panelOf(r) > 0)
-    vioEndAndDiscard(r, kPage, vdigitalCloseSimulation, 1);
-}
+void hidePanel(DeviceConfig *r) { vioHidePanel(r, kIoPage); }
 
 void closePage(DeviceConfig *r, int closeHostWindow) {
   vioEndAndDiscard(r, kPage, vdigitalCloseSimulation, closeHostWindow);
@@ -319,7 +285,7 @@ void select(DeviceConfig *r, int control) { vdigitalSetInputControl(*r, control)
 
 int commit(DeviceConfig *r, int, int control) {
   const drivercore::RecordHandle handle = sornTable().handle(r);
-  if (among(control, kIo)) {
+  if (vioAmong(control, kIo)) {
     // The state control clicked is the one forced: its new state goes to its coil.
     vdigitalSetInputControl(*r, control);
     const int rc = vdigitalSimuMode(r, 1);
@@ -335,10 +301,7 @@ int commit(DeviceConfig *r, int, int control) {
 }
 
 int getValuesAsync(DeviceConfig &r) {
-  const int rc = vioRequestPair(r, kPage, QXM_COM_COILS, 0, kAsyncCoilCount, r.visu.digitalAsyncImage, 1);
-  if (const int panel = panelOf(&r); rc >= 0 && panel > 0)
-    SetCtrlVal(panel, VDIGITAL_ID_LED, 1);
-  return rc;
+  return vioRequestPairLit(r, kIoPage, QXM_COM_COILS, 0, kAsyncCoilCount, r.visu.digitalAsyncImage, 1);
 }
 
 const SornPageFunctions kFunctions = [] {
@@ -379,15 +342,8 @@ int vdigitalReadConfig(DeviceConfig &r) {
 }
 
 int vdigitalStartValues(DeviceConfig *r) {
-  r->visu.asyncFlags[kPage] = 0;
-  const int rc = visuStartRead(r, {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, vdigitalReadConfig});
-  if (!r || rc < 0)
-    return rc;
-  vdigitalVisibleControls(*r, nullptr);
-  drivercore::History *h = visuHistory(*r, kPage);
-  if (!h || !h->start())
-    return QXM_ERR_NO_MEMORY;
-  return vdigitalGetValues(r);
+  return vioStartValues(r, kIoPage, {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, vdigitalReadConfig},
+                        [](DeviceConfig &d) { vdigitalVisibleControls(d, nullptr); });
 }
 
 int vdigitalGetValues(DeviceConfig *r) {
@@ -396,28 +352,17 @@ int vdigitalGetValues(DeviceConfig *r) {
   const drivercore::RecordHandle handle = sornTable().handle(r);
   // Coils travel eight to a byte, the first coil in bit 0.
   std::uint8_t coils[2] = {};
-  int rc =
+  const int rc =
       fw::cviGetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_COILS, 0, kCoilCount, reinterpret_cast<char *>(coils));
-  // The bus busy with another transfer: no sample this time, and no error.
-  if (rc == QXM_ERR_BUS_BLOCKED || !(r = sornTable().resolve(handle)))
-    return 0;
-  if (rc < 0)
-    return rc;
-  rc = vsimumodeReadMode(*r);
-  if (rc == QXM_ERR_BUS_BLOCKED || !(r = sornTable().resolve(handle)))
-    return 0;
-  if (rc < 0)
-    return rc;
+  if (const std::optional<int> done = vioReadSimulationWord(r, handle, rc))
+    return *done;
   return appendAndShow(*r, static_cast<std::uint16_t>(coils[0] | coils[1] << 8));
 }
 
 int vdigitalAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {
   if (!vioTakeAnswer(r, kPage, QXM_COM_COILS, 0, addr, count, buffer, error, r.visu.digitalAsyncImage, 1))
     return 0;
-  if (const int rc = appendAndShow(r, r.visu.digitalAsyncImage[0]); rc < 0)
-    visuReport(r, visuframe::kActionReading, rc);
-  if (const int panel = panelOf(&r); panel > 0)
-    SetCtrlVal(panel, VDIGITAL_ID_LED, 0);
+  vioAnswered(r, kIoPage, appendAndShow(r, r.visu.digitalAsyncImage[0]));
   return 0;
 }
 
@@ -506,12 +451,8 @@ int vdigitalSimuMode(DeviceConfig *r, int on) {
     if (positionOf(selected) != n || (cdevinfoGetModuleType(*r, n) & 7) != 4)
       return 0;
     // The record's word changes only when the device took it.
-    const SornSimulationWord before = r->visu.simu;
-    r->visu.simu.mask = static_cast<std::uint16_t>(1u << n);
-    if (const int rc = vsimumodeWriteMode(*r); rc < 0) {
-      r->visu.simu = before;
+    if (const int rc = vioWriteMask(*r, static_cast<std::uint16_t>(1u << n)); rc < 0)
       return rc;
-    }
     const int panel = panelOf(r);
     if (panel <= 0)
       return 0;
@@ -523,32 +464,20 @@ int vdigitalSimuMode(DeviceConfig *r, int on) {
   }
   // Ending the simulation forces nothing: no login, and the cleared word is written whatever
   // is selected.
-  if (kVisuGateOnSwitchOff)
-    if (const int rc = visuGate(r, kRightSimulation); rc != 0)
-      return rc;
-  r->visu.simu.mask = 0;
-  r->visu.simu.outputs = 0;
-  if (const int rc = vsimumodeWriteMode(*r); rc < 0)
-    return rc;
-  if (const int panel = panelOf(r); panel > 0)
-    SetCtrlVal(panel, VDIGITAL_ID_SIMU, 0);
-  return 0;
+  return vioEndSimulation(r, kIoPage);
 }
 
-void vdigitalCloseSimulation(DeviceConfig *r) {
-  if (r && simuSwitch(r))
-    report(r, vdigitalSimuMode(r, 0));
-}
+void vdigitalCloseSimulation(DeviceConfig *r) { vioCloseSimulation(r, kIoPage); }
 
 int vdigitalHelp(int event, int eventData1, int eventData2, int control) {
   // Help answers a right click or F1 only: no other event needs the control looked up.
   if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
     return 0;
-  const bool listed = among(control, kIo) || among(control, kCo) || among(control, kDir) || among(control, kOut) ||
-                      control == VDIGITAL_ID_DATE || control == VDIGITAL_ID_TIME || control == VDIGITAL_ID_SIMU ||
-                      control == VDIGITAL_ID_START || control == VDIGITAL_ID_STOP || control == VDIGITAL_ID_CLOSE ||
-                      control == VDIGITAL_ID_DIO1 || control == VDIGITAL_ID_DIO2 || control == VDIGITAL_ID_DIO3 ||
-                      control == VDIGITAL_ID_DIO4 || control == VDIGITAL_ID_GRAPH;
+  const bool listed = vioAmong(control, kIo) || vioAmong(control, kCo) || vioAmong(control, kDir) ||
+                      vioAmong(control, kOut) || control == VDIGITAL_ID_DATE || control == VDIGITAL_ID_TIME ||
+                      control == VDIGITAL_ID_SIMU || control == VDIGITAL_ID_START || control == VDIGITAL_ID_STOP ||
+                      control == VDIGITAL_ID_CLOSE || control == VDIGITAL_ID_DIO1 || control == VDIGITAL_ID_DIO2 ||
+                      control == VDIGITAL_ID_DIO3 || control == VDIGITAL_ID_DIO4 || control == VDIGITAL_ID_GRAPH;
   return listed ? fw::HelpEvent(event, eventData1, eventData2, kHelpId) : 0;
 }
 

@@ -4,9 +4,12 @@
 #include "qxm/sorn/core/config.h"
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/record.h"
+#include "qxm/sorn/pages/csecure.h"
 #include "qxm/sorn/visu/simumode.h"
 
+#include <qxm/abi/errors.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/ui/ui.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -77,6 +80,122 @@ void vioEndAndDiscard(DeviceConfig *r, int page, void (*end)(DeviceConfig *), in
   end(r);
   if ((r = sornTable().resolve(handle)))
     visuDiscardPage(*r, page, closeHostWindow);
+}
+
+namespace {
+int panelOf(const DeviceConfig *r, const VioPage &p) { return r ? visuPanelOf(*r, p.page) : -1; }
+} // namespace
+
+int vioSimuSwitch(const DeviceConfig *r, const VioPage &p) {
+  int on = 0;
+  if (const int panel = panelOf(r, p); panel > 0)
+    GetCtrlVal(panel, p.simu, &on);
+  return on;
+}
+
+void vioReport(const DeviceConfig *r, int rc) {
+  if (r && rc < 0)
+    visuReport(*r, visuframe::kActionCommit, rc);
+}
+
+void vioDisplayPanel(DeviceConfig *r, const VioPage &p, int SornVisuState::*selected) {
+  if (panelOf(r, p) <= 0 && visuBuildPage(*r, p.page) > 0)
+    r->visu.*selected = 0;
+  const int panel = panelOf(r, p);
+  if (panel <= 0)
+    return;
+  p.updateLanguage(r);
+  fw::cviAdjustPanelToParent(panel, -1);
+  fw::cviSetDebugTimerInterval(panel, p.timer, p.interval);
+  if (p.showOnDisplay)
+    p.visuToPanel(r, -1);
+  DisplayPanel(panel);
+}
+
+void vioHidePanel(DeviceConfig *r, const VioPage &p) {
+  if (panelOf(r, p) > 0)
+    vioEndAndDiscard(r, p.page, p.closeSimulation, 1);
+}
+
+void vioCloseSimulation(DeviceConfig *r, const VioPage &p) {
+  if (r && vioSimuSwitch(r, p))
+    vioReport(r, p.simuMode(r, 0));
+}
+
+int vioEndSimulation(DeviceConfig *r, const VioPage &p) {
+  if (kVisuGateOnSwitchOff)
+    if (const int rc = visuGate(r, kRightSimulation); rc != 0)
+      return rc;
+  r->visu.simu.mask = 0;
+  r->visu.simu.outputs = 0;
+  if (const int rc = vsimumodeWriteMode(*r); rc < 0)
+    return rc;
+  if (const int panel = panelOf(r, p); panel > 0)
+    SetCtrlVal(panel, p.simu, 0);
+  return 0;
+}
+
+int vioWriteMask(DeviceConfig &r, std::uint16_t mask) {
+  const SornSimulationWord before = r.visu.simu;
+  r.visu.simu.mask = mask;
+  const int rc = vsimumodeWriteMode(r);
+  if (rc < 0)
+    r.visu.simu = before;
+  return rc;
+}
+
+int vioStartValues(DeviceConfig *r, const VioPage &p, std::initializer_list<StartRead> reads,
+                   void (*shown)(DeviceConfig &)) {
+  r->visu.asyncFlags[static_cast<std::size_t>(p.page)] = 0;
+  const int rc = visuStartRead(r, reads);
+  if (!r || rc < 0)
+    return rc;
+  shown(*r);
+  drivercore::History *h = visuHistory(*r, p.page);
+  if (!h || !h->start())
+    return QXM_ERR_NO_MEMORY;
+  return p.getValues(r);
+}
+
+int vioRequestPairLit(DeviceConfig &r, const VioPage &p, int com, int addr, int count, std::uint16_t *image,
+                      int blockWords) {
+  const int rc = vioRequestPair(r, p.page, com, addr, count, image, blockWords);
+  if (const int panel = panelOf(&r, p); rc >= 0 && panel > 0)
+    SetCtrlVal(panel, p.led, 1);
+  return rc;
+}
+
+std::optional<int> vioReadSimulationWord(DeviceConfig *&r, const drivercore::RecordHandle &handle, int rc) {
+  // The bus busy with another transfer: no sample this time, and no error.
+  if (rc == QXM_ERR_BUS_BLOCKED || !(r = sornTable().resolve(handle)))
+    return 0;
+  if (rc < 0)
+    return rc;
+  rc = vsimumodeReadMode(*r);
+  if (rc == QXM_ERR_BUS_BLOCKED || !(r = sornTable().resolve(handle)))
+    return 0;
+  if (rc < 0)
+    return rc;
+  return std::nullopt;
+}
+
+void vioAnswered(DeviceConfig &r, const VioPage &p, int rc) {
+  if (rc < 0)
+    visuReport(r, visuframe::kActionReading, rc);
+  if (const int panel = panelOf(&r, p); panel > 0)
+    SetCtrlVal(panel, p.led, 0);
+}
+
+int vioAppendAndShow(DeviceConfig &r, const VioPage &p, const void *image, int imageBytes,
+                     void (*complete)(DeviceConfig &)) {
+  const int rc = visuAppendSample(r, p.page, image, imageBytes, nullptr);
+  if (rc < 0) {
+    visuSetRunning(r, p.page, false);
+    return rc;
+  }
+  complete(r);
+  p.visuToPanel(&r, -1);
+  return 0;
 }
 
 } // namespace qxm::sorn

@@ -1,9 +1,11 @@
 #pragma once
 // What the logic and I/O pages (pages 7, 8, 9) share: showing and hiding their panel, ending a
 // running simulation when the page stops or closes, the title, the record of a control
-// callback, the append of a reading and the time gain of a trend.
+// callback, the append of a reading and the time gain of a trend; what the I/O pages keep per
+// panel so that a show writes only what changed.
 #include <qxm/drivercore/history.h>
 #include <qxm/visu/applied.h>
+#include <qxm/visu/show_seen.h>
 
 #include <cstdint>
 #include <span>
@@ -56,6 +58,42 @@ private:
     std::vector<std::uint64_t> revisions;
   };
   visu::PanelKeys<Noted> noted_;
+};
+
+// An I/O page's masked controls and, for each of its panels, the mask it last applied and the
+// panel's content revision (the reading lamp left out) when the page's last show ended, beside
+// the page's own note of what its shows gave the controls (Note, which forgetGiven() clears).
+template <class Note> class IoShows {
+public:
+  struct Seen : Note {
+    bool maskKnown = false;
+    int mask = 0;
+    visu::ShowSeen seen;
+  };
+
+  // controls: the page's masked controls (made on its first call, once the panel is built).
+  explicit IoShows(const std::vector<IoMaskedControl> &(*controls)()) : controls_(controls) {}
+
+  Seen &seen(int panel) {
+    Seen *s = keys_.find(panel);
+    return s ? *s : keys_.add(panel);
+  }
+  // The visibility of the mask on the panel's masked controls, noted as the panel's last mask.
+  void applyMask(int panel, int mask) {
+    shown_.apply(panel, mask, controls_());
+    if (panel > 0) {
+      Seen &s = seen(panel);
+      s.maskKnown = true;
+      s.mask = mask;
+    }
+  }
+  // After a show: the revisions of the masked controls as it left them.
+  void note(int panel) { shown_.note(panel, controls_()); }
+
+private:
+  const std::vector<IoMaskedControl> &(*controls_)();
+  IoShownControls shown_;
+  visu::PanelKeys<Seen> keys_;
 };
 
 // Seconds per sample of a trend: (newest stamp - first stamp) / count, in single precision.

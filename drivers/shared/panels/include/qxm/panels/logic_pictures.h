@@ -1,6 +1,7 @@
 #pragma once
-// The pictures of the logic pages of the Ostra and Sorn drivers in the layer's picture-text
-// form, drawn by pictures/draw_logic_pictures.py.
+// The pictures of the logic pages of the Ostra, Kiv and Sorn drivers in the layer's picture-text
+// form, drawn by pictures/logic_pictures.cpp when the library loads (the pointers are constants;
+// the text behind them is there before any function of the library runs).
 namespace qxm::panels::logicpictures {
 extern const char *const kGate1[6]; // AND, NAND, OR, NOR, XOR, NXOR over three inputs
 extern const char *const kGate2[6]; // the same four, XOR and NXOR of their own over four inputs

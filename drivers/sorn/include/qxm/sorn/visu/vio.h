@@ -1,9 +1,19 @@
 #pragma once
 // Steps the digital and analog I/O pages share: the asynchronous pair of requests (the page's
-// block and the simulation word) with its answers, and closing a page that may be simulating.
+// block and the simulation word) with its answers, closing a page that may be simulating, and
+// the flow of a page around its own reading, showing and forcing, driven by its VioPage.
 #include "qxm/sorn/visu/frame.h"
+#include "qxm/sorn/visu/state.h"
+#include "qxm/sorn/visu/vstart.h"
 
+#include <qxm/drivercore/history.h>
+#include <qxm/drivercore/record_table.h>
+
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <optional>
 
 namespace qxm::sorn {
 
@@ -19,5 +29,69 @@ bool vioTakeAnswer(DeviceConfig &r, int page, int com, int blockAddr, int addr, 
 // Ends a simulation the page shows (end), then discards the page (closing the host's window
 // when asked); nothing when the record went meanwhile.
 void vioEndAndDiscard(DeviceConfig *r, int page, void (*end)(DeviceConfig *), int closeHostWindow);
+
+// An I/O page as the shared steps see it: its page type, its simulation switch, reading lamp and
+// timer with the timer's interval, and its own steps.
+struct VioPage {
+  int page;
+  int simu, led, timer;
+  double interval;
+  void (*updateLanguage)(DeviceConfig *);
+  void (*visuToPanel)(DeviceConfig *, int);
+  int (*getValues)(DeviceConfig *);
+  int (*simuMode)(DeviceConfig *, int);
+  void (*closeSimulation)(DeviceConfig *);
+  bool showOnDisplay; // shown once more, after the language texts, before the panel appears
+};
+
+// The simulation switch as the panel has it (0 without a panel).
+int vioSimuSwitch(const DeviceConfig *r, const VioPage &p);
+// A forcing's failure reported (nothing for a result of 0 or more, or no record).
+void vioReport(const DeviceConfig *r, int rc);
+// The panel built when there is none (the selection then cleared), its texts, fitted, the
+// timer's interval, and shown.
+void vioDisplayPanel(DeviceConfig *r, const VioPage &p, int SornVisuState::*selected);
+// The host hides the page: a simulation the page shows as on ends, then the page goes.
+void vioHidePanel(DeviceConfig *r, const VioPage &p);
+// A simulation the switch shows as on ended, its failure reported.
+void vioCloseSimulation(DeviceConfig *r, const VioPage &p);
+// The simulation ended: the cleared word written (no login unless the switch-off is gated),
+// the switch off. 0, or the gate's or the write's result.
+int vioEndSimulation(DeviceConfig *r, const VioPage &p);
+// The simulation mask written as mask; the record keeps its word as it was where the device
+// did not take it.
+int vioWriteMask(DeviceConfig &r, std::uint16_t mask);
+// START: the request flags cleared, the start's reads, then the controls shown for the fitting
+// (shown), a fresh history and the first reading.
+int vioStartValues(DeviceConfig *r, const VioPage &p, std::initializer_list<StartRead> reads,
+                   void (*shown)(DeviceConfig &));
+// The asynchronous pair sent (vioRequestPair), the reading lamp lit for a request sent.
+int vioRequestPairLit(DeviceConfig &r, const VioPage &p, int com, int addr, int count, std::uint16_t *image,
+                      int blockWords);
+// After the page's block was read with rc: the simulation word read. Nothing to go on with the
+// record; else the reading's result (0 for a bus busy with another transfer or a record gone).
+std::optional<int> vioReadSimulationWord(DeviceConfig *&r, const drivercore::RecordHandle &handle, int rc);
+// After the pair's answers were appended as rc: a failure reported, the reading lamp off.
+void vioAnswered(DeviceConfig &r, const VioPage &p, int rc);
+// A reading appended (image, the sample after its stamp), completed from the record (complete)
+// and shown; a failed append stops the page and is returned.
+int vioAppendAndShow(DeviceConfig &r, const VioPage &p, const void *image, int imageBytes,
+                     void (*complete)(DeviceConfig &));
+
+// Whether the control is one of the ids.
+template <std::size_t N> bool vioAmong(int control, int *const (&ids)[N]) {
+  for (int *id : ids)
+    if (*id == control)
+      return true;
+  return false;
+}
+// A copy of sample index of the page's history (zero for an index it does not hold).
+template <class Sample> Sample vioSampleAt(DeviceConfig &r, int page, int index) {
+  Sample s{};
+  const drivercore::History *h = visuHistory(r, page);
+  if (h && index >= 0 && index < h->count())
+    std::memcpy(&s, h->record(index), sizeof s);
+  return s;
+}
 
 } // namespace qxm::sorn
