@@ -44,6 +44,12 @@ void forgetTyped(int panel, int control) {
 
 void leaveTyped(int panel, int control) {
   State &s = state();
+  if (!s.takingPendingEdit && !s.views.empty()) {
+    s.takingPendingEdit = true;
+    for (View *v : std::vector<View *>(s.views))
+      v->takePendingEdit(panel, control);
+    state().takingPendingEdit = false;
+  }
   const int tp = s.typedPanel, tc = s.typedControl;
   if (tp == 0 || (tp == panel && tc == control))
     return;

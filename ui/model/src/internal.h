@@ -67,6 +67,8 @@ struct State {
   // Its commit on leaving runs: a GetUserEvent poll reports the input that left it instead
   // (the button of a login popup that waits in such a poll), not the field's own commit.
   bool leavingTyped = false;
+  // A view hands over an edit of its own (View::takePendingEdit): not again from inside.
+  bool takingPendingEdit = false;
   // The last revision given to a panel: counts on across test resets, so a revision is never
   // given twice in a run.
   std::uint64_t revision = 0;

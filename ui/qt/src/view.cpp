@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QPainter>
 #include <QSlider>
 #include <QStyledItemDelegate>
@@ -397,6 +398,7 @@ public:
   }
 
   void apply(const std::vector<Change> &changes) override;
+  void takePendingEdit(int panel, int control) override;
   bool eventFilter(QObject *object, QEvent *event) override;
 
   QWidget *frame(int panel) {
@@ -466,8 +468,16 @@ private:
   // A number typed or slid by the user: to the model in the control's data type, then the
   // widget shows what the model kept.
   void enterNumber(int panel, int control, double v) {
-    if (syncing_)
+    if (syncing_) {
+      // The widget's own commit while the view writes the model into the widgets (the
+      // focus-out that hiding its page causes) is still the user's: it reaches the model once
+      // the sync is over. The view's own writes into a spin box never signal.
+      QTimer::singleShot(0, this, [this, panel, control, v] {
+        if (qxui::findControl(panel, control, nullptr))
+          enterNumber(panel, control, v);
+      });
       return;
+    }
     if (isIntegerType(ctrlInt(panel, control, ATTR_DATA_TYPE, VAL_DOUBLE)))
       qxui::input::setValue(panel, control, static_cast<long long>(std::llround(v)));
     else
@@ -751,6 +761,33 @@ void View::apply(const std::vector<Change> &changes) {
   // Paint now: a batch handed over by ProcessDrawEvents inside a long callback shows at once.
   // Only paint requests run here, no input and no timers.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+// ---- edits the widgets hold ---------------------------------------------------------------------
+
+void View::takePendingEdit(int panel, int control) {
+  // The control whose widget has the keyboard focus: a spin box itself, or a table through
+  // the cell editor open in its viewport.
+  QWidget *focus = QApplication::focusWidget();
+  int p = 0, c = 0;
+  for (QWidget *w = focus; w && !c; w = w->parentWidget())
+    if (const QVariant pv = w->property("qxPanel"), cv = w->property("qxCtrl"); pv.isValid() && cv.isValid()) {
+      p = pv.toInt();
+      c = cv.toInt();
+    }
+  if (!c || (p == panel && c == control))
+    return;
+  QWidget *w = ctrl(p, c);
+  if (auto *spin = qobject_cast<QAbstractSpinBox *>(w); spin && spin == focus && !spin->isReadOnly()) {
+    // As Return would: the number the field shows goes to the model (valueChanged when it
+    // differs from the last one the field took); a text that is no number gives way to the
+    // model's value, so the field never shows what the model does not hold.
+    spin->interpretText();
+    if (auto *d = qobject_cast<QDoubleSpinBox *>(spin); d && d->text() != d->textFromValue(d->value()))
+      resync(p, c);
+  } else if (auto *items = qobject_cast<QAbstractItemView *>(w); items && focus != w && items->isAncestorOf(focus)) {
+    QMetaObject::invokeMethod(items, "commitData", Qt::DirectConnection, Q_ARG(QWidget *, focus));
+  }
 }
 
 // ---- panels ----------------------------------------------------------------------------------------
@@ -1565,6 +1602,9 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
         g->onSet = [this, panel, control](double v) { enterNumber(panel, control, v); };
       g->update();
     } else if (auto *s = qobject_cast<QDoubleSpinBox *>(w)) {
+      // What the view writes is no user input: a range or precision that moves the value
+      // must not come back as a commit.
+      const QSignalBlocker quiet(s);
       const int dt = c.dataType;
       s->setDecimals(isIntegerType(dt) ? 0 : std::clamp(ctrlInt(panel, control, ATTR_PRECISION, 2), 0, 15));
       s->setRange(ctrlDouble(panel, control, ATTR_MIN_VALUE, qxui::dataTypeMin(dt)),
@@ -1979,8 +2019,13 @@ bool View::eventFilter(QObject *object, QEvent *event) {
       qxui::input::event(panel, control, EVENT_GOT_FOCUS);
     return false;
   case QEvent::FocusOut:
-    if (control && !syncing_ && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-      qxui::input::event(panel, control, EVENT_LOST_FOCUS);
+    if (control && !syncing_ && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+      // A number left is committed before the model hears that its field lost the focus.
+      if (auto *spin = qobject_cast<QAbstractSpinBox *>(object); spin && !spin->isReadOnly())
+        spin->interpretText();
+      if (qxui::findControl(panel, control, nullptr))
+        qxui::input::event(panel, control, EVENT_LOST_FOCUS);
+    }
     return false;
   case QEvent::DragEnter: {
     auto *de = static_cast<QDragEnterEvent *>(event);

@@ -87,6 +87,14 @@ public:
   // Called at the end of every loop pass (and by ProcessDrawEvents) with the changes
   // since the last call; never called with an empty batch.
   virtual void apply(const std::vector<Change> &changes) = 0;
+  // Before the model takes any user input other than on (panel, control) (0 0: any input),
+  // the view hands it what the user has begun in a widget and not committed yet (a number
+  // typed into a field): a callback, a page switch or a menu command then acts on what the
+  // field shows, however the user left it.
+  virtual void takePendingEdit(int panel, int control) {
+    (void)panel;
+    (void)control;
+  }
 };
 
 void addView(View *view); // not owned
