@@ -48,6 +48,8 @@
 #include <dlfcn.h>
 #include <map>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -80,6 +82,30 @@ extern "C" int select(int n, fd_set *r, fd_set *w, fd_set *e, struct timeval *t)
   if (connecting)
     connectNanos += took;
   if (first) {
+    firstAnswerNanos += took;
+    freshFd = -1;
+  }
+  return rc;
+}
+// The plug-in waits with poll() on one socket; counted as select() is.
+extern "C" int poll(struct pollfd *fds, nfds_t nfds, int timeout) {
+  using Poll = int (*)(struct pollfd *, nfds_t, int);
+  static const Poll real = reinterpret_cast<Poll>(::dlsym(RTLD_NEXT, "poll"));
+  const int fresh = freshFd;
+  const bool mine = nfds == 1 && fresh >= 0 && fds[0].fd == fresh;
+  const bool connecting = mine && (fds[0].events & POLLOUT);
+  const bool first = mine && !connecting && (fds[0].events & POLLIN);
+  const auto start = std::chrono::steady_clock::now();
+  const int rc = real(fds, nfds, timeout);
+  struct stat st {};
+  if (nfds != 1 || ::fstat(fds[0].fd, &st) != 0 || !S_ISSOCK(st.st_mode))
+    return rc; // the simulator's pipes and the like are no wait for an answer
+  const long took =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+  selectNanos += took;
+  if (connecting)
+    connectNanos += took;
+  if (first && rc > 0) {
     firstAnswerNanos += took;
     freshFd = -1;
   }

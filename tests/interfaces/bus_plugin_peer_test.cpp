@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <thread>
 
+#include "bus.h"
 #include "plugin.h"
 #include "qxm/abi/params.h"
 
@@ -156,8 +158,10 @@ TEST(WexoAgainstDevsimRtu, SearchReadWriteAndLineFaultsOnAPtyPair) {
     FaultCase cases[] = {
         {"badcrc", QXM_ERR_CHECKSUM},
         {"silent", QXM_ERR_TIMEOUT},
-        {"wrongunit", QXM_ERR_BAD_TELEGRAM},
-        {"short", QXM_ERR_BAD_TELEGRAM},
+        // Frames of another unit, or of another byte count (a shorter read's late answer),
+        // are no answer to this request: dropped, and the asked unit never answered.
+        {"wrongunit", QXM_ERR_TIMEOUT},
+        {"short", QXM_ERR_TIMEOUT},
         {"exception=6", QXM_ERR_MB_DEVICE_BUSY},
     };
     uint16_t v = 0;
@@ -170,8 +174,8 @@ TEST(WexoAgainstDevsimRtu, SearchReadWriteAndLineFaultsOnAPtyPair) {
     }
     // Another slave's answer is refused by the line itself, for reads and writes alike.
     auto command = [&sim](const std::string &line) { return sim.command(line); };
-    expectForeignAnswersRefused(p, command, 2, "wrongunit");
-    expectForeignAnswersRefused(p, command, 2, "wrongunit=5");
+    expectForeignAnswersRefused(p, command, 2, "wrongunit", QXM_ERR_TIMEOUT);
+    expectForeignAnswersRefused(p, command, 2, "wrongunit=5", QXM_ERR_TIMEOUT);
     // An answer that comes after the time-out must not pass for the answer to the next
     // request of the same unit, function and count.
     ASSERT_EQ(sim.command("fault 5,hold,1000,delay=1300,times=1"), "ok");
@@ -192,4 +196,113 @@ TEST(WexoAgainstDevsimRtu, SearchReadWriteAndLineFaultsOnAPtyPair) {
     EXPECT_EQ(two[0], out[2]);
   }
   ::unsetenv("QXM_SERIAL_PORT");
+}
+
+namespace {
+
+// One line on a bad day, and what the read it hits must give on each transport. Every row is
+// followed by a read of other registers of the same unit, function and count (or of another
+// unit), which must come back with its own values: an answer counts only for its request.
+struct BadDay {
+  const char *what;
+  const char *fault; // on unit 2's registers 10-11 unless it names unit 5
+  int firstUnit;     // the unit the failing read asks
+  int tcpCode, rtuCode;
+};
+
+// Units 2 and 5 on the line; register 10 + i of unit u holds u * 1000 + 10 + i.
+constexpr BadDay kBadDays[] = {
+    // The peer sends its answer twice: the second copy is no answer to the next request.
+    {"repeated", "2,hold,10-11,repeat,times=1", 2, 0, 0},
+    // The answer comes after the time-out.
+    {"late", "2,hold,10-11,delay=1300,times=1", 2, QXM_ERR_TIMEOUT, QXM_ERR_TIMEOUT},
+    // Another unit's late answer arrives while the next unit is asked.
+    {"late, another unit", "5,hold,10-11,delay=1300,times=1", 5, QXM_ERR_TIMEOUT, QXM_ERR_TIMEOUT},
+    // One byte every 0.4 s: the whole answer is due within the time-out, not each byte.
+    {"trickled", "2,hold,10-11,trickle=400,times=1", 2, QXM_ERR_TIMEOUT, QXM_ERR_TIMEOUT},
+    // The answer names another unit (TCP: on the request's own transaction number, so it is
+    // the gateway's wrong answer; RTU: a frame of another unit, dropped, and ours never came).
+    {"another unit's id", "2,hold,10-11,wrongunit,times=1", 2, QXM_ERR_BAD_TELEGRAM, QXM_ERR_TIMEOUT},
+    {"another unit answers", "2,hold,10-11,wrongunit=5,times=1", 2, QXM_ERR_BAD_TELEGRAM, QXM_ERR_TIMEOUT},
+};
+
+void runBadDays(Plugin &p, const std::function<std::string(const std::string &)> &command, bool tcp) {
+  for (int unit : {2, 5})
+    ASSERT_EQ(command("set " + std::to_string(unit) + " hold 10 " + std::to_string(unit * 1000 + 10) + " " +
+                      std::to_string(unit * 1000 + 11) + " " + std::to_string(unit * 1000 + 12) + " " +
+                      std::to_string(unit * 1000 + 13)),
+              "ok");
+  for (const auto &d : kBadDays) {
+    SCOPED_TRACE(d.what);
+    ASSERT_EQ(command(std::string("fault ") + d.fault), "ok");
+    uint16_t regs[2] = {0xBEEF, 0xBEEF};
+    const int code = tcp ? d.tcpCode : d.rtuCode;
+    const int u = d.firstUnit;
+    EXPECT_EQ(p.interfaceReadData(u, QXM_COM_HOLDING, 10, 2, reinterpret_cast<char *>(regs)), code);
+    if (code == 0) {
+      EXPECT_EQ(regs[0], u * 1000 + 10);
+      EXPECT_EQ(regs[1], u * 1000 + 11);
+    } else {
+      EXPECT_EQ(regs[0], 0xBEEF); // a failed read leaves the buffer as it was
+      EXPECT_EQ(regs[1], 0xBEEF);
+    }
+    // The next requests, right behind: unit 2's registers 12-13 (same unit, function and
+    // count as the first read), then unit 5's.
+    for (int next : {2, 5}) {
+      ASSERT_EQ(p.interfaceReadData(next, QXM_COM_HOLDING, 12, 2, reinterpret_cast<char *>(regs)), 0) << next;
+      EXPECT_EQ(regs[0], next * 1000 + 12) << next;
+      EXPECT_EQ(regs[1], next * 1000 + 13) << next;
+    }
+    ASSERT_EQ(command("clear"), "ok");
+  }
+}
+
+} // namespace
+
+TEST(BadDayOnTheLine, PlimoTakesOnlyTheAnswerToEachRequest) {
+  Devsim sim({"--device", "2=generic", "--device", "5=generic"});
+  fakeHost() = FakeHost{};
+  fakeHost().stored = tcpRecord(sim.port(), 1000, 1, 6);
+  Plugin p("PlimoTreiber.so");
+  ASSERT_EQ(p.open(), 0);
+  runBadDays(
+      p, [&sim](const std::string &line) { return sim.command(line); }, true);
+}
+
+TEST(BadDayOnTheLine, WexoTakesOnlyTheAnswerToEachRequest) {
+  if (!haveProgram("socat"))
+    GTEST_SKIP() << "socat missing (tools/deps.txt)";
+  TempDir dir("rtu-bad-day");
+  std::string a = dir / "plugin", b = dir / "sim";
+  Child socat({"socat", "pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
+  ASSERT_TRUE(waitForFile(a) && waitForFile(b));
+  Child sim({stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", b, "--baud", "19200", "--device", "2=generic",
+             "--device", "5=generic"});
+  ASSERT_EQ(sim.readLine(), b);
+  ::setenv("QXM_SERIAL_PORT", a.c_str(), 1);
+  fakeHost() = FakeHost{};
+  fakeHost().stored = rtuRecord(19200, 1, 6);
+  {
+    Plugin p("WexoTreiber.so");
+    ASSERT_EQ(p.open(), 0);
+    runBadDays(
+        p, [&sim](const std::string &line) { return sim.command(line); }, false);
+  }
+  ::unsetenv("QXM_SERIAL_PORT");
+}
+
+// Transaction numbers count up and wrap from 65535 to 0; a repeated answer on either side of
+// the wrap is still told from the next request's.
+TEST(BadDayOnTheLine, TransactionNumbersWrapAndStillTellRepeatedAnswers) {
+  Devsim sim({"--device", "2=generic", "--fault", "2,hold,10-19,repeat"});
+  ASSERT_EQ(sim.command("set 2 hold 10 0 1 2 3 4 5 6 7 8 9"), "ok");
+  qxmbus::Bus bus(qxmbus::Transport::Tcp);
+  bus.setTcp(qxmbus::fromBytes<TcpSettings>(tcpRecord(sim.port(), 1000, 1, 4).data()));
+  bus.setNextTransaction(65533);
+  for (int i = 0; i < 6; ++i) {
+    uint16_t v = 0xBEEF;
+    ASSERT_EQ(bus.read(2, QXM_COM_HOLDING, 10 + i, 1, &v), 0) << i;
+    EXPECT_EQ(v, i) << i;
+  }
+  EXPECT_EQ(bus.nextTransaction(), 3);
 }

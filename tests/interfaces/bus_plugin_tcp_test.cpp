@@ -421,4 +421,16 @@ TEST_F(Plimo, TheHostIsTakenAsANameOrANumberAfterEachNewSetting) {
       EXPECT_EQ(v, 3) << host; // the generic profile's register 10 holds its unit id
     }
   }
+  // A name that fills its 30-character field (no terminator) is kept whole: the record and the
+  // server's host name come back with all of it.
+  const std::string full = "meter-hall3-feeder07.plant.lan";
+  auto rec = tcpRecord(sim->port(), 1000, 1, 16, full);
+  ASSERT_EQ(plug->interfaceSettings(rec.data()), 0);
+  std::vector<uint8_t> back(QXM_TCP_SETTINGS_BYTES);
+  int type = -1;
+  ASSERT_EQ(plug->interfaceGetSettings(&type, back.data()), 0);
+  EXPECT_EQ(back, rec);
+  char text[64] = {};
+  plug->interfaceGetServerHostName(3, QXM_SERVER_TEXT_HOST_NAME, text);
+  EXPECT_EQ(std::string(text), full);
 }

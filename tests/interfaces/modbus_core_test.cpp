@@ -80,7 +80,7 @@ TEST(ModbusSettings, DefaultsAndHostNamesStayWithinTheRecord) {
 
   TcpSettings t = defaultTcp();
   EXPECT_EQ(hostOf(t), "127.0.0.1");
-  setHost(t, "plant-gw.example");
+  ASSERT_TRUE(setHost(t, "plant-gw.example"));
   uint8_t trec[QXM_TCP_SETTINGS_BYTES];
   toBytes(t, trec);
   EXPECT_STREQ(reinterpret_cast<char *>(trec + 24), "plant-gw.example");
@@ -88,8 +88,16 @@ TEST(ModbusSettings, DefaultsAndHostNamesStayWithinTheRecord) {
   // A host field without a terminating zero is read as its 30 characters.
   std::memset(trec + 24, 'h', 30);
   EXPECT_EQ(hostOf(fromBytes<TcpSettings>(trec)), std::string(30, 'h'));
-  setHost(t, std::string(40, 'x'));
-  EXPECT_EQ(hostOf(t), std::string(QXM_TCP_HOST_CHARS - 1, 'x'));
+  // A name that fills the field is kept whole and comes back whole; a longer one is refused
+  // and never stands shortened for another host.
+  const std::string full = "meter-hall3-feeder07.plant.lan";
+  ASSERT_EQ(full.size(), QXM_TCP_HOST_CHARS);
+  ASSERT_TRUE(setHost(t, full));
+  toBytes(sanitized(t), trec);
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(trec + 24), 30), full);
+  EXPECT_EQ(hostOf(sanitized(fromBytes<TcpSettings>(trec))), full);
+  EXPECT_FALSE(setHost(t, full + "x"));
+  EXPECT_EQ(hostOf(t), full);
 }
 
 TEST(ModbusSettings, SanitizedTakesOnlyValuesTheLineCanUse) {
@@ -120,7 +128,7 @@ TEST(ModbusSettings, SanitizedTakesOnlyValuesTheLineCanUse) {
   TcpSettings s = sanitized(t);
   EXPECT_EQ(s.Port, 502);
   EXPECT_EQ(s.TimeoutMs, 1000);
-  EXPECT_EQ(hostOf(s).size(), QXM_TCP_HOST_CHARS - 1);
+  EXPECT_EQ(hostOf(s), std::string(QXM_TCP_HOST_CHARS, 'x'));
 }
 
 TEST(ModbusSettings, SerialPortsAreCountedInTheirFixedOrder) {

@@ -120,7 +120,8 @@ inline std::vector<uint8_t> tcpRecord(int port, int timeoutMs = 1000, int first 
   c.TimeoutMs = timeoutMs;
   c.FirstUnit = static_cast<uint16_t>(first);
   c.LastUnit = static_cast<uint16_t>(last);
-  qxmbus::setHost(c, host);
+  if (!qxmbus::setHost(c, host))
+    throw std::invalid_argument("host name longer than its field");
   std::vector<uint8_t> rec(sizeof c);
   qxmbus::toBytes(c, rec.data());
   return rec;
@@ -144,16 +145,18 @@ struct FaultCase {
 };
 
 // An answer that names another unit than the one asked (`fault` is the simulator's
-// wrongunit fault on that unit): a read and a write give the wrong-answer code and leave
-// the caller's buffer as it was, and the request after each is answered normally.
-// Register 10 of the generic profile holds the unit's own id.
+// wrongunit fault on that unit): a read and a write give `code` (TCP: the wrong-answer code,
+// the answer carrying the request's transaction number; RTU: the time-out, another unit's
+// frame being dropped while the asked one stays silent) and leave the caller's buffer as it
+// was, and the request after each is answered normally. Register 10 of the generic profile
+// holds the unit's own id.
 inline void expectForeignAnswersRefused(Plugin &p, const std::function<std::string(const std::string &)> &command,
-                                        int unit, const std::string &fault) {
+                                        int unit, const std::string &fault, int code = QXM_ERR_BAD_TELEGRAM) {
   SCOPED_TRACE(fault);
   const std::string u = std::to_string(unit);
   ASSERT_EQ(command("fault " + u + ",hold,10-11," + fault + ",times=1"), "ok");
   uint16_t regs[2] = {0xBEEF, 0xBEEF};
-  EXPECT_EQ(p.interfaceReadData(unit, QXM_COM_HOLDING, 10, 2, reinterpret_cast<char *>(regs)), QXM_ERR_BAD_TELEGRAM);
+  EXPECT_EQ(p.interfaceReadData(unit, QXM_COM_HOLDING, 10, 2, reinterpret_cast<char *>(regs)), code);
   EXPECT_EQ(regs[0], 0xBEEF);
   EXPECT_EQ(regs[1], 0xBEEF);
   ASSERT_EQ(p.interfaceReadData(unit, QXM_COM_HOLDING, 10, 2, reinterpret_cast<char *>(regs)), 0);
@@ -161,13 +164,13 @@ inline void expectForeignAnswersRefused(Plugin &p, const std::function<std::stri
 
   ASSERT_EQ(command("fault " + u + ",coil,0-7," + fault + ",times=1"), "ok");
   uint8_t bits[2] = {0xEE, 0xEE};
-  EXPECT_EQ(p.interfaceReadData(unit, QXM_COM_COILS, 0, 9, reinterpret_cast<char *>(bits)), QXM_ERR_BAD_TELEGRAM);
+  EXPECT_EQ(p.interfaceReadData(unit, QXM_COM_COILS, 0, 9, reinterpret_cast<char *>(bits)), code);
   EXPECT_EQ(bits[0], 0xEE);
   EXPECT_EQ(bits[1], 0xEE);
 
   ASSERT_EQ(command("fault " + u + ",hold,12," + fault + ",times=1"), "ok");
   uint16_t value = 0x4242;
-  EXPECT_EQ(p.interfaceWriteData(unit, QXM_COM_HOLDING, 12, 1, reinterpret_cast<char *>(&value)), QXM_ERR_BAD_TELEGRAM);
+  EXPECT_EQ(p.interfaceWriteData(unit, QXM_COM_HOLDING, 12, 1, reinterpret_cast<char *>(&value)), code);
   EXPECT_EQ(value, 0x4242);
   ASSERT_EQ(p.interfaceWriteData(unit, QXM_COM_HOLDING, 12, 1, reinterpret_cast<char *>(&value)), 0);
   EXPECT_EQ(command("get " + u + " hold 12 1"), "ok 16962");

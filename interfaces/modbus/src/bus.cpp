@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <modbus/modbus.h>
 #include <netinet/in.h>
+#include <netdb.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "qxm/abi/errors.h"
 
@@ -119,37 +121,31 @@ bool isLinkError(int code) {
          code == QXM_ERR_COMMUNICATION || (code <= QXM_ERR_SOCK_NETWORK_DOWN && code >= QXM_ERR_SOCK_UNKNOWN);
 }
 
-// One request on the line. RTU goes through libmodbus's calls, which refuse an answer from
-// another slave themselves. TCP goes through libmodbus's raw request and confirmation
-// calls: libmodbus checks the transaction number of a TCP answer but not its unit
-// identifier, so an answer from another unit (a gateway answering for the wrong unit, a
-// second device on the connection) would pass as the asked unit's. Each call returns what
-// the libmodbus call of the same name returns, or -1 with errno as libmodbus sets it
-// (EMBBADSLAVE for another unit's answer, EMBBADDATA for a garbled one, the exception's
-// own code for an exception).
+} // namespace
+
+// One request on the line: builds its PDU, hands it to the line with what its answer must
+// look like, and checks the answer's function, length and (writes) the echoed address and
+// count. Each call returns what the libmodbus call of the same name would, or -1 with errno
+// as libmodbus sets it (EMBBADSLAVE for another unit's answer, EMBBADDATA for a garbled one,
+// the exception's own code for an exception, ETIMEDOUT when no answer came in time).
 class Request {
 public:
   // `anyUnit`: the gateway itself is asked; its answer may carry any unit identifier.
-  Request(modbus_t *ctx, bool tcp, int unit, bool anyUnit) : ctx_(ctx), tcp_(tcp), unit_(unit), anyUnit_(anyUnit) {}
+  Request(Bus &bus, int unit, bool anyUnit) : bus_(bus), unit_(unit), anyUnit_(anyUnit) {}
 
   int readRegisters(int addr, int n, uint16_t *dest) {
-    if (!tcp_)
-      return modbus_read_registers(ctx_, addr, n, dest);
     const uint8_t pdu[] = {MODBUS_FC_READ_HOLDING_REGISTERS, hi(addr), lo(addr), hi(n), lo(n)};
-    if (exchange(pdu, sizeof pdu, 2 + 2 * n) < 0 || !expect(answer_[1] == 2 * n))
+    if (exchange(pdu, sizeof pdu, 2 + 2 * n) < 0)
       return -1;
     swapWordBytes(answer_ + 2, dest, n);
     return n;
   }
 
-  // Bits one per byte, as libmodbus hands them.
+  // Bits one per byte.
   int readBits(int fc, int addr, int n, uint8_t *dest) {
-    if (!tcp_)
-      return fc == MODBUS_FC_READ_COILS ? modbus_read_bits(ctx_, addr, n, dest)
-                                        : modbus_read_input_bits(ctx_, addr, n, dest);
     const int bytes = (n + 7) / 8;
     const uint8_t pdu[] = {static_cast<uint8_t>(fc), hi(addr), lo(addr), hi(n), lo(n)};
-    if (exchange(pdu, sizeof pdu, 2 + bytes) < 0 || !expect(answer_[1] == bytes))
+    if (exchange(pdu, sizeof pdu, 2 + bytes) < 0)
       return -1;
     for (int i = 0; i < n; ++i)
       dest[i] = (answer_[2 + i / 8] >> (i % 8)) & 1;
@@ -157,17 +153,13 @@ public:
   }
 
   int writeRegisters(int addr, int n, const uint16_t *src) {
-    if (!tcp_)
-      return modbus_write_registers(ctx_, addr, n, src);
     uint8_t pdu[6 + 2 * kMaxWriteRegs] = {MODBUS_FC_WRITE_MULTIPLE_REGISTERS, hi(addr), lo(addr), hi(n), lo(n),
                                           static_cast<uint8_t>(2 * n)};
     swapWordBytes(src, pdu + 6, n);
-    return echoed(pdu, 6 + 2 * n) ? n : -1;
+    return exchange(pdu, 6 + 2 * n, 5, pdu + 1) < 0 ? -1 : n;
   }
 
   int writeBits(int addr, int n, const uint8_t *src) {
-    if (!tcp_)
-      return modbus_write_bits(ctx_, addr, n, src);
     const int bytes = (n + 7) / 8;
     uint8_t pdu[6 + (kMaxWriteBits + 7) / 8] = {MODBUS_FC_WRITE_MULTIPLE_COILS, hi(addr), lo(addr), hi(n), lo(n),
                                                 static_cast<uint8_t>(bytes)};
@@ -175,88 +167,170 @@ public:
     for (int i = 0; i < n; ++i)
       if (src[i])
         pdu[6 + i / 8] |= static_cast<uint8_t>(1u << (i % 8));
-    return echoed(pdu, 6 + bytes) ? n : -1;
+    return exchange(pdu, 6 + bytes, 5, pdu + 1) < 0 ? -1 : n;
   }
 
   // The answer's byte count, its data (at most `max` bytes) in dest.
   int reportSlaveId(int max, uint8_t *dest) {
-    if (!tcp_)
-      return modbus_report_slave_id(ctx_, max, dest);
     const uint8_t pdu[] = {MODBUS_FC_REPORT_SLAVE_ID};
     int len = exchange(pdu, sizeof pdu, -1);
-    if (len < 0 || !expect(len >= 2 && answer_[1] == len - 2))
+    if (len < 0)
       return -1;
     std::memcpy(dest, answer_ + 2, static_cast<size_t>(std::clamp(len - 2, 0, max)));
     return len - 2;
   }
 
-  // TCP: the bytes of the request that left, and of the answer that came.
-  int sent() const { return sent_; }
-  int received() const { return received_; }
-
 private:
   static uint8_t hi(int v) { return static_cast<uint8_t>(v >> 8); }
   static uint8_t lo(int v) { return static_cast<uint8_t>(v); }
-  static bool expect(bool ok) {
-    if (!ok)
-      errno = EMBBADDATA;
-    return ok;
-  }
   static int garbled() {
     errno = EMBBADDATA;
     return -1;
   }
 
-  // Sends the request PDU; the answer's PDU (function code first) lands in answer_.
-  // `length`, when >= 0, is the length a normal answer must have.
-  int exchange(const uint8_t *pdu, int len, int length) {
-    uint8_t req[1 + MODBUS_MAX_PDU_LENGTH];
-    req[0] = static_cast<uint8_t>(unit_);
-    std::memcpy(req + 1, pdu, static_cast<size_t>(len));
-    const int out = modbus_send_raw_request(ctx_, req, len + 1);
-    if (out < 0)
+  // The answer's PDU (function code first) lands in answer_. `length`, when >= 0, is the length
+  // a normal answer must have; `echo` the four bytes a write's answer repeats.
+  int exchange(const uint8_t *pdu, int len, int length, const uint8_t *echo = nullptr) {
+    const Expect e{pdu[0], length, echo};
+    const int got = bus_.exchange(unit_, anyUnit_, pdu, len, e, answer_);
+    if (got < 0)
       return -1;
-    sent_ = out;
-    uint8_t adu[MODBUS_TCP_MAX_ADU_LENGTH];
-    int n = modbus_receive_confirmation(ctx_, adu);
-    if (n < 0)
-      return -1;
-    received_ = n;
-    // The header: transaction number (raw requests go out with 0), protocol 0, the length of
-    // what follows, and the unit identifier as its last byte.
-    const int h = modbus_get_header_length(ctx_);
-    if (h != 7 || n < h + 2 || adu[0] || adu[1] || adu[2] || adu[3] || (adu[4] << 8 | adu[5]) != n - 6)
-      return garbled();
-    if (!anyUnit_ && adu[h - 1] != unit_) {
-      errno = EMBBADSLAVE;
-      return -1;
-    }
-    const int got = n - h;
-    std::memcpy(answer_, adu + h, static_cast<size_t>(got));
-    if (answer_[0] == (pdu[0] | 0x80)) {
+    if (got >= 1 && answer_[0] == (pdu[0] | 0x80)) {
       // An exception: libmodbus's code for it, numbers it has no name for as a bad exception.
       if (got != 2)
         return garbled();
       errno = answer_[1] >= 1 && answer_[1] < MODBUS_EXCEPTION_MAX ? MODBUS_ENOBASE + answer_[1] : EMBBADEXC;
       return -1;
     }
-    if (!expect(answer_[0] == pdu[0] && (length < 0 || got == length)))
-      return -1;
+    if (got < 2 || answer_[0] != pdu[0] || (length >= 0 && got != length) || (length < 0 && answer_[1] != got - 2) ||
+        (echo && std::memcmp(answer_ + 1, echo, 4) != 0))
+      return garbled();
     return got;
   }
 
-  // A write's answer repeats the request's address and count.
-  bool echoed(const uint8_t *pdu, int len) {
-    return exchange(pdu, len, 5) >= 0 && expect(std::memcmp(answer_ + 1, pdu + 1, 4) == 0);
-  }
-
-  modbus_t *ctx_;
-  bool tcp_;
+  Bus &bus_;
   int unit_;
   bool anyUnit_;
-  int sent_ = 0, received_ = 0;
-  uint8_t answer_[MODBUS_MAX_PDU_LENGTH];
+  uint8_t answer_[MODBUS_MAX_PDU_LENGTH] = {};
 };
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int msUntil(Clock::time_point t) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(t - Clock::now()).count();
+  return static_cast<int>(std::clamp<long long>(left, 0, 60000));
+}
+
+// Waits for `fd` to be ready for `events` until `deadline`: 1 ready, 0 the deadline passed,
+// -1 an error (errno set).
+int waitFor(int fd, short events, Clock::time_point deadline) {
+  for (;;) {
+    pollfd p{fd, events, 0};
+    const int r = ::poll(&p, 1, msUntil(deadline));
+    if (r < 0 && errno == EINTR)
+      continue;
+    if (r > 0 && (p.revents & (POLLERR | POLLNVAL)) && !(p.revents & events)) {
+      errno = EIO;
+      return -1;
+    }
+    // poll's own verdict is taken (it waits at least the rounded-up time that was left): a
+    // line that keeps a clock of its own answers the same call.
+    return r < 0 ? -1 : r > 0;
+  }
+}
+
+// Reads exactly `n` bytes of a stream until `deadline`: 0, or -1 with errno (ETIMEDOUT, or
+// ECONNRESET when the peer closed as libmodbus reports it). `got` counts what came.
+int recvAll(int fd, uint8_t *p, size_t n, Clock::time_point deadline, int &got) {
+  while (n > 0) {
+    const int w = waitFor(fd, POLLIN, deadline);
+    if (w <= 0) {
+      if (w == 0)
+        errno = ETIMEDOUT;
+      return -1;
+    }
+    const ssize_t r = ::recv(fd, p, n, MSG_DONTWAIT);
+    if (r == 0) {
+      errno = ECONNRESET;
+      return -1;
+    }
+    if (r < 0) {
+      if (errno == EAGAIN || errno == EINTR)
+        continue;
+      return -1;
+    }
+    got += static_cast<int>(r);
+    p += r, n -= static_cast<size_t>(r);
+  }
+  return 0;
+}
+
+// Writes all of a frame until `deadline` (a socket or a serial line): 0 or -1 with errno.
+int sendAll(int fd, bool socket, const uint8_t *p, size_t n, Clock::time_point deadline, int &sent) {
+  while (n > 0) {
+    const ssize_t r = socket ? ::send(fd, p, n, MSG_NOSIGNAL | MSG_DONTWAIT) : ::write(fd, p, n);
+    if (r > 0) {
+      sent += static_cast<int>(r);
+      p += r, n -= static_cast<size_t>(r);
+      continue;
+    }
+    if (r < 0 && errno != EAGAIN && errno != EINTR)
+      return -1;
+    const int w = waitFor(fd, POLLOUT, deadline);
+    if (w <= 0) {
+      if (w == 0)
+        errno = ETIMEDOUT;
+      return -1;
+    }
+  }
+  return 0;
+}
+
+// Length of the RTU answer frame at `b` (unit first, CRC included) from its head: 0 when more
+// bytes are needed to tell, -1 when no answer has this function code.
+int rtuAnswerLength(const uint8_t *b, size_t have) {
+  if (have < 2)
+    return 0;
+  const uint8_t fc = b[1];
+  if (fc & 0x80)
+    return 5;
+  switch (fc) {
+  case MODBUS_FC_READ_COILS:
+  case MODBUS_FC_READ_DISCRETE_INPUTS:
+  case MODBUS_FC_READ_HOLDING_REGISTERS:
+  case MODBUS_FC_READ_INPUT_REGISTERS:
+  case MODBUS_FC_REPORT_SLAVE_ID: return have < 3 ? 0 : 5 + b[2];
+  case MODBUS_FC_WRITE_SINGLE_COIL:
+  case MODBUS_FC_WRITE_SINGLE_REGISTER:
+  case MODBUS_FC_WRITE_MULTIPLE_COILS:
+  case MODBUS_FC_WRITE_MULTIPLE_REGISTERS: return 8;
+  default: return -1;
+  }
+}
+
+uint16_t crc16(const uint8_t *data, size_t len) {
+  uint16_t crc = 0xFFFF;
+  for (size_t i = 0; i < len; ++i) {
+    crc ^= data[i];
+    for (int b = 0; b < 8; ++b)
+      crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xA001) : static_cast<uint16_t>(crc >> 1);
+  }
+  return crc;
+}
+
+// Whether an RTU answer PDU (function code first) is the one `e` waits for: a normal answer
+// of its function with its length and echo, or an exception to its function.
+bool answers(const uint8_t *pdu, int n, const Expect &e) {
+  if (pdu[0] == (e.fc | 0x80))
+    return n == 2;
+  if (pdu[0] != e.fc)
+    return false;
+  if (e.length >= 0 && n != e.length)
+    return false;
+  return !e.echo || (n >= 5 && std::memcmp(pdu + 1, e.echo, 4) == 0);
+}
 
 } // namespace
 
@@ -306,16 +380,9 @@ void Bus::close() {
   modbus_close(ctx_);
   modbus_free(ctx_);
   ctx_ = nullptr;
-  appliedTimeout_ = -1;
 }
 
-void Bus::applyTimeout(int ms) {
-  wantedTimeout_ = ms;
-  if (!ctx_ || ms == appliedTimeout_)
-    return;
-  modbus_set_response_timeout(ctx_, static_cast<uint32_t>(ms / 1000), static_cast<uint32_t>(ms % 1000) * 1000);
-  appliedTimeout_ = ms;
-}
+void Bus::applyTimeout(int ms) { wantedTimeout_ = ms; }
 
 int Bus::open() { return ensureOpen(); }
 
@@ -323,29 +390,17 @@ int Bus::ensureOpen() {
   fresh_ = false;
   if (ctx_ && transport_ == Transport::Tcp &&
       (!inStep_ || std::chrono::steady_clock::now() - lastAnswer_ >= kIdleCheckAfter)) {
-    // A kept connection may have been closed or reset by the server while idle, or hold
-    // bytes nobody asked for: start clean instead of failing the next request.
+    // A kept connection may have been closed or reset by the server while idle: start clean
+    // instead of failing the next request. Bytes nobody asked for (a repeated or late answer)
+    // stay: they carry another transaction number, and the next request drops them whole.
     fresh_ = true;
     int fd = modbus_get_socket(ctx_);
     pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, 0) > 0) {
       uint8_t b;
-      ssize_t r = ::recv(fd, &b, 1, MSG_PEEK | MSG_DONTWAIT);
-      if (r > 0) {
-        // Counted with what the connection carried, so that a FIN is not seen in them.
-        const int flushed = modbus_flush(ctx_);
-        if (flushed > 0)
-          receivedBytes_ += static_cast<std::uint64_t>(flushed);
-      } else {
+      if (::recv(fd, &b, 1, MSG_PEEK | MSG_DONTWAIT) <= 0)
         close();
-      }
     }
-  } else if (ctx_ && transport_ == Transport::Rtu) {
-    // Bytes on the serial line between requests (noise, the tail of an oversized answer)
-    // would be read as the start of the next answer.
-    pollfd p{modbus_get_socket(ctx_), POLLIN, 0};
-    if (::poll(&p, 1, 0) > 0)
-      modbus_flush(ctx_);
   }
   if (ctx_)
     return QXM_OK;
@@ -359,40 +414,85 @@ int Bus::ensureOpen() {
     ctx_ = modbus_new_rtu(path.c_str(), rtu_.BaudRate, kParity[rtu_.Parity], rtu_.DataBits, rtu_.StopBits);
     if (!ctx_)
       return QXM_ERR_INTERFACE_INIT;
-  } else {
-    // A numeric IPv4 address needs no name resolution, which cost more than the request on
-    // every connection a search opens anew; names and IPv6 go through the resolver. Which of
-    // the two the host is, is known since the settings came.
-    if (tcpNumeric_)
-      ctx_ = modbus_new_tcp(tcpHost_.c_str(), static_cast<int>(tcp_.Port));
-    else
-      ctx_ = modbus_new_tcp_pi(tcpHost_.c_str(), std::to_string(tcp_.Port).c_str());
-    if (!ctx_)
-      return QXM_ERR_SOCK_NO_RESOURCES;
+    if (modbus_connect(ctx_) < 0) {
+      const int err = errno;
+      close();
+      const int code = hostCode(err, Phase::Connect, transport_);
+      std::fprintf(stderr, "WexoTreiber: cannot open %s: %s (%d)\n", path.c_str(), modbus_strerror(err), code);
+      return code;
+    }
+    // Nothing owed from a line that was closed: a new port, or the same one opened anew.
+    owed_.clear();
+    return QXM_OK;
   }
-  // Connect with the normal time-out; then the one the request asked for (a search asks
-  // with its short one also when a silent address made the link connect again).
-  const int wanted = wantedTimeout_ > 0 ? wantedTimeout_ : timeoutMs();
-  appliedTimeout_ = -1;
-  applyTimeout(timeoutMs());
-  if (modbus_connect(ctx_) < 0) {
-    int err = errno;
+  return connectTcp();
+}
+
+int Bus::connectTcp() {
+  // The context only holds the socket: the connection is made here, so that a host that does
+  // not answer costs one time-out however many addresses its name has.
+  ctx_ = modbus_new_tcp_pi(tcpHost_.c_str(), std::to_string(tcp_.Port).c_str());
+  if (!ctx_)
+    return QXM_ERR_SOCK_NO_RESOURCES;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs());
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_protocol = IPPROTO_TCP;
+  // A numeric IPv4 address needs no name resolution, which cost more than the request on
+  // every connection a search opens anew. Which of the two the host is, is known since the
+  // settings came.
+  hints.ai_flags = tcpNumeric_ ? AI_NUMERICHOST : AI_ADDRCONFIG;
+  addrinfo *list = nullptr;
+  int err = 0;
+  int fd = -1;
+  if (::getaddrinfo(tcpHost_.c_str(), std::to_string(tcp_.Port).c_str(), &hints, &list) != 0 || !list) {
+    err = ECONNREFUSED; // a name that does not resolve: nobody to connect to
+  } else {
+    err = ETIMEDOUT;
+    for (addrinfo *ai = list; ai && Clock::now() < deadline; ai = ai->ai_next) {
+      fd = ::socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, ai->ai_protocol);
+      if (fd < 0) {
+        err = errno;
+        continue;
+      }
+      int one = 1;
+      ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+      int rc = ::connect(fd, ai->ai_addr, ai->ai_addrlen);
+      if (rc < 0 && errno == EINPROGRESS) {
+        rc = waitFor(fd, POLLOUT, deadline);
+        if (rc > 0) {
+          int soErr = 0;
+          socklen_t len = sizeof soErr;
+          ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soErr, &len);
+          rc = soErr ? (errno = soErr, -1) : 0;
+        } else if (rc == 0) {
+          errno = ETIMEDOUT;
+          rc = -1;
+        }
+      }
+      if (rc == 0)
+        break;
+      err = errno;
+      ::close(fd);
+      fd = -1;
+    }
+  }
+  if (list)
+    ::freeaddrinfo(list);
+  if (fd < 0) {
     close();
-    int code = hostCode(err, Phase::Connect, transport_);
-    std::fprintf(stderr, "%s: cannot connect to %s: %s (%d)\n",
-                 transport_ == Transport::Rtu ? "WexoTreiber" : "PlimoTreiber",
-                 transport_ == Transport::Rtu ? serialPortPath(rtu_.Port).c_str() : hostOf(tcp_).c_str(),
-                 modbus_strerror(err), code);
+    const int code = hostCode(err, Phase::Connect, transport_);
+    std::fprintf(stderr, "PlimoTreiber: cannot connect to %s: %s (%d)\n", hostOf(tcp_).c_str(), modbus_strerror(err),
+                 code);
     return code;
   }
-  applyTimeout(wanted);
-  if (transport_ == Transport::Tcp) {
-    fresh_ = inStep_ = true;
-    lastAnswer_ = std::chrono::steady_clock::now();
-    sentBytes_ = receivedBytes_ = 0;
-    base_ = TcpCounts{};
-    tcpCounts(modbus_get_socket(ctx_), base_);
-  }
+  modbus_set_socket(ctx_, fd);
+  fresh_ = inStep_ = true;
+  lastAnswer_ = std::chrono::steady_clock::now();
+  sentBytes_ = receivedBytes_ = 0;
+  base_ = TcpCounts{};
+  tcpCounts(fd, base_);
   return QXM_OK;
 }
 
@@ -428,37 +528,193 @@ int Bus::failure(int err) {
   int code = hostCode(err, Phase::Transfer, transport_, closed);
   if (transport_ == Transport::Tcp) {
     // Anything but a whole answer, normal or an exception, leaves the stream in an unknown
-    // state, e.g. the rest of a garbled answer or a late one still on its way: reconnect for
-    // the next request. libmodbus's own codes beside the exceptions' (a garbled answer,
-    // another unit's) are no exception answer.
+    // state, e.g. the rest of a garbled answer or an answer still on its way after the
+    // time-out: reconnect for the next request. libmodbus's own codes beside the exceptions'
+    // (a garbled answer, another unit's) are no exception answer.
     bool exception = (err > MODBUS_ENOBASE && err <= EMBXGTAR) || err == EMBBADEXC;
     if (!exception)
       close();
   } else if (err == ETIMEDOUT || err == EMBBADCRC || err == EMBBADDATA || err == EMBBADSLAVE) {
-    drainLine();
+    // The answer may still come, or the rest of it: owed until the line has been quiet long
+    // enough, and only a request it could be taken for waits for that (settleBefore).
+    owed_.push_back({flightUnit_, flightFc_, Clock::now()});
   } else if (isLinkError(code)) {
     close();
   }
   return code;
 }
 
-void Bus::drainLine() {
-  // An RTU answer carries no request number: one that comes after its time-out (or the
-  // rest of a garbled one, or another unit's late answer) would be taken for the answer
-  // to the next request of the same unit, function and count. Wait until the line has
-  // been quiet for one response time-out, discarding what arrives, then flush.
-  const int quietMs = appliedTimeout_ > 0 ? appliedTimeout_ : kRtuTimeoutMs;
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(10 * quietMs);
+Clock::duration Bus::charTime() const {
+  return std::chrono::nanoseconds(11'000'000'000LL / std::max<int32_t>(rtu_.BaudRate, 1));
+}
+
+void Bus::settleBefore(int unit, uint8_t fc) {
+  // An RTU answer carries no request number. Every request drops frames of another unit,
+  // another function, another byte count or another echoed address, so an answer owed to a
+  // failed request can only be taken for a request to the same unit and function: before such
+  // a request the line must have been quiet for one read time-out since that failure (and
+  // since the last bytes that made no frame). What arrives meanwhile is dropped.
+  const auto window = std::chrono::milliseconds(kRtuTimeoutMs);
   const int fd = modbus_get_socket(ctx_);
-  while (fd >= 0 && std::chrono::steady_clock::now() < giveUp) {
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, quietMs) <= 0)
+  Clock::time_point quietUntil{};
+  for (const auto &o : owed_)
+    if (o.unit == unit && o.fc == fc)
+      quietUntil = std::max(quietUntil, std::max(o.at, junkAt_) + window);
+  const auto giveUp = Clock::now() + 10 * window; // a line that babbles on does not hold us
+  while (fd >= 0 && Clock::now() < std::min(quietUntil, giveUp)) {
+    if (waitFor(fd, POLLIN, std::min(quietUntil, giveUp)) <= 0)
       break;
     uint8_t junk[256];
-    if (::read(fd, junk, sizeof junk) <= 0)
-      break;
+    if (::read(fd, junk, sizeof junk) > 0) {
+      junkAt_ = Clock::now();
+      quietUntil = std::max(quietUntil, junkAt_ + window);
+    }
   }
-  modbus_flush(ctx_);
+  const auto now = Clock::now();
+  std::erase_if(
+      owed_, [&](const Owed &o) { return (o.unit == unit && o.fc == fc) || std::max(o.at, junkAt_) + window <= now; });
+}
+
+int Bus::exchange(int unit, bool anyUnit, const uint8_t *pdu, int len, const Expect &e, uint8_t *answer) {
+  flightUnit_ = unit;
+  flightFc_ = pdu[0];
+  return transport_ == Transport::Tcp ? tcpExchange(unit, anyUnit, pdu, len, answer)
+                                      : rtuExchange(unit, pdu, len, e, answer);
+}
+
+int Bus::tcpExchange(int unit, bool anyUnit, const uint8_t *pdu, int len, uint8_t *answer) {
+  const int fd = modbus_get_socket(ctx_);
+  // The whole answer within the time-out, however its bytes come.
+  const auto deadline = Clock::now() + std::chrono::milliseconds(wantedTimeout_ > 0 ? wantedTimeout_ : timeoutMs());
+  const uint16_t tid = ++tid_;
+  uint8_t adu[MODBUS_TCP_MAX_ADU_LENGTH];
+  adu[0] = static_cast<uint8_t>(tid >> 8), adu[1] = static_cast<uint8_t>(tid);
+  adu[2] = adu[3] = 0;
+  adu[4] = static_cast<uint8_t>((len + 1) >> 8), adu[5] = static_cast<uint8_t>(len + 1);
+  adu[6] = static_cast<uint8_t>(unit);
+  std::memcpy(adu + 7, pdu, static_cast<size_t>(len));
+  int sent = 0, received = 0;
+  const int rc = sendAll(fd, true, adu, static_cast<size_t>(len + 7), deadline, sent);
+  sentBytes_ += static_cast<std::uint64_t>(sent);
+  lastSent_ = sent;
+  if (rc < 0)
+    return -1;
+  for (;;) {
+    uint8_t head[7] = {};
+    const int r = recvAll(fd, head, sizeof head, deadline, received);
+    const int bodyLen = (head[4] << 8 | head[5]) - 1;
+    int body = r < 0 ? -1 : 0;
+    if (body == 0 && (head[2] || head[3] || bodyLen < 1 || bodyLen > MODBUS_MAX_PDU_LENGTH)) {
+      errno = EMBBADDATA; // no Modbus TCP frame: the stream is out of step
+      body = -1;
+    }
+    if (body == 0)
+      body = recvAll(fd, answer, static_cast<size_t>(bodyLen), deadline, received);
+    receivedBytes_ += static_cast<std::uint64_t>(received);
+    received = 0;
+    if (body < 0)
+      return -1;
+    // Another request's answer (repeated, or one the gateway sent late) is dropped whole.
+    if ((head[0] << 8 | head[1]) != tid)
+      continue;
+    if (!anyUnit && head[6] != unit) {
+      errno = EMBBADSLAVE;
+      return -1;
+    }
+    return bodyLen;
+  }
+}
+
+int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uint8_t *answer) {
+  const int fd = modbus_get_socket(ctx_);
+  if (!owed_.empty())
+    settleBefore(unit, pdu[0]);
+  // Bytes on the line between requests (noise, the tail of an oversized answer) are no part
+  // of this request's answer.
+  for (uint8_t junk[256]; waitFor(fd, POLLIN, Clock::now()) > 0 && ::read(fd, junk, sizeof junk) > 0;)
+    junkAt_ = Clock::now();
+  // The silence between frames: three and a half characters after the last one.
+  const auto ct = charTime();
+  const auto gap = ct * 7 / 2;
+  if (Clock::now() < lineFree_ + gap)
+    std::this_thread::sleep_until(lineFree_ + gap);
+  uint8_t frame[MODBUS_RTU_MAX_ADU_LENGTH];
+  frame[0] = static_cast<uint8_t>(unit);
+  std::memcpy(frame + 1, pdu, static_cast<size_t>(len));
+  const uint16_t crc = crc16(frame, static_cast<size_t>(len + 1));
+  frame[len + 1] = static_cast<uint8_t>(crc & 0xFF), frame[len + 2] = static_cast<uint8_t>(crc >> 8);
+  const int frameLen = len + 3;
+  const auto timeout = std::chrono::milliseconds(wantedTimeout_ > 0 ? wantedTimeout_ : timeoutMs());
+  int sent = 0;
+  if (sendAll(fd, false, frame, static_cast<size_t>(frameLen), Clock::now() + timeout, sent) < 0)
+    return -1;
+  // The answer must begin within the time-out after the request has left the line, and end
+  // within the time it takes on the line after that (the longest frame when its length is
+  // not known beforehand), with one gap to spare.
+  const auto requestEnd = Clock::now() + frameLen * ct;
+  lineFree_ = requestEnd;
+  const int answerChars = e.length >= 0 ? e.length + 3 : MODBUS_RTU_MAX_ADU_LENGTH;
+  const auto firstBy = requestEnd + timeout, wholeBy = firstBy + answerChars * ct + gap;
+  uint8_t buf[2 * MODBUS_RTU_MAX_ADU_LENGTH];
+  size_t have = 0;
+  for (;;) {
+    int broken = 0;
+    while (have >= 2) {
+      const int need = rtuAnswerLength(buf, have);
+      if (need < 0) {
+        broken = EMBBADDATA; // no answer has this shape
+        break;
+      }
+      if (need == 0 || have < static_cast<size_t>(need))
+        break;
+      const size_t n = static_cast<size_t>(need);
+      const uint16_t c = crc16(buf, n - 2);
+      if (buf[n - 2] != (c & 0xFF) || buf[n - 1] != (c >> 8)) {
+        broken = EMBBADCRC;
+        break;
+      }
+      if (buf[0] == unit && answers(buf + 1, need - 3, e)) {
+        std::memcpy(answer, buf + 1, n - 3);
+        return need - 3;
+      }
+      // A whole frame of another request (another unit's late answer, one of an earlier
+      // request of this unit): dropped, and the wait goes on.
+      std::memmove(buf, buf + n, have - n);
+      have -= n;
+    }
+    if (have == sizeof buf)
+      broken = EMBBADDATA;
+    if (broken) {
+      // What follows the broken frame is no answer either: let it pass until the line is
+      // quiet for a gap (at most until the answer was due), so that it does not meet the next
+      // request.
+      const auto quiet = std::max<Clock::duration>(gap, std::chrono::milliseconds(20));
+      for (uint8_t junk[256]; waitFor(fd, POLLIN, std::min(Clock::now() + quiet, wholeBy)) > 0;)
+        if (::read(fd, junk, sizeof junk) <= 0)
+          break;
+      junkAt_ = lineFree_ = Clock::now();
+      errno = broken;
+      return -1;
+    }
+    const auto by = have > 0 ? wholeBy : firstBy;
+    const int w = waitFor(fd, POLLIN, by);
+    if (w <= 0) {
+      if (w == 0)
+        errno = ETIMEDOUT;
+      if (have > 0)
+        junkAt_ = Clock::now();
+      return -1;
+    }
+    const ssize_t r = ::read(fd, buf + have, sizeof buf - have);
+    if (r < 0 && (errno == EAGAIN || errno == EINTR))
+      continue;
+    if (r <= 0) {
+      errno = r == 0 ? EIO : errno;
+      return -1;
+    }
+    have += static_cast<size_t>(r);
+    lineFree_ = Clock::now();
+  }
 }
 
 bool Bus::gatewayItself(int unit) const {
@@ -471,17 +727,14 @@ template <typename F> int Bus::transact(int unit, F &&call) {
     int rc = ensureOpen();
     if (rc < 0)
       return rc;
-    if (modbus_set_slave(ctx_, unit) < 0)
+    if (unit < 0 || unit > (tcp ? 255 : 247))
       return QXM_ERR_BAD_PARAMETER;
     ++transactions_;
     errno = 0;
-    Request request(ctx_, tcp, unit, gatewayItself(unit));
+    lastSent_ = 0;
+    Request request(*this, unit, gatewayItself(unit));
     const int r = call(request);
     const int err = errno;
-    if (tcp) {
-      sentBytes_ += static_cast<std::uint64_t>(request.sent());
-      receivedBytes_ += static_cast<std::uint64_t>(request.received());
-    }
     if (r >= 0) {
       if (tcp) {
         lastAnswer_ = std::chrono::steady_clock::now();
@@ -489,7 +742,7 @@ template <typename F> int Bus::transact(int unit, F &&call) {
       }
       return QXM_OK;
     }
-    if (again && closedBeforeRequest(err, request.sent() > 0)) {
+    if (again && closedBeforeRequest(err, lastSent_ > 0)) {
       close();
       continue;
     }

@@ -31,6 +31,17 @@ struct Found {
 // bytes 2-3 the type code (LE), then text. Returns false for any other payload.
 bool parseIdentity(const uint8_t *payload, int len, int &type, std::string &text);
 
+class Request;
+
+// What the answer to the request in flight must look like besides its unit: its function
+// code (or that code with 0x80, an exception), the length of a normal answer's PDU (-1: any,
+// the identity answer), and for a write the four bytes (address, count) it must repeat.
+struct Expect {
+  uint8_t fc = 0;
+  int length = -1;
+  const uint8_t *echo = nullptr;
+};
+
 class Bus {
 public:
   explicit Bus(Transport t);
@@ -68,18 +79,33 @@ public:
   int timeoutMs() const;
   int searchTimeoutMs() const;
   uint64_t transactions() const { return transactions_; }
+  // TCP: the transaction number the next request carries (they count up, 65535 wrapping to 0).
+  uint16_t nextTransaction() const { return static_cast<uint16_t>(tid_ + 1); }
+  void setNextTransaction(uint16_t n) { tid_ = static_cast<uint16_t>(n - 1); }
 
 private:
+  friend class Request;
+  using Clock = std::chrono::steady_clock;
+  // One request frame out and its answer's PDU (function code first) into `answer` (room for
+  // MODBUS_MAX_PDU_LENGTH bytes), within the time-out of the request: its length, or -1 with
+  // errno as libmodbus would set it. Frames that belong to another request are dropped.
+  int exchange(int unit, bool anyUnit, const uint8_t *pdu, int len, const Expect &e, uint8_t *answer);
+  int tcpExchange(int unit, bool anyUnit, const uint8_t *pdu, int len, uint8_t *answer);
+  int rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uint8_t *answer);
+  // RTU: the time one character takes on the line (11 bits), and the wait before a request
+  // that an answer still owed to a failed request could be taken for.
+  Clock::duration charTime() const;
+  void settleBefore(int unit, uint8_t fc);
+  int connectTcp();
   int ensureOpen();
   void noteHost();
   void applyTimeout(int ms);
-  // Runs one libmodbus call; on failure returns the host code and repairs the link.
+  // Runs one request; on failure returns the host code and repairs the link.
   template <typename F> int transact(int unit, F &&call);
   int failure(int err);
   // TCP: the unit that addresses the gateway itself (0, 255 or the one the settings name),
   // whose answer is taken whatever unit identifier it carries.
   bool gatewayItself(int unit) const;
-  void drainLine();
   bool peerClosed() const;
   // TCP: whether a request that failed with `err` on a kept connection met a connection the
   // server had already closed, so that it never reached the server; `sent` whether it left.
@@ -93,8 +119,20 @@ private:
   std::string tcpHost_;
   bool tcpNumeric_ = false;
   _modbus *ctx_ = nullptr;
-  int appliedTimeout_ = -1;
   int wantedTimeout_ = -1; // the time-out of the request under way
+  uint16_t tid_ = 0;       // TCP: the last transaction number sent
+  // RTU. A request that failed without its whole answer (a time-out, a garbled or damaged
+  // frame) may still be answered later; its unit and function, and when it failed.
+  struct Owed {
+    int unit;
+    uint8_t fc;
+    Clock::time_point at;
+  };
+  std::vector<Owed> owed_;
+  Clock::time_point lineFree_{}; // when the last frame on the line ended (either way)
+  Clock::time_point junkAt_{};   // when bytes that made no frame were last dropped
+  int flightUnit_ = 0;           // the request in flight
+  uint8_t flightFc_ = 0;
   // TCP: when the connection last carried a normal answer (or was made), whether the request
   // under way goes out on a connection made or checked for it, and the bytes the connection
   // carried in each direction, beside the kernel's counts when it was made.
@@ -102,6 +140,7 @@ private:
   bool inStep_ = false; // the last request on the connection had a normal answer
   bool fresh_ = false;
   std::uint64_t sentBytes_ = 0, receivedBytes_ = 0;
+  int lastSent_ = 0; // bytes of the request under way that left
   TcpCounts base_{};
   uint64_t transactions_ = 0;
 };

@@ -150,7 +150,7 @@ template <typename R, size_t N> std::vector<int> buildRows(int panel, const Fiel
     if (f.kind == Kind::Text) {
       c = NewCtrl(panel, CTRL_STRING, "", top, kValueLeft);
       SetCtrlAttribute(panel, c, ATTR_CONSTANT_NAME, f.name);
-      SetCtrlAttribute(panel, c, ATTR_MAX_ENTRY_LENGTH, static_cast<int>(QXM_TCP_HOST_CHARS - 1));
+      SetCtrlAttribute(panel, c, ATTR_MAX_ENTRY_LENGTH, static_cast<int>(QXM_TCP_HOST_CHARS));
       if constexpr (std::is_same_v<R, TcpSettings>)
         SetCtrlVal(panel, c, hostOf(rec));
     } else if (f.kind == Kind::Ring) {
@@ -166,20 +166,27 @@ template <typename R, size_t N> std::vector<int> buildRows(int panel, const Fiel
   return ids;
 }
 
+// False when a text does not fit its field: the record is then not taken at all.
 template <typename R, size_t N>
-void readRows(int panel, const Field<R> (&fields)[N], const std::vector<int> &ids, R &rec) {
+bool readRows(int panel, const Field<R> (&fields)[N], const std::vector<int> &ids, R &rec) {
   for (size_t i = 0; i < N; ++i) {
     if (fields[i].kind == Kind::Text) {
       std::string host;
       GetCtrlVal(panel, ids[i], &host);
-      if constexpr (std::is_same_v<R, TcpSettings>)
-        setHost(rec, host);
+      if constexpr (std::is_same_v<R, TcpSettings>) {
+        if (!setHost(rec, host)) {
+          std::fprintf(stderr, "PlimoTreiber: the host name \"%s\" is longer than %d characters; the settings stay\n",
+                       host.c_str(), static_cast<int>(QXM_TCP_HOST_CHARS));
+          return false;
+        }
+      }
       continue;
     }
     int v = 0;
     if (GetCtrlVal(panel, ids[i], &v) == 0)
       fields[i].set(rec, v);
   }
+  return true;
 }
 
 // Shows the panel until OK (1) or Cancel / a closed panel (0).
@@ -229,7 +236,10 @@ template <typename R, size_t N> int dialog(const char *title, const Field<R> (&f
   SetCtrlAttribute(panel, cancel, ATTR_LABEL_CHARSET, g_charset);
   int rc = 0;
   if (runModal(panel, ok, cancel)) {
-    readRows(panel, fields, ids, rec);
+    if (!readRows(panel, fields, ids, rec)) {
+      DiscardPanel(panel);
+      return QXM_ERR_BAD_PARAMETER;
+    }
     std::vector<uint8_t> out(bytes.size());
     toBytes(rec, out.data());
     rc = pluginApplyRecord(out.data());

@@ -44,15 +44,20 @@ TcpSettings defaultTcp() {
   s.TimeoutMs = 1000;
   s.FirstUnit = 1;
   s.LastUnit = 32;
-  setHost(s, "127.0.0.1");
+  (void)setHost(s, "127.0.0.1");
   return s;
 }
 
 std::string hostOf(const TcpSettings &s) { return std::string(s.Host, strnlen(s.Host, kTcpHostField)); }
 
-void setHost(TcpSettings &s, const std::string &host) {
+bool setHost(TcpSettings &s, const std::string &host) {
+  // The field needs no terminator when the name fills it: a shortened name would be
+  // another host, so a longer one is refused and the record keeps what it had.
+  if (host.size() > kTcpHostField)
+    return false;
   std::memset(s.Host, 0, kTcpHostField);
-  std::memcpy(s.Host, host.data(), std::min(host.size(), kTcpHostField - 1));
+  std::memcpy(s.Host, host.data(), host.size());
+  return true;
 }
 
 Rs232Settings sanitized(Rs232Settings s) {
@@ -79,7 +84,7 @@ TcpSettings sanitized(TcpSettings s) {
   const int first = std::clamp<int>(s.FirstUnit, 1, 247);
   s.FirstUnit = static_cast<uint16_t>(first);
   s.LastUnit = static_cast<uint16_t>(std::clamp<int>(s.LastUnit, first, 247));
-  setHost(s, hostOf(s));
+  (void)setHost(s, hostOf(s)); // clears what follows a terminator within the field
   return s;
 }
 

@@ -41,7 +41,9 @@ Rs232Settings sanitized(Rs232Settings s);
 TcpSettings sanitized(TcpSettings s);
 
 std::string hostOf(const TcpSettings &s);
-void setHost(TcpSettings &s, const std::string &host); // cut to 29 characters
+// Writes the host name into its field (all 30 characters when it fills it, zero-padded when
+// shorter); false, and the record unchanged, for a longer name.
+[[nodiscard]] bool setHost(TcpSettings &s, const std::string &host);
 
 // The serial ports in the order the port word counts them (1 = first): the sorted
 // entries of /dev/serial/by-id, then ttyUSB*, ttyACM*, ttyS*.

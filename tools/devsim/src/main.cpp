@@ -2,6 +2,7 @@
 // serial line in RTU mode), keyed by unit id.
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <getopt.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -106,7 +107,7 @@ void serveClient(devsim::Simulator &sim, int fd) {
     if (!o.pdu.empty())
       std::memcpy(frame.data() + sizeof mbap, o.pdu.data(), o.pdu.size());
     devsim::lineFaults(o, frame);
-    if (::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(frame.size()))
+    if (!devsim::writeAnswer(fd, true, frame, o, g_stop))
       break;
   }
   ::close(fd);
@@ -221,56 +222,83 @@ int main(int argc, char **argv) {
   // it ended, the input ends and the simulator with it. Without the flag an ended input only
   // ends the commands (a simulator started by hand with its input on /dev/null serves on).
   bool endWithInput = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto next = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "qxm-devsim: %s needs a value\n", a.c_str());
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    long long v = 0;
-    if (a == "--port") {
-      if (!devsim::parseInt(next(), v) || v < 0 || v > 65535)
+  enum Opt {
+    Port = 1000,
+    Rtu,
+    RtuTiming,
+    Baud,
+    Parity,
+    Stop,
+    Device,
+    Profiles,
+    FaultOpt,
+    Log,
+    EndWithInput,
+    AbsentOpt,
+    Help
+  };
+  static const option kOptions[] = {
+      {"port", required_argument, nullptr, Port},
+      {"rtu", required_argument, nullptr, Rtu},
+      {"rtu-timing", required_argument, nullptr, RtuTiming},
+      {"baud", required_argument, nullptr, Baud},
+      {"parity", required_argument, nullptr, Parity},
+      {"stop", required_argument, nullptr, Stop},
+      {"device", required_argument, nullptr, Device},
+      {"profiles", required_argument, nullptr, Profiles},
+      {"fault", required_argument, nullptr, FaultOpt},
+      {"log", required_argument, nullptr, Log},
+      {"end-with-input", no_argument, nullptr, EndWithInput},
+      {"absent", required_argument, nullptr, AbsentOpt},
+      {"help", no_argument, nullptr, Help},
+      {nullptr, 0, nullptr, 0},
+  };
+  // Long options only; a missing value or an unknown option is
+  // reported by getopt_long itself, with the usage after it.
+  opterr = 1;
+  for (int c; (c = ::getopt_long(argc, argv, "", kOptions, nullptr)) != -1;) {
+    const std::string v = optarg ? optarg : "";
+    long long n = 0;
+    switch (c) {
+    case Port:
+      if (!devsim::parseInt(v, n) || n < 0 || n > 65535)
         return usage(), 2;
-      port = static_cast<int>(v);
-    } else if (a == "--rtu") {
-      rtuPath = next(), rtu = true;
-    } else if (a == "--rtu-timing") {
-      timingPath = next();
-    } else if (a == "--baud") {
-      if (!devsim::parseInt(next(), v) || v < 300)
+      port = static_cast<int>(n);
+      break;
+    case Rtu: rtuPath = v, rtu = true; break;
+    case RtuTiming: timingPath = v; break;
+    case Baud:
+      if (!devsim::parseInt(v, n) || n < 300)
         return usage(), 2;
-      rtuCfg.baud = static_cast<int>(v);
-    } else if (a == "--parity") {
-      std::string p = next();
-      if (p != "N" && p != "E" && p != "O")
+      rtuCfg.baud = static_cast<int>(n);
+      break;
+    case Parity:
+      if (v != "N" && v != "E" && v != "O")
         return usage(), 2;
-      rtuCfg.parity = p[0];
-    } else if (a == "--stop") {
-      if (!devsim::parseInt(next(), v) || (v != 1 && v != 2))
+      rtuCfg.parity = v[0];
+      break;
+    case Stop:
+      if (!devsim::parseInt(v, n) || (n != 1 && n != 2))
         return usage(), 2;
-      rtuCfg.stopBits = static_cast<int>(v);
-    } else if (a == "--device") {
-      deviceSpecs.push_back(next());
-    } else if (a == "--profiles") {
-      profileDirs.push_back(next());
-    } else if (a == "--fault") {
-      faultSpecs.push_back(next());
-    } else if (a == "--log") {
-      logPath = next();
-    } else if (a == "--end-with-input") {
-      endWithInput = true;
-    } else if (a == "--absent") {
-      std::string m = next();
-      if (m != "gateway" && m != "silent")
+      rtuCfg.stopBits = static_cast<int>(n);
+      break;
+    case Device: deviceSpecs.push_back(v); break;
+    case Profiles: profileDirs.push_back(v); break;
+    case FaultOpt: faultSpecs.push_back(v); break;
+    case Log: logPath = v; break;
+    case EndWithInput: endWithInput = true; break;
+    case AbsentOpt:
+      if (v != "gateway" && v != "silent")
         return usage(), 2;
-      absent = m == "silent" ? devsim::Simulator::Absent::Silent : devsim::Simulator::Absent::Gateway;
-    } else {
-      usage();
-      return a == "--help" ? 0 : 2;
+      absent = v == "silent" ? devsim::Simulator::Absent::Silent : devsim::Simulator::Absent::Gateway;
+      break;
+    case Help: usage(); return 0;
+    default: usage(); return 2;
     }
+  }
+  if (optind < argc) {
+    std::fprintf(stderr, "qxm-devsim: unexpected argument %s\n", argv[optind]);
+    return usage(), 2;
   }
   profileDirs.push_back(exeDir() + "/devsim-profiles");
   profileDirs.push_back(QXM_DEVSIM_PROFILE_DIR);

@@ -1,11 +1,13 @@
 #include "rtu.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -86,6 +88,37 @@ int openRtuLine(const std::string &path, const RtuLine &cfg, std::string &error)
     ::tcsetattr(fd, TCSANOW, &t);
   }
   return fd;
+}
+
+bool writeAnswer(int fd, bool socket, const std::vector<uint8_t> &frame, const Outcome &o,
+                 const std::atomic<bool> &stop) {
+  auto put = [&](const uint8_t *p, size_t n) {
+    for (size_t off = 0; off < n;) {
+      const ssize_t w = socket ? ::send(fd, p + off, n - off, MSG_NOSIGNAL) : ::write(fd, p + off, n - off);
+      if (w < 0 && errno != EINTR && errno != EAGAIN)
+        return false;
+      if (w > 0)
+        off += static_cast<size_t>(w);
+      else if (w < 0 && errno == EAGAIN)
+        ::usleep(200);
+    }
+    return true;
+  };
+  for (int copy = 0; copy < (o.repeat ? 2 : 1); ++copy) {
+    if (o.trickleMs <= 0) {
+      if (!put(frame.data(), frame.size()))
+        return false;
+      continue;
+    }
+    for (size_t i = 0; i < frame.size(); ++i) {
+      if (stop || !put(&frame[i], 1))
+        return false;
+      if (i + 1 < frame.size())
+        for (int left = o.trickleMs; left > 0 && !stop; left -= 20)
+          ::usleep(static_cast<useconds_t>(std::min(left, 20)) * 1000);
+    }
+  }
+  return true;
 }
 
 void serveRtuLine(Simulator &sim, int fd, const RtuLine &cfg, const std::atomic<bool> &stop) {
@@ -184,14 +217,8 @@ void serveRtuLine(Simulator &sim, int fd, const RtuLine &cfg, const std::atomic<
     out.push_back(static_cast<uint8_t>(c >> 8));
     lineFaults(o, out);
     timing(out.size(), o.delayMs);
-    size_t off = 0;
-    while (off < out.size()) {
-      ssize_t w = ::write(fd, out.data() + off, out.size() - off);
-      if (w < 0 && errno != EINTR && errno != EAGAIN)
-        return;
-      if (w > 0)
-        off += static_cast<size_t>(w);
-    }
+    if (!writeAnswer(fd, false, out, o, stop))
+      return;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace devsim {
 
@@ -29,6 +30,13 @@ int rtuRequestLength(const uint8_t *buf, size_t have);
 
 // Opens a tty (or pty) raw at the given line settings; -1 and `error` on failure.
 int openRtuLine(const std::string &path, const RtuLine &cfg, std::string &error);
+
+// Puts an answer frame on a connection or line as its outcome says: once, or twice
+// (repeat), all at once or a byte at a time (trickle). False when the peer is gone or the
+// program stops.
+struct Outcome;
+bool writeAnswer(int fd, bool socket, const std::vector<uint8_t> &frame, const Outcome &o,
+                 const std::atomic<bool> &stop);
 
 // Serves requests arriving on `fd` until `stop` is set.
 void serveRtuLine(Simulator &sim, int fd, const RtuLine &cfg, const std::atomic<bool> &stop);

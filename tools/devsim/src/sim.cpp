@@ -45,6 +45,7 @@ constexpr FaultName kFaultNames[] = {
     {"close", FaultKind::Close, false},   {"wrongunit", FaultKind::WrongUnit, false},
     {"badcrc", FaultKind::BadCrc, false}, {"garbage", FaultKind::Garbage, false},
     {"noise", FaultKind::Noise, false},   {"drop", FaultKind::Drop, false},
+    {"repeat", FaultKind::Repeat, false}, {"trickle", FaultKind::Trickle, true},
 };
 
 std::vector<std::string> splitOn(const std::string &s, char sep) {
@@ -144,7 +145,8 @@ bool parseFault(const std::string &spec, Fault &out, std::string &error) {
   }
   if (!found) {
     error =
-        "fault kind is silent, exception=N, delay=MS, short, close, wrongunit[=UNIT], badcrc, garbage, noise or drop";
+        "fault kind is silent, exception=N, delay=MS, short, close, wrongunit[=UNIT], badcrc, garbage, noise, drop, "
+        "repeat or trickle=MS";
     return false;
   }
   if (f.kind == FaultKind::Exception && (f.arg < 1 || f.arg > 255)) {
@@ -667,6 +669,11 @@ Outcome Simulator::handleLocked(int unit, const uint8_t *pdu, size_t len) {
     case FaultKind::BadCrc: o.badCrc = true, note = " badcrc"; break;
     case FaultKind::Noise: o.noise = true, note = " noise"; break;
     case FaultKind::Drop: o.drop = true, note = " drop"; break;
+    case FaultKind::Repeat: o.repeat = true, note = " repeat"; break;
+    case FaultKind::Trickle:
+      o.trickleMs = f.arg;
+      note = " trickle " + std::to_string(f.arg);
+      break;
     case FaultKind::Garbage:
       o.pdu = {0x2B, 0x7F, 0xA5, 0x5A, 0xFF};
       logLine(unit, r, "garbage");

@@ -16,20 +16,34 @@
 
 namespace devsim {
 
-enum class FaultKind { Silent, Exception, Delay, Short, Close, WrongUnit, BadCrc, Garbage, Noise, Drop };
+enum class FaultKind {
+  Silent,
+  Exception,
+  Delay,
+  Short,
+  Close,
+  WrongUnit,
+  BadCrc,
+  Garbage,
+  Noise,
+  Drop,
+  Repeat,
+  Trickle
+};
 
 struct Fault {
   int unit = -1; // -1: every unit
   Area area = Area::Any;
   int first = 0, last = 65535;
   FaultKind kind = FaultKind::Silent;
-  int arg = 0;    // exception code, delay in ms, or the answering unit (-1: the next one)
+  int arg = 0;    // exception code, delay or trickle in ms, or the answering unit (-1: the next one)
   int times = -1; // how often it fires; -1 forever
 };
 
 // "UNIT|*,AREA,FIRST[-LAST],KIND[=ARG][,times=N]" with KIND one of silent, exception=N,
 // delay=MS, short, close, wrongunit[=UNIT], badcrc, garbage (a well-framed answer whose
-// function code and bytes are nonsense: fc 0x2B with a byte count past its end). wrongunit: the answer carries the next
+// function code and bytes are nonsense: fc 0x2B with a byte count past its end), repeat (the
+// answer goes out twice), trickle=MS (the answer goes out one byte every MS). wrongunit: the answer carries the next
 // unit's id; wrongunit=UNIT: that unit answers in place of the one asked, with its own id
 // (a gateway that answers every unit as itself).
 bool parseFault(const std::string &spec, Fault &out, std::string &error);
@@ -65,6 +79,8 @@ struct Outcome {
   bool badCrc = false; // RTU: send the frame with a broken checksum
   bool noise = false;  // line noise: bytes of nonsense go out just before the answer
   bool drop = false;   // a byte of the answer is lost on its way (the frame comes one short)
+  bool repeat = false; // the whole answer goes out a second time right behind the first
+  int trickleMs = 0;   // > 0: the answer goes out one byte at a time, this far apart
 };
 
 // The line faults of an outcome on the whole frame as it goes out (either transport).
