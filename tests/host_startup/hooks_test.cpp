@@ -153,7 +153,8 @@ TEST(Hooks, TheProgramsBindingFillsEverySlot) {
                SLOT(convert, osVersion), SLOT(convert, open), SLOT(convert, tell)});
 
   const host::UpdateHooks &update = host::updateHooks();
-  static_assert(holds<host::UpdateHooks>(3));
+  // Beside its three slots the table holds the transfer limits (three longs).
+  static_assert(sizeof(host::UpdateHooks) == 3 * sizeof(std::function<void()>) + 3 * sizeof(long));
   expectBound("UpdateHooks",
               {SLOT(update, downloadFolder), SLOT(update, settingsFolder), SLOT(update, startInstaller)});
 
