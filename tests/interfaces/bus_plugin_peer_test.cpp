@@ -1,12 +1,18 @@
 // Both plug-ins against pymodbus as an independent server: PlimoTreiber over TCP,
 // WexoTreiber over Modbus RTU on a socat pty pair. The same table runs on both.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "bus.h"
@@ -305,4 +311,147 @@ TEST(BadDayOnTheLine, TransactionNumbersWrapAndStillTellRepeatedAnswers) {
     EXPECT_EQ(v, i) << i;
   }
   EXPECT_EQ(bus.nextTransaction(), 3);
+}
+
+namespace {
+
+using Ms = std::chrono::milliseconds;
+
+Ms since(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - t0);
+}
+
+// The simulator on a socat pty pair, the serial plug-in's port pointing at it.
+struct SimOnPty {
+  TempDir dir{"rtu-deadline"};
+  std::string a = dir / "plugin", b = dir / "sim";
+  Child socat{{"socat", "pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b}};
+  std::unique_ptr<Child> sim;
+
+  explicit SimOnPty(const std::vector<std::string> &devices) {
+    if (!waitForFile(a) || !waitForFile(b))
+      throw std::runtime_error("no pty pair");
+    std::vector<std::string> args{stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", b, "--baud", "19200"};
+    for (const auto &d : devices)
+      args.insert(args.end(), {"--device", d});
+    sim = std::make_unique<Child>(args);
+    if (sim->readLine() != b)
+      throw std::runtime_error("no simulator");
+    ::setenv("QXM_SERIAL_PORT", a.c_str(), 1);
+  }
+  ~SimOnPty() { ::unsetenv("QXM_SERIAL_PORT"); }
+};
+
+// A write and the search's identity request whose answers trickle in (a byte at a time, so
+// slowly that the whole answer takes seconds although no byte comes later than the time-out
+// after the one before): each wait ends at the request's time-out plus the answer's time on the
+// wire, and the line serves the next request once the peer has gone quiet. `slack` is for a
+// loaded machine, far below what a wait per byte would take.
+struct Trickled {
+  const char *what;
+  const char *fault;
+  bool search; // the search of 1..2 (unit 2 trickles); else a write to unit 2
+};
+
+constexpr Trickled kTrickled[] = {
+    {"a write", "2,hold,10-11,trickle=400,times=1", false},
+    {"the search's identity request", "2,id,0,trickle=100,times=1", true},
+};
+
+constexpr Ms kSlack{400};
+
+void runTrickled(Plugin &p, const std::function<std::string(const std::string &)> &command, Ms timeout,
+                 Ms searchTimeout) {
+  for (const auto &t : kTrickled) {
+    SCOPED_TRACE(t.what);
+    ASSERT_EQ(command(std::string("fault ") + t.fault), "ok");
+    const auto t0 = std::chrono::steady_clock::now();
+    if (t.search) {
+      SlaveIDRecord rec;
+      EXPECT_EQ(p.interfaceSlaveIDs(0, &rec), 1);
+      EXPECT_EQ(rec.BusAddr[0], 1);
+      EXPECT_LT(since(t0), searchTimeout + kSlack);
+    } else {
+      const uint16_t regs[2] = {7, 8};
+      EXPECT_EQ(p.interfaceWriteData(2, QXM_COM_HOLDING, 10, 2, reinterpret_cast<char *>(const_cast<uint16_t *>(regs))),
+                QXM_ERR_TIMEOUT);
+      EXPECT_LT(since(t0), timeout + kSlack);
+    }
+    // The next request is served once the peer stops sending (a serial line is shared: the
+    // peer's trickle holds it until then), with its own answer.
+    uint16_t v = 0;
+    int rc = -1;
+    for (int i = 0; i < 20 && rc != 0; ++i)
+      rc = p.interfaceReadData(1, QXM_COM_HOLDING, 10, 1, reinterpret_cast<char *>(&v));
+    ASSERT_EQ(rc, 0);
+    EXPECT_EQ(v, 1);
+    ASSERT_EQ(command("clear"), "ok");
+  }
+}
+
+} // namespace
+
+TEST(NoWaitPastItsTimeOut, PlimoWriteAndSearchEndAtTheirTimeOut) {
+  Devsim sim({"--device", "1=generic", "--device", "2=generic"});
+  fakeHost() = FakeHost{};
+  fakeHost().stored = tcpRecord(sim.port(), 1000, 1, 2);
+  Plugin p("PlimoTreiber.so");
+  ASSERT_EQ(p.open(), 0);
+  runTrickled(
+      p, [&sim](const std::string &line) { return sim.command(line); }, Ms(1000), Ms(250));
+}
+
+TEST(NoWaitPastItsTimeOut, WexoWriteAndSearchEndAtTheirTimeOut) {
+  if (!haveProgram("socat"))
+    GTEST_SKIP() << "socat missing (tools/deps.txt)";
+  SimOnPty line({"1=generic", "2=generic"});
+  fakeHost() = FakeHost{};
+  fakeHost().stored = rtuRecord(19200, 1, 2);
+  Plugin p("WexoTreiber.so");
+  ASSERT_EQ(p.open(), 0);
+  // The serial line's own time-outs, plus the longest answer's time on the wire at 19,200 baud
+  // for the identity answer, whose length is not known beforehand.
+  runTrickled(
+      p, [&line](const std::string &l) { return line.sim->command(l); }, Ms(1000), Ms(150 + 150));
+}
+
+// A host that takes no connection (its queue full, so its kernel drops our handshake): a read,
+// and a search, give up after the time-out the user set, with the connection's own error.
+TEST(NoWaitPastItsTimeOut, PlimoConnectingToAHostThatDoesNotAnswerEndsAtTheTimeOut) {
+  const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(server, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr *>(&addr), len), 0);
+  ASSERT_EQ(::listen(server, 0), 0);
+  ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr *>(&addr), &len), 0);
+  std::vector<int> queued; // fill the queue; nobody accepts
+  for (int i = 0; i < 3; ++i) {
+    const int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ::connect(c, reinterpret_cast<sockaddr *>(&addr), len);
+    queued.push_back(c);
+  }
+  std::this_thread::sleep_for(Ms(100));
+  fakeHost() = FakeHost{};
+  fakeHost().stored = tcpRecord(ntohs(addr.sin_port), 500, 1, 4);
+  {
+    Plugin p("PlimoTreiber.so");
+    ASSERT_EQ(p.open(), 0);
+    uint16_t v = 0xBEEF;
+    auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(p.interfaceReadData(1, QXM_COM_HOLDING, 10, 1, reinterpret_cast<char *>(&v)), QXM_ERR_SOCK_TIMEOUT);
+    EXPECT_LT(since(t0), Ms(500) + kSlack);
+    EXPECT_EQ(v, 0xBEEF);
+    SlaveIDRecord rec;
+    rec.Count = 3;
+    t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(p.interfaceSlaveIDs(0, &rec), QXM_ERR_SOCK_TIMEOUT);
+    EXPECT_EQ(rec.Count, 0);
+    EXPECT_LT(since(t0), Ms(500) + kSlack);
+  }
+  for (int c : queued)
+    ::close(c);
+  ::close(server);
 }
