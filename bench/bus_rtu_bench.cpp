@@ -59,7 +59,7 @@ struct Line {
     if (line->readLine() != "ready" || !waitForFile(s))
       throw std::runtime_error("no paced line");
     std::vector<std::string> args{stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", s, "--baud",
-                                  std::to_string(baud)};
+                                  std::to_string(baud),       "--frame-gap",      "50"};
     // Two units for the search, then one device of each family.
     for (const std::string d :
          {"3=generic,type=4", "17=generic,type=3", "40=ostra", "41=kiv", "42=sorn", "43=pavi", "44=dresk"})

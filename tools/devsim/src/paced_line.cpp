@@ -1,10 +1,7 @@
 // qxm-paced-line: a serial line between two ptys that takes as long as a real one. Every byte
-// takes its time on the wire at the configured baud rate (11 bits a character); both
-// directions share the one wire, as on RS-485, and a frame in the other direction starts no
-// earlier than three and a half characters after the last one ended. What one side wrote at
-// once reaches the other end together, when its last character has crossed the wire: a relay
-// that handed it on byte by byte could tear a frame whenever the machine's load held it up for
-// longer than the receiver's frame gap, which no real line does.
+// is delivered when it would have arrived at the configured baud rate (11 bits a character);
+// both directions share the one wire, as on RS-485, and a frame in the other direction starts
+// no earlier than three and a half characters after the last one ended.
 //
 //   qxm-paced-line --baud 19200 --link-a PATH --link-b PATH
 //
@@ -28,7 +25,6 @@
 #include <cstring>
 #include <deque>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -68,11 +64,10 @@ bool openEnd(End &e, std::string &error) {
   return true;
 }
 
-// What one side wrote at once (one read of its master), on its way.
 struct Pending {
-  Clock::time_point at; // when the last bit of its last byte has arrived
+  Clock::time_point at; // when its last bit has arrived
   int to;               // the master it goes out of
-  std::vector<uint8_t> bytes;
+  uint8_t byte;
 };
 
 void usage() {
@@ -139,15 +134,18 @@ int main(int argc, char **argv) {
     // Deliver what has arrived by now.
     auto now = Clock::now();
     while (!queue.empty() && queue.front().at <= now) {
-      const Pending &out = queue.front();
-      for (size_t off = 0; off < out.bytes.size();) {
-        const ssize_t w = ::write(ends[out.to].master, out.bytes.data() + off, out.bytes.size() - off);
+      const int to = queue.front().to;
+      uint8_t out[512];
+      size_t n = 0;
+      while (!queue.empty() && queue.front().at <= now && queue.front().to == to && n < sizeof out)
+        out[n++] = queue.front().byte, queue.pop_front();
+      for (size_t off = 0; off < n;) {
+        const ssize_t w = ::write(ends[to].master, out + off, n - off);
         if (w > 0)
           off += static_cast<size_t>(w);
         else if (w < 0 && errno != EAGAIN && errno != EINTR)
           break;
       }
-      queue.pop_front();
     }
     pollfd p[3] = {{ends[0].master, POLLIN, 0}, {ends[1].master, POLLIN, 0}, {0, POLLIN, 0}};
     timespec wait{0, 200'000'000};
@@ -176,8 +174,8 @@ int main(int argc, char **argv) {
         wireFree = start + charTime;
         lastFrom = from;
         ++bytes;
+        queue.push_back({wireFree, 1 - from, in[i]});
       }
-      queue.push_back({wireFree, 1 - from, std::vector<uint8_t>(in, in + n)});
     }
     if (p[2].revents & (POLLIN | POLLHUP)) {
       char buf[256];
