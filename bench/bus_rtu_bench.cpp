@@ -58,8 +58,10 @@ struct Line {
                                                             std::to_string(baud), "--link-a", a, "--link-b", s});
     if (line->readLine() != "ready" || !waitForFile(s))
       throw std::runtime_error("no paced line");
-    std::vector<std::string> args{stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", s, "--baud",
-                                  std::to_string(baud),       "--frame-gap",      "50"};
+    // The relay, held up by a loaded machine, may pause in the middle of a frame: the simulator
+    // gives an unfinished request more than a wire's frame gap before it drops it.
+    std::vector<std::string> args{stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", s, "--frame-gap", "50"};
+    args.insert(args.end(), {"--baud", std::to_string(baud)});
     // Two units for the search, then one device of each family.
     for (const std::string d :
          {"3=generic,type=4", "17=generic,type=3", "40=ostra", "41=kiv", "42=sorn", "43=pavi", "44=dresk"})
