@@ -282,7 +282,7 @@ struct OnTheLine {
 
 const char *lineName(Line l) { return l == Line::Tcp ? "Tcp" : l == Line::RtuSocat ? "RtuSocat" : "RtuPaced"; }
 
-bool lineAvailable(Line l) { return l == Line::Tcp || haveProgram("socat"); }
+bool lineAvailable(Line l) { return l != Line::RtuSocat || haveProgram("socat"); }
 
 // One line on a bad day, and what the read it hits must give on each transport. Every row is
 // followed by a read of other registers of the same unit, function and count, and one of the
