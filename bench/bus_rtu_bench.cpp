@@ -58,11 +58,13 @@ struct Line {
                                                             std::to_string(baud), "--link-a", a, "--link-b", s});
     if (line->readLine() != "ready" || !waitForFile(s))
       throw std::runtime_error("no paced line");
-    std::vector<std::string> args{stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", s, "--baud",
-                                  std::to_string(baud)};
+    // The relay, held up by a loaded machine, may pause in the middle of a frame: the simulator
+    // gives an unfinished request more than a wire's frame gap before it drops it.
+    std::vector<std::string> args{stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", s, "--frame-gap", "50"};
+    args.insert(args.end(), {"--baud", std::to_string(baud)});
     // Two units for the search, then one device of each family.
-    for (const std::string d : {"3=generic,type=4", "17=generic,type=3", "40=ostra", "41=kiv", "42=sorn", "43=pavi",
-                                "44=dresk"})
+    for (const std::string d :
+         {"3=generic,type=4", "17=generic,type=3", "40=ostra", "41=kiv", "42=sorn", "43=pavi", "44=dresk"})
       args.insert(args.end(), {"--device", d});
     sim = std::make_unique<Child>(args);
     if (sim->readLine() != s)
@@ -171,8 +173,11 @@ void familyRead(benchmark::State &state) {
           continue;
         std::vector<uint16_t> buf(static_cast<size_t>(b.count));
         const int com = b.area == devsim::Area::Hold ? QXM_COM_HOLDING : QXM_COM_COILS;
-        if (l.bus->read(unit, com, b.first, b.count, buf.data()) != 0)
-          state.SkipWithError("a parameter-set block failed");
+        if (const int rc = l.bus->read(unit, com, b.first, b.count, buf.data()); rc != 0) {
+          const std::string what = "unit " + std::to_string(unit) + " block " + std::to_string(b.first) + "+" +
+                                   std::to_string(b.count) + " failed: " + std::to_string(rc);
+          state.SkipWithError(what.c_str());
+        }
         registers += b.count;
       }
       std::this_thread::sleep_for(Seconds(kPauseS));

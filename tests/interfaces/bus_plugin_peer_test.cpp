@@ -1,13 +1,23 @@
-// Both plug-ins against pymodbus as an independent server: PlimoTreiber over TCP,
-// WexoTreiber over Modbus RTU on a socat pty pair. The same table runs on both.
+// Both plug-ins against pymodbus as an independent server (PlimoTreiber over TCP, WexoTreiber
+// over Modbus RTU on a socat pty pair, the same table on both), and against the simulator on
+// a bad day: answers repeated, late, trickled or of another unit, on TCP, on socat's pty pair
+// and on the paced serial line.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include "bus.h"
 #include "plugin.h"
@@ -200,12 +210,87 @@ TEST(WexoAgainstDevsimRtu, SearchReadWriteAndLineFaultsOnAPtyPair) {
 
 namespace {
 
+using Ms = std::chrono::milliseconds;
+
+Ms since(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - t0);
+}
+
+// Room for a loaded machine in a bound on a wait, far below what a wait per byte, a second
+// time-out or a trickled answer would take.
+constexpr Ms kSlack{400};
+
+// The simulator on a pty pair, the serial plug-in's port pointing at it: socat's, which hands
+// every byte on at once, or the paced line, which takes as long as a wire at 19,200 baud.
+struct SimOnPty {
+  TempDir dir{"rtu-line"};
+  std::string a = dir / "plugin", b = dir / "sim";
+  std::unique_ptr<Child> line, sim;
+
+  SimOnPty(const std::vector<std::string> &devices, bool paced = false) {
+    if (paced) {
+      line = std::make_unique<Child>(
+          std::vector<std::string>{stageDir() + "/qxm-paced-line", "--baud", "19200", "--link-a", a, "--link-b", b});
+      if (line->readLine() != "ready")
+        throw std::runtime_error("no paced line");
+    } else {
+      line = std::make_unique<Child>(
+          std::vector<std::string>{"socat", "pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
+    }
+    if (!waitForFile(a) || !waitForFile(b))
+      throw std::runtime_error("no pty pair");
+    std::vector<std::string> args{stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", b, "--baud", "19200"};
+    if (paced) // the relay, held up by a loaded machine, may pause in the middle of a frame
+      args.insert(args.end(), {"--frame-gap", "50"});
+    for (const auto &d : devices)
+      args.insert(args.end(), {"--device", d});
+    sim = std::make_unique<Child>(args);
+    if (sim->readLine() != b)
+      throw std::runtime_error("no simulator");
+    ::setenv("QXM_SERIAL_PORT", a.c_str(), 1);
+  }
+  ~SimOnPty() { ::unsetenv("QXM_SERIAL_PORT"); }
+  std::string command(const std::string &l) { return sim->command(l); }
+};
+
+// The line of a test: the TCP plug-in against the simulator over loopback, or the serial
+// plug-in against it on a pty pair; units 2 and 5, the search range 1..6 unless given.
+enum class Line { Tcp, RtuSocat, RtuPaced };
+
+struct OnTheLine {
+  std::unique_ptr<Devsim> tcp;
+  std::unique_ptr<SimOnPty> rtu;
+  std::unique_ptr<Plugin> plugin;
+
+  explicit OnTheLine(Line l, const std::vector<std::string> &devices, int last = 6) {
+    fakeHost() = FakeHost{};
+    if (l == Line::Tcp) {
+      std::vector<std::string> args;
+      for (const auto &d : devices)
+        args.insert(args.end(), {"--device", d});
+      tcp = std::make_unique<Devsim>(args);
+      fakeHost().stored = tcpRecord(tcp->port(), 1000, 1, last);
+      plugin = std::make_unique<Plugin>("PlimoTreiber.so");
+    } else {
+      rtu = std::make_unique<SimOnPty>(devices, l == Line::RtuPaced);
+      fakeHost().stored = rtuRecord(19200, 1, last);
+      plugin = std::make_unique<Plugin>("WexoTreiber.so");
+    }
+  }
+  std::string command(const std::string &line) { return tcp ? tcp->command(line) : rtu->command(line); }
+};
+
+const char *lineName(Line l) { return l == Line::Tcp ? "Tcp" : l == Line::RtuSocat ? "RtuSocat" : "RtuPaced"; }
+
+bool lineAvailable(Line l) { return l != Line::RtuSocat || haveProgram("socat"); }
+
 // One line on a bad day, and what the read it hits must give on each transport. Every row is
-// followed by a read of other registers of the same unit, function and count (or of another
-// unit), which must come back with its own values: an answer counts only for its request.
+// followed by a read of other registers of the same unit, function and count, and one of the
+// other unit, which must come back with their own values: an answer counts only for its
+// request.
 struct BadDay {
-  const char *what;
-  const char *fault; // on unit 2's registers 10-11 unless it names unit 5
+  const char *name;
+  const char *fault; // on registers 10-11 of the unit the failing read asks
   int firstUnit;     // the unit the failing read asks
   int tcpCode, rtuCode;
 };
@@ -213,87 +298,73 @@ struct BadDay {
 // Units 2 and 5 on the line; register 10 + i of unit u holds u * 1000 + 10 + i.
 constexpr BadDay kBadDays[] = {
     // The peer sends its answer twice: the second copy is no answer to the next request.
-    {"repeated", "2,hold,10-11,repeat,times=1", 2, 0, 0},
+    {"Repeated", "2,hold,10-11,repeat,times=1", 2, 0, 0},
     // The answer comes after the time-out.
-    {"late", "2,hold,10-11,delay=1300,times=1", 2, QXM_ERR_TIMEOUT, QXM_ERR_TIMEOUT},
+    {"Late", "2,hold,10-11,delay=1300,times=1", 2, QXM_ERR_TIMEOUT, QXM_ERR_TIMEOUT},
     // Another unit's late answer arrives while the next unit is asked.
-    {"late, another unit", "5,hold,10-11,delay=1300,times=1", 5, QXM_ERR_TIMEOUT, QXM_ERR_TIMEOUT},
+    {"LateOfAnotherUnit", "5,hold,10-11,delay=1300,times=1", 5, QXM_ERR_TIMEOUT, QXM_ERR_TIMEOUT},
     // One byte every 0.4 s: the whole answer is due within the time-out, not each byte.
-    {"trickled", "2,hold,10-11,trickle=400,times=1", 2, QXM_ERR_TIMEOUT, QXM_ERR_TIMEOUT},
+    {"Trickled", "2,hold,10-11,trickle=400,times=1", 2, QXM_ERR_TIMEOUT, QXM_ERR_TIMEOUT},
     // The answer names another unit (TCP: on the request's own transaction number, so it is
     // the gateway's wrong answer; RTU: a frame of another unit, dropped, and ours never came).
-    {"another unit's id", "2,hold,10-11,wrongunit,times=1", 2, QXM_ERR_BAD_TELEGRAM, QXM_ERR_TIMEOUT},
-    {"another unit answers", "2,hold,10-11,wrongunit=5,times=1", 2, QXM_ERR_BAD_TELEGRAM, QXM_ERR_TIMEOUT},
+    {"AnotherUnitsId", "2,hold,10-11,wrongunit,times=1", 2, QXM_ERR_BAD_TELEGRAM, QXM_ERR_TIMEOUT},
+    {"AnotherUnitAnswers", "2,hold,10-11,wrongunit=5,times=1", 2, QXM_ERR_BAD_TELEGRAM, QXM_ERR_TIMEOUT},
 };
 
-void runBadDays(Plugin &p, const std::function<std::string(const std::string &)> &command, bool tcp) {
-  for (int unit : {2, 5})
-    ASSERT_EQ(command("set " + std::to_string(unit) + " hold 10 " + std::to_string(unit * 1000 + 10) + " " +
-                      std::to_string(unit * 1000 + 11) + " " + std::to_string(unit * 1000 + 12) + " " +
-                      std::to_string(unit * 1000 + 13)),
-              "ok");
-  for (const auto &d : kBadDays) {
-    SCOPED_TRACE(d.what);
-    ASSERT_EQ(command(std::string("fault ") + d.fault), "ok");
-    uint16_t regs[2] = {0xBEEF, 0xBEEF};
-    const int code = tcp ? d.tcpCode : d.rtuCode;
-    const int u = d.firstUnit;
-    EXPECT_EQ(p.interfaceReadData(u, QXM_COM_HOLDING, 10, 2, reinterpret_cast<char *>(regs)), code);
-    if (code == 0) {
-      EXPECT_EQ(regs[0], u * 1000 + 10);
-      EXPECT_EQ(regs[1], u * 1000 + 11);
-    } else {
-      EXPECT_EQ(regs[0], 0xBEEF); // a failed read leaves the buffer as it was
-      EXPECT_EQ(regs[1], 0xBEEF);
-    }
-    // The next requests, right behind: unit 2's registers 12-13 (same unit, function and
-    // count as the first read), then unit 5's.
-    for (int next : {2, 5}) {
-      ASSERT_EQ(p.interfaceReadData(next, QXM_COM_HOLDING, 12, 2, reinterpret_cast<char *>(regs)), 0) << next;
-      EXPECT_EQ(regs[0], next * 1000 + 12) << next;
-      EXPECT_EQ(regs[1], next * 1000 + 13) << next;
-    }
-    ASSERT_EQ(command("clear"), "ok");
-  }
-}
+void PrintTo(Line l, std::ostream *os) { *os << lineName(l); }
+void PrintTo(const BadDay &d, std::ostream *os) { *os << d.name; }
+
+class BadDayOnTheLine : public ::testing::TestWithParam<std::tuple<Line, BadDay>> {};
 
 } // namespace
 
-TEST(BadDayOnTheLine, PlimoTakesOnlyTheAnswerToEachRequest) {
-  Devsim sim({"--device", "2=generic", "--device", "5=generic"});
-  fakeHost() = FakeHost{};
-  fakeHost().stored = tcpRecord(sim.port(), 1000, 1, 6);
-  Plugin p("PlimoTreiber.so");
+TEST_P(BadDayOnTheLine, EachReadTakesOnlyItsOwnAnswerWithinItsTimeOut) {
+  const auto [kind, d] = GetParam();
+  if (!lineAvailable(kind))
+    GTEST_SKIP() << "socat missing (tools/deps.txt)";
+  OnTheLine line(kind, {"2=generic", "5=generic"});
+  Plugin &p = *line.plugin;
   ASSERT_EQ(p.open(), 0);
-  runBadDays(
-      p, [&sim](const std::string &line) { return sim.command(line); }, true);
+  for (int unit : {2, 5})
+    ASSERT_EQ(line.command("set " + std::to_string(unit) + " hold 10 " + std::to_string(unit * 1000 + 10) + " " +
+                           std::to_string(unit * 1000 + 11) + " " + std::to_string(unit * 1000 + 12) + " " +
+                           std::to_string(unit * 1000 + 13)),
+              "ok");
+  ASSERT_EQ(line.command(std::string("fault ") + d.fault), "ok");
+  uint16_t regs[2] = {0xBEEF, 0xBEEF};
+  const int code = kind == Line::Tcp ? d.tcpCode : d.rtuCode;
+  const int u = d.firstUnit;
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(p.interfaceReadData(u, QXM_COM_HOLDING, 10, 2, reinterpret_cast<char *>(regs)), code);
+  EXPECT_LT(since(t0), Ms(1000) + kSlack); // one time-out (1 s on both lines) at most
+  if (code == 0) {
+    EXPECT_EQ(regs[0], u * 1000 + 10);
+    EXPECT_EQ(regs[1], u * 1000 + 11);
+  } else {
+    EXPECT_EQ(regs[0], 0xBEEF); // a failed read leaves the buffer as it was
+    EXPECT_EQ(regs[1], 0xBEEF);
+  }
+  // The next requests, right behind: unit 2's registers 12-13 (same unit, function and count
+  // as the first read), then unit 5's.
+  for (int next : {2, 5}) {
+    SCOPED_TRACE(next);
+    regs[0] = regs[1] = 0xBEEF;
+    EXPECT_EQ(p.interfaceReadData(next, QXM_COM_HOLDING, 12, 2, reinterpret_cast<char *>(regs)), 0);
+    EXPECT_EQ(regs[0], next * 1000 + 12);
+    EXPECT_EQ(regs[1], next * 1000 + 13);
+  }
 }
 
-TEST(BadDayOnTheLine, WexoTakesOnlyTheAnswerToEachRequest) {
-  if (!haveProgram("socat"))
-    GTEST_SKIP() << "socat missing (tools/deps.txt)";
-  TempDir dir("rtu-bad-day");
-  std::string a = dir / "plugin", b = dir / "sim";
-  Child socat({"socat", "pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
-  ASSERT_TRUE(waitForFile(a) && waitForFile(b));
-  Child sim({stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", b, "--baud", "19200", "--device", "2=generic",
-             "--device", "5=generic"});
-  ASSERT_EQ(sim.readLine(), b);
-  ::setenv("QXM_SERIAL_PORT", a.c_str(), 1);
-  fakeHost() = FakeHost{};
-  fakeHost().stored = rtuRecord(19200, 1, 6);
-  {
-    Plugin p("WexoTreiber.so");
-    ASSERT_EQ(p.open(), 0);
-    runBadDays(
-        p, [&sim](const std::string &line) { return sim.command(line); }, false);
-  }
-  ::unsetenv("QXM_SERIAL_PORT");
-}
+INSTANTIATE_TEST_SUITE_P(Lines, BadDayOnTheLine,
+                         ::testing::Combine(::testing::Values(Line::Tcp, Line::RtuSocat, Line::RtuPaced),
+                                            ::testing::ValuesIn(kBadDays)),
+                         [](const auto &info) {
+                           return std::string(lineName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
+                         });
 
 // Transaction numbers count up and wrap from 65535 to 0; a repeated answer on either side of
 // the wrap is still told from the next request's.
-TEST(BadDayOnTheLine, TransactionNumbersWrapAndStillTellRepeatedAnswers) {
+TEST(TcpTransactionNumbers, WrapAndStillTellRepeatedAnswers) {
   Devsim sim({"--device", "2=generic", "--fault", "2,hold,10-19,repeat"});
   ASSERT_EQ(sim.command("set 2 hold 10 0 1 2 3 4 5 6 7 8 9"), "ok");
   qxmbus::Bus bus(qxmbus::Transport::Tcp);
@@ -305,4 +376,107 @@ TEST(BadDayOnTheLine, TransactionNumbersWrapAndStillTellRepeatedAnswers) {
     EXPECT_EQ(v, i) << i;
   }
   EXPECT_EQ(bus.nextTransaction(), 3);
+}
+
+namespace {
+
+// A write and the search's identity request whose answers trickle in (a byte at a time, so
+// slowly that the whole answer takes seconds although no byte comes later than the time-out
+// after the one before): each wait ends at the request's time-out plus the answer's time on the
+// wire, and the line serves the next request once the peer has gone quiet.
+struct Trickled {
+  const char *name;
+  const char *fault;
+  bool search; // the search of 1..2 (unit 2 trickles); else a write to unit 2
+};
+
+constexpr Trickled kTrickled[] = {
+    {"Write", "2,hold,10-11,trickle=400,times=1", false},
+    {"SearchIdentity", "2,id,0,trickle=100,times=1", true},
+};
+
+void PrintTo(const Trickled &t, std::ostream *os) { *os << t.name; }
+
+class NoWaitPastItsTimeOut : public ::testing::TestWithParam<std::tuple<Line, Trickled>> {};
+
+} // namespace
+
+TEST_P(NoWaitPastItsTimeOut, ATrickledAnswerEndsTheWaitAtTheTimeOut) {
+  const auto [kind, t] = GetParam();
+  if (!lineAvailable(kind))
+    GTEST_SKIP() << "socat missing (tools/deps.txt)";
+  OnTheLine line(kind, {"1=generic", "2=generic"}, 2);
+  Plugin &p = *line.plugin;
+  ASSERT_EQ(p.open(), 0);
+  // The time-outs: 1 s for a write on both lines; the search's 250 ms (TCP) or 150 ms (serial,
+  // plus up to 150 ms for the identity answer, whose length is not known beforehand, on the
+  // wire at 19,200 baud).
+  const Ms limit = t.search ? (kind == Line::Tcp ? Ms(250) : Ms(300)) : Ms(1000);
+  ASSERT_EQ(line.command(std::string("fault ") + t.fault), "ok");
+  const auto t0 = std::chrono::steady_clock::now();
+  if (t.search) {
+    SlaveIDRecord rec;
+    EXPECT_EQ(p.interfaceSlaveIDs(0, &rec), 1);
+    EXPECT_EQ(rec.BusAddr[0], 1);
+  } else {
+    uint16_t regs[2] = {7, 8};
+    EXPECT_EQ(p.interfaceWriteData(2, QXM_COM_HOLDING, 10, 2, reinterpret_cast<char *>(regs)), QXM_ERR_TIMEOUT);
+  }
+  EXPECT_LT(since(t0), limit + kSlack);
+  // The next request is served once the peer stops sending (a serial line is shared: the
+  // peer's trickle holds it until then), with its own answer.
+  uint16_t v = 0;
+  int rc = -1;
+  for (int i = 0; i < 20 && rc != 0; ++i)
+    rc = p.interfaceReadData(1, QXM_COM_HOLDING, 10, 1, reinterpret_cast<char *>(&v));
+  ASSERT_EQ(rc, 0);
+  EXPECT_EQ(v, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, NoWaitPastItsTimeOut,
+                         ::testing::Combine(::testing::Values(Line::Tcp, Line::RtuSocat, Line::RtuPaced),
+                                            ::testing::ValuesIn(kTrickled)),
+                         [](const auto &info) {
+                           return std::string(lineName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
+                         });
+
+// A host that takes no connection (its queue full, so its kernel drops our handshake): a read,
+// and a search, give up after the time-out the user set, with the connection's own error.
+TEST(PlimoConnecting, ToAHostThatDoesNotAnswerEndsAtTheTimeOut) {
+  const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(server, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr *>(&addr), len), 0);
+  ASSERT_EQ(::listen(server, 0), 0);
+  ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr *>(&addr), &len), 0);
+  std::vector<int> queued; // fill the queue; nobody accepts
+  for (int i = 0; i < 3; ++i) {
+    const int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ::connect(c, reinterpret_cast<sockaddr *>(&addr), len);
+    queued.push_back(c);
+  }
+  std::this_thread::sleep_for(Ms(100));
+  fakeHost() = FakeHost{};
+  fakeHost().stored = tcpRecord(ntohs(addr.sin_port), 500, 1, 4);
+  {
+    Plugin p("PlimoTreiber.so");
+    ASSERT_EQ(p.open(), 0);
+    uint16_t v = 0xBEEF;
+    auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(p.interfaceReadData(1, QXM_COM_HOLDING, 10, 1, reinterpret_cast<char *>(&v)), QXM_ERR_SOCK_TIMEOUT);
+    EXPECT_LT(since(t0), Ms(500) + kSlack);
+    EXPECT_EQ(v, 0xBEEF);
+    SlaveIDRecord rec;
+    rec.Count = 3;
+    t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(p.interfaceSlaveIDs(0, &rec), QXM_ERR_SOCK_TIMEOUT);
+    EXPECT_EQ(rec.Count, 0);
+    EXPECT_LT(since(t0), Ms(500) + kSlack);
+  }
+  for (int c : queued)
+    ::close(c);
+  ::close(server);
 }

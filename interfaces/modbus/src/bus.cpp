@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
 #include "qxm/abi/errors.h"
 
@@ -629,22 +628,30 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
   const int fd = modbus_get_socket(ctx_);
   if (!owed_.empty())
     settleBefore(unit, pdu[0]);
-  // Bytes on the line between requests (noise, the tail of an oversized answer) are no part
-  // of this request's answer.
-  for (uint8_t junk[256]; waitFor(fd, POLLIN, Clock::now()) > 0 && ::read(fd, junk, sizeof junk) > 0;)
-    junkAt_ = Clock::now();
-  // The silence between frames: three and a half characters after the last one.
+  // A request goes out only after three and a half characters of silence on the line. What
+  // comes meanwhile (noise, the tail of an oversized answer, an answer sent twice, still on the
+  // wire) is no part of this request's answer and is dropped. A line that does not fall quiet
+  // within the time-out fails the request as if it had not been answered.
   const auto ct = charTime();
   const auto gap = ct * 7 / 2;
-  if (Clock::now() < lineFree_ + gap)
-    std::this_thread::sleep_until(lineFree_ + gap);
+  const auto timeout = std::chrono::milliseconds(wantedTimeout_ > 0 ? wantedTimeout_ : timeoutMs());
+  const auto talkBy = Clock::now() + timeout;
+  for (uint8_t junk[256];;) {
+    const auto quiet = std::min(lineFree_ + gap, talkBy);
+    if (waitFor(fd, POLLIN, std::max(quiet, Clock::now())) <= 0 || ::read(fd, junk, sizeof junk) <= 0)
+      break;
+    junkAt_ = lineFree_ = Clock::now();
+    if (lineFree_ >= talkBy) {
+      errno = ETIMEDOUT;
+      return -1;
+    }
+  }
   uint8_t frame[MODBUS_RTU_MAX_ADU_LENGTH];
   frame[0] = static_cast<uint8_t>(unit);
   std::memcpy(frame + 1, pdu, static_cast<size_t>(len));
   const uint16_t crc = crc16(frame, static_cast<size_t>(len + 1));
   frame[len + 1] = static_cast<uint8_t>(crc & 0xFF), frame[len + 2] = static_cast<uint8_t>(crc >> 8);
   const int frameLen = len + 3;
-  const auto timeout = std::chrono::milliseconds(wantedTimeout_ > 0 ? wantedTimeout_ : timeoutMs());
   int sent = 0;
   if (sendAll(fd, false, frame, static_cast<size_t>(frameLen), Clock::now() + timeout, sent) < 0)
     return -1;

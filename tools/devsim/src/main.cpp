@@ -187,7 +187,7 @@ int listenLoopback(int port, int &boundPort) {
 void usage() {
   std::fprintf(stderr,
                "usage: qxm-devsim [--port N | --rtu TTY [--baud B] [--parity N|E|O] [--stop 1|2]\n"
-               "                  [--rtu-timing FILE]]\n"
+               "                  [--rtu-timing FILE] [--frame-gap MS]]\n"
                "                  [--device UNIT=PROFILE[,type=CODE][,strict|,lenient]]...\n"
                "                  [--profiles DIR]... [--fault SPEC]... [--log FILE] [--absent gateway|silent]\n"
                "                  [--end-with-input]\n"
@@ -195,6 +195,8 @@ void usage() {
                "  --end-with-input: end when standard input ends (the starter's pipe closed).\n"
                "  --rtu-timing FILE: answers go out at once; each request frame's answer size and\n"
                "    delay (\"BYTES DELAY_MS\", \"0 0\" for none) are appended to FILE for the reader.\n"
+               "  --frame-gap MS: the silence that ends an unfinished request frame (default three and\n"
+               "    a half characters, at least 5 ms); more for a relay a loaded machine may hold up.\n"
                "  Commands on standard input: fault SPEC | clear | add DEVICE | remove UNIT | count |\n"
                "  set UNIT AREA ADDR V... | get UNIT AREA ADDR N | quit\n");
 }
@@ -226,6 +228,7 @@ int main(int argc, char **argv) {
     Port = 1000,
     Rtu,
     RtuTiming,
+    FrameGap,
     Baud,
     Parity,
     Stop,
@@ -241,6 +244,7 @@ int main(int argc, char **argv) {
       {"port", required_argument, nullptr, Port},
       {"rtu", required_argument, nullptr, Rtu},
       {"rtu-timing", required_argument, nullptr, RtuTiming},
+      {"frame-gap", required_argument, nullptr, FrameGap},
       {"baud", required_argument, nullptr, Baud},
       {"parity", required_argument, nullptr, Parity},
       {"stop", required_argument, nullptr, Stop},
@@ -267,6 +271,11 @@ int main(int argc, char **argv) {
       break;
     case Rtu: rtuPath = v, rtu = true; break;
     case RtuTiming: timingPath = v; break;
+    case FrameGap:
+      if (!devsim::parseInt(v, n) || n < 1 || n > 10000)
+        return usage(), 2;
+      rtuCfg.frameGapMs = static_cast<int>(n);
+      break;
     case Baud:
       if (!devsim::parseInt(v, n) || n < 300)
         return usage(), 2;

@@ -82,8 +82,10 @@ int main(int argc, char **argv) {
   int baud = 19200;
   End ends[2];
   static const option kOptions[] = {
-      {"baud", required_argument, nullptr, 'b'},   {"link-a", required_argument, nullptr, 'a'},
-      {"link-b", required_argument, nullptr, 'c'}, {"help", no_argument, nullptr, 'h'},
+      {"baud", required_argument, nullptr, 'b'},
+      {"link-a", required_argument, nullptr, 'a'},
+      {"link-b", required_argument, nullptr, 'c'},
+      {"help", no_argument, nullptr, 'h'},
       {nullptr, 0, nullptr, 0},
   };
   for (int c; (c = ::getopt_long(argc, argv, "", kOptions, nullptr)) != -1;) {

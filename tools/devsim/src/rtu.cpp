@@ -124,7 +124,7 @@ bool writeAnswer(int fd, bool socket, const std::vector<uint8_t> &frame, const O
 void serveRtuLine(Simulator &sim, int fd, const RtuLine &cfg, const std::atomic<bool> &stop) {
   // A frame ends after 3.5 characters of silence (at least a few ms on a pty).
   int charUs = 11 * 1000000 / cfg.baud;
-  int gapMs = std::max(5, (charUs * 35 / 10 + 999) / 1000);
+  int gapMs = cfg.frameGapMs > 0 ? cfg.frameGapMs : std::max(5, (charUs * 35 / 10 + 999) / 1000);
   // With the timing left to the reader, a frame torn by the machine's load (the pty pair's
   // relay sent it in two parts) is waited for; only one never completed is dropped.
   const bool timed = cfg.timingFd >= 0;

@@ -20,6 +20,9 @@ struct RtuLine {
   // answer's bytes go to the line ("0 0": no answer). A reader that plays the delays on a
   // clock of its own sees the same line however fast the machine is.
   int timingFd = -1;
+  // The silence after which an unfinished request frame is dropped, in ms (0: three and a half
+  // characters, at least 5 ms).
+  int frameGapMs = 0;
 };
 
 uint16_t crc16(const uint8_t *data, size_t len);
