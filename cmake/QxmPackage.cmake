@@ -29,8 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 # dpkg-shlibdeps finds the libraries the program folder links (Qt 6 Widgets among them;
 # libqxui.so and the folder's other libraries are the package's own). Named as well: the Qt
 # platform plug-ins, which Qt loads at run time, and libmodbus and libcurl, which the
-# program's plug-ins and services use, so the dependencies hold whichever of them a build stages.
+# program's plug-ins and services use, so the dependencies hold whichever of them a build stages;
+# and the trusted authorities against which the update server's certificate is checked.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS .${QXM_INSTALL_DIR})
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libmodbus5, libcurl4")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libmodbus5, libcurl4, ca-certificates")
 include(CPack)

@@ -1,7 +1,10 @@
-// The update module against a real FTP server on the loopback interface (pyftpdlib, started
-// by the test on an ephemeral port): login, "ProgramInfo.txt", the package download on the
-// worker with its progress collected on this thread, the installer's command, a failed login
-// that never shows the password, a short and a missing package.
+// The update module against a real FTP server on the loopback interface (update_ftpd.py, TLS
+// with a certificate made for the run, started by the test on an ephemeral port): login,
+// "ProgramInfo.txt", the package download on the worker with its progress collected on this
+// thread, the signature check and the installer's command; and hostile servers (a wrong or
+// missing signature, oversized files, slow answers, no TLS or a certificate that does not
+// check out, an account name that would leave its folder), each refused with its own error and
+// leaving no package behind.
 #include "qxm/host/ftp.h"
 #include "qxm/host/report.h"
 #include "qxm/host/update.h"
@@ -21,7 +24,9 @@
 #include <fcntl.h>
 #include <random>
 #include <regex>
+#include <functional>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -37,23 +42,48 @@ namespace {
 constexpr const char *kUser = "kunde7";
 constexpr const char *kPassword = "Pw-7f3a-never-logged";
 
-// pyftpdlib serving `root` to one account; stopped with the test.
+// How the test server behaves.
+struct ServerOptions {
+  bool plain = false;                    // no TLS at all
+  std::string certName = "IP:127.0.0.1"; // the name its certificate is made for
+  std::vector<std::string> slow;         // "NAME:BYTES_PER_SECOND"
+};
+
+// The test's FTP server serving `root` to one account; stopped with the test. Its
+// certificates go to `work`/certs, every command line it receives to `work`/commands.log.
 class FtpServer {
 public:
-  FtpServer(const fs::path &root, const fs::path &log) {
+  FtpServer(const fs::path &root, const fs::path &work, const ServerOptions &options) {
+    const fs::path log = work / "server.log";
+    fs::create_directories(work / "certs");
+    fs::remove(work / "commands.log");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const std::string dir = root.string();
-    const char *argv[] = {"/usr/bin/python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p",   "0", "-d",
-                          dir.c_str(),        "-u", kUser,       "-P", kPassword,   nullptr};
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, const_cast<char **>(argv), environ) != 0)
+    std::vector<std::string> args = {"/usr/bin/python3", QXM_UPDATE_FTPD,
+                                     "--root",           root.string(),
+                                     "--user",           kUser,
+                                     "--password",       kPassword,
+                                     "--certs",          (work / "certs").string(),
+                                     "--commands",       (work / "commands.log").string(),
+                                     "--cert-name",      options.certName};
+    if (options.plain)
+      args.push_back("--plain");
+    for (const std::string &slow : options.slow) {
+      args.push_back("--slow");
+      args.push_back(slow);
+    }
+    std::vector<char *> argv;
+    for (std::string &a : args)
+      argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0)
       pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     // The server names the port it got once it listens.
-    const std::regex started(R"(starting FTP server on 127\.0\.0\.1:(\d+))");
-    for (int i = 0; i < 200 && pid_ > 0 && port_ == 0; ++i) {
+    const std::regex started(R"(listening on 127\.0\.0\.1:(\d+))");
+    for (int i = 0; i < 400 && pid_ > 0 && port_ == 0; ++i) {
       std::smatch m;
       const std::string text = Scratch::read(log);
       if (std::regex_search(text, m, started))
@@ -89,16 +119,22 @@ protected:
   void SetUp() override {
     UpdateFolders::SetUp();
     fs::create_directories(folder());
-    // A package of random bytes, large enough for a few progress steps.
+    // A package of random bytes, large enough for a few progress steps, signed by the release.
     std::mt19937 gen(7);
     package.resize(3'000'000);
     for (char &c : package)
       c = static_cast<char>(gen());
-    dir.write("srv/kunde7/QX_Manager/qx-manager.deb", package);
-    info("Version 2.1.7: better search\r\n2.1.7\r\n3.0\r\n" + sha256Hex(package) + "  qx-manager.deb\r\n");
+    serve(package, release.sign(package));
+    info("Version 2.1.7: better search\r\n2.1.7\r\n3.0\r\n");
 
-    server = std::make_unique<FtpServer>(dir.path() / "srv", dir.path() / "server.log");
-    ASSERT_GT(server->port(), 0) << Scratch::read(dir.path() / "server.log");
+    startServer();
+    if (HasFatalFailure())
+      return;
+    cfg.host = "127.0.0.1";
+    cfg.user = kUser;
+    cfg.password = kPassword;
+    cfg.caFile = (dir.path() / "work" / "certs" / "ca.pem").string();
+    cfg.keyFile = release.writePublic(dir.path() / "UpdateKey.pem").string();
     settings(kPassword);
 
     reportEnvironment().folder = [this] { return dir.path() / "log"; };
@@ -115,13 +151,31 @@ protected:
   }
   fs::path folder() const { return dir.path() / "srv" / kUser / "QX_Manager"; }
   void info(const std::string &text) { dir.write("srv/kunde7/QX_Manager/ProgramInfo.txt", text); }
+  // The package and its signature on the server (no signature file when empty).
+  void serve(const std::string &bytes, const std::string &signature) {
+    dir.write("srv/kunde7/QX_Manager/qx-manager.deb", bytes);
+    fs::remove(folder() / "qx-manager.deb.sig");
+    if (!signature.empty())
+      dir.write("srv/kunde7/QX_Manager/qx-manager.deb.sig", signature);
+  }
+  void startServer(const ServerOptions &options = {}) {
+    server.reset();
+    server = std::make_unique<FtpServer>(dir.path() / "srv", dir.path() / "work", options);
+    ASSERT_GT(server->port(), 0) << Scratch::read(dir.path() / "work" / "server.log");
+  }
+  std::string commands() const { return Scratch::read(dir.path() / "work" / "commands.log"); }
   void settings(const std::string &password) {
-    UpdateSettings s;
-    s.host = "127.0.0.1";
-    s.port = server->port();
-    s.user = kUser;
-    s.password = password;
-    ASSERT_EQ(updateSaveSettings(s), 0);
+    cfg.port = server->port();
+    cfg.password = password;
+    ASSERT_EQ(updateSaveSettings(cfg), 0);
+  }
+  // The files left in the download folder.
+  std::vector<std::string> downloaded() const {
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(dir.path() / "Download"))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
   // Runs the download to its end as the panel's timer would, collecting the progress.
   std::vector<int> downloadWithProgress() {
@@ -140,6 +194,8 @@ protected:
   }
 
   std::string package;
+  qxm::test::SigningKey release;
+  UpdateSettings cfg;
   std::unique_ptr<FtpServer> server;
 };
 
@@ -158,10 +214,114 @@ TEST_F(FtpUpdate, CheckDownloadAndInstall) {
 
   ASSERT_EQ(ftpStartInstaller(), 0);
   ASSERT_EQ(started.size(), 1u);
-  const std::vector<std::string> expected = {"/usr/bin/pkexec", "/usr/bin/apt-get", "install", "-y",
-                                             ftpGetDestInstallDownloadPath().string()};
+  const std::vector<std::string> expected = {
+      "/usr/bin/pkexec", "/usr/bin/apt-get", "install", "--no-remove", "-y", ftpGetDestInstallDownloadPath().string()};
   EXPECT_EQ(started[0], expected);
   EXPECT_EQ(ftpInstalling(), 1);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir.path() / "Download").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u) << "the download folder is the user's alone";
+
+  // Encrypted before the login, and the data too.
+  const std::string sent = commands();
+  EXPECT_EQ(sent.rfind("AUTH TLS", 0), 0u) << sent;
+  EXPECT_LT(sent.find("AUTH TLS"), sent.find("USER"));
+  EXPECT_NE(sent.find("PROT P"), std::string::npos) << sent;
+}
+
+TEST_F(FtpUpdate, PlainFtpOnlyWhenTheSettingsAskForIt) {
+  startServer(ServerOptions{.plain = true});
+  settings(kPassword);
+  EXPECT_EQ(ftpInitModule(2, 0, 5), kFtpInsecure);
+  EXPECT_EQ(commands().find("PASS"), std::string::npos) << "the password never went out in the clear";
+
+  cfg.plainFtp = true;
+  settings(kPassword);
+  ASSERT_EQ(ftpInitModule(2, 0, 5), 1);
+  ASSERT_EQ(ftpDownloadInstallFile(), 0);
+  EXPECT_EQ(ftpStartInstaller(), 0) << "the signature still decides";
+  EXPECT_EQ(started.size(), 1u);
+}
+
+TEST_F(FtpUpdate, HostileServersAreRefusedAndLeaveNoPackage) {
+  const qxm::test::SigningKey stranger;
+  const std::string script = "#!/bin/sh\necho owned > /etc/motd\n";
+  struct Row {
+    const char *what;
+    std::function<void()> arrange;
+    int expected;
+  } rows[] = {
+      {"a signature by another key", [&] { serve(package, stranger.sign(package)); }, kInstallBadSignature},
+      {"the right digest but no signature",
+       [&] { info("new\n2.1.7\n3.0\n" + sha256Hex(package) + "\n"), serve(package, ""); }, kInstallNoSignature},
+      {"another file with its own size and digest",
+       [&] {
+         char size[32];
+         std::snprintf(size, sizeof size, "%.6f", static_cast<double>(script.size()) / 1e6);
+         info(std::string("new\n2.1.7\n") + size + "\n" + sha256Hex(script) + "\n");
+         serve(script, release.sign(package));
+       },
+       kInstallBadSignature},
+      {"an information file of 1 MB", [&] { info("new\n2.1.7\n3.0\n" + std::string(1'000'000, 'x')); }, kFtpTooLarge},
+      {"a package larger than announced", [&] { serve(package + package, release.sign(package + package)); },
+       kFtpTooLarge},
+      {"a slow information file",
+       [&] {
+         updateHooks().infoTimeoutSeconds = 1;
+         info(std::string(200, 'n') + "\n2.1.7\n3.0\n");
+         startServer(ServerOptions{.slow = {"ProgramInfo.txt:20"}});
+       },
+       kFtpTimeout},
+      {"a slow package",
+       [&] {
+         updateHooks().lowSpeedBytes = 200'000;
+         updateHooks().lowSpeedSeconds = 1;
+         startServer(ServerOptions{.slow = {"qx-manager.deb:20000"}});
+       },
+       kFtpTimeout},
+      {"a server without TLS", [&] { startServer(ServerOptions{.plain = true}); }, kFtpInsecure},
+      {"a certificate nobody vouches for", [&] { cfg.caFile.clear(); }, kFtpInsecure},
+      {"a certificate for another name", [&] { startServer(ServerOptions{.certName = "DNS:updates.example.net"}); },
+       kFtpInsecure},
+      {"a / in the account", [&] { cfg.user = "../../x"; }, kFtpBadAccount},
+      {"a \\ in the account", [&] { cfg.user = "kunde7\\..\\x"; }, kFtpBadAccount},
+      {"a .. in the account", [&] { cfg.user = ".."; }, kFtpBadAccount},
+      {"no update key", [&] { cfg.keyFile = (dir.path() / "missing.pem").string(); }, kInstallNoKey},
+  };
+  const UpdateSettings base = cfg;
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.what);
+    // A well-behaved server and settings, unless the row says otherwise.
+    cfg = base;
+    serve(package, release.sign(package));
+    info("new\n2.1.7\n3.0\n");
+    const UpdateHooks defaults;
+    updateHooks().infoTimeoutSeconds = defaults.infoTimeoutSeconds;
+    updateHooks().lowSpeedBytes = defaults.lowSpeedBytes;
+    updateHooks().lowSpeedSeconds = defaults.lowSpeedSeconds;
+    startServer();
+    started.clear();
+    row.arrange();
+    settings(kPassword);
+
+    int rc = ftpInitModule(2, 0, 5);
+    if (rc == 1) {
+      rc = ftpDownloadInstallFile();
+      if (rc == 0)
+        rc = ftpStartInstaller();
+    }
+    EXPECT_EQ(rc, row.expected);
+    EXPECT_TRUE(started.empty());
+    for (const std::string &name : downloaded())
+      EXPECT_EQ(name, "ProgramInfo.txt") << "nothing else is left behind";
+    if (row.expected == kFtpInsecure || row.expected == kFtpBadAccount) {
+      EXPECT_EQ(commands().find("PASS"), std::string::npos) << commands();
+    }
+    if (row.expected == kFtpBadAccount) {
+      EXPECT_EQ(commands().find("USER"), std::string::npos) << "refused before anything is sent";
+    }
+    ftpClose();
+  }
 }
 
 TEST_F(FtpUpdate, AnOlderServerVersionIsNotOffered) {
@@ -185,13 +345,14 @@ TEST_F(FtpUpdate, WrongPasswordFailsAndIsNeverLogged) {
 }
 
 TEST_F(FtpUpdate, AShortPackageIsNeverInstalled) {
-  // The server's file is cut short of what "ProgramInfo.txt" promises.
-  dir.write("srv/kunde7/QX_Manager/qx-manager.deb", package.substr(0, 1'000'000));
+  // The server's file is cut short of what "ProgramInfo.txt" promises (and signed so).
+  serve(package.substr(0, 1'000'000), release.sign(package.substr(0, 1'000'000)));
   ASSERT_EQ(ftpInitModule(2, 0, 5), 1);
   downloadWithProgress();
   EXPECT_EQ(gDoneResult, 0);
   EXPECT_EQ(ftpStartInstaller(), kInstallMismatch);
   EXPECT_TRUE(started.empty());
+  EXPECT_FALSE(fs::exists(ftpGetDestInstallDownloadPath()));
 }
 
 TEST_F(FtpUpdate, AMissingPackageLeavesNothingToInstall) {
@@ -274,14 +435,16 @@ TEST_F(DownloadPanel, OfferDownloadInstall) {
   EXPECT_TRUE(ui.failures().empty());
 }
 
-TEST_F(DownloadPanel, APackageWithoutChecksumIsNotOffered) {
-  info("no checksum\n2.1.7\n3\n");
+TEST_F(DownloadPanel, APackageWithoutSignatureIsNotOffered) {
+  info("a digest, no signature\n2.1.7\n3\n" + sha256Hex(package) + "\n");
+  serve(package, "");
   ASSERT_EQ(ftpInitModule(2, 0, 5), 1);
   ASSERT_EQ(DisplayDownloadPanel(), 0);
   ui.script().answerMessage();
   download();
   EXPECT_TRUE(ui.script().empty()) << "the user was told why";
-  EXPECT_NE(ui.logText().find("checksum"), std::string::npos) << ui.logText();
+  EXPECT_NE(ui.logText().find("The package has no signature and is not installed."), std::string::npos) << ui.logText();
+  EXPECT_FALSE(fs::exists(ftpGetDestInstallDownloadPath())) << "nothing unchecked is kept";
   EXPECT_EQ(attr(DNLD_INSTALL, ATTR_VISIBLE), 0);
   EXPECT_EQ(attr(DNLD_DNLOAD, ATTR_DIMMED), 0) << "the download may be tried again";
   EXPECT_TRUE(started.empty());
@@ -293,6 +456,7 @@ TEST_F(DownloadPanel, APackageWithoutChecksumIsNotOffered) {
 TEST_F(FtpUpdate, ServerAddressCannotChangeTheUrl) {
   FtpSession session;
   FtpAccount account;
+  account.caFile = cfg.caFile;
   account.port = server->port();
   account.user = kUser;
   account.password = kPassword;

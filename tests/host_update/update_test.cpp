@@ -1,12 +1,14 @@
 // The update module without a server: versions, "ProgramInfo.txt", progress, checksums, the
-// package check, the settings file and the installer's command.
+// package check (signature, place, size), the settings file and the installer's command.
 #include "qxm/host/update.h"
 
 #include "update_fixture.h"
 
 #include "qxm/core/lang.h"
 #include "qxm/host/sprach.h"
+#include "qxm/host/ftp.h"
 #include "qxm/host/update_panel.h"
+#include "qxm/sys/paths.h"
 #include "qxm/ui/attributes.h"
 #include "qxm/ui/testdriver.h"
 #include "qxm/ui/ui.h"
@@ -96,42 +98,130 @@ TEST(Update, Sha256) {
   EXPECT_EQ(sha256Hex(std::string(1'000'000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
+TEST(Update, PackageBoundFollowsTheAnnouncedSize) {
+  struct Case {
+    const char *sizeLine;
+    std::uint64_t maxBytes;
+  } cases[] = {
+      {"20", 20'500'000},    {"19.73", 19'735'000}, {"3.0", 3'050'000},
+      {"0", 500'000},        {"0.000000", 1}, // never "no bound"
+      {"1e300", UINT64_MAX},
+  };
+  for (const Case &k : cases) {
+    ProgramInfo info;
+    ASSERT_EQ(ftpParseProgramInfo(std::string("t\n1.0.0\n") + k.sizeLine + "\n", info), 0) << k.sizeLine;
+    EXPECT_EQ(packageMaxBytes(info), k.maxBytes) << k.sizeLine;
+  }
+}
+
+TEST(Update, AccountNamesStayInTheirFolder) {
+  for (const char *ok : {"kunde7", "k.unde-7_x", "K"})
+    EXPECT_TRUE(ftpSafeSegment(ok)) << ok;
+  for (const char *bad : {"", "../../x", "..", "a..b", "a/b", "/", "a\\b", "a\rb", "a\nPASS x", "a\tb"})
+    EXPECT_FALSE(ftpSafeSegment(bad)) << bad;
+}
+
 class UpdateFiles : public qxm::test::UpdateFolders {
 protected:
-  // A package of `bytes` bytes and a "ProgramInfo.txt" for it.
-  ProgramInfo package(std::size_t bytes, const std::string &sizeLine, const std::string &sumLine) {
+  void SetUp() override {
+    UpdateFolders::SetUp();
+    keyFile = key.writePublic(dir.path() / "UpdateKey.pem");
+  }
+  // A package of `bytes` bytes, signed by `signer` (no signature file when null), and a
+  // "ProgramInfo.txt" for it.
+  ProgramInfo package(std::size_t bytes, const std::string &sizeLine, const std::string &sumLine,
+                      const qxm::test::SigningKey *signer) {
     const std::string data(bytes, 'q');
     dir.write("Download/qx-manager.deb", data);
+    fs::remove(file.string() + ".sig");
+    if (signer)
+      dir.write("Download/qx-manager.deb.sig", signer->sign(data));
     ProgramInfo info;
     EXPECT_EQ(ftpParseProgramInfo("new\n9.9.9\n" + sizeLine + "\n" + sumLine + "\n", info), 0);
     return info;
   }
+
+  qxm::test::SigningKey key;
+  fs::path keyFile;
+  fs::path file = dir.path() / "Download" / "qx-manager.deb";
 };
 
 TEST_F(UpdateFiles, PackageCheck) {
-  const fs::path file = dir.path() / "Download" / "qx-manager.deb";
+  const qxm::test::SigningKey stranger;
   const std::string good = sha256Hex(std::string(1'234'567, 'q'));
-  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.23", good)), PackageCheck::Ok);
-  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.2346", good)), PackageCheck::Ok);
-  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.23", "")), PackageCheck::NoChecksum);
-  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.23", std::string(64, '0'))), PackageCheck::Mismatch);
-  // A short download: its checksum cannot match, and its size is already off.
-  EXPECT_EQ(ftpCheckPackage(file, package(1'000'000, "1.23", good)), PackageCheck::Mismatch);
-  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.5", good)), PackageCheck::Mismatch);
-  EXPECT_EQ(ftpCheckPackage(file, package(0, "0", sha256Hex(""))), PackageCheck::Missing);
+  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.23", good, &key), keyFile), PackageCheck::Ok);
+  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.2346", "", &key), keyFile), PackageCheck::Ok)
+      << "the three-line file is enough with a signature";
+  // The digest the server gives proves nothing without the signature.
+  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.23", good, nullptr), keyFile), PackageCheck::NoSignature);
+  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.23", good, &stranger), keyFile), PackageCheck::BadSignature);
+  ProgramInfo info = package(1'234'567, "1.23", "", nullptr);
+  dir.write("Download/qx-manager.deb.sig", std::string(64, 'x'));
+  EXPECT_EQ(ftpCheckPackage(file, info, keyFile), PackageCheck::BadSignature);
+  dir.write("Download/qx-manager.deb.sig", key.sign(std::string(1'234'567, 'q')) + "x");
+  EXPECT_EQ(ftpCheckPackage(file, info, keyFile), PackageCheck::NoSignature) << "a signature is 64 bytes";
+  // One byte changed after signing.
+  info = package(1'234'567, "1.23", "", &key);
+  {
+    std::string data(1'234'567, 'q');
+    data[1000] = 'Q';
+    dir.write("Download/qx-manager.deb", data);
+  }
+  EXPECT_EQ(ftpCheckPackage(file, info, keyFile), PackageCheck::BadSignature);
+
+  info = package(1'234'567, "1.23", good, &key);
+  EXPECT_EQ(ftpCheckPackage(file, info, dir.path() / "none.pem"), PackageCheck::NoKey);
+  dir.write("not-a-key.pem", "-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n");
+  EXPECT_EQ(ftpCheckPackage(file, info, dir.path() / "not-a-key.pem"), PackageCheck::NoKey);
+  EXPECT_EQ(ftpCheckPackage(file, info, fs::path()), PackageCheck::NoKey);
+
+  // Size and checksum still count, signed or not.
+  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.23", std::string(64, '0'), &key), keyFile),
+            PackageCheck::Mismatch);
+  EXPECT_EQ(ftpCheckPackage(file, package(1'000'000, "1.23", "", &key), keyFile), PackageCheck::Mismatch);
+  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.5", "", &key), keyFile), PackageCheck::Mismatch);
+  EXPECT_EQ(ftpCheckPackage(file, package(0, "0", "", &key), keyFile), PackageCheck::Missing);
   fs::remove(file);
-  EXPECT_EQ(ftpCheckPackage(file, package(0, "1", good)), PackageCheck::Missing);
+  EXPECT_EQ(ftpCheckPackage(file, package(0, "1", "", &key), keyFile), PackageCheck::Missing);
+}
+
+TEST_F(UpdateFiles, APackageOthersCouldChangeIsRefused) {
+  const ProgramInfo info = package(5000, "0.005", "", &key);
+  PackageIdentity seen;
+  ASSERT_EQ(ftpCheckPackage(file, info, keyFile, &seen), PackageCheck::Ok);
+  EXPECT_EQ(packageIdentity(file), seen);
+
+  fs::permissions(dir.path() / "Download", fs::perms::others_write, fs::perm_options::add);
+  EXPECT_EQ(ftpCheckPackage(file, info, keyFile), PackageCheck::NotPrivate) << "a folder others can write";
+  fs::permissions(dir.path() / "Download", fs::perms::others_write, fs::perm_options::remove);
+
+  fs::permissions(file, fs::perms::group_write, fs::perm_options::add);
+  EXPECT_EQ(ftpCheckPackage(file, info, keyFile), PackageCheck::NotPrivate) << "a file the group can write";
+  fs::permissions(file, fs::perms::group_write, fs::perm_options::remove);
+
+  fs::create_hard_link(file, dir.path() / "second-name");
+  EXPECT_EQ(ftpCheckPackage(file, info, keyFile), PackageCheck::NotPrivate) << "a second name elsewhere";
+  fs::remove(dir.path() / "second-name");
+
+  // A signed package elsewhere, reached through a link, is not the file in the folder.
+  fs::rename(file, dir.path() / "elsewhere.deb");
+  fs::create_symlink(dir.path() / "elsewhere.deb", file);
+  EXPECT_EQ(ftpCheckPackage(file, info, keyFile), PackageCheck::NotPrivate);
 }
 
 TEST_F(UpdateFiles, InstallerOnlyForACheckedPackageByArgumentVector) {
   // Nothing downloaded and no program information: refused.
-  fs::remove(dir.path() / "Download" / "qx-manager.deb");
+  fs::remove(file);
   EXPECT_EQ(ftpStartInstaller(), kInstallNoPackage);
+  // A package that does not check out is refused and deleted with its signature.
   dir.write("Download/qx-manager.deb", "a package");
-  EXPECT_EQ(ftpStartInstaller(), kInstallNoChecksum);
+  dir.write("Download/qx-manager.deb.sig", key.sign("a package"));
+  EXPECT_LT(ftpStartInstaller(), 0);
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(fs::exists(file.string() + ".sig"));
   EXPECT_TRUE(started.empty());
   EXPECT_EQ(ftpInstalling(), 0);
-  EXPECT_EQ(ftpGetDestInstallDownloadPath(), dir.path() / "Download" / "qx-manager.deb");
+  EXPECT_EQ(ftpGetDestInstallDownloadPath(), file);
 }
 
 TEST_F(UpdateFiles, SettingsFileIsPrivate) {
@@ -140,6 +230,9 @@ TEST_F(UpdateFiles, SettingsFileIsPrivate) {
   s.port = 2121;
   s.user = "kunde7";
   s.password = "s3cr=t pass";
+  s.plainFtp = true;
+  s.caFile = "/etc/qxm/update-ca.pem";
+  s.keyFile = "/etc/qxm/UpdateKey.pem";
   ::umask(022);
   ASSERT_EQ(updateSaveSettings(s), 0);
   struct stat st {};
@@ -159,12 +252,17 @@ TEST_F(UpdateFiles, SettingsFileIsPrivate) {
   EXPECT_EQ(back.port, 2121);
   EXPECT_EQ(back.user, s.user);
   EXPECT_EQ(back.password, s.password);
+  EXPECT_TRUE(back.plainFtp);
+  EXPECT_EQ(back.caFile, s.caFile);
+  EXPECT_EQ(updateKeyPath(back), "/etc/qxm/UpdateKey.pem");
 
   s.password = "two\nlines";
   EXPECT_EQ(updateSaveSettings(s), -24);
   fs::remove(updateSettingsPath());
   ASSERT_EQ(updateLoadSettings(back), 0);
   EXPECT_TRUE(back.host.empty() && back.password.empty() && back.port == 21) << "no built-in account";
+  EXPECT_FALSE(back.plainFtp) << "TLS unless asked otherwise";
+  EXPECT_EQ(updateKeyPath(back), qxm::sys::resourcePath("UpdateKey.pem")) << "the key shipped with the program";
 }
 
 TEST_F(UpdateFiles, NoConnectionNoDownload) {

@@ -49,6 +49,12 @@ int mapError(CURLcode rc) {
   case CURLE_OPERATION_TIMEDOUT: return kFtpTimeout;
   case CURLE_WRITE_ERROR: return kFtpWriteFile;
   case CURLE_ABORTED_BY_CALLBACK: return kFtpCancelled;
+  case CURLE_FILESIZE_EXCEEDED: return kFtpTooLarge;
+  case CURLE_USE_SSL_FAILED:
+  case CURLE_SSL_CONNECT_ERROR:
+  case CURLE_PEER_FAILED_VERIFICATION:
+  case CURLE_SSL_CACERT_BADFILE:
+  case CURLE_SSL_CERTPROBLEM: return kFtpInsecure;
   default: return kFtpCommunication;
   }
 }
@@ -56,10 +62,20 @@ int mapError(CURLcode rc) {
 struct Sink {
   std::FILE *file = nullptr;
   const FtpSession::Progress *progress = nullptr;
+  std::uint64_t maxBytes = 0;
+  std::uint64_t written = 0;
+  bool tooLarge = false;
 };
 
 size_t writeData(char *data, size_t size, size_t count, void *user) {
   auto *sink = static_cast<Sink *>(user);
+  const std::uint64_t n = static_cast<std::uint64_t>(size) * count;
+  // Whatever the server announced, not one byte beyond the bound is stored.
+  if (sink->maxBytes > 0 && n > sink->maxBytes - sink->written) {
+    sink->tooLarge = true;
+    return 0;
+  }
+  sink->written += n;
   return std::fwrite(data, size, count, sink->file) * size;
 }
 
@@ -73,9 +89,19 @@ int transferInfo(void *user, curl_off_t total, curl_off_t now, curl_off_t, curl_
 
 } // namespace
 
+bool ftpSafeSegment(std::string_view segment) {
+  if (segment.empty() || segment.find("..") != std::string_view::npos)
+    return false;
+  for (char c : segment)
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      return false;
+  return true;
+}
+
 struct FtpSession::Impl {
   CURL *curl = nullptr;
-  std::string folderUrl; // ftp://host:port/<folders>/ with every segment escaped
+  // ftp://host:port/<folders>/: each segment one folder name (ftpSafeSegment), escaped.
+  std::string folderUrl;
   char errorText[CURL_ERROR_SIZE] = {};
 
   ~Impl() {
@@ -102,6 +128,15 @@ int FtpSession::open(const FtpAccount &account) {
   if (!validHost(account.host) || account.port < 1 || account.port > 65535) {
     error_ = "unusable server address";
     return kFtpLoginFailed;
+  }
+  // libcurl decodes %2F before it splits the path, so an escaped "/" or ".." would still
+  // change the folder: such names are refused, not escaped.
+  bool safe = ftpSafeSegment(account.user) && account.password.find_first_of("\r\n") == std::string::npos;
+  for (const std::string &segment : account.folder)
+    safe = safe && ftpSafeSegment(segment);
+  if (!safe) {
+    error_ = "the user name or a folder name holds \"/\", \"\\\", \"..\" or a control character";
+    return kFtpBadAccount;
   }
   CURL *curl = curl_easy_init();
   if (!curl) {
@@ -135,6 +170,16 @@ int FtpSession::open(const FtpAccount &account) {
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
   curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
+  if (!account.plain) {
+    // TLS before the login and for every transfer, or nothing: the user name and password are
+    // only sent to a server whose certificate is valid for the host name.
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    if (!account.caFile.empty())
+      curl_easy_setopt(curl, CURLOPT_CAINFO, account.caFile.c_str());
+  }
 
   // The folder itself without a body: login and the folder changes, nothing else.
   curl_easy_setopt(curl, CURLOPT_URL, impl_->folderUrl.c_str());
@@ -144,13 +189,14 @@ int FtpSession::open(const FtpAccount &account) {
   if (rc != CURLE_OK) {
     error_ = impl_->errorText[0] ? impl_->errorText : curl_easy_strerror(rc);
     close();
-    return kFtpLoginFailed;
+    return mapError(rc) == kFtpInsecure ? kFtpInsecure : kFtpLoginFailed;
   }
   open_ = true;
   return 0;
 }
 
-int FtpSession::retrieve(std::string_view name, const fs::path &local, const Progress &progress) {
+int FtpSession::retrieve(std::string_view name, const fs::path &local, const Progress &progress,
+                         const FtpLimits &limits) {
   error_.clear();
   if (!open_) {
     error_ = "not connected";
@@ -172,7 +218,7 @@ int FtpSession::retrieve(std::string_view name, const fs::path &local, const Pro
     error_ = std::system_category().message(errno);
     return kFtpWriteFile;
   }
-  Sink sink{::fdopen(fd, "wb"), &progress};
+  Sink sink{::fdopen(fd, "wb"), &progress, limits.maxBytes};
   if (!sink.file) {
     ::close(fd);
     ::unlink(temp.c_str());
@@ -185,14 +231,21 @@ int FtpSession::retrieve(std::string_view name, const fs::path &local, const Pro
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, transferInfo);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &sink);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  // A size the server announces beyond the bound ends the transfer before it starts.
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits.timeoutSeconds);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytes);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
   impl_->errorText[0] = '\0';
   const CURLcode rc = curl_easy_perform(curl);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, nullptr);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 1L);
 
-  int result = mapError(rc);
-  if (rc != CURLE_OK)
+  int result = sink.tooLarge ? kFtpTooLarge : mapError(rc);
+  if (sink.tooLarge)
+    error_ = "the file is larger than " + std::to_string(limits.maxBytes) + " bytes";
+  else if (rc != CURLE_OK)
     error_ = impl_->errorText[0] ? impl_->errorText : curl_easy_strerror(rc);
   // Whatever curl says, the file must be complete and on the disk.
   curl_off_t expected = -1, got = 0;

@@ -14,8 +14,10 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -88,10 +90,22 @@ int updateSaveSettings(const UpdateSettings &settings) {
   for (const std::string *v : {&settings.host, &settings.user, &settings.password})
     if (v->find_first_of("\r\n") != std::string::npos)
       return kErrWrite; // would split a line of the file
+  for (const std::string *v : {&settings.caFile, &settings.keyFile})
+    if (v->find_first_of("\r\n") != std::string::npos)
+      return kErrWrite;
   const std::string bytes = "Host=" + settings.host + "\nPort=" + std::to_string(settings.port) +
-                            "\nUser=" + settings.user + "\nPassword=" + settings.password + "\n";
+                            "\nUser=" + settings.user + "\nPassword=" + settings.password +
+                            "\nPlainFtp=" + (settings.plainFtp ? "1" : "0") + "\nCaFile=" + settings.caFile +
+                            "\nKeyFile=" + settings.keyFile + "\n";
   // The file holds the server password: readable by its owner alone, never even briefly more.
   return sys::replaceFile(path, bytes, sys::FileAccess::OwnerOnly) ? 0 : kErrWrite;
+}
+
+fs::path updateKeyPath(const UpdateSettings &settings) {
+  if (settings.keyFile.empty())
+    return sys::resourcePath(kUpdateKeyFile);
+  const fs::path key(settings.keyFile);
+  return key.is_absolute() ? key : sys::resourcePath(key);
 }
 
 // ---- the module ----
@@ -110,6 +124,7 @@ struct Module {
   std::atomic<std::uint64_t> serverBytes{0};
   void (*done)(int) = nullptr;
   int installStarted = 0;
+  int lastError = 0;
 
   // A download still running when the program ends is cancelled, not left to a dead thread.
   ~Module() {
@@ -130,9 +145,44 @@ fs::path downloadFile(const char *name) {
   return folder.empty() ? fs::path() : folder / name;
 }
 
+// The download folder made private to this user (0700) before anything lands in it, so that
+// no other user can put a file there or swap the package between its check and its install.
+// False when it is not a folder of this user.
+bool makeDownloadFolderPrivate(const fs::path &file) {
+  const fs::path folder = file.parent_path();
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    return false;
+  return (st.st_mode & 077) == 0 || ::chmod(folder.c_str(), 0700) == 0;
+}
+
 void logFailure(const char *what, int code) {
   const std::string text = std::string("Update: ") + what + ": " + mod().session.lastError();
   reportErrorString(code, text.c_str());
+}
+
+int fail(int code) {
+  mod().lastError = code;
+  return code;
+}
+
+void removeDownload() {
+  std::error_code ec;
+  const fs::path package = ftpGetDestInstallDownloadPath();
+  if (package.empty())
+    return;
+  fs::remove(package, ec);
+  fs::remove(package.string() + ".sig", ec);
+}
+
+FtpLimits limits(std::uint64_t maxBytes, long timeoutSeconds) {
+  const auto &h = updateHooks();
+  FtpLimits l;
+  l.maxBytes = maxBytes;
+  l.timeoutSeconds = timeoutSeconds;
+  l.lowSpeedBytes = h.lowSpeedBytes;
+  l.lowSpeedSeconds = h.lowSpeedSeconds;
+  return l;
 }
 
 // Waits for a finished or cancelled worker.
@@ -153,24 +203,35 @@ void updateResetHooks() { updateHooks() = systemHooks(); }
 
 int ftpLogin() {
   Module &m = mod();
+  m.lastError = 0;
   if (m.downloadStarted)
     return -1;
   UpdateSettings s;
-  if (updateLoadSettings(s) < 0)
+  if (updateLoadSettings(s) < 0) {
+    fail(-1);
     return -1;
+  }
   FtpAccount account;
   account.host = s.host;
   account.port = s.port;
   account.user = s.user;
   account.password = s.password;
   account.folder = {s.user, kUpdateServerFolder};
+  account.plain = s.plainFtp;
+  account.caFile = s.caFile;
   reportMessage3String(("Update: login to " + s.host).c_str());
-  if (m.session.open(account) != 0) {
-    logFailure("login", -1);
+  if (s.plainFtp)
+    reportMessage3String("Update: plain FTP as the settings ask: the server offers no TLS, so the login and the "
+                         "files travel unencrypted");
+  if (const int rc = m.session.open(account); rc != 0) {
+    logFailure("login", rc);
+    fail(rc);
     return -1;
   }
   return 0;
 }
+
+int ftpLastError() { return mod().lastError; }
 
 int ftpClose() {
   Module &m = mod();
@@ -187,19 +248,23 @@ int ftpReadProgramInfo() {
   Module &m = mod();
   if (m.downloadStarted)
     return -1; // the connection belongs to the download's worker until it is collected
+  m.lastError = 0;
+  m.info = ProgramInfo();
   const fs::path local = downloadFile(kProgramInfoFile);
-  if (local.empty())
-    return kErrWrite;
-  const int rc = m.session.retrieve(kProgramInfoFile, local);
+  if (local.empty() || !makeDownloadFolderPrivate(local))
+    return fail(kErrWrite);
+  // Read on the UI thread: bounded in size and in time.
+  const int rc =
+      m.session.retrieve(kProgramInfoFile, local, {}, limits(kProgramInfoMaxBytes, updateHooks().infoTimeoutSeconds));
   if (rc != 0) {
     logFailure(kProgramInfoFile, rc);
-    return rc;
+    return fail(rc);
   }
   bool ok = false;
   const std::string bytes = readAll(local, &ok);
   if (!ok)
-    return -1;
-  return ftpParseProgramInfo(bytes, m.info);
+    return fail(-1);
+  return fail(ftpParseProgramInfo(bytes, m.info));
 }
 
 const ProgramInfo &ftpGetProgramInfo() { return mod().info; }
@@ -210,7 +275,7 @@ int ftpNewerVersionExists(int major, int minor, int build) {
 
 int ftpInitModule(int major, int minor, int build) {
   if (ftpLogin() != 0)
-    return -1;
+    return ftpLastError() < 0 ? ftpLastError() : -1;
   const int rc = ftpReadProgramInfo();
   if (rc != 0)
     return rc;
@@ -221,18 +286,33 @@ fs::path ftpGetDestInstallDownloadPath() { return downloadFile(kInstallFile); }
 
 namespace {
 
-int download(const std::atomic<bool> &cancel, std::atomic<std::uint64_t> &bytes, std::atomic<std::uint64_t> &total) {
+// The package, then its signature. A package the server sends beyond the size line 3
+// announced is stopped and deleted; a missing signature is left to the check to report.
+int download(const ProgramInfo &info, const std::atomic<bool> &cancel, std::atomic<std::uint64_t> &bytes,
+             std::atomic<std::uint64_t> &total) {
   const fs::path local = ftpGetDestInstallDownloadPath();
-  if (local.empty())
+  if (local.empty() || !makeDownloadFolderPrivate(local))
     return kErrWrite;
-  // An older package must not stand in for one that failed to arrive.
-  std::error_code ec;
-  fs::remove(local, ec);
-  const int rc = mod().session.retrieve(kInstallFile, local, [&](std::uint64_t now, std::uint64_t all) {
-    bytes = now;
-    total = all;
-    return !cancel;
-  });
+  // An older package or signature must not stand in for one that failed to arrive.
+  removeDownload();
+  FtpSession &session = mod().session;
+  int rc = session.retrieve(
+      kInstallFile, local,
+      [&](std::uint64_t now, std::uint64_t all) {
+        bytes = now;
+        total = all;
+        return !cancel;
+      },
+      limits(packageMaxBytes(info), 0));
+  if (rc != 0)
+    return rc;
+  rc = session.retrieve(
+      kSignatureFile, local.string() + ".sig", [&](std::uint64_t, std::uint64_t) { return !cancel; },
+      limits(kSignatureMaxBytes, 0));
+  if (rc == kFtpNoFile)
+    return 0;
+  if (rc != 0)
+    removeDownload();
   return rc;
 }
 
@@ -242,10 +322,11 @@ int ftpDownloadInstallFile() {
   Module &m = mod();
   if (m.downloadStarted)
     return -1;
-  const int rc = download(m.cancel, m.bytes, m.serverBytes);
+  m.lastError = 0;
+  const int rc = download(m.info, m.cancel, m.bytes, m.serverBytes);
   if (rc != 0)
     logFailure(kInstallFile, rc);
-  return rc;
+  return fail(rc);
 }
 
 int ftpStartDownloadInstallFile(void (*done)(int)) {
@@ -259,10 +340,11 @@ int ftpStartDownloadInstallFile(void (*done)(int)) {
   m.result = 0;
   m.workerDone = false;
   m.cancel = false;
+  m.lastError = 0;
   m.downloadStarted = 1;
   // The worker only transfers and stores its figures; the UI thread collects them.
-  m.worker = std::thread([&m] {
-    m.result = download(m.cancel, m.bytes, m.serverBytes);
+  m.worker = std::thread([&m, info = m.info] {
+    m.result = download(info, m.cancel, m.bytes, m.serverBytes);
     m.workerDone = true;
   });
   return 0;
@@ -281,28 +363,79 @@ int ftpDownloadPoll() {
   m.downloadStarted = 0;
   m.workerDone = false;
   const int result = m.result;
-  if (result != 0)
+  if (result != 0) {
     logFailure(kInstallFile, result);
+    fail(result);
+  }
   if (m.done)
     m.done(result);
   return result == 0 ? 100 : percent;
 }
 
-int ftpStartInstaller() {
+namespace {
+
+int installResult(PackageCheck check) {
+  switch (check) {
+  case PackageCheck::Ok: return 0;
+  case PackageCheck::Missing: return kInstallNoPackage;
+  case PackageCheck::Mismatch: return kInstallMismatch;
+  case PackageCheck::NoKey: return kInstallNoKey;
+  case PackageCheck::NoSignature: return kInstallNoSignature;
+  case PackageCheck::BadSignature: return kInstallBadSignature;
+  case PackageCheck::NotPrivate: return kInstallNotPrivate;
+  }
+  return kInstallNoPackage;
+}
+
+const char *checkText(int rc) {
+  switch (rc) {
+  case kInstallMismatch: return "the size or checksum differs from ProgramInfo.txt";
+  case kInstallNoKey: return "no usable update key";
+  case kInstallNoSignature: return "the server gave no signature";
+  case kInstallBadSignature: return "the signature is not the update key's";
+  case kInstallNotPrivate: return "another user could change the package or its folder";
+  default: return "no package";
+  }
+}
+
+// Checks the downloaded package with the settings' key; a refused one is deleted with its
+// signature, so that nothing unchecked stays offered.
+int verifyDownload(PackageIdentity *checked) {
   Module &m = mod();
   const fs::path package = ftpGetDestInstallDownloadPath();
-  switch (ftpCheckPackage(package, m.info)) {
-  case PackageCheck::Ok: break;
-  case PackageCheck::Missing: return kInstallNoPackage;
-  case PackageCheck::NoChecksum: return kInstallNoChecksum;
-  case PackageCheck::Mismatch: return kInstallMismatch;
+  UpdateSettings s;
+  updateLoadSettings(s);
+  const int rc =
+      package.empty() ? kInstallNoPackage : installResult(ftpCheckPackage(package, m.info, updateKeyPath(s), checked));
+  if (rc != 0) {
+    reportErrorString(rc, (std::string("Update: the package is not installed: ") + checkText(rc)).c_str());
+    removeDownload();
+  }
+  return fail(rc);
+}
+
+} // namespace
+
+int ftpVerifyDownload() { return verifyDownload(nullptr); }
+
+int ftpStartInstaller() {
+  Module &m = mod();
+  PackageIdentity checked;
+  if (const int rc = verifyDownload(&checked); rc != 0)
+    return rc;
+  const fs::path package = fs::absolute(ftpGetDestInstallDownloadPath());
+  // The path still names the file just verified (its folder is writable by this user alone).
+  if (packageIdentity(package) != checked) {
+    removeDownload();
+    return fail(kInstallNotPrivate);
   }
   const auto &h = updateHooks();
-  const std::vector<std::string> argv = {"/usr/bin/pkexec", "/usr/bin/apt-get", "install", "-y",
-                                         fs::absolute(package).string()};
+  // "--no-remove": apt stops rather than remove another package to make room for this one.
+  const std::vector<std::string> argv = {"/usr/bin/pkexec", "/usr/bin/apt-get", "install", "--no-remove", "-y",
+                                         package.string()};
   const int rc = h.startInstaller(argv);
   if (rc < 0)
-    return kInstallNotStarted;
+    return fail(kInstallNotStarted);
   m.installStarted = 1;
   return 0;
 }

@@ -82,6 +82,12 @@ void updateParseSettings(std::string_view bytes, UpdateSettings &settings) {
       settings.user = value;
     else if (key == "Password")
       settings.password = value;
+    else if (key == "PlainFtp")
+      settings.plainFtp = trim(value) == "1";
+    else if (key == "CaFile")
+      settings.caFile = trim(value);
+    else if (key == "KeyFile")
+      settings.keyFile = trim(value);
   }
 }
 
@@ -135,20 +141,12 @@ int downloadPercent(std::uint64_t bytes, double sizeMB, std::uint64_t serverByte
   return static_cast<int>(std::clamp(percent, 0.0, 100.0));
 }
 
-PackageCheck ftpCheckPackage(const fs::path &file, const ProgramInfo &info) {
-  std::error_code ec;
-  const auto size = fs::file_size(file, ec);
-  if (ec || size == 0)
-    return PackageCheck::Missing;
-  if (info.sha256.empty())
-    return PackageCheck::NoChecksum;
-  const double mb = static_cast<double>(size) / 1e6;
-  if (std::fabs(mb - info.sizeMB) > info.sizeTolerance + 1e-9)
-    return PackageCheck::Mismatch;
-  const auto sum = sha256File(file);
-  if (!sum)
-    return PackageCheck::Missing;
-  return *sum == info.sha256 ? PackageCheck::Ok : PackageCheck::Mismatch;
+std::uint64_t packageMaxBytes(const ProgramInfo &info) {
+  const double bytes = std::floor((info.sizeMB + info.sizeTolerance) * 1e6 + 1e-3);
+  if (!(bytes < 1.8e19))
+    return UINT64_MAX;
+  // At least one byte, so that the bound is never "none"; an empty package is refused anyway.
+  return std::max<std::uint64_t>(1, static_cast<std::uint64_t>(bytes));
 }
 
 } // namespace qxm::host

@@ -5,6 +5,7 @@
 #include "qxm/core/lang.h"
 #include "qxm/host/sprach.h"
 #include "qxm/host/sprach_ui.h"
+#include "qxm/host/ftp.h"
 #include "qxm/host/update.h"
 #include "qxm/ui/attributes.h"
 #include "qxm/ui/cursors.h"
@@ -26,9 +27,16 @@ constexpr int kWordReady = LW(965);
 constexpr int kWordNewVersion = LW(966);
 constexpr int kWordCancel = LW(40);
 constexpr int kWordFailed = LW(1960);
-constexpr int kWordNoChecksum = LW(1961);
 constexpr int kWordMismatch = LW(1962);
 constexpr int kWordNotStarted = LW(1963);
+constexpr int kWordNoSignature = LW(2800);
+constexpr int kWordBadSignature = LW(2801);
+constexpr int kWordNoKey = LW(2802);
+constexpr int kWordTooLarge = LW(2803);
+constexpr int kWordInsecure = LW(2804);
+constexpr int kWordBadAccount = LW(2805);
+constexpr int kWordNotPrivate = LW(2806);
+constexpr int kWordTooSlow = LW(2807);
 
 constexpr const char *kTitle = "QX-Manager";
 
@@ -84,29 +92,8 @@ std::string word(int n, const char *fallback) {
   return w && *w ? w : fallback;
 }
 
-void tell(int n, const char *fallback) { MessagePopup(kTitle, word(n, fallback).c_str()); }
-
 // Why a package is not offered or not started, told to the user.
-void tellInstallFailure(int rc) {
-  switch (rc) {
-  case kInstallNoChecksum: tell(kWordNoChecksum, "The package has no checksum and is not installed."); break;
-  case kInstallMismatch:
-    tell(kWordMismatch, "The size or checksum of the package does not match; it is not installed.");
-    break;
-  case kInstallNotStarted: tell(kWordNotStarted, "The installation could not be started."); break;
-  default: tell(kWordFailed, "The download failed."); break;
-  }
-}
-
-int checkResult(PackageCheck check) {
-  switch (check) {
-  case PackageCheck::Ok: return 0;
-  case PackageCheck::NoChecksum: return kInstallNoChecksum;
-  case PackageCheck::Mismatch: return kInstallMismatch;
-  case PackageCheck::Missing: break;
-  }
-  return kInstallNoPackage;
-}
+void tellFailure(int rc) { MessagePopup(kTitle, updateErrorText(rc).c_str()); }
 
 // Back to the offer: the download may be tried again.
 void offerDownload() {
@@ -115,6 +102,26 @@ void offerDownload() {
 }
 
 } // namespace
+
+std::string updateErrorText(int code) {
+  switch (code) {
+  case kInstallMismatch:
+    return word(kWordMismatch, "The size or checksum of the package does not match; it is not installed.");
+  case kInstallNotStarted: return word(kWordNotStarted, "The installation could not be started.");
+  case kInstallNoSignature: return word(kWordNoSignature, "The package has no signature and is not installed.");
+  case kInstallBadSignature:
+    return word(kWordBadSignature, "The package's signature does not match the update key; it is not installed.");
+  case kInstallNoKey:
+    return word(kWordNoKey, "No update key is set up: the package cannot be checked and is not installed.");
+  case kInstallNotPrivate: return word(kWordNotPrivate, "Other users could change the package; it is not installed.");
+  case kFtpTooLarge:
+    return word(kWordTooLarge, "The server sent more than it announced; the download was stopped and deleted.");
+  case kFtpInsecure: return word(kWordInsecure, "The update server offers no verified encrypted connection.");
+  case kFtpBadAccount: return word(kWordBadAccount, "The update server's user name must not hold /, \\ or ..");
+  case kFtpTimeout: return word(kWordTooSlow, "The update server answers too slowly.");
+  default: return word(kWordFailed, "The download failed.");
+  }
+}
 
 int BuildDNLD(int parent) {
   const int panel = NewPanel(parent, kTitle, 157, 361, 360, 540);
@@ -193,7 +200,7 @@ int cmdDownloadInstallFile(int panel, int control, int event, void *, int, int) 
   SetCtrlVal(gPanel, DNLD_PROGRESS, 0.0);
   if (ftpStartDownloadInstallFile(DownloadInstallFileCallb) < 0) {
     offerDownload();
-    tell(kWordFailed, "The download failed.");
+    tellFailure(kInstallNoPackage);
   }
   return 0;
 }
@@ -209,12 +216,11 @@ int cmdTimer(int panel, int control, int event, void *, int, int) {
 }
 
 void DownloadInstallFileCallb(int result) {
-  const int rc = result == 0 ? checkResult(ftpCheckPackage(ftpGetDestInstallDownloadPath(), ftpGetProgramInfo()))
-                             : kInstallNoPackage;
+  const int rc = result == 0 ? ftpVerifyDownload() : result;
   if (rc != 0) {
-    // Nothing that failed or did not check out is offered for installation.
+    // Nothing that failed or did not check out is offered for installation (nor kept).
     offerDownload();
-    tellInstallFailure(rc);
+    tellFailure(rc);
     return;
   }
   SetCtrlVal(gPanel, DNLD_PROGRESS, 100.0);
@@ -231,7 +237,7 @@ int cmdDownloadInstall(int panel, int control, int event, void *, int, int) {
   ftpClose();
   const int rc = ftpStartInstaller();
   if (rc < 0) {
-    tellInstallFailure(rc);
+    tellFailure(rc);
     return 0;
   }
   RemovePopup(gPanel);

@@ -1,7 +1,9 @@
 #pragma once
 // A small FTP client (libcurl): one logged-in connection to a folder of a server, from which
-// files are retrieved. The password goes to the server only; it is never logged or part of a
-// URL.
+// files are retrieved. The session is encrypted (TLS on the control and the data connection,
+// the server's certificate checked against the trusted authorities and the host name) unless
+// the account explicitly allows plain FTP for a server that cannot do better. The password
+// goes to the server only; it is never logged or part of a URL.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,6 +20,19 @@ struct FtpAccount {
   std::string user;
   std::string password;
   std::vector<std::string> folder; // folders to change into after the login, in order
+  // Plain FTP: login and files travel unencrypted. Only for a server that offers no TLS.
+  bool plain = false;
+  // PEM file of the authorities trusted for the server's certificate; empty: the system's.
+  std::string caFile;
+};
+
+// Bounds of one retrieval.
+struct FtpLimits {
+  std::uint64_t maxBytes = 0; // a file larger than this is stopped and deleted; 0: no bound
+  long timeoutSeconds = 0;    // the whole transfer; 0: no bound
+  // A transfer slower than lowSpeedBytes a second for lowSpeedSeconds ends.
+  long lowSpeedBytes = 1;
+  long lowSpeedSeconds = 60;
 };
 
 // Results besides 0.
@@ -27,6 +42,9 @@ inline constexpr int kFtpTimeout = -43;
 inline constexpr int kFtpNoFile = -26;    // the server has no such file
 inline constexpr int kFtpWriteFile = -24; // the local file cannot be written
 inline constexpr int kFtpCancelled = -50;
+inline constexpr int kFtpTooLarge = -27;   // the file is larger than its bound: stopped, deleted
+inline constexpr int kFtpInsecure = -28;   // no TLS, or the server's certificate does not check out
+inline constexpr int kFtpBadAccount = -29; // a user name or folder that could leave the account's folder
 
 class FtpSession {
 public:
@@ -35,8 +53,11 @@ public:
   FtpSession(const FtpSession &) = delete;
   FtpSession &operator=(const FtpSession &) = delete;
 
-  // Connects, logs in and changes into the account's folder. 0 or kFtpLoginFailed (also for an
-  // unusable host name or port, or a missing folder).
+  // Connects, logs in and changes into the account's folder. 0; kFtpBadAccount for a user
+  // name or folder holding "/", "\", ".." or a control character (refused before anything
+  // is sent); kFtpInsecure when TLS was required and the server offers none or its certificate
+  // does not check out (the user name and password are not sent then); else kFtpLoginFailed
+  // (also for an unusable host name or port, or a missing folder).
   int open(const FtpAccount &account);
   bool isOpen() const { return open_; }
   void close();
@@ -44,8 +65,10 @@ public:
   // Bytes so far and the server's size (0 when unknown); returning false cancels.
   using Progress = std::function<bool(std::uint64_t bytes, std::uint64_t total)>;
   // Retrieves `name` from the folder byte for byte into `local`: the data goes into a
-  // temporary file beside it that replaces `local` only when the whole file has arrived.
-  int retrieve(std::string_view name, const std::filesystem::path &local, const Progress &progress = {});
+  // temporary file beside it (mode 0600) that replaces `local` only when the whole file has
+  // arrived within `limits`; beyond them nothing is kept.
+  int retrieve(std::string_view name, const std::filesystem::path &local, const Progress &progress = {},
+               const FtpLimits &limits = {});
 
   // The last failure as the transfer library says it (never holds the password).
   const std::string &lastError() const { return error_; }
@@ -56,5 +79,9 @@ private:
   bool open_ = false;
   std::string error_;
 };
+
+// A user name or folder name that names one folder below the current one: not empty, no "/",
+// "\", ".." or control character.
+bool ftpSafeSegment(std::string_view segment);
 
 } // namespace qxm::host

@@ -2,6 +2,8 @@
 // The download panel "DNLD" of the update module: offers the new version, shows the download's
 // progress, then offers the installation. Shown by DisplayDownloadPanel once ftpInitModule has
 // found a newer version.
+#include <string>
+
 namespace qxm::host {
 
 // Control ids of the panel, in creation order.
@@ -37,5 +39,9 @@ int cmdDownloadStop(int panel, int control, int event, void *callbackData, int e
 int cmdTimer(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 // The end of a download, on the UI thread (called from ftpDownloadPoll in the timer).
 void DownloadInstallFileCallb(int result);
+
+// What the user is told for a failure of the update module (a kFtp* or kInstall* code, or
+// what ftpInitModule returns), in the current language.
+std::string updateErrorText(int code);
 
 } // namespace qxm::host
