@@ -821,4 +821,22 @@ const FrameProfile &kivAnalogPageFrame() {
   return p;
 }
 
+// The host's and the framework's own dialogs: one order for every kind (the codes those
+// dialogs set), no switches, no fit; a failed build leaves no half-built panel behind.
+const FrameProfile &dialogFrame() {
+  static const FrameProfile p = [] {
+    static constexpr int kOrder[] = {
+        ATTR_CONSTANT_NAME, ATTR_DATA_TYPE, ATTR_MIN_VALUE, ATTR_MAX_VALUE, ATTR_CTRL_MODE, ATTR_INTERVAL,
+        ATTR_TEXT_COLOR, ATTR_TEXT_POINT_SIZE, ATTR_TEXT_BGCOLOR, ATTR_TEXT_BOLD, ATTR_HEIGHT, ATTR_WIDTH,
+        ATTR_LABEL_LEFT, ATTR_LABEL_TOP, ATTR_CALLBACK_FUNCTION_POINTER, OP_ITEMS, OP_RAMP, ATTR_VISIBLE,
+        OP_CLOSE_CTRL};
+    FrameProfile f{"dialog", 0, 0, Fit::HeightWidth, Centring::None, -1, Blocks::ZThenTab, BitmapPolicy::NeverTwice,
+                   {}, {{{}, order(kOrder), {}}}};
+    f.discardOnFailure = true;
+    f.fitToMonitor = false;
+    return f;
+  }();
+  return p;
+}
+
 } // namespace qxm::builder
