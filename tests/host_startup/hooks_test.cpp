@@ -36,8 +36,8 @@ struct Slot {
 
 // Every slot of a table is listed: a table that grows a slot fails to build here until the
 // slot is listed (a Hook is the size of the std::function it is).
-template <typename Table> constexpr bool holds(std::size_t slots) {
-  return sizeof(Table) == slots * sizeof(std::function<void()>);
+template <typename Table> constexpr bool holds(std::size_t slots, std::size_t otherBytes = 0) {
+  return sizeof(Table) == slots * sizeof(std::function<void()>) + otherBytes;
 }
 
 void expectBound(const char *table, std::initializer_list<Slot> slots) {
@@ -153,8 +153,7 @@ TEST(Hooks, TheProgramsBindingFillsEverySlot) {
                SLOT(convert, osVersion), SLOT(convert, open), SLOT(convert, tell)});
 
   const host::UpdateHooks &update = host::updateHooks();
-  // Beside its three slots the table holds the transfer limits (three longs).
-  static_assert(sizeof(host::UpdateHooks) == 3 * sizeof(std::function<void()>) + 3 * sizeof(long));
+  static_assert(holds<host::UpdateHooks>(3, 3 * sizeof(long))); // and the three transfer limits
   expectBound("UpdateHooks",
               {SLOT(update, downloadFolder), SLOT(update, settingsFolder), SLOT(update, startInstaller)});
 

@@ -301,4 +301,42 @@ TEST_F(UpdateFiles, DownloadPanelInTheLanguageAndWithoutAConnection) {
   sprachSetLangId(qxm::core::kLangEnglish);
 }
 
+// The ids the panel's code names are the controls its description makes, in that order; the
+// installation and its text come up hidden, the bar as a red-to-green indicator.
+TEST(UpdatePanel, IdsNameTheControlsAndTheOfferComesFirst) {
+  qxui::test::Driver ui;
+  const int p = BuildDNLD(0);
+  ASSERT_GT(p, 0);
+  const std::pair<int, const char *> names[] = {{DNLD_DECORATION, "DECORATION"},
+                                                {DNLD_DECORATION_2, "DECORATION_2"},
+                                                {DNLD_DECORATION_3, "DECORATION_3"},
+                                                {DNLD_TXTNEWVERSION, "TXTNEWVERSION"},
+                                                {DNLD_TXTINSTALL, "TXTINSTALL"},
+                                                {DNLD_TXTSUCCESS, "TXTSUCCESS"},
+                                                {DNLD_PROGRESS, "PROGRESS"},
+                                                {DNLD_DNLOAD, "DNLOAD"},
+                                                {DNLD_INSTALL, "INSTALL"},
+                                                {DNLD_CANCEL, "CANCEL"},
+                                                {DNLD_TIMER, "TIMER"}};
+  for (const auto &[id, name] : names) {
+    std::string constant;
+    GetCtrlAttribute(p, id, ATTR_CONSTANT_NAME, &constant);
+    EXPECT_EQ(constant, name);
+  }
+  for (const auto &[id, shown] : {std::pair{DNLD_INSTALL, 0}, {DNLD_TXTINSTALL, 0}, {DNLD_DNLOAD, 1}}) {
+    int visible = -1;
+    GetCtrlAttribute(p, id, ATTR_VISIBLE, &visible);
+    EXPECT_EQ(visible, shown) << id;
+  }
+  int mode = -1;
+  double max = 0, interval = 0;
+  GetCtrlAttribute(p, DNLD_PROGRESS, ATTR_CTRL_MODE, &mode);
+  GetCtrlAttribute(p, DNLD_PROGRESS, ATTR_MAX_VALUE, &max);
+  GetCtrlAttribute(p, DNLD_TIMER, ATTR_INTERVAL, &interval);
+  EXPECT_EQ(mode, VAL_INDICATOR);
+  EXPECT_EQ(max, 100.0);
+  EXPECT_EQ(interval, 0.5);
+  DiscardPanel(p);
+}
+
 } // namespace

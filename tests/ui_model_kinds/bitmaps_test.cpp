@@ -196,7 +196,39 @@ TEST_F(FileTest, PngJpegAndBmpFilesAndJpegSaving) {
   EXPECT_TRUE(qxui::findControl(p, pic, nullptr)->as<qxui::PictureData>()->image);
 }
 
+// A 2 x 2 picture of 8 bits a pixel with a palette of two colours (red, blue); the top right
+// pixel takes palette index topRight.
+std::vector<unsigned char> bmp8(unsigned char topRight) {
+  std::vector<unsigned char> f(54 + 8 + 8, 0);
+  const auto le32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      f[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  f[0] = 'B';
+  f[1] = 'M';
+  le32(2, static_cast<std::uint32_t>(f.size()));
+  le32(10, 62); // the pixels after the palette
+  le32(14, 40);
+  le32(18, 2);
+  le32(22, 2);
+  f[26] = 1;
+  f[28] = 8;
+  le32(46, 2);                                                  // two colours used
+  f[56] = 0xFF;                                                 // red (B, G, R, 0)
+  f[58] = 0xFF;                                                 // blue
+  const unsigned char rows[] = {0, 1, 0, 0, 1, topRight, 0, 0}; // bottom row first
+  std::copy(std::begin(rows), std::end(rows), f.begin() + 62);
+  return f;
+}
+
 TEST_F(FileTest, DamagedOrMissingFilesAreErrors) {
+  int good = 0;
+  ASSERT_EQ(GetBitmapFromFile(write("pal.bmp", bmp8(0)).c_str(), &good), 0);
+  EXPECT_EQ(qxui::bitmapImage(good)->argb[1], 0xFFFF0000u);
+  DiscardBitmap(good);
+  std::vector<unsigned char> beyondPalette = bmp8(5); // index 5 of a palette of 2
+  std::vector<unsigned char> cutShort = bmp8(0);
+  cutShort.resize(66); // the top row cut short
   std::vector<unsigned char> truncated = bmp24();
   truncated.resize(60);
   std::vector<unsigned char> hugeBmp = bmp24();
@@ -211,8 +243,8 @@ TEST_F(FileTest, DamagedOrMissingFilesAreErrors) {
   struct Case {
     const char *name;
     const std::vector<unsigned char> *bytes;
-  } cases[] = {{"t.bmp", &truncated},  {"h.bmp", &hugeBmp},   {"p.bmp", &badPalette},
-               {"b.jpg", &brokenJpeg}, {"b.png", &brokenPng}, {"x.wmf", &text}};
+  } cases[] = {{"t.bmp", &truncated}, {"h.bmp", &hugeBmp},    {"p.bmp", &badPalette}, {"i.bmp", &beyondPalette},
+               {"s.bmp", &cutShort},  {"b.jpg", &brokenJpeg}, {"b.png", &brokenPng},  {"x.wmf", &text}};
   for (const Case &k : cases) {
     SCOPED_TRACE(k.name);
     int b = -1;

@@ -8,6 +8,7 @@
 #include "qxm/framework/wrap.h"
 
 #include <qxm/abi/typecodes.h>
+#include <qxm/builder/engine.h>
 #include <qxm/ui/constants.h>
 #include <qxm/ui/ui.h>
 
@@ -99,37 +100,67 @@ int do_AddrNewVal(int, int control, int event, void *, int eventData1, int event
 
 int do_AddrPanel(int, int, void *, int, int) { return 0; }
 
-int BuildADDR(int parent) {
-  static constexpr CtrlSpec kControls[] = {{CTRL_LIST_BOX, "Address", 30, 20},
-                                           {CTRL_SQUARE_COMMAND_BUTTON, "__Return", 200, 40},
-                                           {CTRL_SQUARE_COMMAND_BUTTON, "__Cancel", 200, 200},
-                                           {CTRL_NUMERIC, "Old Device Address", 30, 200},
-                                           {CTRL_NUMERIC, "Interface Index", 80, 200},
-                                           {CTRL_NUMERIC, "Current Interface", 130, 200}};
-  const int p = buildPanel(parent, "Ger\xE4teadresse", VAL_AUTO_CENTER, VAL_AUTO_CENTER, 249, 328, kControls);
-  if (p < 0)
-    return p;
-  // The names the panel and its controls go by (the ids' names without the panel prefix).
-  SetPanelAttribute(p, ATTR_CONSTANT_NAME, "ADDR");
-  const std::pair<int, const char *> names[] = {{ADDR_ADDR, "ADDR"},         {ADDR_RETURN, "RETURN"},
-                                                {ADDR_CANCEL, "CANCEL"},     {ADDR_OLDADDR, "OLDADDR"},
-                                                {ADDR_INTINDEX, "INTINDEX"}, {ADDR_CURRINT, "CURRINT"}};
-  for (const auto &[control, name] : names)
-    SetCtrlAttribute(p, control, ATTR_CONSTANT_NAME, name);
-  SetCtrlAttribute(p, ADDR_ADDR, ATTR_DATA_TYPE, VAL_INTEGER);
-  SetCtrlAttribute(p, ADDR_ADDR, ATTR_CALLBACK_FUNCTION_POINTER, do_AddrNewVal);
-  SetCtrlAttribute(p, ADDR_RETURN, ATTR_CALLBACK_FUNCTION_POINTER, do_AddrReturn);
-  SetCtrlAttribute(p, ADDR_CANCEL, ATTR_CALLBACK_FUNCTION_POINTER, do_AddrCancel);
-  for (int c : {ADDR_OLDADDR, ADDR_INTINDEX, ADDR_CURRINT}) {
-    SetCtrlAttribute(p, c, ATTR_DATA_TYPE, VAL_INTEGER);
-    SetCtrlAttribute(p, c, ATTR_MIN_VALUE, INT32_MIN);
-    SetCtrlAttribute(p, c, ATTR_MAX_VALUE, INT32_MAX);
-    SetCtrlAttribute(p, c, ATTR_VISIBLE, 0);
-  }
-  SetPanelAttribute(p, ATTR_CALLBACK_FUNCTION_POINTER, do_AddrPanel);
-  // The frame's close box answers as the cancel button does.
-  SetPanelAttribute(p, ATTR_CLOSE_CTRL, ADDR_CANCEL);
+// The list of addresses, the two buttons (the frame's close box answers as cancel does) and the
+// hidden numbers the dialog keeps: the old address, the interface index and the current one.
+// The controls in the order of their ids, named as the ids are without the panel prefix.
+builder::PanelSpec describeADDR() {
+  using builder::CallbackRef;
+  builder::PanelSpec p{"ADDR",
+                       &builder::dialogFrame(),
+                       "Ger\xE4teadresse",
+                       VAL_AUTO_CENTER,
+                       VAL_AUTO_CENTER,
+                       249,
+                       328,
+                       {{ATTR_CONSTANT_NAME, "ADDR"}, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_AddrPanel"}}},
+                       {},
+                       {},
+                       {}};
+  const auto hidden = [](const char *name, const char *label, int top) {
+    return builder::ControlSpec{
+        nullptr,
+        name,
+        CTRL_NUMERIC,
+        label,
+        top,
+        200,
+        {{ATTR_DATA_TYPE, VAL_INTEGER}, {ATTR_MIN_VALUE, INT32_MIN}, {ATTR_MAX_VALUE, INT32_MAX}, {ATTR_VISIBLE, 0}}};
+  };
+  p.controls = {
+      {nullptr,
+       "ADDR",
+       CTRL_LIST_BOX,
+       "Address",
+       30,
+       20,
+       {{ATTR_DATA_TYPE, VAL_INTEGER}, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_AddrNewVal"}}}},
+      {nullptr,
+       "RETURN",
+       CTRL_SQUARE_COMMAND_BUTTON,
+       "__Return",
+       200,
+       40,
+       {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_AddrReturn"}}}},
+      {nullptr,
+       "CANCEL",
+       CTRL_SQUARE_COMMAND_BUTTON,
+       "__Cancel",
+       200,
+       200,
+       {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_AddrCancel"}}, {builder::OP_CLOSE_CTRL, 1}}},
+      hidden("OLDADDR", "Old Device Address", 30),
+      hidden("INTINDEX", "Interface Index", 80),
+      hidden("CURRINT", "Current Interface", 130),
+  };
   return p;
+}
+
+int BuildADDR(int parent) {
+  static const builder::CheckedPanel panel(describeADDR(), {{"do_AddrPanel", nullptr, do_AddrPanel},
+                                                            {"do_AddrNewVal", do_AddrNewVal},
+                                                            {"do_AddrReturn", do_AddrReturn},
+                                                            {"do_AddrCancel", do_AddrCancel}});
+  return builder::buildPanel(panel, parent);
 }
 
 } // namespace

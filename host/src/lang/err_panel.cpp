@@ -1,6 +1,7 @@
 // The error panel.
 #include "qxm/host/err_panel.h"
 
+#include "qxm/builder/engine.h"
 #include "qxm/core/words.h"
 #include "qxm/host/err.h"
 #include "qxm/host/help.h"
@@ -48,13 +49,29 @@ void centreOverParent(int panel) {
   SetPanelAttribute(panel, ATTR_LEFT, std::max(0, (width - kErrPanelWidth) / 2));
 }
 
-struct CtrlSpec {
-  int *id;
-  int style;
-  const char *label;
-  int top, left, height, width;
-  CtrlCallbackPtr callback;
-};
+// The box: OK and help buttons, a frame around the text box and the icon's canvas.
+builder::PanelSpec describeERROR() {
+  using builder::CallbackRef;
+  builder::PanelSpec p{"ERROR", &builder::dialogFrame(), "Fehler", 24, 3, kErrPanelHeight, kErrPanelWidth, {}, {}, {},
+                       {}};
+  p.head = {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmErrPanel"}}};
+  const auto size = [](int height, int width) {
+    return std::vector<builder::Op>{{ATTR_HEIGHT, height}, {ATTR_WIDTH, width}};
+  };
+  const auto button = [&](int *id, const char *name, const char *label, int left, const char *callback) {
+    builder::ControlSpec c{id, name, CTRL_SQUARE_COMMAND_BUTTON, label, 181, left, size(23, 80)};
+    c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{callback}});
+    return c;
+  };
+  p.controls = {
+      button(&ERROR_QUIT, "QUIT", "__OK", 283, "do_ErrQuit"),
+      button(&ERROR_HELP, "HELP", "__Hilfe", 107, "do_ErrHelp"),
+      {&ERROR_DECORATION, "DECORATION", CTRL_FRAME_DECORATION, "", 12, 12, size(160, 450)},
+      {&ERROR_TEXTBOX, "TEXTBOX", CTRL_TEXT_BOX, "", 41, 150, size(110, 300)},
+      {&ERROR_CANVAS, "CANVAS", CTRL_CANVAS, "", 45, 37, size(64, 64)},
+  };
+  return p;
+}
 
 // The icon is drawn once; the canvas keeps its own copy of the picture.
 void drawIcon(int panel) {
@@ -88,32 +105,11 @@ int errPanel() { return ps().panel; }
 
 int errInit(int parentPanel) {
   errClose();
-  const int p = NewPanel(parentPanel, "Fehler", 24, 3, kErrPanelHeight, kErrPanelWidth);
+  static const builder::CheckedPanel panel(
+      describeERROR(), {{"cmErrPanel", nullptr, cmErrPanel}, {"do_ErrQuit", do_ErrQuit}, {"do_ErrHelp", do_ErrHelp}});
+  const int p = builder::buildPanel(panel, parentPanel);
   if (p < 0)
     return p;
-  const CtrlSpec controls[] = {
-      {&ERROR_QUIT, CTRL_SQUARE_COMMAND_BUTTON, "__OK", 181, 283, 23, 80, do_ErrQuit},
-      {&ERROR_HELP, CTRL_SQUARE_COMMAND_BUTTON, "__Hilfe", 181, 107, 23, 80, do_ErrHelp},
-      {&ERROR_DECORATION, CTRL_FRAME_DECORATION, "", 12, 12, 160, 450, nullptr},
-      {&ERROR_TEXTBOX, CTRL_TEXT_BOX, "", 41, 150, 110, 300, nullptr},
-      {&ERROR_CANVAS, CTRL_CANVAS, "", 45, 37, 64, 64, nullptr},
-  };
-  int rc = SetPanelAttribute(p, ATTR_CALLBACK_FUNCTION_POINTER, cmErrPanel);
-  for (const auto &c : controls) {
-    if (rc < 0)
-      break;
-    rc = *c.id = NewCtrl(p, c.style, c.label, c.top, c.left);
-    if (rc >= 0)
-      rc = SetCtrlAttribute(p, *c.id, ATTR_HEIGHT, c.height);
-    if (rc >= 0)
-      rc = SetCtrlAttribute(p, *c.id, ATTR_WIDTH, c.width);
-    if (rc >= 0 && c.callback)
-      rc = SetCtrlAttribute(p, *c.id, ATTR_CALLBACK_FUNCTION_POINTER, c.callback);
-  }
-  if (rc < 0) {
-    DiscardPanel(p);
-    return rc;
-  }
   drawIcon(p);
   ps().panel = p;
   errSetDisplay(show);

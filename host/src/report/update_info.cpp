@@ -2,6 +2,7 @@
 // module.
 #include "qxm/host/update.h"
 
+#include "qxm/core/key_value.h"
 #include "qxm/sys/numbers.h"
 
 #include <algorithm>
@@ -68,12 +69,9 @@ std::string checksumOf(std::string_view line) {
 
 void updateParseSettings(std::string_view bytes, UpdateSettings &settings) {
   settings = UpdateSettings();
-  for (std::string_view line : splitLines(bytes, 100)) {
-    const std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos)
-      continue;
-    const std::string_view key = trim(line.substr(0, eq));
-    const std::string_view value = line.substr(eq + 1);
+  for (const core::KeyValue &entry : core::keyValueLines(bytes, 100, kProgramInfoLineMax)) {
+    const std::string_view key = trim(entry.key);
+    const std::string_view value = entry.value;
     if (key == "Host")
       settings.host = trim(value);
     else if (key == "Port")

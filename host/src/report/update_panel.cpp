@@ -1,6 +1,7 @@
 // The download panel of the update module.
 #include "qxm/host/update_panel.h"
 
+#include "qxm/builder/engine.h"
 #include "qxm/core/words.h"
 #include "qxm/core/lang.h"
 #include "qxm/host/sprach.h"
@@ -42,38 +43,67 @@ constexpr const char *kTitle = "QX-Manager";
 
 int gPanel = 0;
 
-// A control of the panel: style, built-in text, place, callback.
-struct CtrlSpec {
-  int id;
-  int style;
-  const char *label;
-  int top, left;
-  CtrlCallbackPtr callback;
-};
+using builder::CallbackRef;
+using builder::ControlSpec;
 
-const CtrlSpec kControls[] = {
-    {DNLD_DECORATION, CTRL_BOX_DECORATION, "", 20, 20, nullptr},
-    {DNLD_DECORATION_2, CTRL_BOX_DECORATION, "", 150, 20, nullptr},
-    {DNLD_DECORATION_3, CTRL_LINE_DECORATION, "", 280, 20, nullptr},
-    {DNLD_TXTNEWVERSION, CTRL_TEXT_MSG, "A new software version is available for download.", 55, 78, nullptr},
-    {DNLD_TXTINSTALL, CTRL_TEXT_MSG, "The software is now ready for installation.", 54, 76, nullptr},
-    {DNLD_TXTSUCCESS, CTRL_TEXT_MSG, "Success", 166, 56, nullptr},
-    {DNLD_PROGRESS, CTRL_NUMERIC_HSLIDE, "", 192, 55, nullptr},
-    {DNLD_DNLOAD, CTRL_SQUARE_COMMAND_BUTTON, "__Download", 303, 95, cmdDownloadInstallFile},
-    {DNLD_INSTALL, CTRL_SQUARE_COMMAND_BUTTON, "__Install", 303, 219, cmdDownloadInstall},
-    {DNLD_CANCEL, CTRL_SQUARE_COMMAND_BUTTON, "__Cancel", 303, 341, cmdDownloadStop},
-    {DNLD_TIMER, CTRL_TIMER, "", 0, 0, cmdTimer},
-};
+// The progress bar runs from red through yellow to green.
+constexpr ColorMapEntry kProgressRamp[] = {
+    {{.valDouble = 0.0}, 0xFF0000}, {{.valDouble = 50.0}, 0xFFFF00}, {{.valDouble = 100.0}, 0x00FF00}};
 
-// Runs the calls of a build in order; the first failing one ends it.
-struct Build {
-  int rc = 0;
-  Build &operator<<(int result) {
-    if (rc >= 0 && result < 0)
-      rc = result;
-    return *this;
-  }
-};
+// The panel, its controls in the order of their ids (DNLD_DECORATION ... DNLD_TIMER). The
+// installation and its text come up hidden: they are offered once a package has arrived.
+builder::PanelSpec describeDNLD() {
+  builder::PanelSpec p{"DNLD", &builder::dialogFrame(), kTitle, 157, 361, 360, 540, {}, {}, {}, {}};
+  const std::vector<builder::Op> box = {{ATTR_HEIGHT, 110}, {ATTR_WIDTH, 500}};
+  const auto button = [](const char *name, const char *label, int left, const char *callback, bool shown = true) {
+    ControlSpec c{nullptr,
+                  name,
+                  CTRL_SQUARE_COMMAND_BUTTON,
+                  label,
+                  303,
+                  left,
+                  {{ATTR_WIDTH, 100}, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{callback}}}};
+    if (!shown)
+      c.ops.push_back({ATTR_VISIBLE, 0});
+    return c;
+  };
+  p.controls = {
+      {nullptr, "DECORATION", CTRL_BOX_DECORATION, "", 20, 20, box},
+      {nullptr, "DECORATION_2", CTRL_BOX_DECORATION, "", 150, 20, box},
+      {nullptr, "DECORATION_3", CTRL_LINE_DECORATION, "", 280, 20, {{ATTR_WIDTH, 500}}},
+      {nullptr, "TXTNEWVERSION", CTRL_TEXT_MSG, "A new software version is available for download.", 55, 78, {}},
+      {nullptr,
+       "TXTINSTALL",
+       CTRL_TEXT_MSG,
+       "The software is now ready for installation.",
+       54,
+       76,
+       {{ATTR_VISIBLE, 0}}},
+      {nullptr, "TXTSUCCESS", CTRL_TEXT_MSG, "Success", 166, 56, {}},
+      {nullptr,
+       "PROGRESS",
+       CTRL_NUMERIC_HSLIDE,
+       "",
+       192,
+       55,
+       {{ATTR_MIN_VALUE, 0.0},
+        {ATTR_MAX_VALUE, 100.0},
+        {ATTR_CTRL_MODE, VAL_INDICATOR},
+        {ATTR_WIDTH, 430},
+        {builder::OP_RAMP, builder::Ramp{0x00FF00, 3, 1, kProgressRamp}}}},
+      button("DNLOAD", "__Download", 95, "cmdDownloadInstallFile"),
+      button("INSTALL", "__Install", 219, "cmdDownloadInstall", false),
+      button("CANCEL", "__Cancel", 341, "cmdDownloadStop"),
+      {nullptr,
+       "TIMER",
+       CTRL_TIMER,
+       "",
+       0,
+       0,
+       {{ATTR_INTERVAL, 0.5}, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmdTimer"}}}},
+  };
+  return p;
+}
 
 void set(int control, int attribute, qxui::AttrValue value) { SetCtrlAttribute(gPanel, control, attribute, value); }
 
@@ -124,45 +154,11 @@ std::string updateErrorText(int code) {
 }
 
 int BuildDNLD(int parent) {
-  const int panel = NewPanel(parent, kTitle, 157, 361, 360, 540);
-  if (panel < 0)
-    return panel;
-  Build b;
-  for (const CtrlSpec &c : kControls) {
-    const int id = NewCtrl(panel, c.style, c.label, c.top, c.left);
-    b << id << (id == c.id ? 0 : -1);
-    if (b.rc < 0)
-      break;
-    if (c.callback)
-      b << SetCtrlAttribute(panel, id, ATTR_CALLBACK_FUNCTION_POINTER, c.callback);
-  }
-  if (b.rc >= 0) {
-    b << SetCtrlAttribute(panel, DNLD_DECORATION, ATTR_WIDTH, 500)
-      << SetCtrlAttribute(panel, DNLD_DECORATION, ATTR_HEIGHT, 110)
-      << SetCtrlAttribute(panel, DNLD_DECORATION_2, ATTR_WIDTH, 500)
-      << SetCtrlAttribute(panel, DNLD_DECORATION_2, ATTR_HEIGHT, 110)
-      << SetCtrlAttribute(panel, DNLD_DECORATION_3, ATTR_WIDTH, 500);
-    b << SetCtrlAttribute(panel, DNLD_PROGRESS, ATTR_MIN_VALUE, 0.0)
-      << SetCtrlAttribute(panel, DNLD_PROGRESS, ATTR_MAX_VALUE, 100.0)
-      << SetCtrlAttribute(panel, DNLD_PROGRESS, ATTR_WIDTH, 430)
-      << SetCtrlAttribute(panel, DNLD_PROGRESS, ATTR_CTRL_MODE, VAL_INDICATOR);
-    static const struct {
-      double value;
-      int color;
-    } ramp[] = {{0.0, 0xFF0000}, {50.0, 0xFFFF00}, {100.0, 0x00FF00}};
-    b << SetNumericColorRamp(panel, DNLD_PROGRESS, ramp, 0x00FF00, 3, 1);
-    for (int id : {DNLD_DNLOAD, DNLD_INSTALL, DNLD_CANCEL})
-      b << SetCtrlAttribute(panel, id, ATTR_WIDTH, 100);
-    b << SetCtrlAttribute(panel, DNLD_TIMER, ATTR_INTERVAL, 0.5);
-    // Built hidden: the installation is offered once a package has arrived.
-    b << SetCtrlAttribute(panel, DNLD_INSTALL, ATTR_VISIBLE, 0)
-      << SetCtrlAttribute(panel, DNLD_TXTINSTALL, ATTR_VISIBLE, 0);
-  }
-  if (b.rc < 0) {
-    DiscardPanel(panel);
-    return b.rc;
-  }
-  return panel;
+  static const builder::CheckedPanel panel(describeDNLD(), {{"cmdDownloadInstallFile", cmdDownloadInstallFile},
+                                                            {"cmdDownloadInstall", cmdDownloadInstall},
+                                                            {"cmdDownloadStop", cmdDownloadStop},
+                                                            {"cmdTimer", cmdTimer}});
+  return builder::buildPanel(panel, parent);
 }
 
 int downloadPanel() { return gPanel; }

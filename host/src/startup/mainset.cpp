@@ -12,6 +12,7 @@
 #include "qxm/host/startup.h"
 
 #include <qxm/abi/typecodes.h>
+#include <qxm/builder/engine.h>
 #include <qxm/core/timestamp.h>
 #include <qxm/ui/datatypes.h>
 #include <qxm/ui/events.h>
@@ -59,28 +60,62 @@ MainSettings freshRecord() {
   return s;
 }
 
-struct RingItem {
-  const char *label;
-  int value;
-};
+// A ring of the settings: label on the left, the list at 250, calling cmMainSet.
+builder::ControlSpec ring(int *id, const char *name, int top, const char *label, int dataType,
+                          std::vector<builder::ListItem> items) {
+  return {id,
+          name,
+          CTRL_RING,
+          label,
+          top,
+          250,
+          {{ATTR_DATA_TYPE, dataType},
+           {ATTR_WIDTH, 180},
+           {ATTR_LABEL_LEFT, 80},
+           {ATTR_LABEL_TOP, top + 3},
+           {ATTR_CALLBACK_FUNCTION_POINTER, builder::CallbackRef{"cmMainSet"}}},
+          std::move(items)};
+}
 
-int ring(int panel, int top, const char *label, int dataType, std::initializer_list<RingItem> items) {
-  const int id = NewCtrl(panel, CTRL_RING, label, top, 250);
-  if (id < 0)
-    return id;
-  SetCtrlAttribute(panel, id, ATTR_DATA_TYPE, dataType);
-  SetCtrlAttribute(panel, id, ATTR_WIDTH, 180);
-  SetCtrlAttribute(panel, id, ATTR_LABEL_LEFT, 80);
-  SetCtrlAttribute(panel, id, ATTR_LABEL_TOP, top + 3);
-  SetCtrlAttribute(panel, id, ATTR_CALLBACK_FUNCTION_POINTER, cmMainSet);
-  for (const RingItem &item : items) {
-    const int rc = dataType == VAL_UNSIGNED_SHORT_INTEGER
-                       ? InsertListItem(panel, id, -1, item.label, static_cast<unsigned short>(item.value))
-                       : InsertListItem(panel, id, -1, item.label, item.value);
-    if (rc < 0)
-      return rc;
-  }
-  return id;
+builder::PanelSpec describeSET() {
+  builder::PanelSpec p{"SET",
+                       &builder::dialogFrame(),
+                       "Einstellungen",
+                       VAL_AUTO_CENTER,
+                       VAL_AUTO_CENTER,
+                       kSetHeight,
+                       kSetWidth,
+                       {{ATTR_CONSTANT_NAME, "SET"}},
+                       {},
+                       {},
+                       {}};
+  constexpr int kFirst = 90, kStep = 30;
+  p.controls = {
+      {&SET_DECORATION, "DECORATION", CTRL_FRAME_DECORATION, "", 20, 35, {{ATTR_HEIGHT, 350}, {ATTR_WIDTH, 451}}},
+      {&SET_DESCR, "DESCR", CTRL_TEXT_MSG, "", 40, 60, {}},
+      ring(&SET_INTERFACE, "INTERFACE", kFirst, "Schnittstelle", VAL_UNSIGNED_SHORT_INTEGER,
+           {{"RS232 / RS485", 0}, {"TCP/IP", 1}, {"USB", 2}}),
+      ring(&SET_LANG, "LANG", kFirst + kStep, "Sprache", VAL_UNSIGNED_SHORT_INTEGER,
+           {{"Deutsch", 0}, {"Englisch", 1}, {"Franz\xF6sisch", 2}}),
+      ring(&SET_TIMEZONE, "TIMEZONE", kFirst + 2 * kStep, "Zeitzone", VAL_INTEGER, {{"UTC", 0}, {"Lokal", 1}}),
+      ring(&SET_TEMPUNIT, "TEMPUNIT", kFirst + 3 * kStep, "Temperatureinheit", VAL_INTEGER,
+           {{"\xB0"
+             "C",
+             kUnitCelsius},
+            {"\xB0"
+             "F",
+             kUnitFahrenheit}}),
+      ring(&SET_DATEFORMAT, "DATEFORMAT", kFirst + 4 * kStep, "Datumsformat", VAL_INTEGER,
+           {{"DD.MM.YY(YY)", 0}, {"YY(YY)-MM-DD", 1}}),
+      {&SET_OK,
+       "OK",
+       CTRL_SQUARE_COMMAND_BUTTON,
+       "__OK",
+       320,
+       220,
+       {{ATTR_WIDTH, 80}, {ATTR_CALLBACK_FUNCTION_POINTER, builder::CallbackRef{"cmMainSet"}}}},
+  };
+  return p;
 }
 
 void setValue(int control, int value, bool u16) {
@@ -146,42 +181,11 @@ void mainsetClose() {
 }
 
 int BuildSET(int parent) {
-  const int panel = NewPanel(parent, "Einstellungen", VAL_AUTO_CENTER, VAL_AUTO_CENTER, kSetHeight, kSetWidth);
+  static const builder::CheckedPanel description(describeSET(), {{"cmMainSet", cmMainSet}});
+  const int panel = builder::buildPanel(description, parent);
   if (panel < 0)
     return panel;
-  SetPanelAttribute(panel, ATTR_CONSTANT_NAME, "SET");
-  int rc;
-  if ((rc = SET_DECORATION = NewCtrl(panel, CTRL_FRAME_DECORATION, "", 20, 35)) < 0)
-    return rc;
-  SetCtrlAttribute(panel, SET_DECORATION, ATTR_HEIGHT, 350);
-  SetCtrlAttribute(panel, SET_DECORATION, ATTR_WIDTH, 451);
-  if ((rc = SET_DESCR = NewCtrl(panel, CTRL_TEXT_MSG, "", 40, 60)) < 0)
-    return rc;
   SetCtrlVal(panel, SET_DESCR, "Programm einrichten");
-  constexpr int kFirst = 90, kStep = 30;
-  if ((rc = SET_INTERFACE = ring(panel, kFirst, "Schnittstelle", VAL_UNSIGNED_SHORT_INTEGER,
-                                 {{"RS232 / RS485", 0}, {"TCP/IP", 1}, {"USB", 2}})) < 0)
-    return rc;
-  if ((rc = SET_LANG = ring(panel, kFirst + kStep, "Sprache", VAL_UNSIGNED_SHORT_INTEGER,
-                            {{"Deutsch", 0}, {"Englisch", 1}, {"Franz\xF6sisch", 2}})) < 0)
-    return rc;
-  if ((rc = SET_TIMEZONE = ring(panel, kFirst + 2 * kStep, "Zeitzone", VAL_INTEGER, {{"UTC", 0}, {"Lokal", 1}})) < 0)
-    return rc;
-  if ((rc = SET_TEMPUNIT = ring(panel, kFirst + 3 * kStep, "Temperatureinheit", VAL_INTEGER,
-                                {{"\xB0"
-                                  "C",
-                                  kUnitCelsius},
-                                 {"\xB0"
-                                  "F",
-                                  kUnitFahrenheit}})) < 0)
-    return rc;
-  if ((rc = SET_DATEFORMAT = ring(panel, kFirst + 4 * kStep, "Datumsformat", VAL_INTEGER,
-                                  {{"DD.MM.YY(YY)", 0}, {"YY(YY)-MM-DD", 1}})) < 0)
-    return rc;
-  if ((rc = SET_OK = NewCtrl(panel, CTRL_SQUARE_COMMAND_BUTTON, "__OK", 320, 220)) < 0)
-    return rc;
-  SetCtrlAttribute(panel, SET_OK, ATTR_WIDTH, 80);
-  SetCtrlAttribute(panel, SET_OK, ATTR_CALLBACK_FUNCTION_POINTER, cmMainSet);
   return panel;
 }
 

@@ -2,12 +2,15 @@
 // calls of the start-up sequence that go to the UI layer.
 #include "qxm/host/startup.h"
 
+#include "qxm/builder/engine.h"
 #include "qxm/commonui/cursor.h"
 
 #include "qxm/ui/attributes.h"
 #include "qxm/ui/events.h"
 #include "qxm/ui/styles.h"
 #include "qxm/ui/ui.h"
+
+#include <utility>
 
 namespace qxm::host {
 
@@ -31,30 +34,55 @@ int do_StarupTimer(int /*panel*/, int /*control*/, int event, void * /*callbackD
   return 0;
 }
 
-struct SplashText {
-  int *id;
-  const char *text;
-  int top, left, colour, points;
-  int height, width; // room for the text at its size: a text control does not grow
-};
-
-// Stops at the first failing call and answers it, as every panel builder does.
-int splashText(int panel, const SplashText &t) {
-  const int id = NewCtrl(panel, CTRL_TEXT_MSG, "", t.top, t.left);
-  if (id < 0)
-    return id;
-  *t.id = id;
-  int rc = 0;
-  for (const auto &[attribute, value] : {std::pair<int, qxui::AttrValue>{ATTR_TEXT_COLOR, t.colour},
-                                         {ATTR_TEXT_POINT_SIZE, t.points},
-                                         {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-                                         {ATTR_TEXT_BOLD, 1},
-                                         {ATTR_HEIGHT, t.height},
-                                         {ATTR_WIDTH, t.width}}) {
-    if ((rc = SetCtrlAttribute(panel, id, attribute, value)) < 0)
-      return rc;
-  }
-  return SetCtrlVal(panel, id, t.text);
+// The splash: the picture the user may click away, the timer that ends it, the texts in
+// yellow and orange on a transparent ground, each with room for its text at its size (a text
+// control does not grow).
+builder::PanelSpec describeSTARTUP() {
+  static constexpr builder::Centring kCentred = builder::Centring::Both;
+  SplashControls &c = splashControls;
+  builder::PanelSpec p{"STARTUP", &builder::dialogFrame(),
+                       "",        0,
+                       0,         586,
+                       664,       {{ATTR_TITLEBAR_VISIBLE, 0}, {ATTR_BACKCOLOR, kBeige}},
+                       {},        {},
+                       {},        &kCentred};
+  const auto text = [](int *id, const char *name, int top, int left, int colour, int points, int height, int width) {
+    return builder::ControlSpec{id,
+                                name,
+                                CTRL_TEXT_MSG,
+                                "",
+                                top,
+                                left,
+                                {{ATTR_TEXT_COLOR, colour},
+                                 {ATTR_TEXT_POINT_SIZE, points},
+                                 {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
+                                 {ATTR_TEXT_BOLD, 1},
+                                 {ATTR_HEIGHT, height},
+                                 {ATTR_WIDTH, width}}};
+  };
+  p.controls = {
+      {&c.picture,
+       "PICTURE",
+       CTRL_PICTURE,
+       "",
+       0,
+       0,
+       {{ATTR_HEIGHT, 579},
+        {ATTR_WIDTH, 659},
+        {ATTR_CALLBACK_FUNCTION_POINTER, builder::CallbackRef{"do_StartupPicture"}}}},
+      {&c.timer,
+       "TIMER",
+       CTRL_TIMER,
+       "",
+       0,
+       0,
+       {{ATTR_INTERVAL, 1.0}, {ATTR_CALLBACK_FUNCTION_POINTER, builder::CallbackRef{"do_StarupTimer"}}}},
+      text(&c.title, "TITLE", 40, 40, kYellow, 50, 80, 580),
+      text(&c.versionLabel, "VERSIONLABEL", 480, 40, kYellow, 40, 64, 200),
+      text(&c.version, "VERSION", 480, 240, kYellow, 40, 64, 400),
+      text(&c.testVersion, "TESTVERSION", 300, 40, kOrange, 40, 180, 580),
+  };
+  return p;
 }
 
 } // namespace
@@ -62,44 +90,22 @@ int splashText(int panel, const SplashText &t) {
 SplashControls splashControls;
 
 int BuildSTARTUP(int parentPanel) {
-  const int panel = NewPanel(parentPanel, "", 0, 0, 586, 664);
+  static const builder::CheckedPanel description(
+      describeSTARTUP(), {{"do_StartupPicture", do_StartupPicture}, {"do_StarupTimer", do_StarupTimer}});
+  const int panel = builder::buildPanel(description, parentPanel);
   if (panel < 0)
     return panel;
-  int rc = 0;
-  auto fail = [&](int code) {
-    DiscardPanel(panel);
-    return code;
-  };
-  if ((rc = SetPanelAttribute(panel, ATTR_TITLEBAR_VISIBLE, 0)) < 0 ||
-      (rc = SetPanelAttribute(panel, ATTR_BACKCOLOR, kBeige)) < 0)
-    return fail(rc);
-
-  SplashControls &c = splashControls;
-  if ((c.picture = NewCtrl(panel, CTRL_PICTURE, "", 0, 0)) < 0)
-    return fail(c.picture);
-  if ((rc = SetCtrlAttribute(panel, c.picture, ATTR_HEIGHT, 579)) < 0 ||
-      (rc = SetCtrlAttribute(panel, c.picture, ATTR_WIDTH, 659)) < 0 ||
-      (rc = SetCtrlAttribute(panel, c.picture, ATTR_CALLBACK_FUNCTION_POINTER, do_StartupPicture)) < 0)
-    return fail(rc);
-  if ((c.timer = NewCtrl(panel, CTRL_TIMER, "", 0, 0)) < 0)
-    return fail(c.timer);
-  if ((rc = SetCtrlAttribute(panel, c.timer, ATTR_INTERVAL, 1.0)) < 0 ||
-      (rc = SetCtrlAttribute(panel, c.timer, ATTR_CALLBACK_FUNCTION_POINTER, do_StarupTimer)) < 0)
-    return fail(rc);
-
-  const SplashText texts[] = {
-      {&c.title, "QX-Manager", 40, 40, kYellow, 50, 80, 580},
-      {&c.versionLabel, "Version", 480, 40, kYellow, 40, 64, 200},
-      {&c.version, "0.00.0000", 480, 240, kYellow, 40, 64, 400},
-      {&c.testVersion, "     Testversion:\n         Nur f\xFCr \ninterne Verwendung", 300, 40, kOrange, 40, 180, 580},
-  };
-  for (const auto &t : texts) {
-    if ((rc = splashText(panel, t)) < 0)
-      return fail(rc);
-  }
-  if ((rc = SetPanelAttribute(panel, ATTR_TOP, VAL_AUTO_CENTER)) < 0 ||
-      (rc = SetPanelAttribute(panel, ATTR_LEFT, VAL_AUTO_CENTER)) < 0)
-    return fail(rc);
+  const SplashControls &c = splashControls;
+  const std::pair<int, const char *> texts[] = {
+      {c.title, "QX-Manager"},
+      {c.versionLabel, "Version"},
+      {c.version, "0.00.0000"},
+      {c.testVersion, "     Testversion:\n         Nur f\xFCr \ninterne Verwendung"}};
+  for (const auto &[id, text] : texts)
+    if (const int rc = SetCtrlVal(panel, id, text); rc < 0) {
+      DiscardPanel(panel);
+      return rc;
+    }
   return panel;
 }
 

@@ -288,7 +288,7 @@ struct Run {
     case OP_ITEMS: return items(id, c);
     case OP_RAMP: {
       const Ramp &ramp = std::get<Ramp>(v);
-      ui.setNumericColorRamp(panel, id, nullptr, ramp.highColor, ramp.count, ramp.interpolate);
+      ui.setNumericColorRamp(panel, id, ramp.map, ramp.highColor, ramp.count, ramp.interpolate);
       return 0; // never tested
     }
     case OP_PICTURE:
@@ -312,7 +312,8 @@ struct Run {
 
   int control(const ControlSpec &c, const detail::ControlPlan *plan) {
     const int id = ui.newCtrl(panel, c.style, c.label, c.top, c.left);
-    *c.global = id; // written before the test: a failed creation leaves its code here
+    if (c.global)
+      *c.global = id; // written before the test: a failed creation leaves its code here
     if (id < 0)
       return id;
     if (plan) {
@@ -330,7 +331,8 @@ struct Run {
 
   int places(const std::vector<Place> &list, int code) {
     for (const Place &p : list) {
-      const int id = *findControl(spec, p.name)->global;
+      const ControlSpec *c = findControl(spec, p.name);
+      const int id = c->global ? *c->global : controlId(spec, p.name);
       const int r = ui.setCtrlAttribute(panel, id, code, p.value);
       if (r < 0)
         return r;
@@ -376,6 +378,8 @@ struct Run {
   }
 
   int adjustToMonitor() {
+    if (!profile.fitToMonitor)
+      return 0;
     int p = 0;
     int r = ui.getSystemAttribute(ATTR_RESOLUTION_ADJUSTMENT, &p);
     if (r < 0)

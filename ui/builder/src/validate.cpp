@@ -45,6 +45,8 @@ struct Checker {
     const bool wantText = code == OP_PICTURE;
     if (wantRamp != std::holds_alternative<Ramp>(v) && !std::holds_alternative<Omit>(v))
       add(where, "code " + std::to_string(code) + ": ramp value misplaced");
+    if (const Ramp *r = std::get_if<Ramp>(&v); r && (r->count < 0 || (r->count > 0 && !r->map)))
+      add(where, "a ramp of " + std::to_string(r->count) + " entries needs their map");
     if (wantCell != std::holds_alternative<Cell>(v) && !std::holds_alternative<Omit>(v))
       add(where, "code " + std::to_string(code) + ": cell value misplaced");
     if (wantText && !std::holds_alternative<const char *>(v) && !std::holds_alternative<Omit>(v))
@@ -162,8 +164,8 @@ struct Checker {
 
   void control(const std::string &panel, const FrameProfile &profile, const ControlSpec &c) {
     const std::string where = panel + "." + (c.name ? c.name : "(null)");
-    if (!c.global || !c.name || !c.label)
-      return add(where, "control needs a global, a name and a label");
+    if (!c.name || !c.label)
+      return add(where, "control needs a name and a label");
     const KindTemplate *kind = findKind(profile, c.style);
     if (!kind)
       return add(where, "no attribute order for style " + std::to_string(c.style));

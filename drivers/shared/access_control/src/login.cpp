@@ -3,6 +3,7 @@
 #include "qxm/access_control/secure.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/core/key_value.h>
 #include <qxm/ui/keys.h>
 #include <qxm/sys/paths.h>
 #include <qxm/ui/ui.h>
@@ -64,18 +65,12 @@ int csecureAccountOfName(const char *typed, const char *adminName, const char *u
 void csecureLoadSettingsFrom(const char *path, const SettingText *texts, std::size_t count) {
   if (!path || !*path)
     return;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    const auto eq = line.find('=');
-    if (eq == std::string::npos)
-      continue;
-    const std::string name = line.substr(0, eq);
-    const std::string value = line.substr(eq + 1);
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const core::KeyValue &entry : core::keyValueLines(text)) {
+    const std::string_view value = entry.value;
     for (std::size_t i = 0; i < count; ++i)
-      if (name == texts[i].key) {
+      if (entry.key == texts[i].key) {
         std::memset(texts[i].text, 0, kSecretSize + 1);
         std::memcpy(texts[i].text, value.data(), value.size() < kSecretSize ? value.size() : kSecretSize);
       }

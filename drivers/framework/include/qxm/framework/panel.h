@@ -7,7 +7,9 @@
 
 namespace qxm::framework {
 
-// One control of a panel built from data: NewCtrl's arguments.
+// One control of a panel built from data: NewCtrl's arguments. Only the confirmation dialog
+// still builds from these; every other panel is a builder description (qxm/builder/spec.h) on
+// the builder's dialogFrame().
 struct CtrlSpec {
   int style;
   const char *label;

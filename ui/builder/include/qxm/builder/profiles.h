@@ -42,6 +42,9 @@ struct FrameProfile {
   bool discardOnFailure = false;
   // The fit rounds each scaled value to the nearest integer instead of truncating it.
   bool roundFit = false;
+  // false: the panel keeps its design geometry whatever the monitor (no fit, and the
+  // resolution adjustment is not asked for).
+  bool fitToMonitor = true;
 };
 
 // Frame of the Ostra visualisation's free-values panel (1680 x 1020, all four geometry
@@ -120,6 +123,12 @@ const FrameProfile &connErrFrame();
 // and configPopupFrame on the Sorn design monitor of 1680 x 1020.
 const FrameProfile &sornLogicFrame();
 const FrameProfile &sornLogicPopupFrame();
+
+// Dialogs the host and the driver framework build for themselves (settings, errors, the
+// update's download, the splash, the device address): their design geometry as it stands (no
+// fit, no centring, no panel switches), one order for every kind; a failing call discards the
+// panel. A panel that centres says so per panel.
+const FrameProfile &dialogFrame();
 
 // The time format every visualisation graph gives its four axes (axes 0, 3, 1, 2; the
 // format text "%X"); the axes keep showing numbers.

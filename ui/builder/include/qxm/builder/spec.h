@@ -18,11 +18,13 @@ namespace qxm::builder {
 struct CallbackRef {
   const char *name;
 };
-// SetNumericColorRamp arguments (the map itself is always empty in the panels built so far).
+// SetNumericColorRamp arguments: count entries of map (values in the control's data type);
+// no map: an empty ramp.
 struct Ramp {
   int highColor;
   int count;
   int interpolate;
+  const ColorMapEntry *map = nullptr;
 };
 // A table cell, column first, both counted from 1.
 struct Cell {
@@ -140,7 +142,8 @@ struct TabPageSpec {
 };
 
 struct ControlSpec {
-  int *global;      // the control-id global, written from NewCtrl before the test
+  int *global;      // the control-id global, written from NewCtrl before the test; nullptr:
+                    // the panel's code names the control by its fixed id (creation order)
   const char *name; // constant name (501) and the key of the z and tab blocks
   int style;
   const char *label;
