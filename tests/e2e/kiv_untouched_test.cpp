@@ -6,6 +6,8 @@
 #include "driver_fixture.h"
 
 #include "child.h"
+#include "every_page.h"
+#include "fine_values.h"
 #include "plugin.h"
 #include "system_hooks.h"
 
@@ -529,6 +531,66 @@ TEST_F(KivOneEdit, TheFirstSaveOfADeliveryDeviceChangesNothing) {
   open();
   save();
   EXPECT_THAT(changed(before, image(3, blocks)), ::testing::IsEmpty());
+}
+
+// Every float of the parameter set holds a value of full precision (the profile's floats moved
+// by their last bits): a read, every page of the notebook turned to and a save with nothing
+// edited leave every register of the set's blocks as they were, bit for bit.
+TEST_F(KivOneEdit, ValuesOfFullPrecisionAreWrittenBackBitForBit) {
+  const std::pair<int, int> blocks[] = {{1448, 12},  {1554, 7},   {2000, 119}, {2200, 16}, {2300, 200},
+                                        {2600, 64},  {2700, 256}, {3100, 817}, {4100, 50}, {4300, 2},
+                                        {4400, 200}, {4600, 200}, {4900, 11},  {6200, 60}};
+  const std::set<int> floats = bustest::profileFloatRegisters(
+      {std::string(QXM_FIXTURES_DIR) + "/kiv", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles"}, "kiv");
+  ASSERT_FALSE(floats.empty());
+  const auto holds = [this](int reg) {
+    std::istringstream in(sim->command("get 3 hold " + std::to_string(reg) + " 1"));
+    std::string ok;
+    long w = -1;
+    in >> ok >> w;
+    return ok == "ok" ? w : -1L;
+  };
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    for (const std::string &c : bustest::fineValueCommands(3, floats, holds, seed))
+      ASSERT_EQ(sim->command(c), "ok") << c;
+    if (frame == 0)
+      open();
+    else
+      ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    EXPECT_GT(e2e::visitEveryTabPage(frame), 10);
+    const auto before = image(3, blocks);
+    save();
+    EXPECT_THAT(changed(before, image(3, blocks)), ::testing::IsEmpty());
+  }
+}
+
+// The decimal places of a counting input (slot 3, its first channel counting Wh) as the device
+// holds them, its scale exponent: an entry of the list, or one of its own in the list's form
+// (a reading in tens or thousands of Wh, its last digits fixed), never a bare number.
+TEST_F(KivOneEdit, TheDecimalsListShowsTheScaleTheDeviceHolds) {
+  const struct {
+    int scale;
+    const char *shown;
+  } cases[] = {{0, "33333333."}, {1, "33333330."}, {3, "33333000."}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.scale);
+    ASSERT_EQ(sim->command("set 3 hold 2462 " + std::to_string(c.scale)), "ok");
+    if (frame == 0)
+      open();
+    else
+      ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    const int din = pageOf("CDIN");
+    int index = -1;
+    ASSERT_GE(GetCtrlIndex(din, CDIN_ID_LED1, &index), 0);
+    ASSERT_GE(index, 0);
+    char label[64] = "";
+    GetLabelFromIndex(din, CDIN_ID_LED1, index, label);
+    EXPECT_STREQ(label, c.shown);
+    int value = 0;
+    GetCtrlVal(din, CDIN_ID_LED1, &value);
+    EXPECT_EQ(value, -c.scale);
+  }
 }
 
 // Slot 1's first analog output set on the device with its middle point off the line of its
