@@ -262,6 +262,9 @@ Family pavi() {
   f.faultRanges = {"hold,208", "hold,256-289", "hold,399-401", "hold,514-791", "hold,1000", "hold,1073-1080"};
   f.optionChanges = {{"set 3 hold 1073 0x0100"}, {"set 3 hold 1073 0x0103"}};
   f.liveValues = {258, 260, 276, 278};
+  // The gradient time is at least four settling times, which the profile's 4.0 and 1.0 meet
+  // exactly: moved apart, the check moves the gradient time to another bound than it held.
+  f.fixedFloats = {590};
   // Identity: device id, model, version and operating hours are the device's, and so is its
   // bus address and Modbus settings (bytes 56-59), which the set's write leaves.
   f.owned = {{0, 16}, {56, 4}};

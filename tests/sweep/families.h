@@ -44,6 +44,10 @@ struct Family {
   std::vector<std::vector<std::string>> soakOptionChanges;
   // f32 live values (protocol addresses) that may jump to NaN or a range's end.
   std::vector<int> liveValues;
+  // f32 settings (protocol addresses) the family's checks hold to one value, or to a bound the
+  // profile's values meet exactly: the no-edit step leaves them as the device holds them when
+  // it gives the others values of full precision.
+  std::vector<int> fixedFloats;
   std::vector<Range> owned;
   // Set bytes the gate's login takes from the device (the protection word and the rights).
   std::vector<Range> loginRefreshed;

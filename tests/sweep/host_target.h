@@ -79,6 +79,8 @@ public:
     const std::string removed = present_ ? removeDevice() + ", " : std::string();
     return removed + reinsert();
   }
+  std::string fineValues(std::uint64_t seed) override;
+  std::map<int, std::uint32_t> fineHeld() override { return fineHeld_; }
   std::optional<Buffer> cleanRead() override;
   std::vector<std::string> secretsInTheClear() override;
   std::string leaveForGood() override;
@@ -290,6 +292,8 @@ private:
   std::string chosenItem_; // the constant name of the item the last popup menu chose
   // The fitting the device has now (its profile), and the panels first built under each.
   std::string fitting_;
+  std::map<std::string, std::set<int>> floatsOf_; // the f32 registers of each fitting's profile
+  std::map<int, std::uint32_t> fineHeld_;         // what the last fineValues changed held before
   std::map<std::string, std::set<std::string>> fittingPanels_;
   static constexpr int kFittingHolds = 25; // device events after a come-back without option changes
   int fittingHolds_ = 0;
