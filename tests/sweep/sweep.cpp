@@ -763,7 +763,7 @@ private:
     text +=
         "; the edit undone, " +
         judgedWriteAgainst(before, "one edit, its own change: the edit undone and written leaves the device as it was",
-                           stats_->oneEdits, Judge::OnlyWritten);
+                           stats_->oneEdits, Judge::OnlyWritten, t_.fineHeld());
     return text;
   }
   // A write judged against the image the device had before it (or before an earlier write).

@@ -225,7 +225,7 @@ public:
   // The device's floats given values of full precision, drawn from `seed` (the simulated
   // devices hold round values, which a display round trip gives back unchanged); what it did.
   virtual std::string fineValues(std::uint64_t) { return "fine values: none"; }
-  // What the floats the last fineValues changed held before it: the first register's protocol
+  // What the floats fineValues gave values held before it: the first register's protocol
   // address -> the two words, the lower register's in the low half.
   virtual std::map<int, std::uint32_t> fineHeld() { return {}; }
   // The set as a read gives it with every fault held back (the record then holds it): what

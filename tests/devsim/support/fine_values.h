@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -74,16 +75,20 @@ inline std::uint64_t fineRandom(std::uint64_t &state) {
 }
 
 // The simulator commands that give the floats at `regs` of unit full precision, from what the
-// device holds there (`hold(reg)`, one register).
+// device holds there (`hold(reg)`, one register). Floats that hold the same value are given the
+// same one: a check that holds one value to another (a secondary value to its range) finds
+// them as it left them.
 inline std::vector<std::string> fineValueCommands(int unit, const std::set<int> &regs,
                                                   const std::function<long(int)> &hold, std::uint64_t seed) {
   std::vector<std::string> out;
+  std::map<std::uint32_t, std::uint32_t> given;
   for (int reg : regs) {
     const long lo = hold(reg), hi = hold(reg + 1);
     if (lo < 0 || hi < 0)
       continue;
     const auto bits = static_cast<std::uint32_t>((hi & 0xFFFF) << 16 | (lo & 0xFFFF));
-    const std::uint32_t fine = fineBits(bits, fineRandom(seed));
+    const std::uint64_t random = fineRandom(seed);
+    const std::uint32_t fine = given.emplace(bits, fineBits(bits, random)).first->second;
     if (fine != bits)
       out.push_back("set " + std::to_string(unit) + " hold " + std::to_string(reg) + " " +
                     std::to_string(fine & 0xFFFF) + " " + std::to_string(fine >> 16));
