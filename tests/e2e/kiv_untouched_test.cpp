@@ -565,6 +565,36 @@ TEST_F(KivOneEdit, ValuesOfFullPrecisionAreWrittenBackBitForBit) {
   }
 }
 
+// Display settings between the page's steps, as a device may hold them: contrast 22 and
+// brightness 78 (the page steps them by 2 from 21 and by 5 from 75), a time offset of -50 min
+// (shown in hours), a refresh time of 3.7 s. Another setting of each display's page edited (the
+// time per window, 4 s -> 5 s) and saved, the untouched ones stay as held; the save wrote
+// contrast 21, brightness 75 and -49 min.
+TEST_F(KivOneEdit, DisplaySettingsBetweenThePagesStepsAreWrittenBackAsHeld) {
+  for (int first : {4400, 4600})
+    ASSERT_EQ(sim->command("set 3 hold " + std::to_string(first) + " 0x1600 0x254E 0 0xFFCE 0x1E04"), "ok");
+  open();
+  int pages = 0;
+  for (int p : qxui::panelHandles()) {
+    std::string name;
+    GetPanelAttribute(p, ATTR_CONSTANT_NAME, &name);
+    if (name != "CDISPLAY")
+      continue;
+    ++pages;
+    ASSERT_GE(ui.setValue(p, CDISPLAY_ID_REMAINTIME, 5), 0);
+    ASSERT_EQ(ui.commit(p, CDISPLAY_ID_REMAINTIME), 0);
+  }
+  ASSERT_EQ(pages, 2);
+  // (registers 4401-4405 and 4601-4605)
+  const std::pair<int, int> blocks[] = {{4401, 4}, {4601, 4}};
+  const auto before = image(3, blocks);
+  save();
+  EXPECT_THAT(changed(before, image(3, blocks)), ::testing::IsEmpty());
+  const std::pair<int, int> times[] = {{4405, 1}, {4605, 1}};
+  for (const auto &[reg, w] : image(3, times))
+    EXPECT_EQ(w, 0x1E05) << reg;
+}
+
 // The decimal places of a counting input (slot 3, its first channel counting Wh) as the device
 // holds them, its scale exponent: an entry of the list, or one of its own in the list's form
 // (a reading in tens or thousands of Wh, its last digits fixed), never a bare number.
