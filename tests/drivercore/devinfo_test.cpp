@@ -224,6 +224,10 @@ TEST(DevInfo, KeyFilterOfATagBox) {
       {full.c_str(), 31, VAL_BACKSPACE_VKEY, 0},
       {full.c_str(), 5, VAL_ENTER_VKEY, 0}, // Enter and the arrows always pass
       {"7", 0, VAL_RIGHT_ARROW_VKEY, 0},
+      // Keys that type nothing move on, however full the box: a swallowed Tab kept the focus.
+      {"Ab", 0, VAL_TAB_VKEY, 0},
+      {full.c_str(), 31, VAL_TAB_VKEY | VAL_SHIFT_MODIFIER, 0},
+      {full.c_str(), 3, VAL_HOME_VKEY, 0},
   };
   for (const auto &c : cases) {
     SetCtrlVal(panel, box, c.text);

@@ -7,6 +7,7 @@
 #include "tcp_host.h"
 
 #include "child.h"
+#include "fine_values.h"
 #include "plugin.h"
 #include "system_hooks.h"
 #include "qxm/control_named.h"
@@ -591,4 +592,29 @@ TEST_F(DreskE2e, ASearchWithDisplayUnitsKeepsEveryDeviceInTheTree) {
 
   mainPanel = panelBitmap = 0;
   systemHooks() = {};
+}
+
+// The cycle time, the unit's one float, of full precision (its tenths and whole seconds moved by
+// their last bits): a read, the parameter panel and a SAVE with nothing edited leave every
+// register of the set as the unit holds it, the configuration date aside.
+TEST_F(DreskE2e, ACycleTimeOfFullPrecisionIsWrittenBackBitForBit) {
+  start({"5=dresk"});
+  const int unit = selectUnit();
+  std::uint64_t seed = 7;
+  for (float base : {1.0f, 0.7f, 2.5f, 12.3f, 99.9f}) {
+    SCOPED_TRACE(base);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &base, sizeof bits);
+    bits = bustest::fineBits(bits, bustest::fineRandom(seed));
+    ASSERT_EQ(sim->command("set 5 hold 4105 " + std::to_string(bits & 0xFFFF) + " " + std::to_string(bits >> 16)),
+              "ok");
+    ASSERT_EQ(DeviceGetParsData(2, unit), 0);
+    DeviceDispParPanel(2, unit, QXM_PARAM_SET);
+    const int panel = parsPanel();
+    ASSERT_GT(panel, 0);
+    const std::vector<long> before = holding(4096, 65);
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+    ASSERT_EQ(ui.click(panel, PARS_ID_SAVE), 0);
+    EXPECT_EQ(holding(4096, 65), before);
+  }
 }

@@ -6,6 +6,8 @@
 #include "driver_fixture.h"
 
 #include "child.h"
+#include "every_page.h"
+#include "fine_values.h"
 #include "plugin.h"
 #include "system_hooks.h"
 
@@ -529,6 +531,96 @@ TEST_F(KivOneEdit, TheFirstSaveOfADeliveryDeviceChangesNothing) {
   open();
   save();
   EXPECT_THAT(changed(before, image(3, blocks)), ::testing::IsEmpty());
+}
+
+// Every float of the parameter set holds a value of full precision (the profile's floats moved
+// by their last bits): a read, every page of the notebook turned to and a save with nothing
+// edited leave every register of the set's blocks as they were, bit for bit.
+TEST_F(KivOneEdit, ValuesOfFullPrecisionAreWrittenBackBitForBit) {
+  const std::pair<int, int> blocks[] = {{1448, 12},  {1554, 7},   {2000, 119}, {2200, 16}, {2300, 200},
+                                        {2600, 64},  {2700, 256}, {3100, 817}, {4100, 50}, {4300, 2},
+                                        {4400, 200}, {4600, 200}, {4900, 11},  {6200, 60}};
+  const std::set<int> floats = bustest::profileFloatRegisters(
+      {std::string(QXM_FIXTURES_DIR) + "/kiv", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles"}, "kiv");
+  ASSERT_FALSE(floats.empty());
+  const auto holds = [this](int reg) {
+    std::istringstream in(sim->command("get 3 hold " + std::to_string(reg) + " 1"));
+    std::string ok;
+    long w = -1;
+    in >> ok >> w;
+    return ok == "ok" ? w : -1L;
+  };
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    for (const std::string &c : bustest::fineValueCommands(3, floats, holds, seed))
+      ASSERT_EQ(sim->command(c), "ok") << c;
+    if (frame == 0)
+      open();
+    else
+      ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    EXPECT_GT(e2e::visitEveryTabPage(frame), 10);
+    const auto before = image(3, blocks);
+    save();
+    EXPECT_THAT(changed(before, image(3, blocks)), ::testing::IsEmpty());
+  }
+}
+
+// Display settings between the page's steps, as a device may hold them: contrast 22 and
+// brightness 78 (the page steps them by 2 from 21 and by 5 from 75), a time offset of -50 min
+// (shown in hours), a refresh time of 3.7 s. Another setting of each display's page edited (the
+// time per window, 4 s -> 5 s) and saved, the untouched ones stay as held; the save wrote
+// contrast 21, brightness 75 and -49 min.
+TEST_F(KivOneEdit, DisplaySettingsBetweenThePagesStepsAreWrittenBackAsHeld) {
+  for (int first : {4400, 4600})
+    ASSERT_EQ(sim->command("set 3 hold " + std::to_string(first) + " 0x1600 0x254E 0 0xFFCE 0x1E04"), "ok");
+  open();
+  int pages = 0;
+  for (int p : qxui::panelHandles()) {
+    std::string name;
+    GetPanelAttribute(p, ATTR_CONSTANT_NAME, &name);
+    if (name != "CDISPLAY")
+      continue;
+    ++pages;
+    ASSERT_GE(ui.setValue(p, CDISPLAY_ID_REMAINTIME, 5), 0);
+    ASSERT_EQ(ui.commit(p, CDISPLAY_ID_REMAINTIME), 0);
+  }
+  ASSERT_EQ(pages, 2);
+  // (registers 4401-4405 and 4601-4605)
+  const std::pair<int, int> blocks[] = {{4401, 4}, {4601, 4}};
+  const auto before = image(3, blocks);
+  save();
+  EXPECT_THAT(changed(before, image(3, blocks)), ::testing::IsEmpty());
+  const std::pair<int, int> times[] = {{4405, 1}, {4605, 1}};
+  for (const auto &[reg, w] : image(3, times))
+    EXPECT_EQ(w, 0x1E05) << reg;
+}
+
+// The decimal places of a counting input (slot 3, its first channel counting Wh) as the device
+// holds them, its scale exponent: an entry of the list, or one of its own in the list's form
+// (a reading in tens or thousands of Wh, its last digits fixed), never a bare number.
+TEST_F(KivOneEdit, TheDecimalsListShowsTheScaleTheDeviceHolds) {
+  const struct {
+    int scale;
+    const char *shown;
+  } cases[] = {{0, "33333333."}, {1, "33333330."}, {3, "33333000."}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.scale);
+    ASSERT_EQ(sim->command("set 3 hold 2462 " + std::to_string(c.scale)), "ok");
+    if (frame == 0)
+      open();
+    else
+      ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    const int din = pageOf("CDIN");
+    int index = -1;
+    ASSERT_GE(GetCtrlIndex(din, CDIN_ID_LED1, &index), 0);
+    ASSERT_GE(index, 0);
+    char label[64] = "";
+    GetLabelFromIndex(din, CDIN_ID_LED1, index, label);
+    EXPECT_STREQ(label, c.shown);
+    int value = 0;
+    GetCtrlVal(din, CDIN_ID_LED1, &value);
+    EXPECT_EQ(value, -c.scale);
+  }
 }
 
 // Slot 1's first analog output set on the device with its middle point off the line of its

@@ -6,9 +6,12 @@
 #include "driver_fixture.h"
 
 #include "child.h"
+#include "every_page.h"
+#include "fine_values.h"
 #include "plugin.h"
 #include "system_hooks.h"
 #include "ostra_host.h"
+#include "qxm/control_named.h"
 
 #include <qxm/abi/params.h>
 #include <qxm/framework/dialog.h>
@@ -237,6 +240,50 @@ TEST_F(OstraUntouchedWindow, ATagWithAHyphenIsWrittenBackAsTheDeviceHoldsIt) {
   open();
   readAndSaveChangeNothing();
   EXPECT_EQ(regs(2122, 16), tag);
+}
+
+// The device page's TAG box shows the tag the device holds (registers 2121-2136, here one
+// other than the description), after a read into the open notebook and when the notebook is
+// opened on a set read before.
+TEST_F(OstraUntouchedWindow, TheDevicePageShowsTheTagTheDeviceHolds) {
+  // "Feed_7", two characters a register, the first in the low byte.
+  ASSERT_EQ(sim->command("set 3 hold 2121 0x6546 0x6465 0x375F 0 0 0 0 0"), "ok");
+  for (bool openFirst : {true, false}) {
+    SCOPED_TRACE(openFirst);
+    if (openFirst)
+      open();
+    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    if (!openFirst)
+      open();
+    char tag[64] = "";
+    const int device = tabPage(cconf, qxm::test::ctrlNamed(cconf, "TAB"), 0);
+    GetCtrlVal(device, qxm::test::ctrlNamed(device, "TAG"), tag);
+    EXPECT_STREQ(tag, "Feed_7");
+  }
+}
+
+// Every float the profile gives the device holds a value of full precision: a read, every page
+// of the notebook turned to and a SAVE with nothing edited leave every register the SAVE
+// writes as it was, bit for bit.
+TEST_F(OstraUntouchedWindow, ValuesOfFullPrecisionAreWrittenBackBitForBit) {
+  const std::set<int> floats =
+      bustest::profileFloatRegisters({std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles"}, "ostra");
+  ASSERT_FALSE(floats.empty());
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    const std::vector<long> held = image();
+    const auto holds = [&held](int reg) { return reg >= 0 && reg < static_cast<int>(held.size()) ? held[reg] : -1L; };
+    for (const std::string &c : bustest::fineValueCommands(3, floats, holds, seed))
+      ASSERT_EQ(sim->command(c), "ok") << c;
+    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    if (cconf == 0)
+      open();
+    EXPECT_GT(e2e::visitEveryTabPage(cconf), 10);
+    const std::vector<long> before = image();
+    sim->clearLog();
+    save();
+    EXPECT_EQ(changedByWrites(before), "");
+  }
 }
 
 // The device's 16-bit map gives I1 a factor of 100 (500 at 5 A) and P1 and P a factor of 1,

@@ -2,6 +2,8 @@
 // a simulated transmitter: a read, the notebook's SAVE with nothing edited, and the set taken
 // and loaded again then written, each leave every register of the parameter block as it was.
 #include "child.h"
+#include "every_page.h"
+#include "fine_values.h"
 #include "pavi_host.h"
 #include "plugin.h"
 
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -251,6 +254,59 @@ TEST_F(PaviUntouched, RelayOneOfADeviceWithoutAMeterKeepsItsAlarmSources) {
   EXPECT_EQ(regs(518, 243), before);
 }
 
+// Every float of the parameter block holds a value of full precision (the profile's round
+// values and a few settings of its own moved by their last bits): a read, every page of the
+// notebook turned to and a SAVE with nothing edited leave every register of the block as it
+// was, bit for bit. Among them an output's error value (577-578, shown in mA, held in percent)
+// and a combination's zoom (777-778 on the Pt100 input, 783-784 on the thermocouple), which
+// came back moved by a bit: 3.5 % as 3.4999995 %.
+TEST_F(PaviUntouched, ValuesOfFullPrecisionAreWrittenBackBitForBit) {
+  const int addr = enterPavib();
+  ASSERT_GE(addr, 0);
+  const auto setFloat = [this](int reg, float v) {
+    const auto bits = std::bit_cast<std::uint32_t>(v);
+    sim->command("set 4 hold " + std::to_string(reg) + " " + std::to_string(bits & 0xFFFF) + " " +
+                 std::to_string(bits >> 16));
+  };
+  // Settings the profile holds at 0 given a value: error values, trim, delays (at least the
+  // settling time, 1 s), the gradient time (at least four of them), zoom.
+  for (const auto &[reg, v] : std::vector<std::pair<int, float>>{{577, 3.5f},
+                                                                 {588, 97.3f},
+                                                                 {573, 0.37f},
+                                                                 {584, -1.9f},
+                                                                 {552, 2.5f},
+                                                                 {554, 1.25f},
+                                                                 {556, 3.75f},
+                                                                 {558, 1.5f},
+                                                                 {590, 6.5f},
+                                                                 {777, 12.5f},
+                                                                 {779, 87.5f},
+                                                                 {783, 3.3f},
+                                                                 {785, 95.1f}})
+    setFloat(reg, v);
+  // Both inputs measure temperatures, whose factor the checks hold at 1: it has no other value.
+  const std::set<int> fixed = {527, 538};
+  int cconf = 0;
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    std::set<int> floats;
+    for (int reg : bustest::profileFloatRegisters({std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles"}, "pavi"))
+      if (reg >= kFirst && reg + 1 < kFirst + kCount && !fixed.count(reg))
+        floats.insert(reg);
+    const auto held = regs(kFirst, kCount);
+    const auto holds = [&held](int reg) {
+      const auto i = static_cast<std::size_t>(reg - kFirst);
+      return reg >= kFirst && i < held.size() ? static_cast<long>(held[i]) : -1L;
+    };
+    for (const std::string &c : bustest::fineValueCommands(4, floats, holds, seed))
+      sim->command(c);
+    std::vector<int> before;
+    ASSERT_NO_FATAL_FAILURE(readIntoNotebook(addr, cconf, before));
+    EXPECT_GT(e2e::visitEveryTabPage(cconf), 7);
+    saveUntouched(cconf);
+    EXPECT_EQ(changed(before), std::vector<std::string>{});
+  }
+}
 } // namespace
 
 namespace {

@@ -6,6 +6,8 @@
 #include "driver_fixture.h"
 
 #include "child.h"
+#include "every_page.h"
+#include "fine_values.h"
 #include "plugin.h"
 #include "system_hooks.h"
 
@@ -20,6 +22,8 @@
 #include <qxm/ui/model.h>
 
 #include <gmock/gmock.h>
+
+#include <sstream>
 
 #include <string>
 #include <utility>
@@ -526,6 +530,77 @@ TEST_F(SornUntouched, TheModuleRingsShowModulesTheyDoNotOfferAsStored) {
     save();
     EXPECT_EQ(settings(), before);
   }
+}
+
+} // namespace
+
+namespace {
+
+// Every float of the parameter set holds a value of full precision (the profile's floats moved
+// by their last bits): a read, every page of the notebook turned to and a SAVE with nothing
+// edited leave every setting register as it was, bit for bit; on the delivery device and on
+// one whose sixteen means are in use.
+class SornFullPrecision : public SornUntouched, public ::testing::WithParamInterface<const char *> {
+protected:
+  const char *profile() const override { return GetParam(); }
+};
+
+TEST_P(SornFullPrecision, ValuesAreWrittenBackBitForBit) {
+  const std::set<int> floats =
+      bustest::profileFloatRegisters({std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles"}, GetParam());
+  ASSERT_FALSE(floats.empty());
+  const auto holds = [this](int reg) {
+    std::istringstream in(sim->command("get 3 hold " + std::to_string(reg) + " 1"));
+    std::string ok;
+    long w = -1;
+    in >> ok >> w;
+    return ok == "ok" ? w : -1L;
+  };
+  openDeviceInHostWindow();
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    for (const std::string &c : bustest::fineValueCommands(3, floats, holds, seed))
+      ASSERT_EQ(sim->command(c), "ok") << c;
+    ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+    if (cconf == 0)
+      showNotebook();
+    EXPECT_GT(e2e::visitEveryTabPage(cconf), 10);
+    const std::string before = settings();
+    save();
+    EXPECT_EQ(settings(), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, SornFullPrecision, ::testing::Values("sorn", "sorn_meas"));
+
+// Sixteen means in use (U1N-U3N, U12-U31, I1-I3, P, P1-P3, Q, S, F), every attribute 0: each
+// row's attribute ring shows "---", the powers of rows 10-14 (which offer attributes, none of
+// them chosen) as the others; they showed a bare "0".
+class SornMeanRows : public SornUntouched {
+protected:
+  const char *profile() const override { return "sorn_meas"; }
+};
+
+TEST_F(SornMeanRows, AnAttributeNoneOfTheOfferedIsShownAsNone) {
+  open();
+  const int mean = page("CMEAN");
+  ASSERT_GT(mean, 0);
+  static const char *const kRows[] = {"ATTR11", "ATTR12", "ATTR13", "ATTR14", "ATTR15", "ATTR16", "ATTR17", "ATTR18",
+                                      "ATTR19", "ATTR1A", "ATTR1B", "ATTR1C", "ATTR1D", "ATTR1E", "ATTR1F", "ATTR20"};
+  for (const char *row : kRows) {
+    SCOPED_TRACE(row);
+    const int ring = ctrlNamed(mean, row);
+    ASSERT_GT(ring, 0);
+    int index = -1;
+    ASSERT_GE(GetCtrlIndex(mean, ring, &index), 0);
+    char label[64] = "";
+    GetLabelFromIndex(mean, ring, index, label);
+    EXPECT_STREQ(label, "---");
+  }
+  // Nothing edited, the SAVE keeps the attributes as the device holds them.
+  const std::string before = settings();
+  save();
+  EXPECT_EQ(settings(), before);
 }
 
 } // namespace

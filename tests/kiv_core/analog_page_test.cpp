@@ -634,6 +634,24 @@ TEST_F(HvPage, FrequencyEntriesAndTheStatusBit) {
   EXPECT_EQ(dimmed(p, CHVIN_NETZ), 0);
 }
 
+// A frequency the device holds in hundredths of a hertz that a float in hertz does not give
+// back (50.03 Hz is 50.0299988) stays as held when the debounce is edited: the take made it
+// 50.02 Hz.
+TEST_F(HvPage, AFrequencyNobodyEditedKeepsItsWord) {
+  r->p.clock.syncSource = kv::kSyncHvModule;
+  for (int word : {5003, 4999, 6007}) {
+    SCOPED_TRACE(word);
+    kv::KivHvInChannel c = ch();
+    c.frequency = static_cast<std::uint16_t>(word);
+    kv::chvinStoreChannel(r, 3, c);
+    kv::chvinSetConfigToPanel(r, 3);
+    SetCtrlVal(p, CHVIN_LEN1, static_cast<unsigned char>(3));
+    commit(CHVIN_LEN1);
+    EXPECT_EQ(ch().input & 0xFF, 3);
+    EXPECT_EQ(ch().frequency, word);
+  }
+}
+
 TEST_F(HvPage, BlockReadLimitsAndTexts) {
   // Bytes 0-13 of the block; 14-39 are not the page's.
   char block[kv::kSlotBlockBytes];

@@ -38,16 +38,21 @@ protected:
 };
 
 // Wh with prefix k (exponent 3) or G (9): a scale exponent of 5 gives -2 places, one of 0
-// with G 9 places, neither of which the list offers; they are shown by their number, gone
-// again with a scale that gives listed places, and a take with nothing picked keeps the
-// scale. The list showed 0 and 8.
+// with G 9 places, neither of which the list offers; they are shown in the list's form (a
+// reading in hundreds of kWh, its last two digits fixed zeros; nine places), gone again with a
+// scale that gives listed places, and a take with nothing picked keeps the scale. The list
+// showed 0 and 8, then a bare "-2" and "9".
 TEST_F(DinDecimals, PlacesTheListDoesNotOfferAreShownAsTheChannelHoldsThem) {
   const struct {
     std::uint16_t prefix;
     std::int16_t scale;
     int shown;
     bool listed;
-  } rows[] = {{0x1800, 1, 2, true}, {0x1800, 5, -2, false}, {0x2800, 0, 9, false}, {0x2800, 8, 1, true}};
+    const char *label;
+  } rows[] = {{0x1800, 1, 2, true, "333333.33"},
+              {0x1800, 5, -2, false, "33333300."},
+              {0x2800, 0, 9, false, ".333333333"},
+              {0x2800, 8, 1, true, "3333333.3"}};
   for (const auto &row : rows) {
     SCOPED_TRACE(row.scale);
     kv::KivDinChannel c = kv::cdinChannel(r, 0, 0);
@@ -60,12 +65,10 @@ TEST_F(DinDecimals, PlacesTheListDoesNotOfferAreShownAsTheChannelHoldsThem) {
     EXPECT_EQ(shown, row.shown);
     GetNumListItems(p, CDIN_LED1, &items);
     EXPECT_EQ(items, row.listed ? 9 : 10);
-    if (!row.listed) {
-      std::string label;
-      GetCtrlIndex(p, CDIN_LED1, &index);
-      GetLabelFromIndex(p, CDIN_LED1, index, &label);
-      EXPECT_EQ(label, std::to_string(row.shown));
-    }
+    std::string label;
+    GetCtrlIndex(p, CDIN_LED1, &index);
+    GetLabelFromIndex(p, CDIN_LED1, index, &label);
+    EXPECT_EQ(label, row.label);
     kv::cdinGetConfigFromPanel(r, -1, 0);
     EXPECT_EQ(kv::cdinChannel(r, 0, 0).scale, row.scale);
   }

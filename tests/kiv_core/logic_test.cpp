@@ -341,6 +341,20 @@ TEST_F(LogicPage, DelaysInSecondsAndTextsOf19Characters) {
   EXPECT_STREQ(l().onText[2], "Tor"); // the other paths keep theirs
 }
 
+// Delays the device holds in milliseconds that seconds in single precision do not give back
+// (700 ms is 0.699999988 s) stay as held when another field of the path is edited: the take
+// made them 699 ms.
+TEST_F(LogicPage, DelaysNobodyEditedKeepTheirMilliseconds) {
+  l().delayOn[3] = 700;
+  l().delayOff[3] = 4100;
+  path(4);
+  SetCtrlVal(page, CLOGIC_ONSTR, "Tor");
+  commit(CLOGIC_ONSTR);
+  EXPECT_STREQ(l().onText[3], "Tor");
+  EXPECT_EQ(l().delayOn[3], 700);
+  EXPECT_EQ(l().delayOff[3], 4100);
+}
+
 TEST_F(LogicPage, ARelayBelongsToThePathEditedLast) {
   path(3);
   SetCtrlVal(page, CLOGIC_FOLGEON3, 1);

@@ -11,8 +11,12 @@
 #include <qxm/ui/kinds.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace pv = qxm::pavi;
@@ -231,6 +235,33 @@ TEST_F(PaviTablePage, PopupInPhysicalUnits) {
   type(1, 3, 12);
   EXPECT_EQ(r->pars.table[0].x[0], 50.0f);
   EXPECT_NE(textOf(popup, CTABIN_TXTUNIT), "%");
+}
+
+// Shown in the output's unit, points of full precision that nobody edits stay as the table holds
+// them, bit for bit, when another cell is edited: each came back through mA moved by a bit.
+TEST_F(PaviTablePage, PopupInPhysicalUnitsKeepsThePointsNotEdited) {
+  combination();
+  SetCtrlVal(page, CTABLE_SCALE, 1);
+  pv::PaviLinTable &tab = r->pars.table[0];
+  tab.points = 3;
+  tab.yLow = -7.3318234f;
+  tab.yHigh = 104.77123f;
+  const float xs[3] = {21.712345f, 48.133331f, 77.777771f}, ys[3] = {13.098761f, 51.234567f, 88.888885f};
+  std::copy(std::begin(xs), std::end(xs), tab.x);
+  std::copy(std::begin(ys), std::end(ys), tab.y);
+  openPopup(0, justCommit());
+  type(1, 4, 12); // the second point's input: 50 % of 4 .. 20 mA
+  EXPECT_EQ(tab.x[1], 50.0f);
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  EXPECT_EQ(bits(tab.yLow), bits(-7.3318234f));
+  EXPECT_EQ(bits(tab.yHigh), bits(104.77123f));
+  for (int j = 0; j < 3; ++j) {
+    SCOPED_TRACE(j);
+    if (j != 1) {
+      EXPECT_EQ(bits(tab.x[j]), bits(xs[j]));
+    }
+    EXPECT_EQ(bits(tab.y[j]), bits(ys[j]));
+  }
 }
 
 // A caption word without text (a language file cut short) is no reason to refuse the popup:

@@ -214,12 +214,12 @@ TEST_F(MeanPage, PrintoutTexts) {
        {{{5, -1}, "Digitaleingang 2"},
         {{6, -1}, "900"},
         {{4, 0}, "Abgabe"},
-        {{4, 1}, "0"},
+        {{4, 1}, "---"}, // code 0 on a quantity with attributes: none of them, as the page shows
         {{4, 2}, "---"},
         {{4, 3}, "Kapazitiv"},
         {{4, 4}, "---"},
         {{4, 5}, "---"},
-        {{4, -1}, "Abgabe, 0, ---, Kapazitiv, ---, " + freeEntries.substr(5 * 5)},
+        {{4, -1}, "Abgabe, ---, ---, Kapazitiv, ---, " + freeEntries.substr(5 * 5)},
         {{4, 16}, ""},
         {{7, -1}, ""}}},
   };

@@ -5,6 +5,7 @@
 
 #include "meastype_tables.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -262,6 +263,11 @@ Family pavi() {
   f.faultRanges = {"hold,208", "hold,256-289", "hold,399-401", "hold,514-791", "hold,1000", "hold,1073-1080"};
   f.optionChanges = {{"set 3 hold 1073 0x0100"}, {"set 3 hold 1073 0x0103"}};
   f.liveValues = {258, 260, 276, 278};
+  // The gradient time is at least four settling times, which the profile's 4.0 and 1.0 meet
+  // exactly: moved apart, the check moves the gradient time to another bound than it held.
+  // So is an input's factor while the input measures a temperature (527, 538): the checks hold
+  // it at 1.
+  f.fixedFloats = {590, 527, 538};
   // Identity: device id, model, version and operating hours are the device's, and so is its
   // bus address and Modbus settings (bytes 56-59), which the set's write leaves.
   f.owned = {{0, 16}, {56, 4}};
@@ -273,8 +279,20 @@ Family pavi() {
   // sends (seed 7, step 15504: 401 0 -> 65534 after the decimals ring; seed 1002, step 15257:
   // 401 3 -> 9 after the prefix ring). With it the pulse rate (788), which the meter's check
   // limits by the exponent's prefix.
+  // Nor the limits' thresholds held to their source's range (the checks after every read):
+  // the values of full precision move an input's range and the thresholds that sat on its
+  // ends apart, and a threshold then outside comes back at the new end (seed 1001, step 1362:
+  // limit 2's on and off at -3.35e38, held to -3.34e38).
+  const char *thresholds = "limit thresholds held to their source's range";
   f.knownChanged = {{"the meter exponent, which the parameter set does not carry", 0, 401, 401},
-                    {"the pulse rate, limited by the meter exponent's prefix", 0, 788, 788}};
+                    {"the pulse rate, limited by the meter exponent's prefix", 0, 788, 788},
+                    {thresholds, 0, 560, 567},
+                    {thresholds, 0, 767, 774},
+                    // and an input's range end held to its start and least span: the values of
+                    // full precision move a range left at its least span narrower (seed 3003,
+                    // step 104: 525 moved up by 6210 of its last bits).
+                    {"an input's range end held to its start and least span", 0, 525, 526},
+                    {"an input's range end held to its start and least span", 0, 536, 537}};
   return f;
 }
 
@@ -404,6 +422,27 @@ Family kiv() {
                      {"set 3 hold 0 0x4142", "set 3 hold 2419 " + anin + " " + anout},
                      {"set 3 hold 0 0x4241", "set 3 hold 2419 " + anout + " " + anin},
                      {"set 3 hold 0 0x4249", "set 3 hold 2419 " + bipolar + " " + anin}};
+  // The I/O blocks (2419-2498, 20 registers a slot) hold floats where the slot's module has
+  // them: an analog input's two physical values a channel, a digital input's pulse constant, a
+  // digital output's pulse rate. The swaps above put an analog output (no float) where an
+  // analog input was.
+  f.floatNow = [](int reg, const std::function<long(int)> &hold) {
+    if (reg < 2419 || reg > 2498)
+      return true;
+    const int slot = (reg - 2419) / 20, at = (reg - 2419) % 20;
+    const long word = hold(slot / 2);
+    if (word < 0)
+      return false;
+    const long module = word >> (8 * (slot % 2)) & 0xFF;
+    std::vector<int> floats;
+    if (module == 0x42 || module == 0x4A)
+      floats = {5, 7, 15, 17};
+    else if (module == 0x0B)
+      floats = {1, 7, 13};
+    else if (module == 0x0C)
+      floats = {3, 9, 15};
+    return std::find(floats.begin(), floats.end(), at) != floats.end();
+  };
   // The soaks also give the device the disturbance recorder (option bit 3: its page).
   f.soakOptionChanges = {{"set 3 hold 2 0x0103 0x00FB"}};
   // A device the change gives the IEC 61850 interface (bus kind 1, the high byte of register
@@ -695,6 +734,15 @@ Family sorn() {
                      {"set 3 hold 1 0x0C03", "set 3 hold 4119 1 0 1 0x0101 30"},
                      {"set 3 hold 0 0x4949 0x0C0B"}};
   f.liveValues = {99, 115, 149, 151, 899};
+  // The analog blocks (4019-4098, 20 registers a position) hold floats while the position
+  // holds an analog output (module byte 0x49); the option changes put other modules there.
+  f.floatNow = [](int reg, const std::function<long(int)> &hold) {
+    if (reg < 4019 || reg > 4098)
+      return true;
+    const int position = (reg - 4019) / 20;
+    const long word = hold(position / 2);
+    return word >= 0 && (word >> (8 * (position % 2)) & 0xFF) == 0x49;
+  };
   // The hardware block (modules, variant, versions) is the device's; so are the Modbus
   // settings (146-153) and the security block (154-219), which the set's write leaves: only
   // their popups write them.

@@ -44,6 +44,14 @@ struct Family {
   std::vector<std::vector<std::string>> soakOptionChanges;
   // f32 live values (protocol addresses) that may jump to NaN or a range's end.
   std::vector<int> liveValues;
+  // f32 settings (protocol addresses) the family's checks hold to one value, or to a bound the
+  // profile's values meet exactly: the no-edit step leaves them as the device holds them when
+  // it gives the others values of full precision.
+  std::vector<int> fixedFloats;
+  // Whether the f32 the profile gives at `reg` is a float of the device as it is now (`hold`,
+  // one register): an option change that puts another module at an I/O position leaves the
+  // profile's floats of that position's block words of another kind. Unset: always.
+  std::function<bool(int reg, const std::function<long(int)> &hold)> floatNow;
   std::vector<Range> owned;
   // Set bytes the gate's login takes from the device (the protection word and the rights).
   std::vector<Range> loginRefreshed;

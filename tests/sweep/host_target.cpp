@@ -3,6 +3,7 @@
 #include "virtual_time.h"
 
 #include "child.h"
+#include "fine_values.h"
 #include "plugin.h"
 #include "system_hooks.h"
 #include "tcp_host.h"
@@ -214,12 +215,22 @@ std::string HostTarget::simCommand(const std::string &c) {
   return sim_ ? sim_->command(c) : std::string("error");
 }
 
+namespace {
+// The simulator's profile folders: the fixtures' hold the other fittings a device that left the
+// bus comes back with.
+std::vector<std::string> profileFolders() {
+  std::vector<std::string> folders{std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles"};
+  for (const char *fixtures : {"pavi", "ostra", "kiv", "sorn", "dresk"})
+    folders.push_back(std::string(QXM_SOURCE_DIR) + "/tests/fixtures/" + fixtures);
+  return folders;
+}
+} // namespace
+
 bool HostTarget::open(std::string *why) {
-  // The fixtures' folders hold the other fittings a device that left the bus comes back with.
-  std::vector<std::string> args{"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles"};
-  for (const char *fixtures : {"pavi", "ostra", "kiv", "sorn", "dresk"}) {
+  std::vector<std::string> args;
+  for (const std::string &folder : profileFolders()) {
     args.push_back("--profiles");
-    args.push_back(std::string(QXM_SOURCE_DIR) + "/tests/fixtures/" + fixtures);
+    args.push_back(folder);
   }
   const std::vector<std::string> &devices = lateAndLasting && !f_.soakDevices.empty() ? f_.soakDevices : f_.devices;
   fitting_ = devices.empty() ? std::string() : devices[0].substr(devices[0].find('=') + 1);
@@ -734,6 +745,97 @@ std::string HostTarget::fieldsAt(const std::vector<std::size_t> &offsets) {
     last = one;
   }
   return out;
+}
+
+std::string HostTarget::fineValues(std::uint64_t seed) {
+  follow();
+  if (!sim_ || !present_ || fitting_.empty())
+    return "fine values: none";
+  auto it = floatsOf_.find(fitting_);
+  if (it == floatsOf_.end()) {
+    std::set<int> floats = bustest::profileFloatRegisters(profileFolders(), fitting_);
+    for (int reg : f_.fixedFloats)
+      floats.erase(reg);
+    it = floatsOf_.emplace(fitting_, std::move(floats)).first;
+  }
+  const std::set<int> &floats = it->second;
+  if (floats.empty())
+    return "fine values: no float";
+  // The registers as the device holds them now, one answer for the span of the floats.
+  const int first = *floats.begin(), count = *floats.rbegin() + 2 - first;
+  std::istringstream in(
+      simCommand("get " + std::to_string(unit_) + " hold " + std::to_string(first) + " " + std::to_string(count)));
+  std::string ok;
+  in >> ok;
+  if (ok != "ok")
+    return "fine values: the device's registers unread";
+  std::vector<long> held;
+  for (long v = 0; in >> v;)
+    held.push_back(v);
+  const auto holds = [&](int reg) {
+    const auto i = static_cast<std::size_t>(reg - first);
+    return reg >= first && i < held.size() ? held[i] : -1L;
+  };
+  const auto bitsAt = [&](int reg) {
+    return static_cast<std::uint32_t>((holds(reg + 1) & 0xFFFF) << 16 | (holds(reg) & 0xFFFF));
+  };
+  // A float that still holds what an earlier step gave it (a write since failed, or put it
+  // back as given) is not moved again: moved twice, a value the checks hold to a bound ends
+  // further from it than one step's move, and what it held before the first is the value the
+  // checks give back.
+  std::set<int> moving;
+  int kept = 0;
+  std::map<int, long> asked;
+  const auto holdNow = [this, &asked](int reg) {
+    if (const auto at = asked.find(reg); at != asked.end())
+      return at->second;
+    std::istringstream in(simCommand("get " + std::to_string(unit_) + " hold " + std::to_string(reg) + " 1"));
+    std::string ok;
+    long w = -1;
+    in >> ok >> w;
+    return asked[reg] = ok == "ok" ? w : -1L;
+  };
+  for (int reg : floats) {
+    if (f_.floatNow && !f_.floatNow(reg, holdNow)) {
+      fineGiven_.erase(reg);
+      continue;
+    }
+    const auto given = fineGiven_.find(reg);
+    if (given != fineGiven_.end() && given->second.given == bitsAt(reg) && holds(reg) >= 0) {
+      ++kept;
+      continue;
+    }
+    fineGiven_.erase(reg);
+    moving.insert(reg);
+  }
+  // One that holds what a kept one holds (a check made it that one's value) stays equal to it.
+  std::set<std::uint32_t> keptBits;
+  for (int reg : floats)
+    if (!moving.count(reg) && fineGiven_.count(reg))
+      keptBits.insert(bitsAt(reg));
+  for (auto it = moving.begin(); it != moving.end();)
+    it = keptBits.count(bitsAt(*it)) ? moving.erase(it) : std::next(it);
+  int set = 0;
+  for (const std::string &c : bustest::fineValueCommands(unit_, moving, holds, seed)) {
+    if (simCommand(c).rfind("ok", 0) != 0)
+      continue;
+    ++set;
+    // "set UNIT hold REG LO HI"
+    const char *at = c.c_str() + c.find(" hold ") + 6;
+    char *end = nullptr;
+    const int reg = static_cast<int>(std::strtol(at, &end, 10));
+    const long lo = std::strtol(end, &end, 10), hi = std::strtol(end, &end, 10);
+    fineGiven_[reg] = {static_cast<std::uint32_t>((hi & 0xFFFF) << 16 | (lo & 0xFFFF)), bitsAt(reg)};
+  }
+  return "fine values: " + std::to_string(set) + " of " + std::to_string(floats.size()) + " floats" +
+         (kept > 0 ? ", " + std::to_string(kept) + " kept as given before" : std::string());
+}
+
+std::map<int, std::uint32_t> HostTarget::fineHeld() {
+  std::map<int, std::uint32_t> held;
+  for (const auto &[reg, g] : fineGiven_)
+    held[reg] = g.held;
+  return held;
 }
 
 DeviceImage HostTarget::deviceImage() {

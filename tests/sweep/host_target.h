@@ -79,6 +79,8 @@ public:
     const std::string removed = present_ ? removeDevice() + ", " : std::string();
     return removed + reinsert();
   }
+  std::string fineValues(std::uint64_t seed) override;
+  std::map<int, std::uint32_t> fineHeld() override;
   std::optional<Buffer> cleanRead() override;
   std::vector<std::string> secretsInTheClear() override;
   std::string leaveForGood() override;
@@ -290,6 +292,13 @@ private:
   std::string chosenItem_; // the constant name of the item the last popup menu chose
   // The fitting the device has now (its profile), and the panels first built under each.
   std::string fitting_;
+  std::map<std::string, std::set<int>> floatsOf_; // the f32 registers of each fitting's profile
+  // The floats fineValues gave values of full precision: the bits it gave each first register
+  // and what the two held before.
+  struct FineGiven {
+    std::uint32_t given, held;
+  };
+  std::map<int, FineGiven> fineGiven_;
   std::map<std::string, std::set<std::string>> fittingPanels_;
   static constexpr int kFittingHolds = 25; // device events after a come-back without option changes
   int fittingHolds_ = 0;

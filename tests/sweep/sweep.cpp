@@ -672,6 +672,10 @@ private:
       doing("no edit: a fresh record");
       text += t_.freshRecord() + ", ";
     }
+    // The device's floats at full precision, so that a value moved by a display round trip
+    // shows; drawn from the random state without moving it, so the steps stay as they were.
+    doing(text + "fine values");
+    text += t_.fineValues(rng_.state() ^ 0xF1E7A1E5ull) + ", ";
     doing(text + "read");
     const int r = t_.read();
     text += "read -> " + std::to_string(r);
@@ -694,9 +698,11 @@ private:
     if (!t_.present())
       return text;
     doing(text);
+    takeLog();
     return text + "; " +
-           judgedWrite("no edit, no change: a write of a set nobody edited leaves the device's registers",
-                       stats_->noEdits);
+           judgedWriteAgainst(t_.deviceImage(),
+                              "no edit, no change: a write of a set nobody edited leaves the device's registers",
+                              stats_->noEdits, Judge::EvenFailed, t_.fineHeld());
   }
 
   // Read, one edit, write. The edit runs twice from the same set: once as the user makes it
@@ -757,7 +763,7 @@ private:
     text +=
         "; the edit undone, " +
         judgedWriteAgainst(before, "one edit, its own change: the edit undone and written leaves the device as it was",
-                           stats_->oneEdits, Judge::OnlyWritten);
+                           stats_->oneEdits, Judge::OnlyWritten, t_.fineHeld());
     return text;
   }
   // A write judged against the image the device had before it (or before an earlier write).
@@ -765,8 +771,11 @@ private:
   // reached the device is what it held). The undo of an edit is judged only when its write
   // went through: a failed one leaves the device holding the edit, as it must.
   enum class Judge { EvenFailed, OnlyWritten };
+  // fineHeld: what the floats given full precision held before (fineHeld()); one the write put
+  // back to that value is the family's check holding it to the bound the profile's value sat
+  // on, not a value the pages moved, and is passed over.
   std::string judgedWriteAgainst(const DeviceImage &before, const std::string &property, long &count,
-                                 Judge judge = Judge::EvenFailed) {
+                                 Judge judge = Judge::EvenFailed, const std::map<int, std::uint32_t> &fineHeld = {}) {
     takeLog();
     doing(doing_ + ", write");
     const int w = t_.write();
@@ -774,7 +783,21 @@ private:
     const auto log = takeLog();
     if (before.empty() || !t_.present() || (w != 0 && judge == Judge::OnlyWritten))
       return text;
-    const DeviceImage after = t_.deviceImage();
+    DeviceImage after = t_.deviceImage();
+    int backAtBound = 0;
+    for (const auto &[reg, held] : fineHeld) {
+      const auto r = static_cast<std::size_t>(reg);
+      if (r + 1 >= after.hold.size() || r + 1 >= before.hold.size())
+        continue;
+      const bool back = after.hold[r] == (held & 0xFFFF) && after.hold[r + 1] == held >> 16;
+      if (back && (before.hold[r] != after.hold[r] || before.hold[r + 1] != after.hold[r + 1])) {
+        after.hold[r] = before.hold[r];
+        after.hold[r + 1] = before.hold[r + 1];
+        ++backAtBound;
+      }
+    }
+    if (backAtBound > 0)
+      text += " (" + std::to_string(backAtBound) + " floats held back at their bounds)";
     const auto changed = changedRegisters(before, after, log, t_.unit(), t_.writeSets());
     ++count;
     if (!changed.empty())

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -221,6 +222,12 @@ public:
   virtual std::vector<GateBlock> writeSets() const { return {}; }
   // The device's record dropped and made anew (removed and inserted again), not read yet.
   virtual std::string freshRecord() { return "fresh record: none"; }
+  // The device's floats given values of full precision, drawn from `seed` (the simulated
+  // devices hold round values, which a display round trip gives back unchanged); what it did.
+  virtual std::string fineValues(std::uint64_t) { return "fine values: none"; }
+  // What the floats fineValues gave values held before it: the first register's protocol
+  // address -> the two words, the lower register's in the low half.
+  virtual std::map<int, std::uint32_t> fineHeld() { return {}; }
   // The set as a read gives it with every fault held back (the record then holds it): what
   // the device holds, to judge a read that met faults and still returned 0. Nothing: the
   // target cannot tell.

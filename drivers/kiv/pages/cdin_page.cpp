@@ -295,11 +295,22 @@ void CreateFunctionList(DeviceConfig *record, int slot, int channel, int list) {
 }
 
 // Places the list does not offer (a scale exponent above the prefix's, or 9 and more below
-// it, from a device or a file) are shown by their number as the channel holds them: shown as
-// 0 or 8, the page showed another reading than the device gives.
+// it, from a device or a file) are shown as the channel holds them, an item of its own in the
+// list's form that a read keeps (only a pick rewrites the scale): a scale above the prefix's
+// reads in tens of the unit or more, its last digits fixed zeros ("33333330." for one above).
+// Shown as 0 or 8, the page showed another reading than the device gives.
+namespace {
+std::string scaleItemText(int places) {
+  const auto n = static_cast<std::size_t>(std::min(places < 0 ? -places : places, 16));
+  if (places < 0)
+    return std::string(n < 8 ? 8 - n : 0, '3') + std::string(n, '0') + ".";
+  return std::string(n < 8 ? 8 - n : 0, '3') + "." + std::string(n, '3');
+}
+} // namespace
+
 void ScaleToCtrl(int scale, std::uint16_t unit, int panel, int list) {
   const int places = UnitToScaleFactor(unit) - scale;
-  drivercore::showStored(panel, list, places, {0, 1, 2, 3, 4, 5, 6, 7, 8}, std::to_string(places));
+  drivercore::showStored(panel, list, places, {0, 1, 2, 3, 4, 5, 6, 7, 8}, scaleItemText(places));
 }
 
 void cdinSetConfigToPanel(DeviceConfig *record, int slot) {

@@ -16,6 +16,7 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <string>
@@ -91,10 +92,17 @@ int cdisplayGetConfigFromPanel(DeviceConfig *record, int control) {
     if (is(control, nav))
       return 0;
 
-  d.bright = static_cast<std::uint8_t>(5 * get<int>(panel, CDISPLAY_BRIGHT) + 75);
-  d.contrast = static_cast<std::uint8_t>(2 * get<int>(panel, CDISPLAY_CONTRAST) + 21);
-  d.refRate = fieldWord(get<float>(panel, CDISPLAY_REFRATE) * 10.0 + 0.5, d.refRate);
-  d.utc = fieldWord(get<float>(panel, CDISPLAY_UTC) * 60.0, d.utc);
+  // A field that still shows what the setting gave it keeps the setting: brightness and contrast
+  // are shown in steps (a device's 78 or 22 lies between two), the time offset in hours (-50 min
+  // came back -49), and taken back on every save they moved what nobody edited.
+  if (const int step = get<int>(panel, CDISPLAY_BRIGHT); step != (d.bright - 75) / 5)
+    d.bright = static_cast<std::uint8_t>(5 * step + 75);
+  if (const int step = get<int>(panel, CDISPLAY_CONTRAST); step != (d.contrast - 21) / 2)
+    d.contrast = static_cast<std::uint8_t>(2 * step + 21);
+  if (const float seconds = get<float>(panel, CDISPLAY_REFRATE); seconds != static_cast<float>(d.refRate / 10.0))
+    d.refRate = fieldWord(seconds * 10.0 + 0.5, d.refRate);
+  if (const float hours = get<float>(panel, CDISPLAY_UTC); hours != static_cast<float>(d.utc / 60.0))
+    d.utc = fieldWord(std::round(hours * 60.0), d.utc);
   d.remainTime = static_cast<std::uint8_t>(get<int>(panel, CDISPLAY_REMAINTIME));
   d.backTime = static_cast<std::uint8_t>(get<int>(panel, CDISPLAY_BACKTIME));
   d.language = static_cast<std::uint8_t>(get<int>(panel, CDISPLAY_LANGUAGE));

@@ -128,10 +128,12 @@ int chvinGetConfigFromPanel(DeviceConfig *record, int, int slot) {
   c.input = debounce;
   float hz = 0.0f;
   GetCtrlVal(panel, CHVIN_NETZ, &hz);
-  // A field that holds no number keeps the frequency (it took the lowest one).
-  c.frequency = fieldWord(std::clamp(static_cast<double>(hz) * 100.0, static_cast<double>(kFrequencyMin),
-                                     static_cast<double>(kFrequencyMax)),
-                          c.frequency);
+  // A field that holds no number keeps the frequency (it took the lowest one), and so does one
+  // still showing it: 50.03 Hz shown and taken back came 50.02 Hz with nothing edited.
+  if (hz != static_cast<float>(c.frequency / 100.0))
+    c.frequency = fieldWord(std::clamp(static_cast<double>(hz) * 100.0, static_cast<double>(kFrequencyMin),
+                                       static_cast<double>(kFrequencyMax)),
+                            c.frequency);
   c.reservedInt = 0;
   c.reservedWord = 0;
   chvinStoreChannel(record, slot, c);

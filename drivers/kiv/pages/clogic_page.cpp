@@ -60,6 +60,10 @@ int highestWith(const KivLogicBlock &l, std::uint8_t flag) {
 std::uint16_t millisecondsOf(int panel, int control, std::uint16_t word) {
   float seconds = 0.0f;
   GetCtrlVal(panel, control, &seconds);
+  // A field still showing the delay's seconds keeps the delay: 700 ms shown as 0.7 s and taken
+  // back came 699 ms with nothing edited.
+  if (seconds == static_cast<float>(word / 1000.0))
+    return word;
   seconds = std::clamp(seconds, 0.0f, kMaxDelaySeconds);
   // The single-precision seconds the field holds, scaled in double: 0.7 s gives 699 ms.
   return fieldWord(static_cast<double>(seconds) * 1000.0, word);

@@ -11,6 +11,7 @@
 #include "qxm/kiv/visu/vharmmax.h"
 #include "qxm/kiv/visu/visu.h"
 
+#include <qxm/drivercore/shown_field.h>
 #include <qxm/core/lang.h>
 #include <qxm/drivercore/ring.h>
 #include <qxm/framework/help.h>
@@ -249,6 +250,7 @@ int cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   }
   if (whole)
     takenPages().start(panel, *record);
+  const KivMeasBlock was = m;
   const int step = cmeasGetSystemPeriodSteps(record);
   const double uF = measurement::cmeasGetUnitIndexFactor(ringValue(panel, CMEAS_UPUNIT));
   const double iF = measurement::cmeasGetUnitIndexFactor(ringValue(panel, CMEAS_IPUNIT));
@@ -294,6 +296,17 @@ int cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   GetCtrlVal(panel, CMEAS_IB, &ib);
   m.ibTime = ib;
   cmeasCalcWandlerValues(record, control);
+  // The ranges follow from the overload percentages shown: a field that still shows what the
+  // ranges gave it, its secondary value as it was, keeps the range as held (a percentage there
+  // and back need not give the same float).
+  const auto keepRange = [panel](int field, float secondaryWas, float rangeWas, float secondary, float &range) {
+    if (!drivercore::sameBits(secondary, secondaryWas))
+      return;
+    const float given = static_cast<float>(measurement::cmeasGetPercentAbove(secondaryWas, rangeWas));
+    range = drivercore::takeShownField(panel, field, rangeWas, given, [range](float) { return range; });
+  };
+  keepRange(CMEAS_UMAX, was.vtSecondary, was.uRange, m.vtSecondary, m.uRange);
+  keepRange(CMEAS_IMAX, was.ctSecondary, was.iRange, m.ctSecondary, m.iRange);
   if (whole)
     takenPages().done(panel, *record);
   cmeasCheckLimits(record);

@@ -9,6 +9,7 @@
 #include "qxm/pavi/visu/visu.h"
 
 #include <qxm/commonui/lang.h>
+#include <qxm/drivercore/shown_field.h>
 #include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -181,9 +182,18 @@ void coutGetConfigFromPanel(DeviceConfig *record, int control) {
     if (checked(panel, h.hold))
       w = static_cast<std::uint16_t>(w & ~kSourceMask);
     out.word = w;
+    const PaviOutputConfig was = out;
     out.rangeStart = floatValue(panel, h.start);
     out.rangeEnd = floatValue(panel, h.end);
-    out.errorValue = coutValueToPercent(floatValue(panel, h.err), out.rangeStart, out.rangeEnd);
+    // The error value is shown in the output's unit and held in percent of its range: one that
+    // still shows what the held percentage gives on the range it was shown on stays as held.
+    // On a new range the value shown stays in the output's unit.
+    const auto toPercent = [&out](float value) { return coutValueToPercent(value, out.rangeStart, out.rangeEnd); };
+    if (drivercore::sameBits(was.rangeStart, out.rangeStart) && drivercore::sameBits(was.rangeEnd, out.rangeEnd))
+      out.errorValue = drivercore::takeShownField(
+          panel, h.err, was.errorValue, coutPercentToValue(was.errorValue, was.rangeStart, was.rangeEnd), toPercent);
+    else
+      out.errorValue = toPercent(floatValue(panel, h.err));
     out.trimOffset = floatValue(panel, h.ofs);
     out.trimGain = floatValue(panel, h.gain);
   }

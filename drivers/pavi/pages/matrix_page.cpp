@@ -14,6 +14,7 @@
 #include "qxm/pavi/core/paramtext.h"
 
 #include <qxm/drivercore/ring.h>
+#include <qxm/drivercore/shown_field.h>
 #include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -154,6 +155,16 @@ void cmatrixGetConfigFromPanel(DeviceConfig *record, int panel, int control) {
     return;
   PaviInputConfig &in = record->pars.input;
   PaviMatrixConfig &m = record->pars.matrix;
+  // The zoom is shown as the ends of the output's range and held as percentages of it: what
+  // the show gave each field, on the range it was shown on, before anything is taken.
+  struct Given {
+    float start, end, rangeStart, rangeEnd;
+  } given[2] = {};
+  for (int o = 0; o < 2; ++o) {
+    cmatrixCalcZoomFromPercent(record, o, &given[o].start, &given[o].end);
+    cmatrixGetRange(record, o, &given[o].rangeStart, &given[o].rangeEnd);
+  }
+  const PaviMatrixConfig held = m;
   m.offset1 = floatValue(p, CMATRIX_OFS1);
   m.offset2 = floatValue(p, CMATRIX_OFS2);
   in.factor1 = floatValue(p, CMATRIX_FACTOR1);
@@ -177,8 +188,20 @@ void cmatrixGetConfigFromPanel(DeviceConfig *record, int panel, int control) {
     zoom[o][0] = floatValue(c.panel, c.zoa);
     zoom[o][1] = floatValue(c.panel, c.zoe);
   }
-  for (int o = 0; o < 2; ++o)
+  for (int o = 0; o < 2; ++o) {
     cmatrixCalcPercentFromZoom(record, o, zoom[o][0], zoom[o][1]);
+    // On the range it was shown on, an end that still shows what it was given stays as held:
+    // a share there and back need not give the same float. On a new range the ends shown stay.
+    float s = 0, e = 0;
+    cmatrixGetRange(record, o, &s, &e);
+    if (!drivercore::sameBits(s, given[o].rangeStart) || !drivercore::sameBits(e, given[o].rangeEnd))
+      continue;
+    float &start = o == 0 ? m.zoomStart1 : m.zoomStart2, &end = o == 0 ? m.zoomEnd1 : m.zoomEnd2;
+    const float heldStart = o == 0 ? held.zoomStart1 : held.zoomStart2;
+    const float heldEnd = o == 0 ? held.zoomEnd1 : held.zoomEnd2;
+    start = drivercore::keptUnlessEdited(heldStart, zoom[o][0], given[o].start, [start](float) { return start; });
+    end = drivercore::keptUnlessEdited(heldEnd, zoom[o][1], given[o].end, [end](float) { return end; });
+  }
 
   if (panel == p && panel >= 0) {
     if (control == CMATRIX_FACTOR1 || control == CMATRIX_OFS1)

@@ -7,6 +7,7 @@
 #include "qxm/pavi/panels/ctable_panel.h"
 #include "qxm/pavi/pages/output.h"
 
+#include <qxm/drivercore/shown_field.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -365,12 +366,19 @@ int ctabpopGetConfigFromRows(DeviceConfig *record) {
     if (!(x[r - 1] == cx[r - 1]) || !(y[r - 1] == cy[r - 1]))
       changed = 1;
   }
+  // The cells show the points in the output's unit, the table holds them in percent: a cell
+  // that still shows what its point gave it keeps the point as held (a percentage there and
+  // back need not give the same float), so an edit of one cell moves no other point.
   PaviLinTable &tab = record->pars.table[t];
-  tab.yLow = ctableGetPercentValue(record, y[0], k);
-  tab.yHigh = ctableGetPercentValue(record, y[n - 1], k);
+  const auto take = [&](float shown, float given, float held) {
+    return drivercore::keptUnlessEdited(held, shown, given,
+                                        [&](float v) { return ctableGetPercentValue(record, v, k); });
+  };
+  tab.yLow = take(y[0], cy[0], tab.yLow);
+  tab.yHigh = take(y[n - 1], cy[n - 1], tab.yHigh);
   for (int j = 0; j < n - 4; ++j) {
-    tab.x[j] = ctableGetPercentValue(record, x[j + 2], k);
-    tab.y[j] = ctableGetPercentValue(record, y[j + 2], k);
+    tab.x[j] = take(x[j + 2], cx[j + 2], tab.x[j]);
+    tab.y[j] = take(y[j + 2], cy[j + 2], tab.y[j]);
   }
   return changed;
 }

@@ -46,10 +46,11 @@ int firstAttribute(int measType) {
   return kMeanAttrNone;
 }
 // The text of an entry's attribute code; a code without one by its number. A quantity that
-// offers no attribute shows "---" for any code it holds: the code is kept, but a number there
-// would read as a setting where the quantity has none.
+// offers no attribute shows "---" for any code it holds, and so does one that offers some for
+// the code 0, which chooses none of them: the code is kept, but a number there would read as a
+// setting where the entry has none.
 void attributeText(int measType, int code, char *text, int capital) {
-  if (cmeanGetAttributeMask(measType >> 8, measType & 0xFF) == 31) {
+  if (code == 0 || cmeanGetAttributeMask(measType >> 8, measType & 0xFF) == 31) {
     std::snprintf(text, fw::kLanguageTextSize, "---");
     return;
   }

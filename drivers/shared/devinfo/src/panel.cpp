@@ -76,6 +76,10 @@ int swallowKey(int panel, int control, int keyCode, int limit, bool (*first)(int
     return caret == 1 && length > 1 && !first(static_cast<unsigned char>(text[1])) ? 1 : 0;
   if (vkey == VAL_FWD_DELETE_VKEY)
     return caret == 0 && length > 1 && !first(static_cast<unsigned char>(text[1])) ? 1 : 0;
+  // Keys that type nothing (Tab, Shift+Tab, Home, End, Escape, the function keys) go on: the
+  // filter judges characters, and a swallowed Tab kept the focus in the box.
+  if (vkey != 0)
+    return 0;
   if (length > limit)
     return 1;
   const int c = keyCode & VAL_ASCII_KEY_MASK;

@@ -42,8 +42,9 @@ bool isAscii(int c);
 // 1 when the key press (character in the low byte, virtual key in the next) in the text box
 // is to be swallowed: Enter and the arrows pass; Backspace at the caret's position 1 and
 // forward Delete at position 0 are swallowed when the second character fails `first` (it
-// would become the first); any other key is swallowed when the text holds more than `limit`
-// characters, or when its character fails `first` at position 0 or `other` elsewhere.
+// would become the first); any other virtual key (Tab, Home, End, ...) passes; a character is
+// swallowed when the text holds more than `limit` characters, or when it fails `first` at
+// position 0 or `other` elsewhere.
 int swallowKey(int panel, int control, int keyCode, int limit, bool (*first)(int), bool (*other)(int));
 
 } // namespace qxm::devinfo
