@@ -14,6 +14,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/logic_popup_flow/logic_popup_flow.h>
 #include <qxm/visu/logic_popups.h>
 
 #include <cstdio>
@@ -33,38 +34,22 @@ std::string languageWord(int word) {
   return fw::cviGetLanguageString(word, text, -1, 0) ? std::string(text) : std::string();
 }
 
-void dimLogicTab(const DeviceConfig &r, int dimmed) {
-  if (r.panels[PNL_CCONF] > 0 && CCONF_TAB > 0)
-    SetTabPageAttribute(r.panels[PNL_CCONF], CCONF_TAB, kLogicTab, ATTR_DIMMED, dimmed);
-}
-
-// Builds the popup on first use as a child of the notebook frame, with the record as its data.
-int popup(DeviceConfig &r, int slot, int (*build)(int)) {
-  const int parent = r.panels[PNL_CCONF] > 0 ? r.panels[PNL_CCONF] : r.panels[PNL_PARENT];
-  return visu::logicPopupOpen(r.panels[slot], parent, build, &r);
+// A popup of the logic page, a child of the notebook frame.
+logic_popup_flow::PopupPlace place(DeviceConfig &r, int slot) {
+  return {&r.panels[slot], r.panels[PNL_CCONF], r.panels[PNL_PARENT], CCONF_TAB, kLogicTab, 4};
 }
 
 void hide(DeviceConfig &r, int slot) {
-  if (r.panels[slot] <= 0)
-    return;
-  visu::logicPopupHide(r.panels[slot], utilsGetCurrentDeviceAddr(r), r.panels[PNL_DISCARD_FLAG] != 0);
-  dimLogicTab(r, 0);
+  logic_popup_flow::hidePopup(place(r, slot), utilsGetCurrentDeviceAddr(r), r.panels[PNL_DISCARD_FLAG] != 0);
 }
 
 int lsIndex(const DeviceConfig &r, int slot, int control) {
   return visu::logicPopupIndex(r.panels[slot] > 0 ? r.panels[slot] : 0, control, 4);
 }
 
-visu::DelayPopupControls delayControls() {
-  return {CLOGICT_OK,         CLOGICT_CANCEL,      CLOGICT_DELAYON,  CLOGICT_DELAYOFF,
-          CLOGICT_OLDDELAYON, CLOGICT_OLDDELAYOFF, CLOGICT_STRDELON, CLOGICT_STRDELOFF};
-}
+visu::DelayPopupControls delayControls() { return QXM_LOGIC_DELAY_POPUP_CONTROLS; }
 
-visu::OutputPopupControls outputControls() {
-  return {CLOGICOUT_OK,    CLOGICOUT_CANCEL,  CLOGICOUT_STRTITLE, CLOGICOUT_STRDESCR, CLOGICOUT_STRDOUT,
-          CLOGICOUT_DOUT,  CLOGICOUT_STRLIST, CLOGICOUT_STREVENT, CLOGICOUT_STRALARM, CLOGICOUT_EVENT,
-          CLOGICOUT_ALARM, CLOGICOUT_INVOUT,  CLOGICOUT_ONSTR,    CLOGICOUT_OFFSTR};
-}
+visu::OutputPopupControls outputControls() { return QXM_LOGIC_OUTPUT_POPUP_CONTROLS; }
 
 } // namespace
 
@@ -73,24 +58,13 @@ visu::OutputPopupControls outputControls() {
 int clogictGetLsIndex(const DeviceConfig &r) { return lsIndex(r, PNL_CLOGICT, CLOGICT_LSINDEX); }
 
 void clogictDisplayPanel(DeviceConfig &r, int n) {
-  if (n < 0 || n > 3)
-    return;
-  const int panel = popup(r, PNL_CLOGICT, BuildCLOGICT);
-  if (panel <= 0)
-    return;
-  SetCtrlVal(panel, CLOGICT_LSINDEX, n);
-  clogictSetConfigToPanel(r);
-  DisplayPanel(panel);
-  dimLogicTab(r, 1);
+  logic_popup_flow::showPopup(place(r, PNL_CLOGICT), BuildCLOGICT, &r, &CLOGICT_LSINDEX, n,
+                              [](void *record) { clogictSetConfigToPanel(*static_cast<DeviceConfig *>(record)); });
 }
 
 void clogictSetConfigToPanel(DeviceConfig &r) {
-  const int panel = r.panels[PNL_CLOGICT];
-  if (panel <= 0)
-    return;
-  clogictUpdateLanguage(r);
-  const int n = clogictGetLsIndex(r);
-  visu::logicDelaysToPopup(panel, delayControls(), r.p.logic.delayOn[n], r.p.logic.delayOff[n]);
+  logic_popup_flow::fillDelayPopup(r.panels[PNL_CLOGICT], delayControls(), CLOGICT_LSINDEX, 4, r.p.logic.delayOn,
+                                   r.p.logic.delayOff);
 }
 
 void clogictGetConfigFromPanel(DeviceConfig &r) {
@@ -106,11 +80,8 @@ void clogictGetConfigFromPanel(DeviceConfig &r) {
 }
 
 void clogictCancelInput(DeviceConfig &r) {
-  const int panel = r.panels[PNL_CLOGICT];
-  if (panel <= 0)
-    return;
-  visu::logicDelaysRestore(panel, delayControls());
-  clogictGetConfigFromPanel(r);
+  if (logic_popup_flow::restoreDelayPopup(r.panels[PNL_CLOGICT], delayControls()))
+    clogictGetConfigFromPanel(r);
 }
 
 void clogictHidePanel(DeviceConfig &r) { hide(r, PNL_CLOGICT); }
@@ -126,15 +97,8 @@ int clogictHelp(int event, int eventData1, int eventData2, int control) {
 int clogicoutGetLsIndex(const DeviceConfig &r) { return lsIndex(r, PNL_CLOGICOUT, CLOGICOUT_LSINDEX); }
 
 void clogicoutDisplayPanel(DeviceConfig &r, int n) {
-  if (n < 0 || n > 3)
-    return;
-  const int panel = popup(r, PNL_CLOGICOUT, BuildCLOGICOUT);
-  if (panel <= 0)
-    return;
-  SetCtrlVal(panel, CLOGICOUT_LSINDEX, n);
-  clogicoutSetConfigToPanel(r);
-  DisplayPanel(panel);
-  dimLogicTab(r, 1);
+  logic_popup_flow::showPopup(place(r, PNL_CLOGICOUT), BuildCLOGICOUT, &r, &CLOGICOUT_LSINDEX, n,
+                              [](void *record) { clogicoutSetConfigToPanel(*static_cast<DeviceConfig *>(record)); });
 }
 
 void clogicoutCreateList(DeviceConfig &r, int n) {
@@ -246,17 +210,11 @@ int IsDigitalInputPossible(const DeviceConfig &r, int code) {
 // ---- source menu ----
 
 void clogicinDiscardMenu(DeviceConfig &r) {
-  LogicMenus &m = r.logicMenus;
-  if (m.inputBar > 0)
-    DiscardMenuBar(m.inputBar);
-  m.inputBar = m.inputMenu = -1;
+  logic_popup_flow::discardMenu(r.logicMenus.inputBar, r.logicMenus.inputMenu);
 }
 
 void clogicDiscardMenu(DeviceConfig &r) {
-  LogicMenus &m = r.logicMenus;
-  if (m.confirmBar > 0)
-    DiscardMenuBar(m.confirmBar);
-  m.confirmBar = m.confirmMenu = -1;
+  logic_popup_flow::discardMenu(r.logicMenus.confirmBar, r.logicMenus.confirmMenu);
   clogicinDiscardMenu(r);
 }
 
@@ -274,8 +232,6 @@ int addGroup(int bar, int menu, const std::string &label, int first, int last, i
   return visu::logicMenuAddGroup(bar, menu, label, current >= first && current <= last);
 }
 
-using visu::logicMenuNewBar;
-
 // The slot's code, or -1 when the item is in no slot.
 template <std::size_t N> int slotOf(const std::array<int, N> &slots, int item) {
   return visu::logicMenuSlotOf(slots.data(), static_cast<int>(N), item);
@@ -285,11 +241,8 @@ template <std::size_t N> int slotOf(const std::array<int, N> &slots, int item) {
 
 int clogicinInitInputMenu(DeviceConfig &r, int current, int mode) {
   LogicMenus &m = r.logicMenus;
-  if (m.inputBar > 0)
-    DiscardMenuBar(m.inputBar);
-  m.inputBar = m.inputMenu = -1;
-  m.inputSlots.fill(-1);
-  if (const int rc = logicMenuNewBar(m.inputBar, m.inputMenu); rc < 0)
+  if (const int rc = logic_popup_flow::freshMenu(m.inputBar, m.inputMenu, m.inputSlots.data(), m.inputSlots.size());
+      rc < 0)
     return rc;
   const int bar = m.inputBar;
   const auto constant = [&](int slot, const char *label, bool checked) {
@@ -391,11 +344,9 @@ int confirmCode(int slot) {
 
 int clogicinInitConfirmMenu(DeviceConfig &r, int current) {
   LogicMenus &m = r.logicMenus;
-  if (m.confirmBar > 0)
-    DiscardMenuBar(m.confirmBar);
-  m.confirmBar = m.confirmMenu = -1;
-  m.confirmSlots.fill(-1);
-  if (const int rc = logicMenuNewBar(m.confirmBar, m.confirmMenu); rc < 0)
+  if (const int rc =
+          logic_popup_flow::freshMenu(m.confirmBar, m.confirmMenu, m.confirmSlots.data(), m.confirmSlots.size());
+      rc < 0)
     return rc;
   const int bar = m.confirmBar;
   const int none = NewMenuItem(bar, m.confirmMenu, "---", -1, 0, nullptr, nullptr);

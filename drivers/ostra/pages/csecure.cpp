@@ -18,6 +18,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/drivercore/modal.h>
 #include <qxm/access_control/secure.h>
+#include <qxm/security_popups/popups.h>
 
 #include <array>
 #include <cstddef>
@@ -43,18 +44,14 @@ SecuritySettings &settings() {
   return s;
 }
 
-using access_control::copyTyped;
 using access_control::wipe;
+namespace popups = security_popups;
 static_assert(kLoginTextSize == access_control::kSecretSize);
 
 using access_control::secretField;
 using access_control::setSecretField;
 
-void wipeTyped(LoginState &l) {
-  wipe(l.typedPassword, sizeof l.typedPassword);
-  wipe(l.newPassword, sizeof l.newPassword);
-  wipe(l.confirmation, sizeof l.confirmation);
-}
+popups::Login loginOf(DeviceConfig &r);
 } // namespace
 
 const SecuritySettings &csecureSettings() { return settings(); }
@@ -165,6 +162,13 @@ int loginStillHolds(DeviceConfig &r) {
   csecureResetPwInfo(r);
   return 0;
 }
+
+// The record's login as the shared popups work on it.
+popups::Login loginOf(DeviceConfig &r) {
+  LoginState &l = r.login;
+  return popups::loginView<DeviceConfig, csecureResetPwInfo, noteGrant>(r, l, l.okFlag, l.activePopup, l.maxTyped,
+                                                                        l.maskChar);
+}
 } // namespace
 
 void csecureResetPwInfo(DeviceConfig &r) {
@@ -174,7 +178,7 @@ void csecureResetPwInfo(DeviceConfig &r) {
   l.account = 3;
   l.editAccount = -1;
   std::memset(l.typedName, 0, sizeof l.typedName);
-  wipeTyped(l);
+  popups::wipeTyped(loginOf(r));
 }
 
 bool csecureComparePassword(const char *stored, const char *typed) {
@@ -194,31 +198,9 @@ const char *csecureGetUserName(const DeviceConfig &r) {
 int csecureIsActive(const DeviceConfig &r) { return r.p.security.protection != kProtectionOff; }
 
 void csecureEvaluateLogin(DeviceConfig &r, const char *name, const char *password, int cancel) {
-  LoginState &l = r.login;
-  l.okFlag = cancel ? 0 : 1;
-  copyTyped(l.typedName, name, l.maxTyped);
-  l.level = access_control::csecureAccountOfName(l.typedName, settings().adminName, r.p.security.userName);
-  char typedPassword[kLoginTextSize + 1] = {};
-  copyTyped(typedPassword, password, l.maxTyped);
-  if (l.level == 2) {
-    if (csecureComparePassword(r.p.security.adminPassword, typedPassword))
-      l.rights = 0xFFFF;
-    else
-      l.level = -1;
-  } else if (l.level == 3) {
-    if (csecureComparePassword(r.p.security.userPassword, typedPassword))
-      l.rights = r.p.security.userRights;
-    else
-      l.level = -1;
-  } else {
-    l.rights = 0;
-  }
-  wipe(typedPassword, sizeof typedPassword);
-  wipeTyped(l);
-  if (cancel)
-    csecureResetPwInfo(r);
-  else if (l.level >= 0)
-    noteGrant(r);
+  const SecurityBlock &b = r.p.security;
+  popups::evaluateLogin(loginOf(r), name, password, cancel,
+                        {settings().adminName, b.userName, b.adminPassword, b.userPassword, 0xFFFF, b.userRights});
 }
 
 int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
@@ -269,18 +251,9 @@ int csecureWritePassword(DeviceConfig &r) {
 }
 
 int csecureEvaluateNewPassword(DeviceConfig &r, int cancel) {
-  LoginState &l = r.login;
-  const access_control::NewPasswordEntry entry{&l.level,
-                                               &l.okFlag,
-                                               &l.editAccount,
-                                               l.newPassword,
-                                               l.confirmation,
-                                               r.p.security.adminPassword,
-                                               r.p.security.userPassword};
-  const int result = access_control::csecureEvaluateNewPassword(
-      entry, cancel, [](void *record) { return csecureWritePassword(*static_cast<DeviceConfig *>(record)); }, &r);
-  wipeTyped(l);
-  return result;
+  return popups::evaluateNewPassword(
+      loginOf(r), r.p.security.adminPassword, r.p.security.userPassword, cancel,
+      [](void *record) { return csecureWritePassword(*static_cast<DeviceConfig *>(record)); });
 }
 
 int csecureGetParamValue(const DeviceConfig &r, int index, int, char *text) {
@@ -294,14 +267,9 @@ namespace {
 // Relabels CPW with the language words; word 623 is its text and its window's title, which
 // names the device it logs in to.
 void relabelCpw(const DeviceConfig &r, int panel) {
-  access_control::setControlWords(panel,
-                                  {{CPW_USER, 622}, {CPW_PASSWORD, 65}, {CPW_PASSOK, 138}, {CPW_PASSCANCEL, 40}});
   char text[framework::kLanguageTextSize];
-  if (!framework::cviGetLanguageString(623, text, sizeof text, -1, 0))
-    return;
-  if (CPW_STRTITLE > 0)
-    SetCtrlVal(panel, CPW_STRTITLE, text);
-  framework::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, text);
+  if (popups::relabelLoginPopup(panel, QXM_LOGIN_POPUP_IDS, text, sizeof text))
+    framework::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, text);
 }
 } // namespace
 
@@ -310,40 +278,23 @@ void csecureDisplayPwPanel(DeviceConfig &r, int flags) {
   // clear would show a stored secret. The operator types the account's name.
   (void)flags;
   csecureResetPwInfo(r);
-  if (r.panels[PNL_CPW] <= 0) {
-    const int built = BuildCPW(r.panels[PNL_PARENT]);
-    if (built <= 0)
-      return; // nothing to ask: the login stays reset and the gate answers 1
-    r.panels[PNL_CPW] = built;
-    SetPanelAttribute(built, ATTR_CALLBACK_DATA, static_cast<void *>(&r));
-  }
-  const int panel = r.panels[PNL_CPW];
+  const int panel = popups::popupPanel(r.panels[PNL_CPW], r.panels[PNL_PARENT], BuildCPW, &r, false);
+  if (panel <= 0)
+    return; // nothing to ask: the login stays reset and the gate answers 1
   relabelCpw(r, panel);
-  SetCtrlVal(panel, CPW_PASSWORD, "");
-  SetCtrlVal(panel, CPW_USER, "");
-  SetCtrlAttribute(panel, CPW_PASSWORD, ATTR_TEXT_SELECTION_START, 0);
-  r.login.activePopup = panel;
   // The record may be removed meanwhile: the caller looks it up again by its address.
-  access_control::runModalPopup(panel);
+  popups::showLoginPopup(loginOf(r), panel, QXM_LOGIN_POPUP_IDS, "");
 }
 
 void csecureHidePwPanel(DeviceConfig &r, int cancel) {
   const int panel = r.panels[PNL_CPW];
-  char name[256] = {};
-  if (panel > 0)
-    GetCtrlVal(panel, CPW_USER, name);
-  char password[kLoginTextSize + 1];
-  std::memcpy(password, r.login.typedPassword, sizeof password);
-  csecureEvaluateLogin(r, name, password, cancel);
-  wipe(password, sizeof password);
-  r.login.activePopup = -1;
-  if (panel > 0) {
-    RemovePopup(panel);
-    HidePanel(panel);
-    if (r.panels[PNL_DISCARD_FLAG]) {
-      DiscardPanel(panel);
-      r.panels[PNL_CPW] = -1;
-    }
+  popups::takeLoginPopup(loginOf(r), panel, QXM_LOGIN_POPUP_IDS, cancel,
+                         [](void *record, const char *name, const char *password, int cancelled) {
+                           csecureEvaluateLogin(*static_cast<DeviceConfig *>(record), name, password, cancelled);
+                         });
+  if (panel > 0 && r.panels[PNL_DISCARD_FLAG]) {
+    DiscardPanel(panel);
+    r.panels[PNL_CPW] = -1;
   }
 }
 
@@ -352,16 +303,10 @@ void reportWrite(const DeviceConfig &r, int result) {
   framework::cviErrorMessage(QXM_ACTION_WRITE, devGeraeteID, utilsGetCurrentDeviceAddr(r), result);
 }
 
-void relabelEditPw(DeviceConfig &r, int panel) {
-  access_control::setControlWords(panel, {{CEDITPW_USER, 622},
-                                          {CEDITPW_PASSWORD, 65},
-                                          {CEDITPW_CONFIRM, 34},
-                                          {CEDITPW_PASSOK, 138},
-                                          {CEDITPW_PASSCANCEL, 40}});
+void relabelEditPw(int panel) {
   char text[framework::kLanguageTextSize];
-  if (framework::cviGetLanguageString(624, text, sizeof text, -1, 0))
+  if (popups::relabelEditPasswordPopup(panel, QXM_EDIT_PASSWORD_IDS, text, sizeof text))
     SetPanelAttribute(panel, ATTR_TITLE, text);
-  (void)r;
 }
 
 void hidePopup(DeviceConfig &r, int entry) {
@@ -386,24 +331,11 @@ void csecureDisplayEditPwPanel(DeviceConfig &r) {
     reportWrite(r, gate < 0 ? gate : QXM_ERR_ACCESS_DENIED);
     return;
   }
-  if (r.panels[PNL_CEDITPW] <= 0) {
-    const int built = BuildCEDITPW(r.panels[PNL_PARENT]);
-    if (built <= 0)
-      return;
-    r.panels[PNL_CEDITPW] = built;
-    SetPanelAttribute(built, ATTR_CALLBACK_DATA, static_cast<void *>(&r));
-    HidePanel(built);
-  }
-  const int panel = r.panels[PNL_CEDITPW];
-  relabelEditPw(r, panel);
-  r.login.activePopup = panel;
-  r.login.editAccount = r.login.level; // OK writes only while this account is logged in
-  wipeTyped(r.login);
-  SetCtrlVal(panel, CEDITPW_PASSWORD, "");
-  SetCtrlVal(panel, CEDITPW_CONFIRM, "");
-  SetCtrlVal(panel, CEDITPW_USER, csecureGetUserName(r));
-  SetCtrlAttribute(panel, CEDITPW_PASSWORD, ATTR_TEXT_SELECTION_START, 0);
-  SetCtrlAttribute(panel, CEDITPW_CONFIRM, ATTR_TEXT_SELECTION_START, 0);
+  const int panel = popups::popupPanel(r.panels[PNL_CEDITPW], r.panels[PNL_PARENT], BuildCEDITPW, &r, true);
+  if (panel <= 0)
+    return;
+  relabelEditPw(panel);
+  popups::fillEditPasswordPopup(loginOf(r), panel, QXM_EDIT_PASSWORD_IDS, csecureGetUserName(r));
   SetPanelAttribute(panel, ATTR_TITLEBAR_VISIBLE, 1);
   DisplayPanel(panel);
 }
@@ -446,38 +378,21 @@ std::uint16_t &accountRights(DeviceConfig &r) {
   return r.login.account == kAccountOperator ? r.p.security.rightsNoLogin : r.p.security.userRights;
 }
 
-// The rights popup's save button, min/max row and input-trim row take the words of their
-// captions ("Speichern", "Min/Max Werte", "Analogeingänge"): words 21, 699 and 581 read
-// "Übernehmen", "Extremwerte" and "Analogausgänge" (the right is the inputs' calibration).
+// The rights popup's min/max and input-trim rows take the words of their captions ("Min/Max
+// Werte", "Analogeingänge"): words 699 and 581 read "Extremwerte" and "Analogausgänge" (the right
+// is the inputs' calibration).
 void relabelUser(DeviceConfig &r, int panel) {
-  access_control::setControlWords(panel, {{CUSER_USER, 622},
-                                          {CUSER_PASSWORD, 65},
-                                          {CUSER_CLOSE, 15},
-                                          {CUSER_SAVE, 652},
-                                          {CUSER_STRRIGHTS, 625, false},
-                                          {CUSER_STRCONFIG, 68, false},
-                                          {CUSER_STRRTC, 621, false},
-                                          {CUSER_STRLIMIT, 848, false},
+  access_control::setControlWords(panel, {{CUSER_STRRTC, 621, false},
                                           {CUSER_STRRESET1, 268, false},
                                           {CUSER_STRMINMAX, 1570, false},
-                                          {CUSER_STRMANI1, 758, false},
                                           {CUSER_STRMANI2, 758, false},
                                           {CUSER_STRMANI3, 758, false},
                                           {CUSER_STRMANI4, 758, false},
-                                          {CUSER_STRMETER, 362, false},
                                           {CUSER_STRLOGGER, 154, false},
                                           {CUSER_STRLIST, 519, false},
-                                          {CUSER_STRDISTURB, 515, false},
-                                          {CUSER_STRTRIM, 552, false},
-                                          {CUSER_STRANIN, 580, false},
-                                          {CUSER_STRSIMU, 53, false},
-                                          {CUSER_STRCONFIRM, 569, false},
-                                          {CUSER_STRALARMS, 120, false},
-                                          {CUSER_STRPWD, 522, false},
-                                          {CUSER_STRACTIVE, 57, false}});
-  char text[framework::kLanguageTextSize];
-  if (framework::cviGetLanguageString(759, text, sizeof text, -1, 0))
-    framework::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, text);
+                                          {CUSER_STRDISTURB, 515, false}});
+  popups::relabelUserPopup(panel, QXM_USER_POPUP_IDS,
+                           {devGeraeteID, utilsGetCurrentDeviceAddr(r), r.p.texts.description});
 }
 
 // Reads a string control whole, whatever its length.
@@ -492,7 +407,7 @@ void csecureUpdateLanguage(DeviceConfig &r) {
   if (r.panels[PNL_CPW] > 0)
     relabelCpw(r, r.panels[PNL_CPW]);
   if (r.panels[PNL_CEDITPW] > 0)
-    relabelEditPw(r, r.panels[PNL_CEDITPW]);
+    relabelEditPw(r.panels[PNL_CEDITPW]);
   if (r.panels[PNL_CUSER] > 0)
     relabelUser(r, r.panels[PNL_CUSER]);
 }
@@ -550,24 +465,16 @@ void csecureDisplayUserPanel(DeviceConfig &r) {
   csecureResetPwInfo(r);
   const int address = utilsGetCurrentDeviceAddr(r);
   int gate = csecureCheckAuthorized(r, 0xFFFF, 5, 0);
+  gate = popups::administratorOnly(gate, r.login.level);
   if (devGetConfigFromAddr(address) != &r || gate == 1)
     return;
-  // Only the administrator edits the rights.
-  if (gate >= 0 && r.login.level != 2)
-    gate = QXM_ERR_ACCESS_DENIED;
   if (gate < 0) {
     reportWrite(r, gate);
     return;
   }
-  if (r.panels[PNL_CUSER] <= 0) {
-    const int built = BuildCUSER(r.panels[PNL_PARENT]);
-    r.panels[PNL_CUSER] = built; // a failed build is tried again at the next opening
-    if (built <= 0)
-      return;
-    SetPanelAttribute(built, ATTR_CALLBACK_DATA, static_cast<void *>(&r));
-    HidePanel(built);
-  }
-  const int panel = r.panels[PNL_CUSER];
+  const int panel = popups::popupPanel(r.panels[PNL_CUSER], r.panels[PNL_PARENT], BuildCUSER, &r, true);
+  if (panel <= 0)
+    return;
   relabelUser(r, panel);
   SetCtrlVal(panel, CUSER_PASSWORD, "");
   csecureSetConfigToPanel(r);
@@ -582,21 +489,15 @@ void csecureLimitControlString(int panel, int control) {
 }
 
 int csecureHelpCPW(int event, int eventData1, int eventData2, int control) {
-  const int ids[] = {CPW_USER, CPW_PASSWORD, CPW_PASSOK, CPW_PASSCANCEL};
-  return access_control::csecureHelpCPW(event, eventData1, eventData2, control, {ids, std::size(ids)});
+  return popups::helpLoginPopup(event, eventData1, eventData2, control, QXM_LOGIN_POPUP_IDS);
 }
 
 int csecureHelpCEDITPW(int event, int eventData1, int eventData2, int control) {
-  const int ids[] = {CEDITPW_USER, CEDITPW_PASSWORD, CEDITPW_CONFIRM, CEDITPW_PASSOK, CEDITPW_PASSCANCEL};
-  return access_control::csecureHelpCEDITPW(event, eventData1, eventData2, control, {ids, std::size(ids)});
+  return popups::helpEditPasswordPopup(event, eventData1, eventData2, control, QXM_EDIT_PASSWORD_IDS);
 }
 
-// The groups are this family's popup's controls (their ids are its panel's); the topics are shared.
+// The rights rows 0 to 10 with their texts carry the rights topic; the display-mode row has none.
 int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
-  const int saving[] = {CUSER_SAVE, CUSER_CLOSE};
-  const int protection[] = {CUSER_ACTIVE, CUSER_STRACTIVE};
-  const int account[] = {CUSER_USERINDEX, CUSER_USER, CUSER_PASSWORD};
-  // The rights rows 0 to 10 with their texts; the display-mode row has no topic.
   const int rights[] = {CUSER_STRRIGHTS,  CUSER_STRPWD,    CUSER_RIGHT0,    CUSER_RIGHT1,    CUSER_RIGHT2,
                         CUSER_RIGHT3,     CUSER_RIGHT4,    CUSER_RIGHT5,    CUSER_RIGHT6,    CUSER_RIGHT7,
                         CUSER_RIGHT8,     CUSER_RIGHT9,    CUSER_RIGHT10,   CUSER_STRCONFIG, CUSER_STRRTC,
@@ -604,11 +505,7 @@ int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
                         CUSER_STRMANI2,   CUSER_STRLOGGER, CUSER_STRMANI3,  CUSER_STRLIST,   CUSER_STRMANI4,
                         CUSER_STRDISTURB, CUSER_STRTRIM,   CUSER_STRANIN,   CUSER_STRSIMU,   CUSER_STRCONFIRM,
                         CUSER_STRALARMS};
-  return access_control::csecureHelpCUSER(event, eventData1, eventData2, control,
-                                          {{saving, std::size(saving)},
-                                           {protection, std::size(protection)},
-                                           {account, std::size(account)},
-                                           {rights, std::size(rights)}});
+  return popups::helpUserPopup(event, eventData1, eventData2, control, QXM_USER_POPUP_IDS, {rights, std::size(rights)});
 }
 } // namespace qxm::ostra
 
@@ -619,15 +516,7 @@ int cmPassword(int panel, int control, int event, void *, int eventData1, int ev
   auto *r = qxm::drivercore::panelRecord<DeviceConfig>(panel);
   if (!r)
     return 0;
-  LoginState &l = r->login;
-  // Control ids repeat between panels: the panel tells the popup.
-  const bool edit = panel == r->panels[PNL_CEDITPW];
-  char *hidden = panel == r->panels[PNL_CPW]           ? l.typedPassword
-                 : edit && control == CEDITPW_CONFIRM  ? l.confirmation
-                 : edit && control == CEDITPW_PASSWORD ? l.newPassword
-                                                       : nullptr;
-  if (!hidden)
-    return 0;
-  return qxm::access_control::csecurePasswordKey(panel, control, event, eventData1, eventData2, hidden, l.maxTyped,
-                                                 l.maskChar);
+  return qxm::security_popups::passwordKey(loginOf(*r), panel, control, event, eventData1, eventData2,
+                                           r->panels[PNL_CPW], QXM_LOGIN_POPUP_IDS, r->panels[PNL_CEDITPW],
+                                           QXM_EDIT_PASSWORD_IDS);
 }

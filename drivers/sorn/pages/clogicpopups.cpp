@@ -8,10 +8,12 @@
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/logic/logic.h>
 #include <qxm/visu/logic.h>
+#include <qxm/logic_popup_flow/logic_popup_flow.h>
 #include <qxm/visu/logic_popups.h>
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "qxm/sorn/core/config.h"
@@ -29,38 +31,22 @@ namespace {
 
 constexpr int kLogicTab = 5;
 
-void dimLogicTab(const DeviceConfig &r, int dimmed) {
-  if (r.panel(SLOT_CCONF) > 0 && CCONF_TAB > 0)
-    SetTabPageAttribute(r.panel(SLOT_CCONF), CCONF_TAB, kLogicTab, ATTR_DIMMED, dimmed);
-}
-
-// Builds the popup on first use as a child of the notebook, with the record as its data.
-int popup(DeviceConfig &r, SornPanelSlot slot, int (*build)(int)) {
-  const int parent = r.panel(SLOT_CCONF) > 0 ? r.panel(SLOT_CCONF) : r.panel(SLOT_PARENT);
-  return visu::logicPopupOpen(r.panel(slot), parent, build, &r);
+// A popup of the logic page, a child of the notebook.
+logic_popup_flow::PopupPlace place(DeviceConfig &r, SornPanelSlot slot) {
+  return {&r.panel(slot), r.panel(SLOT_CCONF), r.panel(SLOT_PARENT), CCONF_TAB, kLogicTab, kLogicOutputs};
 }
 
 void hide(DeviceConfig &r, SornPanelSlot slot) {
-  if (r.panel(slot) <= 0)
-    return;
-  visu::logicPopupHide(r.panel(slot), devGeraeteID, r.discardOnHide != 0);
-  dimLogicTab(r, 0);
+  logic_popup_flow::hidePopup(place(r, slot), devGeraeteID, r.discardOnHide != 0);
 }
 
 int lsIndex(const DeviceConfig &r, SornPanelSlot slot, int control) {
   return visu::logicPopupIndex(r.panel(slot) > 0 ? r.panel(slot) : 0, control, kLogicOutputs);
 }
 
-visu::DelayPopupControls delayControls() {
-  return {CLOGICT_OK,         CLOGICT_CANCEL,      CLOGICT_DELAYON,  CLOGICT_DELAYOFF,
-          CLOGICT_OLDDELAYON, CLOGICT_OLDDELAYOFF, CLOGICT_STRDELON, CLOGICT_STRDELOFF};
-}
+visu::DelayPopupControls delayControls() { return QXM_LOGIC_DELAY_POPUP_CONTROLS; }
 
-visu::OutputPopupControls outputControls() {
-  return {CLOGICOUT_OK,    CLOGICOUT_CANCEL,  CLOGICOUT_STRTITLE, CLOGICOUT_STRDESCR, CLOGICOUT_STRDOUT,
-          CLOGICOUT_DOUT,  CLOGICOUT_STRLIST, CLOGICOUT_STREVENT, CLOGICOUT_STRALARM, CLOGICOUT_EVENT,
-          CLOGICOUT_ALARM, CLOGICOUT_INVOUT,  CLOGICOUT_ONSTR,    CLOGICOUT_OFFSTR};
-}
+visu::OutputPopupControls outputControls() { return QXM_LOGIC_OUTPUT_POPUP_CONTROLS; }
 
 // A delay typed in seconds as the device keeps it: clamped to 0..600 s, to the nearest tenth.
 // A field the user left as it was opened keeps its word.
@@ -80,24 +66,13 @@ std::uint16_t delayWord(int panel, int control, int shownControl, std::uint16_t 
 int clogictGetLsIndex(const DeviceConfig &r) { return lsIndex(r, SLOT_CLOGICT, CLOGICT_LSINDEX); }
 
 void clogictDisplayPanel(DeviceConfig &r, int n) {
-  if (n < 0 || n >= kLogicOutputs)
-    return;
-  const int panel = popup(r, SLOT_CLOGICT, BuildCLOGICT);
-  if (panel <= 0)
-    return;
-  SetCtrlVal(panel, CLOGICT_LSINDEX, n);
-  clogictSetConfigToPanel(r);
-  DisplayPanel(panel);
-  dimLogicTab(r, 1);
+  logic_popup_flow::showPopup(place(r, SLOT_CLOGICT), BuildCLOGICT, &r, &CLOGICT_LSINDEX, n,
+                              [](void *record) { clogictSetConfigToPanel(*static_cast<DeviceConfig *>(record)); });
 }
 
 void clogictSetConfigToPanel(DeviceConfig &r) {
-  const int panel = r.panel(SLOT_CLOGICT);
-  if (panel <= 0)
-    return;
-  clogictUpdateLanguage(r);
-  const int n = clogictGetLsIndex(r);
-  visu::logicDelaysToPopup(panel, delayControls(), r.p.logic.onDelay[n], r.p.logic.offDelay[n]);
+  logic_popup_flow::fillDelayPopup(r.panel(SLOT_CLOGICT), delayControls(), CLOGICT_LSINDEX, kLogicOutputs,
+                                   r.p.logic.onDelay, r.p.logic.offDelay);
 }
 
 void clogictGetConfigFromPanel(DeviceConfig &r, int) {
@@ -111,12 +86,9 @@ void clogictGetConfigFromPanel(DeviceConfig &r, int) {
 }
 
 void clogictCancelInput(DeviceConfig &r, int control) {
-  const int panel = r.panel(SLOT_CLOGICT);
-  if (panel <= 0)
-    return;
   // The fields go back to what they showed at opening, which keeps the block's words.
-  visu::logicDelaysRestore(panel, delayControls());
-  clogictGetConfigFromPanel(r, control);
+  if (logic_popup_flow::restoreDelayPopup(r.panel(SLOT_CLOGICT), delayControls()))
+    clogictGetConfigFromPanel(r, control);
 }
 
 void clogictHidePanel(DeviceConfig &r) { hide(r, SLOT_CLOGICT); }
@@ -132,15 +104,8 @@ int clogictHelp(int event, int eventData1, int eventData2, int control) {
 int clogicoutGetLsIndex(const DeviceConfig &r) { return lsIndex(r, SLOT_CLOGICOUT, CLOGICOUT_LSINDEX); }
 
 void clogicoutDisplayPanel(DeviceConfig &r, int n) {
-  if (n < 0 || n >= kLogicOutputs)
-    return;
-  const int panel = popup(r, SLOT_CLOGICOUT, BuildCLOGICOUT);
-  if (panel <= 0)
-    return;
-  SetCtrlVal(panel, CLOGICOUT_LSINDEX, n);
-  clogicoutSetConfigToPanel(r);
-  DisplayPanel(panel);
-  dimLogicTab(r, 1);
+  logic_popup_flow::showPopup(place(r, SLOT_CLOGICOUT), BuildCLOGICOUT, &r, &CLOGICOUT_LSINDEX, n,
+                              [](void *record) { clogicoutSetConfigToPanel(*static_cast<DeviceConfig *>(record)); });
 }
 
 void clogicoutCreateList(DeviceConfig &r, int) {
@@ -254,20 +219,13 @@ int AddConfirmMenuItem(DeviceConfig &r, int submenu, int slot, int code, std::ui
 }
 
 void clogicinDiscardMenu(DeviceConfig &r) {
-  LogicMenuHandles &m = r.logicMenus;
-  if (m.inputBar > 0)
-    DiscardMenuBar(m.inputBar);
-  m.inputBar = m.inputMenu = -1;
+  logic_popup_flow::discardMenu(r.logicMenus.inputBar, r.logicMenus.inputMenu);
 }
 
 int clogicinInitInputMenu(DeviceConfig &r, std::uint8_t current) {
   LogicMenuHandles &m = r.logicMenus;
-  if (m.inputBar > 0)
-    DiscardMenuBar(m.inputBar);
-  m.inputBar = m.inputMenu = -1;
-  for (int &id : m.inputItems)
-    id = -1;
-  if (const int rc = visu::logicMenuNewBar(m.inputBar, m.inputMenu); rc < 0)
+  if (const int rc = logic_popup_flow::freshMenu(m.inputBar, m.inputMenu, m.inputItems, std::size(m.inputItems));
+      rc < 0)
     return rc;
   int rc = visu::logicMenuAddItem(m.inputBar, m.inputMenu, m.inputItems[0], 0, "---", current == kLogicSourceConst0);
   if (rc < 0)
@@ -317,12 +275,8 @@ void clogicinGetMenuInputType(DeviceConfig &r, int g, int i) {
 
 int clogicinInitConfirmMenu(DeviceConfig &r, std::uint8_t current) {
   LogicMenuHandles &m = r.logicMenus;
-  if (m.resetBar > 0)
-    DiscardMenuBar(m.resetBar);
-  m.resetBar = m.resetMenu = -1;
-  for (int &id : m.resetItems)
-    id = -1;
-  if (const int rc = visu::logicMenuNewBar(m.resetBar, m.resetMenu); rc < 0)
+  if (const int rc = logic_popup_flow::freshMenu(m.resetBar, m.resetMenu, m.resetItems, std::size(m.resetItems));
+      rc < 0)
     return rc;
   int rc = visu::logicMenuAddItem(m.resetBar, m.resetMenu, m.resetItems[0], 0, "---",
                                   current == kLogicSourceConst0 || current == kLogicSourceConst1);

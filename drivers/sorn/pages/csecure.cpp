@@ -16,6 +16,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/drivercore/modal.h>
 #include <qxm/access_control/secure.h>
+#include <qxm/security_popups/popups.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
@@ -29,6 +30,7 @@ namespace qxm::sorn {
 
 namespace {
 namespace sec = access_control;
+namespace popups = security_popups;
 static_assert(kPwTextSize == sec::kSecretSize);
 
 constexpr const char *kSettingsFile = "SornSTreiber.security";
@@ -42,12 +44,6 @@ SecuritySettings &settings() {
 }
 
 using sec::setSecretField;
-
-void wipeTyped(LoginState &l) {
-  sec::wipe(l.typedPassword, sizeof l.typedPassword);
-  sec::wipe(l.newPassword, sizeof l.newPassword);
-  sec::wipe(l.confirmation, sizeof l.confirmation);
-}
 
 // The delivery block: protection off, no user rights, every right without login, the
 // passwords of the driver's settings; the user name is the user password.
@@ -90,6 +86,13 @@ int loginStillHolds(DeviceConfig &r) {
     return 1;
   csecureResetPwInfo(r);
   return 0;
+}
+
+// The record's login as the shared popups work on it.
+popups::Login loginOf(DeviceConfig &r) {
+  LoginState &l = r.login;
+  return popups::loginView<DeviceConfig, csecureResetPwInfo, noteGrant>(r, l, l.confirmed, l.panelInUse, l.entryLimit,
+                                                                        l.mask);
 }
 } // namespace
 
@@ -157,7 +160,7 @@ void csecureResetPwInfo(DeviceConfig &r) {
   l.account = 3;
   l.editAccount = -1;
   std::memset(l.typedName, 0, sizeof l.typedName);
-  wipeTyped(l);
+  popups::wipeTyped(loginOf(r));
 }
 
 const char *csecureGetUserName(const DeviceConfig &r) {
@@ -173,27 +176,11 @@ const char *csecureGetUserName(const DeviceConfig &r) {
 }
 
 void csecureEvaluateLogin(DeviceConfig &r, const char *name, const char *password, int cancel) {
-  LoginState &l = r.login;
-  l.confirmed = cancel ? 0 : 1;
-  l.withoutPanel = 0;
-  sec::copyTyped(l.typedName, name, l.entryLimit);
-  l.level = sec::csecureAccountOfName(l.typedName, settings().adminName, r.p.pw.userName);
-  char typed[kPwTextSize + 1] = {};
-  sec::copyTyped(typed, password, l.entryLimit);
-  if (l.level == 2 && sec::csecureComparePassword(r.p.pw.adminPassword, typed))
-    l.rights = kRightsAdministrator;
-  else if (l.level == 3 && sec::csecureComparePassword(r.p.pw.userPassword, typed))
-    l.rights = r.p.pw.userRights;
-  else {
-    l.level = -1;
-    l.rights = 0;
-  }
-  sec::wipe(typed, sizeof typed);
-  wipeTyped(l);
-  if (cancel)
-    csecureResetPwInfo(r);
-  else if (l.level >= 0)
-    noteGrant(r);
+  r.login.withoutPanel = 0;
+  const PwInfo &pw = r.p.pw;
+  popups::evaluateLogin(
+      loginOf(r), name, password, cancel,
+      {settings().adminName, pw.userName, pw.adminPassword, pw.userPassword, kRightsAdministrator, pw.userRights});
 }
 
 int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
@@ -249,31 +236,20 @@ int csecureWritePassword(DeviceConfig &r) {
 }
 
 int csecureEvaluateNewPassword(DeviceConfig &r, int cancel) {
-  LoginState &l = r.login;
-  const sec::NewPasswordEntry entry{&l.level,       &l.confirmed,         &l.editAccount,     l.newPassword,
-                                    l.confirmation, r.p.pw.adminPassword, r.p.pw.userPassword};
-  const int result = sec::csecureEvaluateNewPassword(
-      entry, cancel, [](void *record) { return csecureWritePassword(*static_cast<DeviceConfig *>(record)); }, &r);
-  wipeTyped(l);
-  return result;
+  return popups::evaluateNewPassword(loginOf(r), r.p.pw.adminPassword, r.p.pw.userPassword, cancel, [](void *record) {
+    return csecureWritePassword(*static_cast<DeviceConfig *>(record));
+  });
 }
 
 namespace {
 void relabelCpw(int panel) {
-  sec::setControlWords(panel, {{CPW_USER, 622}, {CPW_PASSWORD, 65}, {CPW_PASSOK, 138}, {CPW_PASSCANCEL, 40}});
   char text[framework::kLanguageTextSize];
-  if (CPW_STRTITLE > 0 && framework::cviGetLanguageString(623, text, sizeof text, -1, 0))
-    SetCtrlVal(panel, CPW_STRTITLE, text);
+  popups::relabelLoginPopup(panel, QXM_LOGIN_POPUP_IDS, text, sizeof text);
 }
 
 void relabelEditPw(DeviceConfig &r, int panel) {
-  sec::setControlWords(panel, {{CEDITPW_USER, 622},
-                               {CEDITPW_PASSWORD, 65},
-                               {CEDITPW_CONFIRM, 34},
-                               {CEDITPW_PASSOK, 138},
-                               {CEDITPW_PASSCANCEL, 40}});
   char text[framework::kLanguageTextSize];
-  if (framework::cviGetLanguageString(624, text, sizeof text, -1, 0))
+  if (popups::relabelEditPasswordPopup(panel, QXM_EDIT_PASSWORD_IDS, text, sizeof text))
     framework::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(r), utilsGetDevAddr(r), panel, r.p.texts.description, text);
 }
 
@@ -303,73 +279,49 @@ int csecureDisplayPwPanel(DeviceConfig &r, int flags) {
   char name[kPwTextSize + 1] = {};
   std::snprintf(name, sizeof name, "%s", (flags & 1) ? settings().adminName : csecureGetUserName(r));
   csecureResetPwInfo(r);
-  if (r.panel(SLOT_CPW) <= 0) {
-    const int built = BuildCPW(r.panel(SLOT_PARENT));
-    if (built <= 0)
-      return built < 0 ? built : QXM_ERR_BAD_PARAMETER; // the gate reports the build's error
-    r.panel(SLOT_CPW) = built;
-    SetPanelAttribute(built, ATTR_CALLBACK_DATA, static_cast<void *>(&r));
-  }
-  const int panel = r.panel(SLOT_CPW);
+  const int panel = popups::popupPanel(r.panel(SLOT_CPW), r.panel(SLOT_PARENT), BuildCPW, &r, false);
+  if (panel <= 0)
+    return panel < 0 ? panel : QXM_ERR_BAD_PARAMETER; // the gate reports the build's error
   relabelCpw(panel);
-  SetCtrlVal(panel, CPW_PASSWORD, "");
-  SetCtrlVal(panel, CPW_USER, name);
-  SetCtrlAttribute(panel, CPW_PASSWORD, ATTR_TEXT_SELECTION_START, 0);
-  r.login.panelInUse = panel;
   // The record may be removed meanwhile: the caller looks it up again by its address.
-  sec::runModalPopup(panel);
+  popups::showLoginPopup(loginOf(r), panel, QXM_LOGIN_POPUP_IDS, name);
   return 0;
 }
 
 void csecureHidePwPanel(DeviceConfig &r, int cancel) {
-  const int panel = r.panel(SLOT_CPW);
-  char name[256] = {};
-  if (panel > 0)
-    GetCtrlVal(panel, CPW_USER, name);
-  char password[kPwTextSize + 1];
-  std::memcpy(password, r.login.typedPassword, sizeof password);
-  csecureEvaluateLogin(r, name, password, cancel);
-  sec::wipe(password, sizeof password);
-  r.login.panelInUse = -1;
-  if (panel > 0) {
-    RemovePopup(panel);
-    HidePanel(panel);
-  }
+  popups::takeLoginPopup(loginOf(r), r.panel(SLOT_CPW), QXM_LOGIN_POPUP_IDS, cancel,
+                         [](void *record, const char *name, const char *password, int cancelled) {
+                           csecureEvaluateLogin(*static_cast<DeviceConfig *>(record), name, password, cancelled);
+                         });
 }
 
-void csecureDisplayEditPwPanel(DeviceConfig &r) {
+namespace {
+// A popup the gate opens: the login ended and asked again (rights, flags; the administrator's
+// only with adminOnly), the popup in slot built on first use. Its panel, or 0 when the login was
+// cancelled, the record went while the gate asked, or a refusal or a failed build was reported.
+int gatedPopup(DeviceConfig &r, int rights, int flags, bool adminOnly, SornPanelSlot slot, int (*build)(int)) {
   csecureResetPwInfo(r);
-  const int address = utilsGetDevAddr(r);
-  const int gate = csecureCheckAuthorized(r, kRightConfiguration, 6, 0);
-  if (devGetConfigFromAddr(address) != &r || gate == 1)
+  const drivercore::RecordHandle h = sornTable().handle(&r);
+  int gate = csecureCheckAuthorized(r, rights, flags, 0);
+  if (adminOnly)
+    gate = popups::administratorOnly(gate, r.login.level);
+  if (sornTable().resolve(h) != &r || gate == 1)
+    return 0;
+  const int panel = gate < 0 ? gate : popups::popupPanel(r.panel(slot), r.panel(SLOT_PARENT), build, &r, true);
+  if (panel > 0)
+    return panel;
+  reportWrite(r, panel < 0 ? panel : QXM_ERR_BAD_PARAMETER);
+  return 0;
+}
+} // namespace
+
+void csecureDisplayEditPwPanel(DeviceConfig &r) {
+  const int panel = gatedPopup(r, kRightConfiguration, 6, false, SLOT_CEDITPW, BuildCEDITPW);
+  if (panel <= 0)
     return;
-  if (gate < 0) {
-    reportWrite(r, gate);
-    return;
-  }
-  if (r.panel(SLOT_CEDITPW) <= 0) {
-    const int built = BuildCEDITPW(r.panel(SLOT_PARENT));
-    if (built <= 0) {
-      reportWrite(r, built < 0 ? built : QXM_ERR_BAD_PARAMETER);
-      return;
-    }
-    r.panel(SLOT_CEDITPW) = built;
-    HidePanel(built);
-    SetPanelAttribute(built, ATTR_CALLBACK_DATA, static_cast<void *>(&r));
-  }
-  const int panel = r.panel(SLOT_CEDITPW);
   relabelEditPw(r, panel);
-  r.login.panelInUse = panel;
-  r.login.editAccount = r.login.level; // OK writes only while this account is logged in
-  wipeTyped(r.login);
-  SetCtrlVal(panel, CEDITPW_PASSWORD, "");
-  SetCtrlVal(panel, CEDITPW_CONFIRM, "");
-  SetCtrlVal(panel, CEDITPW_USER, csecureGetUserName(r));
-  for (const int box : {CEDITPW_PASSWORD, CEDITPW_CONFIRM}) {
-    SetCtrlAttribute(panel, box, ATTR_TEXT_SELECTION_START, 0);
-    SetCtrlAttribute(panel, box, ATTR_TEXT_SELECTION_LENGTH, 0);
-  }
-  framework::cviPreparePanelForDotNet(8, address, 261, panel, 0);
+  popups::fillEditPasswordPopup(loginOf(r), panel, QXM_EDIT_PASSWORD_IDS, csecureGetUserName(r));
+  framework::cviPreparePanelForDotNet(8, utilsGetDevAddr(r), 261, panel, 0);
   DisplayPanel(panel);
 }
 
@@ -395,28 +347,10 @@ std::array<int, kRightBoxes> rightBoxes() {
   return {CUSER_RIGHT0, CUSER_RIGHT1, CUSER_RIGHT2, CUSER_RIGHT3, CUSER_RIGHT4, CUSER_RIGHT5, CUSER_RIGHT6};
 }
 
-// The save button reads "Speichern" (word 652): word 21 reads "Übernehmen". The rows are
-// Sorn's seven rights; Ostra's popup has twelve and words of its own.
+// The rights rows are Sorn's seven rights, all of them rows both families' popups have.
 void relabelUser(DeviceConfig &r, int panel) {
-  sec::setControlWords(panel, {{CUSER_USER, 622},
-                               {CUSER_PASSWORD, 65},
-                               {CUSER_CLOSE, 15},
-                               {CUSER_SAVE, 652},
-                               {CUSER_STRRIGHTS, 625, false},
-                               {CUSER_STRCONFIG, 68, false},
-                               {CUSER_STRLIMIT, 848, false},
-                               {CUSER_STRMANI1, 758, false},
-                               {CUSER_STRMETER, 362, false},
-                               {CUSER_STRTRIM, 552, false},
-                               {CUSER_STRANIN, 580, false},
-                               {CUSER_STRSIMU, 53, false},
-                               {CUSER_STRCONFIRM, 569, false},
-                               {CUSER_STRALARMS, 120, false},
-                               {CUSER_STRPWD, 522, false},
-                               {CUSER_STRACTIVE, 57, false}});
-  char text[framework::kLanguageTextSize];
-  if (framework::cviGetLanguageString(759, text, sizeof text, -1, 0))
-    framework::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(r), utilsGetDevAddr(r), panel, r.p.texts.description, text);
+  popups::relabelUserPopup(panel, QXM_USER_POPUP_IDS,
+                           {cdevinfoGetDeviceID(r), utilsGetDevAddr(r), r.p.texts.description});
 }
 } // namespace
 
@@ -496,47 +430,20 @@ int csecureSaveRights(DeviceConfig &r) {
   return result;
 }
 
-// The groups are this family's popup's controls (their ids are its panel's); the topics are shared.
+// The rights rows with their texts carry the rights topic; the display-mode row's text has none.
 int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
-  const int saving[] = {CUSER_SAVE, CUSER_CLOSE};
-  const int protection[] = {CUSER_ACTIVE, CUSER_STRACTIVE};
-  const int account[] = {CUSER_USERINDEX, CUSER_USER, CUSER_PASSWORD};
-  // The rights rows with their texts; the display-mode row's text has no topic.
   const int rights[] = {CUSER_STRRIGHTS, CUSER_STRPWD,     CUSER_RIGHT0,   CUSER_RIGHT1,  CUSER_RIGHT2,
                         CUSER_RIGHT3,    CUSER_RIGHT4,     CUSER_RIGHT5,   CUSER_RIGHT6,  CUSER_STRCONFIG,
                         CUSER_STRLIMIT,  CUSER_STRMANI1,   CUSER_STRMETER, CUSER_STRTRIM, CUSER_STRANIN,
                         CUSER_STRSIMU,   CUSER_STRCONFIRM, CUSER_STRALARMS};
-  return sec::csecureHelpCUSER(event, eventData1, eventData2, control,
-                               {{saving, std::size(saving)},
-                                {protection, std::size(protection)},
-                                {account, std::size(account)},
-                                {rights, std::size(rights)}});
+  return popups::helpUserPopup(event, eventData1, eventData2, control, QXM_USER_POPUP_IDS, {rights, std::size(rights)});
 }
 
 void csecureDisplayUserPanel(DeviceConfig &r) {
-  csecureResetPwInfo(r); // ends the login; the popup opens on the account "User"
-  const drivercore::RecordHandle h = sornTable().handle(&r);
-  int gate = csecureCheckAuthorized(r, kRightsAdministrator, 5, 0);
-  if (sornTable().resolve(h) != &r || gate == 1)
+  // The login ends; the popup opens on the account "User".
+  const int panel = gatedPopup(r, kRightsAdministrator, 5, true, SLOT_CUSER, BuildCUSER);
+  if (panel <= 0)
     return;
-  // Only the administrator edits the rights.
-  if (gate >= 0 && r.login.level != 2)
-    gate = QXM_ERR_ACCESS_DENIED;
-  if (gate < 0) {
-    reportWrite(r, gate);
-    return;
-  }
-  if (r.panel(SLOT_CUSER) <= 0) {
-    const int built = BuildCUSER(r.panel(SLOT_PARENT));
-    r.panel(SLOT_CUSER) = built; // a failed build is tried again at the next opening
-    if (built <= 0) {
-      reportWrite(r, built < 0 ? built : QXM_ERR_BAD_PARAMETER);
-      return;
-    }
-    HidePanel(built);
-    SetPanelAttribute(built, ATTR_CALLBACK_DATA, static_cast<void *>(&r));
-  }
-  const int panel = r.panel(SLOT_CUSER);
   relabelUser(r, panel);
   csecureSetConfigToPanel(r);
   framework::cviPreparePanelForDotNet(devGeraeteID, utilsGetDevAddr(r), kUserPanelKind, panel, 0);
@@ -572,57 +479,58 @@ int cmPassword(int panel, int control, int event, void *, int eventData1, int ev
   auto *r = qxm::drivercore::panelRecord<DeviceConfig>(panel);
   if (!r)
     return 0;
-  LoginState &l = r->login;
-  // Control ids repeat between panels: the panel tells the popup.
-  const bool edit = panel == r->panel(SLOT_CEDITPW);
-  char *hidden = panel == r->panel(SLOT_CPW) && control == CPW_PASSWORD ? l.typedPassword
-                 : edit && control == CEDITPW_PASSWORD                  ? l.newPassword
-                 : edit && control == CEDITPW_CONFIRM                   ? l.confirmation
-                                                                        : nullptr;
-  if (!hidden)
-    return 0;
-  return qxm::access_control::csecurePasswordKey(panel, control, event, eventData1, eventData2, hidden, l.entryLimit,
-                                                 l.mask);
+  return qxm::security_popups::passwordKey(loginOf(*r), panel, control, event, eventData1, eventData2,
+                                           r->panel(SLOT_CPW), QXM_LOGIN_POPUP_IDS, r->panel(SLOT_CEDITPW),
+                                           QXM_EDIT_PASSWORD_IDS);
 }
 
-int cmCPW(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  using namespace qxm::sorn;
+namespace {
+using namespace qxm::sorn;
+
+// What a login or change-password popup's events go to: its help topic, its password boxes'
+// hidden entry, and OK and Cancel, which close it.
+struct PopupEvents {
+  SornPanelSlot slot;
+  int (*help)(int event, int eventData1, int eventData2, int control);
+  bool (*isPasswordBox)(int control);
+  int ok, cancel;
+  void (*close)(DeviceConfig &r, int cancel);
+};
+
+int popupEvent(const PopupEvents &p, int panel, int control, int event, int eventData1, int eventData2) {
   if (event == EVENT_DISCARD)
     return 0;
   auto *r = qxm::drivercore::panelRecord<DeviceConfig>(panel);
-  if (!r || r->panel(SLOT_CPW) != panel)
+  if (!r || r->panel(p.slot) != panel || p.help(event, eventData1, eventData2, control))
     return 0;
-  const int ids[] = {CPW_USER, CPW_PASSWORD, CPW_PASSOK, CPW_PASSCANCEL};
-  if (qxm::access_control::csecureHelpCPW(event, eventData1, eventData2, control, {ids, std::size(ids)}))
-    return 0;
-  if (control == CPW_PASSWORD)
+  if (p.isPasswordBox(control))
     return cmPassword(panel, control, event, r, eventData1, eventData2);
-  if (event == EVENT_COMMIT) {
-    if (control == CPW_PASSOK)
-      csecureHidePwPanel(*r, 0);
-    else if (control == CPW_PASSCANCEL)
-      csecureHidePwPanel(*r, 1);
-  }
+  if (event == EVENT_COMMIT && (control == p.ok || control == p.cancel))
+    p.close(*r, control == p.cancel ? 1 : 0);
   return 0;
+}
+} // namespace
+
+int cmCPW(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  const PopupEvents events{SLOT_CPW,
+                           [](int e, int d1, int d2, int c) {
+                             return qxm::security_popups::helpLoginPopup(e, d1, d2, c, QXM_LOGIN_POPUP_IDS);
+                           },
+                           [](int control) { return control == CPW_PASSWORD; },
+                           CPW_PASSOK,
+                           CPW_PASSCANCEL,
+                           csecureHidePwPanel};
+  return popupEvent(events, panel, control, event, eventData1, eventData2);
 }
 
 int cmCEDITPW(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  using namespace qxm::sorn;
-  if (event == EVENT_DISCARD)
-    return 0;
-  auto *r = qxm::drivercore::panelRecord<DeviceConfig>(panel);
-  if (!r || r->panel(SLOT_CEDITPW) != panel)
-    return 0;
-  const int ids[] = {CEDITPW_USER, CEDITPW_PASSWORD, CEDITPW_CONFIRM, CEDITPW_PASSOK, CEDITPW_PASSCANCEL};
-  if (qxm::access_control::csecureHelpCEDITPW(event, eventData1, eventData2, control, {ids, std::size(ids)}))
-    return 0;
-  if (control == CEDITPW_PASSWORD || control == CEDITPW_CONFIRM)
-    return cmPassword(panel, control, event, r, eventData1, eventData2);
-  if (event == EVENT_COMMIT) {
-    if (control == CEDITPW_PASSOK)
-      csecureHideEditPwPanel(*r, 0);
-    else if (control == CEDITPW_PASSCANCEL)
-      csecureHideEditPwPanel(*r, 1);
-  }
-  return 0;
+  const PopupEvents events{SLOT_CEDITPW,
+                           [](int e, int d1, int d2, int c) {
+                             return qxm::security_popups::helpEditPasswordPopup(e, d1, d2, c, QXM_EDIT_PASSWORD_IDS);
+                           },
+                           [](int control) { return control == CEDITPW_PASSWORD || control == CEDITPW_CONFIRM; },
+                           CEDITPW_PASSOK,
+                           CEDITPW_PASSCANCEL,
+                           csecureHideEditPwPanel};
+  return popupEvent(events, panel, control, event, eventData1, eventData2);
 }
