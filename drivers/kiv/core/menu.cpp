@@ -8,6 +8,7 @@
 #include "qxm/kiv/visu/visu.h"
 
 #include <qxm/core/words.h>
+#include <qxm/device/device_menu.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/menu_wording.h>
@@ -269,13 +270,10 @@ bool built() { return fw::mainMenuBar > 0 && KIV_DEV > 0; }
 // Whether the host's main panel exists decides which items get words too.
 fw::MenuWording gWorded;
 
+const device::DeviceMenu kMenu{"KIV", &KIV_DEV_ITEM, &KIV_DEV_SEPARATOR, &KIV_DEV, kRows};
+
 void forgetIds() {
-  for (const MenuRow &row : kRows) {
-    *row.item = -1;
-    if (row.subMenu)
-      *row.subMenu = -1;
-  }
-  KIV_DEV = -1;
+  device::forgetDeviceMenu(kMenu);
   gWorded.forget();
 }
 
@@ -285,8 +283,7 @@ int menuInit(int menuId) {
   gWorded.forget();
   if (menuId < 0 || fw::mainMenuBar <= 0)
     return 0;
-  const MenuRow title[] = {{1, "KIV", "DEV", nullptr, &KIV_DEV_ITEM, &KIV_DEV}};
-  int rc = om::buildMenuTable(fw::mainMenuBar, menuId, title);
+  const int rc = device::buildDeviceMenu(fw::mainMenuBar, menuId, kMenu);
   if (rc < 0) {
     // A menu bar or menu id of the host that names nothing: nothing was made, and the driver
     // still loads (without its menu) rather than failing on the host's word.
@@ -297,11 +294,6 @@ int menuInit(int menuId) {
     }
     return rc;
   }
-  KIV_DEV_SEPARATOR = InsertSeparator(fw::mainMenuBar, menuId, -1);
-  if (KIV_DEV_SEPARATOR < 0)
-    return KIV_DEV_SEPARATOR;
-  if ((rc = om::buildMenuTable(fw::mainMenuBar, KIV_DEV, kRows)) < 0)
-    return rc;
   menuUpdateLanguage();
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "qxm/ostra/pages/cdevinfo.h"
 
 #include <qxm/core/words.h>
+#include <qxm/device/device_menu.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/menu_wording.h>
 #include <qxm/framework/lang.h>
@@ -188,27 +189,11 @@ void wordMenu() {
   gWorded.done();
 }
 
-void forgetIds() {
-  for (const MenuRow &row : kRows) {
-    *row.item = -1;
-    if (row.subMenu)
-      *row.subMenu = -1;
-  }
-  OSTRA_DEV = -1;
-}
+const device::DeviceMenu kMenu{"Ostra", &OSTRA_DEV_ITEM, &OSTRA_DEV_SEPARATOR, &OSTRA_DEV, kRows};
 
 } // namespace
 
-int BuildOSTRA(int menuBar, int hostMenu) {
-  const MenuRow title[] = {{1, "Ostra", "DEV", nullptr, &OSTRA_DEV_ITEM, &OSTRA_DEV}};
-  int rc = om::buildMenuTable(menuBar, hostMenu, title);
-  if (rc < 0)
-    return rc;
-  OSTRA_DEV_SEPARATOR = InsertSeparator(menuBar, hostMenu, -1);
-  if (OSTRA_DEV_SEPARATOR < 0)
-    return OSTRA_DEV_SEPARATOR;
-  return om::buildMenuTable(menuBar, OSTRA_DEV, kRows);
-}
+int BuildOSTRA(int menuBar, int hostMenu) { return device::buildDeviceMenu(menuBar, hostMenu, kMenu); }
 
 int cdevmenuInit(int hostMenu) {
   gWorded.forget();
@@ -220,7 +205,7 @@ void cdevmenuClose() {
   if (fw::mainMenuBar > 0) {
     om::cdevmenuClose(fw::mainMenuBar, OSTRA_DEV_ITEM, OSTRA_DEV_SEPARATOR);
     OstraMenu = -1;
-    forgetIds();
+    device::forgetDeviceMenu(kMenu);
     gWorded.forget();
   }
 }

@@ -4,6 +4,7 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
+#include <qxm/device/device_menu.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/menu_wording.h>
@@ -188,27 +189,13 @@ bool built() { return fw::mainMenuBar > 0 && SORNS_DEV > 0; }
 
 fw::MenuWording gWorded;
 
-void forgetIds() {
-  for (const MenuRow &row : kRows) {
-    *row.item = -1;
-    if (row.subMenu)
-      *row.subMenu = -1;
-  }
-  SORNS_DEV = -1;
-}
+const device::DeviceMenu kMenu{"SornS", &SORNS_DEV_ITEM, &SORNS_DEV_SEPARATOR, &SORNS_DEV, kRows};
 
 } // namespace
 
 int BuildSORNS(int menuBar, int hostMenu) {
-  const MenuRow title[] = {{1, "SornS", "DEV", nullptr, &SORNS_DEV_ITEM, &SORNS_DEV}};
-  const int rc = om::buildMenuTable(menuBar, hostMenu, title);
-  if (rc < 0)
-    return rc;
-  SORNS_DEV_SEPARATOR = InsertSeparator(menuBar, hostMenu, -1);
-  if (SORNS_DEV_SEPARATOR < 0)
-    return SORNS_DEV_SEPARATOR;
-  const int rows = om::buildMenuTable(menuBar, SORNS_DEV, kRows);
-  return rows < 0 ? rows : SORNS_DEV;
+  const int rc = device::buildDeviceMenu(menuBar, hostMenu, kMenu);
+  return rc < 0 ? rc : SORNS_DEV;
 }
 
 int cdevmenuInit(int hostMenu) {
@@ -220,7 +207,7 @@ int cdevmenuInit(int hostMenu) {
 void cdevmenuClose() {
   if (fw::mainMenuBar > 0) {
     om::cdevmenuClose(fw::mainMenuBar, SORNS_DEV_ITEM, SORNS_DEV_SEPARATOR);
-    forgetIds();
+    device::forgetDeviceMenu(kMenu);
   }
   gWorded.forget();
   SORNSMenu = -1;

@@ -127,7 +127,7 @@ template <class Driver> struct DeviceFunctions {
   static int init(int ParentPanel, int MenuId, const DeviceImports *) {
     framework::unitUseDriverLanguage();
     Driver::loadSettings();
-    if constexpr (requires(Record &r) { Driver::resetPanels(r); })
+    if constexpr (requires(Record & r) { Driver::resetPanels(r); })
       Driver::table().forEach([](Record &r) { Driver::resetPanels(r); });
     framework::deviceaddrInit(ParentPanel, Driver::kDeviceId);
     return Driver::openMenus(MenuId);
@@ -152,7 +152,7 @@ template <class Driver> struct DeviceFunctions {
     int i = t.find(DeviceAddr);
     if (i < 0)
       return t.count() == 0 ? 0 : Driver::kUnknownDevice;
-    if constexpr (requires(Record &r) { Driver::removing(r); })
+    if constexpr (requires(Record & r) { Driver::removing(r); })
       Driver::removing(*t.at(i));
     Driver::closePages(*t.at(i));
     if ((i = t.find(DeviceAddr)) < 0)
@@ -161,7 +161,7 @@ template <class Driver> struct DeviceFunctions {
     if ((i = t.find(DeviceAddr)) < 0)
       return 0;
     const int rc = t.remove(i);
-    if constexpr (requires(Record &r) { Driver::removed(0, r); })
+    if constexpr (requires(Record & r) { Driver::removed(0, r); })
       t.forEach([&](Record &other) { Driver::removed(DeviceAddr, other); });
     return rc;
   }
@@ -196,10 +196,10 @@ template <class Driver> struct DeviceFunctions {
       return;
     t.select(t.indexOf(r));
     int shown = Driver::address(*r);
-    if constexpr (requires(Record &rr) { Driver::dialogAddress(rr, 0); })
+    if constexpr (requires(Record & rr) { Driver::dialogAddress(rr, 0); })
       shown = Driver::dialogAddress(*r, DeviceAddr);
     int interfaceIndex = 0;
-    if constexpr (requires(Record &rr) { Driver::addressInterface(rr); })
+    if constexpr (requires(Record & rr) { Driver::addressInterface(rr); })
       interfaceIndex = Driver::addressInterface(*r);
     framework::deviceaddrDisplayPanel(shown, Driver::kDeviceId, interfaceIndex, interfaceIndex);
   }
