@@ -265,8 +265,6 @@ const ComposedRow kComposed[] = {
 };
 constexpr std::size_t kMenuTextChars = 111;
 
-bool built() { return fw::mainMenuBar > 0 && KIV_DEV > 0; }
-
 // Whether the host's main panel exists decides which items get words too.
 fw::MenuWording gWorded;
 
@@ -306,7 +304,7 @@ void menuClose() {
 }
 
 void menuUpdateLanguage() {
-  if (!built())
+  if (!device::menuBuilt(kMenu))
     return;
   const int mainPanel = fw::mainPanel > 0 ? 1 : 0;
   if (!gWorded.due(mainPanel))
@@ -350,7 +348,7 @@ void menuSetLoggerDimmed(int dimmed) {
 }
 
 int devPopupMenu(int panel, int top, int left) {
-  if (!built())
+  if (!device::menuBuilt(kMenu))
     return 0;
   KivRecordTable &t = kivTable();
   DeviceConfig *popup = t.menuRecord();

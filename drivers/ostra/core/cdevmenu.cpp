@@ -172,8 +172,6 @@ const LabelRow kLabels[] = {
 
 constexpr int kWordModbus = LW(143);
 
-bool built() { return fw::mainMenuBar > 0 && OSTRA_DEV > 0; }
-
 void wordMenu() {
   fw::cviSetMenuCharacterSet(fw::mainMenuBar);
   for (const LabelRow &l : kLabels) {
@@ -202,27 +200,22 @@ int cdevmenuInit(int hostMenu) {
 }
 
 void cdevmenuClose() {
-  if (fw::mainMenuBar > 0) {
-    om::cdevmenuClose(fw::mainMenuBar, OSTRA_DEV_ITEM, OSTRA_DEV_SEPARATOR);
-    OstraMenu = -1;
-    device::forgetDeviceMenu(kMenu);
-    gWorded.forget();
-  }
+  if (fw::mainMenuBar <= 0)
+    return;
+  device::closeDeviceMenu(kMenu);
+  OstraMenu = -1;
+  gWorded.forget();
 }
 
 int cdevmenuShow(int panel, int top, int left) {
-  if (!built())
-    return 0;
-  OstraRecordTable &t = ostraTable();
-  if (const DeviceConfig *r = t.menuRecord() ? t.menuRecord() : t.selected()) {
-    SetMenuBarAttribute(fw::mainMenuBar, OSTRA_DEV_SETTINGS_MODBUS2, ATTR_DIMMED, cdevinfoHasSecondRS485(*r) ? 0 : 1);
-    SetMenuBarAttribute(fw::mainMenuBar, OSTRA_DEV_SETTINGS_MODBUS1, ATTR_DIMMED, cdevinfoHasEthernet(*r) ? 1 : 0);
-  }
-  return RunPopupMenu(fw::mainMenuBar, OSTRA_DEV, panel, top, left, 0, 0, 0, 0);
+  return device::showDeviceMenu(kMenu, ostraTable(), panel, top, left, [](const DeviceConfig &r) {
+    SetMenuBarAttribute(fw::mainMenuBar, OSTRA_DEV_SETTINGS_MODBUS2, ATTR_DIMMED, cdevinfoHasSecondRS485(r) ? 0 : 1);
+    SetMenuBarAttribute(fw::mainMenuBar, OSTRA_DEV_SETTINGS_MODBUS1, ATTR_DIMMED, cdevinfoHasEthernet(r) ? 1 : 0);
+  });
 }
 
 void cdevmenuUpdateLanguage(int activeInterface) {
-  if (!built())
+  if (!device::menuBuilt(kMenu))
     return;
   if (gWorded.due())
     wordMenu();

@@ -185,8 +185,6 @@ const LabelRow kLabels[] = {
     {&SORNS_DEV_PRINT_PRTLABEL, LW(983)},
 };
 
-bool built() { return fw::mainMenuBar > 0 && SORNS_DEV > 0; }
-
 fw::MenuWording gWorded;
 
 const device::DeviceMenu kMenu{"SornS", &SORNS_DEV_ITEM, &SORNS_DEV_SEPARATOR, &SORNS_DEV, kRows};
@@ -205,10 +203,7 @@ int cdevmenuInit(int hostMenu) {
 }
 
 void cdevmenuClose() {
-  if (fw::mainMenuBar > 0) {
-    om::cdevmenuClose(fw::mainMenuBar, SORNS_DEV_ITEM, SORNS_DEV_SEPARATOR);
-    device::forgetDeviceMenu(kMenu);
-  }
+  device::closeDeviceMenu(kMenu);
   gWorded.forget();
   SORNSMenu = -1;
 }
@@ -233,16 +228,11 @@ void cdevmenuDimItems(const DeviceConfig &r) {
 }
 
 int cdevmenuShow(int panel, int top, int left) {
-  if (!built())
-    return 0;
-  SornRecordTable &t = sornTable();
-  if (const DeviceConfig *r = t.menuRecord() ? t.menuRecord() : t.selected())
-    cdevmenuDimItems(*r);
-  return RunPopupMenu(fw::mainMenuBar, SORNS_DEV, panel, top, left, 0, 0, 0, 0);
+  return device::showDeviceMenu(kMenu, sornTable(), panel, top, left, cdevmenuDimItems);
 }
 
 void cdevmenuUpdateLanguage() {
-  if (!built())
+  if (!device::menuBuilt(kMenu))
     return;
   if (!gWorded.due())
     return;

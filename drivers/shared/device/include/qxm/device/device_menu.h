@@ -2,6 +2,9 @@
 // A driver's device menu in the host's menu bar, the same in the Ostra, Sorn and Kiv drivers:
 // an item named after the family with its submenu, a separator after it in the host's menu,
 // and the family's rows in that submenu.
+#include <qxm/drivercore/record_table.h>
+#include <qxm/framework/exports.h>
+#include <qxm/menus/menu_items.h>
 #include <qxm/menus/menu_table.h>
 #include <qxm/ui/ui.h>
 
@@ -10,10 +13,10 @@
 namespace qxm::device {
 
 struct DeviceMenu {
-  const char *title;    // the item's text in the host's menu
-  int *item;            // receives the item's id
-  int *separator;       // receives the separator's id
-  int *menu;            // receives the submenu's id
+  const char *title; // the item's text in the host's menu
+  int *item;         // receives the item's id
+  int *separator;    // receives the separator's id
+  int *menu;         // receives the submenu's id
   std::span<const menus::MenuRow> rows;
 };
 
@@ -38,6 +41,30 @@ inline void forgetDeviceMenu(const DeviceMenu &m) {
       *row.subMenu = -1;
   }
   *m.menu = -1;
+}
+
+// Whether the menu stands in the host's menu bar.
+inline bool menuBuilt(const DeviceMenu &m) { return framework::mainMenuBar > 0 && *m.menu > 0; }
+
+// Takes the menu out of the host's menu bar and drops its ids; nothing without a menu bar.
+inline void closeDeviceMenu(const DeviceMenu &m) {
+  if (framework::mainMenuBar <= 0)
+    return;
+  menus::cdevmenuClose(framework::mainMenuBar, *m.item, *m.separator);
+  forgetDeviceMenu(m);
+}
+
+// Runs the menu as a popup at top, left of panel, after dim(record) has set its items for the
+// record it acts on (the popup's record, else the selected one): the item chosen, or 0 when the
+// menu is not built.
+template <class Record, class Dim>
+int showDeviceMenu(const DeviceMenu &m, const drivercore::RecordTable<Record> &t, int panel, int top, int left,
+                   Dim dim) {
+  if (!menuBuilt(m))
+    return 0;
+  if (const Record *r = t.menuRecord() ? t.menuRecord() : t.selected())
+    dim(*r);
+  return RunPopupMenu(framework::mainMenuBar, *m.menu, panel, top, left, 0, 0, 0, 0);
 }
 
 } // namespace qxm::device
