@@ -115,14 +115,7 @@ const MenuRow kRows[] = {
 };
 #undef QXM_LOGGER_ROWS
 
-// The run-time text of an item: word1 alone, "%s, %s" of word1 and word2, or "%s %s" of
-// word1 and a fixed text.
-struct LabelRow {
-  const int *item;
-  int word1;
-  int word2 = 0;
-  const char *fixed = nullptr;
-};
+using LabelRow = device::MenuLabel;
 
 #define QXM_LOGGER_LABELS(KIND, WORD)                                                            \
   {&OSTRA_DEV_LOGGER_##KIND, WORD}, {&OSTRA_DEV_LOGGER_##KIND##_MEAN1, LW(843)},                 \
@@ -173,15 +166,7 @@ const LabelRow kLabels[] = {
 constexpr int kWordModbus = LW(143);
 
 void wordMenu() {
-  fw::cviSetMenuCharacterSet(fw::mainMenuBar);
-  for (const LabelRow &l : kLabels) {
-    if (l.word2)
-      cdevmenuSetMenuItemLangId2(*l.item, l.word1, l.word2);
-    else if (l.fixed)
-      cdevmenuSetMenuItemLangIdAndName(*l.item, l.word1, l.fixed);
-    else
-      cdevmenuSetMenuItemLangId(*l.item, l.word1);
-  }
+  device::wordDeviceMenu(kLabels);
   cdevmenuSetMenuItemLangIdAndName(OSTRA_DEV_SETTINGS_MODBUS1, kWordModbus, " X4");
   cdevmenuSetMenuItemLangIdAndName(OSTRA_DEV_SETTINGS_MODBUS2, kWordModbus, " X8");
   gWorded.done();

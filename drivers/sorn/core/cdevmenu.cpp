@@ -151,11 +151,7 @@ const MenuRow kRows[] = {
 // state and the security system take the words of their own captions, as the Ostra menu does
 // (words 41, 832, 831, 838 and 588 read "Editieren", "Lesen", "Schreiben", "Auslieferungszustand"
 // and "Passwortschutz").
-struct LabelRow {
-  const int *item;
-  int word1;
-  int word2 = 0;
-};
+using LabelRow = device::MenuLabel;
 const LabelRow kLabels[] = {
     {&SORNS_DEV_CFG, LW(68)},
     {&SORNS_DEV_CFG_EDIT, LW(1118)},
@@ -236,13 +232,7 @@ void cdevmenuUpdateLanguage() {
     return;
   if (!gWorded.due())
     return;
-  fw::cviSetMenuCharacterSet(fw::mainMenuBar);
-  for (const LabelRow &l : kLabels) {
-    if (l.word2)
-      om::cdevmenuSetMenuItemLangId2(fw::mainMenuBar, *l.item, l.word1, l.word2);
-    else
-      om::cdevmenuSetMenuItemLangId(fw::mainMenuBar, *l.item, l.word1);
-  }
+  device::wordDeviceMenu(kLabels);
   gWorded.done();
 }
 

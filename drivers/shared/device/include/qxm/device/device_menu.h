@@ -4,6 +4,7 @@
 // and the family's rows in that submenu.
 #include <qxm/drivercore/record_table.h>
 #include <qxm/framework/exports.h>
+#include <qxm/framework/lang.h>
 #include <qxm/menus/menu_items.h>
 #include <qxm/menus/menu_table.h>
 #include <qxm/ui/ui.h>
@@ -41,6 +42,28 @@ inline void forgetDeviceMenu(const DeviceMenu &m) {
       *row.subMenu = -1;
   }
   *m.menu = -1;
+}
+
+// The run-time text of an item: word1 alone, "word1, word2", or word1 and a fixed text.
+struct MenuLabel {
+  const int *item;
+  int word1;
+  int word2 = 0;
+  const char *fixed = nullptr;
+};
+
+// Gives the items their texts in the host's language, in the menu bar's character set.
+inline void wordDeviceMenu(std::span<const MenuLabel> labels) {
+  const int bar = framework::mainMenuBar;
+  framework::cviSetMenuCharacterSet(bar);
+  for (const MenuLabel &l : labels) {
+    if (l.word2)
+      menus::cdevmenuSetMenuItemLangId2(bar, *l.item, l.word1, l.word2);
+    else if (l.fixed)
+      menus::cdevmenuSetMenuItemLangIdAndName(bar, *l.item, l.word1, l.fixed);
+    else
+      menus::cdevmenuSetMenuItemLangId(bar, *l.item, l.word1);
+  }
 }
 
 // Whether the menu stands in the host's menu bar.
