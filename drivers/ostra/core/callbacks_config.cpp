@@ -110,17 +110,19 @@ DeviceConfig *begin(const Callback &cb, int panel, int control, int event, int e
   return r;
 }
 
+// A page that asks for nothing after the take.
+void askNothing(DeviceConfig &, int) {}
+
 // A commit on a page that takes its control (and, with Ask, then asks for a quantity in a popup
 // menu) and shows itself again.
-template <void (*Get)(DeviceConfig &, int), int (*Show)(DeviceConfig &), void (*Ask)(DeviceConfig &, int) = nullptr>
+template <void (*Get)(DeviceConfig &, int), int (*Show)(DeviceConfig &), void (*Ask)(DeviceConfig &, int) = askNothing>
 int takeAndShow(const Callback &cb, int panel, int control, int event, int d1, int d2) {
   DeviceConfig *r = begin(cb, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT) {
     // may run a popup menu, and the device may go meanwhile
     if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] {
             Get(*r, control);
-            if constexpr (Ask != nullptr)
-              Ask(*r, control);
+            Ask(*r, control);
           })))
       return 0;
     Show(*r);

@@ -84,15 +84,17 @@ DeviceConfig *begin(const Callback &cb, int panel, int control, int event, int e
 // The same for a popup without help.
 DeviceConfig *begin(const Callback &cb, int panel, int event) { return begin(cb, panel, 0, event, 0, 0); }
 
+// A page that asks for nothing after the take.
+void askNothing(DeviceConfig &, int) {}
+
 // A page whose commit reads the control into the record (and, with Ask, then asks for a
 // quantity in a popup menu) and shows the page again. Either may run the event loop.
-template <void (*Get)(DeviceConfig &, int), void (*Show)(DeviceConfig &), void (*Ask)(DeviceConfig &, int) = nullptr>
+template <void (*Get)(DeviceConfig &, int), void (*Show)(DeviceConfig &), void (*Ask)(DeviceConfig &, int) = askNothing>
 int takeAndShow(const Callback &cb, int panel, int control, int event, int d1, int d2) {
   DeviceConfig *r = begin(cb, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT && (r = qxm::drivercore::afterPopup(sornTable(), r, [&] {
                                        Get(*r, control);
-                                       if constexpr (Ask != nullptr)
-                                         Ask(*r, control);
+                                       Ask(*r, control);
                                      })))
     Show(*r);
   return 0;
