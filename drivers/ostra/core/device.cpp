@@ -151,6 +151,7 @@ struct OstraDriver : device::NamedPages<DeviceConfig> {
       {5, 2, [](DeviceConfig &r) { csecureDisplayPwPanel(r, 0); }, [](DeviceConfig &r) { csecureHidePwPanel(r, 1); }},
   };
 
+  // No trace parameter list: the trace values come with the visualisation.
   static constexpr device::InfoRecords kInfo{&Device0Info, &Device1Info, &Device2Info,
                                              param2List,   &Device1Info, &Device3Info};
   static DeviceInfo *setInfo(int, float Version) {
@@ -181,8 +182,7 @@ struct OstraDriver : device::NamedPages<DeviceConfig> {
     Device0Info.Parameters = static_cast<std::uint16_t>(expected);
     return 0;
   }
-  // A measured-value file fits its page's parameters; trace values come with the
-  // visualisation.
+  // A measured-value file fits its page's parameters.
   static bool measuredFits(int page, int Parameters) {
     const VisuPage *p = visuPageOf(page);
     return p && Parameters == p->parInfoCount;
