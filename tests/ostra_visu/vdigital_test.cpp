@@ -191,6 +191,40 @@ TEST_F(Digital, RightsAndClosingTheVisualisation) {
   EXPECT_EQ(device().regs[1699], 0);
 }
 
+// Removing a device closes its pages; the end of its output simulation then asks for a login,
+// and the host removes the device again meanwhile. The device goes once; the device after it
+// in the table stays (the removal went on with the index the device had had, and removed the
+// next device in its place).
+TEST_F(Digital, ADeviceRemovedAgainWhileItsRemovalAsksForALoginLeavesTheNextDevice) {
+  os::DeviceConfig &r = digitalDevice();
+  const int p = start(r);
+  protectWithUser(r, 0x200, 1);
+  ASSERT_GE(os::vdigitalSimuMode(r, 1), 0);
+  SetCtrlVal(p, VDIGITAL_SIMU, 1);
+  r.visu.digitalSimuControl = 0;
+  os::DeviceConfig &next = addDevice(0x10006);
+  r.login.okFlag = 0; // the login lapsed: the simulation's end asks again
+  int popups = 0;
+  ui.script().act([&](qxui::test::Driver &) {
+    ++popups;
+    EXPECT_EQ(deviceRemoveDevice(kAddr), 0);
+  });
+  ui.script().act([&](qxui::test::Driver &d) {
+    ++popups;
+    d.commit(os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW], CPW_PASSCANCEL);
+  });
+  // The first login's device is gone: the next user event anywhere ends its wait.
+  const int elsewhere = NewPanel(0, "host", 0, 0, 100, 100);
+  const int button = NewCtrl(elsewhere, CTRL_SQUARE_COMMAND_BUTTON, "x", 10, 10);
+  ui.script().act([&](qxui::test::Driver &d) { d.commit(elsewhere, button); });
+  EXPECT_EQ(deviceRemoveDevice(kAddr), 0);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(popups, 2);
+  ASSERT_EQ(os::ostraRecordCount(), 1);
+  EXPECT_EQ(os::ostraRecordAt(0), &next);
+  EXPECT_EQ(os::devGetConfigFromAddr(kAddr), nullptr);
+}
+
 TEST_F(Digital, AnOldSampleShowsItsOwnFittingWhileTheMarksFollowThePresentOne) {
   os::DeviceConfig &r = digitalDevice();
   const int p = start(r);

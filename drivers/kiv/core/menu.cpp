@@ -9,6 +9,7 @@
 
 #include <qxm/core/words.h>
 #include <qxm/drivercore/busy_cursor.h>
+#include <qxm/device/device_menu.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/menu_wording.h>
@@ -260,18 +261,13 @@ const ComposedRow kComposed[] = {
 };
 constexpr std::size_t kMenuTextChars = 111;
 
-bool built() { return fw::mainMenuBar > 0 && KIV_DEV > 0; }
-
 // Whether the host's main panel exists decides which items get words too.
 fw::MenuWording gWorded;
 
+const device::DeviceMenu kMenu{"KIV", &KIV_DEV_ITEM, &KIV_DEV_SEPARATOR, &KIV_DEV, kRows};
+
 void forgetIds() {
-  for (const MenuRow &row : kRows) {
-    *row.item = -1;
-    if (row.subMenu)
-      *row.subMenu = -1;
-  }
-  KIV_DEV = -1;
+  device::forgetDeviceMenu(kMenu);
   gWorded.forget();
 }
 
@@ -281,8 +277,7 @@ int menuInit(int menuId) {
   gWorded.forget();
   if (menuId < 0 || fw::mainMenuBar <= 0)
     return 0;
-  const MenuRow title[] = {{1, "KIV", "DEV", nullptr, &KIV_DEV_ITEM, &KIV_DEV}};
-  int rc = om::buildMenuTable(fw::mainMenuBar, menuId, title);
+  const int rc = device::buildDeviceMenu(fw::mainMenuBar, menuId, kMenu);
   if (rc < 0) {
     // A menu bar or menu id of the host that names nothing: nothing was made, and the driver
     // still loads (without its menu) rather than failing on the host's word.
@@ -293,11 +288,6 @@ int menuInit(int menuId) {
     }
     return rc;
   }
-  KIV_DEV_SEPARATOR = InsertSeparator(fw::mainMenuBar, menuId, -1);
-  if (KIV_DEV_SEPARATOR < 0)
-    return KIV_DEV_SEPARATOR;
-  if ((rc = om::buildMenuTable(fw::mainMenuBar, KIV_DEV, kRows)) < 0)
-    return rc;
   menuUpdateLanguage();
   return 0;
 }
@@ -310,7 +300,7 @@ void menuClose() {
 }
 
 void menuUpdateLanguage() {
-  if (!built())
+  if (!device::menuBuilt(kMenu))
     return;
   const int mainPanel = fw::mainPanel > 0 ? 1 : 0;
   if (!gWorded.due(mainPanel))
@@ -354,7 +344,7 @@ void menuSetLoggerDimmed(int dimmed) {
 }
 
 int devPopupMenu(int panel, int top, int left) {
-  if (!built())
+  if (!device::menuBuilt(kMenu))
     return 0;
   KivRecordTable &t = kivTable();
   DeviceConfig *popup = t.menuRecord();

@@ -110,13 +110,20 @@ DeviceConfig *begin(const Callback &cb, int panel, int control, int event, int e
   return r;
 }
 
-// A commit on a page that takes its control and shows itself again.
-template <void (*Get)(DeviceConfig &, int), int (*Show)(DeviceConfig &)>
+// A page that asks for nothing after the take.
+void askNothing(DeviceConfig &, int) {}
+
+// A commit on a page that takes its control (and, with Ask, then asks for a quantity in a popup
+// menu) and shows itself again.
+template <void (*Get)(DeviceConfig &, int), int (*Show)(DeviceConfig &), void (*Ask)(DeviceConfig &, int) = askNothing>
 int takeAndShow(const Callback &cb, int panel, int control, int event, int d1, int d2) {
   DeviceConfig *r = begin(cb, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT) {
     // may run a popup menu, and the device may go meanwhile
-    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { Get(*r, control); })))
+    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] {
+            Get(*r, control);
+            Ask(*r, control);
+          })))
       return 0;
     Show(*r);
   }
@@ -363,14 +370,8 @@ int cmCLOGMETER(int panel, int control, int event, void *, int d1, int d2) {
 }
 
 int cmCDISPPAR(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCDISPPAR", PNL_CDISPPAR, 0, cdisplayHelp}, panel, control, event, d1, d2);
-  if (r && event == EVENT_COMMIT) {
-    cdispparGetConfigFromPanel(*r, control);
-    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { cdisplayCheckForInputMenu(*r, control); })))
-      return 0;
-    cdisplaySetConfigToPanel(*r);
-  }
-  return 0;
+  return takeAndShow<cdispparGetConfigFromPanel, cdisplaySetConfigToPanel, cdisplayCheckForInputMenu>(
+      {"cmCDISPPAR", PNL_CDISPPAR, 0, cdisplayHelp}, panel, control, event, d1, d2);
 }
 
 int cmCETHER(int panel, int control, int event, void *, int d1, int d2) {
@@ -384,14 +385,8 @@ int cmCPROFI(int panel, int control, int event, void *, int d1, int d2) {
 }
 
 int cmC16BIT(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmC16BIT", PNL_C16BIT, 0, c16bitHelp}, panel, control, event, d1, d2);
-  if (r && event == EVENT_COMMIT) {
-    c16bitGetConfigFromPanel(*r, control);
-    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { c16bitCheckForInputMenu(*r, control); })))
-      return 0;
-    c16bitSetConfigToPanel(*r);
-  }
-  return 0;
+  return takeAndShow<c16bitGetConfigFromPanel, c16bitSetConfigToPanel, c16bitCheckForInputMenu>(
+      {"cmC16BIT", PNL_C16BIT, 0, c16bitHelp}, panel, control, event, d1, d2);
 }
 
 int cmCFLOAT(int panel, int control, int event, void *, int d1, int d2) {

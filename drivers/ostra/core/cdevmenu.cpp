@@ -6,6 +6,7 @@
 #include "qxm/ostra/pages/cdevinfo.h"
 
 #include <qxm/core/words.h>
+#include <qxm/device/device_menu.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/menu_wording.h>
 #include <qxm/framework/lang.h>
@@ -114,14 +115,7 @@ const MenuRow kRows[] = {
 };
 #undef QXM_LOGGER_ROWS
 
-// The run-time text of an item: word1 alone, "%s, %s" of word1 and word2, or "%s %s" of
-// word1 and a fixed text.
-struct LabelRow {
-  const int *item;
-  int word1;
-  int word2 = 0;
-  const char *fixed = nullptr;
-};
+using LabelRow = device::MenuLabel;
 
 #define QXM_LOGGER_LABELS(KIND, WORD)                                                            \
   {&OSTRA_DEV_LOGGER_##KIND, WORD}, {&OSTRA_DEV_LOGGER_##KIND##_MEAN1, LW(843)},                 \
@@ -171,44 +165,18 @@ const LabelRow kLabels[] = {
 
 constexpr int kWordModbus = LW(143);
 
-bool built() { return fw::mainMenuBar > 0 && OSTRA_DEV > 0; }
-
 void wordMenu() {
-  fw::cviSetMenuCharacterSet(fw::mainMenuBar);
-  for (const LabelRow &l : kLabels) {
-    if (l.word2)
-      cdevmenuSetMenuItemLangId2(*l.item, l.word1, l.word2);
-    else if (l.fixed)
-      cdevmenuSetMenuItemLangIdAndName(*l.item, l.word1, l.fixed);
-    else
-      cdevmenuSetMenuItemLangId(*l.item, l.word1);
-  }
+  device::wordDeviceMenu(kLabels);
   cdevmenuSetMenuItemLangIdAndName(OSTRA_DEV_SETTINGS_MODBUS1, kWordModbus, " X4");
   cdevmenuSetMenuItemLangIdAndName(OSTRA_DEV_SETTINGS_MODBUS2, kWordModbus, " X8");
   gWorded.done();
 }
 
-void forgetIds() {
-  for (const MenuRow &row : kRows) {
-    *row.item = -1;
-    if (row.subMenu)
-      *row.subMenu = -1;
-  }
-  OSTRA_DEV = -1;
-}
+const device::DeviceMenu kMenu{"Ostra", &OSTRA_DEV_ITEM, &OSTRA_DEV_SEPARATOR, &OSTRA_DEV, kRows};
 
 } // namespace
 
-int BuildOSTRA(int menuBar, int hostMenu) {
-  const MenuRow title[] = {{1, "Ostra", "DEV", nullptr, &OSTRA_DEV_ITEM, &OSTRA_DEV}};
-  int rc = om::buildMenuTable(menuBar, hostMenu, title);
-  if (rc < 0)
-    return rc;
-  OSTRA_DEV_SEPARATOR = InsertSeparator(menuBar, hostMenu, -1);
-  if (OSTRA_DEV_SEPARATOR < 0)
-    return OSTRA_DEV_SEPARATOR;
-  return om::buildMenuTable(menuBar, OSTRA_DEV, kRows);
-}
+int BuildOSTRA(int menuBar, int hostMenu) { return device::buildDeviceMenu(menuBar, hostMenu, kMenu); }
 
 int cdevmenuInit(int hostMenu) {
   gWorded.forget();
@@ -217,27 +185,22 @@ int cdevmenuInit(int hostMenu) {
 }
 
 void cdevmenuClose() {
-  if (fw::mainMenuBar > 0) {
-    om::cdevmenuClose(fw::mainMenuBar, OSTRA_DEV_ITEM, OSTRA_DEV_SEPARATOR);
-    OstraMenu = -1;
-    forgetIds();
-    gWorded.forget();
-  }
+  if (fw::mainMenuBar <= 0)
+    return;
+  device::closeDeviceMenu(kMenu);
+  OstraMenu = -1;
+  gWorded.forget();
 }
 
 int cdevmenuShow(int panel, int top, int left) {
-  if (!built())
-    return 0;
-  OstraRecordTable &t = ostraTable();
-  if (const DeviceConfig *r = t.menuRecord() ? t.menuRecord() : t.selected()) {
-    SetMenuBarAttribute(fw::mainMenuBar, OSTRA_DEV_SETTINGS_MODBUS2, ATTR_DIMMED, cdevinfoHasSecondRS485(*r) ? 0 : 1);
-    SetMenuBarAttribute(fw::mainMenuBar, OSTRA_DEV_SETTINGS_MODBUS1, ATTR_DIMMED, cdevinfoHasEthernet(*r) ? 1 : 0);
-  }
-  return RunPopupMenu(fw::mainMenuBar, OSTRA_DEV, panel, top, left, 0, 0, 0, 0);
+  return device::showDeviceMenu(kMenu, ostraTable(), panel, top, left, [](const DeviceConfig &r) {
+    SetMenuBarAttribute(fw::mainMenuBar, OSTRA_DEV_SETTINGS_MODBUS2, ATTR_DIMMED, cdevinfoHasSecondRS485(r) ? 0 : 1);
+    SetMenuBarAttribute(fw::mainMenuBar, OSTRA_DEV_SETTINGS_MODBUS1, ATTR_DIMMED, cdevinfoHasEthernet(r) ? 1 : 0);
+  });
 }
 
 void cdevmenuUpdateLanguage(int activeInterface) {
-  if (!built())
+  if (!device::menuBuilt(kMenu))
     return;
   if (gWorded.due())
     wordMenu();

@@ -25,6 +25,7 @@
 #include "qxm/ostra/core/notebook.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/device/registers.h>
 #include <qxm/drivercore/busy_cursor.h>
 #include <qxm/drivercore/transfer.h>
 #include <qxm/framework/wrap.h>
@@ -39,13 +40,11 @@ namespace qxm::ostra {
 namespace fw = qxm::framework;
 
 int configReadData(int DeviceAddr, int reg, int count, void *buffer) {
-  return fw::cviGetData(devGeraeteID, DeviceAddr, QXM_COM_HOLDING, (reg - 1) & 0xFFFF, count & 0xFFFF,
-                        static_cast<char *>(buffer));
+  return device::readRegisters(devGeraeteID, DeviceAddr, reg, count, buffer);
 }
 
 int configWriteData(int DeviceAddr, int reg, int count, const void *buffer) {
-  return fw::cviSetData(devGeraeteID, DeviceAddr, QXM_COM_HOLDING, (reg - 1) & 0xFFFF, count & 0xFFFF,
-                        static_cast<char *>(const_cast<void *>(buffer)));
+  return device::writeRegisters(devGeraeteID, DeviceAddr, reg, count, buffer);
 }
 
 // ---- passes ----

@@ -84,11 +84,18 @@ DeviceConfig *begin(const Callback &cb, int panel, int control, int event, int e
 // The same for a popup without help.
 DeviceConfig *begin(const Callback &cb, int panel, int event) { return begin(cb, panel, 0, event, 0, 0); }
 
-// A page whose commit reads the control into the record and shows the page again.
-template <void (*Get)(DeviceConfig &, int), void (*Show)(DeviceConfig &)>
+// A page that asks for nothing after the take.
+void askNothing(DeviceConfig &, int) {}
+
+// A page whose commit reads the control into the record (and, with Ask, then asks for a
+// quantity in a popup menu) and shows the page again. Either may run the event loop.
+template <void (*Get)(DeviceConfig &, int), void (*Show)(DeviceConfig &), void (*Ask)(DeviceConfig &, int) = askNothing>
 int takeAndShow(const Callback &cb, int panel, int control, int event, int d1, int d2) {
   DeviceConfig *r = begin(cb, panel, control, event, d1, d2);
-  if (r && event == EVENT_COMMIT && (r = qxm::drivercore::afterPopup(sornTable(), r, [&] { Get(*r, control); })))
+  if (r && event == EVENT_COMMIT && (r = qxm::drivercore::afterPopup(sornTable(), r, [&] {
+                                       Get(*r, control);
+                                       Ask(*r, control);
+                                     })))
     Show(*r);
   return 0;
 }
@@ -144,12 +151,8 @@ int cmCMEAS(int panel, int control, int event, void *, int d1, int d2) {
                                                                      panel, control, event, d1, d2);
 }
 int cmCMEAN(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCMEAN", SLOT_CMEAN, kKindConfig, cmeanHelp}, panel, control, event, d1, d2);
-  if (!r || event != EVENT_COMMIT)
-    return 0;
-  if ((r = qxm::drivercore::afterPopup(sornTable(), r, [&] { cmeanGetConfigFromPanel(*r, control); })))
-    cmeanSetConfigToPanel(*r);
-  return 0;
+  return takeAndShow<cmeanGetConfigFromPanel, cmeanSetConfigToPanel>({"cmCMEAN", SLOT_CMEAN, kKindConfig, cmeanHelp},
+                                                                     panel, control, event, d1, d2);
 }
 int cmCMETERA(int panel, int control, int event, void *, int d1, int d2) {
   return takeAndShow<cmetersGetConfigFromPanelA, cmetersSetConfigToPanel>(
@@ -180,25 +183,12 @@ int cmCLOGIC(int panel, int control, int event, void *, int d1, int d2) {
   return 0;
 }
 int cmCDISPPAR(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCDISPPAR", SLOT_CDISPPAR, kKindConfig, cdisplayHelp}, panel, control, event, d1, d2);
-  if (!r || event != EVENT_COMMIT)
-    return 0;
-  // A menu runs the event loop.
-  if ((r = qxm::drivercore::afterPopup(sornTable(), r, [&] {
-         cdispparGetConfigFromPanel(*r, control);
-         cdisplayCheckForInputMenu(*r, control);
-       })))
-    cdisplaySetConfigToPanel(*r);
-  return 0;
+  return takeAndShow<cdispparGetConfigFromPanel, cdisplaySetConfigToPanel, cdisplayCheckForInputMenu>(
+      {"cmCDISPPAR", SLOT_CDISPPAR, kKindConfig, cdisplayHelp}, panel, control, event, d1, d2);
 }
 int cmCFLOAT(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCFLOAT", SLOT_CFLOAT, kKindConfig, cfloatHelp}, panel, control, event, d1, d2);
-  if (!r || event != EVENT_COMMIT)
-    return 0;
-  // Its popup runs the event loop.
-  if ((r = qxm::drivercore::afterPopup(sornTable(), r, [&] { cfloatGetConfigFromPanel(*r, control); })))
-    cfloatSetConfigToPanel(*r);
-  return 0;
+  return takeAndShow<cfloatGetConfigFromPanel, cfloatSetConfigToPanel>(
+      {"cmCFLOAT", SLOT_CFLOAT, kKindConfig, cfloatHelp}, panel, control, event, d1, d2);
 }
 
 int cmCLIMIT(int panel, int control, int event, void *, int d1, int d2) {

@@ -4,6 +4,7 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
+#include <qxm/device/device_menu.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/menu_wording.h>
@@ -150,11 +151,7 @@ const MenuRow kRows[] = {
 // state and the security system take the words of their own captions, as the Ostra menu does
 // (words 41, 832, 831, 838 and 588 read "Editieren", "Lesen", "Schreiben", "Auslieferungszustand"
 // and "Passwortschutz").
-struct LabelRow {
-  const int *item;
-  int word1;
-  int word2 = 0;
-};
+using LabelRow = device::MenuLabel;
 const LabelRow kLabels[] = {
     {&SORNS_DEV_CFG, LW(68)},
     {&SORNS_DEV_CFG_EDIT, LW(1118)},
@@ -184,31 +181,15 @@ const LabelRow kLabels[] = {
     {&SORNS_DEV_PRINT_PRTLABEL, LW(983)},
 };
 
-bool built() { return fw::mainMenuBar > 0 && SORNS_DEV > 0; }
-
 fw::MenuWording gWorded;
 
-void forgetIds() {
-  for (const MenuRow &row : kRows) {
-    *row.item = -1;
-    if (row.subMenu)
-      *row.subMenu = -1;
-  }
-  SORNS_DEV = -1;
-}
+const device::DeviceMenu kMenu{"SornS", &SORNS_DEV_ITEM, &SORNS_DEV_SEPARATOR, &SORNS_DEV, kRows};
 
 } // namespace
 
 int BuildSORNS(int menuBar, int hostMenu) {
-  const MenuRow title[] = {{1, "SornS", "DEV", nullptr, &SORNS_DEV_ITEM, &SORNS_DEV}};
-  const int rc = om::buildMenuTable(menuBar, hostMenu, title);
-  if (rc < 0)
-    return rc;
-  SORNS_DEV_SEPARATOR = InsertSeparator(menuBar, hostMenu, -1);
-  if (SORNS_DEV_SEPARATOR < 0)
-    return SORNS_DEV_SEPARATOR;
-  const int rows = om::buildMenuTable(menuBar, SORNS_DEV, kRows);
-  return rows < 0 ? rows : SORNS_DEV;
+  const int rc = device::buildDeviceMenu(menuBar, hostMenu, kMenu);
+  return rc < 0 ? rc : SORNS_DEV;
 }
 
 int cdevmenuInit(int hostMenu) {
@@ -218,10 +199,7 @@ int cdevmenuInit(int hostMenu) {
 }
 
 void cdevmenuClose() {
-  if (fw::mainMenuBar > 0) {
-    om::cdevmenuClose(fw::mainMenuBar, SORNS_DEV_ITEM, SORNS_DEV_SEPARATOR);
-    forgetIds();
-  }
+  device::closeDeviceMenu(kMenu);
   gWorded.forget();
   SORNSMenu = -1;
 }
@@ -246,26 +224,15 @@ void cdevmenuDimItems(const DeviceConfig &r) {
 }
 
 int cdevmenuShow(int panel, int top, int left) {
-  if (!built())
-    return 0;
-  SornRecordTable &t = sornTable();
-  if (const DeviceConfig *r = t.menuRecord() ? t.menuRecord() : t.selected())
-    cdevmenuDimItems(*r);
-  return RunPopupMenu(fw::mainMenuBar, SORNS_DEV, panel, top, left, 0, 0, 0, 0);
+  return device::showDeviceMenu(kMenu, sornTable(), panel, top, left, cdevmenuDimItems);
 }
 
 void cdevmenuUpdateLanguage() {
-  if (!built())
+  if (!device::menuBuilt(kMenu))
     return;
   if (!gWorded.due())
     return;
-  fw::cviSetMenuCharacterSet(fw::mainMenuBar);
-  for (const LabelRow &l : kLabels) {
-    if (l.word2)
-      om::cdevmenuSetMenuItemLangId2(fw::mainMenuBar, *l.item, l.word1, l.word2);
-    else
-      om::cdevmenuSetMenuItemLangId(fw::mainMenuBar, *l.item, l.word1);
-  }
+  device::wordDeviceMenu(kLabels);
   gWorded.done();
 }
 
