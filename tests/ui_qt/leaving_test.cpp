@@ -128,8 +128,7 @@ TEST_F(LeavingAField, TheTypedNumberIsWhatTheNextCallbackReads) {
          QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
        },
        "tab"},
-      {"click on SAVE",
-       [](const Book &b) { QTest::mouseClick(qv::controlWidget(b.panel, b.save), Qt::LeftButton); },
+      {"click on SAVE", [](const Book &b) { QTest::mouseClick(qv::controlWidget(b.panel, b.save), Qt::LeftButton); },
        "SAVE"},
       {"the menu's shortcut", [](const Book &b) { QTest::keyClick(b.spin, Qt::Key_S, Qt::ControlModifier); }, "menu"},
       {"a menu command",
