@@ -1,5 +1,6 @@
 #include "qxm/sys/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -42,10 +43,15 @@ FileState fileState(const fs::path &path) {
   return isFile ? FileState::Exists : FileState::Absent;
 }
 
-Status replaceFile(const fs::path &path, const std::function<bool(std::FILE *)> &write, FileAccess access) {
+namespace {
+
+// Writes what `write` puts out into a new temporary file beside `path`, with the permission
+// bits the file will have in place, and closes it. `sync` waits for it to reach the disk;
+// otherwise its writeback is only started. temp names the file; it is removed on failure.
+Status writeBeside(const fs::path &path, const std::function<bool(std::FILE *)> &write, FileAccess access, bool sync,
+                   TempFile &temp) {
   const bool ownerOnly = access == FileAccess::OwnerOnly;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  TempFile temp;
   int fd = -1;
   std::random_device seed;
   std::mt19937 random(seed());
@@ -71,7 +77,9 @@ Status replaceFile(const fs::path &path, const std::function<bool(std::FILE *)> 
   if (!written || std::ferror(temp.stream))
     return Status::failure(
         "Cannot write \"" + path.string() + "\"" + (err ? std::string(": ") + std::strerror(err) : ""), err);
-  if (std::fflush(temp.stream) != 0 || ::fsync(fd) != 0)
+  if (std::fflush(temp.stream) != 0)
+    return failure("Cannot write", path, errno);
+  if (sync ? ::fsync(fd) != 0 : ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) != 0)
     return failure("Cannot write", path, errno);
   struct stat old {};
   if (ownerOnly) {
@@ -84,15 +92,31 @@ Status replaceFile(const fs::path &path, const std::function<bool(std::FILE *)> 
   temp.stream = nullptr;
   if (std::fclose(stream) != 0)
     return failure("Cannot write", path, errno);
-  if (::rename(temp.path.c_str(), path.c_str()) != 0)
-    return failure("Cannot replace", path, errno);
-  temp.keep = true;
-  // Make the rename itself durable; the new file is complete whether or not this succeeds.
+  return {};
+}
+
+fs::path folderOf(const fs::path &path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+// Makes the renames into a folder durable; a file renamed is complete whether or not this
+// succeeds, so a failure is not reported.
+void syncFolder(const fs::path &folder) {
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+} // namespace
+
+Status replaceFile(const fs::path &path, const std::function<bool(std::FILE *)> &write, FileAccess access) {
+  TempFile temp;
+  if (Status s = writeBeside(path, write, access, true, temp); !s)
+    return s;
+  if (::rename(temp.path.c_str(), path.c_str()) != 0)
+    return failure("Cannot replace", path, errno);
+  temp.keep = true;
+  syncFolder(folderOf(path));
   return {};
 }
 
@@ -101,6 +125,73 @@ Status replaceFile(const fs::path &path, std::string_view bytes, FileAccess acce
       path,
       [bytes](std::FILE *f) { return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(); },
       access);
+}
+
+} // namespace qxm::sys
+
+namespace qxm::sys {
+
+FileBatch::~FileBatch() { drop(); }
+
+void FileBatch::drop() {
+  for (const Staged &f : staged_)
+    ::unlink(f.temp.c_str());
+  staged_.clear();
+}
+
+Status FileBatch::stage(const fs::path &path, std::string_view bytes, FileAccess access) {
+  TempFile temp;
+  const Status s = writeBeside(
+      path,
+      [bytes](std::FILE *f) { return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(); },
+      access, false, temp);
+  if (!s)
+    return s;
+  temp.keep = true;
+  for (Staged &f : staged_)
+    if (f.path == path) {
+      ::unlink(f.temp.c_str());
+      f.temp = temp.path;
+      return {};
+    }
+  try {
+    staged_.push_back({temp.path, path});
+  } catch (...) {
+    ::unlink(temp.path.c_str());
+    throw;
+  }
+  return {};
+}
+
+Status FileBatch::commit() {
+  Status result;
+  std::vector<fs::path> folders;
+  std::size_t done = 0;
+  for (; done < staged_.size(); ++done) {
+    const Staged &f = staged_[done];
+    // The data first (its writeback began when it was staged), then the name.
+    const int fd = ::open(f.temp.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+      result = failure("Cannot write", f.path, errno);
+      if (fd >= 0)
+        ::close(fd);
+      break;
+    }
+    ::close(fd);
+    if (::rename(f.temp.c_str(), f.path.c_str()) != 0) {
+      result = failure("Cannot replace", f.path, errno);
+      break;
+    }
+    const fs::path folder = folderOf(f.path);
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
+  }
+  // What was renamed is no longer a temporary file; the rest goes.
+  staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(done));
+  drop();
+  for (const fs::path &folder : folders)
+    syncFolder(folder);
+  return result;
 }
 
 } // namespace qxm::sys
