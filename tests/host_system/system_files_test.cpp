@@ -229,6 +229,20 @@ TEST_F(SystemFiles, AKiv61850IsSavedWithoutItsOwnFile) {
   EXPECT_EQ(systemLoadParsFile(file().c_str()), QXM_ERR_FILE_MISSING);
 }
 
+// A system saved with no file at a Kiv 61850's place (as saves before the empty file left it)
+// loads while the table held the device as a Kiv 61850 (it comes back as a Kiv); a fresh table
+// knows only a Kiv, and the missing file stops the load.
+TEST_F(SystemFiles, AKiv61850WithoutAFileLoadsWhileTheTableKnowsIt) {
+  table({{4, 3, 0}, {2, 5, 0}, {259, 1, 5}, {5, 1, 0}});
+  ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
+  ASSERT_TRUE(fs::remove(deviceFile(2)));
+  EXPECT_EQ(systemLoadParsFile(file().c_str()), 0);
+  EXPECT_EQ(count(pavi, "deviceSetParsToPanel"), 1);
+  table({});
+  EXPECT_EQ(systemLoadParsFile(file().c_str()), QXM_ERR_FILE_MISSING);
+  EXPECT_STREQ(systemSlaveFileName, "Device_002.txt");
+}
+
 // A Kiv that has a parameter set needs its file like any other device: a missing one stops
 // the load with the file's name, and the devices after it are not loaded.
 TEST_F(SystemFiles, AKivWhoseFileIsMissingStopsTheLoad) {

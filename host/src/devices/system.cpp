@@ -57,6 +57,20 @@ void keepNames(const SystemBusInfo &kept) {
   }
 }
 
+// The table as it was before the load in progress (null outside a load).
+const SystemBusInfo *gTableBeforeLoad = nullptr;
+
+// Whether the table before the load held a Kiv 61850 at the place of entry i (same family, bus
+// address and master address).
+bool keptAs61850(int i) {
+  if (!gTableBeforeLoad || i >= gTableBeforeLoad->count)
+    return false;
+  const BusInfo &e = systemBusInfo.entries[i];
+  const BusInfo &k = gTableBeforeLoad->entries[i];
+  return k.DeviceID == QXM_TYPE_KIV_61850 && (e.DeviceID & 0xFF) == QXM_TYPE_KIV && k.BusAddr == e.BusAddr &&
+         k.MasterAddr == e.MasterAddr;
+}
+
 FileInfo systemFileInfo() {
   FileInfo fi{};
   fi.DeviceID = QXM_TYPE_SYSTEM;
@@ -240,12 +254,17 @@ int systemLoadParsFile(const char *fileName) {
     r = walk::createNewSystem();
   walk::setCursorPanel();
   // A Kiv 61850 is saved with an empty file and comes back as a Kiv: a Kiv with an empty file
-  // keeps what its driver holds. A device without its family's plug-in has no driver to take
-  // a file. Any other device, a Kiv too, needs its file: a missing one stops the load.
+  // keeps what its driver holds. A device the table held as a Kiv 61850 before the load may also
+  // come without one (systems saved before the empty file left none). A device without its family's
+  // plug-in has no driver to take a file. Any other device, a Kiv too, needs its file: a
+  // missing one stops the load.
+  gTableBeforeLoad = kept.get();
   r = walkDeviceFiles(fi, r, QXM_ERR_FILE_READ, [](int index, const char *path) {
     if (walk::driverless(index))
       return 0;
     std::error_code ec;
+    if (keptAs61850(index) && !fs::exists(path, ec) && !ec)
+      return 0;
     if ((systemBusInfo.entries[index].DeviceID & 0xFF) == QXM_TYPE_KIV && fs::is_regular_file(path, ec) &&
         fs::file_size(path, ec) == 0 && !ec)
       return 0;
@@ -256,6 +275,7 @@ int systemLoadParsFile(const char *fileName) {
       importsHooks().setTreeItemText(index, 1);
     return rc;
   });
+  gTableBeforeLoad = nullptr;
   // The failing device file's name goes with the next error message.
   if (r < 0 && systemSlaveFileName[0] != '\0')
     errorSaveMessage(systemSlaveFileName);
