@@ -1,11 +1,14 @@
 #include "qxm/sys/files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -131,6 +134,11 @@ Status replaceFile(const fs::path &path, std::string_view bytes, FileAccess acce
 
 namespace qxm::sys {
 
+namespace {
+// Threads that wait for the disk side by side when a batch is put into place.
+constexpr std::size_t kSyncThreads = 8;
+} // namespace
+
 FileBatch::~FileBatch() { drop(); }
 
 void FileBatch::drop() {
@@ -164,20 +172,43 @@ Status FileBatch::stage(const fs::path &path, std::string_view bytes, FileAccess
 }
 
 Status FileBatch::commit() {
+  // The data of every staged file first (its writeback began when it was staged): the waits
+  // for the disk run side by side, so that the file system can commit them together. Then the
+  // names, in the order staged, up to the first file that failed.
+  const std::size_t n = staged_.size();
+  std::vector<int> errors(n, 0);
+  std::atomic<std::size_t> next{0};
+  const auto syncSome = [&] {
+    for (std::size_t i = next++; i < n; i = next++) {
+      const int fd = ::open(staged_[i].temp.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0 || ::fsync(fd) != 0)
+        errors[i] = errno != 0 ? errno : EIO;
+      if (fd >= 0)
+        ::close(fd);
+    }
+  };
+  {
+    std::vector<std::thread> helpers;
+    const std::size_t wanted = std::min<std::size_t>(kSyncThreads, n) - (n > 0 ? 1 : 0);
+    try {
+      for (std::size_t t = 0; t < wanted; ++t)
+        helpers.emplace_back(syncSome);
+    } catch (const std::system_error &) {
+      // Fewer helpers: this thread does the rest.
+    }
+    syncSome();
+    for (std::thread &t : helpers)
+      t.join();
+  }
   Status result;
   std::vector<fs::path> folders;
   std::size_t done = 0;
-  for (; done < staged_.size(); ++done) {
+  for (; done < n; ++done) {
     const Staged &f = staged_[done];
-    // The data first (its writeback began when it was staged), then the name.
-    const int fd = ::open(f.temp.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-      result = failure("Cannot write", f.path, errno);
-      if (fd >= 0)
-        ::close(fd);
+    if (errors[done] != 0) {
+      result = failure("Cannot write", f.path, errors[done]);
       break;
     }
-    ::close(fd);
     if (::rename(f.temp.c_str(), f.path.c_str()) != 0) {
       result = failure("Cannot replace", f.path, errno);
       break;

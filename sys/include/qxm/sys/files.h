@@ -27,7 +27,8 @@ Status replaceFile(const std::filesystem::path &path, std::string_view bytes, Fi
 
 // Many files replaced as replaceFile replaces one, at the cost of far fewer waits for the disk:
 // each staged file is written beside its place and handed to the disk at once; commit then
-// syncs each, renames it over its place, and syncs every folder once after the last rename.
+// syncs them all (the waits side by side), renames each over its place in the order staged, and
+// syncs every folder once after the last rename.
 // Each file stays atomic (a crash leaves it old or new), but none is in place before commit.
 // A batch dropped without commit removes what it staged and leaves every old file as it was.
 class FileBatch {
