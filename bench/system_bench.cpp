@@ -717,6 +717,44 @@ void hostShare(benchmark::State &state) {
 }
 BENCHMARK(hostShare)->Arg(30)->Arg(120)->Arg(247)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// System save of 247 devices: the full bus searched, its tree up and every device read, then
+// the system saved again and again over the files of the first save (the system file and a
+// device file per unit, each replaced whole). Wall time per save; the first save, which makes
+// the files, is not timed. Counters: files written per save and wall milliseconds per file.
+void systemSave(benchmark::State &state) {
+  const int n = static_cast<int>(state.range(0));
+  SystemBench b(n, 1, n);
+  if (!b.ok) {
+    state.SkipWithError("host or interface not up");
+    return;
+  }
+  PauseClock pauses;
+  qxm::sys::ScopedClock scoped(pauses);
+  if (qxm::host::systemReadBusConfiguration() != 0 || qxm::host::CreateNewSystem() < 0 ||
+      qxm::host::systemReadDevices() < 0) {
+    state.SkipWithError("no tree");
+    return;
+  }
+  const std::string file = (b.folder / "anlage.txt").string();
+  if (qxm::host::systemSaveParsFile(file.c_str()) != 0) {
+    state.SkipWithError("first save");
+    return;
+  }
+  long files = 0;
+  for (const auto &entry : fs::recursive_directory_iterator(b.folder))
+    files += entry.is_regular_file() && entry.path().extension() == ".txt";
+  double wall = 0;
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    if (qxm::host::systemSaveParsFile(file.c_str()) != 0)
+      state.SkipWithError("save");
+    wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  }
+  state.counters["files"] = static_cast<double>(files);
+  state.counters["ms_per_file"] = wall / static_cast<double>(state.iterations()) / static_cast<double>(files);
+}
+BENCHMARK(systemSave)->Arg(247)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
 // 47 units among addresses 1-247, every fifth answering: 200 silent addresses, each waiting
 // for the plug-in's search time-out.
 void searchSilent(benchmark::State &state) { searchOf(state, 47, 5, 247, false); }

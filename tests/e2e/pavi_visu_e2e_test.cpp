@@ -27,6 +27,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <unistd.h>
 
@@ -174,6 +176,56 @@ TEST_F(PaviVisuE2E, MeasuredValuesAreSampledSavedAndLoadedBack) {
   ASSERT_EQ(DeviceGetParsFromPanel(kPavib, 4, QXM_PARAM_MEASURED, loaded.data(), kDeviceDataVersion), 0);
   EXPECT_TRUE(std::equal(saved.begin(), saved.end(), loaded.begin()));
   EXPECT_TRUE(std::all_of(loaded.begin() + 4 * 84, loaded.end(), [](char c) { return c == 0; }));
+}
+
+// A file dropped on the main window is loaded for its own kind (-1): the samples it holds are
+// its own count, however many the history held before.
+TEST_F(PaviVisuE2E, AFileLoadedForItsOwnKindBringsItsOwnSampleCount) {
+  const int visu = open("Visualisierung", "Anzeigen", "VISU");
+  ASSERT_GT(visu, 0);
+  ui.commit(visu, kVisuStart);
+  ui.advance(6.0);
+  const fs::path file = folder / "four.txt";
+  ASSERT_GE(DeviceSaveParsFile(kPavib, QXM_PARAM_MEASURED, file.c_str()), 0);
+  const int samples = DeviceGetDeviceInfo(kPavib, addr, QXM_PARAM_MEASURED, kDeviceDataVersion)->ParSets;
+  ASSERT_GE(samples, 3);
+  std::vector<char> saved(static_cast<std::size_t>(samples) * 84);
+  ASSERT_EQ(DeviceGetParsFromPanel(kPavib, 1, QXM_PARAM_MEASURED, saved.data(), kDeviceDataVersion), 0);
+  ui.advance(6.0); // three samples more than the file holds
+  int type = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kPavib, -1, file.c_str(), &type), 0);
+  EXPECT_EQ(type, QXM_PARAM_MEASURED);
+  EXPECT_EQ(DeviceGetDeviceInfo(kPavib, addr, QXM_PARAM_MEASURED, kDeviceDataVersion)->ParSets, samples);
+  std::vector<char> loaded(saved.size() + 10 * 84, 0);
+  ASSERT_EQ(DeviceGetParsFromPanel(kPavib, 1, QXM_PARAM_MEASURED, loaded.data(), kDeviceDataVersion), 0);
+  EXPECT_TRUE(std::equal(saved.begin(), saved.end(), loaded.begin()));
+  EXPECT_TRUE(std::all_of(loaded.begin() + static_cast<std::ptrdiff_t>(saved.size()), loaded.end(),
+                          [](char c) { return c == 0; }));
+}
+
+// A parameter file that holds no set is refused: the driver takes its image whole from one set.
+TEST_F(PaviVisuE2E, AParameterFileWithoutItsOneSetIsRefusedAndChangesNothing) {
+  const fs::path file = folder / "pars.txt";
+  ASSERT_GE(DeviceSaveParsFile(kPavib, QXM_PARAM_SET, file.c_str()), 0);
+  std::vector<char> before(2048, 0), after(2048, 0);
+  ASSERT_EQ(DeviceGetParsFromPanel(kPavib, 1, QXM_PARAM_SET, before.data(), kDeviceDataVersion), 0);
+  std::string text;
+  {
+    std::ifstream in(file, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // The third line's sixth field is the set count.
+  std::size_t line = text.find("\r\n", text.find("\r\n") + 2) + 2, field = line;
+  for (int k = 0; k < 5; ++k)
+    field = text.find('\t', field) + 1;
+  const std::size_t end = text.find('\t', field);
+  ASSERT_EQ(text.substr(field, end - field), "1");
+  text.replace(field, end - field, "0");
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  int type = -1;
+  EXPECT_EQ(DeviceLoadParsFile(kPavib, -1, file.c_str(), &type), QXM_ERR_FILE_FORMAT);
+  ASSERT_EQ(DeviceGetParsFromPanel(kPavib, 1, QXM_PARAM_SET, after.data(), kDeviceDataVersion), 0);
+  EXPECT_EQ(before, after);
 }
 
 TEST_F(PaviVisuE2E, TheMeterTicksEveryThreeSecondsAndResetStartsFromZero) {

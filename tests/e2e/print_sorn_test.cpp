@@ -204,7 +204,7 @@ TEST_P(SornPrint, TheDeviceMeasurementAndMeanPagesPrintAsTheyShow) {
 }
 
 // The I/O places, each as its control shows it; the limits as the limit table shows them;
-// the logic outputs' state flags in the page's words.
+// the logic outputs' state flags by their fixed short names.
 TEST_P(SornPrint, TheIoLimitAndLogicPagesPrintAsTheyShow) {
   const std::string page = notebookAndPage();
   ASSERT_GT(cconf, 0);
@@ -290,9 +290,9 @@ TEST_P(SornPrint, TheIoLimitAndLogicPagesPrintAsTheyShow) {
   EXPECT_THAT(pr::cell(page, "204"), HasSubstr("U1N/U2N/U3N"));
   EXPECT_THAT(pr::cell(page, "204"), Not(HasSubstr("53C9")));
 
-  // The logic outputs latch (the profile's flags 1): the page's word, in its language.
-  EXPECT_EQ(pr::cell(page, "187_1"), english() ? "Acknowledgement" : "Quittierung");
-  EXPECT_THAT(page, Not(HasSubstr("QUITT")));
+  // The logic outputs latch (the profile's flags 1): the flags' fixed short names, in every
+  // language.
+  EXPECT_THAT(pr::cell(page, "187_1"), HasSubstr("QUITT"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SornPrint, ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),

@@ -129,6 +129,11 @@ TEST_F(ApplEventTest, ValueTextIsBoundedAndTheElementChecked) {
   EXPECT_EQ(host::ApplicationEvent(49, buffer), QXM_ERR_BAD_PARAMETER);
   p[1] = -1;
   EXPECT_EQ(host::ApplicationEvent(49, buffer), QXM_ERR_BAD_PARAMETER);
+  // 51: the family name under the same contract.
+  std::memset(buffer, 'x', sizeof buffer);
+  EXPECT_EQ(host::ApplicationEvent(51, buffer), 0);
+  EXPECT_STREQ(buffer, "OSTRA");
+  EXPECT_EQ(buffer[6], 'x');
 }
 
 TEST_F(ApplEventTest, DeviceEventsOnAnEmptyTableDoNothing) {

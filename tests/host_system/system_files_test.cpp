@@ -206,8 +206,8 @@ TEST_F(SystemFiles, SaveAndLoadTheExample) {
   EXPECT_EQ(listCount(1), 255);
 }
 
-// A Kiv 61850 has no parameter file: the devices after it are saved, and the system loads
-// back with it as a Kiv.
+// A Kiv 61850 has no parameter set: its place gets an empty file, the devices after it are
+// saved, and the system loads back, in a fresh table too, with it as a Kiv.
 TEST_F(SystemFiles, AKiv61850IsSavedWithoutItsOwnFile) {
   table({{4, 3, 0}, {2, 5, 0}, {259, 1, 5}, {5, 1, 0}});
   fs::create_directories(deviceFile(2).parent_path());
@@ -216,7 +216,8 @@ TEST_F(SystemFiles, AKiv61850IsSavedWithoutItsOwnFile) {
   ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
   for (int i : {0, 1, 3})
     EXPECT_TRUE(fs::exists(deviceFile(i))) << i;
-  EXPECT_FALSE(fs::exists(deviceFile(2)));
+  ASSERT_TRUE(fs::exists(deviceFile(2)));
+  EXPECT_EQ(fs::file_size(deviceFile(2)), 0u);
   kiv->calls.clear();
   table({});
   EXPECT_EQ(systemLoadParsFile(file().c_str()), 0);
@@ -226,6 +227,35 @@ TEST_F(SystemFiles, AKiv61850IsSavedWithoutItsOwnFile) {
   // Any other device's missing file still stops the load.
   fs::remove(deviceFile(3));
   EXPECT_EQ(systemLoadParsFile(file().c_str()), QXM_ERR_FILE_MISSING);
+}
+
+// A system saved with no file at a Kiv 61850's place (as saves before the empty file left it)
+// loads while the table held the device as a Kiv 61850 (it comes back as a Kiv); a fresh table
+// knows only a Kiv, and the missing file stops the load.
+TEST_F(SystemFiles, AKiv61850WithoutAFileLoadsWhileTheTableKnowsIt) {
+  table({{4, 3, 0}, {2, 5, 0}, {259, 1, 5}, {5, 1, 0}});
+  ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
+  ASSERT_TRUE(fs::remove(deviceFile(2)));
+  EXPECT_EQ(systemLoadParsFile(file().c_str()), 0);
+  EXPECT_EQ(count(pavi, "deviceSetParsToPanel"), 1);
+  table({});
+  EXPECT_EQ(systemLoadParsFile(file().c_str()), QXM_ERR_FILE_MISSING);
+  EXPECT_STREQ(systemSlaveFileName, "Device_002.txt");
+}
+
+// A Kiv that has a parameter set needs its file like any other device: a missing one stops
+// the load with the file's name, and the devices after it are not loaded.
+TEST_F(SystemFiles, AKivWhoseFileIsMissingStopsTheLoad) {
+  table({{4, 3, 0}, {3, 7, 0}, {5, 1, 0}});
+  ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
+  ASSERT_TRUE(fs::remove(deviceFile(1)));
+  kiv->calls.clear();
+  pavi->calls.clear();
+  table({});
+  EXPECT_EQ(systemLoadParsFile(file().c_str()), QXM_ERR_FILE_MISSING);
+  EXPECT_STREQ(systemSlaveFileName, "Device_001.txt");
+  EXPECT_EQ(count(kiv, "deviceSetParsToPanel"), 0);
+  EXPECT_EQ(count(pavi, "deviceSetParsToPanel"), 0);
 }
 
 TEST_F(SystemFiles, LoadRebuildsOnlyForADifferentTable) {

@@ -217,7 +217,7 @@ TEST_F(KivDigital, TrendLevelsAndTimeGain) {
   double gain = 0;
   SetCtrlAttribute(panel(), kv::VDIGITAL_GRAPH, ATTR_ACTIVE_XAXIS, VAL_BOTTOM_XAXIS);
   GetCtrlAttribute(panel(), kv::VDIGITAL_GRAPH, ATTR_XAXIS_GAIN, &gain);
-  EXPECT_DOUBLE_EQ(gain, 4.5);
+  EXPECT_DOUBLE_EQ(gain, 5.0); // 45 s over the nine steps between ten points
   EXPECT_EQ(value(kv::VDIGITAL_LED31), 1);
   EXPECT_EQ(value(kv::VDIGITAL_REL2), 1);
   // One sample: states shown, no trend.

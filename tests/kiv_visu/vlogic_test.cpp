@@ -230,9 +230,8 @@ TEST_F(KivLogic, ShowingASample) {
   int plots = 0;
   GetNumGraphPlots(panel(), kv::VLOGIC_GRAPH, &plots);
   EXPECT_EQ(plots, 32);
-  // The cursor at the index, at 0 for the newest asked with -1; an index past the history
-  // shows the newest sample.
-  for (auto [index, slide, cursor] : {std::tuple{-1, 2, 0.0}, std::tuple{1, 1, 1.0}, std::tuple{12, 2, 12.0}}) {
+  // The cursor at the sample shown: the newest for -1 and for an index past the history.
+  for (auto [index, slide, cursor] : {std::tuple{-1, 2, 2.0}, std::tuple{1, 1, 1.0}, std::tuple{12, 2, 2.0}}) {
     kv::vlogicVisuToPanel(r, index);
     double x = -5, y = -5;
     GetGraphCursor(panel(), kv::VLOGIC_GRAPH, 1, &x, &y);

@@ -27,6 +27,7 @@ TEST(ModbusText, PartsOfTheSettingsWord) {
     const char *text;
   } cases[] = {{0x0010, -1, "100ms, 1, none"},
                {0x00A0, -1, "100ms, 2, even"},
+               {0x00A0, -5, "100ms, 2, even"}, // any negative part: all three
                {0x0002, 0, "  7.0 char"},
                {0x0040, 2, "odd"},
                {0x0010, 1, "1"},

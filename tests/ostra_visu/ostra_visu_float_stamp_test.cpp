@@ -1,14 +1,15 @@
-// The free-values page writes a sample's date and time as the formatter writes them
-// ("dd.mm.yyyy", "hh:mm:ss", local time), from the first stamp a clock can give to the last,
-// and "---" for a stamp never set.
+// The free-values page shows a sample's date and time as every other page does: moved to
+// local time by the host (the user's time zone), the date in the user's date format with a
+// four-digit year, and "---" for a stamp never set.
 #include "page.h"
 
-#include <qxm/core/timestamp.h>
+#include <qxm/abi/device.h>
+#include <qxm/framework/exports.h>
+#include <qxm/framework/panel.h>
 #include <qxm/ostra/panels/vfloat.h>
 #include <qxm/ostra/visu/visu_frame.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -18,7 +19,9 @@ namespace {
 constexpr int kAddr = 0x10005;
 constexpr int kType = 12;
 
-TEST_F(Core, FreeValueStampsAreWrittenAsTheFormatterWritesThem) {
+TEST_F(Core, FreeValueStampsFollowTheHostsZoneAndDateFormat) {
+  const auto savedLocal = qxm::framework::DeviceImportsTable.GetLocalTimeStamp;
+  const int savedFormat = qxm::framework::DateFormatCode;
   os::DeviceConfig &r = addDevice(kAddr);
   deviceSetDevice(kAddr);
   os::visuDisplayPanel(r, kType);
@@ -33,21 +36,29 @@ TEST_F(Core, FreeValueStampsAreWrittenAsTheFormatterWritesThem) {
     GetCtrlVal(panel, control, t);
     return std::string(t);
   };
-  for (const std::uint32_t stamp :
-       {0u, 1u, 59u, 946684800u, 946684799u, 1700000000u, 1711846800u, 4102444799u, 4294967294u, 0xFFFFFFFFu}) {
-    SCOPED_TRACE(stamp);
-    std::memcpy(record, &stamp, sizeof stamp);
+  // The host's zone: two hours east of UTC.
+  qxm::framework::DeviceImportsTable.GetLocalTimeStamp = [](int stamp) { return stamp + 7200; };
+  struct Case {
+    std::uint32_t stamp;
+    int format;
+    const char *date, *time;
+  };
+  // 1700000000 is 2023-11-14 22:13:20 UTC: past midnight in the host's zone.
+  for (const Case &c :
+       {Case{1700000000u, QXM_DATE_FORMAT_DMY, "15.11.2023", " 0:13:20"},
+        Case{1700000000u, QXM_DATE_FORMAT_YMD, "2023-11-15", " 0:13:20"},
+        Case{1711846800u, QXM_DATE_FORMAT_DMY, "31. 3.2024", " 3:00:00"}, Case{0u, QXM_DATE_FORMAT_DMY, "---", "---"},
+        Case{0xFFFFFFFFu, QXM_DATE_FORMAT_YMD, "---", "---"}}) {
+    SCOPED_TRACE(c.stamp);
+    SCOPED_TRACE(c.format);
+    qxm::framework::DateFormatCode = c.format;
+    std::memcpy(record, &c.stamp, sizeof c.stamp);
     os::vfloatVisuToPanel(r, 0);
-    char date[32] = "---", time[32] = "---";
-    if (stamp != qxm::core::kStampNotSet && stamp != qxm::core::kStampNotSetAll) {
-      int dt[6];
-      qxm::core::timeGetDateTime(qxm::core::timeGetLocalTimeStamp(stamp), dt);
-      std::snprintf(date, sizeof date, "%02d.%02d.%04d", dt[2], dt[1], dt[0]);
-      std::snprintf(time, sizeof time, "%02d:%02d:%02d", dt[3], dt[4], dt[5]);
-    }
-    EXPECT_EQ(text(VFLOAT_DATE), date);
-    EXPECT_EQ(text(VFLOAT_TIME), time);
+    EXPECT_EQ(text(VFLOAT_DATE), c.date);
+    EXPECT_EQ(text(VFLOAT_TIME), c.time);
   }
+  qxm::framework::DeviceImportsTable.GetLocalTimeStamp = savedLocal;
+  qxm::framework::DateFormatCode = savedFormat;
 }
 
 } // namespace

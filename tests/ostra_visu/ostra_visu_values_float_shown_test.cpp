@@ -56,22 +56,15 @@ std::string tableLook(int panel) {
 class FloatShown : public Core {
 protected:
   os::DeviceConfig *r = nullptr;
-  int language = 0, zone = 0;
-  std::string tz;
-  bool hadTz = false;
+  int language = 0, dateFormat = 0;
+  decltype(qxm::framework::DeviceImportsTable.GetLocalTimeStamp) savedLocal = nullptr;
   float base = 230.0f;
   std::uint32_t when = 1700000000;
   void SetUp() override {
     Core::SetUp();
     language = qxm::framework::LanguageID;
-    zone = qxm::core::timeZone;
-    // A zone away from UTC, so that the time-zone setting shows.
-    if (const char *t = std::getenv("TZ")) {
-      hadTz = true;
-      tz = t;
-    }
-    setenv("TZ", "Europe/Berlin", 1);
-    tzset();
+    dateFormat = qxm::framework::DateFormatCode;
+    savedLocal = qxm::framework::DeviceImportsTable.GetLocalTimeStamp;
     r = &addDevice(kAddr);
     deviceSetDevice(kAddr);
     const std::uint16_t codes[] = {0x0101, 0x0109, 0x0112, 0x0E00, 0x0111, 0x0119};
@@ -80,12 +73,8 @@ protected:
   }
   void TearDown() override {
     qxm::framework::LanguageID = language;
-    qxm::core::timeZone = zone;
-    if (hadTz)
-      setenv("TZ", tz.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
+    qxm::framework::DateFormatCode = dateFormat;
+    qxm::framework::DeviceImportsTable.GetLocalTimeStamp = savedLocal;
     Core::TearDown();
   }
   int panel() const { return r->panels[os::PNL_VFLOAT]; }
@@ -123,8 +112,11 @@ TEST_F(FloatShown, EveryStepLooksAsThePageShownOnceAfresh) {
        false, -1},
       {"the date overwritten", [] {}, [&] { SetCtrlVal(panel(), VFLOAT_DATE, "x"); }, false, -1},
       {"the time overwritten", [] {}, [&] { SetCtrlVal(panel(), VFLOAT_TIME, "x"); }, false, -1},
-      {"times in UTC", [] { qxm::core::timeZone = qxm::core::kTimeZoneUtc; }, [] {}, false, -1},
-      {"a sample in UTC", [] {}, [] {}, true, -1},
+      {"the host's zone moved",
+       [] { qxm::framework::DeviceImportsTable.GetLocalTimeStamp = [](int stamp) { return stamp + 3600; }; }, [] {},
+       false, -1},
+      {"a sample in that zone", [] {}, [] {}, true, -1},
+      {"another date format", [] { qxm::framework::DateFormatCode = 1; }, [] {}, false, -1},
       {"another language", [] { qxm::framework::LanguageID = qxm::core::kLangRussian; }, [] {}, true, -1},
       {"the first sample shown", [] {}, [] {}, false, 0},
       {"the newest shown", [] {}, [] {}, false, -1},

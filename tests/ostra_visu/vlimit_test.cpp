@@ -288,7 +288,7 @@ TEST_F(Limits, AHistoryFromAHostBufferIsTracedOverAllItsSamples) {
   EXPECT_EQ(graph.plots[0].y[59], 3.0);
   double gain = 0;
   GetCtrlAttribute(p, VLIMIT_GRAPH, ATTR_XAXIS_GAIN, &gain);
-  EXPECT_DOUBLE_EQ(gain, 118.0 / 60);
+  EXPECT_DOUBLE_EQ(gain, 118.0 / 59); // 2 s between points: the 59 steps between 60 samples
 }
 
 // With a host that reads asynchronously only the state word is asked for; the answer's sample

@@ -12,6 +12,7 @@
 #include <qxm/ui/kinddata.h>
 
 #include <cstring>
+#include <utility>
 
 namespace ostratest {
 namespace {
@@ -144,6 +145,14 @@ TEST_F(Logic, AReadingShowsStatesTextsAndConfirmBoxes) {
   EXPECT_THAT(graph.plots[11].y, ElementsAre(2.0, 2.0));   // input bit 11 at 0/2
   EXPECT_THAT(graph.plots[13].y, ElementsAre(44.0, 44.0)); // state 2 at 42/44
   EXPECT_THAT(graph.plots[12].y, ElementsAre(45.0, 45.0)); // state 1 clear at 45
+  // The cursor marks the sample shown: the newest for -1 and past the history, else the one
+  // asked for.
+  for (auto [index, cursor] : {std::pair{-1, 1.0}, std::pair{0, 0.0}, std::pair{7, 1.0}}) {
+    os::vlogicVisuToPanel(r, index);
+    double x = -5, y = -5;
+    GetGraphCursor(p, VLOGIC_GRAPH, 1, &x, &y);
+    EXPECT_EQ(x, cursor) << index;
+  }
 }
 
 TEST_F(Logic, WithoutConfirmInputsTheBoxesHideAndAnEmptyHistoryConfirmsNothing) {

@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include "qxm/pavi/core/menu.h"
+#include "qxm/pavi/core/modbus.h"
 #include "qxm/pavi/panels/panels.h"
 
 #include <qxm/framework/dialog.h>
@@ -117,6 +118,43 @@ TEST_F(PaviCore, TheModbusPopupWritesOnlyTheSettingsWord) {
   EXPECT_EQ(host().units[4][514], 4);
   EXPECT_EQ(r->win.CMODB, -1);
   EXPECT_TRUE(host().interfaceRecord.empty());
+}
+
+// A save the device does not take leaves the record with the settings the device has, and
+// the popup's title names the device as its other pages do.
+TEST_F(PaviCore, AFailedModbusSaveKeepsTheDevicesSettingsInTheRecord) {
+  host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
+  pv::DeviceConfig *r = add(261, 4);
+  pv::devSetDeviceAddr(4);
+  host().words = {{32, "Settings"}};
+  ui.chooseMenuItem(host().menuBar, PAVIS_DEV_SET_MODB);
+  ASSERT_GT(r->win.CMODB, 0);
+  std::string title;
+  GetPanelAttribute(r->win.CMODB, ATTR_TITLE, &title);
+  EXPECT_NE(title.find("Pavib 4"), std::string::npos) << title;
+  EXPECT_NE(title.find("Settings"), std::string::npos) << title;
+  const std::uint16_t inDevice = host().units[4][515];
+  ASSERT_EQ(r->pars.modbusWord, inDevice);
+  const int want = (inDevice & 7) == 0 ? 38400 : 9600;
+  SetCtrlVal(r->win.CMODB, CMODB_BAUD, static_cast<unsigned>(want));
+  ui.commit(r->win.CMODB, CMODB_BAUD);
+  SetCtrlVal(r->win.CMODB, CMODB_PARITY, 3);
+  ui.commit(r->win.CMODB, CMODB_PARITY);
+  ASSERT_NE(r->pars.modbusWord, inDevice); // every commit takes the popup into the record
+  host().failAt[515] = QXM_ERR_TIMEOUT;
+  host().calls.clear();
+  ui.commit(r->win.CMODB, CMODB_SAVE);
+  EXPECT_THAT(host().calls, ElementsAre("write 515 1", "error 1 " + std::to_string(QXM_ERR_TIMEOUT)));
+  EXPECT_EQ(r->pars.modbusWord, inDevice);
+  EXPECT_EQ(host().units[4][515], inDevice);
+  EXPECT_TRUE(host().interfaceRecord.empty());
+  // Opened again and saved, the new settings reach the device and stay in the record.
+  host().failAt.clear();
+  ui.chooseMenuItem(host().menuBar, PAVIS_DEV_SET_MODB);
+  SetCtrlVal(r->win.CMODB, CMODB_PARITY, 3);
+  ui.commit(r->win.CMODB, CMODB_SAVE);
+  EXPECT_EQ(pv::cmodbGetParity(r), 3);
+  EXPECT_EQ(host().units[4][515], r->pars.modbusWord);
 }
 
 TEST_F(PaviCore, AFailedOpenReadIsReportedAndThePopupOpens) {

@@ -92,14 +92,14 @@ TEST(PaviUtils, FloatClamp) {
   struct Case {
     float in, out;
   };
-  for (const Case &c : {Case{-5, 0}, Case{120, 100}, Case{50, 50}}) {
+  // A value that is no number, or infinite, is out of range too.
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  for (const Case &c : {Case{-5, 0}, Case{120, 100}, Case{50, 50}, Case{std::numeric_limits<float>::quiet_NaN(), 0},
+                        Case{inf, 100}, Case{-inf, 0}}) {
     float v = c.in;
     pv::utilsCheckFloatLimit(0, 100, &v);
     EXPECT_EQ(v, c.out) << c.in;
   }
-  float nan = std::numeric_limits<float>::quiet_NaN();
-  pv::utilsCheckFloatLimit(0, 100, &nan);
-  EXPECT_TRUE(std::isnan(nan));
 }
 
 TEST_F(PaviCore, RemovingTheMiddleRecordLeavesTheOthersWhereTheyAre) {

@@ -41,8 +41,16 @@ TEST_F(PaviLimitRules, TheDelayRule) {
   struct Case {
     float in, out;
   };
-  for (const Case &c :
-       {Case{1.5f, 0.0f}, {2.0f, 2.0f}, {10.0f, 10.0f}, {6000.0f, 6000.0f}, {7000.0f, 6000.0f}, {-1.0f, 0.0f}}) {
+  for (const Case &c : {Case{1.5f, 0.0f},
+                        {2.0f, 2.0f},
+                        {10.0f, 10.0f},
+                        {6000.0f, 6000.0f},
+                        {7000.0f, 6000.0f},
+                        {-1.0f, 0.0f},
+                        // No number, from a field, a file or the device: off, as a delay too short is.
+                        {nan, 0.0f},
+                        {std::numeric_limits<float>::infinity(), 6000.0f},
+                        {-std::numeric_limits<float>::infinity(), 0.0f}}) {
     float d = c.in;
     pv::calarmCheckTimerRange(r, &d);
     EXPECT_EQ(d, c.out) << c.in;
@@ -54,9 +62,6 @@ TEST_F(PaviLimitRules, TheDelayRule) {
                              r->pars.limitsB.limitOffDelay})
       EXPECT_EQ(limitDelay, c.out) << "limit page " << c.in;
   }
-  float d = nan;
-  pv::calarmCheckTimerRange(r, &d);
-  EXPECT_TRUE(std::isnan(d));
   r->pars.limitsA.alarmOnDelay = 1.5f;
   r->pars.limitsA.alarmOffDelay = 7000.0f;
   pv::calarmCheckLimits(r);
@@ -335,7 +340,7 @@ TEST_F(PaviLimitValues, ThresholdsAreClampedIntoTheirSourcesRange) {
   }
   float on = nan, off = 500.0f;
   pv::climitCheckLimitrange(r, 1, &on, &off);
-  EXPECT_TRUE(std::isnan(on));
+  EXPECT_EQ(on, 0.0f); // no number: the range's begin
   // An inverted input range: below the begin to the begin, everything else to the end.
   in.rangeStart1 = 1000;
   in.rangeEnd1 = 0;

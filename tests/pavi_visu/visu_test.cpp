@@ -12,6 +12,7 @@
 #include <qxm/core/parinfo.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/kinddata.h>
+#include <qxm/ui/kinds.h>
 #include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
@@ -255,6 +256,22 @@ TEST_F(PaviVisu, AFailedTickStopsAndReports) {
   EXPECT_EQ(enabled(), 0);
   EXPECT_EQ(count("error 4 " + std::to_string(QXM_ERR_TIMEOUT)), 1);
   EXPECT_EQ(r->visu.history.count(), 1);
+}
+
+// A transmitter without relay 2 (not variant 0x200) shows that row dimmed and dark, whatever
+// its status word 2 holds; relay 1 still shows its bit. The status graph labels all ten lanes.
+TEST_F(PaviVisu, TheDimmedRelay2RowOfATransmitterWithoutItStaysDark) {
+  make(2, 0, 0); // variant 0x100, status word 2 with the relay 2 bit set
+  commit(VISU_START);
+  int led = -1;
+  GetCtrlVal(p, VISU_LED2, &led);
+  EXPECT_EQ(led, 0);
+  EXPECT_EQ(dimmed(VISU_LED2), 1);
+  GetCtrlVal(p, VISU_LED1, &led);
+  EXPECT_EQ(led, 1);
+  int items = 0;
+  GetNumAxisItems(p, VISU_ALRM, VAL_LEFT_YAXIS, &items);
+  EXPECT_EQ(items, 10);
 }
 
 TEST_F(PaviVisu, ValuesLedsUnitsAndSimulationMarks) {

@@ -220,7 +220,7 @@ TEST_F(LogicPage, ConfirmTestPrintoutAndTransfer) {
   EXPECT_EQ(param(10, -1), "0, I/O 3");
   EXPECT_EQ(param(11, -1), "");
   EXPECT_EQ(param(0, -1), "");
-  EXPECT_EQ(param(9, -1), "-, -"); // no words in this fixture: an output without flags
+  EXPECT_EQ(param(9, -1), "QUITT INV   , "); // fixed names; an output without flags prints nothing
   EXPECT_EQ(param(1, 1), "I/O 4");
   EXPECT_EQ(param(1, -1).substr(0, 14), "LIM 1, I/O 4, ");
   EXPECT_EQ(param(3, -1), "XOR, AND, AND, AND");

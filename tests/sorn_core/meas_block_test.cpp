@@ -101,12 +101,12 @@ TEST_F(MeasBlock, TheCheckClampsEachFieldInItsOrder) {
        [](const sn::SornMeasPars &m) { return m.ibMinutes == 60; }},
       {"400 Hz in the 45-65 Hz range", &s, [](sn::SornMeasPars &m) { m.ratedFreq = 400; },
        [](const sn::SornMeasPars &m) { return m.ratedFreq == 65; }},
-      {"a NaN fails every comparison and stays", &s,
+      {"a NaN is out of range: it takes the bound, and so do the values bound by it", &s,
        [](sn::SornMeasPars &m) {
          m.uSecMax = kNaN;
          m.uSec = 900;
        },
-       [](const sn::SornMeasPars &m) { return std::isnan(m.uSecMax) && m.uSec == 832; }},
+       [](const sn::SornMeasPars &m) { return m.uSecMax == 50 && m.uSec == 50; }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);

@@ -129,7 +129,7 @@ TEST_F(DigitalPage, TrendsBrowsingAndTheHistorysRoom) {
   // One sample: no trend.
   EXPECT_EQ(plots(panel), 0);
   ui.advance(3.0);
-  // Two: one trend per digital position (four), the x axis in seconds per sample.
+  // Two: one trend per digital position (four), the x axis in seconds per step.
   EXPECT_EQ(plots(panel), 4);
   // The x axis follows position 1's trace: a shown sample with a digital module there.
   const std::uint32_t stamps[2] = {1000, 1007};
@@ -139,7 +139,7 @@ TEST_F(DigitalPage, TrendsBrowsingAndTheHistorysRoom) {
   sn::visuSetParsToPanel(r, nullptr, -1, 8);
   double gain = 0;
   GetCtrlAttribute(panel, sn::VDIGITAL_ID_GRAPH, ATTR_XAXIS_GAIN, &gain);
-  EXPECT_DOUBLE_EQ(gain, 3.5);
+  EXPECT_DOUBLE_EQ(gain, 7.0); // 7 s over the one step between the two points
 
   // Index -1 and beyond the count show the newest.
   for (int index : {-1, 2, 99}) {

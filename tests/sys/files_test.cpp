@@ -128,3 +128,57 @@ TEST(ReplaceFile, MissingFolderIsReported) {
   EXPECT_EQ(s.errnum(), ENOENT);
   EXPECT_NE(s.error().find("such.dat"), std::string::npos) << s.error();
 }
+
+// A batch puts nothing into place before its commit, then every file whole with the
+// permissions the old one had; a batch dropped without commit leaves the old files and no
+// temporary one.
+TEST(FileBatch, NothingInPlaceBeforeTheCommitAndEveryFileAfterIt) {
+  TempDir tmp;
+  fs::create_directories(tmp / "sub");
+  writeFile(tmp / "a.txt", "old a");
+  ::chmod((tmp / "a.txt").c_str(), 0640);
+  {
+    FileBatch batch;
+    ASSERT_TRUE(batch.stage(tmp / "a.txt", "new a"));
+    ASSERT_TRUE(batch.stage(tmp / "sub" / "b.txt", "new b"));
+    ASSERT_TRUE(batch.stage(tmp / "a.txt", "newer a")); // the later stage of a path wins
+    EXPECT_EQ(batch.size(), 2u);
+    EXPECT_EQ(readFile(tmp / "a.txt"), "old a");
+    EXPECT_FALSE(fs::exists(tmp / "sub" / "b.txt"));
+    ASSERT_TRUE(batch.commit());
+    EXPECT_EQ(batch.size(), 0u);
+  }
+  EXPECT_EQ(readFile(tmp / "a.txt"), "newer a");
+  EXPECT_EQ(readFile(tmp / "sub" / "b.txt"), "new b");
+  struct stat st {};
+  ASSERT_EQ(::stat((tmp / "a.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_TRUE(othersIn(tmp.path(), "a.txt") == std::vector<std::string>{"sub"});
+  EXPECT_TRUE(othersIn(tmp / "sub", "b.txt").empty());
+  {
+    FileBatch dropped;
+    ASSERT_TRUE(dropped.stage(tmp / "a.txt", "never"));
+  }
+  EXPECT_EQ(readFile(tmp / "a.txt"), "newer a");
+  EXPECT_TRUE(othersIn(tmp.path(), "a.txt") == std::vector<std::string>{"sub"});
+}
+
+// A file that cannot be put into place stops the commit there: it and the files after it keep
+// their old contents, the ones before it are new, and no temporary file is left.
+TEST(FileBatch, AFailedRenameStopsTheCommitThere) {
+  TempDir tmp;
+  writeFile(tmp / "a.txt", "old a");
+  writeFile(tmp / "c.txt", "old c");
+  FileBatch batch;
+  ASSERT_TRUE(batch.stage(tmp / "a.txt", "new a"));
+  fs::create_directories(tmp / "b.txt" / "inside"); // a folder with contents cannot be replaced
+  ASSERT_TRUE(batch.stage(tmp / "b.txt", "new b"));
+  ASSERT_TRUE(batch.stage(tmp / "c.txt", "new c"));
+  const Status s = batch.commit();
+  EXPECT_FALSE(s);
+  EXPECT_NE(s.error().find("b.txt"), std::string::npos) << s.error();
+  EXPECT_EQ(readFile(tmp / "a.txt"), "new a");
+  EXPECT_EQ(readFile(tmp / "c.txt"), "old c");
+  for (const auto &e : fs::directory_iterator(tmp.path()))
+    EXPECT_EQ(e.path().extension(), ".txt") << e.path();
+}

@@ -5,6 +5,8 @@
 //   wiring_derive table <form> <code>...   draft rules for the codes, in the given order
 //   wiring_derive check <form>             every rule's own sample at -25, 0, 25 degrees
 //   wiring_derive list60                   the wide-window 4LU groups as list data
+//   wiring_derive readings                 the figures of the wide 4LU list under several
+//                                          readings of its construction
 #include "qxm/wiring/check.h"
 #include "qxm/wiring/lists.h"
 
@@ -13,7 +15,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 using namespace qxm::wiring;
@@ -109,6 +114,101 @@ int list60() {
   return 0;
 }
 
+// One reading of the wide list's construction: for each probe, the codes the table reports for
+// it at the load angles tried; figures as the list's description gives them.
+struct Reading {
+  const char *name;
+  bool wide;
+  int lo, hi, step;
+  double share;
+  bool ownKey;           // a wiring also joins the group of its narrow-window key
+  bool allRules = false; // every key whose rule holds for the sample, not only the first
+};
+
+int readings() {
+  const std::vector<ConnectionErrorCode> pure = model::pureWirings();
+  const std::set<ConnectionErrorCode> keys(std::begin(model::k4LUWideKeys), std::end(model::k4LUWideKeys));
+  const ErrorList narrow = GetErrorList(kForm4LU);
+  std::map<ConnectionErrorCode, ConnectionErrorCode> narrowKey;
+  for (int g = 0; g < narrow.numGroups; ++g)
+    for (int c = 0; c < narrow.groups[g].numCodes; ++c)
+      narrowKey[narrow.groups[g].codes[c]] = narrow.groups[g].codes[0];
+  const Reading list[] = {
+      {"wide window, -55..55 step 5, half current (the committed derivation)", true, -55, 55, 5, 0.5, false},
+      {"wide window, -60..60 step 1, half current", true, -60, 60, 1, 0.5, false},
+      {"wide window, -60..60 step 1, full current", true, -60, 60, 1, 1.0, false},
+      {"wide window, -60..60 step 1, half current, own narrow key too", true, -60, 60, 1, 0.5, true},
+      {"narrow window, -60..60 step 1, half current", false, -60, 60, 1, 0.5, false},
+      {"wide window, 0..60 step 1, half current", true, 0, 60, 1, 0.5, false},
+      {"wide window, -60..0 step 1, half current", true, -60, 0, 1, 0.5, false},
+      {"wide window, -30..30 step 1, half current", true, -30, 30, 1, 0.5, false},
+      {"wide window, balanced load 0 only, every rule that holds", true, 0, 0, 1, 0.5, false, true},
+      {"wide window, -60..60 step 5, every rule that holds", true, -60, 60, 5, 0.5, false, true},
+      {"narrow window, balanced load 0 only, every rule that holds", false, 0, 0, 1, 0.5, false, true},
+  };
+  auto r = std::make_unique<ConnectionInputData>();
+  for (const Reading &rd : list) {
+    std::map<ConnectionErrorCode, std::set<ConnectionErrorCode>> members;
+    std::set<ConnectionErrorCode> reportedKeys;
+    for (ConnectionErrorCode w : pure) {
+      for (int phi = rd.lo; phi <= rd.hi; phi += rd.step) {
+        model::fillSample(*r, kForm4LU, w, phi, rd.wide, rd.share);
+        const ConnectionErrorCode first = CalculateError(*r);
+        if (rd.allRules) {
+          for (int i = 0; i < r->ruleCount; ++i) {
+            const ConnectionErrorCode k = CalculateRule(r->rules[i], *r);
+            if (k >= 0 && keys.count(k)) {
+              reportedKeys.insert(k);
+              if (k != w)
+                members[k].insert(w);
+            }
+          }
+          continue;
+        }
+        const ConnectionErrorCode k = first;
+        if (keys.count(k)) {
+          reportedKeys.insert(k);
+          if (k != w)
+            members[k].insert(w);
+        }
+      }
+      if (rd.ownKey && narrowKey.count(w) && keys.count(narrowKey[w]) && narrowKey[w] != w)
+        members[narrowKey[w]].insert(w);
+    }
+    int groups = 0, codes = 0, largest = 0;
+    std::map<ConnectionErrorCode, int> times;
+    std::map<int, int> sizes;
+    for (ConnectionErrorCode k : model::k4LUWideKeys) {
+      if (members[k].empty())
+        continue;
+      ++groups;
+      const int n = 1 + static_cast<int>(members[k].size());
+      codes += n;
+      largest = std::max(largest, n);
+      ++sizes[n];
+      ++times[k];
+      for (ConnectionErrorCode w : members[k])
+        ++times[w];
+    }
+    int covered = 0;
+    std::map<int, int> mult;
+    for (ConnectionErrorCode w : pure)
+      if (times[w] > 0) {
+        ++covered;
+        ++mult[times[w]];
+      }
+    std::printf("%s:\n  groups %d, codes %d, largest %d, pure wirings covered %d, keys reported %zu\n  by size:",
+                rd.name, groups, codes, largest, covered, reportedKeys.size());
+    for (auto [n, c] : sizes)
+      std::printf(" %d:%d", n, c);
+    std::printf("\n  wirings in n groups:");
+    for (auto [n, c] : mult)
+      std::printf(" %d:%d", n, c);
+    std::printf("\n");
+  }
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -118,6 +218,8 @@ int main(int argc, char **argv) {
     return check(std::atoi(argv[2]));
   if (argc == 2 && std::string(argv[1]) == "list60")
     return list60();
-  std::fprintf(stderr, "usage: wiring_derive table <form> <code>... | check <form> | list60\n");
+  if (argc == 2 && std::string(argv[1]) == "readings")
+    return readings();
+  std::fprintf(stderr, "usage: wiring_derive table <form> <code>... | check <form> | list60 | readings\n");
   return 2;
 }

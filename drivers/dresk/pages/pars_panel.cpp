@@ -4,6 +4,7 @@
 #include "qxm/dresk/core/dresk.h"
 #include "qxm/dresk/pages/pars.h"
 
+#include <qxm/core/range.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
@@ -350,10 +351,7 @@ int do_DevHelpCallback(int panel, int control, int event, void *, int eventData1
     // The host counts the controllers behind a unit by its plain bus address.
     const int n = r ? fw::cviGetSlaveNum(r->deviceAddr & 0xFF) : 0;
     const float lower = n <= 0 ? 0.1f : static_cast<float>(0.02 * n + 0.2);
-    if (t < lower)
-      t = lower;
-    if (t > kMaxCycle)
-      t = kMaxCycle;
+    t = core::clampToRange(t, lower, kMaxCycle);
     SetCtrlVal(panel, PARS_ZYKLUS, t);
   } else if (control == PARS_TAG) {
     std::string name;

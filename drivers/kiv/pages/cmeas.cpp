@@ -8,6 +8,7 @@
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/panels/panels.h"
 
+#include <qxm/core/range.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/ui/ui.h>
@@ -104,12 +105,8 @@ double cmeasGetFrequence(const DeviceConfig *record) {
 }
 
 void cmeasSetFrequence(DeviceConfig *record, float hz) {
-  float v = hz * factorOf(cdefinfoGetFreqRange(record));
-  v = v + 0.5f;
-  if (v > 65535.0f)
-    v = 65535.0f;
-  else if (!(v >= 0.0f))
-    v = 0.0f; // negative or not a number
+  // Negative or not a number: 0.
+  const float v = core::clampToRange(hz * factorOf(cdefinfoGetFreqRange(record)) + 0.5f, 0.0f, 65535.0f);
   record->p.meas.frequency = static_cast<std::uint16_t>(v);
 }
 

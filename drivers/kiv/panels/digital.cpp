@@ -115,7 +115,7 @@ void cdinChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
   c.push_back(pg.heading(g(kHead), n(kHead), "Digitaleingang", 19 + d, 14));
   c.push_back(pg.heading(g(kNumber), n(kNumber), kNumbers[ch], 19 + d, 220));
   c.push_back(pg.description(g(kDescr), n(kDescr), CTRL_STRING, 16 + d, 290));
-  c.push_back(frame(g(kInFrame), n(kInFrame), CTRL_FRAME_DECORATION, 45 + d, 10, 118, 330));
+  c.push_back(frame(g(kInFrame), n(kInFrame), CTRL_FRAME_DECORATION, 45 + d, 10, 120, 330));
   c.push_back(pg.heading(g(kStrFunc), n(kStrFunc), "Funktion", 58 + d, 20));
   c.push_back(pg.ring(g(kFunc), n(kFunc), CTRL_RING, 55 + d, 150, 180,
                       {{"Status", 0},
@@ -133,7 +133,7 @@ void cdinChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
   c.push_back(pg.heading(g(kStrPulseLen), n(kStrPulseLen), "min. Pulsl\xE4nge", 137 + d, 20));
   c.push_back(pg.number(g(kLen), n(kLen), "", 134 + d, 185, 70, 0, 255, 0, 0, true, 136 + d, 185, VAL_UNSIGNED_CHAR));
   c.push_back(pg.text(g(kStrMs), n(kStrMs), "ms", 135 + d, 262, 14, true, true, 18));
-  c.push_back(frame(g(kMeterFrame), n(kMeterFrame), CTRL_FRAME_DECORATION, 45 + d, 350, 118, 400));
+  c.push_back(frame(g(kMeterFrame), n(kMeterFrame), CTRL_FRAME_DECORATION, 45 + d, 350, 120, 400));
   c.push_back(pg.check(g(kTariff), n(kTariff), "Tarifumschaltung", 58 + d, 362, 15));
   c.push_back(pg.text(g(kStrRtc), n(kStrRtc), "RTC", 56 + d, 362, 14, true, true, 18));
   c.push_back(pg.heading(g(kStrSync), n(kStrSync), "Synchronisation", 58 + d, 410));

@@ -138,12 +138,13 @@ void IoShownControls::note(int panel, std::span<const IoMaskedControl> controls)
 
 double iopageTimeGain(const drivercore::History &history) {
   const int count = history.count();
-  if (count <= 0)
+  if (count < 2)
     return 0.0;
   std::uint32_t first = 0, newest = 0;
   std::memcpy(&first, history.record(0), 4);
   std::memcpy(&newest, history.record(count - 1), 4);
-  return static_cast<float>(static_cast<double>(newest) - first) / static_cast<float>(count);
+  // The newest sample is point count - 1: the span has count - 1 steps.
+  return static_cast<float>(static_cast<double>(newest) - first) / static_cast<float>(count - 1);
 }
 
 } // namespace qxm::kiv

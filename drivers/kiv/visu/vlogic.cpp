@@ -558,7 +558,8 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   if (vlogicVisibleControls(record, s))
     untouched = false;
   vlogicDrawPlot(record);
-  SetGraphCursor(panel, VLOGIC_GRAPH, 1, index < 0 ? 0.0 : static_cast<double>(index), 0.0);
+  // The cursor marks the sample shown, the newest too.
+  SetGraphCursor(panel, VLOGIC_GRAPH, 1, static_cast<double>(inRange ? index : count - 1), 0.0);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VLOGIC_DATE, VLOGIC_TIME, s->stamp, 1);
   const LogicControls &c = logicControls();
   const std::uint32_t words[kLampWords] = {s->state, s->alarm, s->ackState, s->ack, s->simu};

@@ -46,7 +46,7 @@ const builder::PanelSpec &vreg16Panel() {
                              &VREG16_TIMER,
                              &VREG16_TABLE,
                              20,
-                             {{"Messgr\xF6sse", 366, VAL_CELL_STRING, VAL_DOUBLE, 2, 0},
+                             {{"Messgr\xF6sse", 340, VAL_CELL_STRING, VAL_DOUBLE, 2, 0},
                               {"Registerwert", 126, VAL_CELL_NUMERIC, VAL_SHORT_INTEGER, 0, 144, true},
                               {"Wert", 134, VAL_CELL_NUMERIC, VAL_FLOAT, 2, 144},
                               {"Einheit", 68, VAL_CELL_STRING, VAL_DOUBLE, 2, 0}},

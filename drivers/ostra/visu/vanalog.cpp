@@ -212,7 +212,7 @@ void plotTraces(DeviceConfig &r, int panel) {
     sampleAt(r, 0, &first);
     sampleAt(r, count - 1, &last);
     SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_XAXIS_GAIN,
-                     (static_cast<double>(last.time) - static_cast<double>(first.time)) / count);
+                     (static_cast<double>(last.time) - static_cast<double>(first.time)) / (count - 1));
   }
   ov::drawTraces(panel, VANALOG_GRAPH, h, traces, [&h](int k, int i) {
     const auto at = static_cast<std::size_t>(k);

@@ -247,7 +247,7 @@ void vdigitalPlotTraces(DeviceConfig &r, const DigitalSample &shown) {
     sampleAt(r, 0, &first);
     sampleAt(r, count - 1, &last);
     SetCtrlAttribute(panel, VDIGITAL_GRAPH, ATTR_XAXIS_GAIN,
-                     (static_cast<double>(last.time) - static_cast<double>(first.time)) / count);
+                     (static_cast<double>(last.time) - static_cast<double>(first.time)) / (count - 1));
   }
   ov::drawTraces(panel, VDIGITAL_GRAPH, h, traces, [&h](int n, int i) {
     const auto state = vpageField<std::uint8_t>(h, i, offsetof(DigitalSample, state) + static_cast<std::size_t>(n));

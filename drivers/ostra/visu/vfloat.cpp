@@ -12,7 +12,6 @@
 #include "vpage.h"
 
 #include <qxm/abi/errors.h>
-#include <qxm/core/timestamp.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
@@ -26,7 +25,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -111,70 +109,6 @@ void complete(DeviceConfig &r, char *record) {
   std::memcpy(record, &s, sizeof s);
 }
 
-// Fields of 0 up to the width's digits, zero-padded to the width and joined by the separator,
-// into text (room for 14 characters); false, and nothing written, when a field lies outside.
-bool joinFields(char *text, std::initializer_list<std::pair<int, int>> fields, char separator) {
-  char *p = text;
-  for (const auto &[value, width] : fields) {
-    if (value < 0 || value >= (width == 4 ? 10000 : 100))
-      return false;
-  }
-  for (const auto &[value, width] : fields) {
-    if (p != text)
-      *p++ = separator;
-    int v = value;
-    for (int d = width - 1; d >= 0; --d, v /= 10)
-      p[d] = static_cast<char>('0' + v % 10);
-    p += width;
-  }
-  *p = '\0';
-  return true;
-}
-
-// The stamp a panel's date and time controls were last given, with the time-zone setting it
-// was shown in and the controls' revisions after it.
-struct StampShown {
-  std::uint32_t stamp = 0;
-  int zone = -1;
-  std::uint64_t date = 0, time = 0;
-};
-
-std::unordered_map<int, StampShown> &stampsShown() {
-  static std::unordered_map<int, StampShown> m;
-  return m;
-}
-
-bool controlsAt(int panel, std::uint64_t date, std::uint64_t time) {
-  std::uint64_t d = 0, t = 0;
-  return GetCtrlRevision(panel, VFLOAT_DATE, &d) >= 0 && GetCtrlRevision(panel, VFLOAT_TIME, &t) >= 0 && d == date &&
-         t == time;
-}
-
-// Date and time of a sample's stamp, local time; "---" for a stamp never set. Left alone when
-// the controls still hold what the same stamp in the same zone gave them (any write to them,
-// whoever made it, moves their revisions).
-void stampToControls(int panel, std::uint32_t stamp) {
-  StampShown &shown = stampsShown()[panel];
-  if (shown.zone == core::timeZone && shown.stamp == stamp && controlsAt(panel, shown.date, shown.time))
-    return;
-  char date[32] = "---", time[32] = "---";
-  if (stamp != core::kStampNotSet && stamp != core::kStampNotSetAll) {
-    int dt[6];
-    core::timeGetDateTime(core::timeGetLocalTimeStamp(stamp), dt);
-    // Every sample has a time of its own: the fields a clock gives are put together digit by
-    // digit, as the formatter writes them; any other goes through the formatter.
-    if (!joinFields(date, {{dt[2], 2}, {dt[1], 2}, {dt[0], 4}}, '.'))
-      std::snprintf(date, sizeof date, "%02d.%02d.%04d", dt[2], dt[1], dt[0]);
-    if (!joinFields(time, {{dt[3], 2}, {dt[4], 2}, {dt[5], 2}}, ':'))
-      std::snprintf(time, sizeof time, "%02d:%02d:%02d", dt[3], dt[4], dt[5]);
-  }
-  const bool ok = SetCtrlVal(panel, VFLOAT_DATE, date) >= 0 && SetCtrlVal(panel, VFLOAT_TIME, time) >= 0 &&
-                  GetCtrlRevision(panel, VFLOAT_DATE, &shown.date) >= 0 &&
-                  GetCtrlRevision(panel, VFLOAT_TIME, &shown.time) >= 0;
-  shown.stamp = stamp;
-  shown.zone = ok ? core::timeZone : -1;
-}
-
 // Bumped whenever a page's words are set again, so that new words under the same language
 // number are not taken for the old ones.
 int gWordsSerial = 0;
@@ -256,7 +190,6 @@ void initPanel(DeviceConfig &r) {
   vpageBuildPanel(r, kType, BuildVFLOAT, false);
   if (panelOf(r) > 0 && panelOf(r) != before) {
     rowNames().erase(panelOf(r));
-    stampsShown().erase(panelOf(r));
   }
 }
 
@@ -312,7 +245,8 @@ void vfloatVisuToPanel(DeviceConfig &r, int index) {
   for (int n = 0; n < kFloatValues; ++n)
     ok = infoToRow(rows, held, panel, s, n) && ok;
   rows.noteTable(panel, VFLOAT_TABLE, ok);
-  stampToControls(panel, s.stamp);
+  // The stamp in the user's zone and date format, with a four-digit year.
+  vpageStamp(panel, VFLOAT_DATE, VFLOAT_TIME, s.stamp, 1);
 }
 
 } // namespace qxm::ostra

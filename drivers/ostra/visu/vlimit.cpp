@@ -294,7 +294,7 @@ void vlimitPlotTraces(DeviceConfig &r) {
     sampleAt(r, 0, &first);
     sampleAt(r, count - 1, &last);
     const double span = static_cast<double>(last.time) - static_cast<double>(first.time);
-    SetCtrlAttribute(panel, VLIMIT_GRAPH, ATTR_XAXIS_GAIN, span / count);
+    SetCtrlAttribute(panel, VLIMIT_GRAPH, ATTR_XAXIS_GAIN, span / (count - 1)); // count - 1 steps between the points
   }
   ov::drawTraces(panel, VLIMIT_GRAPH, h, traces, [&r](int n, int i) {
     LimitSample s{};

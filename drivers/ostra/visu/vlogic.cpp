@@ -309,7 +309,8 @@ void vlogicVisuToPanel(DeviceConfig &r, int index) {
   held.show(kSlotConfirm, VLOGIC_CONFIRM, dimmed,
             [&] { SetCtrlAttribute(panel, VLOGIC_CONFIRM, ATTR_DIMMED, dimmed); });
   vlogicDrawPlots(r);
-  SetGraphCursor(panel, VLOGIC_GRAPH, 1, index < 0 ? 0.0 : shown, 0.0);
+  // The cursor marks the sample shown, the newest too.
+  SetGraphCursor(panel, VLOGIC_GRAPH, 1, shown, 0.0);
   vpageStamp(panel, VLOGIC_DATE, VLOGIC_TIME, s.time, 1);
   const auto box = [&](std::size_t slot, int control, int n, unsigned word) {
     held.show(slot, control, bitOf(word, n), [&] { ov::vlogicSetLogicalValue(panel, control, n, word); });

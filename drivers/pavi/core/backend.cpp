@@ -10,6 +10,7 @@
 #include "qxm/pavi/core/paramtext.h"
 #include "qxm/pavi/visu/visu.h"
 
+#include <qxm/core/range.h>
 #include <qxm/abi/errors.h>
 #include <qxm/drivercore/backend_helpers.h>
 #include <qxm/drivercore/busy_cursor.h>
@@ -46,12 +47,7 @@ RecordTable &PavisInfos() {
 DeviceConfig *PavisGetConfig() { return PavisInfos().selected(); }
 DeviceConfig *PavisGetConfigFromAddr(int DeviceAddr) { return PavisInfos().findRecord(DeviceAddr); }
 
-void utilsCheckFloatLimit(float min, float max, float *value) {
-  if (min > *value)
-    *value = min;
-  else if (*value > max)
-    *value = max;
-}
+void utilsCheckFloatLimit(float min, float max, float *value) { *value = core::clampToRange(*value, min, max); }
 
 namespace {
 
@@ -102,7 +98,17 @@ int devGetParsData(int DeviceAddr) {
   return configReadParsFromDevice(r);
 }
 
-int devSetInfo(int, int, int, float) { return 0; }
+// A file's counts, told before its data arrives. The driver copies a fixed image from a
+// parameter file and as many samples as a measured-value file holds: a parameter file of
+// another set count, or a sample count the history cannot hold, is refused (-23) and nothing
+// changes. The parameter count is not compared: files of this driver carry either figure.
+int devSetInfo(int ParamType, int ParSets, int, float) {
+  switch (qxm_param_kind(ParamType)) {
+  case QXM_PARAM_SET: return ParSets == Device0Info.ParSets ? 0 : QXM_ERR_FILE_FORMAT;
+  case QXM_PARAM_MEASURED: return visuAnnounceSamples(ParSets);
+  default: return 0;
+  }
+}
 
 DeviceInfo *devGetDeviceInfo(int DeviceAddr, int ParamType, float) {
   switch (ParamType & 0xFF) {

@@ -3,6 +3,8 @@
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/pages/limits.h"
 
+#include <qxm/core/range.h>
+
 namespace qxm::pavi {
 
 namespace {
@@ -13,11 +15,11 @@ constexpr int kVariantPavic = 0x200;
 } // namespace
 
 void calarmCheckTimerRange(const DeviceConfig *record, float *delay) {
-  // A delay shorter than the settling time is switched off, not raised.
-  if (record->pars.input.settlingTime > *delay)
-    *delay = 0.0f;
-  if (*delay > 6000.0f)
-    *delay = 6000.0f;
+  // A delay shorter than the settling time is switched off, not raised; one that is no number
+  // is off too.
+  constexpr float kMax = 6000.0f;
+  if (!core::inRange(*delay, record->pars.input.settlingTime, kMax))
+    *delay = *delay > kMax ? kMax : 0.0f;
 }
 
 void calarmCheckLimits(DeviceConfig *record) {

@@ -7,6 +7,7 @@
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/pages/output.h"
 
+#include <qxm/core/range.h>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -38,10 +39,10 @@ void checkRange(int code, int sensor, float &start, float &sensorValue, float &e
   // A code without a range row keeps its range; only the span holds for it.
   float min = NAN, max = NAN;
   cmeasGetSensorRange(code, sensor, &min, &max, has600V);
-  if (min > start)
-    start = min;
-  if (max < end)
-    end = max;
+  if (!std::isnan(min)) {
+    start = core::atLeast(start, min);
+    end = core::atMost(end, max);
+  }
   if (end - start < span)
     start = end - span;
 }
@@ -81,14 +82,9 @@ void cmeasGetSensorRange(int code, int sensor, float *min, float *max, int has60
 
 void cmeasCheckWfMax(float *ra, float *rd, float *re) {
   constexpr float kMax = 5000.0f;
-  if (*ra < 0.0f)
-    *ra = 0.0f;
-  if (*re < 0.0f)
-    *re = 0.0f;
-  if (*rd < 0.0f)
-    *rd = 0.0f;
-  if (*rd > kMax)
-    *rd = kMax;
+  *ra = core::atLeast(*ra, 0.0f);
+  *re = core::atLeast(*re, 0.0f);
+  *rd = core::clampToRange(*rd, 0.0f, kMax);
   if (*ra + *re + *rd > kMax)
     *ra = *re = (kMax - *rd) / 2.0f;
 }
@@ -136,28 +132,14 @@ void cmeasCheckLimits(DeviceConfig *record) {
   if (paviq) {
     in1.frequency = cmeasRoundFrequence(in1.frequency);
   } else {
-    if (in1.frequency < 10.0f)
-      in1.frequency = 10.0f;
-    if (in1.frequency > 100.0f)
-      in1.frequency = 100.0f;
+    in1.frequency = core::clampToRange(in1.frequency, 10.0f, 100.0f);
   }
-  if (minSettling > in1.settlingTime)
-    in1.settlingTime = minSettling;
-  if (in1.settlingTime > 30.0f)
-    in1.settlingTime = 30.0f;
+  in1.settlingTime = core::atMost(core::atLeast(in1.settlingTime, minSettling), 30.0f);
 
-  if (cmeasIsSensorRTD(in1.measType1)) {
-    if (in1.sensorValue1 < GetMinSensorValue(in1.sensorType1))
-      in1.sensorValue1 = GetMinSensorValue(in1.sensorType1);
-    if (in1.sensorValue1 > 1000.0f)
-      in1.sensorValue1 = 1000.0f;
-  }
-  if (cmeasIsSensorRTD(in1.measType2)) {
-    if (in1.sensorValue2 < GetMinSensorValue(in1.sensorType2))
-      in1.sensorValue2 = GetMinSensorValue(in1.sensorType2);
-    if (in1.sensorValue2 > 1000.0f)
-      in1.sensorValue2 = 1000.0f;
-  }
+  if (cmeasIsSensorRTD(in1.measType1))
+    in1.sensorValue1 = core::clampToRange(in1.sensorValue1, GetMinSensorValue(in1.sensorType1), 1000.0f);
+  if (cmeasIsSensorRTD(in1.measType2))
+    in1.sensorValue2 = core::clampToRange(in1.sensorValue2, GetMinSensorValue(in1.sensorType2), 1000.0f);
 
   CheckRefLimits(record, in1.measType1, &in1.reference1);
   CheckRefLimits(record, in1.measType2, &in1.reference2);
@@ -209,11 +191,7 @@ float cmeasCalcMinSettlingTime(const DeviceConfig *record) {
   const int o2 = (in1.flags & kOpenDetect2) ? 1 : 0, s2 = (in1.flags & kShortDetect2) ? 1 : 0;
   // The limit check computes this before it clamps the frequency: compute with the value it
   // is about to set, so a record with 0 Hz (or NaN) gets a finite minimum.
-  float f = in1.frequency;
-  if (!(f >= 10.0f))
-    f = 10.0f;
-  if (f > 100.0f)
-    f = 100.0f;
+  const float f = core::clampToRange(in1.frequency, 10.0f, 100.0f);
   const float t1 =
       static_cast<float>(3 * cmeasGetCycles(in1.measType1, o1, s1)) / f + cmeasGetCycleOffset(in1.measType1, o1);
   const float t2 =

@@ -5,6 +5,7 @@
 #include "qxm/pavi/pages/matrix_range.h"
 #include "qxm/pavi/core/paramtext.h"
 
+#include <qxm/core/range.h>
 #include <qxm/framework/wrap.h>
 
 #include <cmath>
@@ -35,12 +36,8 @@ double cmeterCalcRollover(const DeviceConfig *r, const PaviMeterSettings *s) {
 double cmeterCalcPulseRateLimit(const DeviceConfig *r, const PaviMeterSettings *s) {
   const double display = static_cast<double>(cmeterGetSourceEndValue(r, s)) * cmeterGetTimeFactor(s) *
                          std::pow(10.0, -static_cast<double>(s->siExponent));
-  double limit = (cmeterGetFactor(s->pulseFactor) / display) / (2.0 * s->pulseWidth / 1000.0);
-  if (limit < 0.0)
-    limit = 0.0;
-  else if (limit > 65535.0)
-    limit = 65535.0;
-  return limit;
+  const double limit = (cmeterGetFactor(s->pulseFactor) / display) / (2.0 * s->pulseWidth / 1000.0);
+  return core::clampToRange(limit, 0.0, 65535.0);
 }
 
 void cmeterCheckLimits(DeviceConfig *r, PaviMeterSettings *s) {

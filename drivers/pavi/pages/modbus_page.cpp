@@ -15,6 +15,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/net/modbus.h>
+#include <qxm/ui/attributes.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
@@ -86,10 +87,16 @@ int cmodbWriteParsToDevice(DeviceConfig *r) {
   std::uint8_t b[2];
   std::memcpy(b, &r->pars.modbusWord, 2);
   const int res = configWriteData(r->DeviceID, utilsGetDevAddr(r), kRegBlock + 2, 1, b);
-  if (res >= 0) {
-    cdevinfoSetApplicationSerialSettings(r);
-    cdevinfoSetSerialSettings(r);
+  if (res < 0) {
+    // The device keeps the settings it had, so the record does too: the device page and a
+    // saved file must not state a rate or parity the device is not using.
+    if (r->modbusWordInDevice >= 0)
+      r->pars.modbusWord = static_cast<std::uint16_t>(r->modbusWordInDevice);
+    return res;
   }
+  r->modbusWordInDevice = r->pars.modbusWord;
+  cdevinfoSetApplicationSerialSettings(r);
+  cdevinfoSetSerialSettings(r);
   return res;
 }
 
@@ -98,11 +105,11 @@ void cmodbUpdateLanguage(DeviceConfig *r) {
   if (p < 0)
     return;
   char word[fw::kLanguageTextSize] = {};
-  if (fw::cviGetLanguageString(32, word, -1, 1)) {
-    char title[fw::kPanelTitleSize];
-    std::snprintf(title, sizeof title, "%s %s", word, r->pars.description);
-    fw::cviSetPanelTitle(p, title);
-  }
+  // The title names the model and full address as every page of the device does: two devices
+  // of one description are told apart.
+  SetPanelAttribute(p, ATTR_TITLE, "");
+  if (fw::cviGetLanguageString(32, word, -1, 1))
+    fw::cviSetDotNetPanelTitle(r->DeviceID, utilsGetDevAddr(r), p, r->pars.description, word);
   const struct {
     int ctrl, word;
   } labels[] = {{CMODB_STRMODB, 143},   {CMODB_STRDEVADDR, 146}, {CMODB_STRBAUD, 156},
@@ -120,6 +127,8 @@ void cmodbDisplayPanel(DeviceConfig *r) {
   const int res = cmodbReadParsFromDevice(r);
   if (res < 0)
     fw::cviErrorMessage(QXM_ACTION_OPEN_PAGE, r->DeviceID, utilsGetDevAddr(r), res);
+  // What the device holds as far as it is known: what a failed write leaves in the record.
+  r->modbusWordInDevice = r->pars.modbusWord;
   if (r->win.CMODB < 0) {
     const int p = BuildCMODB(fw::DllParentPanel > 0 ? fw::DllParentPanel : 0);
     if (p < 0)

@@ -81,7 +81,8 @@ const GraphSpec &statusGraph() {
     s.scaling = {{0, VAL_MANUAL, 0.0, 100.0},    {0, VAL_AUTOSCALE, 0.0, 100.0}, {3, VAL_MANUAL, 0.0, 100.0},
                  {3, VAL_AUTOSCALE, 0.0, 100.0}, {1, VAL_MANUAL, -3.0, 30.0},    {2, VAL_MANUAL, 0.0, 100.0},
                  {2, VAL_AUTOSCALE, 0.0, 100.0}};
-    for (int i = 0; i <= 6; ++i)
+    // One label per status lane, all ten of them (lane k at 3k).
+    for (int i = 0; i <= 9; ++i)
       s.items.push_back({1, std::to_string(i), 3.0 * i});
     s.timeFormats = visuAxisTimeFormats();
     return s;

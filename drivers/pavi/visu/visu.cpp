@@ -10,6 +10,7 @@
 #include "qxm/pavi/panels/visu_panel.h"
 #include "shown.h"
 
+#include <qxm/core/range.h>
 #include <qxm/abi/device.h> // TemperatureUnitCode
 #include <qxm/abi/errors.h>
 #include <qxm/core/timestamp.h>
@@ -409,17 +410,22 @@ int visuStartValues(DeviceConfig *r) {
 void visuChangeDelay(DeviceConfig *r) {
   double d = 2.0;
   GetCtrlVal(r->win.VISU, kVisuDelay, &d);
-  if (!(d >= 0.5))
-    d = 0.5;
-  if (d > 3600.0)
-    d = 3600.0;
+  d = core::clampToRange(d, 0.5, 3600.0);
   SetCtrlVal(r->win.VISU, kVisuDelay, d);
   SetCtrlAttribute(r->win.VISU, kVisuTimer, ATTR_INTERVAL, d);
 }
 
 // ---- host data ------------------------------------------------------------------------------
 
+namespace {
+// The sample count a file announced (devSetInfo) for the samples about to be handed over, -1
+// for none.
+int gAnnounced = -1;
+} // namespace
+
 DeviceInfo *visuGetDeviceInfo(int, int) {
+  // A description asked for begins another exchange: an announcement not taken is void.
+  gAnnounced = -1;
   const DeviceConfig *r = PavisGetConfig();
   Device1Info.ParSets = static_cast<std::uint16_t>(r ? r->visu.history.count() : 0);
   return &Device1Info;
@@ -462,9 +468,22 @@ void visuGetParsFromBuffer(DeviceConfig *r, const char *buffer, int, int n) {
   v.sampleCount = v.history.count();
 }
 
+int visuAnnounceSamples(int count) {
+  if (count < 0 || count > kVisuMaxSamples)
+    return QXM_ERR_FILE_FORMAT;
+  gAnnounced = count;
+  Device1Info.ParSets = static_cast<std::uint16_t>(count);
+  return 0;
+}
+
 int visuSetParsToPanel(DeviceConfig *r, const char *buffer, int, int page) {
-  if (buffer)
-    visuGetParsFromBuffer(r, buffer, page, Device1Info.ParSets);
+  if (buffer) {
+    // A file's samples come as many as the file announced: the descriptions handed out while
+    // it was read (the parameter list's) set Device1Info's count back to the history's own.
+    const int n = gAnnounced >= 0 ? gAnnounced : Device1Info.ParSets;
+    gAnnounced = -1;
+    visuGetParsFromBuffer(r, buffer, page, n);
+  }
   visuValuesToPanel(r, -1);
   visuPlotTraces(r);
   return 0;
@@ -598,10 +617,13 @@ void visuValueToPanel(int panel, const PaviVisuSample *s, int edited) {
   // The lamps, where one of them would change.
   int leds[std::size(kBits)];
   char lit[std::size(kBits)];
+  // Relay 2 and limits 3 and 4 (the bits of status word 2) exist on variant 0x200 only: on any
+  // other their dimmed lamps stay dark, whatever the word holds.
+  const bool hasWord2 = variantOf(s->typeWord) == kVariant200;
   for (std::size_t n = 0; n < std::size(kBits); ++n) {
     const StatusBit &b = kBits[n];
     leds[n] = *b.led;
-    lit[n] = ((b.word2 ? s->status2 : s->status) & b.mask) ? 1 : 0;
+    lit[n] = (!b.word2 || hasWord2) && ((b.word2 ? s->status2 : s->status) & b.mask) ? 1 : 0;
   }
   const std::string_view lamps(lit, sizeof lit);
   if (!shown::holds(panel, leds, lamps)) {

@@ -353,13 +353,6 @@ int clogicWriteData(DeviceConfig &r) {
 
 // ---- texts, help, language ----
 
-namespace {
-std::string languageWord(int w) {
-  char text[fw::kLanguageTextSize] = "";
-  return fw::cviGetLanguageString(w, text, -1, 0) ? std::string(text) : std::string();
-}
-} // namespace
-
 int clogicGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   if (!S)
     return 0;
@@ -392,8 +385,15 @@ int clogicGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     });
     break;
   case 9:
-    // The output's flags in the words of the page's boxes.
-    list(2, [&](int k, std::string &t) { t += logic::logicStateText(l.outFlags[k], languageWord); });
+    // The output's flags by their fixed short names, each padded to six characters.
+    list(2, [&](int k, std::string &t) {
+      if (l.outFlags[k] & kLogicFlipFlop)
+        t += "QUITT ";
+      if (l.outFlags[k] & kLogicInverted)
+        t += "INV   ";
+      if (l.outFlags[k] & kLogicAlarm)
+        t += "ALARM ";
+    });
     break;
   case 10: list(2, [&](int k, std::string &t) { clogicGetSourceString(l.resetInput[k], t); }); break;
   default: break;

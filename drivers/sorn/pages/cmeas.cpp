@@ -9,6 +9,7 @@
 #include "qxm/sorn/core/record.h"
 #include "qxm/sorn/panels/cmeas.h"
 
+#include <qxm/core/range.h>
 #include <qxm/drivercore/ring.h>
 #include <qxm/ui/ui.h>
 
@@ -29,15 +30,10 @@ int cmeasIsSornSEmulation(const DeviceConfig &r) { return r.p.meas.measFlags & k
 int cmeasIsPlainSornF(const DeviceConfig &r) { return r.deviceId == kTypeSornF && !cmeasIsSornSEmulation(r); }
 
 namespace {
-// Each bound on the stored value as it stands: a NaN passes neither test and stays.
-void atLeast(float &v, float lo) {
-  if (v < lo)
-    v = lo;
-}
-void atMost(float &v, float hi) {
-  if (v > hi)
-    v = hi;
-}
+// Each bound on the stored value as it stands; a value that is no number is out of range and
+// takes the bound (core::atLeast, core::atMost).
+void atLeast(float &v, float lo) { v = core::atLeast(v, lo); }
+void atMost(float &v, float hi) { v = core::atMost(v, hi); }
 } // namespace
 
 namespace {

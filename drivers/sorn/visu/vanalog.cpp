@@ -145,7 +145,8 @@ void plotTraces(DeviceConfig &r, int panel, const drivercore::History &h) {
   }
   if (!traces.empty() && traces.front().id == 0) {
     const double span = static_cast<double>(sampleAt(r, count - 1).stamp) - static_cast<double>(first.stamp);
-    SetCtrlAttribute(panel, VANALOG_ID_GRAPH, ATTR_XAXIS_GAIN, span / count);
+    SetCtrlAttribute(panel, VANALOG_ID_GRAPH, ATTR_XAXIS_GAIN,
+                     span / (count - 1)); // count - 1 steps between the points
   }
   // The level of one output at one sample, read where the sample lies (a tick asks for the
   // newest sample's levels only, one output after the other).

@@ -240,7 +240,8 @@ void plotTraces(DeviceConfig &r, int panel, const drivercore::History &h, const 
   }
   if (!traces.empty() && traces.front().id == 0) {
     const float span = static_cast<float>(sampleAt(r, count - 1).stamp) - static_cast<float>(sampleAt(r, 0).stamp);
-    SetCtrlAttribute(panel, VDIGITAL_ID_GRAPH, ATTR_XAXIS_GAIN, static_cast<double>(span / static_cast<float>(count)));
+    SetCtrlAttribute(panel, VDIGITAL_ID_GRAPH, ATTR_XAXIS_GAIN,
+                     static_cast<double>(span / static_cast<float>(count - 1)));
   }
   ov::drawTraces(panel, VDIGITAL_ID_GRAPH, h, traces, [&r](int n, int i) {
     return static_cast<std::uint8_t>(2 * n + 2 + (sampleAt(r, i).state[n] ? 1 : 0));

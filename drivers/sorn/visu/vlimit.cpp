@@ -198,10 +198,11 @@ void plotTraces(DeviceConfig &r, int panel) {
     SornLimitSample first{}, last{};
     std::memcpy(&first, h->record(0), sizeof first);
     std::memcpy(&last, h->record(count - 1), sizeof last);
-    // Seconds per point; the stamps' difference as a signed 32-bit value.
+    // Seconds per step between two points (count - 1 of them); the stamps' difference as a
+    // signed 32-bit value.
     const auto span = static_cast<std::int32_t>(last.stamp - first.stamp);
     SetCtrlAttribute(panel, VLIMIT_GRAPH, ATTR_XAXIS_GAIN,
-                     static_cast<double>(static_cast<float>(span) / static_cast<float>(count)));
+                     static_cast<double>(static_cast<float>(span) / static_cast<float>(count - 1)));
   }
   if (!h) {
     DeleteGraphPlot(panel, VLIMIT_ID_GRAPH, -1, VAL_DELAYED_DRAW);

@@ -30,6 +30,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 using qxm::commonui::Sanduhr;
 using qxm::commonui::SelectedCursor;
@@ -153,6 +154,14 @@ int elementWords(int deviceID, int kind, int *data) {
   return 0;
 }
 
+// The text events' buffer contract (see the header): cut to kApplEventTextBytes - 1 bytes.
+void putText(void *data, std::string_view text) {
+  char *out = static_cast<char *>(data);
+  const std::size_t n = std::min(text.size(), kApplEventTextBytes - 1);
+  std::memcpy(out, text.data(), n);
+  out[n] = '\0';
+}
+
 // Events 49 and 50: the element's value as text into the caller's buffer (see the header).
 int elementText(int deviceID, int kind, int *data) {
   int count = 0;
@@ -185,10 +194,7 @@ int elementText(int deviceID, int kind, int *data) {
   const std::string text =
       qxm::core::dateiGetBufferString(pars.subspan(static_cast<std::size_t>(element)), deviceID,
                                       reinterpret_cast<const std::uint8_t *>(buffer.get()) + pos, type, true, words);
-  char *out = reinterpret_cast<char *>(data);
-  const std::size_t n = std::min(text.size(), kApplEventTextBytes - 1);
-  std::memcpy(out, text.data(), n);
-  out[n] = '\0';
+  putText(data, text);
   return rc;
 }
 
@@ -324,7 +330,7 @@ int dispatch(int code, void *data) {
     if (data == nullptr)
       return 0;
     const char *name = DeviceGetName(deviceID);
-    std::strcpy(static_cast<char *>(data), name ? name : "");
+    putText(data, name ? name : "");
     return 0;
   }
   case 52: return systemCheckBusConfiguration();

@@ -10,6 +10,7 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/abi/typecodes.h>
+#include <qxm/sys/files.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace qxm::host {
@@ -53,6 +55,20 @@ void keepNames(const SystemBusInfo &kept) {
       e.DeviceID = k.DeviceID;
     std::memcpy(e.Description, k.Description, sizeof e.Description);
   }
+}
+
+// The table as it was before the load in progress (null outside a load).
+const SystemBusInfo *gTableBeforeLoad = nullptr;
+
+// Whether the table before the load held a Kiv 61850 at the place of entry i (same family, bus
+// address and master address).
+bool keptAs61850(int i) {
+  if (!gTableBeforeLoad || i >= gTableBeforeLoad->count)
+    return false;
+  const BusInfo &e = systemBusInfo.entries[i];
+  const BusInfo &k = gTableBeforeLoad->entries[i];
+  return k.DeviceID == QXM_TYPE_KIV_61850 && (e.DeviceID & 0xFF) == QXM_TYPE_KIV && k.BusAddr == e.BusAddr &&
+         k.MasterAddr == e.MasterAddr;
 }
 
 FileInfo systemFileInfo() {
@@ -177,6 +193,9 @@ int SetDeviceName(const FileInfo *fi, char *path, int index) {
 
 int systemSaveParsFile(const char *fileName) {
   const DateiHold plugin; // one load of the file plug-in for the record and every device file
+  // Every file is written beside its place and all go into place at the end, each whole: the
+  // disk is waited for once a file and once a folder, not twice a file.
+  DateiBatch batch;
   FileInfo fi = systemFileInfo();
   if (!setFileName(fi, fileName))
     return QXM_ERR_FILE_WRITE;
@@ -186,18 +205,28 @@ int systemSaveParsFile(const char *fileName) {
   systemSetDeviceInfo();
   buffer.reset();
   walk::setCursorPanel();
-  if (r == 1 || r < 0)
+  if (r == 1 || r < 0) {
+    batch.commit();
     return r;
-  // A Kiv 61850 keeps its data behind its web page, and a device without its family's
-  // plug-in has no driver to write its set: neither has a parameter file, and a file of an
-  // earlier system at its place must not be loaded for it.
-  return walkDeviceFiles(fi, r, QXM_ERR_FILE_WRITE, [](int index, const char *path) {
-    if (!walk::ethernetOnly(index) && !walk::driverless(index))
-      return DeviceSaveParsFile(systemBusInfo.entries[index].DeviceID, 0, path);
-    std::error_code ec;
-    fs::remove(path, ec);
-    return ec ? QXM_ERR_FILE_WRITE : 0;
+  }
+  // A Kiv 61850 keeps its data behind its web page: it has no parameter set, and its place
+  // gets an empty file, so that a load tells it from a Kiv whose file went missing (the system
+  // record keeps only the family). A device without its family's plug-in has no driver to
+  // write its set. Neither leaves a file of an earlier system at its place to be loaded.
+  r = walkDeviceFiles(fi, r, QXM_ERR_FILE_WRITE, [](int index, const char *path) {
+    if (walk::driverless(index)) {
+      std::error_code ec;
+      fs::remove(path, ec);
+      return ec ? QXM_ERR_FILE_WRITE : 0;
+    }
+    if (walk::ethernetOnly(index))
+      return sys::replaceFile(path, std::string_view()) ? 0 : QXM_ERR_FILE_WRITE;
+    return DeviceSaveParsFile(systemBusInfo.entries[index].DeviceID, 0, path);
   });
+  // The files written before a failure go into place as they did one by one; the walk's own
+  // failure is the one reported.
+  const int placed = batch.commit();
+  return r < 0 ? r : placed < 0 ? placed : r;
 }
 
 int systemLoadParsFile(const char *fileName) {
@@ -224,14 +253,20 @@ int systemLoadParsFile(const char *fileName) {
   if (systemCompare(kept.get()) != 0)
     r = walk::createNewSystem();
   walk::setCursorPanel();
-  // A Kiv 61850 is saved without a file and comes back as a Kiv: a Kiv without a file keeps
-  // what its driver holds. A device without its family's plug-in has no driver to take a
-  // file. Any other missing file stops the load.
+  // A Kiv 61850 is saved with an empty file and comes back as a Kiv: a Kiv with an empty file
+  // keeps what its driver holds. A device the table held as a Kiv 61850 before the load may also
+  // come without one (systems saved before the empty file left none). A device without its family's
+  // plug-in has no driver to take a file. Any other device, a Kiv too, needs its file: a
+  // missing one stops the load.
+  gTableBeforeLoad = kept.get();
   r = walkDeviceFiles(fi, r, QXM_ERR_FILE_READ, [](int index, const char *path) {
     if (walk::driverless(index))
       return 0;
     std::error_code ec;
-    if ((systemBusInfo.entries[index].DeviceID & 0xFF) == QXM_TYPE_KIV && !fs::exists(path, ec) && !ec)
+    if (keptAs61850(index) && !fs::exists(path, ec) && !ec)
+      return 0;
+    if ((systemBusInfo.entries[index].DeviceID & 0xFF) == QXM_TYPE_KIV && fs::is_regular_file(path, ec) &&
+        fs::file_size(path, ec) == 0 && !ec)
       return 0;
     int parType = 0;
     const int rc = DeviceLoadParsFile(systemBusInfo.entries[index].DeviceID, 0, path, &parType);
@@ -240,6 +275,7 @@ int systemLoadParsFile(const char *fileName) {
       importsHooks().setTreeItemText(index, 1);
     return rc;
   });
+  gTableBeforeLoad = nullptr;
   // The failing device file's name goes with the next error message.
   if (r < 0 && systemSlaveFileName[0] != '\0')
     errorSaveMessage(systemSlaveFileName);

@@ -64,7 +64,6 @@ int itemOfValue(int value) {
 int descriptionParameter(int deviceID) {
   switch (deviceID) {
   case QXM_TYPE_KIV: return 36;
-  case QXM_TYPE_DRESK: return 3; // the unit's tag, which its search reads as well
   case QXM_TYPE_OSTRA: return 15;
   case QXM_TYPE_PAVIS:
   case QXM_TYPE_PAVIB:

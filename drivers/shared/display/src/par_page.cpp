@@ -1,6 +1,8 @@
 // The display-parameter page: the block's fields read from and shown on CDISPPAR.
 #include "qxm/display/par_page.h"
 
+#include <qxm/core/range.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -55,9 +57,9 @@ void displayParGetFromPanel(DisplayPars &d, int panel, int control) {
   d.bright = value<unsigned char>(panel, CDISPPAR_BRIGHT);
   // The nearest minute and millisecond: a typed 5.1 h (5.0999999 as a float) is 306 minutes,
   // 0.7 s 700 ms, so the page shows again what was typed.
-  const double hours = std::clamp(static_cast<double>(value<float>(panel, CDISPPAR_UTC)), -546.0, 546.0);
+  const double hours = core::clampToRange(static_cast<double>(value<float>(panel, CDISPPAR_UTC)), -546.0, 546.0);
   d.utcOffset = static_cast<std::int16_t>(std::lround(hours * 60.0));
-  const double seconds = std::clamp(static_cast<double>(value<float>(panel, CDISPPAR_REFRATE)), 0.0, 32.767);
+  const double seconds = core::clampToRange(static_cast<double>(value<float>(panel, CDISPPAR_REFRATE)), 0.0, 32.767);
   d.refRate = static_cast<std::uint16_t>(std::lround(seconds * 1000.0));
   d.remainTime = value<unsigned char>(panel, CDISPPAR_REMAINTIME);
   d.backTime = value<unsigned char>(panel, CDISPPAR_BACKTIME);

@@ -2,6 +2,7 @@
 // fusing multiply-adds, so each step rounds as written.
 #include "qxm/io/analog.h"
 
+#include <qxm/core/range.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -183,11 +184,7 @@ float canoutLimitOutValue(const AnOutPars &a, AnoutDevice &device, float v) {
   const float step = kStepShare * outhi;
   const float lower = outlo - static_cast<float>(lowerSteps(a)) * step;
   const float upper = outhi + static_cast<float>(upperSteps(a)) * step;
-  if (v < lower)
-    return lower;
-  if (v > upper)
-    return upper;
-  return v;
+  return core::clampToRange(v, lower, upper);
 }
 
 void anoutGetDefaultParameters(AnOutPars &a) {

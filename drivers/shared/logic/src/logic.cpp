@@ -1,6 +1,8 @@
 // The logic block's model.
 #include "qxm/logic/logic.h"
 
+#include <qxm/core/range.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -177,11 +179,7 @@ double logicGetDelayInSeconds(int word) { return word / 10.0; }
 int logicGet16BitValue(float seconds) { return static_cast<int>(seconds * 10.0f); }
 
 std::uint16_t logicDelayFromSeconds(double seconds) {
-  if (!(seconds >= 0.0))
-    seconds = 0.0;
-  if (seconds > 600.0)
-    seconds = 600.0;
-  return static_cast<std::uint16_t>(std::lround(seconds * 10.0));
+  return static_cast<std::uint16_t>(std::lround(core::clampToRange(seconds, 0.0, 600.0) * 10.0));
 }
 
 void clogicGetSourceString(int code, std::string &text) {

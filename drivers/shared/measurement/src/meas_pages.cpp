@@ -5,6 +5,7 @@
 #include "qxm/framework/wrap.h"
 #include "qxm/ui/ui.h"
 
+#include <qxm/core/range.h>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -26,14 +27,8 @@ void finiteOrDefault(float &field, float fallback) {
     field = fallback;
 }
 
-void clampBelow(float &v, float lo) {
-  if (v < lo)
-    v = lo;
-}
-void clampAbove(float &v, float hi) {
-  if (v > hi)
-    v = hi;
-}
+void clampBelow(float &v, float lo) { v = core::atLeast(v, lo); }
+void clampAbove(float &v, float hi) { v = core::atMost(v, hi); }
 
 } // namespace
 

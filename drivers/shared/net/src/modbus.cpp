@@ -36,7 +36,8 @@ void part(int mode, int which, char *text, std::size_t size) {
 void cmodbGetModbusString(int mode, int which, char *text) {
   if (!text)
     return;
-  if (which != -1) {
+  // Any negative part asks for all three.
+  if (which >= 0) {
     part(mode, which, text, kModbusTextSize);
     return;
   }

@@ -1,6 +1,7 @@
 // The limit-values page's bar routines and the limit configuration page's table.
 #include "qxm/visu/limit.h"
 
+#include <qxm/core/range.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -32,7 +33,7 @@ std::int16_t vlimitLevel(double value, double scale) {
     return kLimitNoScale;
   // A value far above its scale (a fault current) must not wrap to the other side of the bar.
   constexpr double lo = std::numeric_limits<std::int16_t>::min(), hi = std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(std::clamp(std::trunc(level), lo, hi));
+  return static_cast<std::int16_t>(core::clampToRange(std::trunc(level), lo, hi));
 }
 
 LimitColours vlimitColours(bool upper, bool active) {

@@ -14,10 +14,8 @@ void undefinedRule(ConnectionInputData &record, std::int32_t form, std::int32_t 
   r.text = rules::kUndefinedText;
   r.form = form;
   r.code = kCodeUnknown;
-  // The one announced item is written as zeros, so the rule never depends on what an earlier
-  // table left in the slot.
-  for (int i = 0; i < itemCount; ++i)
-    r.items[i] = ErrorRuleItem{};
+  // No condition entry is written: whatever the announced one holds, the rule's code is the
+  // undefined result, so the result is -1 either way.
   record.ruleCount = 1;
 }
 

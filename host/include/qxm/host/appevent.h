@@ -5,6 +5,7 @@
 // Buffer contract of the value-text events 49 and 50: data points at a buffer of at least
 // kApplEventTextBytes bytes whose first two ints are the device index and the element
 // number; the element's value text is written there, cut to kApplEventTextBytes - 1 bytes.
+// Event 51 writes the family name into a buffer of the same size, cut the same way.
 #include <cstddef>
 
 namespace qxm::host {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace qxm::sys {
 
@@ -23,5 +24,35 @@ Status replaceFile(const std::filesystem::path &path, const std::function<bool(s
                    FileAccess access = FileAccess::Keep);
 // The same with the bytes given at once.
 Status replaceFile(const std::filesystem::path &path, std::string_view bytes, FileAccess access = FileAccess::Keep);
+
+// Many files replaced as replaceFile replaces one, at the cost of far fewer waits for the disk:
+// each staged file is written beside its place and handed to the disk at once; commit then
+// syncs them all (the waits side by side), renames each over its place in the order staged, and
+// syncs every folder once after the last rename.
+// Each file stays atomic (a crash leaves it old or new), but none is in place before commit.
+// A batch dropped without commit removes what it staged and leaves every old file as it was.
+class FileBatch {
+public:
+  FileBatch() = default;
+  FileBatch(const FileBatch &) = delete;
+  FileBatch &operator=(const FileBatch &) = delete;
+  ~FileBatch();
+
+  // Writes the replacement of `path`; on failure nothing is staged for it. A later stage of
+  // the same path replaces the earlier one.
+  Status stage(const std::filesystem::path &path, std::string_view bytes, FileAccess access = FileAccess::Keep);
+  // Puts the staged files into place in the order staged. The first failure stops there: it is
+  // returned, and the files not yet in place keep their old contents. The batch is empty
+  // afterwards.
+  Status commit();
+  std::size_t size() const { return staged_.size(); }
+
+private:
+  struct Staged {
+    std::filesystem::path temp, path;
+  };
+  void drop();
+  std::vector<Staged> staged_;
+};
 
 } // namespace qxm::sys

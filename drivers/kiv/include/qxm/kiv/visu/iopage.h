@@ -96,7 +96,8 @@ private:
   visu::PanelKeys<Seen> keys_;
 };
 
-// Seconds per sample of a trend: (newest stamp - first stamp) / count, in single precision.
+// Seconds per point of a trend: (newest stamp - first stamp) / (count - 1), in single
+// precision (the newest sample is point count - 1); 0 with fewer than two samples.
 double iopageTimeGain(const drivercore::History &history);
 
 } // namespace qxm::kiv

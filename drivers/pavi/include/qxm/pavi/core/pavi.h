@@ -87,6 +87,9 @@ struct DeviceConfig {
   // the ring does not list), -1 for none. The ring keeps its items while the words they are
   // named with are missing; the item goes when another function is shown.
   int functionItem[2] = {-1, -1};
+  // The serial settings word the device holds as last read or written by the Modbus popup, -1
+  // before the popup first opened; a failed write of the popup's settings restores it.
+  int modbusWordInDevice = -1;
 };
 
 using RecordTable = drivercore::RecordTable<DeviceConfig>;
@@ -101,7 +104,7 @@ DeviceConfig *PavisGetConfigFromAddr(int DeviceAddr);
 inline DeviceConfig *utilsGetConfigFromAddr(int DeviceAddr) { return PavisGetConfigFromAddr(DeviceAddr); }
 inline int utilsGetDevAddr(const DeviceConfig *record) { return record->DeviceAddr; }
 
-// Clamps *value into min..max; a NaN stays.
+// Clamps *value into min..max; a value that is no number is out of range too (core::clampToRange).
 void utilsCheckFloatLimit(float min, float max, float *value);
 
 // Driver-wide information records (DeviceID follows cdevinfoSetDeviceID).

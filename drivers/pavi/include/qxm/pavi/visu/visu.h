@@ -91,6 +91,10 @@ ParInfo *visuGetParamInfo(DeviceConfig *record, int *Anzahl);
 void visuSetParsToBuffer(const DeviceConfig *record, char *buffer);
 void devGetVisuParsFromPanel(char *buffer, int page);
 void visuGetParsFromBuffer(DeviceConfig *record, const char *buffer, int page, int n);
+// A file's sample count, told before its samples arrive: the next samples visuSetParsToPanel
+// takes are that many (else Device1Info's ParSets), unless a description is asked for first.
+// 0, or -23 for a count the history cannot hold (nothing changes then).
+int visuAnnounceSamples(int count);
 int visuSetParsToPanel(DeviceConfig *record, const char *buffer, int mode, int page);
 void devSetVisuParsToPanel(char *buffer, int start, int page);
 int visuAsyncDataCallback(int DeviceID, int page, int DeviceAddr, int ComType, int Addr, int Anzahl, char *Buffer,
