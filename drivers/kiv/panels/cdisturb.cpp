@@ -5,6 +5,8 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
+#include "popup_controls.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_KIV_GLOBAL(n) int CDISTURB_##n = 0;
@@ -18,13 +20,13 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using popupctl::kFace;
+using popupctl::kWhite;
 constexpr int kPathFill = 0xFFCC00;
 const CallbackRef kCm{"cmCDISTURB"};
 
 ControlSpec frame(int *global, const char *name, int style, int top, int left, int width, int height) {
-  return {global, name, style, "", top, left, {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
+  return popupctl::frame(global, name, top, left, width, height, style);
 }
 
 enum Look : unsigned { kBold14 = 0, kHeading = 1, kNote = 2, kHint = 3 };
@@ -325,10 +327,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const builder::PanelSpec &cdisturbPanel() {
-  static const builder::PanelSpec p = describe();
-  return p;
-}
+const builder::PanelSpec &cdisturbPanel() { return panels::describedOnce<describe>(); }
 
 int BuildCDISTURB(int parent) { return builder::buildPanel(cdisturbPanel(), parent, panelCallbacks()); }
 
