@@ -12,6 +12,7 @@
 #include "qxm/kiv/pages/io_pages.h"
 #include "qxm/kiv/panels/vmeters.h"
 #include "qxm/kiv/visu/frame.h"
+#include "qxm/kiv/visu/page_steps.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/held_params.h"
 #include "qxm/kiv/visu/visu.h"
@@ -332,14 +333,7 @@ int commit(DeviceConfig *r, int, int control) {
     op = vmetersResetValues;
   else if (control == VMETERS_ID_TOGGLETARIFF)
     op = vmetersChangeTariff;
-  if (!op)
-    return 0;
-  const RecordHandle h = kivHandleOf(r);
-  const int rc = op(r);
-  // A cancelled login (1) tells nothing; an error is reported, the page runs on as it was.
-  if (rc < 0 && (r = kivResolve(h)))
-    visuReport(r, kVisuActionCommit, rc);
-  return 0;
+  return op ? visuRunCommand(r, op) : 0;
 }
 
 void close(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(r, kPage, closeHostWindow); }
