@@ -4,6 +4,8 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
+#include "popup_controls.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_KIV_GLOBAL(n) int CDEVINFO_##n = 0;
@@ -17,19 +19,11 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using popupctl::kFace;
+using popupctl::kWhite;
 const CallbackRef kCm{"cmCDEVINFO"};
 
-ControlSpec frame(int *global, const char *name, int top, int left, int width, int height) {
-  return {global,
-          name,
-          CTRL_FRAME_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
-}
+using popupctl::frame;
 
 enum Text : unsigned { kPlain = 0, kBold = 1, kHidden = 2, kNoCallback = 4 };
 
@@ -310,10 +304,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const builder::PanelSpec &cdevinfoPanel() {
-  static const builder::PanelSpec p = describe();
-  return p;
-}
+const builder::PanelSpec &cdevinfoPanel() { return panels::describedOnce<describe>(); }
 
 int BuildCDEVINFO(int parent) { return builder::buildPanel(cdevinfoPanel(), parent, panelCallbacks()); }
 

@@ -5,6 +5,8 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
+#include "popup_controls.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_KIV_GLOBAL(n) int CDISTURB_##n = 0;
@@ -18,13 +20,13 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using popupctl::kFace;
+using popupctl::kWhite;
 constexpr int kPathFill = 0xFFCC00;
 const CallbackRef kCm{"cmCDISTURB"};
 
 ControlSpec frame(int *global, const char *name, int style, int top, int left, int width, int height) {
-  return {global, name, style, "", top, left, {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
+  return popupctl::frame(global, name, top, left, width, height, style);
 }
 
 enum Look : unsigned { kBold14 = 0, kHeading = 1, kNote = 2, kHint = 3 };
@@ -123,54 +125,39 @@ const std::vector<ListItem> kDataItems = {{"kein", 0},           {"Effektivwerte
 const std::vector<ListItem> kPretrigger = {{"25%", 0}, {"50%", 1}, {"75%", 2}};
 
 // The twelve controls of one recorder; recorder 2 lies 160 px below recorder 1.
+// A control of the page by its id global and its constant name.
+struct Part {
+  int *global;
+  const char *name;
+};
 struct Recorder {
-  int *number;
-  const char *numberName, *digit;
-  int *active;
-  const char *activeName;
-  int *activeText;
-  const char *activeTextName;
-  int *bitsArea;
-  const char *bitsAreaName;
-  int *bitsText;
-  const char *bitsTextName;
-  int *bits;
-  const char *bitsName;
-  int *dataArea;
-  const char *dataAreaName;
-  int *dataText;
-  const char *dataTextName;
-  int *data;
-  const char *dataName;
+  Part number;
+  const char *digit;
+  Part active, activeText, bitsArea, bitsText, bits, dataArea, dataText, data;
   int dataIndex;
-  int *note;
-  const char *noteName, *noteText;
-  int *trigArea;
-  const char *trigAreaName;
-  int *trig;
-  const char *trigName;
-  int *trigText;
-  const char *trigTextName;
+  Part note;
+  const char *noteText;
+  Part trigArea, trig, trigText;
 };
 
 // The frames of a recorder (created with the page's other frames) and its controls.
 void recorderFrames(std::vector<ControlSpec> &c, const Recorder &r, int dy) {
-  c.push_back(frame(r.bitsArea, r.bitsAreaName, CTRL_SHAPE_DECORATION, 178 + dy, 501, 126, 35));
-  c.push_back(frame(r.dataArea, r.dataAreaName, CTRL_SHAPE_DECORATION, 218 + dy, 501, 126, 75));
-  c.push_back(frame(r.trigArea, r.trigAreaName, CTRL_SHAPE_DECORATION, 156 + dy, 633, 103, 137));
+  c.push_back(frame(r.bitsArea.global, r.bitsArea.name, CTRL_SHAPE_DECORATION, 178 + dy, 501, 126, 35));
+  c.push_back(frame(r.dataArea.global, r.dataArea.name, CTRL_SHAPE_DECORATION, 218 + dy, 501, 126, 75));
+  c.push_back(frame(r.trigArea.global, r.trigArea.name, CTRL_SHAPE_DECORATION, 156 + dy, 633, 103, 137));
 }
 
 void recorderControls(std::vector<ControlSpec> &c, const Recorder &r, int dy) {
-  c.push_back(text(r.number, r.numberName, r.digit, 154 + dy, 498));
-  c.push_back(box(r.active, r.activeName, 156 + dy, 516));
-  c.push_back(text(r.activeText, r.activeTextName, "aktiv", 154 + dy, 541));
-  c.push_back(text(r.bitsText, r.bitsTextName, "Bits", 189 + dy, 509));
-  c.push_back(widthToggle(r.bits, r.bitsName, 186 + dy, 568));
-  c.push_back(text(r.dataText, r.dataTextName, "Daten", 222 + dy, 509));
-  c.push_back(ring(r.data, r.dataName, CTRL_RING, 247 + dy, 506, kDataItems, r.dataIndex, 100));
-  c.push_back(text(r.note, r.noteName, r.noteText, 272 + dy, 509, kNote));
-  c.push_back(ring(r.trig, r.trigName, CTRL_RING_VSLIDE, 163 + dy, 693, kPretrigger, 0, 96));
-  c.push_back(text(r.trigText, r.trigTextName, "Pretrigger", 263 + dy, 650));
+  c.push_back(text(r.number.global, r.number.name, r.digit, 154 + dy, 498));
+  c.push_back(box(r.active.global, r.active.name, 156 + dy, 516));
+  c.push_back(text(r.activeText.global, r.activeText.name, "aktiv", 154 + dy, 541));
+  c.push_back(text(r.bitsText.global, r.bitsText.name, "Bits", 189 + dy, 509));
+  c.push_back(widthToggle(r.bits.global, r.bits.name, 186 + dy, 568));
+  c.push_back(text(r.dataText.global, r.dataText.name, "Daten", 222 + dy, 509));
+  c.push_back(ring(r.data.global, r.data.name, CTRL_RING, 247 + dy, 506, kDataItems, r.dataIndex, 100));
+  c.push_back(text(r.note.global, r.note.name, r.noteText, 272 + dy, 509, kNote));
+  c.push_back(ring(r.trig.global, r.trig.name, CTRL_RING_VSLIDE, 163 + dy, 693, kPretrigger, 0, 96));
+  c.push_back(text(r.trigText.global, r.trigText.name, "Pretrigger", 263 + dy, 650));
 }
 
 PanelSpec describe() {
@@ -181,64 +168,41 @@ PanelSpec describe() {
                                {ATTR_TITLEBAR_VISIBLE, 0, When::Child},
                                {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
                                {ATTR_MIN_WIDTH_FOR_SCALING, 0}});
-  const Recorder one{&CDISTURB_TEXTMSG_61,
-                     "TEXTMSG_61",
+// A part by its constant name.
+#define QXM_KIV_PART(n) \
+  Part { &CDISTURB_##n, #n }
+  const Recorder one{QXM_KIV_PART(TEXTMSG_61),
                      "1",
-                     &CDISTURB_ACTIVE1,
-                     "ACTIVE1",
-                     &CDISTURB_TEXTMSG_75,
-                     "TEXTMSG_75",
-                     &CDISTURB_DECORATION_33,
-                     "DECORATION_33",
-                     &CDISTURB_TEXTMSG_43,
-                     "TEXTMSG_43",
-                     &CDISTURB_BITS1,
-                     "BITS1",
-                     &CDISTURB_DECORATION_34,
-                     "DECORATION_34",
-                     &CDISTURB_TEXTMSG_44,
-                     "TEXTMSG_44",
-                     &CDISTURB_DATA1,
-                     "DATA1",
+                     QXM_KIV_PART(ACTIVE1),
+                     QXM_KIV_PART(TEXTMSG_75),
+                     QXM_KIV_PART(DECORATION_33),
+                     QXM_KIV_PART(TEXTMSG_43),
+                     QXM_KIV_PART(BITS1),
+                     QXM_KIV_PART(DECORATION_34),
+                     QXM_KIV_PART(TEXTMSG_44),
+                     QXM_KIV_PART(DATA1),
                      5,
-                     &CDISTURB_TEXTMSG_79,
-                     "TEXTMSG_79",
+                     QXM_KIV_PART(TEXTMSG_79),
                      "4 Perioden",
-                     &CDISTURB_DECORATION_20,
-                     "DECORATION_20",
-                     &CDISTURB_TRIGG1,
-                     "TRIGG1",
-                     &CDISTURB_TEXTMSG_37,
-                     "TEXTMSG_37"};
-  const Recorder two{&CDISTURB_TEXTMSG_85,
-                     "TEXTMSG_85",
+                     QXM_KIV_PART(DECORATION_20),
+                     QXM_KIV_PART(TRIGG1),
+                     QXM_KIV_PART(TEXTMSG_37)};
+  const Recorder two{QXM_KIV_PART(TEXTMSG_85),
                      "2",
-                     &CDISTURB_ACTIVE2,
-                     "ACTIVE2",
-                     &CDISTURB_TEXTMSG_84,
-                     "TEXTMSG_84",
-                     &CDISTURB_DECORATION_45,
-                     "DECORATION_45",
-                     &CDISTURB_TEXTMSG_83,
-                     "TEXTMSG_83",
-                     &CDISTURB_BITS2,
-                     "BITS2",
-                     &CDISTURB_DECORATION_44,
-                     "DECORATION_44",
-                     &CDISTURB_TEXTMSG_82,
-                     "TEXTMSG_82",
-                     &CDISTURB_DATA2,
-                     "DATA2",
+                     QXM_KIV_PART(ACTIVE2),
+                     QXM_KIV_PART(TEXTMSG_84),
+                     QXM_KIV_PART(DECORATION_45),
+                     QXM_KIV_PART(TEXTMSG_83),
+                     QXM_KIV_PART(BITS2),
+                     QXM_KIV_PART(DECORATION_44),
+                     QXM_KIV_PART(TEXTMSG_82),
+                     QXM_KIV_PART(DATA2),
                      1,
-                     &CDISTURB_TEXTMSG_81,
-                     "TEXTMSG_81",
+                     QXM_KIV_PART(TEXTMSG_81),
                      "20 s",
-                     &CDISTURB_DECORATION_46,
-                     "DECORATION_46",
-                     &CDISTURB_TRIGG2,
-                     "TRIGG2",
-                     &CDISTURB_TEXTMSG_80,
-                     "TEXTMSG_80"};
+                     QXM_KIV_PART(DECORATION_46),
+                     QXM_KIV_PART(TRIGG2),
+                     QXM_KIV_PART(TEXTMSG_80)};
 
   std::vector<ControlSpec> &c = p.controls;
   c = {frame(&CDISTURB_DECORATION_42, "DECORATION_42", CTRL_FRAME_DECORATION, 10, 10, 755, 490),
@@ -281,27 +245,26 @@ PanelSpec describe() {
   c.push_back(text(&CDISTURB_TEXTMSG_52, "TEXTMSG_52", "1", 124, 374));
   c.push_back(text(&CDISTURB_TEXTMSG_54, "TEXTMSG_54", "2", 124, 418));
   const struct {
-    int *txt;
-    const char *txtName, *caption;
-    int *one;
-    const char *oneName;
-    int *two;
-    const char *twoName;
+    Part txt;
+    const char *caption;
+    Part one, two;
   } signals[] = {
-      {&CDISTURB_TEXTMSG_73, "TEXTMSG_73", "U1", &CDISTURB_S1U1, "S1U1", &CDISTURB_S2U1, "S2U1"},
-      {&CDISTURB_TEXTMSG_72, "TEXTMSG_72", "U2", &CDISTURB_S1U2, "S1U2", &CDISTURB_S2U2, "S2U2"},
-      {&CDISTURB_TEXTMSG_71, "TEXTMSG_71", "U3", &CDISTURB_S1U3, "S1U3", &CDISTURB_S2U3, "S2U3"},
-      {&CDISTURB_TEXTMSG_70, "TEXTMSG_70", "I1", &CDISTURB_S1I1, "S1I1", &CDISTURB_S2I1, "S2I1"},
-      {&CDISTURB_TEXTMSG_69, "TEXTMSG_69", "I2", &CDISTURB_S1I2, "S1I2", &CDISTURB_S2I2, "S2I2"},
-      {&CDISTURB_TEXTMSG_68, "TEXTMSG_68", "I3", &CDISTURB_S1I3, "S1I3", &CDISTURB_S2I3, "S2I3"},
-      {&CDISTURB_TEXTMSG_67, "TEXTMSG_67", "IN", &CDISTURB_S1IN, "S1IN", &CDISTURB_S2IN, "S2IN"},
-      {&CDISTURB_TEXTMSG_66, "TEXTMSG_66", "UNE", &CDISTURB_S1UNE, "S1UNE", &CDISTURB_S2UNE, "S2UNE"},
+      {QXM_KIV_PART(TEXTMSG_73), "U1", QXM_KIV_PART(S1U1), QXM_KIV_PART(S2U1)},
+      {QXM_KIV_PART(TEXTMSG_72), "U2", QXM_KIV_PART(S1U2), QXM_KIV_PART(S2U2)},
+      {QXM_KIV_PART(TEXTMSG_71), "U3", QXM_KIV_PART(S1U3), QXM_KIV_PART(S2U3)},
+      {QXM_KIV_PART(TEXTMSG_70), "I1", QXM_KIV_PART(S1I1), QXM_KIV_PART(S2I1)},
+      {QXM_KIV_PART(TEXTMSG_69), "I2", QXM_KIV_PART(S1I2), QXM_KIV_PART(S2I2)},
+      {QXM_KIV_PART(TEXTMSG_68), "I3", QXM_KIV_PART(S1I3), QXM_KIV_PART(S2I3)},
+      {QXM_KIV_PART(TEXTMSG_67), "IN", QXM_KIV_PART(S1IN), QXM_KIV_PART(S2IN)},
+      {QXM_KIV_PART(TEXTMSG_66), "UNE", QXM_KIV_PART(S1UNE), QXM_KIV_PART(S2UNE)},
   };
+#undef QXM_KIV_PART
+
   for (int k = 0; k < 8; ++k) {
     const int top = 157 + 30 * k;
-    c.push_back(text(signals[k].txt, signals[k].txtName, signals[k].caption, top, 329));
-    c.push_back(box(signals[k].one, signals[k].oneName, top, 375));
-    c.push_back(box(signals[k].two, signals[k].twoName, top, 420));
+    c.push_back(text(signals[k].txt.global, signals[k].txt.name, signals[k].caption, top, 329));
+    c.push_back(box(signals[k].one.global, signals[k].one.name, top, 375));
+    c.push_back(box(signals[k].two.global, signals[k].two.name, top, 420));
   }
 
   c.push_back(text(&CDISTURB_TEXTMSG_36, "TEXTMSG_36", "Modus", 100, 500));
@@ -325,10 +288,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const builder::PanelSpec &cdisturbPanel() {
-  static const builder::PanelSpec p = describe();
-  return p;
-}
+const builder::PanelSpec &cdisturbPanel() { return panels::describedOnce<describe>(); }
 
 int BuildCDISTURB(int parent) { return builder::buildPanel(cdisturbPanel(), parent, panelCallbacks()); }
 

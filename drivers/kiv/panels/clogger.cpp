@@ -5,9 +5,11 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
+#include "page_shapes.h"
+#include "popup_controls.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
-#include <deque>
 #include <map>
 #include <string>
 
@@ -40,16 +42,11 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using popupctl::kFace;
+using popupctl::kWhite;
 const CallbackRef kCm{"cmCLOGGER"};
 
-// Names made at run time stay alive with the description.
-const char *keep(const std::string &s) {
-  static std::deque<std::string> names;
-  names.push_back(s);
-  return names.back().c_str();
-}
+using popupctl::keep;
 
 enum Look : unsigned { kPlain = 0, kBold = 1, kHidden = 2, kNoCallback = 4, kApp = 8 };
 
@@ -73,15 +70,7 @@ ControlSpec text(int *global, const char *name, const char *caption, int top, in
            {ATTR_SIZE_TO_TEXT, 1}}};
 }
 
-ControlSpec decoration(int *global, const char *name, int style, int top, int left, int width, int height) {
-  return {global,
-          name,
-          style,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
-}
+using popupctl::decoration;
 
 // A check box whose label stands where the page is designed to have it.
 ControlSpec box(int *global, const char *name, const char *label, int top, int left, int labelTop, int labelLeft,
@@ -187,24 +176,10 @@ ControlSpec lamp(int *global, const char *name, int top) {
 
 ControlSpec ring(int *global, const char *name, const char *label, int top, int left, int width, int type,
                  std::vector<ListItem> items, int index) {
-  ControlSpec c{global,
-                name,
-                CTRL_RING,
-                label,
-                top,
-                left,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                 {ATTR_DATA_TYPE, type},
-                 {ATTR_FRAME_COLOR, kFace},
-                 {ATTR_TEXT_BGCOLOR, kWhite},
-                 {ATTR_TEXT_COLOR, 0},
-                 {ATTR_CTRL_MODE, VAL_HOT},
-                 {ATTR_TEXT_FONT, "NIDialog"},
-                 {ATTR_TEXT_POINT_SIZE, 10},
-                 {ATTR_DFLT_INDEX, index},
-                 {OP_DEFAULT, 1},
-                 {ATTR_WIDTH, width}},
-                std::move(items)};
+  ControlSpec c = popupctl::with(
+      pageshapes::Page{kCm}.ring(global, name, CTRL_RING, top, left, width, std::move(items), index, kFace),
+      {{ATTR_DATA_TYPE, type}});
+  c.label = label;
   if (*label)
     c.ops.insert(c.ops.end(), {{ATTR_LABEL_FONT, "NIDialog"},
                                {ATTR_LABEL_POINT_SIZE, 10},
@@ -332,10 +307,7 @@ builder::PanelSpec loggerPageSpec(const char *name, int top, int left, const cha
   return p;
 }
 
-const builder::PanelSpec &cloggerPanel() {
-  static const builder::PanelSpec p = describe();
-  return p;
-}
+const builder::PanelSpec &cloggerPanel() { return panels::describedOnce<describe>(); }
 
 int BuildCLOGGER(int parent) { return builder::buildPanel(cloggerPanel(), parent, panelCallbacks()); }
 

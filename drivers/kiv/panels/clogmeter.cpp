@@ -4,9 +4,11 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
+#include "page_shapes.h"
+#include "popup_controls.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
-#include <deque>
 #include <map>
 #include <string>
 
@@ -33,15 +35,11 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using popupctl::kFace;
+using popupctl::kWhite;
 const CallbackRef kCm{"cmCLOGMETER"};
 
-const char *keep(const std::string &s) {
-  static std::deque<std::string> names;
-  names.push_back(s);
-  return names.back().c_str();
-}
+using popupctl::keep;
 
 enum Font { kHeading, kMeta, kLabel };
 
@@ -66,15 +64,7 @@ ControlSpec text(int *global, const char *name, const char *caption, int top, in
            {ATTR_SIZE_TO_TEXT, 1}}};
 }
 
-ControlSpec decoration(int *global, const char *name, int style, int top, int left, int width, int height) {
-  return {global,
-          name,
-          style,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
-}
+using popupctl::decoration;
 
 ControlSpec box(int *global, const char *name, int top, int left) {
   return {global,
@@ -96,25 +86,9 @@ ControlSpec box(int *global, const char *name, int top, int left) {
            {ATTR_LABEL_LEFT, left + 16}}};
 }
 
+// A ring of the read-out row.
 ControlSpec ring(int *global, const char *name, int left, int width, std::vector<ListItem> items, int index) {
-  return {global,
-          name,
-          CTRL_RING,
-          "",
-          433,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, kWhite},
-           {ATTR_TEXT_COLOR, 0},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 10},
-           {ATTR_DFLT_INDEX, index},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width}},
-          std::move(items)};
+  return pageshapes::Page{kCm}.ring(global, name, CTRL_RING, 433, left, width, std::move(items), index, kFace);
 }
 
 std::vector<ListItem> numbered(int first, int last, const char *suffix) {
@@ -210,10 +184,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const builder::PanelSpec &clogmeterPanel() {
-  static const builder::PanelSpec p = describe();
-  return p;
-}
+const builder::PanelSpec &clogmeterPanel() { return panels::describedOnce<describe>(); }
 
 int BuildCLOGMETER(int parent) { return builder::buildPanel(clogmeterPanel(), parent, panelCallbacks()); }
 

@@ -4,6 +4,8 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
+#include "popup_controls.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
 #include <string>
@@ -19,13 +21,13 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using popupctl::kFace;
+using popupctl::kWhite;
 constexpr int kFieldFrame = 0xE0E0E0;
 const CallbackRef kCm{"cmCMEAN"};
 
 ControlSpec frame(int *global, const char *name, int top, int left, int height, int width, int style) {
-  return {global, name, style, "", top, left, {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
+  return popupctl::frame(global, name, top, left, width, height, style);
 }
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, bool dialogFont = false) {
@@ -184,10 +186,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const builder::PanelSpec &cmeanPanel() {
-  static const builder::PanelSpec p = describe();
-  return p;
-}
+const builder::PanelSpec &cmeanPanel() { return panels::describedOnce<describe>(); }
 
 int BuildCMEAN(int parent) { return builder::buildPanel(cmeanPanel(), parent, panelCallbacks()); }
 

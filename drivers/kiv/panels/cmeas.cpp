@@ -4,6 +4,8 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
+#include "popup_controls.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/panels/cmeas_pictures.h"
 #include "qxm/ui/constants.h"
 
@@ -18,14 +20,14 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using popupctl::kFace;
+using popupctl::kWhite;
 constexpr int kFieldFrame = 0xE0E0E0;
 const CallbackRef kCm{"cmCMEAS"};
 
 ControlSpec frame(int *global, const char *name, int top, int left, int height, int width, int colour,
                   int style = CTRL_FRAME_DECORATION) {
-  return {global, name, style, "", top, left, {{ATTR_FRAME_COLOR, colour}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
+  return popupctl::frame(global, name, top, left, width, height, style, colour);
 }
 
 // The fonts of the page's texts.
@@ -259,10 +261,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const builder::PanelSpec &cmeasPanel() {
-  static const builder::PanelSpec p = describe();
-  return p;
-}
+const builder::PanelSpec &cmeasPanel() { return panels::describedOnce<describe>(); }
 
 int BuildCMEAS(int parent) { return builder::buildPanel(cmeasPanel(), parent, panelCallbacks()); }
 

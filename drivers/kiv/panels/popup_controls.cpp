@@ -4,19 +4,31 @@
 #include "qxm/ui/constants.h"
 
 #include <cstring>
+#include <deque>
 
 namespace qxm::kiv::popupctl {
 
 using namespace builder;
 
-ControlSpec frame(int *global, const char *name, int top, int left, int width, int height) {
+ControlSpec frame(int *global, const char *name, int top, int left, int width, int height, int style, int colour) {
+  return {global, name, style, "", top, left, {{ATTR_FRAME_COLOR, colour}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
+}
+
+ControlSpec decoration(int *global, const char *name, int style, int top, int left, int width, int height) {
   return {global,
           name,
-          CTRL_FRAME_DECORATION,
+          style,
           "",
           top,
           left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
+          {{ATTR_FRAME_COLOR, kFace}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
+}
+
+const char *keep(const std::string &text) {
+  // A deque never moves its strings, so the pointers handed out stay good.
+  static std::deque<std::string> texts;
+  texts.push_back(text);
+  return texts.back().c_str();
 }
 
 ControlSpec text(const CallbackRef &cm, int *global, const char *name, const char *caption, int top, int left,

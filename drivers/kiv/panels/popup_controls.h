@@ -4,8 +4,10 @@
 // value fields white while operable and in the panel colour while they only display, light
 // green buttons, outline frames behind their rows.
 #include "qxm/builder/spec.h"
+#include "qxm/ui/constants.h"
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace qxm::kiv::popupctl {
@@ -26,7 +28,13 @@ enum class Look {
   Owner,     // 11 pt italic, with the callback
 };
 
-builder::ControlSpec frame(int *global, const char *name, int top, int left, int width, int height);
+// An outline frame (or, by style, a box) in the panel colour or the colour given.
+builder::ControlSpec frame(int *global, const char *name, int top, int left, int width, int height,
+                           int style = CTRL_FRAME_DECORATION, int colour = kFace);
+// The same as an indicator (the logger pages' boxes and frames).
+builder::ControlSpec decoration(int *global, const char *name, int style, int top, int left, int width, int height);
+// A name or text made at run time, kept alive as long as the descriptions that point at it.
+const char *keep(const std::string &text);
 builder::ControlSpec text(const builder::CallbackRef &cm, int *global, const char *name, const char *caption, int top,
                           int left, Look look = Look::Caption);
 builder::ControlSpec button(const builder::CallbackRef &cm, int *global, const char *name, const char *label, int top,

@@ -6,6 +6,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/io_controls.h"
+#include "qxm/kiv/panels/io_panel.h"
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/panels/meas_rows.h"
 #include "qxm/panels/visu_frame.h"
@@ -32,10 +33,7 @@ const Op kCallback = io::callback("cmVANALOG");
 constexpr int kSlotColour[4] = {0x0066FF, 0x009900, 0xAE00AE, 0x666666};
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-struct Named {
-  const char *name;
-  int *global;
-};
+using iopanel::Named;
 const Named kNames[] = {
 #define QXM_KIV_VANALOG_NAMED(n) {#n, &VANALOG_##n},
     QXM_KIV_VANALOG_CONTROLS(QXM_KIV_VANALOG_NAMED)
@@ -62,12 +60,7 @@ const GraphSpec &graph() {
 
 // Slot (1-4) and channel (1-2) of a channel control's name ("IN32" -> 3, 2).
 bool slotChannel(const std::string &name, const char *family, int *slot, int *channel) {
-  const std::string f = family;
-  if (name.size() != f.size() + 2 || name.compare(0, f.size(), f) != 0)
-    return false;
-  *slot = name[f.size()] - '0';
-  *channel = name[f.size() + 1] - '0';
-  return *slot >= 1 && *slot <= 4 && *channel >= 1 && *channel <= 2;
+  return iopanel::slotChannel(name, family, 4, 2, slot, channel);
 }
 
 ControlSpec describeControl(const Named &c) {
@@ -152,22 +145,7 @@ ControlSpec describeControl(const Named &c) {
                           "n",
                           1});
     add(ring);
-    add({&VANALOG_GRAPH,
-         "GRAPH",
-         CTRL_GRAPH,
-         "",
-         10,
-         10,
-         {{ATTR_CTRL_MODE, VAL_INDICATOR},
-          {ATTR_FRAME_COLOR, 0xDBDBDB},
-          {ATTR_GRID_COLOR, 0xC0C0C0},
-          {ATTR_PLOT_BGCOLOR, 0xFFFFCC},
-          {ATTR_HEIGHT, 210},
-          {ATTR_WIDTH, 750}},
-         {},
-         nullptr,
-         {},
-         &graph()});
+    add(iopanel::trendGraph(&VANALOG_GRAPH, 10, 10, 210, 750, 0xFFFFCC, graph()));
     return m;
   }();
   return fixed.at(name);
@@ -179,13 +157,8 @@ PanelSpec describe() {
   for (const Named &c : kNames)
     p.controls.push_back(describeControl(c));
   // The boxes lie behind everything.
-  std::vector<std::string> z;
-  for (const Named &c : kNames)
-    if (std::string(c.name).rfind("DECORATION", 0) != 0)
-      z.push_back(c.name);
-  for (const char *d : {"DECORATION_16", "DECORATION_17", "DECORATION_18", "DECORATION_19", "DECORATION_15"})
-    z.push_back(d);
-  panels::placeInZOrder(p, z);
+  panels::placeInZOrder(p, iopanel::behind(kNames, {"DECORATION_16", "DECORATION_17", "DECORATION_18", "DECORATION_19",
+                                                    "DECORATION_15"}));
   p.tabOrder = {{"DISPMODE", 0}, {"IN11", 1}, {"IN12", 2}, {"IN21", 3},   {"IN22", 4},  {"IN31", 5},  {"IN32", 6},
                 {"IN41", 7},     {"IN42", 8}, {"SIMU", 9}, {"START", 10}, {"STOP", 11}, {"CLOSE", 12}};
   return p;
@@ -217,10 +190,7 @@ const VanalogFamilies &vanalogFamilies() {
   return f;
 }
 
-const PanelSpec &vanalogPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vanalogPanel() { return panels::describedOnce<describe>(); }
 
 int BuildVANALOG(int parent) { return buildPanel(vanalogPanel(), parent, panelCallbacks()); }
 

@@ -6,6 +6,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/io_controls.h"
+#include "qxm/kiv/panels/io_panel.h"
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/panels/meas_rows.h"
 #include "qxm/panels/visu_frame.h"
@@ -29,10 +30,7 @@ namespace io = iocontrols;
 const Op kCallback = io::callback("cmVDIGITAL");
 constexpr int kSlotColour[4] = {0x0066FF, 0x009900, 0xAE00AE, 0x666666};
 
-struct Named {
-  const char *name;
-  int *global;
-};
+using iopanel::Named;
 const Named kNames[] = {
 #define QXM_KIV_VDIGITAL_NAMED(n) {#n, &VDIGITAL_##n},
     QXM_KIV_VDIGITAL_CONTROLS(QXM_KIV_VDIGITAL_NAMED)
@@ -57,9 +55,7 @@ ControlSpec mark(int *global, const char *name, int top, int left, int width, in
 const GraphSpec &graph() {
   static const GraphSpec g = [] {
     GraphSpec s;
-    s.axes = {{{0, 3}, ATTR_XNAME, ""},        {{0, 3}, ATTR_XAXIS_GAIN, 1.0},    {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},
-              {{1, 2}, ATTR_YNAME, ""},        {{1}, ATTR_YUSE_LABEL_STRINGS, 1}, {{1, 2}, ATTR_YAXIS_GAIN, 1.0},
-              {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
+    s.axes = iopanel::bitTrendAxes();
     s.scaling = panels::trendScaling(0.0, 30.0);
     s.items.push_back({1, " ", 0.0});
     for (int i = 0; i < 12; ++i)
@@ -73,15 +69,9 @@ const GraphSpec &graph() {
   return g;
 }
 
-// Slot (1-4) and channel (1-3) of a channel control's name ("LED32" -> 3, 2), 0 when the name
-// is not of the family.
+// Slot (1-4, the relays 5) and channel (1-3) of a channel control's name ("LED32" -> 3, 2).
 bool slotChannel(const std::string &name, const char *family, int *slot, int *channel) {
-  const std::string f = family;
-  if (name.size() != f.size() + 2 || name.compare(0, f.size(), f) != 0)
-    return false;
-  *slot = name[f.size()] - '0';
-  *channel = name[f.size() + 1] - '0';
-  return *slot >= 1 && *slot <= 5 && *channel >= 1 && *channel <= 3;
+  return iopanel::slotChannel(name, family, 5, 3, slot, channel);
 }
 
 ControlSpec describeControl(const Named &c) {
@@ -135,22 +125,7 @@ ControlSpec describeControl(const Named &c) {
     add(io::simuSwitch(&VDIGITAL_SIMU, 467, 330, 44, 470, 230, kCallback));
     add(io::slide(&VDIGITAL_SLIDE, 502, 750, kCallback));
     add(io::timer(&VDIGITAL_TIMER, kCallback));
-    add({&VDIGITAL_GRAPH,
-         "GRAPH",
-         CTRL_GRAPH,
-         "",
-         10,
-         10,
-         {{ATTR_CTRL_MODE, VAL_INDICATOR},
-          {ATTR_FRAME_COLOR, 0xDBDBDB},
-          {ATTR_GRID_COLOR, 0xC0C0C0},
-          {ATTR_PLOT_BGCOLOR, 0xFFFFFF},
-          {ATTR_HEIGHT, 218},
-          {ATTR_WIDTH, 750}},
-         {},
-         nullptr,
-         {},
-         &graph()});
+    add(iopanel::trendGraph(&VDIGITAL_GRAPH, 10, 10, 218, 750, 0xFFFFFF, graph()));
     return m;
   }();
   return fixed.at(name);
@@ -211,10 +186,7 @@ const VdigitalFamilies &vdigitalFamilies() {
   return f;
 }
 
-const PanelSpec &vdigitalPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vdigitalPanel() { return panels::describedOnce<describe>(); }
 
 int BuildVDIGITAL(int parent) { return buildPanel(vdigitalPanel(), parent, panelCallbacks()); }
 

@@ -6,6 +6,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/io_controls.h"
+#include "qxm/kiv/panels/io_panel.h"
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/panels/meas_rows.h"
 #include "qxm/panels/visu_frame.h"
@@ -31,10 +32,7 @@ constexpr int kFace = 0xECE9D8;
 constexpr const char *kDialog = "NIDialog";
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVLOGIC"}};
 
-struct Named {
-  const char *name;
-  int *global;
-};
+using iopanel::Named;
 const Named kNames[] = {
 #define QXM_KIV_VLOGIC_NAMED(n) {#n, &VLOGIC_##n},
     QXM_KIV_VLOGIC_CONTROLS(QXM_KIV_VLOGIC_NAMED)
@@ -65,9 +63,7 @@ ControlSpec lamp(int *global, const char *name, int top, int left, bool callback
 const GraphSpec &graph() {
   static const GraphSpec g = [] {
     GraphSpec s;
-    s.axes = {{{0, 3}, ATTR_XNAME, ""},        {{0, 3}, ATTR_XAXIS_GAIN, 1.0},    {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},
-              {{1, 2}, ATTR_YNAME, ""},        {{1}, ATTR_YUSE_LABEL_STRINGS, 1}, {{1, 2}, ATTR_YAXIS_GAIN, 1.0},
-              {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
+    s.axes = iopanel::bitTrendAxes();
     s.scaling = panels::trendScaling(-1.0, 97.0);
     for (int n = 1; n <= kVlogicPaths; ++n)
       s.items.push_back({1, "LS" + std::to_string(n), 3.0 * (n - 1)});
@@ -160,22 +156,7 @@ ControlSpec describeControl(const Named &c) {
     add(io::simuSwitch(&VLOGIC_SIMU, 473, 302, 40, 476, 219, kCallback));
     add(io::slide(&VLOGIC_SLIDE, 504, 730, kCallback));
     add(io::timer(&VLOGIC_TIMER, kCallback));
-    add({&VLOGIC_GRAPH,
-         "GRAPH",
-         CTRL_GRAPH,
-         "",
-         37,
-         12,
-         {{ATTR_CTRL_MODE, VAL_INDICATOR},
-          {ATTR_FRAME_COLOR, 0xDBDBDB},
-          {ATTR_GRID_COLOR, 0xC0C0C0},
-          {ATTR_PLOT_BGCOLOR, 0xFFFFCC},
-          {ATTR_HEIGHT, 390},
-          {ATTR_WIDTH, 366}},
-         {},
-         nullptr,
-         {},
-         &graph()});
+    add(iopanel::trendGraph(&VLOGIC_GRAPH, 37, 12, 390, 366, 0xFFFFCC, graph()));
     return m;
   }();
   return fixed.at(name);
@@ -187,12 +168,7 @@ PanelSpec describe() {
   for (const Named &c : kNames)
     p.controls.push_back(describeControl(c));
   // From the back: the background box, OUT1 and the graph; every other control in front.
-  std::vector<std::string> z;
-  for (const Named &c : kNames)
-    if (std::string(c.name) != "DECORATION_15" && std::string(c.name) != "OUT1" && std::string(c.name) != "GRAPH")
-      z.push_back(c.name);
-  z.insert(z.end(), {"GRAPH", "OUT1", "DECORATION_15"});
-  panels::placeInZOrder(p, z);
+  panels::placeInZOrder(p, iopanel::behind(kNames, {"GRAPH", "OUT1", "DECORATION_15"}));
   p.tabOrder = {{"TIME", 0}, {"DATE", 1}, {"STOP", 2}, {"CONFIRM", 3}, {"START", 4}, {"CLOSE", 5}};
   return p;
 }
@@ -216,10 +192,7 @@ const VlogicFamilies &vlogicFamilies() {
   return f;
 }
 
-const PanelSpec &vlogicPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vlogicPanel() { return panels::describedOnce<describe>(); }
 
 int BuildVLOGIC(int parent) { return buildPanel(vlogicPanel(), parent, panelCallbacks()); }
 

@@ -10,6 +10,7 @@
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/panels/vmean.h"
 #include "qxm/kiv/visu/frame.h"
+#include "qxm/kiv/visu/page_steps.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/held_params.h"
 #include "qxm/kiv/visu/visu.h"
@@ -130,12 +131,7 @@ int commit(DeviceConfig *r, int panel, int control) {
   }
   if (control != VMEAN_ID_RESET)
     return 0;
-  const RecordHandle h = kivHandleOf(r);
-  const int rc = vmeanResetValues(r);
-  // A cancelled login (1) tells nothing; an error is reported, the page runs on as it was.
-  if (rc < 0 && (r = kivResolve(h)))
-    visuReport(r, kVisuActionCommit, rc);
-  return 0;
+  return visuRunCommand(r, vmeanResetValues);
 }
 
 void close(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(r, kPage, closeHostWindow); }
@@ -162,24 +158,10 @@ const KivPageFunctions &vmeanFunctions() { return kFunctions; }
 
 // ---- the page ----
 
-bool vmeanAllocMemory(DeviceConfig *record) {
-  drivercore::History *h = history(record);
-  return h && h->start();
-}
+bool vmeanAllocMemory(DeviceConfig *record) { return visuStartHistory(record, kPage); }
 
 int vmeanStartValues(DeviceConfig *record) {
-  record->visu.asyncFlags[kPage] = 0;
-  const RecordHandle h = kivHandleOf(record);
-  const int rc = cmeanReadData(record);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    return rc;
-  cmeanSetConfigToPanel(record);
-  vmeanVisibleControls(record);
-  if (!vmeanAllocMemory(record))
-    return QXM_ERR_NO_MEMORY;
-  return vmeanGetValues(record);
+  return visuStartPage(record, kPage, {cmeanReadData, cmeanSetConfigToPanel, vmeanVisibleControls, vmeanGetValues});
 }
 
 void vmeanVisibleControls(DeviceConfig *) {}
@@ -542,16 +524,12 @@ int vmeanHelp(int, int, int, int) { return 0; }
 int vmeanUpdateTitle(DeviceConfig *record) { return visuSetPageTitle(record, kPage, LW(358), 0, "%s"); }
 
 void vmeanUpdateLanguage(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
   // The words are set again (new ones may come under the same language number): the names
   // and units are composed afresh on the next show.
-  if (MeanShown *m = gShown.find(panel))
+  if (MeanShown *m = panelOf(record) > 0 ? gShown.find(panelOf(record)) : nullptr)
     for (MeanShown::Row &row : m->rows)
       row.unitRevision = row.labelRevision = kUnknown;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  vmeanUpdateTitle(record);
+  visuSetPageLanguage(record, kPage, gLanguage, vmeanUpdateTitle);
 }
 
 void vmeanSetParsToBuffer(DeviceConfig *record, char *buffer) {

@@ -8,6 +8,7 @@
 #include "qxm/kiv/pages/cdevinfo.h"
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/panels/vmeas.h"
+#include "qxm/kiv/visu/page_steps.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/visu.h"
 #include "qxm/kiv/visu/zeiger.h"
@@ -102,16 +103,6 @@ const KivPageFunctions kFunctions = [] {
   f.commit = commit;
   return f;
 }();
-
-const char *const kVoltageUnits[] = {"V", "kV", "MV"};
-const char *const kCurrentUnits[] = {"A", "kA", "MA"};
-const char *const kPowerUnits[3][7] = {{"W", "kW", "MW", "GW", "TW", "PW", "EW"},
-                                       {"Var", "kVar", "MVar", "GVar", "TVar", "PVar", "EVar"},
-                                       {"VA", "kVA", "MVA", "GVA", "TVA", "PVA", "EVA"}};
-
-template <std::size_t N> const char *unitOf(const char *const (&texts)[N], int index) {
-  return texts[index >= 0 && index < static_cast<int>(N) ? index : 0];
-}
 
 } // namespace
 
@@ -381,29 +372,16 @@ void setLamps(int panel, int on, KivConnectionCheckCode code) {
 
 // ---- the page ----
 
-bool vmeasAllocMemory(DeviceConfig *record) {
-  drivercore::History *h = visuHistory(record, kPage);
-  return h && h->start();
-}
+bool vmeasAllocMemory(DeviceConfig *record) { return visuStartHistory(record, kPage); }
 
 int vmeasFreqRange(const DeviceConfig *record) { return record ? cdefinfoGetFreqRange(record) : 0; }
 
 int vmeasStartValues(DeviceConfig *record) {
-  record->visu.asyncFlags[kPage] = 0;
   // A changed fitting is read as a whole (the start answers -30 then); the device information
   // alone would bring the new modules under the old modules' blocks. The device information and
   // the measurement block come into the record together or not at all.
-  const RecordHandle h = kivHandleOf(record);
-  const int rc = cdevinfoReadForStart(record, {cdevinfoReadData, cmeasReadData}, true);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    return rc;
-  cmeasSetConfigToPanel(record);
-  vmeasVisibleControls(record);
-  if (!vmeasAllocMemory(record))
-    return QXM_ERR_NO_MEMORY;
-  return vmeasGetValues(record);
+  const auto read = [](DeviceConfig *r) { return cdevinfoReadForStart(r, {cdevinfoReadData, cmeasReadData}, true); };
+  return visuStartPage(record, kPage, {read, cmeasSetConfigToPanel, vmeasVisibleControls, vmeasGetValues});
 }
 
 int vmeasGetValues(DeviceConfig *record) {
@@ -658,12 +636,12 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   };
   for (int c :
        {VMEAS_UU1N, VMEAS_UU2N, VMEAS_UU3N, VMEAS_UU12, VMEAS_UU23, VMEAS_UU31, VMEAS_UUMEAN, VMEAS_UUNE, VMEAS_UU})
-    unit(c, iU, unitOf(kVoltageUnits, iU));
+    unit(c, iU, visuUnitOf(visu::UnitClass::Voltage, iU));
   for (int c : {VMEAS_UI, VMEAS_UI1, VMEAS_UI2, VMEAS_UI3, VMEAS_UIN, VMEAS_UIMEAN})
-    unit(c, iI, unitOf(kCurrentUnits, iI));
-  unit(VMEAS_UP, iP, unitOf(kPowerUnits[0], iP));
-  unit(VMEAS_UQ, iP, unitOf(kPowerUnits[1], iP));
-  unit(VMEAS_US, iP, unitOf(kPowerUnits[2], iP));
+    unit(c, iI, visuUnitOf(visu::UnitClass::Current, iI));
+  unit(VMEAS_UP, iP, visuUnitOf(visu::UnitClass::ActivePower, iP));
+  unit(VMEAS_UQ, iP, visuUnitOf(visu::UnitClass::ReactivePower, iP));
+  unit(VMEAS_US, iP, visuUnitOf(visu::UnitClass::ApparentPower, iP));
   // The values' decimals follow the nominal values and the network form, which decides which
   // fields are written: set again only when one of them changed for this panel, or with a
   // value whose control something changed since.
@@ -848,13 +826,7 @@ void vmeasHidePanel(DeviceConfig *record) { visuHidePageWindow(record, kPage); }
 
 int vmeasUpdateTitle(DeviceConfig *record) { return visuSetPageTitle(record, kPage, kWordTitle, 0, "%s"); }
 
-void vmeasUpdateLanguage(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  vmeasUpdateTitle(record);
-}
+void vmeasUpdateLanguage(DeviceConfig *record) { visuSetPageLanguage(record, kPage, gLanguage, vmeasUpdateTitle); }
 
 void vmeasSetParsToBuffer(DeviceConfig *record, char *buffer) {
   if (buffer)

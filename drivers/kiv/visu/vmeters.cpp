@@ -12,6 +12,7 @@
 #include "qxm/kiv/pages/io_pages.h"
 #include "qxm/kiv/panels/vmeters.h"
 #include "qxm/kiv/visu/frame.h"
+#include "qxm/kiv/visu/page_steps.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/held_params.h"
 #include "qxm/kiv/visu/visu.h"
@@ -332,14 +333,7 @@ int commit(DeviceConfig *r, int, int control) {
     op = vmetersResetValues;
   else if (control == VMETERS_ID_TOGGLETARIFF)
     op = vmetersChangeTariff;
-  if (!op)
-    return 0;
-  const RecordHandle h = kivHandleOf(r);
-  const int rc = op(r);
-  // A cancelled login (1) tells nothing; an error is reported, the page runs on as it was.
-  if (rc < 0 && (r = kivResolve(h)))
-    visuReport(r, kVisuActionCommit, rc);
-  return 0;
+  return op ? visuRunCommand(r, op) : 0;
 }
 
 void close(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(r, kPage, closeHostWindow); }
@@ -689,13 +683,48 @@ int vmetersGetValuesFromPanel(DeviceConfig *record, int index, KivMetersSample *
   return bad ? QXM_ERR_BAD_PARAMETER : 0;
 }
 
-int vmetersValuesToDevice(DeviceConfig *record) {
-  if (const int rc = visuResetGate(record, kRightMeters); rc != 0 || !record)
-    return rc;
+namespace {
+// What a command writes into one block: how many registers or coils, from where.
+struct BlockWrite {
+  int count;
+  const void *data;
+};
+// The device block and then the I/O block written (holding registers or coils), the first
+// failure ending it; the command's boxes cleared afterwards while the record and its panel stand.
+int writeBlocks(DeviceConfig *record, RecordHandle h, int panel, int com, BlockWrite device, BlockWrite io,
+                void (*clearBoxes)(DeviceConfig *, std::uint32_t)) {
+  const int addr = utilsGetDevAddr(*record);
+  for (const auto &[at, block] : {std::pair{kDeviceAddr, device}, std::pair{kIoAddr, io}})
+    if (const int rc = fw::cviSetData(devGeraeteID, addr, com, at, block.count,
+                                      static_cast<char *>(const_cast<void *>(block.data)));
+        rc < 0)
+      return rc;
+  if ((record = kivResolve(h)) && panelOf(record) == panel)
+    clearBoxes(record, 0);
+  return 0;
+}
+
+// The set and the reset begin alike: the gate passed (the record looked up again after it),
+// the page's panel laid out and slid to the newest sample. The panel, or 0 with the command's
+// result (the gate's answer, or 0 without a panel).
+int commandPanel(DeviceConfig *&record, int *result) {
+  if (const int rc = visuResetGate(record, kRightMeters); rc != 0 || !record) {
+    *result = rc;
+    return 0;
+  }
   const int panel = panelOf(record);
   if (panel <= 0)
     return 0;
   layAndSlide(record, -1);
+  return panel;
+}
+} // namespace
+
+int vmetersValuesToDevice(DeviceConfig *record) {
+  int result = 0;
+  const int panel = commandPanel(record, &result);
+  if (panel <= 0)
+    return result;
   // The base is read fresh: the meters not ticked go back as the device holds them now, not as
   // the last tick saw them, and the exponents are the device's.
   KivMetersSample base{};
@@ -714,26 +743,15 @@ int vmetersValuesToDevice(DeviceConfig *record) {
   for (int n = 0; n < kReadings; ++n)
     if ((set >> meterOf(n)) & 1u)
       vmetersSetCount(write, n, vmetersCount(typed, n));
-  const int addr = utilsGetDevAddr(*record);
-  int rc = fw::cviSetData(devGeraeteID, addr, QXM_COM_HOLDING, kDeviceAddr, kDeviceCountRegisters,
-                          reinterpret_cast<char *>(write.device));
-  if (rc < 0)
-    return rc;
-  rc = fw::cviSetData(devGeraeteID, addr, QXM_COM_HOLDING, kIoAddr, kIoRegisters, reinterpret_cast<char *>(write.io));
-  if (rc < 0)
-    return rc;
-  if ((record = kivResolve(h)) && panelOf(record) == panel)
-    vmetersSetSet(record, 0);
-  return 0;
+  return writeBlocks(record, h, panel, QXM_COM_HOLDING, {kDeviceCountRegisters, write.device}, {kIoRegisters, write.io},
+                     vmetersSetSet);
 }
 
 int vmetersResetValues(DeviceConfig *record) {
-  if (const int rc = visuResetGate(record, kRightMeters); rc != 0 || !record)
-    return rc;
-  const int panel = panelOf(record);
+  int result = 0;
+  const int panel = commandPanel(record, &result);
   if (panel <= 0)
-    return 0;
-  layAndSlide(record, -1);
+    return result;
   // The boxes are read only now, after the gate; each box clears both tariffs of its meter.
   const std::uint32_t mask = vmetersGetReset(record);
   const std::uint32_t device = (mask & 0x3F) | (mask & 0x3F) << 6;
@@ -741,19 +759,8 @@ int vmetersResetValues(DeviceConfig *record) {
   const std::uint8_t deviceCoils[4] = {static_cast<std::uint8_t>(device), static_cast<std::uint8_t>(device >> 8), 0, 0};
   const std::uint8_t ioCoils[4] = {static_cast<std::uint8_t>(io), static_cast<std::uint8_t>(io >> 8),
                                    static_cast<std::uint8_t>(io >> 16), 0};
-  const RecordHandle h = kivHandleOf(record);
-  const int addr = utilsGetDevAddr(*record);
-  int rc = fw::cviSetData(devGeraeteID, addr, QXM_COM_COILS, kDeviceAddr, kDeviceResetCoils,
-                          reinterpret_cast<char *>(const_cast<std::uint8_t *>(deviceCoils)));
-  if (rc < 0)
-    return rc;
-  rc = fw::cviSetData(devGeraeteID, addr, QXM_COM_COILS, kIoAddr, kIoResetCoils,
-                      reinterpret_cast<char *>(const_cast<std::uint8_t *>(ioCoils)));
-  if (rc < 0)
-    return rc;
-  if ((record = kivResolve(h)) && panelOf(record) == panel)
-    vmetersSetReset(record, 0);
-  return 0;
+  return writeBlocks(record, kivHandleOf(record), panel, QXM_COM_COILS, {kDeviceResetCoils, deviceCoils},
+                     {kIoResetCoils, ioCoils}, vmetersSetReset);
 }
 
 int vmetersChangeTariff(DeviceConfig *record) {

@@ -8,6 +8,7 @@
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/panels/vminmax.h"
+#include "qxm/kiv/visu/page_steps.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/visu.h"
 
@@ -148,12 +149,7 @@ int appendSample(DeviceConfig *r, char *image) {
 int commit(DeviceConfig *r, int, int control) {
   if (control != VMINMAX_ID_RESET)
     return 0;
-  const RecordHandle h = kivHandleOf(r);
-  const int rc = vminmaxResetValues(r);
-  // A cancelled login (1) tells nothing; an error is reported, the page runs on as it was.
-  if (rc < 0 && (r = kivResolve(h)))
-    visuReport(r, kVisuActionCommit, rc);
-  return 0;
+  return visuRunCommand(r, vminmaxResetValues);
 }
 
 void close(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(r, kPage, closeHostWindow); }
@@ -175,15 +171,6 @@ const KivPageFunctions kFunctions = [] {
   f.commit = commit;
   return f;
 }();
-
-const char *const kVoltageUnits[] = {"V", "kV", "MV"};
-const char *const kCurrentUnits[] = {"A", "kA", "MA"};
-const char *const kPowerUnits[3][7] = {{"W", "kW", "MW", "GW", "TW", "PW", "EW"},
-                                       {"Var", "kVar", "MVar", "GVar", "TVar", "PVar", "EVar"},
-                                       {"VA", "kVA", "MVA", "GVA", "TVA", "PVA", "EVA"}};
-template <std::size_t N> const char *unitOf(const char *const (&texts)[N], int index) {
-  return texts[index >= 0 && index < static_cast<int>(N) ? index : 0];
-}
 
 // What each slot's row of a panel was given: the value as set (after its prefix), the stamp
 // with the local time it was shown in, and the revisions of the value, date and time controls
@@ -269,24 +256,10 @@ int vminmaxResetValues(DeviceConfig *record) {
 
 // ---- the page ----
 
-bool vminmaxAllocMemory(DeviceConfig *record) {
-  drivercore::History *h = visuHistory(record, kPage);
-  return h && h->start();
-}
+bool vminmaxAllocMemory(DeviceConfig *record) { return visuStartHistory(record, kPage); }
 
 int vminmaxStartValues(DeviceConfig *record) {
-  record->visu.asyncFlags[kPage] = 0;
-  const RecordHandle h = kivHandleOf(record);
-  const int rc = cmeasReadData(record);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    return rc;
-  cmeasSetConfigToPanel(record);
-  vminmaxVisibleControls(record);
-  if (!vminmaxAllocMemory(record))
-    return QXM_ERR_NO_MEMORY;
-  return vminmaxGetValues(record);
+  return visuStartPage(record, kPage, {cmeasReadData, cmeasSetConfigToPanel, vminmaxVisibleControls, vminmaxGetValues});
 }
 
 int vminmaxGetValues(DeviceConfig *record) {
@@ -425,11 +398,11 @@ void showSample(DeviceConfig *record, int index, bool boxesHeld) {
   const float un = s.uNenn, in = s.iNenn;
   const int iu = measurement::cmeasCalcUnitIndex(un, 1), ii = measurement::cmeasCalcUnitIndex(in, 1),
             ip = measurement::cmeasCalcPowerIndex(un, in);
-  SetCtrlVal(panel, VMINMAX_UU, unitOf(kVoltageUnits, iu));
-  SetCtrlVal(panel, VMINMAX_UI, unitOf(kCurrentUnits, ii));
-  SetCtrlVal(panel, VMINMAX_UP, unitOf(kPowerUnits[0], ip));
-  SetCtrlVal(panel, VMINMAX_UQ, unitOf(kPowerUnits[1], ip));
-  SetCtrlVal(panel, VMINMAX_US, unitOf(kPowerUnits[2], ip));
+  SetCtrlVal(panel, VMINMAX_UU, visuUnitOf(visu::UnitClass::Voltage, iu));
+  SetCtrlVal(panel, VMINMAX_UI, visuUnitOf(visu::UnitClass::Current, ii));
+  SetCtrlVal(panel, VMINMAX_UP, visuUnitOf(visu::UnitClass::ActivePower, ip));
+  SetCtrlVal(panel, VMINMAX_UQ, visuUnitOf(visu::UnitClass::ReactivePower, ip));
+  SetCtrlVal(panel, VMINMAX_US, visuUnitOf(visu::UnitClass::ApparentPower, ip));
   // The values' decimals follow the nominal values and the network form (which decides the
   // shared current row): set again only when one of them changed for this panel.
   static visu::AppliedKeys<visu::DecimalsKey> shownDecimals;
@@ -502,13 +475,7 @@ void vminmaxHidePanel(DeviceConfig *record) { visuHidePageWindow(record, kPage);
 
 int vminmaxUpdateTitle(DeviceConfig *record) { return visuSetPageTitle(record, kPage, LW(609), LW(575), "%s, %s"); }
 
-void vminmaxUpdateLanguage(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  vminmaxUpdateTitle(record);
-}
+void vminmaxUpdateLanguage(DeviceConfig *record) { visuSetPageLanguage(record, kPage, gLanguage, vminmaxUpdateTitle); }
 
 void vminmaxSetParsToBuffer(DeviceConfig *record, char *buffer) {
   if (buffer)
