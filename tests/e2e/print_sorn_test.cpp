@@ -295,6 +295,70 @@ TEST_P(SornPrint, TheIoLimitAndLogicPagesPrintAsTheyShow) {
   EXPECT_THAT(page, Not(HasSubstr("QUITT")));
 }
 
+// The digital places as their controls show them, with I/O 3 a status input as delivered
+// (function 1, pulse rate 1 with exponent 1, change of state, debounce 30 ms): the pulse type
+// as its ring, the debounce time the field holds, the meter group's values only where the
+// control shows the group, and an output's function as its ring.
+TEST_P(SornPrint, TheDigitalPlacesPrintWhatTheirControlsShow) {
+  EXPECT_EQ(sim->command("set 3 hold 4119 1 0 1 257 30"), "ok"); // I/O 3 as delivered
+  ASSERT_EQ(DeviceGetParsData(deviceType(), FullAddr(0)), 0);
+  const std::string page = notebookAndPage();
+  ASSERT_GT(cconf, 0);
+  const auto shown = [](int panel, int control) {
+    int visible = 0;
+    GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible);
+    return visible != 0;
+  };
+  const auto trimmedLabel = [](const std::string &t) { return t.substr(std::min(t.size(), t.find_first_not_of(' '))); };
+  std::vector<int> places;
+  for (int index = 0; index < 24; ++index) {
+    const int io = tabPage(cconf, CCONF_ID_TAB, index);
+    char name[32] = "";
+    if (io > 0 && GetPanelAttribute(io, ATTR_CONSTANT_NAME, name) >= 0 && std::string(name).rfind("CIO", 0) == 0)
+      for (int h : pr::childPanelsTopDown(io))
+        places.push_back(h);
+  }
+  ASSERT_EQ(places.size(), 6u);
+  std::vector<PrintedRow> rows;
+  int inputs = 0, outputs = 0;
+  for (int p = 0; p < 6; ++p) {
+    const int panel = places[static_cast<std::size_t>(p)];
+    char constant[32] = "";
+    GetPanelAttribute(panel, ATTR_CONSTANT_NAME, constant);
+    const std::string kind = constant;
+    const auto at = [&](int entry) { return std::to_string(52 + 7 * p + entry); };
+    if (kind == "CDIN") {
+      ++inputs;
+      const std::string rate = shown(panel, CDIN_ID_METER)
+                                   ? std::to_string(integer(panel, CDIN_ID_METER)) + " / " +
+                                         trimmedLabel(ringLabel(panel, CDIN_ID_V)) + text(panel, CDIN_ID_STRUNIT)
+                                   : "";
+      rows.insert(rows.end(), {{at(1), ringLabel(panel, CDIN_ID_FUNC)},
+                               {at(3), rate},
+                               {at(5) + "_1", ringLabel(panel, CDIN_ID_TYPE)},
+                               {at(6), std::to_string(integer(panel, CDIN_ID_LEN)) + " ms"}});
+    } else if (kind == "CDOUT") {
+      ++outputs;
+      const bool meter = shown(panel, CDOUT_ID_PULSE);
+      rows.insert(rows.end(), {{at(1), ringLabel(panel, CDOUT_ID_FUNCTION)},
+                               {at(5) + "_1", ""},
+                               {at(6), meter ? std::to_string(integer(panel, CDOUT_ID_LEN)) + " ms" : ""}});
+      if (meter)
+        rows.push_back({at(3), std::to_string(integer(panel, CDOUT_ID_PULSE)) + " / " +
+                                   trimmedLabel(ringLabel(panel, CDOUT_ID_V)) + text(panel, CDOUT_ID_STRU)});
+      else
+        rows.push_back({at(3), ""});
+    }
+  }
+  EXPECT_GT(inputs, 0);
+  EXPECT_GT(outputs, 0);
+  expectRows(page, rows);
+  // What the device holds at I/O 3, so that a notebook showing the same fault cannot pass.
+  EXPECT_EQ(pr::cell(page, "71_1"), english() ? "Change of state" : utf8("Zustands\xE4nderung"));
+  EXPECT_EQ(pr::cell(page, "72"), "30 ms");
+  EXPECT_EQ(pr::cell(page, "69"), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SornPrint, ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),
                          [](const ::testing::TestParamInfo<int> &i) {
                            return i.param == qxm::core::kLangEnglish ? std::string("English") : std::string("German");
