@@ -292,6 +292,8 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
         ++digital;
         EXPECT_EQ(pr::cell(page, settings + "1"), ringLabel(panel, CDIN_ID_FUNC));
         EXPECT_EQ(pr::cell(page, settings + "6"), "Input");
+        // The length field, a minimum pulse length or a debounce time, as the field holds it.
+        EXPECT_EQ(pr::cell(page, 47 + 7 * (n - 1)), std::to_string(integer(panel, CDIN_ID_LEN)) + " ms");
       } else if (kind == "CDOUT") {
         ++digital;
         relays += module == "Relay";
@@ -327,6 +329,28 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
     EXPECT_EQ(pr::cell(page, 131), "20 ms");
   }
   EXPECT_EQ(pr::cell(page, "83_6"), "Input"); // I/O 6 with tariff switching
+  // The device list names the positions the device has, no more.
+  const std::string list = pr::cell(page, 0);
+  EXPECT_EQ(std::count(list.begin(), list.end(), ','), 10) << list;
+}
+
+// The measurement page's bimetal settling time under its own caption and unit, and the logic
+// outputs' display marks named by the display the device has.
+TEST_P(OstraPrint, CaptionsAndUnitsAreThePagesOwn) {
+  const std::string page = notebookAndPage();
+  ASSERT_GT(cconf, 0);
+  const int meas = tab(1);
+  EXPECT_EQ(pr::rowCaption(page, "37"), "Bimetal current IB");
+  EXPECT_EQ(pr::cell(page, 37), std::to_string(integer(meas, CMEAS_ID_IB)) + " " + text(meas, CMEAS_ID_STRMIN));
+  // The logic page's labels of its display marks ("TFT 1" or "LED 1"): the row shows the same.
+  char label[32] = "";
+  GetCtrlAttribute(tab(4), CLOGIC_ID_LED1, ATTR_LABEL_TEXT, label);
+  const std::string kind = std::string(label).substr(0, 3);
+  const auto row = page.rfind("<tr>", page.find("data-p=\"190_1\""));
+  ASSERT_NE(row, std::string::npos);
+  const std::string caption = page.substr(row, page.find("</td>", row) - row + 5);
+  const std::string shown = kind == "TFT" ? "tft-x" : "led--";
+  EXPECT_NE(caption.find("class=\"" + shown + "\">" + kind + "</span>"), std::string::npos) << caption;
 }
 
 // A description with markup in it is printed as text, not as markup.

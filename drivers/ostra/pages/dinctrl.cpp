@@ -65,7 +65,10 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
       s = io::pulseRateText(d.pulseCount, d.pulseExponent);
     break;
   }
-  case 3: s = (d.flags & 1) ? "---" : std::to_string(d.pulseLength) + " ms"; break;
+  // An input's length field shows the minimum pulse length or, for a change of state, the
+  // debounce time: either way the time the device holds. A static output (bit 7 the output's)
+  // has no pulse length.
+  case 3: s = (d.flags & 0x81) == 0x81 ? "---" : std::to_string(d.pulseLength) + " ms"; break;
   case 4: {
     // The function and the direction are what the control's ring and title show, which the
     // position's use (a logic output, a synchronising input) decides, not one bit of the word.
