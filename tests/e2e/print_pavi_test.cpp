@@ -149,7 +149,16 @@ TEST_P(PaviPrint, ThePrintedValuesAreTheNotebooks) {
     EXPECT_THAT(page, ::testing::HasSubstr("<span data-p=\"" + std::string(start) + "\">" + pr::cell(page, start) +
                                            "</span> ... <span data-p=\"" + end + "\">"));
   EXPECT_EQ(pr::rowCaption(page, "42"), "Output range");
-  EXPECT_THAT(pr::cell(page, 46), ::testing::HasSubstr("mA"));
+  // The error value where an error source is chosen; without one ("hold") none is in use.
+  int outputs = 0, errDimmed = 0;
+  for (int tab = 0; tab < 10 && !outputs; ++tab)
+    outputs = controlNamed(pageOf(tab), "ERR1") > 0 ? pageOf(tab) : 0;
+  ASSERT_GT(outputs, 0);
+  GetCtrlAttribute(outputs, controlNamed(outputs, "ERR1"), ATTR_DIMMED, &errDimmed);
+  if (errDimmed)
+    EXPECT_EQ(pr::cell(page, 46), "-");
+  else
+    EXPECT_THAT(pr::cell(page, 46), ::testing::HasSubstr("mA"));
   EXPECT_EQ(pr::number(pr::cell(page, 37)), 150.0);
   EXPECT_EQ(pr::number(pr::cell(page, 38)), 140.0);
   // Alarms: every check box of the alarm page; the second relay's group only on the Pavic.
@@ -340,10 +349,14 @@ const EveryRow kEveryRows[] = {
     {"20", "VA1", "VE2", Reads::Number, "UNIT2", nullptr,
      "800.00 \xC2\xB0"
      "C"},
-    {"16", "VA1", "TREF1", Reads::Number, nullptr, nullptr, "2.50"},
+    // The reference field under the caption the page gives it by the input's kind: input 1 an
+    // RTD's line resistance, input 2 a thermocouple's reference value.
+    {"16_1", "VA1", "TREF1", Reads::Number, nullptr, "STRREF1", "2.50"},
     {"15", "VA1", "SENSVAL1", Reads::Number, nullptr, nullptr, "100"},
     {"22", "VA1", "SENSVAL2", Reads::Number, nullptr, nullptr, "-"}, // a thermocouple's: hidden
-    {"23", "VA1", "TREF2", Reads::Number, nullptr, nullptr, "25.00"},
+    {"23_2", "VA1", "TREF2", Reads::Number, nullptr, "STRREF2", "25.00"},
+    {"27", "MATRIX1", "MATRIX1", Reads::Ring, nullptr, nullptr, nullptr},
+    {"28", "MATRIX2", "MATRIX2", Reads::Ring, nullptr, nullptr, nullptr},
     {"25", "VA1", "TSET", Reads::Number, "UNIT1_3", "STRTSET", "2.00 s"},
     {"24", "VA1", "FREQ", Reads::Number, "UNIT1_2", nullptr, "60.00 Hz"},
     {"26_1", "VA1", "DETECT", Reads::Box, nullptr, nullptr, "Off"},
@@ -384,7 +397,6 @@ const EveryRow kEveryRows[] = {
     {"49", "OUTTYPE1", "ME2", Reads::Number, "UNIT2", "STRRANGE2", "10.00 V"},
     {"47_1", "OUTTYPE1", "OUTLIMIT2", Reads::Ring, nullptr, "STRLIMIT2", "0.0 ...  10.0 V"},
     {"47_4", "OUTTYPE1", "INVERSE2", Reads::Box, nullptr, "STRINV2", "Off"},
-    {"52", "OUTTYPE1", "ERR2", Reads::Number, "UNIT4", nullptr, "0.00 V"},
     {"47_6", "OUTTYPE1", "ERRSOURCE2", Reads::Ring, nullptr, "STRERRSOURCE2", "---"},
     {"47_8", "OUTTYPE1", "HOLD2", Reads::Box, nullptr, nullptr, "On"},
     {"50", "OUTTYPE1", "OFS2", Reads::Number, nullptr, nullptr, "-0.20"},
@@ -393,7 +405,7 @@ const EveryRow kEveryRows[] = {
     {"47_5", "ZYLINDER1", "ACTIVE2", Reads::Box, nullptr, nullptr, "Off"},
     {"54", "ZYLINDER1", "STRNUM1", Reads::Text, nullptr, nullptr, "6"},
     {"55", "ZYLINDER1", "STRNUM2", Reads::Text, nullptr, nullptr, "6"},
-    {"35", "LIMON1", "TONLIMIT", Reads::Number, "UNITT1", nullptr, "3.000 s"},
+    {"35", "LIMON1", "TONLIMIT", Reads::Number, "UNITT1", "STRTON1", "3.000 s"},
     {"36", "LIMON1", "TOFFLIMIT", Reads::Number, "UNITT2", nullptr, "5.000 s"},
     {"37", "LIMON1", "LIMON1", Reads::Number, "UNIT1", nullptr,
      "160.000 \xC2\xB0"
@@ -526,7 +538,37 @@ TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
     // delay is no switching delay: a word of its own).
     EXPECT_EQ(pr::cell(page, "7_2"), german ? "gerade" : "even");
     EXPECT_EQ(pr::rowCaption(page, "7_4"), german ? "Antwortverz\xC3\xB6gerung" : "Response delay");
+    // Output 2 has no error source (the page dims its error value): it holds its value on an
+    // error, no error value is in use, and none is printed.
+    const int outputs = pageWith(cconf, "ERR2");
+    int dimmed = 0;
+    GetCtrlAttribute(outputs, controlNamed(outputs, "ERR2"), ATTR_DIMMED, &dimmed);
+    EXPECT_EQ(dimmed, 1);
+    EXPECT_EQ(pr::cell(page, 52), "-");
+    // Under the other input's caption the reference field prints nothing of its own.
+    EXPECT_EQ(pr::cell(page, "16_2"), "-");
+    EXPECT_EQ(pr::cell(page, "23_1"), "-");
+    // The combination names the inputs as the page does, never the word "Input".
+    EXPECT_THAT(pr::cell(page, 27), ::testing::Not(::testing::HasSubstr(german ? "Eingang" : "Input")));
   }
+}
+
+// A printout is in the language it is printed in: the language switched while another
+// transmitter was the selected one, the pages of this one speak the new language too.
+TEST_P(PaviPrintEvery, APrintoutIsInTheLanguageItIsPrintedIn) {
+  ASSERT_GT(showNotebook(), 0); // the pages built and worded in English
+  const int other = InsertBusInfo(systemBusInfo.count, GetParam().type, 5, 0, 1, "PAVI2");
+  ASSERT_GE(other, 0);
+  char text[100] = "PAVI2";
+  ASSERT_EQ(DeviceNewDevice(GetParam().type, FullAddr(other), 0, text), 0);
+  DeviceSetDevice(GetParam().type, FullAddr(other));
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
+  // The host words every device it holds anew, each by its address.
+  for (const int a : {addr, FullAddr(other)})
+    DeviceUpdateLanguage(GetParam().type, a, qxm::core::kLangGerman);
+  const std::string page = pr::printPage(GetParam().type, addr, folder / "out");
+  EXPECT_EQ(pr::cell(page, "41_3"), "Strom");
+  EXPECT_EQ(pr::cell(page, "47_3"), "Spannung");
 }
 
 // The profile is a state the program itself writes: a read and a write with nothing edited
