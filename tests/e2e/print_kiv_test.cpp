@@ -65,6 +65,11 @@ protected:
     GetLabelFromIndex(page, control, index, &label);
     return label;
   }
+  static std::string ctrlTextOf(int panel, const std::string &name) {
+    std::string t;
+    GetCtrlVal(panel, qxm::test::ctrlNamed(panel, name), &t);
+    return t;
+  }
   int ctrlInt(int control) const {
     int v = 0;
     GetCtrlVal(page, control, &v);
@@ -343,6 +348,52 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
   }
   // A mean entry without a quantity prints no row: its quantity cell is the one the row hides by.
   EXPECT_THAT(printed, ::testing::HasSubstr("<td class=\"q\" data-p=\"49_1\">"));
+}
+
+// The digital output slot (I/O 4) channel by channel as its page shows it: the function as its
+// ring, and the meter, pulse rate and output word only for a meter pulse output (a channel
+// not used, or driven by the logic, holds the values of no function in use); the analog
+// output's quantity as its ring, "---" for none.
+TEST_P(KivPrint, TheOutputChannelsPrintTheirFunctionsValuesOnly) {
+  const int dout = notebookPage(frame, "CDOUT");
+  ASSERT_GT(dout, 0);
+  const auto ring = [](int panel, const std::string &name) {
+    const int control = controlNamed(panel, name);
+    int index = -1;
+    std::string label;
+    GetCtrlIndex(panel, control, &index);
+    GetLabelFromIndex(panel, control, index, &label);
+    return label;
+  };
+  int meters = 0, others = 0;
+  for (int ch = 0; ch < 3; ++ch) {
+    const std::string n = std::to_string(ch + 1);
+    SCOPED_TRACE("C" + n);
+    const int first = 359 + 5 * ch; // the channel's function; meter, rate and output word behind it
+    EXPECT_EQ(pr::cell(printed, first), utf8(ring(dout, "FUNCTION" + n)));
+    int shown = 0;
+    GetCtrlAttribute(dout, controlNamed(dout, "PULSE" + n), ATTR_VISIBLE, &shown);
+    if (shown) {
+      ++meters;
+      EXPECT_EQ(pr::trimmed(pr::cell(printed, first + 3)), utf8(pr::shownNumber(dout, controlNamed(dout, "PULSE" + n)) +
+                                                                " " + pr::trimmed(ctrlTextOf(dout, "STRU" + n))));
+      EXPECT_THAT(pr::cell(printed, first + 4),
+                  ::testing::StartsWith(pr::shownNumber(dout, controlNamed(dout, "LEN" + n)) + " ms"));
+    } else {
+      ++others;
+      for (int k : {1, 3, 4}) // meter, pulse rate, output word
+        EXPECT_EQ(pr::cell(printed, first + k), "") << k;
+    }
+  }
+  EXPECT_GT(meters, 0);
+  EXPECT_GT(others, 0);
+  const int anout = notebookPage(frame, "CANOUT");
+  ASSERT_GT(anout, 0);
+  // The quantity by its symbol, which ends the ring's item ("Voltage U1N"); "---" for none.
+  for (const auto &[cell, meas] : {std::pair{78, "MEAS1"}, std::pair{88, "MEAS2"}}) {
+    EXPECT_FALSE(pr::cell(printed, cell).empty()) << cell;
+    EXPECT_THAT(utf8(ring(anout, meas)), ::testing::EndsWith(pr::cell(printed, cell))) << cell;
+  }
 }
 
 // A logic path's source prints in its coded form, the kind's letters and the number the page's
