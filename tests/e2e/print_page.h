@@ -6,6 +6,7 @@
 #include "qxm/host/device.h"
 
 #include <qxm/core/parinfo.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
 #include <gtest/gtest.h>
@@ -189,6 +190,146 @@ inline std::vector<int> childPanelsTopDown(int page) {
   for (const auto &c : children)
     out.push_back(c.second);
   return out;
+}
+
+// ---- the notebook as the printout's oracle ----------------------------------------------
+// A family declares once which notebook control shows the parameter of each value cell, and
+// why a setting the notebook shows is not printed: a value cell without its control, or a
+// setting control that is neither printed nor excused, fails.
+
+// The value cells of a template: every data-p whose cell holds a "[VAL", "[PARS" or "[FUNC_"
+// token.
+inline std::set<std::string> valueCells(const std::string &text) {
+  std::set<std::string> out;
+  static const std::regex kCell(R"re(data-p="([^"]+)"[^>]*>([^<]*))re");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kCell); it != std::sregex_iterator(); ++it) {
+    const std::string body = (*it)[2].str();
+    if (body.find("[VAL") != std::string::npos || body.find("[PARS") != std::string::npos ||
+        body.find("[FUNC_") != std::string::npos)
+      out.insert((*it)[1].str());
+  }
+  return out;
+}
+
+// A control that shows a setting: a live numeric, ring, list, check box, switch or text
+// field that the user can change (no indicator, no caption, no button), as shown.
+struct SettingControl {
+  int panel = 0, control = 0;
+  std::string page, name; // the constant names of the page and the control
+};
+
+inline std::string constantName(int panel, int control = 0) {
+  char n[64] = {};
+  if (control > 0)
+    GetCtrlAttribute(panel, control, ATTR_CONSTANT_NAME, n);
+  else
+    GetPanelAttribute(panel, ATTR_CONSTANT_NAME, n);
+  return n;
+}
+
+// Every panel below `top` (its pages and the panels laid over them), `top` itself not.
+inline std::vector<int> panelsBelow(int top) {
+  std::vector<int> out;
+  for (int h = 1; h < 20000; ++h) {
+    if (h == top || !qxui::findPanel(h))
+      continue;
+    int p = h;
+    for (int depth = 0; depth < 8 && p > 0 && p != top; ++depth) {
+      int parent = 0;
+      if (GetPanelAttribute(p, ATTR_PANEL_PARENT, &parent) < 0)
+        parent = 0;
+      p = parent;
+    }
+    if (p == top)
+      out.push_back(h);
+  }
+  return out;
+}
+
+// The setting controls the notebook `top` shows (a hidden one shows none), page by page.
+inline std::vector<SettingControl> settingControls(int top) {
+  std::vector<SettingControl> out;
+  for (int panel : panelsBelow(top)) {
+    const qxui::Panel *p = qxui::findPanel(panel);
+    if (!p)
+      continue;
+    for (const qxui::Control &c : p->controls) {
+      using K = qxui::CtrlKind;
+      const bool setting = c.kind == K::Numeric || c.kind == K::Ring || c.kind == K::ListBox || c.kind == K::Binary ||
+                           c.kind == K::ToggleButton || c.kind == K::String;
+      int mode = VAL_HOT, visible = 0;
+      GetCtrlAttribute(panel, c.id, ATTR_CTRL_MODE, &mode);
+      GetCtrlAttribute(panel, c.id, ATTR_VISIBLE, &visible);
+      if (c.live() && setting && mode != VAL_INDICATOR && visible)
+        out.push_back({panel, c.id, constantName(panel), constantName(panel, c.id)});
+    }
+  }
+  return out;
+}
+
+// A setting the notebook shows that the printout does not print, or a value cell that no
+// control shows: "PAGE.CONTROL" (a control) or a cell's data-p, and why.
+struct NotPrinted {
+  const char *what;
+  const char *because;
+};
+
+// The template's value cells are each a mapped cell or excused; the notebook's setting
+// controls are each a mapped control or excused ("PAGE.*" excuses a page). `mapped` holds the
+// cells and the controls ("PAGE.CONTROL") of the family's map.
+inline void expectEverySettingMapped(const std::string &templ, int notebook, const std::set<std::string> &mappedCells,
+                                     const std::set<std::string> &mappedControls,
+                                     const std::vector<NotPrinted> &notPrinted, int *cellsOut = nullptr,
+                                     int *controlsOut = nullptr) {
+  std::set<std::string> excused;
+  for (const NotPrinted &n : notPrinted) {
+    EXPECT_TRUE(n.because && *n.because) << n.what;
+    excused.insert(n.what);
+  }
+  // "n_*" excuses every member of list n.
+  const auto isExcused = [&](const std::string &what) {
+    if (excused.count(what))
+      return true;
+    const auto bar = what.find('_');
+    return bar != std::string::npos && excused.count(what.substr(0, bar) + "_*") > 0;
+  };
+  std::string unmapped;
+  const std::set<std::string> cells = valueCells(templ);
+  for (const std::string &c : cells)
+    if (!mappedCells.count(c) && !isExcused(c))
+      unmapped += c + " ";
+  EXPECT_EQ(unmapped, "") << "value cells without their notebook control";
+  for (const std::string &c : mappedCells)
+    EXPECT_TRUE(cells.count(c)) << "the map names a cell the template has not: " << c;
+  std::string unprinted;
+  const std::vector<SettingControl> controls = settingControls(notebook);
+  std::set<std::string> seen;
+  for (const SettingControl &s : controls) {
+    const std::string key = s.page.empty() ? s.name : s.page + "." + s.name;
+    if (!seen.insert(key).second)
+      continue;
+    if (!mappedControls.count(key) && !excused.count(key) && !excused.count(s.page + ".*")) {
+      unprinted += key + " ";
+      if (std::getenv("QXM_ORACLE_DUMP")) {
+        double v = 0;
+        std::string t;
+        int idx = -1;
+        GetCtrlIndex(s.panel, s.control, &idx);
+        if (idx >= 0)
+          GetLabelFromIndex(s.panel, s.control, idx, &t);
+        else if (GetCtrlVal(s.panel, s.control, &t) < 0)
+          GetCtrlVal(s.panel, s.control, &v);
+        char label[128] = "";
+        GetCtrlAttribute(s.panel, s.control, ATTR_LABEL_TEXT, label);
+        std::printf("CTRL %s [%s] = '%s' %g\n", key.c_str(), label, t.c_str(), v);
+      }
+    }
+  }
+  EXPECT_EQ(unprinted, "") << "settings the notebook shows that are neither printed nor in the table of not printed";
+  if (cellsOut)
+    *cellsOut = static_cast<int>(cells.size());
+  if (controlsOut)
+    *controlsOut = static_cast<int>(seen.size());
 }
 
 } // namespace qxm::test::print

@@ -320,6 +320,8 @@ enum class Reads {
   Ring,   // a ring: its item's label
   Box,    // a check box: "On" or "Off" in the page's language
   Text,   // a text: its text
+  Starts, // a ring whose item the printed text starts with (the parameter text adds a code)
+  Fixed,  // the parameter text's own form of the control's value: the row's device text
 };
 struct EveryRow {
   const char *cell;
@@ -445,6 +447,26 @@ const EveryRow kEveryRows[] = {
     {"82_2", "LEN", "ACTIVE", Reads::Box, nullptr, nullptr, "Off"}, // relay 1 has limits,
     {"82_1", "LEN", "LEN", Reads::Number, "", nullptr, "200 ms"},
     {"81", "LEN", "PULSE", Reads::Number, nullptr, nullptr, "5"},
+    {"1_6", "DEVTYPE", "DEVTYPE", Reads::Ring, nullptr, nullptr, "Pavib"},
+    // The options as the parameter text marks them: the count of current inputs, "-" for an
+    // output the variant has not got.
+    {"1_3", "TWOCURR", "TWOCURR", Reads::Fixed, nullptr, nullptr, "2"},
+    {"1_4", "OUT1", "OUT1", Reads::Fixed, nullptr, nullptr, "-"},
+    {"1_5", "OUT2", "OUT2", Reads::Fixed, nullptr, nullptr, "-"},
+    {"10", "MESSART1", "MESSART1", Reads::Starts, nullptr, nullptr, nullptr},
+    {"17", "MESSART2", "MESSART2", Reads::Starts, nullptr, nullptr, nullptr},
+    {"11", "SENSOR1", "SENSOR1", Reads::Starts, nullptr, nullptr, nullptr},
+    {"18", "SENSOR2", "SENSOR2", Reads::Fixed, nullptr, nullptr, "K NiCr-Ni      (IEC 584)"},
+    {"29", "LIMIT1", "LIMIT1", Reads::Ring, nullptr, nullptr, "Input 1"},
+    {"30", "LIMIT2", "LIMIT2", Reads::Ring, nullptr, nullptr, "Input 2"},
+    // The second relay's alarm group (the third alarm byte).
+    {"66_1", "RELAIS20", "RELAIS20", Reads::Box, nullptr, nullptr, "On"},
+    {"66_2", "RELAIS20", "RELAIS21", Reads::Box, nullptr, nullptr, "On"},
+    {"66_3", "RELAIS20", "RELAIS22", Reads::Box, nullptr, nullptr, "Off"},
+    {"66_4", "RELAIS20", "RELAIS23", Reads::Box, nullptr, nullptr, "Off"},
+    {"66_6", "RELAIS20", "RELAIS25", Reads::Box, nullptr, nullptr, "Off"},
+    {"66_7", "RELAIS20", "RELAIS26", Reads::Box, nullptr, nullptr, "Off"},
+    {"66_8", "RELAIS20", "RELAIS27", Reads::Box, nullptr, nullptr, "Off"},
 };
 
 // The notebook page (or a combination channel's page) that holds a control of that constant
@@ -512,6 +534,15 @@ TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
         break;
       }
       case Reads::Text: GetCtrlVal(panel, control, &expected); break;
+      case Reads::Starts: {
+        int index = -1;
+        GetCtrlIndex(panel, control, &index);
+        GetLabelFromIndex(panel, control, index, &expected);
+        const std::string printed = pr::trimmed(pr::cell(page, row.cell));
+        EXPECT_EQ(printed.rfind(utf8(pr::trimmed(expected)), 0), 0u) << printed << " / " << expected;
+        continue;
+      }
+      case Reads::Fixed: expected = row.device; break;
       }
       std::string printed = pr::trimmed(pr::cell(page, row.cell));
       expected = pr::trimmed(expected);
@@ -551,6 +582,95 @@ TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
     // The combination names the inputs as the page does, never the word "Input".
     EXPECT_THAT(pr::cell(page, 27), ::testing::Not(::testing::HasSubstr(german ? "Eingang" : "Input")));
   }
+}
+
+// What the notebook shows and the printout does not print, and why; and the value cells no
+// page control shows. With kEveryRows (each cell and its control) the one map of this family.
+const std::vector<pr::NotPrinted> kNotPrinted = {
+    // Value cells no setting control shows.
+    {"0", "the device's identity number, read from the device: no setting"},
+    {"2", "the firmware version, read from the device: no setting"},
+    {"4", "the operating hours counter: a count, no setting"},
+    {"8", "the time stamp of the last write: no setting"},
+    {"7_4", "the Modbus response delay, which the device information page does not show"},
+    {"16_2", "input 1's field under the reference value's caption: '-', the field is its line resistance"},
+    {"23_1", "input 2's field under the line resistance's caption: '-', the field is its reference value"},
+    {"41_7", "the table's function from the output's settings word, in the parameter text's words; no page "
+             "control shows it (the table page's ring is the grid's display scale)"},
+    {"47_7", "as 41_7, for output 2"},
+    {"52", "output 2 has no error source: it holds its value, the page dims the error value, '-' is printed"},
+    {"56", "the tables' end points and points: the table page's grid, a table, not a setting control"},
+    {"59", "as 56"},
+    {"60", "as 56"},
+    {"63", "as 56"},
+    {"57_*", "as 56"},
+    {"58_*", "as 56"},
+    {"61_*", "as 56"},
+    {"62_*", "as 56"},
+    {"64", "the second limit pair's sources: this variant's page hides them, '---' is printed"},
+    {"65", "as 64"},
+    {"69", "the second limit pair's release delay: hidden on this variant, '-' is printed"},
+    {"71", "as 69, limit 3's OFF value"},
+    {"72", "as 69, limit 4's ON value"},
+    {"82_3", "the pulse output's factor: the meter page hides it while the pulse output is off"},
+    {"83", "the combination's unit: shown as a caption beside its values, not a setting control"},
+    {"84", "as 83"},
+    // Setting controls the printout does not print.
+    {"SINGLCURR", "the other box of the current-input choice: printed with TWOCURR as the count (1_3)"},
+    {"HIVOLT", "the 600 V input option (type word bit 5): the parameter text has no form for it"},
+    {"SSR", "the SSR relay option (type word bit 6): the parameter text has no form for it"},
+    {"GROUNDED", "grounded sensors: derived from the measurement types, printed as their codes (10, 17)"},
+    {"ANSCHL1", "the input connection: part of the measurement type's code, printed in 10"},
+    {"ANSCHL2", "as ANSCHL1, printed in 17"},
+    {"SW1", "the combination page's channel settings: the parameter list has no entry of them"},
+    {"OA1", "as SW1"},
+    {"OE1", "as SW1"},
+    {"ABSVAL1", "the absolute-value boxes of the combination and the limits: the parameter text has no form "
+                "for them"},
+    {"SW2", "as SW1"},
+    {"OA2", "as SW1"},
+    {"OE2", "as SW1"},
+    {"ABSVAL2", "as ABSVAL1"},
+    {"OA3", "as SW1"},
+    {"OE3", "as SW1"},
+    {"OA4", "as SW1"},
+    {"OE4", "as SW1"},
+    {"GRADIENT1", "the limits' gradient boxes: the parameter text has no form for them (53 prints the gradient "
+                  "time, hidden without a gradient limit)"},
+    {"GRADIENT2", "as GRADIENT1"},
+    {"SCALE", "the table grid's display scale (percent or the quantity's values): a view choice"},
+    {"ERR2", "output 2's error value: no error source chosen, see 52"},
+    {"LED", "the meter's display precision: the parameter text has no form for it"},
+    {"EXPONENT", "the meter's unit exponent: the parameter text has no form for it (85 prints the meter "
+                 "exponent word)"},
+};
+
+// Every value cell of the template is a row of the map or excused, and every setting the
+// notebook shows is the control of a row or excused: a new parameter or a new control
+// without its place fails here.
+TEST_P(PaviPrintEvery, EveryValueCellAndEveryShownSettingIsMapped) {
+  const int cconf = showNotebook();
+  ASSERT_GT(cconf, 0);
+  std::set<std::string> cells, controls;
+  for (const EveryRow &row : kEveryRows) {
+    cells.insert(row.cell);
+    const int panel = pageWith(cconf, row.page);
+    ASSERT_GT(panel, 0) << row.page;
+    const std::string name = pr::constantName(panel);
+    controls.insert(name.empty() ? std::string(row.control) : name + "." + row.control);
+  }
+  int cellCount = 0, controlCount = 0;
+  // QXM_ORACLE_DUMP lists what is neither mapped nor excused, with what the page prints.
+  if (std::getenv("QXM_ORACLE_DUMP")) {
+    const std::string page = pr::printPage(GetParam().type, addr, folder / "out");
+    for (const std::string &c : pr::valueCells(pr::readText(pr::templateOf(GetParam().type))))
+      if (!cells.count(c))
+        std::printf("CELL %s [%s] = '%s'\n", c.c_str(), pr::rowCaption(page, c).c_str(), pr::cell(page, c).c_str());
+  }
+  pr::expectEverySettingMapped(pr::readText(pr::templateOf(GetParam().type)), cconf, cells, controls, kNotPrinted,
+                               &cellCount, &controlCount);
+  EXPECT_GT(cellCount, 0);
+  EXPECT_GT(controlCount, 0);
 }
 
 // A printout is in the language it is printed in: the language switched while another
