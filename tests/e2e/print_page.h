@@ -9,6 +9,8 @@
 #include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
+#include "qxm/control_named.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -270,7 +272,7 @@ inline std::vector<SettingControl> settingControls(int top) {
 // A setting the notebook shows that the printout does not print, or a value cell that no
 // control shows: "PAGE.CONTROL" (a control) or a cell's data-p, and why.
 struct NotPrinted {
-  const char *what;
+  std::string what;
   const char *because;
 };
 
@@ -308,7 +310,11 @@ inline void expectEverySettingMapped(const std::string &templ, int notebook, con
     const std::string key = s.page.empty() ? s.name : s.page + "." + s.name;
     if (!seen.insert(key).second)
       continue;
-    if (!mappedControls.count(key) && !excused.count(key) && !excused.count(s.page + ".*")) {
+    // "PAGE.NAME*" excuses every control of the page whose name starts so.
+    bool byPrefix = false;
+    for (const std::string &e : excused)
+      byPrefix = byPrefix || (e.size() > 1 && e.back() == '*' && key.rfind(e.substr(0, e.size() - 1), 0) == 0);
+    if (!mappedControls.count(key) && !excused.count(key) && !byPrefix) {
       unprinted += key + " ";
       if (std::getenv("QXM_ORACLE_DUMP")) {
         double v = 0;
@@ -330,6 +336,218 @@ inline void expectEverySettingMapped(const std::string &templ, int notebook, con
     *cellsOut = static_cast<int>(cells.size());
   if (controlsOut)
     *controlsOut = static_cast<int>(seen.size());
+}
+
+// How a notebook control reads in the printout.
+enum class Reads {
+  Number, // a numeric: compared as a number after its unit and prefix; "-" or "" when hidden
+  Ring,   // a ring: its item's label
+  Box,    // a check box: "On"/"Off" ("Ein"/"Aus")
+  Text,   // a text field: its text
+  Starts, // a ring whose item the printed text starts with (the parameter text adds to it)
+  Holds,  // a ring whose item the printed text holds (two controls printed in one cell)
+  Lead,   // a numeric whose value the printed text starts with (times `factor`)
+  Mark,   // a check box as the parameter text marks it: "x" or "-"
+};
+// One row of a family's map: the value cell, the notebook page (its constant name), the place
+// on it (the n-th panel laid over the page, top to bottom; -1 the page itself), the control
+// and how it reads; unit: the text control beside a number that holds its unit (nullptr:
+// the number is printed without one, "": the control's own label).
+struct Shows {
+  std::string cell;
+  const char *page;
+  int place;
+  const char *control;
+  Reads reads;
+  const char *unit = nullptr;
+  double factor = 1; // Lead: the printed number is the shown one times this
+};
+
+// Windows-1252 text of a control as the page prints it (UTF-8).
+inline std::string asUtf8(const std::string &cp1252) {
+  std::string out;
+  for (unsigned char c : cp1252) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    const unsigned code = c == 0x80 ? 0x20AC : c;
+    if (code < 0x800) {
+      out += static_cast<char>(0xC0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (code >> 12));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return out;
+}
+
+// A number and its unit in one factor: "20.000 kV" -> 20000 and "V"; the prefixes k, M, G, m.
+inline std::pair<double, std::string> scaled(const std::string &text) {
+  const std::string t = trimmed(text);
+  std::size_t used = 0;
+  double v = 0;
+  try {
+    v = std::stod(t, &used);
+  } catch (...) {
+    return {std::nan(""), t};
+  }
+  std::string unit = trimmed(t.substr(used));
+  if (unit.size() > 1) {
+    const char p = unit[0];
+    // k, M and G only: "m" starts mA, ms and min as well.
+    const double f = p == 'k' ? 1e3 : p == 'M' ? 1e6 : p == 'G' ? 1e9 : 0;
+    if (f != 0) {
+      v *= f;
+      unit = unit.substr(1);
+    }
+  }
+  return {v, unit};
+}
+
+// The panel a map row names: the notebook's tab page of that constant name, or the place-th
+// panel laid over it.
+inline int shownPanel(int notebook, int tab, const Shows &s) {
+  // "CIO*": the place-th panel laid over the pages whose names start so, in the pages' order.
+  const std::string name = s.page;
+  if (!name.empty() && name.back() == '*') {
+    std::vector<int> places;
+    for (int index = 0; index < 32; ++index) {
+      int page = 0;
+      if (GetPanelHandleFromTabPage(notebook, tab, index, &page) < 0 || page <= 0)
+        break;
+      if (constantName(page).rfind(name.substr(0, name.size() - 1), 0) == 0)
+        for (int h : childPanelsTopDown(page))
+          places.push_back(h);
+    }
+    return s.place >= 0 && s.place < static_cast<int>(places.size()) ? places[static_cast<std::size_t>(s.place)] : 0;
+  }
+  for (int index = 0; index < 32; ++index) {
+    int page = 0;
+    if (GetPanelHandleFromTabPage(notebook, tab, index, &page) < 0 || page <= 0)
+      break;
+    if (constantName(page) != s.page)
+      continue;
+    if (s.place < 0)
+      return page;
+    const std::vector<int> places = childPanelsTopDown(page);
+    return s.place < static_cast<int>(places.size()) ? places[static_cast<std::size_t>(s.place)] : 0;
+  }
+  // A page laid over another (a sub-tab's page): found by its name anywhere below.
+  for (int p : panelsBelow(notebook))
+    if (constantName(p) == s.page)
+      return p;
+  return 0;
+}
+
+// The map's cells, and its controls as the coverage names them ("PAGE.CONTROL" by the panel
+// that holds the control).
+inline void mapped(int notebook, int tab, const std::vector<Shows> &map, std::set<std::string> &cells,
+                   std::set<std::string> &controls) {
+  for (const Shows &s : map) {
+    cells.insert(s.cell);
+    const std::string page = constantName(shownPanel(notebook, tab, s));
+    controls.insert(page.empty() ? std::string(s.control) : page + "." + s.control);
+  }
+}
+
+// Every row of the map: the printed cell is what its control shows.
+inline void expectShownAsPrinted(const std::string &page, int notebook, int tab, const std::vector<Shows> &map,
+                                 bool english) {
+  for (const Shows &s : map) {
+    SCOPED_TRACE("cell " + s.cell + " <- " + s.page + "." + s.control);
+    const int panel = shownPanel(notebook, tab, s);
+    ASSERT_GT(panel, 0);
+    int control = 0;
+    if (const qxui::Panel *p = qxui::findPanel(panel))
+      for (const qxui::Control &c : p->controls)
+        if (c.live() && constantName(panel, c.id) == s.control)
+          control = c.id;
+    ASSERT_GT(control, 0);
+    const std::string printed = trimmed(cell(page, s.cell));
+    ASSERT_NE(printed, "(missing)");
+    int visible = 1;
+    GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible);
+    // A control the page hides shows no value: none is printed.
+    const bool none = printed.empty() || printed == "-" || printed == "---";
+    if (!visible) {
+      EXPECT_TRUE(none) << printed;
+      continue;
+    }
+    // A dimmed control shows a setting not in use (a state input's edge): none may be printed.
+    int dimmed = 0;
+    GetCtrlAttribute(panel, control, ATTR_DIMMED, &dimmed);
+    if (dimmed && none)
+      continue;
+    switch (s.reads) {
+    case Reads::Lead: {
+      double v = 0;
+      GetCtrlVal(panel, control, &v);
+      EXPECT_NEAR(number(printed), v * s.factor, std::abs(v * s.factor) * 1e-6 + 1e-9) << printed;
+      break;
+    }
+    case Reads::Mark: {
+      int on = 0;
+      GetCtrlVal(panel, control, &on);
+      EXPECT_EQ(printed, on ? "x" : "-");
+      break;
+    }
+    case Reads::Number: {
+      std::string shown = shownNumber(panel, control);
+      if (s.unit) {
+        std::string unit;
+        if (*s.unit) {
+          const int u = ctrlNamed(panel, s.unit);
+          char t[128] = "";
+          if (GetCtrlVal(panel, u, t) < 0 || !*t)
+            GetCtrlAttribute(panel, u, ATTR_LABEL_TEXT, t);
+          unit = t;
+        } else {
+          char t[128] = "";
+          GetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, t);
+          unit = t;
+        }
+        shown += " " + trimmed(unit);
+      }
+      const auto a = scaled(asUtf8(shown)), b = scaled(printed);
+      EXPECT_EQ(b.second, a.second) << printed << " / " << shown;
+      EXPECT_NEAR(b.first, a.first, std::abs(a.first) * 1e-6 + 1e-9) << printed << " / " << shown;
+      break;
+    }
+    case Reads::Ring:
+    case Reads::Holds:
+    case Reads::Starts: {
+      int index = -1;
+      std::string label;
+      GetCtrlIndex(panel, control, &index);
+      GetLabelFromIndex(panel, control, index, &label);
+      label = asUtf8(trimmed(label));
+      if (s.reads == Reads::Ring)
+        // A ring's "---" (none chosen) may print as no text.
+        EXPECT_TRUE(printed == label || (label == "---" && (printed.empty() || printed == "-")))
+            << printed << " / " << label;
+      else if (s.reads == Reads::Holds)
+        EXPECT_NE(printed.find(label), std::string::npos) << printed << " / " << label;
+      else
+        EXPECT_EQ(printed.rfind(label, 0), 0u) << printed << " / " << label;
+      break;
+    }
+    case Reads::Box: {
+      int on = 0;
+      GetCtrlVal(panel, control, &on);
+      EXPECT_EQ(printed, on ? (english ? "On" : "Ein") : (english ? "Off" : "Aus"));
+      break;
+    }
+    case Reads::Text: {
+      char t[512] = "";
+      GetCtrlVal(panel, control, t);
+      EXPECT_EQ(printed, asUtf8(trimmed(t)));
+      break;
+    }
+    }
+  }
 }
 
 } // namespace qxm::test::print
