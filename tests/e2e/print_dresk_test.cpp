@@ -195,6 +195,27 @@ TEST_P(DreskPrint, EveryRowIsThePagesControlWithItsCaption) {
   }
 }
 
+// What the page shows and the printout does not print, and the value cells no setting
+// control shows, and why. With kRows the one map of this family.
+const std::vector<pr::NotPrinted> kNotPrinted = {};
+
+// Every value cell of the template is a row of kRows or excused, and every setting the page
+// shows (shown or not, the page holds the unit's set) is a row's control or excused.
+TEST_P(DreskPrint, EveryValueCellAndEveryShownSettingIsMapped) {
+  const int panel = parsPanel();
+  ASSERT_GT(panel, 0);
+  std::set<std::string> cells, controls;
+  for (const PrintedRow &row : kRows) {
+    cells.insert(row.cell);
+    controls.insert("PARS." + pr::constantName(panel, row.control));
+  }
+  int cellCount = 0, controlCount = 0;
+  pr::expectEverySettingMapped(pr::readText(pr::templateOf(2)), panel, cells, controls, kNotPrinted, &cellCount,
+                               &controlCount, true);
+  EXPECT_GT(cellCount, 0);
+  EXPECT_GT(controlCount, 0);
+}
+
 // A unit inserted into the system and never read.
 class DreskPrintUnread : public DreskPrint {
 protected:

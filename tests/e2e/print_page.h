@@ -249,9 +249,12 @@ inline std::vector<int> panelsBelow(int top) {
 }
 
 // The setting controls the notebook `top` shows (a hidden one shows none), page by page.
-inline std::vector<SettingControl> settingControls(int top) {
+inline std::vector<SettingControl> settingControls(int top, bool withTop = false) {
   std::vector<SettingControl> out;
-  for (int panel : panelsBelow(top)) {
+  std::vector<int> panels = panelsBelow(top);
+  if (withTop)
+    panels.insert(panels.begin(), top);
+  for (int panel : panels) {
     const qxui::Panel *p = qxui::findPanel(panel);
     if (!p)
       continue;
@@ -282,7 +285,7 @@ struct NotPrinted {
 inline void expectEverySettingMapped(const std::string &templ, int notebook, const std::set<std::string> &mappedCells,
                                      const std::set<std::string> &mappedControls,
                                      const std::vector<NotPrinted> &notPrinted, int *cellsOut = nullptr,
-                                     int *controlsOut = nullptr) {
+                                     int *controlsOut = nullptr, bool withTop = false) {
   std::set<std::string> excused;
   for (const NotPrinted &n : notPrinted) {
     EXPECT_TRUE(n.because && *n.because) << n.what;
@@ -304,7 +307,7 @@ inline void expectEverySettingMapped(const std::string &templ, int notebook, con
   for (const std::string &c : mappedCells)
     EXPECT_TRUE(cells.count(c)) << "the map names a cell the template has not: " << c;
   std::string unprinted;
-  const std::vector<SettingControl> controls = settingControls(notebook);
+  const std::vector<SettingControl> controls = settingControls(notebook, withTop);
   std::set<std::string> seen;
   for (const SettingControl &s : controls) {
     const std::string key = s.page.empty() ? s.name : s.page + "." + s.name;
