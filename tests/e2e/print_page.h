@@ -24,6 +24,7 @@
 #include <sstream>
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace qxm::test::print {
@@ -180,17 +181,19 @@ inline void expectCoverage(int type, int fullAddr, const std::vector<LeftOut> &l
 
 // The panels laid over a page (its position controls on an I/O page), top to bottom.
 inline std::vector<int> childPanelsTopDown(int page) {
-  std::vector<std::pair<int, int>> children;
+  std::vector<std::tuple<int, int, int>> children;
   for (int h = 1; h < 20000; ++h) {
-    int parent = 0, top = -1;
+    int parent = 0, top = -1, left = 0;
     if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) >= 0 && parent == page &&
-        GetPanelAttribute(h, ATTR_TOP, &top) >= 0)
-      children.emplace_back(top, h);
+        GetPanelAttribute(h, ATTR_TOP, &top) >= 0) {
+      GetPanelAttribute(h, ATTR_LEFT, &left);
+      children.emplace_back(top, left, h); // side by side: left to right
+    }
   }
   std::sort(children.begin(), children.end());
   std::vector<int> out;
   for (const auto &c : children)
-    out.push_back(c.second);
+    out.push_back(std::get<2>(c));
   return out;
 }
 
@@ -351,6 +354,7 @@ enum class Reads {
   Holds,  // a ring whose item the printed text holds (two controls printed in one cell)
   Lead,   // a numeric whose value the printed text starts with (times `factor`)
   Mark,   // a check box as the parameter text marks it: "x" or "-"
+  Within, // a ring whose item holds the printed text (the quantity's symbol of "Voltage U12")
 };
 // One row of a family's map: the value cell, the notebook page (its constant name), the place
 // on it (the n-th panel laid over the page, top to bottom; -1 the page itself), the control
@@ -422,8 +426,13 @@ inline int shownPanel(int notebook, int tab, const Shows &s) {
       if (GetPanelHandleFromTabPage(notebook, tab, index, &page) < 0 || page <= 0)
         break;
       if (constantName(page).rfind(name.substr(0, name.size() - 1), 0) == 0)
-        for (int h : childPanelsTopDown(page))
-          places.push_back(h);
+        for (int h : childPanelsTopDown(page)) {
+          // A position's control of the other kind lies hidden under the shown one.
+          int visible = 1;
+          GetPanelAttribute(h, ATTR_VISIBLE, &visible);
+          if (visible)
+            places.push_back(h);
+        }
     }
     return s.place >= 0 && s.place < static_cast<int>(places.size()) ? places[static_cast<std::size_t>(s.place)] : 0;
   }
@@ -453,6 +462,9 @@ inline void mapped(int notebook, int tab, const std::vector<Shows> &map, std::se
     cells.insert(s.cell);
     const std::string page = constantName(shownPanel(notebook, tab, s));
     controls.insert(page.empty() ? std::string(s.control) : page + "." + s.control);
+    // A unit control beside the number is printed with it.
+    if (s.unit && *s.unit && *s.unit != '=')
+      controls.insert(page.empty() ? std::string(s.unit) : page + "." + s.unit);
   }
 }
 
@@ -486,8 +498,8 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
       continue;
     switch (s.reads) {
     case Reads::Lead: {
-      double v = 0;
-      GetCtrlVal(panel, control, &v);
+      // As the control shows it, with its decimals.
+      const double v = number(shownNumber(panel, control));
       EXPECT_NEAR(number(printed), v * s.factor, std::abs(v * s.factor) * 1e-6 + 1e-9) << printed;
       break;
     }
@@ -501,11 +513,19 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
       std::string shown = shownNumber(panel, control);
       if (s.unit) {
         std::string unit;
-        if (*s.unit) {
+        if (*s.unit == '=') { // the unit the parameter text writes
+          unit = s.unit + 1;
+        } else if (*s.unit) {
           const int u = ctrlNamed(panel, s.unit);
           char t[128] = "";
-          if (GetCtrlVal(panel, u, t) < 0 || !*t)
+          int index = -1;
+          if (GetCtrlIndex(panel, u, &index) >= 0 && index >= 0) { // a unit ring
+            std::string label;
+            GetLabelFromIndex(panel, u, index, &label);
+            std::snprintf(t, sizeof t, "%s", label.c_str());
+          } else if (GetCtrlVal(panel, u, t) < 0 || !*t) {
             GetCtrlAttribute(panel, u, ATTR_LABEL_TEXT, t);
+          }
           unit = t;
         } else {
           char t[128] = "";
@@ -517,6 +537,15 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
       const auto a = scaled(asUtf8(shown)), b = scaled(printed);
       EXPECT_EQ(b.second, a.second) << printed << " / " << shown;
       EXPECT_NEAR(b.first, a.first, std::abs(a.first) * 1e-6 + 1e-9) << printed << " / " << shown;
+      break;
+    }
+    case Reads::Within: {
+      int index = -1;
+      std::string label;
+      GetCtrlIndex(panel, control, &index);
+      GetLabelFromIndex(panel, control, index, &label);
+      label = asUtf8(trimmed(label));
+      EXPECT_TRUE(!printed.empty() && label.find(printed) != std::string::npos) << printed << " / " << label;
       break;
     }
     case Reads::Ring:
