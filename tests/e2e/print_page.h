@@ -482,7 +482,10 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
           control = c.id;
     ASSERT_GT(control, 0);
     const std::string printed = trimmed(cell(page, s.cell));
-    ASSERT_NE(printed, "(missing)");
+    if (printed == "(missing)") {
+      ADD_FAILURE() << "the template has no such cell";
+      continue;
+    }
     int visible = 1;
     GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible);
     // A control the page hides shows no value: none is printed.
