@@ -322,6 +322,7 @@ enum class Reads {
   Text,   // a text: its text
   Starts, // a ring whose item the printed text starts with (the parameter text adds a code)
   Fixed,  // the parameter text's own form of the control's value: the row's device text
+  Mark,   // a check box as the parameter text marks an option: "x" or "-"
 };
 struct EveryRow {
   const char *cell;
@@ -453,6 +454,8 @@ const EveryRow kEveryRows[] = {
     {"1_3", "TWOCURR", "TWOCURR", Reads::Fixed, nullptr, nullptr, "2"},
     {"1_4", "OUT1", "OUT1", Reads::Fixed, nullptr, nullptr, "-"},
     {"1_5", "OUT2", "OUT2", Reads::Fixed, nullptr, nullptr, "-"},
+    {"1_8", "HIVOLT", "HIVOLT", Reads::Mark, nullptr, nullptr, "x"},
+    {"1_9", "SSR", "SSR", Reads::Mark, nullptr, nullptr, "x"},
     {"10", "MESSART1", "MESSART1", Reads::Starts, nullptr, nullptr, nullptr},
     {"17", "MESSART2", "MESSART2", Reads::Starts, nullptr, nullptr, nullptr},
     {"11", "SENSOR1", "SENSOR1", Reads::Starts, nullptr, nullptr, nullptr},
@@ -543,6 +546,12 @@ TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
         continue;
       }
       case Reads::Fixed: expected = row.device; break;
+      case Reads::Mark: {
+        int on = 0;
+        GetCtrlVal(panel, control, &on);
+        expected = on ? "x" : "-";
+        break;
+      }
       }
       std::string printed = pr::trimmed(pr::cell(page, row.cell));
       expected = pr::trimmed(expected);
@@ -617,8 +626,6 @@ const std::vector<pr::NotPrinted> kNotPrinted = {
     {"84", "as 83"},
     // Setting controls the printout does not print.
     {"SINGLCURR", "the other box of the current-input choice: printed with TWOCURR as the count (1_3)"},
-    {"HIVOLT", "the 600 V input option (type word bit 5): the parameter text has no form for it"},
-    {"SSR", "the SSR relay option (type word bit 6): the parameter text has no form for it"},
     {"GROUNDED", "grounded sensors: derived from the measurement types, printed as their codes (10, 17)"},
     {"ANSCHL1", "the input connection: part of the measurement type's code, printed in 10"},
     {"ANSCHL2", "as ANSCHL1, printed in 17"},

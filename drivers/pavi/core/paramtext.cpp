@@ -289,6 +289,10 @@ void GetDeviceInfoString(const DeviceConfig *record, int sub, char *S) {
   // Whether the variant has the second relay (only the Pavic): "x" or "-", as the option
   // marks read; the alarm page covers that relay's group on the others.
   case 6: put(S, "%s", cdevinfoGetDeviceType(record) == 0x200 ? "x" : "-"); break;
+  // The options the device information page shows as boxes: the 600 V input and the SSR
+  // relay 1, marked as the outputs are.
+  case 7: put(S, "%s", w & 0x20 ? "x" : "-"); break;
+  case 8: put(S, "%s", w & 0x40 ? "x" : "-"); break;
   case 5: {
     const char *name = record->DeviceID == kTypePavis   ? "Pavis"
                        : record->DeviceID == kTypePavib ? "Pavib"
