@@ -259,7 +259,6 @@ const PageRow kPageRows[] = {
     {"86", "CANOUT", "FILT1", Reads::Number, Unit::Label, "", nullptr, "0.25 s"},
     {"182", "CANIN", "FILT1", Reads::Number, Unit::Label, "", nullptr, "0.025 s"},
     // digital input channel 1's pulse constant, digital output channel 1's pulse rate
-    {"270", "CDIN", "METER1", Reads::Number, Unit::Text, "STRUNIT1", nullptr, "2.50"},
     {"362", "CDOUT", "PULSE1", Reads::Number, Unit::Text, "STRU1", nullptr, "500.00 Pulses / kWh"},
     // logic path 1's output, by the output list's channel name, and its delays
     {"457_1", "CLOGIC", "DOUT", Reads::Ring, Unit::None, nullptr, nullptr, "Digital output I/O 4 C2"},
@@ -394,6 +393,26 @@ TEST_P(KivPrint, TheOutputChannelsPrintTheirFunctionsValuesOnly) {
     EXPECT_FALSE(pr::cell(printed, cell).empty()) << cell;
     EXPECT_THAT(utf8(ring(anout, meas)), ::testing::EndsWith(pr::cell(printed, cell))) << cell;
   }
+}
+
+// The digital input slot (I/O 3) channel by channel: the unit and the factor only where the
+// page shows the meter group (the channels of kiv_print synchronise or give a state).
+TEST_P(KivPrint, AnInputChannelPrintsItsMeterValuesOnlyAsAMeterInput) {
+  const int din = notebookPage(frame, "CDIN");
+  ASSERT_GT(din, 0);
+  int hidden = 0;
+  for (int ch = 0; ch < 3; ++ch) {
+    SCOPED_TRACE("C" + std::to_string(ch + 1));
+    const int unit = 269 + 4 * ch; // the channel's unit, its factor behind it
+    int shown = 0;
+    GetCtrlAttribute(din, controlNamed(din, "METER" + std::to_string(ch + 1)), ATTR_VISIBLE, &shown);
+    if (shown)
+      continue;
+    ++hidden;
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, unit)), "");
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, unit + 1)), "");
+  }
+  EXPECT_GT(hidden, 0);
 }
 
 // A logic path's source prints in its coded form, the kind's letters and the number the page's

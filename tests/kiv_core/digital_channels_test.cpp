@@ -210,6 +210,19 @@ TEST_F(DigitalChannels, DinSignalTypeAndParamTexts) {
   k.unit = 968 | (3 << 11); // kWh
   k.pulseConstant = 2.5f;
   kv::cdinStoreChannel(r, 3, 1, k);
+  // A channel of another function than a meter input prints no unit and no factor: the page
+  // shows no meter group for it.
+  kv::cdinSetFunction(r, 3, 1, kv::KIV_DIN_STATUS);
+  for (int entry : {5, 6}) {
+    std::strcpy(text, "x");
+    kv::cdinGetParamValue(r, 3, entry, 0, text);
+    EXPECT_STREQ(text, "") << entry;
+  }
+  kv::cdinSetFunction(r, 3, 1, kv::KIV_DIN_METER);
+  k = din(3, 1);
+  k.unit = 968 | (3 << 11);
+  k.pulseConstant = 2.5f;
+  kv::cdinStoreChannel(r, 3, 1, k);
   const struct {
     int entry;
     std::string text;

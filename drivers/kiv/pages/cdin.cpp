@@ -245,6 +245,12 @@ int cdinGetParamValue(DeviceConfig *record, int slot, int entry, int, char *text
     entry -= 4;
   }
   const KivDinChannel c = cdinChannel(record, slot, channel);
+  // The unit and the factor only where the page shows the meter group (a meter input): a
+  // channel of another function holds the values of no function in use.
+  const bool meter =
+      GetVisibleFlags(cdinGetFunction(record, slot, channel), cdinGetStatusType(record, slot, channel)).meter;
+  if ((entry == 1 || entry == 2) && !meter)
+    return 0;
   switch (entry) {
   case 1: {
     char unit[fw::kUnitTextSize] = "";
