@@ -5,6 +5,7 @@
 
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/pages/cdin.h>
+#include <qxm/kiv/pages/cdin_words.h>
 #include <qxm/kiv/pages/cdout.h>
 
 #include <cmath>
@@ -181,8 +182,9 @@ TEST_F(DigitalChannels, DinOneTariffInputPerSlot) {
 }
 
 TEST_F(DigitalChannels, DinSignalTypeAndParamTexts) {
-  hostWords()[637] = "Zustand";
-  hostWords()[558] = "Impuls";
+  // The kind in the type ring's words.
+  hostWords()[kv::kWordCdinChangeOfState] = "Zustand";
+  hostWords()[kv::kWordCdinPulse] = "Impuls";
   hostWords()[564] = "steigend";
   hostWords()[565] = "fallend";
   hostWords()[366] = "Tarif";
@@ -200,8 +202,8 @@ TEST_F(DigitalChannels, DinSignalTypeAndParamTexts) {
     kv::cdinGetSignalType(c, text);
     EXPECT_STREQ(text, k.text);
   }
-  hostWords().erase(637);
-  hostWords().erase(558);
+  hostWords().erase(kv::kWordCdinChangeOfState);
+  hostWords().erase(kv::kWordCdinPulse);
   c.flags = 0x105;
   kv::cdinGetSignalType(c, text);
   EXPECT_STREQ(text, "5 ms"); // a missing word leaves the number

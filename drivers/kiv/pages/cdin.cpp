@@ -5,6 +5,7 @@
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/cdin_words.h"
 #include "qxm/kiv/pages/io_pages.h"
 
 #include <qxm/framework/unit.h>
@@ -20,7 +21,7 @@ namespace {
 namespace fw = qxm::framework;
 
 constexpr int kMeanEntryType = 19; // a mean entry that averages a digital input
-constexpr int kWordStatus = 637, kWordPulse = 558, kWordTariff = 366, kWordRising = 564, kWordFalling = 565;
+constexpr int kWordTariff = 366, kWordRising = 564, kWordFalling = 565;
 
 bool isDin(const DeviceConfig *r, int slot) {
   return r && slot >= 0 && slot < kSlots && cdevinfoGetModuleType(r, slot) == KIV_MOD_DIN;
@@ -192,7 +193,8 @@ void cdinGetSignalType(const KivDinChannel &c, char *text) {
     return;
   std::snprintf(text, kDigitalTextSize, "%d ms", c.flags & kDinDebounceMask);
   char w[fw::kLanguageTextSize];
-  if (!word((c.flags & kDinStatus) ? kWordStatus : kWordPulse, w))
+  // The kind in the words of the page's type ring (the printout states what the ring shows).
+  if (!word((c.flags & kDinStatus) ? kWordCdinChangeOfState : kWordCdinPulse, w))
     return;
   append(text, ", ");
   append(text, w);
