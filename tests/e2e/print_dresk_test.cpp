@@ -124,7 +124,7 @@ struct PrintedRow {
 const PrintedRow kRows[] = {
     {"3", PARS_ID_TAG, Shown::Text, Caption::Label, 0, "", "PANEL1"},
     {"0", PARS_ID_VERSION, Shown::Text, Caption::TextOf, PARS_ID_INFTXT, "", "2.01"},
-    {"15", PARS_ID_DATUM, Shown::Text, Caption::TextOf, PARS_ID_DATUMTXT, "", " 9.11.2025"},
+    {"15", PARS_ID_DATUM, Shown::Text, Caption::TextOf, PARS_ID_DATUMTXT, "", "09.11.2025"},
     {"4", PARS_ID_BRIGHT, Shown::Number, Caption::Label, 0, "", "7"},
     {"5", PARS_ID_UNIT, Shown::Ring, Caption::Label, 0, "",
      "\xC2\xB0"
