@@ -195,6 +195,27 @@ TEST_P(DreskPrint, EveryRowIsThePagesControlWithItsCaption) {
   }
 }
 
+// The date of the last configuration in the date format the user chose, page and printout
+// alike, with its leading zeros.
+TEST_P(DreskPrint, TheDateIsInTheChosenFormat) {
+  if (std::string(GetParam().profile) != "dresk_print")
+    GTEST_SKIP() << "the date of dresk_print";
+  const int panel = parsPanel();
+  ASSERT_GT(panel, 0);
+  const auto shown = [panel] {
+    std::string t;
+    GetCtrlVal(panel, PARS_ID_DATUM, &t);
+    return t;
+  };
+  ASSERT_EQ(DeviceSetDateFormat(2, unit, QXM_DATE_FORMAT_YMD), 0);
+  EXPECT_EQ(shown(), "2025-11-09");
+  EXPECT_EQ(pr::cell(pr::printPage(2, unit, folder / "out"), "15"), "2025-11-09");
+  // Taking the page for the printout dates the set today: shown again, in the other format.
+  ASSERT_EQ(DeviceSetDateFormat(2, unit, QXM_DATE_FORMAT_DMY), 0);
+  EXPECT_THAT(shown(), ::testing::MatchesRegex("[0-3][0-9]\\.[01][0-9]\\.20[0-9][0-9]"));
+  EXPECT_EQ(pr::cell(pr::printPage(2, unit, folder / "out"), "15"), shown());
+}
+
 // What the page shows and the printout does not print, and the value cells no setting
 // control shows, and why. With kRows the one map of this family.
 const std::vector<pr::NotPrinted> kNotPrinted = {};
