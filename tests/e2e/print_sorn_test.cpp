@@ -369,6 +369,7 @@ std::vector<pr::Shows> sornShows() {
       {"20", "CDEVINFO", -1, "DESCR", R::Text},
       {"21", "CDEVINFO", -1, "TAG", R::Text},
       {"4", "CDEVINFO", -1, "NLB", R::Number},
+      {"25_1", "CDEVINFO", -1, "RESPDELAY", R::Ring},
       {"33", "CMEAS", -1, "NETZFORM", R::Ring},
       {"35_1", "CMEAS", -1, "SOURCE", R::Ring},
       {"35_2", "CMEAS", -1, "CONSTFREQ", R::Box},
@@ -473,8 +474,8 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
   std::vector<pr::NotPrinted> n = {
       {"1_*", "each place's module: the device's fitting, read from the device (compared with the device "
               "page's module rings in TheDeviceMeasurementAndMeanPagesPrintAsTheyShow)"},
-      {"2_1", "the model as the parameter text names it from the type word (the type ring names the family "
-              "member)"},
+      {"2_1", "the model as the parameter text names it from the type word: \"SornSX\" for the variant the type "
+              "ring names \"SornX\", the text the parameter text fixes"},
       {"2_2", "the options as the parameter text names them from the type word"},
       {"3", "the inputs as the parameter text abbreviates them from the type word"},
       {"5", "the memory size, read from the device: no setting"},
@@ -520,6 +521,7 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
       {"204", "the display activation table: a table (compared in TheIoLimitAndLogicPagesPrintAsTheyShow)"},
       // Controls.
       {"CDEVINFO.DEVTYPE", "printed as the parameter text's model (2_1)"},
+      {"CDEVINFO.DATA", "the data bits: always 8, the serial flags word of the parameter list carries none"},
       {"CDEVINFO.INPUTS", "printed as the parameter text's inputs (3)"},
       {"CDEVINFO.OPTION", "printed with the options (2_2)"},
       {"CDEVINFO.MODBUS", "printed with the options (2_2)"},
