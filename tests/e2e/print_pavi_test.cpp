@@ -19,6 +19,8 @@
 #include <qxm/framework/dialog.h>
 
 #include <gmock/gmock.h>
+
+#include <tuple>
 #include <cctype>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -359,6 +361,18 @@ const EveryRow kEveryRows[] = {
     {"22", "VA1", "SENSVAL2", Reads::Number, nullptr, nullptr, "-"}, // a thermocouple's: hidden
     {"23_2", "VA1", "TREF2", Reads::Number, nullptr, "STRREF2", "25.00"},
     {"27", "MATRIX1", "MATRIX1", Reads::Ring, nullptr, nullptr, nullptr},
+    // The absolute-value boxes of the combinations and the limits and the limits' gradient
+    // boxes: bits 6 and 7 of the function and source bytes, marked by the bit function.
+    {"27_7", "MATRIX1", "ABSVAL1", Reads::Mark, nullptr, nullptr, nullptr},
+    {"28_7", "MATRIX2", "ABSVAL2", Reads::Mark, nullptr, nullptr, nullptr},
+    {"29_7", "LIMON1", "ABSVAL1", Reads::Mark, nullptr, nullptr, nullptr},
+    {"30_7", "LIMON1", "ABSVAL2", Reads::Mark, nullptr, nullptr, nullptr},
+    {"64_7", "LIMON1", "ABSVAL3", Reads::Mark, nullptr, nullptr, nullptr},
+    {"65_7", "LIMON1", "ABSVAL4", Reads::Mark, nullptr, nullptr, nullptr},
+    {"29_8", "LIMON1", "GRADIENT1", Reads::Mark, nullptr, nullptr, nullptr},
+    {"30_8", "LIMON1", "GRADIENT2", Reads::Mark, nullptr, nullptr, nullptr},
+    {"64_8", "LIMON1", "GRADIENT3", Reads::Mark, nullptr, nullptr, nullptr},
+    {"65_8", "LIMON1", "GRADIENT4", Reads::Mark, nullptr, nullptr, nullptr},
     {"28", "MATRIX2", "MATRIX2", Reads::Ring, nullptr, nullptr, nullptr},
     {"25", "VA1", "TSET", Reads::Number, "UNIT1_3", "STRTSET", "2.00 s"},
     {"24", "VA1", "FREQ", Reads::Number, "UNIT1_2", nullptr, "60.00 Hz"},
@@ -481,6 +495,34 @@ int pageWith(int cconf, const std::string &control) {
     if (controlNamed(p, control.c_str()) > 0 && p != cconf)
       return p;
   return 0;
+}
+
+// The absolute-value and gradient boxes set (bits 6 and 7 of the combinations' function bytes,
+// register 549, and of limit 1's and 2's source bytes, register 550): each printed "x" where
+// its page ticks it.
+TEST_P(PaviPrintEvery, TheAbsoluteValueAndGradientBoxesPrintAsTheyAreTicked) {
+  const auto word = [this](int reg) {
+    const std::string got = sim->command("get 4 hold " + std::to_string(reg) + " 1");
+    return std::stoul(got.substr(got.rfind(' ') + 1), nullptr, 0);
+  };
+  const unsigned matrix = word(549) | 0x4040u, limits = word(550) | 0xC0C0u;
+  ASSERT_EQ(sim->command("set 4 hold 549 " + std::to_string(matrix) + " " + std::to_string(limits)), "ok");
+  ASSERT_EQ(DeviceGetParsData(GetParam().type, addr), 0);
+  const int cconf = showNotebook();
+  ASSERT_GT(cconf, 0);
+  const std::string page = pr::printPage(GetParam().type, addr, folder / "out");
+  for (const auto &[cell, at, name] : {std::tuple{"27_7", "MATRIX1", "ABSVAL1"},
+                                       {"28_7", "MATRIX2", "ABSVAL2"},
+                                       {"29_7", "LIMON1", "ABSVAL1"},
+                                       {"30_7", "LIMON1", "ABSVAL2"},
+                                       {"29_8", "LIMON1", "GRADIENT1"},
+                                       {"30_8", "LIMON1", "GRADIENT2"}}) {
+    const int panel = pageWith(cconf, at);
+    int on = 0;
+    GetCtrlVal(panel, controlNamed(panel, name), &on);
+    EXPECT_EQ(on, 1) << name;
+    EXPECT_EQ(pr::trimmed(pr::cell(page, cell)), "x") << cell;
+  }
 }
 
 // Every row of the printout of a transmitter whose pages all differ from the delivery state
@@ -626,28 +668,26 @@ const std::vector<pr::NotPrinted> kNotPrinted = {
     {"84", "as 83"},
     // Setting controls the printout does not print.
     {"SINGLCURR", "the other box of the current-input choice: printed with TWOCURR as the count (1_3)"},
-    {"GROUNDED", "grounded sensors: derived from the measurement types, printed as their codes (10, 17)"},
-    {"ANSCHL1", "the input connection: part of the measurement type's code, printed in 10"},
-    {"ANSCHL2", "as ANSCHL1, printed in 17"},
+    {"GROUNDED", "grounded sensors: the list carries them in the measurement types' codes (10, 17), whose "
+                 "parameter text prints the group and the terminals the code uses, no word of grounding"},
+    {"ANSCHL1", "the input connection (2-, 3- or 4-wire; a thermocouple's reference junction): the list "
+                "carries it in the measurement type's code, printed in 10 as the terminals it uses ((1,4) for "
+                "2-wire)"},
+    {"ANSCHL2", "as ANSCHL1, printed in 17 (the reference junction of input 2's thermocouple)"},
     {"SW1", "the combination page's channel settings: the parameter list has no entry of them"},
     {"OA1", "as SW1"},
     {"OE1", "as SW1"},
-    {"ABSVAL1", "the absolute-value boxes of the combination and the limits: the parameter text has no form "
-                "for them"},
     {"SW2", "as SW1"},
     {"OA2", "as SW1"},
     {"OE2", "as SW1"},
-    {"ABSVAL2", "as ABSVAL1"},
     {"OA3", "as SW1"},
     {"OE3", "as SW1"},
     {"OA4", "as SW1"},
     {"OE4", "as SW1"},
-    {"GRADIENT1", "the limits' gradient boxes: the parameter text has no form for them (53 prints the gradient "
-                  "time, hidden without a gradient limit)"},
-    {"GRADIENT2", "as GRADIENT1"},
     {"SCALE", "the table grid's display scale (percent or the quantity's values): a view choice"},
     {"ERR2", "output 2's error value: no error source chosen, see 52"},
-    {"LED", "the meter's display precision: the parameter text has no form for it"},
+    {"LED", "the meter's resolution (its decimals): the list carries no field of it, the page derives it "
+            "from the meter exponent, printed in 85"},
     {"EXPONENT", "the meter's unit exponent: the parameter text has no form for it (85 prints the meter "
                  "exponent word)"},
 };

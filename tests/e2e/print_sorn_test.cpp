@@ -512,7 +512,9 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
       {"186_*", "as 179"},
       {"187_*", "as 179"},
       {"188_*", "as 179"},
-      {"196", "the preferred page's index: its ring shows '---' while the preferred page is off (190_3)"},
+      {"196", "the preferred page's index as the parameter text fixes it (\"%d\" of the byte, 0 to 19): the ring "
+              "shows '---' while no user page is defined, and the device then holds 0 with the preferred page off "
+              "(190_3)"},
       {"198", "the custom selections: the display page's selection tables (tables, not setting controls)"},
       {"199", "as 198"},
       {"200", "as 198"},
