@@ -534,7 +534,8 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
       {"CMEAN.INTERVAL", "printed in seconds (51)"},
       {"CMETERA.ME*", "printed as the meters' codes (165)"},
       {"CMETERB.ME*", "as CMETERA.ME"},
-      {"CMETERA.TARIF*", "the meters' rate: the parameter text has no form for it"},
+      {"CMETERA.TARIF*", "the meters' rate: the list carries it in the low four bits of each meter's attribute "
+                         "byte (166), whose parameter text is the direction alone"},
       {"CMETERB.TARIF*", "as CMETERA.TARIF"},
       {"CMETERA.EXP*", "the meters' exponent: the parameter list's entry 206 has no text"},
       {"CMETERB.EXP*", "as CMETERA.EXP"},
