@@ -3221,7 +3221,7 @@ TEST_F(Session, TheSornLabelPageInTheRealWindow) {
   setenv("PATH", path.c_str(), 1);
   ASSERT_TRUE(written) << "no PDF in the Print folder" << describeShown();
   EXPECT_EQ(pdfs.size(), 1u);
-  EXPECT_EQ(pdfs[0].filename().string().rfind("Scribble Printout-", 0), 0u) << pdfs[0];
+  EXPECT_EQ(pdfs[0].filename().string().rfind("Sorn ", 0), 0u) << pdfs[0]; // named after the device
   ASSERT_TRUE(waitFor([&] { return where.seen == 1 && !QApplication::activeModalWidget(); }, 30000))
       << "no message where the PDF went" << describeShown();
   EXPECT_NE(told.find(pdfs[0].filename().string()), std::string::npos) << told;

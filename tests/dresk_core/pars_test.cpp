@@ -91,7 +91,8 @@ TEST(DreskParsPanel, HelpTopics) {
 TEST_F(Pars, ShowsTheRecord) {
   load(0x020A, "DRESKSIM", 3);
   EXPECT_EQ(text(panel, PARS_VERSION), "2.10");
-  EXPECT_EQ(text(panel, PARS_DATUM), " 4. 3.2004");
+  // In the chosen format with its leading zeros, as the printout prints it too.
+  EXPECT_EQ(text(panel, PARS_DATUM), "04.03.2004");
   EXPECT_EQ(text(panel, PARS_TAG), "DRESKSIM");
   EXPECT_EQ(number(panel, PARS_ADDR), 5);
   EXPECT_EQ(number(panel, PARS_VOLL), 1);
@@ -105,7 +106,7 @@ TEST_F(Pars, ShowsTheRecord) {
   // The date shown again with the new format.
   load(0x0100, "abc", 0);
   deviceSetDateFormat(5, 1);
-  EXPECT_EQ(text(panel, PARS_DATUM), "2004- 3- 4");
+  EXPECT_EQ(text(panel, PARS_DATUM), "2004-03-04");
 }
 
 TEST_F(Pars, AccessBoxesAreExclusiveWhenClicked) {

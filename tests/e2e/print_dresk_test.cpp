@@ -124,7 +124,7 @@ struct PrintedRow {
 const PrintedRow kRows[] = {
     {"3", PARS_ID_TAG, Shown::Text, Caption::Label, 0, "", "PANEL1"},
     {"0", PARS_ID_VERSION, Shown::Text, Caption::TextOf, PARS_ID_INFTXT, "", "2.01"},
-    {"15", PARS_ID_DATUM, Shown::Text, Caption::TextOf, PARS_ID_DATUMTXT, "", " 9.11.2025"},
+    {"15", PARS_ID_DATUM, Shown::Text, Caption::TextOf, PARS_ID_DATUMTXT, "", "09.11.2025"},
     {"4", PARS_ID_BRIGHT, Shown::Number, Caption::Label, 0, "", "7"},
     {"5", PARS_ID_UNIT, Shown::Ring, Caption::Label, 0, "",
      "\xC2\xB0"
@@ -193,6 +193,48 @@ TEST_P(DreskPrint, EveryRowIsThePagesControlWithItsCaption) {
       GetCtrlVal(panel, row.captionControl, &caption);
     EXPECT_EQ(pr::rowCaption(page, row.cell), utf8(caption));
   }
+}
+
+// The date of the last configuration in the date format the user chose, page and printout
+// alike, with its leading zeros.
+TEST_P(DreskPrint, TheDateIsInTheChosenFormat) {
+  if (std::string(GetParam().profile) != "dresk_print")
+    GTEST_SKIP() << "the date of dresk_print";
+  const int panel = parsPanel();
+  ASSERT_GT(panel, 0);
+  const auto shown = [panel] {
+    std::string t;
+    GetCtrlVal(panel, PARS_ID_DATUM, &t);
+    return t;
+  };
+  ASSERT_EQ(DeviceSetDateFormat(2, unit, QXM_DATE_FORMAT_YMD), 0);
+  EXPECT_EQ(shown(), "2025-11-09");
+  EXPECT_EQ(pr::cell(pr::printPage(2, unit, folder / "out"), "15"), "2025-11-09");
+  // Taking the page for the printout dates the set today: shown again, in the other format.
+  ASSERT_EQ(DeviceSetDateFormat(2, unit, QXM_DATE_FORMAT_DMY), 0);
+  EXPECT_THAT(shown(), ::testing::MatchesRegex("[0-3][0-9]\\.[01][0-9]\\.20[0-9][0-9]"));
+  EXPECT_EQ(pr::cell(pr::printPage(2, unit, folder / "out"), "15"), shown());
+}
+
+// What the page shows and the printout does not print, and the value cells no setting
+// control shows, and why. With kRows the one map of this family.
+const std::vector<pr::NotPrinted> kNotPrinted = {};
+
+// Every value cell of the template is a row of kRows or excused, and every setting the page
+// shows (shown or not, the page holds the unit's set) is a row's control or excused.
+TEST_P(DreskPrint, EveryValueCellAndEveryShownSettingIsMapped) {
+  const int panel = parsPanel();
+  ASSERT_GT(panel, 0);
+  std::set<std::string> cells, controls;
+  for (const PrintedRow &row : kRows) {
+    cells.insert(row.cell);
+    controls.insert("PARS." + pr::constantName(panel, row.control));
+  }
+  int cellCount = 0, controlCount = 0;
+  pr::expectEverySettingMapped(pr::readText(pr::templateOf(2)), panel, cells, controls, kNotPrinted, &cellCount,
+                               &controlCount, true);
+  EXPECT_GT(cellCount, 0);
+  EXPECT_GT(controlCount, 0);
 }
 
 // A unit inserted into the system and never read.

@@ -21,6 +21,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <deque>
 #include <map>
 #include <string>
 
@@ -64,6 +66,11 @@ protected:
     GetCtrlIndex(page, control, &index);
     GetLabelFromIndex(page, control, index, &label);
     return label;
+  }
+  static std::string ctrlTextOf(int panel, const std::string &name) {
+    std::string t;
+    GetCtrlVal(panel, qxm::test::ctrlNamed(panel, name), &t);
+    return t;
   }
   int ctrlInt(int control) const {
     int v = 0;
@@ -254,7 +261,6 @@ const PageRow kPageRows[] = {
     {"86", "CANOUT", "FILT1", Reads::Number, Unit::Label, "", nullptr, "0.25 s"},
     {"182", "CANIN", "FILT1", Reads::Number, Unit::Label, "", nullptr, "0.025 s"},
     // digital input channel 1's pulse constant, digital output channel 1's pulse rate
-    {"270", "CDIN", "METER1", Reads::Number, Unit::Text, "STRUNIT1", nullptr, "2.50"},
     {"362", "CDOUT", "PULSE1", Reads::Number, Unit::Text, "STRU1", nullptr, "500.00 Pulses / kWh"},
     // logic path 1's output, by the output list's channel name, and its delays
     {"457_1", "CLOGIC", "DOUT", Reads::Ring, Unit::None, nullptr, nullptr, "Digital output I/O 4 C2"},
@@ -343,6 +349,72 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
   }
   // A mean entry without a quantity prints no row: its quantity cell is the one the row hides by.
   EXPECT_THAT(printed, ::testing::HasSubstr("<td class=\"q\" data-p=\"49_1\">"));
+}
+
+// The digital output slot (I/O 4) channel by channel as its page shows it: the function as its
+// ring, and the meter, pulse rate and output word only for a meter pulse output (a channel
+// not used, or driven by the logic, holds the values of no function in use); the analog
+// output's quantity as its ring, "---" for none.
+TEST_P(KivPrint, TheOutputChannelsPrintTheirFunctionsValuesOnly) {
+  const int dout = notebookPage(frame, "CDOUT");
+  ASSERT_GT(dout, 0);
+  const auto ring = [](int panel, const std::string &name) {
+    const int control = controlNamed(panel, name);
+    int index = -1;
+    std::string label;
+    GetCtrlIndex(panel, control, &index);
+    GetLabelFromIndex(panel, control, index, &label);
+    return label;
+  };
+  int meters = 0, others = 0;
+  for (int ch = 0; ch < 3; ++ch) {
+    const std::string n = std::to_string(ch + 1);
+    SCOPED_TRACE("C" + n);
+    const int first = 359 + 5 * ch; // the channel's function; meter, rate and output word behind it
+    EXPECT_EQ(pr::cell(printed, first), utf8(ring(dout, "FUNCTION" + n)));
+    int shown = 0;
+    GetCtrlAttribute(dout, controlNamed(dout, "PULSE" + n), ATTR_VISIBLE, &shown);
+    if (shown) {
+      ++meters;
+      EXPECT_EQ(pr::trimmed(pr::cell(printed, first + 3)), utf8(pr::shownNumber(dout, controlNamed(dout, "PULSE" + n)) +
+                                                                " " + pr::trimmed(ctrlTextOf(dout, "STRU" + n))));
+      EXPECT_THAT(pr::cell(printed, first + 4),
+                  ::testing::StartsWith(pr::shownNumber(dout, controlNamed(dout, "LEN" + n)) + " ms"));
+    } else {
+      ++others;
+      for (int k : {1, 3, 4}) // meter, pulse rate, output word
+        EXPECT_EQ(pr::cell(printed, first + k), "") << k;
+    }
+  }
+  EXPECT_GT(meters, 0);
+  EXPECT_GT(others, 0);
+  const int anout = notebookPage(frame, "CANOUT");
+  ASSERT_GT(anout, 0);
+  // The quantity by its symbol, which ends the ring's item ("Voltage U1N"); "---" for none.
+  for (const auto &[cell, meas] : {std::pair{78, "MEAS1"}, std::pair{88, "MEAS2"}}) {
+    EXPECT_FALSE(pr::cell(printed, cell).empty()) << cell;
+    EXPECT_THAT(utf8(ring(anout, meas)), ::testing::EndsWith(pr::cell(printed, cell))) << cell;
+  }
+}
+
+// The digital input slot (I/O 3) channel by channel: the unit and the factor only where the
+// page shows the meter group (the channels of kiv_print synchronise or give a state).
+TEST_P(KivPrint, AnInputChannelPrintsItsMeterValuesOnlyAsAMeterInput) {
+  const int din = notebookPage(frame, "CDIN");
+  ASSERT_GT(din, 0);
+  int hidden = 0;
+  for (int ch = 0; ch < 3; ++ch) {
+    SCOPED_TRACE("C" + std::to_string(ch + 1));
+    const int unit = 269 + 4 * ch; // the channel's unit, its factor behind it
+    int shown = 0;
+    GetCtrlAttribute(din, controlNamed(din, "METER" + std::to_string(ch + 1)), ATTR_VISIBLE, &shown);
+    if (shown)
+      continue;
+    ++hidden;
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, unit)), "");
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, unit + 1)), "");
+  }
+  EXPECT_GT(hidden, 0);
 }
 
 // A logic path's source prints in its coded form, the kind's letters and the number the page's
@@ -529,6 +601,401 @@ TEST_F(KivPrintBeforeTheNotebook, TheMeansAreTheFixedSetTheNotebookShows) {
     GetLabelFromIndex(mean, ring, index, &label);
     EXPECT_EQ(pr::trimmed(label), row.shown);
     EXPECT_THAT(pr::trimmed(pr::cell(printed, row.cell)), ::testing::StartsWith(row.shown));
+  }
+}
+
+// ---- the notebook as the oracle for every value cell ----------------------------------------
+
+// The family's map: the notebook control that shows each value cell's parameter (the device
+// of kiv_print: an analog output at I/O 1, an analog input at I/O 2, a digital input at I/O 3
+// and a digital output at I/O 4, the logger, the lists and two displays).
+std::vector<pr::Shows> kivShows() {
+  using R = pr::Reads;
+  std::vector<pr::Shows> m = {
+      // the device information
+      {"35", "CDEVINFO", -1, "DESCR", R::Text},
+      {"8", "CDEVINFO", -1, "VERIN", R::Text},
+      {"9", "CDEVINFO", -1, "VERVAL", R::Text},
+      {"10", "CDEVINFO", -1, "VERBUS", R::Text},
+      {"11", "CDEVINFO", -1, "VERIO1", R::Text},
+      {"12", "CDEVINFO", -1, "VERIO2", R::Text},
+      {"13", "CDEVINFO", -1, "VERIO3", R::Text},
+      {"14", "CDEVINFO", -1, "VERIO4", R::Text},
+      {"15", "CDEVINFO", -1, "VERDISP1", R::Text},
+      {"16", "CDEVINFO", -1, "VERDISP2", R::Text},
+      {"19", "CDEVINFO", -1, "DEVID", R::Lead},
+      {"20", "CDEVINFO", -1, "DEVADDR", R::Lead},
+      {"21", "CDEVINFO", -1, "BAUD", R::Ring},
+      {"22_1", "CDEVINFO", -1, "PARITY", R::Ring},
+      {"22_2", "CDEVINFO", -1, "STOP", R::Ring},
+      {"6_10", "CDEVINFO", -1, "FREQ", R::Ring},
+      {"6_13", "CDEVINFO", -1, "INPITYPE", R::Ring},
+      // the measurement page
+      {"37", "CMEAS", -1, "NETZFORM", R::Ring},
+      {"38_1", "CMEAS", -1, "SOURCE", R::Ring},
+      {"38_2", "CMEAS", -1, "DIRECTION", R::Box},
+      {"38_3", "CMEAS", -1, "NORMAL", R::Box},
+      {"38_5", "CMEAS", -1, "UNFILT", R::Box},
+      {"38_6", "CMEAS", -1, "CONSTFREQ", R::Box},
+      {"39", "CMEAS", -1, "RATEDFREQ", R::Number, ""},
+      {"40", "CMEAS", -1, "URPRIM", R::Number, "UPUNIT"},
+      {"41", "CMEAS", -1, "URSEC", R::Number, "=V"},
+      {"42", "CMEAS", -1, "IRPRIM", R::Number, "IPUNIT"},
+      {"43", "CMEAS", -1, "IRSEC", R::Number, "=A"},
+      {"46", "CMEAS", -1, "EFF", R::Lead},
+      {"47", "CMEAS", -1, "IB", R::Lead},
+      // the means
+      {"52", "CMEAN", -1, "SYNC1", R::Ring},
+      {"53", "CMEAN", -1, "T1", R::Starts},
+      {"57", "CMEAN", -1, "SYNC2", R::Ring},
+      {"58", "CMEAN", -1, "T2", R::Starts},
+      // the channel descriptions
+      {"60", "CANOUT", -1, "DESCR1", R::Text},
+      {"61", "CANOUT", -1, "DESCR2", R::Text},
+      {"63", "CANIN", -1, "DESCR1", R::Text},
+      {"64", "CANIN", -1, "DESCR2", R::Text},
+      {"66", "CDIN", -1, "DESCR1", R::Text},
+      {"67", "CDIN", -1, "DESCR2", R::Text},
+      {"68", "CDIN", -1, "DESCR3", R::Text},
+      {"69", "CDOUT", -1, "DESCR1", R::Text},
+      {"70", "CDOUT", -1, "DESCR2", R::Text},
+      {"71", "CDOUT", -1, "DESCR3", R::Text},
+      // logic path 1 as the logic page shows it
+      {"388", "CLOGIC", -1, "ONSTR", R::Text},
+      {"420", "CLOGIC", -1, "OFFSTR", R::Text},
+      {"457_1", "CLOGIC", -1, "DOUT", R::Ring},
+      {"458_1", "CLOGIC", -1, "DELAYON", R::Number, "TEXTMSG_7"},
+      {"459_1", "CLOGIC", -1, "DELAYOFF", R::Number, "TEXTMSG_16"},
+      // the logger
+      {"475", "CLOGGER", -1, "INT3", R::Lead},
+      {"476", "CLOGMETER", -1, "RDMODE", R::Ring},
+      {"477", "CLOGMETER", -1, "HOURS", R::Lead},
+      {"478", "CLOGMETER", -1, "DOW", R::Ring},
+      {"479", "CLOGMETER", -1, "DOM", R::Lead},
+      // display 1 as the display page shows it
+      {"488", "CDISPLAY", -1, "LANGUAGE", R::Ring},
+      {"491", "CDISPLAY", -1, "REFRATE", R::Lead},
+      {"495", "CDISPLAY", -1, "REMAINTIME", R::Lead},
+      {"496", "CDISPLAY", -1, "BACKTIME", R::Lead},
+  };
+  // The device's options, a box each.
+  for (int k = 1; k <= 8; ++k)
+    m.push_back({"6_" + std::to_string(k), "CDEVINFO", -1, nullptr, R::Mark});
+  // The means: group 1's and group 2's twelve quantities and attributes.
+  for (int k = 1; k <= 12; ++k)
+    for (int list : {49, 51, 54, 56})
+      m.push_back({std::to_string(list) + "_" + std::to_string(k), "CMEAN", -1, nullptr, R::Ring});
+  // The analog output at I/O 1, channel by channel (block 77 + 10 per channel).
+  for (int ch = 0; ch < 2; ++ch) {
+    const int b = 77 + 10 * ch;
+    const auto at = [b](int k) { return std::to_string(b + k); };
+    for (pr::Shows s : std::vector<pr::Shows>{{at(0) + "_1", "CANOUT", -1, "LIN", R::Box},
+                                              {at(0) + "_2", "CANOUT", -1, "QUAD", R::Box},
+                                              {at(0) + "_3", "CANOUT", -1, "INV", R::Box},
+                                              {at(0) + "_4", "CANOUT", -1, "LOLIM", R::Starts},
+                                              {at(0) + "_4", "CANOUT", -1, "HILIM", R::Holds},
+                                              {at(1), "CANOUT", -1, "MEAS", R::Within},
+                                              {at(3), "CANOUT", -1, "X@0", R::Number, "UNITX"},
+                                              {at(4), "CANOUT", -1, "X@1", R::Number, "UNITX"},
+                                              {at(5), "CANOUT", -1, "X@2", R::Number, "UNITX"},
+                                              {at(6), "CANOUT", -1, "Y@0", R::Number, "UNITY"},
+                                              {at(7), "CANOUT", -1, "Y@1", R::Number, "UNITY"},
+                                              {at(8), "CANOUT", -1, "Y@2", R::Number, "UNITY"},
+                                              {at(9), "CANOUT", -1, "FILT", R::Number, ""}})
+      m.push_back(s);
+  }
+  // The analog input at I/O 2, channel by channel (block 175 + 8 per channel).
+  for (int ch = 0; ch < 2; ++ch) {
+    const int b = 175 + 8 * ch;
+    const auto at = [b](int k) { return std::to_string(b + k); };
+    for (pr::Shows s : std::vector<pr::Shows>{{at(0), "CANIN", -1, "V", R::Ring},
+                                              {at(1), "CANIN", -1, "GAIN", R::Number, ""},
+                                              {at(2), "CANIN", -1, "OFS", R::Number, ""},
+                                              {at(3), "CANIN", -1, "X@0", R::Number, "=mA"},
+                                              {at(4), "CANIN", -1, "X@2", R::Number, "=mA"},
+                                              {at(5), "CANIN", -1, "Y@0", R::Number, "V"},
+                                              {at(6), "CANIN", -1, "Y@2", R::Number, "V"},
+                                              {at(7), "CANIN", -1, "FILT", R::Number, ""}})
+      m.push_back(s);
+  }
+  // The digital input at I/O 3, channel by channel (block 269 + 4 per channel): the unit and
+  // the factor of its meter group, the input mode word (debounce, kind, edge).
+  for (int ch = 0; ch < 3; ++ch) {
+    const int b = 269 + 4 * ch;
+    const auto at = [b](int k) { return std::to_string(b + k); };
+    for (pr::Shows s : std::vector<pr::Shows>{{at(0), "CDIN", -1, "METER", R::Lead},
+                                              {at(1), "CDIN", -1, "METER", R::Lead},
+                                              {at(3), "CDIN", -1, "LEN", R::Lead},
+                                              {at(3), "CDIN", -1, "TYPE", R::Holds},
+                                              {at(3), "CDIN", -1, "FLANKE", R::Holds}})
+      m.push_back(s);
+  }
+  // The digital output at I/O 4, channel by channel (block 359 + 5 per channel).
+  for (int ch = 0; ch < 3; ++ch) {
+    const int b = 359 + 5 * ch;
+    const auto at = [b](int k) { return std::to_string(b + k); };
+    for (pr::Shows s : std::vector<pr::Shows>{{at(0), "CDOUT", -1, "FUNCTION", R::Ring},
+                                              {at(3), "CDOUT", -1, "PULSE", R::Number, "STRU"},
+                                              {at(4), "CDOUT", -1, "LEN", R::Lead}})
+      m.push_back(s);
+    // The meter of a channel not pulsing one is none (channel 1's meter: see 360).
+    if (ch > 0)
+      m.push_back({at(1), "CDOUT", -1, "METER", R::Ring});
+  }
+  return m;
+}
+
+// The map, the generated rows' controls named by their cells and channels ("@": the channel's
+// number in a name, else the channel's number ends it).
+const std::vector<pr::Shows> &kShows() {
+  static const std::vector<pr::Shows> map = [] {
+    std::vector<pr::Shows> m = kivShows();
+    static std::deque<std::string> names;
+    static const char *const kMeans = "123456789ABC";
+    for (pr::Shows &s : m) {
+      const std::string cell = s.cell;
+      const int n = std::stoi(cell.substr(0, cell.find('_')));
+      const int k = cell.find('_') == std::string::npos ? 0 : std::stoi(cell.substr(cell.find('_') + 1));
+      std::string name;
+      if (!s.control) {
+        if (n == 6)
+          name = "EN" + std::to_string(6 + k);
+        else if (n == 49 || n == 54)
+          name = std::string("MEAN") + (n == 49 ? '1' : '2') + kMeans[k - 1];
+        else if (n == 51 || n == 56)
+          name = std::string("ATTR") + (n == 51 ? '1' : '2') + kMeans[k - 1];
+      } else {
+        const int channel = n >= 359 && n <= 373   ? (n - 359) / 5 + 1
+                            : n >= 269 && n <= 280 ? (n - 269) / 4 + 1
+                            : n >= 175 && n <= 190 ? (n - 175) / 8 + 1
+                            : n >= 77 && n <= 96   ? (n - 77) / 10 + 1
+                                                   : 0;
+        const std::string c = s.control;
+        if (channel == 0 || n == 458 || n == 459 || n == 457 || (n >= 60 && n <= 71))
+          continue;
+        const auto at = c.find('@');
+        name = at == std::string::npos ? c + std::to_string(channel)
+                                       : c.substr(0, at) + std::to_string(channel) + c.substr(at + 1);
+        if (s.unit && *s.unit && *s.unit != '=') {
+          names.push_back(std::string(s.unit) + std::to_string(channel));
+          s.unit = names.back().c_str();
+        }
+      }
+      names.push_back(name);
+      s.control = names.back().c_str();
+    }
+    return m;
+  }();
+  return map;
+}
+
+// The value cells of each slot's blocks of a kind its module is not (kiv_print: I/O 1 an analog
+// output, I/O 2 an analog input, I/O 3 a digital input, I/O 4 a digital output).
+std::vector<std::string> otherKindsCells() {
+  std::vector<std::string> out;
+  const std::string templ = pr::readText(pr::templateOf(3));
+  for (const std::string &c : pr::valueCells(templ)) {
+    const int n = std::stoi(c.substr(0, c.find('_')));
+    if (n < 77 || n > 379)
+      continue;
+    const int slot = (n - 77) / 77, at = (n - 77) % 77;
+    // In a slot's 77 cells: analog output 0-19, analog input 21-36, digital input 38-49,
+    // digital output 51-65, the remaining kinds 70-71.
+    const int kind = at <= 19 ? 0 : at <= 36 ? 1 : at <= 49 ? 2 : at <= 65 ? 3 : 4;
+    if (kind != slot)
+      out.push_back(c);
+  }
+  return out;
+}
+
+// What the notebook shows and the printout does not print, and the value cells no setting
+// control shows, and why.
+std::vector<pr::NotPrinted> kivNotPrinted() {
+  std::vector<pr::NotPrinted> n = {
+      // Value cells.
+      {"0", "each slot's module in the parameter text's codes (ANOUT, ANIN, DIN, DOUT; compared with the "
+            "kind rings in TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions)"},
+      {"1", "as 0"},
+      {"2", "as 0"},
+      {"3", "as 0"},
+      {"4", "the displays fitted as the parameter text counts them (1, 2, 1+2; compared with the display ring "
+            "in TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions)"},
+      {"23", "the password protection in the protection's words: the page's box is read-only (compared in "
+             "TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions)"},
+      {"24", "a user's rights as the rights panel's box captions, a popup and not the notebook (compared in "
+             "TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions)"},
+      {"25", "as 24"},
+      {"26", "as 24"},
+      {"38_4", "the quadrant assignment: the page's ring is a picture, printed as its item's number (compared in "
+               "TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits)"},
+      {"44", "the voltage range: the secondary and the overrange in % (CMEAS.UMAX) give it (checked below)"},
+      {"45", "the current range: the secondary and the overrange in % (CMEAS.IMAX) give it (checked below)"},
+      {"62", "the third channel of an analog module: it has two, printed empty (checked in "
+             "EveryChannelDescriptionIsItsSlotPagesField)"},
+      {"65", "as 62"},
+      {"360", "the meter in the parameter text's short form of the quantity (\"P  in\"); the page's ring names "
+              "it in words (\"P incoming\")"},
+      {"381_*", "the limit table: a table, not a setting control (compared row by row in "
+                "TheLimitRowsAreTheLimitPagesTable)"},
+      {"383_*", "as 381"},
+      {"384_*", "as 381"},
+      {"386", "the logic's toggle-rate marks, one a path: the page shows them as a picture without text"},
+      {"452_*", "a logic path's sources in the parameter text's coded form (kind and number, compared for path 1 "
+                "in ALogicSourcesNumberIsThePagesIndexListsItem)"},
+      {"453_*", "as 452"},
+      {"454_*", "as 452"},
+      {"455_*", "a logic path's gate: the page's gate is a picture ring without text"},
+      {"456_*", "a logic path's follow-on marks: the page's follow-on boxes are pictures without text"},
+      {"460_*", "a logic path's initial state in the parameter text's code"},
+      {"461", "the acknowledgement's source in the parameter text's coded form"},
+      {"463", "the partitions in endless mode, joined as the parameter text names them (the page's mode boxes "
+              "CLOGGER.MOD*)"},
+      {"464", "a partition's share of the memory with the one decimal the parameter text fixes (compared with "
+              "the page's value rounded to it below)"},
+      {"465", "as 464"},
+      {"466", "as 464"},
+      {"467", "as 464"},
+      {"468", "as 464"},
+      {"469", "as 464"},
+      {"470", "as 464"},
+      {"471", "a partition's sources, joined as the parameter text names them (the page's source boxes)"},
+      {"472", "as 471"},
+      {"473", "as 471"},
+      {"474", "the meter partition's meters, joined as the parameter text names them (the meter page's boxes)"},
+      {"489", "the contrast as the parameter text counts it, from 1 where the page's slide counts from 0 "
+              "(checked below)"},
+      {"490", "the brightness, as 489"},
+      {"492", "the preferred window's switch in the parameter text's words (Activate, Deactivate; checked below)"},
+      {"493", "the page rotation's switch, as 492"},
+      {"494", "the time zone in minutes as the parameter text fixes it; the page shows hours (checked below)"},
+      {"497_*", "the display windows' kinds: the page shows one window at a time (CDISPLAY.WINDOWINDEX)"},
+      {"498_*", "the display windows' contents, as 497"},
+      {"501", "the preferred window's index as the parameter text counts it, from 0 where the page counts from "
+              "1 (checked below)"},
+      {"502_*", "the user pages' letter sizes: the page shows one user page at a time (CDISPLAY.USERPAGEINDEX)"},
+      {"503_*", "the user pages' quantities, as 502"},
+      {"540_*", "the float register map's list: the page's list box shows each register with its quantity's "
+                "name, not the parameter text's symbol"},
+      // Controls.
+      {"CDEVINFO.NLB", "the NLB number: the parameter list has no text of it"},
+      {"CDEVINFO.EN1", "a slot's fitted box: printed as the slot's module (0 to 3)"},
+      {"CDEVINFO.EN2", "as CDEVINFO.EN1"},
+      {"CDEVINFO.EN3", "as CDEVINFO.EN1"},
+      {"CDEVINFO.EN4", "as CDEVINFO.EN1"},
+      {"CDEVINFO.EN5", "the display box: printed with the displays fitted (4)"},
+      {"CDEVINFO.EN6", "the bus module's box: the device options' parameter text has no item of it"},
+      {"CDEVINFO.BUSTYPE", "the bus module's kind: the device options' parameter text has no item of it"},
+      {"CDEVINFO.IOTYPE*", "printed as the slot's module (0 to 3)"},
+      {"CDEVINFO.HARDW*", "a slot's hardware variant: the module bytes' parameter text names the kind only"},
+      {"CDEVINFO.DISPTYPE", "printed as the displays fitted (4)"},
+      {"CDEVINFO.EN15", "the write protection: the parameter list has no text of it"},
+      {"CMEAS.QUADRANT", "see 38_4"},
+      {"CMEAS.UMAX", "see 44"},
+      {"CMEAS.IMAX", "see 45"},
+      {"CANIN.TARIFF*", "an analog input's meter tariff toggle: the channel's parameter texts have no part of it"},
+      {"CDIN.FUNC*", "a digital input's function: its mode word's parameter text gives debounce, kind and edge "
+                     "only"},
+      {"CDOUT.METER1", "see 360"},
+      {"CDOUT.TARIF1", "a meter output's tariff: the channel's parameter texts have no part of it"},
+      {"CLOGIC.LS", "the path the page shows: a view choice (path 1 compared)"},
+      {"CLOGIC.TYP*", "see 452"},
+      {"CLOGIC.IND*", "see 452"},
+      {"CLOGIC.LOGIC", "see 455"},
+      {"CLOGIC.FOLGE*", "see 456"},
+      {"CLOGIC.INIT", "see 460"},
+      {"CLOGIC.QUITT", "see 461"},
+      {"CLOGGER.MEM*", "see 464"},
+      {"CLOGGER.DUR*", "a partition's duration: worked out from its share and interval, no setting of its own"},
+      {"CLOGGER.MINMAX*", "the min/max partition's quantities: see 473"},
+      {"CLOGGER.INT1", "the mean partitions' intervals: the means' intervals (53, 58)"},
+      {"CLOGGER.INT2", "as CLOGGER.INT1"},
+      {"CLOGGER.INTERVALT3", "the min/max interval's unit ring: printed in seconds with 475"},
+      {"CLOGGER.MOD*", "see 463"},
+      {"CLOGGER.SOURCE*", "see 471"},
+      {"CLOGMETER.E*", "see 474"},
+      {"CDISPLAY.UTC", "see 494"},
+      {"CDISPLAY.AUTOSCALLE", "the display's automatic scaling: the display block's parameter texts have no entry "
+                              "of it"},
+      {"CDISPLAY.BRIGHT", "see 490"},
+      {"CDISPLAY.CONTRAST", "see 489"},
+      {"CDISPLAY.WINDOWINDEX", "see 497"},
+      {"CDISPLAY.ACTWIN", "see 497"},
+      {"CDISPLAY.MEASVALS", "see 498"},
+      {"CDISPLAY.PREFINDEX", "see 501"},
+      {"CDISPLAY.VORZFLAG", "see 492"},
+      {"CDISPLAY.ROTACTIVE", "see 493"},
+      {"CDISPLAY.USERPAGEINDEX", "see 502"},
+      {"CDISPLAY.LETTERSIZE", "see 502"},
+      {"CDISPLAY.ZEILE*", "see 503"},
+      {"CDISTURB.*", "the disturbance recorder: the parameter texts of its block are empty"},
+      {"CETHER.*", "the Ethernet settings: the parameter list has no entry of them"},
+      {"CFLOAT.MEASTYPES", "see 540"},
+  };
+  // Display 2's block: the display page shows display 1's settings.
+  for (int k = 514; k <= 529; ++k)
+    n.push_back({k == 523 || k == 524 || k == 528 || k == 529 ? std::to_string(k) + "_*" : std::to_string(k),
+                 "display 2: the page shows the first display's settings"});
+  // Logic paths 2 to 32: the page shows one path at a time.
+  for (int k = 2; k <= 32; ++k) {
+    n.push_back({std::to_string(387 + k), "a logic path's ON text: the page shows one path at a time (path 1 "
+                                          "compared)"});
+    n.push_back({std::to_string(419 + k), "a logic path's OFF text, as its ON text"});
+    for (int list : {457, 458, 459})
+      n.push_back({std::to_string(list) + "_" + std::to_string(k), "as the path's ON text"});
+  }
+  for (const std::string &c : otherKindsCells())
+    n.push_back({c, "a slot's block of a kind its module is not: printed empty (checked below)"});
+  return n;
+}
+
+// Every value cell is the control of its map row as that control shows it, or excused; every
+// setting the notebook shows is a mapped control or excused.
+TEST_P(KivPrint, EveryValueCellAndEveryShownSettingIsMapped) {
+  pr::expectShownAsPrinted(printed, frame, 5, kShows(), GetParam() == qxm::core::kLangEnglish);
+  std::set<std::string> cells, controls;
+  pr::mapped(frame, 5, kShows(), cells, controls);
+  // QXM_ORACLE_DUMP lists the value cells the map has not got, with what the page prints.
+  if (std::getenv("QXM_ORACLE_DUMP"))
+    for (const std::string &c : pr::valueCells(pr::readText(pr::templateOf(kKivType))))
+      if (!cells.count(c))
+        std::printf("CELL %s [%s] = '%s'\n", c.c_str(), pr::rowCaption(printed, c).c_str(),
+                    pr::cell(printed, c).c_str());
+  int cellCount = 0, controlCount = 0;
+  pr::expectEverySettingMapped(pr::readText(pr::templateOf(kKivType)), frame, cells, controls, kivNotPrinted(),
+                               &cellCount, &controlCount);
+  EXPECT_GT(cellCount, 0);
+  EXPECT_GT(controlCount, 0);
+  std::printf("value cells %d, mapped %zu, setting controls %d, mapped %zu, not printed %zu\n", cellCount, cells.size(),
+              controlCount, controls.size(), kivNotPrinted().size());
+
+  // The excused cells that the page's controls give all the same.
+  for (const std::string &c : otherKindsCells())
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, c)), "") << c;
+  const auto num = [this](const char *pageName, const char *control) {
+    const int panel = notebookPage(frame, pageName);
+    double v = 0;
+    GetCtrlVal(panel, controlNamed(panel, control), &v);
+    return v;
+  };
+  const auto printedNumber = [this](const std::string &c) { return pr::number(pr::trimmed(pr::cell(printed, c))); };
+  // The ranges: the secondary with the overrange on top.
+  EXPECT_NEAR(printedNumber("44"), num("CMEAS", "URSEC") * (1 + num("CMEAS", "UMAX") / 100), 1e-3);
+  EXPECT_NEAR(printedNumber("45"), num("CMEAS", "IRSEC") * (1 + num("CMEAS", "IMAX") / 100), 1e-3);
+  // The memory shares with the parameter text's one decimal.
+  for (int k = 1; k <= 7; ++k) {
+    const std::string name = "MEM" + std::to_string(k);
+    EXPECT_NEAR(printedNumber(std::to_string(463 + k)), std::round(num("CLOGGER", name.c_str()) * 10) / 10, 1e-9)
+        << name;
+  }
+  // The display: contrast and brightness from 1, the time zone in minutes, the preferred
+  // window from 0, the switches in their words.
+  EXPECT_EQ(printedNumber("489"), num("CDISPLAY", "CONTRAST") + 1);
+  EXPECT_EQ(printedNumber("490"), num("CDISPLAY", "BRIGHT") + 1);
+  EXPECT_NEAR(printedNumber("494"), num("CDISPLAY", "UTC") * 60, 1e-6);
+  EXPECT_EQ(printedNumber("501"), num("CDISPLAY", "PREFINDEX") - 1);
+  if (GetParam() == qxm::core::kLangEnglish) {
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, "492")), num("CDISPLAY", "VORZFLAG") != 0 ? "Activate" : "Deactivate");
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, "493")), num("CDISPLAY", "ROTACTIVE") != 0 ? "Activate" : "Deactivate");
   }
 }
 

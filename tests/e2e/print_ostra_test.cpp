@@ -33,6 +33,8 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -292,6 +294,8 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
         ++digital;
         EXPECT_EQ(pr::cell(page, settings + "1"), ringLabel(panel, CDIN_ID_FUNC));
         EXPECT_EQ(pr::cell(page, settings + "6"), "Input");
+        // The length field, a minimum pulse length or a debounce time, as the field holds it.
+        EXPECT_EQ(pr::cell(page, 47 + 7 * (n - 1)), std::to_string(integer(panel, CDIN_ID_LEN)) + " ms");
       } else if (kind == "CDOUT") {
         ++digital;
         relays += module == "Relay";
@@ -327,6 +331,28 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
     EXPECT_EQ(pr::cell(page, 131), "20 ms");
   }
   EXPECT_EQ(pr::cell(page, "83_6"), "Input"); // I/O 6 with tariff switching
+  // The device list names the positions the device has, no more.
+  const std::string list = pr::cell(page, 0);
+  EXPECT_EQ(std::count(list.begin(), list.end(), ','), 10) << list;
+}
+
+// The measurement page's bimetal settling time under its own caption and unit, and the logic
+// outputs' display marks named by the display the device has.
+TEST_P(OstraPrint, CaptionsAndUnitsAreThePagesOwn) {
+  const std::string page = notebookAndPage();
+  ASSERT_GT(cconf, 0);
+  const int meas = tab(1);
+  EXPECT_EQ(pr::rowCaption(page, "37"), "Bimetal current IB");
+  EXPECT_EQ(pr::cell(page, 37), std::to_string(integer(meas, CMEAS_ID_IB)) + " " + text(meas, CMEAS_ID_STRMIN));
+  // The logic page's labels of its display marks ("TFT 1" or "LED 1"): the row shows the same.
+  char label[32] = "";
+  GetCtrlAttribute(tab(4), CLOGIC_ID_LED1, ATTR_LABEL_TEXT, label);
+  const std::string kind = std::string(label).substr(0, 3);
+  const auto row = page.rfind("<tr>", page.find("data-p=\"190_1\""));
+  ASSERT_NE(row, std::string::npos);
+  const std::string caption = page.substr(row, page.find("</td>", row) - row + 5);
+  const std::string shown = kind == "TFT" ? "tft-x" : "led--";
+  EXPECT_NE(caption.find("class=\"" + shown + "\">" + kind + "</span>"), std::string::npos) << caption;
 }
 
 // A description with markup in it is printed as text, not as markup.
@@ -473,16 +499,11 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
             reg16 = inner(tab(15), 1), zone = tab(16);
   const std::vector<int> io13 = pr::childPanelsTopDown(tab(5));
   ASSERT_EQ(io13.size(), 3u);
-  const int din2 = io13[1], dout3 = io13[2];
+  const int dout3 = io13[2];
   const std::vector<int> io89 = pr::childPanelsTopDown(tab(8)), io1011 = pr::childPanelsTopDown(tab(9));
   ASSERT_EQ(io89.size(), 2u);
   ASSERT_FALSE(io1011.empty());
   const int a8 = io89[0], a10 = io1011[0];
-  const auto unitLabel = [](int panel) {
-    char t[64] = "";
-    GetCtrlAttribute(panel, CDIN_ID_UNIT, ATTR_LABEL_TEXT, t);
-    return pr::trimmed(t);
-  };
   const std::vector<PrintedRow> rows = {
       // Device information and Modbus.
       {"14", text(devinfo, CDEVINFO_ID_DESCR), "Feeder 3 incomer"},
@@ -519,10 +540,10 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       {"182_2", text(logic, CLOGIC_ID_STRIN2), "LIM 2"},
       {"195", "TRIP", "TRIP"},
       {"199", "NORMAL", "NORMAL"},
-      // Pulse rates as the controls show them: pulses per prefix and unit (I/O 2 an input, I/O 3 an
-      // output of the incoming energy's pulses).
-      {"53", std::to_string(integer(din2, CDIN_ID_METER)) + " / " + ringLabel(din2, CDIN_ID_V) + unitLabel(din2),
-       "1000 / kWh"},
+      // Pulse rates as the controls show them: pulses per prefix and unit (I/O 3 an output of the
+      // incoming energy's pulses).
+      // I/O 2 synchronises: its control shows no meter group, so no pulse rate is printed.
+      {"53", "", ""},
       {"60",
        std::to_string(integer(dout3, CDOUT_ID_PULSE)) + " / " + ringLabel(dout3, CDOUT_ID_V) +
            pr::trimmed(text(dout3, CDOUT_ID_STRU)),
@@ -596,6 +617,312 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
     EXPECT_EQ(pr::trimmed(pr::cell(page, row.cell)), utf8(row.control));
     EXPECT_EQ(row.control, row.device);
   }
+}
+
+// The family's map: the notebook control that shows each value cell's parameter (the device
+// of ostra_print.prof: relays at I/O 1, 4 and 5, digital inputs at 2, 6 and 7, a digital
+// output at 3, analog outputs at 8 to 10, no module at 11).
+const std::vector<pr::Shows> &ostraShows() {
+  static const std::vector<pr::Shows> map = [] {
+    using R = pr::Reads;
+    static std::deque<std::string> names; // the generated rows' control names
+    const auto name = [](std::string n) { return names.emplace_back(std::move(n)).c_str(); };
+    std::vector<pr::Shows> m = {
+        {"14", "CDEVINFO", -1, "DESCR", R::Text},
+        {"15", "CDEVINFO", -1, "TAG", R::Text},
+        {"2", "CDEVINFO", -1, "NLB", R::Lead},
+        {"11", "CDEVINFO", -1, "LOGSIZE", R::Lead},
+        {"26", "CMEAS", -1, "NETZFORM", R::Ring},
+        {"28_1", "CMEAS", -1, "SOURCE", R::Ring},
+        {"28_2", "CMEAS", -1, "CONSTFREQ", R::Box},
+        {"28_3", "CMEAS", -1, "DIRECTION", R::Box},
+        {"28_6", "CMEAS", -1, "UNFILT", R::Box},
+        {"28_7", "CMEAS", -1, "AUTOSCALE_U", R::Box},
+        {"28_8", "CMEAS", -1, "AUTOSCALE_I", R::Box},
+        {"29", "CMEAS", -1, "RATEDFREQ", R::Number, ""},
+        {"30", "CMEAS", -1, "URPRIM", R::Number, "UPUNIT"},
+        {"31", "CMEAS", -1, "URSEC", R::Number, "=V"},
+        {"32", "CMEAS", -1, "IRPRIM", R::Number, "IPUNIT"},
+        {"33", "CMEAS", -1, "IRSEC", R::Number, "=A"},
+        {"34", "CMEAS", -1, "UMSEC", R::Number, "=V"},
+        {"35", "CMEAS", -1, "IMSEC", R::Number, "=A"},
+        {"36", "CMEAS", -1, "EFF", R::Lead},
+        {"37", "CMEAS", -1, "IB", R::Lead},
+        {"40", "CMEAN", -1, "SYNC1", R::Ring},
+        {"42", "CMEAN", -1, "SYNC2", R::Ring},
+        {"217", "CLOGGER", -1, "SYNC", R::Ring},
+        {"211", "CLOGMETER", -1, "RDMODE", R::Ring},
+        {"212", "CLOGMETER", -1, "HOURS", R::Ring},
+        {"214", "CLOGMETER", -1, "DOM", R::Ring},
+        {"220", "CDISTURB", -1, "PRETRIG", R::Lead},
+        {"223", "CDISTURB", -1, "SAMPLES", R::Lead},
+        {"226_1", "CDISPPAR", -1, "MODE", R::Ring},
+        {"226_2", "CDISPPAR", -1, "AUTOSCALLE", R::Box},
+        {"226_3", "CDISPPAR", -1, "VORZFLAG", R::Box},
+        {"227", "CDISPPAR", -1, "BRIGHT", R::Lead},
+        {"228", "CDISPPAR", -1, "REFRATE", R::Lead},
+        {"230", "CDISPPAR", -1, "REMAINTIME", R::Lead},
+        {"231", "CDISPPAR", -1, "BACKTIME", R::Lead},
+        {"247", "CETHER", -1, "IP", R::Text},
+        {"248", "CETHER", -1, "SUBNET", R::Text},
+        {"249", "CETHER", -1, "GATEWAY", R::Text},
+        {"250", "CETHER", -1, "NTP1", R::Text},
+        {"251", "CETHER", -1, "NTP2", R::Text},
+        {"252", "CETHER", -1, "PORT", R::Lead},
+        {"259", "CZONE", -1, "RULEDLT", R::Ring},
+        {"260", "CZONE", -1, "MONTHDLT", R::Ring},
+        {"261", "CZONE", -1, "DOWDLT", R::Ring},
+        {"262", "CZONE", -1, "HOURDLT", R::Lead},
+        {"263", "CZONE", -1, "MINDLT", R::Lead},
+        {"264", "CZONE", -1, "DELTADLT", R::Lead},
+        {"265", "CZONE", -1, "RULESTD", R::Ring},
+        {"266", "CZONE", -1, "MONTHSTD", R::Ring},
+        {"267", "CZONE", -1, "DOWSTD", R::Ring},
+        {"268", "CZONE", -1, "HOURSTD", R::Lead},
+        {"269", "CZONE", -1, "MINSTD", R::Lead},
+        {"270", "CZONE", -1, "DELTASTD", R::Lead},
+        {"271", "CZONE", -1, "TZLIST", R::Ring},
+        {"273", "CPROFI", -1, "SLAVEADDR", R::Lead},
+        {"275_1", "CPROFI", -1, "CHKUSERPRM", R::Box},
+        {"275_2", "CPROFI", -1, "CHKGOONLINE", R::Box},
+        {"275_3", "CPROFI", -1, "CHKSLAVE_ADD", R::Box},
+        {"276", "CPROFI", -1, "BAUD", R::Ring},
+        {"277", "CPROFI", -1, "REALBAUD", R::Ring},
+        {"278_1", "CPROFI", -1, "CHKPRMFAULT", R::Box},
+        {"278_2", "CPROFI", -1, "CHKCFGFAULT", R::Box},
+        {"278_3", "CPROFI", -1, "CHKOFFLINE", R::Box},
+        {"278_4", "CPROFI", -1, "CHKDETECTED", R::Box},
+        {"280_1", "CTFTPAR", -1, "MODE", R::Ring},
+        {"281_1", "CTFTPAR", -1, "BRIGHT", R::Lead},
+        {"281_2", "CTFTPAR", -1, "BRIGHT_2", R::Lead},
+        {"282", "CTFTPAR", -1, "REFRATE", R::Lead},
+        {"283_1", "CTFTPAR", -1, "BACKTIME", R::Lead},
+        {"283_2", "CTFTPAR", -1, "REMAINTIME", R::Lead},
+        {"285", "CTFTPAR", -1, "LANGUAGE", R::Ring},
+        {"286", "CTFTPAR", -1, "DATEFORMATE", R::Ring},
+    };
+    // The mean values' quantities by their symbols.
+    static const char *const kMeans[12] = {"11", "12", "13", "14", "15", "16", "17", "18", "19", "1A", "1B", "1C"};
+    for (int k = 0; k < 12; ++k)
+      m.push_back({"39_" + std::to_string(k + 1), "CMEAN", -1, name(std::string("MEAN") + kMeans[k]), R::Within});
+    // The register map's factors.
+    for (int k = 1; k <= 20; ++k)
+      m.push_back({"243_" + std::to_string(k), "C16BIT", -1, name("GAIN" + std::to_string(k)), R::Lead});
+    // The I/O positions: the digital block of each (45 + 7 per position), the analog block
+    // of positions 8 to 10 (122 + 14 per position). Places count the positions' controls.
+    for (int n = 1; n <= 10; ++n) {
+      const int d = 45 + 7 * (n - 1), place = n - 1;
+      const auto at = [](int c, int part = 0) { return std::to_string(c) + (part ? "_" + std::to_string(part) : ""); };
+      if (n == 2 || n == 6 || n == 7) {
+        for (pr::Shows s : std::vector<pr::Shows>{{at(d + 1), "CIO_*", place, "METER", R::Lead},
+                                                  {at(d + 1), "CIO_*", place, "V", R::Holds},
+                                                  {at(d + 2), "CIO_*", place, "LEN", R::Lead},
+                                                  {at(d + 3, 1), "CIO_*", place, "FUNC", R::Ring},
+                                                  {at(d + 3, 2), "CIO_*", place, "FLANKE", R::Ring}})
+          m.push_back(s);
+      } else if (n == 1 || n == 3 || n == 4 || n == 5) {
+        for (pr::Shows s : std::vector<pr::Shows>{{at(d + 1), "CIO_*", place, "PULSE", R::Lead},
+                                                  {at(d + 1), "CIO_*", place, "V", R::Holds},
+                                                  {at(d + 2), "CIO_*", place, "LEN", R::Lead},
+                                                  {at(d + 3, 1), "CIO_*", place, "FUNCTION", R::Ring}})
+          m.push_back(s);
+      } else {
+        const int a = 122 + 14 * (n - 8);
+        for (pr::Shows s : std::vector<pr::Shows>{{at(a + 1), "CIO_*", place, "LOLIM", R::Starts},
+                                                  {at(a + 1), "CIO_*", place, "HILIM", R::Holds},
+                                                  {at(a + 2), "CIO_*", place, "MEAS", R::Ring},
+                                                  {at(a + 3), "CIO_*", place, "X0", R::Lead},
+                                                  {at(a + 4), "CIO_*", place, "X1", R::Lead},
+                                                  {at(a + 5), "CIO_*", place, "X2", R::Lead},
+                                                  {at(a + 6), "CIO_*", place, "Y0", R::Lead},
+                                                  {at(a + 7), "CIO_*", place, "Y1", R::Lead},
+                                                  {at(a + 8), "CIO_*", place, "Y2", R::Lead},
+                                                  {at(a + 9), "CIO_*", place, "FILT", R::Lead},
+                                                  {at(a + 11), "CIO_*", place, "OFFS", R::Lead},
+                                                  {at(a + 12), "CIO_*", place, "GAIN", R::Lead}})
+          m.push_back(s);
+      }
+    }
+    return m;
+  }();
+  return map;
+}
+
+// What the notebook shows and the printout does not print, and the value cells no setting
+// control shows, and why.
+std::vector<pr::NotPrinted> ostraNotPrinted() {
+  std::vector<pr::NotPrinted> n = {
+      {"0", "the modules of all positions in one list (each position's own is 0_n)"},
+      {"0_*", "each position's module: the device's fitting, read from the device"},
+      {"1", "the model as the parameter text names it from the identification"},
+      {"3", "a firmware version, read from the device: no setting"},
+      {"4", "as 3"},
+      {"5", "as 3"},
+      {"6", "as 3"},
+      {"7", "as 3"},
+      {"8", "the mains frequency the device measured at the read: no setting"},
+      {"9", "the device identifier, read from the device: no setting"},
+      {"10", "the MAC address, read from the device: no setting"},
+      {"16", "the Modbus settings: set in their own dialog, not on the notebook"},
+      {"17", "as 16"},
+      {"18_1", "as 16"},
+      {"18_2", "as 16"},
+      {"18_3", "as 16"},
+      {"19", "the password protection: the state the login page's password gives"},
+      {"27", "the frequency range in the form the parameter text fixes (\"%5.1f ... %5.1f Hz\")"},
+      {"28_4", "the quadrant assignment in the parameter text's letters; the page's box only turns it"},
+      {"28_5", "the interrupted-signal flag: this device's page has no control of it"},
+      {"41", "the mean interval in seconds as the parameter text gives it; the page's ring names it in "
+             "minutes (compared in EveryPrintedRowIsTheNotebooksControl)"},
+      {"43", "as 41"},
+      {"178_*", "the limit table: a table, not a setting control (compared in "
+                "EveryPrintedRowIsTheNotebooksControl)"},
+      {"179_*", "as 178"},
+      {"180_*", "as 178"},
+      {"182_*",
+       "the logic page: its sources, gates and switches are picture rings and buttons without text "
+       "(compared in EveryPrintedRowIsTheNotebooksControl and LogicCountersAndReadOutPrintAsTheirPagesShowThem)"},
+      {"183_*", "as 182"},
+      {"184_*", "as 182"},
+      {"185_*", "as 182"},
+      {"186_*", "as 182"},
+      {"187_*", "as 182"},
+      {"188_*", "as 182"},
+      {"189_*", "as 182"},
+      {"190_*", "as 182 (the display marks named by the display, CaptionsAndUnitsAreThePagesOwn)"},
+      {"191_*", "as 182"},
+      {"192_*", "as 182"},
+      {"193_*", "as 182"},
+      {"194_*", "as 182"},
+      {"195", "as 182 (the texts compared in EveryPrintedRowIsTheNotebooksControl)"},
+      {"196", "as 195"},
+      {"197", "as 195"},
+      {"198", "as 195"},
+      {"199", "as 195"},
+      {"200", "as 195"},
+      {"201", "as 195"},
+      {"202", "as 195"},
+      {"203_*", "the operating hours counters' sources: text fields of the hours page (compared in "
+                "EveryPrintedRowIsTheNotebooksControl)"},
+      {"205", "the logger's lists as the parameter text joins them (codes, not the rings' words)"},
+      {"207", "as 205"},
+      {"208", "as 205"},
+      {"209", "as 205"},
+      {"210", "the logger's interval in seconds; its ring names it in minutes (compared in "
+              "EveryPrintedRowIsTheNotebooksControl)"},
+      {"213", "the read-out weekday: the meters page hides it for a monthly read-out"},
+      {"215", "the logger's mode as the parameter text joins the enabled lists (the page's boxes)"},
+      {"216", "the memory split as the parameter text gives it (the settings page's fields)"},
+      {"219", "the disturbance recorder's settings word in the parameter text's words"},
+      {"221", "the recorder's trigger source in the parameter text's code"},
+      {"224", "the recorder's quantities as the parameter text joins them (codes)"},
+      {"229", "the display's time zone: this page has no field of it (the time zone page sets it)"},
+      {"232", "the preferred page: '---' while it is off (226_3)"},
+      {"234_*", "the display's selection tables (tables, not setting controls)"},
+      {"235_*", "as 234"},
+      {"236_*", "as 234"},
+      {"237_*", "as 234"},
+      {"239", "as 234"},
+      {"240", "the display activation table: a table"},
+      {"242_*", "the register map's quantities in the parameter text's codes"},
+      {"245_*", "the float register map's list: the page's list box shows each code with its name"},
+      {"254", "the clock's synchronisation as the parameter text names the source position"},
+      {"256", "the clock's pulse interval (compared in EveryPrintedRowIsTheNotebooksControl)"},
+      {"257", "the clock's adjustment as the parameter text gives it (seconds per day)"},
+      {"280_4", "the user pages box of the TFT page change: printed with the page change's ring"},
+      {"284", "the TFT display index as the parameter text gives it (a number)"},
+      {"287_*", "the TFT page list: the page's list box of pages (compared in EveryPrintedRowIsTheNotebooksControl)"},
+      {"289", "as 287"},
+      // Controls.
+      {"CDEVINFO.ROGOWSKI", "the fitting of the identification: printed as the model (1)"},
+      {"CDEVINFO.TFT", "as ROGOWSKI"},
+      {"CDEVINFO.DISPLAY", "as ROGOWSKI"},
+      {"CDEVINFO.LOGGER", "as ROGOWSKI"},
+      {"CDEVINFO.OPTION", "as ROGOWSKI"},
+      {"CDEVINFO.BUSTYPE", "as ROGOWSKI"},
+      {"CMEAS.FREQ", "see 27"},
+      {"CMEAS.QUADRANT", "see 28_4"},
+      {"CMEAS.UMAX", "the voltage overrange in %: the parameter list carries the range it gives (34)"},
+      {"CMEAS.IMAX", "the current overrange in %: the parameter list carries the range it gives (35)"},
+      {"CMEAS.UMPRIM", "the primary voltage range: derived from the secondary range (34) and the transformer"},
+      {"CMEAS.IMPRIM", "as UMPRIM, for the current (35)"},
+      {"CMEAN.INTERVAL", "see 41"},
+      {"CMEAN.INTERVAL2", "see 43"},
+      {"CMEAN.MEAN2*", "the power means' quantities: printed in the logger's list (205) as codes"},
+      {"CLOGIC.*", "see 182"},
+      {"CLOGSET.*", "the memory split: printed as one text (216)"},
+      {"CLOGGER.MEAN*", "see 205"},
+      {"CLOGGER.MINMAX*", "see 208"},
+      {"CLOGGER.INTERVALT3", "see 210"},
+      {"CLOGGER.EN*", "see 215"},
+      {"CLOGMETER.METER*", "see 209"},
+      {"CDISTURB.MEASTYPE*", "see 224"},
+      {"CDISPPAR.PREFINDEX", "see 232"},
+      {"CDISPPAR.USERPAGEINDEX", "the user page the selection table shows: a view choice"},
+      {"CDISPHARM.HARM", "the harmonics display's highest order: the parameter list has no entry of it"},
+      {"CTFTPAR.DISPSAVE", "the TFT screen saver time: the parameter text has no form for it"},
+      {"CTFTPAR.USERMATRIX", "the TFT user matrix: printed as the user pages (280_4)"},
+      {"CTFTPAR.LOOPS", "see 287"},
+      {"CFLOAT.MEASTYPES", "see 245"},
+      {"C16BIT.REG*", "the register map's raw values: derived from the quantities and factors (242, 243)"},
+      {"CETHER.SYNC", "the Ethernet time synchronisation: the parameter text has no form for it"},
+      {"CZONE.ENABLED", "daylight saving on or off: printed as the rules (259, 265)"},
+      {"CDIN.LED", "the input's LED mark: a picture ring without text"},
+      {"CDIN.DISPV", "the unit's prefix beside the pulse rate: printed with the rate"},
+      {"CDIN.TARIFF", "the meter input's rate toggle: the parameter text gives no part of the settings word for it"},
+      {"CDIN.TYPE", "the pulse type: printed as the function (d+3_1) the position's use decides"},
+      {"CDIN.SRTC", "a synchronising input's targets: the parameter text gives no part for them"},
+      {"CDIN.SMEAN", "as SRTC"},
+      {"CDIN.SPMEAN", "as SRTC"},
+      {"CDIN.SLOGGER", "as SRTC"},
+      {"CDIN.INTERVAL", "a synchronising input's interval: printed with the clock (256)"},
+      {"CDOUT.METER", "an output's meter: printed as its unit (d+0)"},
+      {"CANOUT.LIN", "the characteristic: printed in the parameter text's words (linear, quadratic)"},
+      {"CANOUT.QUAD", "as LIN"},
+      {"CANOUT.INV", "the inversion: the parameter text has no form for it"},
+  };
+  // Each position's digital block: the unit (the meter's unit), the parts of the settings
+  // word the position's use gives, and the blocks of positions without a digital module.
+  for (int p = 1; p <= 11; ++p) {
+    const int d = 45 + 7 * (p - 1);
+    n.push_back({std::to_string(d), "the meter's unit as the parameter text names it"});
+    n.push_back({std::to_string(d + 3) + "_3", "the LED mark: a picture ring without text"});
+    n.push_back({std::to_string(d + 3) + "_6", "the direction of a position: its control's kind, no setting"});
+    if (p != 2 && p != 6 && p != 7)
+      n.push_back({std::to_string(d + 3) + "_2", "an output's edge: an output shows none"});
+    if (p >= 8)
+      for (int k : {1, 2})
+        n.push_back({std::to_string(d + k), "the digital block of an analog position or an empty one: printed empty"}),
+            n.push_back({std::to_string(d + 3) + "_1", "as the digital block"});
+  }
+  for (int p = 8; p <= 11; ++p) {
+    const int a = 122 + 14 * (p - 8);
+    n.push_back({std::to_string(a), "see CANOUT.LIN"});
+    if (p == 11)
+      for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12})
+        n.push_back({std::to_string(a + k), "the analog block of a position without a module: printed empty"});
+  }
+  return n;
+}
+
+// Every value cell is the control of its map row as that control shows it, or excused; every
+// setting the notebook shows is a mapped control or excused.
+TEST_P(OstraPrintEverySetting, EveryValueCellAndEveryShownSettingIsMapped) {
+  ASSERT_GT(cconf, 0);
+  const bool english = GetParam() == qxm::core::kLangEnglish;
+  pr::expectShownAsPrinted(page, cconf, CCONF_ID_TAB, ostraShows(), english);
+  std::set<std::string> cells, controls;
+  pr::mapped(cconf, CCONF_ID_TAB, ostraShows(), cells, controls);
+  // QXM_ORACLE_DUMP lists the value cells the map has not got, with what the page prints.
+  if (std::getenv("QXM_ORACLE_DUMP"))
+    for (const std::string &c : pr::valueCells(pr::readText(pr::templateOf(4))))
+      if (!cells.count(c))
+        std::printf("CELL %s [%s] = '%s'\n", c.c_str(), pr::rowCaption(page, c).c_str(), pr::cell(page, c).c_str());
+  int cellCount = 0, controlCount = 0;
+  pr::expectEverySettingMapped(pr::readText(pr::templateOf(4)), cconf, cells, controls, ostraNotPrinted(), &cellCount,
+                               &controlCount);
+  EXPECT_GT(cellCount, 0);
+  EXPECT_GT(controlCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OstraPrintEverySetting,

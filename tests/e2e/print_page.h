@@ -6,7 +6,10 @@
 #include "qxm/host/device.h"
 
 #include <qxm/core/parinfo.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
+
+#include "qxm/control_named.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include <sstream>
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace qxm::test::print {
@@ -177,18 +181,408 @@ inline void expectCoverage(int type, int fullAddr, const std::vector<LeftOut> &l
 
 // The panels laid over a page (its position controls on an I/O page), top to bottom.
 inline std::vector<int> childPanelsTopDown(int page) {
-  std::vector<std::pair<int, int>> children;
+  std::vector<std::tuple<int, int, int>> children;
   for (int h = 1; h < 20000; ++h) {
-    int parent = 0, top = -1;
+    int parent = 0, top = -1, left = 0;
     if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) >= 0 && parent == page &&
-        GetPanelAttribute(h, ATTR_TOP, &top) >= 0)
-      children.emplace_back(top, h);
+        GetPanelAttribute(h, ATTR_TOP, &top) >= 0) {
+      GetPanelAttribute(h, ATTR_LEFT, &left);
+      children.emplace_back(top, left, h); // side by side: left to right
+    }
   }
   std::sort(children.begin(), children.end());
   std::vector<int> out;
   for (const auto &c : children)
-    out.push_back(c.second);
+    out.push_back(std::get<2>(c));
   return out;
+}
+
+// ---- the notebook as the printout's oracle ----------------------------------------------
+// A family declares once which notebook control shows the parameter of each value cell, and
+// why a setting the notebook shows is not printed: a value cell without its control, or a
+// setting control that is neither printed nor excused, fails.
+
+// The value cells of a template: every data-p whose cell holds a "[VAL", "[PARS" or "[FUNC_"
+// token.
+inline std::set<std::string> valueCells(const std::string &text) {
+  std::set<std::string> out;
+  static const std::regex kCell(R"re(data-p="([^"]+)"[^>]*>([^<]*))re");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kCell); it != std::sregex_iterator(); ++it) {
+    const std::string body = (*it)[2].str();
+    if (body.find("[VAL") != std::string::npos || body.find("[PARS") != std::string::npos ||
+        body.find("[FUNC_") != std::string::npos)
+      out.insert((*it)[1].str());
+  }
+  return out;
+}
+
+// A control that shows a setting: a live numeric, ring, list, check box, switch or text
+// field that the user can change (no indicator, no caption, no button), as shown.
+struct SettingControl {
+  int panel = 0, control = 0;
+  std::string page, name; // the constant names of the page and the control
+};
+
+inline std::string constantName(int panel, int control = 0) {
+  char n[64] = {};
+  if (control > 0)
+    GetCtrlAttribute(panel, control, ATTR_CONSTANT_NAME, n);
+  else
+    GetPanelAttribute(panel, ATTR_CONSTANT_NAME, n);
+  return n;
+}
+
+// Every panel below `top` (its pages and the panels laid over them), `top` itself not.
+inline std::vector<int> panelsBelow(int top) {
+  std::vector<int> out;
+  for (int h = 1; h < 20000; ++h) {
+    if (h == top || !qxui::findPanel(h))
+      continue;
+    int p = h;
+    for (int depth = 0; depth < 8 && p > 0 && p != top; ++depth) {
+      int parent = 0;
+      if (GetPanelAttribute(p, ATTR_PANEL_PARENT, &parent) < 0)
+        parent = 0;
+      p = parent;
+    }
+    if (p == top)
+      out.push_back(h);
+  }
+  return out;
+}
+
+// The setting controls the notebook `top` shows (a hidden one shows none), page by page.
+inline std::vector<SettingControl> settingControls(int top, bool withTop = false) {
+  std::vector<SettingControl> out;
+  std::vector<int> panels = panelsBelow(top);
+  if (withTop)
+    panels.insert(panels.begin(), top);
+  for (int panel : panels) {
+    const qxui::Panel *p = qxui::findPanel(panel);
+    if (!p)
+      continue;
+    for (const qxui::Control &c : p->controls) {
+      using K = qxui::CtrlKind;
+      const bool setting = c.kind == K::Numeric || c.kind == K::Ring || c.kind == K::ListBox || c.kind == K::Binary ||
+                           c.kind == K::ToggleButton || c.kind == K::String;
+      int mode = VAL_HOT, visible = 0;
+      GetCtrlAttribute(panel, c.id, ATTR_CTRL_MODE, &mode);
+      GetCtrlAttribute(panel, c.id, ATTR_VISIBLE, &visible);
+      if (c.live() && setting && mode != VAL_INDICATOR && visible)
+        out.push_back({panel, c.id, constantName(panel), constantName(panel, c.id)});
+    }
+  }
+  return out;
+}
+
+// A setting the notebook shows that the printout does not print, or a value cell that no
+// control shows: "PAGE.CONTROL" (a control) or a cell's data-p, and why.
+struct NotPrinted {
+  std::string what;
+  const char *because;
+};
+
+// The template's value cells are each a mapped cell or excused; the notebook's setting
+// controls are each a mapped control or excused ("PAGE.*" excuses a page). `mapped` holds the
+// cells and the controls ("PAGE.CONTROL") of the family's map.
+inline void expectEverySettingMapped(const std::string &templ, int notebook, const std::set<std::string> &mappedCells,
+                                     const std::set<std::string> &mappedControls,
+                                     const std::vector<NotPrinted> &notPrinted, int *cellsOut = nullptr,
+                                     int *controlsOut = nullptr, bool withTop = false) {
+  std::set<std::string> excused;
+  for (const NotPrinted &n : notPrinted) {
+    EXPECT_TRUE(n.because && *n.because) << n.what;
+    excused.insert(n.what);
+  }
+  // "n_*" excuses every member of list n.
+  const auto isExcused = [&](const std::string &what) {
+    if (excused.count(what))
+      return true;
+    const auto bar = what.find('_');
+    return bar != std::string::npos && excused.count(what.substr(0, bar) + "_*") > 0;
+  };
+  std::string unmapped;
+  const std::set<std::string> cells = valueCells(templ);
+  for (const std::string &c : cells)
+    if (!mappedCells.count(c) && !isExcused(c))
+      unmapped += c + " ";
+  EXPECT_EQ(unmapped, "") << "value cells without their notebook control";
+  for (const std::string &c : mappedCells)
+    EXPECT_TRUE(cells.count(c)) << "the map names a cell the template has not: " << c;
+  std::string unprinted;
+  const std::vector<SettingControl> controls = settingControls(notebook, withTop);
+  std::set<std::string> seen;
+  for (const SettingControl &s : controls) {
+    const std::string key = s.page.empty() ? s.name : s.page + "." + s.name;
+    if (!seen.insert(key).second)
+      continue;
+    // "PAGE.NAME*" excuses every control of the page whose name starts so.
+    bool byPrefix = false;
+    for (const std::string &e : excused)
+      byPrefix = byPrefix || (e.size() > 1 && e.back() == '*' && key.rfind(e.substr(0, e.size() - 1), 0) == 0);
+    if (!mappedControls.count(key) && !excused.count(key) && !byPrefix) {
+      unprinted += key + " ";
+      if (std::getenv("QXM_ORACLE_DUMP")) {
+        double v = 0;
+        std::string t;
+        int idx = -1;
+        GetCtrlIndex(s.panel, s.control, &idx);
+        if (idx >= 0)
+          GetLabelFromIndex(s.panel, s.control, idx, &t);
+        else if (GetCtrlVal(s.panel, s.control, &t) < 0)
+          GetCtrlVal(s.panel, s.control, &v);
+        char label[128] = "";
+        GetCtrlAttribute(s.panel, s.control, ATTR_LABEL_TEXT, label);
+        std::printf("CTRL %s [%s] = '%s' %g\n", key.c_str(), label, t.c_str(), v);
+      }
+    }
+  }
+  EXPECT_EQ(unprinted, "") << "settings the notebook shows that are neither printed nor in the table of not printed";
+  if (cellsOut)
+    *cellsOut = static_cast<int>(cells.size());
+  if (controlsOut)
+    *controlsOut = static_cast<int>(seen.size());
+}
+
+// How a notebook control reads in the printout.
+enum class Reads {
+  Number, // a numeric: compared as a number after its unit and prefix; "-" or "" when hidden
+  Ring,   // a ring: its item's label
+  Box,    // a check box: "On"/"Off" ("Ein"/"Aus")
+  Text,   // a text field: its text
+  Starts, // a ring whose item the printed text starts with (the parameter text adds to it)
+  Holds,  // a ring whose item the printed text holds (two controls printed in one cell)
+  Lead,   // a numeric whose value the printed text starts with (times `factor`)
+  Mark,   // a check box as the parameter text marks it: "x" or "-"
+  Within, // a ring whose item holds the printed text (the quantity's symbol of "Voltage U12")
+};
+// One row of a family's map: the value cell, the notebook page (its constant name), the place
+// on it (the n-th panel laid over the page, top to bottom; -1 the page itself), the control
+// and how it reads; unit: the text control beside a number that holds its unit (nullptr:
+// the number is printed without one, "": the control's own label).
+struct Shows {
+  std::string cell;
+  const char *page;
+  int place;
+  const char *control;
+  Reads reads;
+  const char *unit = nullptr;
+  double factor = 1; // Lead: the printed number is the shown one times this
+};
+
+// Windows-1252 text of a control as the page prints it (UTF-8).
+inline std::string asUtf8(const std::string &cp1252) {
+  std::string out;
+  for (unsigned char c : cp1252) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    const unsigned code = c == 0x80 ? 0x20AC : c;
+    if (code < 0x800) {
+      out += static_cast<char>(0xC0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (code >> 12));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return out;
+}
+
+// A number and its unit in one factor: "20.000 kV" -> 20000 and "V"; the prefixes k, M, G, m.
+inline std::pair<double, std::string> scaled(const std::string &text) {
+  const std::string t = trimmed(text);
+  std::size_t used = 0;
+  double v = 0;
+  try {
+    v = std::stod(t, &used);
+  } catch (...) {
+    return {std::nan(""), t};
+  }
+  std::string unit = trimmed(t.substr(used));
+  if (unit.size() > 1) {
+    const char p = unit[0];
+    // k, M and G only: "m" starts mA, ms and min as well.
+    const double f = p == 'k' ? 1e3 : p == 'M' ? 1e6 : p == 'G' ? 1e9 : 0;
+    if (f != 0) {
+      v *= f;
+      unit = unit.substr(1);
+    }
+  }
+  return {v, unit};
+}
+
+// The panel a map row names: the notebook's tab page of that constant name, or the place-th
+// panel laid over it.
+inline int shownPanel(int notebook, int tab, const Shows &s) {
+  // "CIO*": the place-th panel laid over the pages whose names start so, in the pages' order.
+  const std::string name = s.page;
+  if (!name.empty() && name.back() == '*') {
+    std::vector<int> places;
+    for (int index = 0; index < 32; ++index) {
+      int page = 0;
+      if (GetPanelHandleFromTabPage(notebook, tab, index, &page) < 0 || page <= 0)
+        break;
+      if (constantName(page).rfind(name.substr(0, name.size() - 1), 0) == 0)
+        for (int h : childPanelsTopDown(page)) {
+          // A position's control of the other kind lies hidden under the shown one.
+          int visible = 1;
+          GetPanelAttribute(h, ATTR_VISIBLE, &visible);
+          if (visible)
+            places.push_back(h);
+        }
+    }
+    return s.place >= 0 && s.place < static_cast<int>(places.size()) ? places[static_cast<std::size_t>(s.place)] : 0;
+  }
+  for (int index = 0; index < 32; ++index) {
+    int page = 0;
+    if (GetPanelHandleFromTabPage(notebook, tab, index, &page) < 0 || page <= 0)
+      break;
+    if (constantName(page) != s.page)
+      continue;
+    if (s.place < 0)
+      return page;
+    const std::vector<int> places = childPanelsTopDown(page);
+    return s.place < static_cast<int>(places.size()) ? places[static_cast<std::size_t>(s.place)] : 0;
+  }
+  // A page laid over another (a sub-tab's page): found by its name anywhere below.
+  for (int p : panelsBelow(notebook))
+    if (constantName(p) == s.page)
+      return p;
+  return 0;
+}
+
+// The map's cells, and its controls as the coverage names them ("PAGE.CONTROL" by the panel
+// that holds the control).
+inline void mapped(int notebook, int tab, const std::vector<Shows> &map, std::set<std::string> &cells,
+                   std::set<std::string> &controls) {
+  for (const Shows &s : map) {
+    cells.insert(s.cell);
+    const std::string page = constantName(shownPanel(notebook, tab, s));
+    controls.insert(page.empty() ? std::string(s.control) : page + "." + s.control);
+    // A unit control beside the number is printed with it.
+    if (s.unit && *s.unit && *s.unit != '=')
+      controls.insert(page.empty() ? std::string(s.unit) : page + "." + s.unit);
+  }
+}
+
+// Every row of the map: the printed cell is what its control shows.
+inline void expectShownAsPrinted(const std::string &page, int notebook, int tab, const std::vector<Shows> &map,
+                                 bool english) {
+  for (const Shows &s : map) {
+    SCOPED_TRACE("cell " + s.cell + " <- " + s.page + "." + s.control);
+    const int panel = shownPanel(notebook, tab, s);
+    ASSERT_GT(panel, 0);
+    int control = 0;
+    if (const qxui::Panel *p = qxui::findPanel(panel))
+      for (const qxui::Control &c : p->controls)
+        if (c.live() && constantName(panel, c.id) == s.control)
+          control = c.id;
+    ASSERT_GT(control, 0);
+    const std::string printed = trimmed(cell(page, s.cell));
+    if (printed == "(missing)") {
+      ADD_FAILURE() << "the template has no such cell";
+      continue;
+    }
+    int visible = 1;
+    GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible);
+    // A control the page hides shows no value: none is printed.
+    const bool none = printed.empty() || printed == "-" || printed == "---";
+    if (!visible) {
+      EXPECT_TRUE(none) << printed;
+      continue;
+    }
+    // A dimmed control shows a setting not in use (a state input's edge): none may be printed.
+    int dimmed = 0;
+    GetCtrlAttribute(panel, control, ATTR_DIMMED, &dimmed);
+    if (dimmed && none)
+      continue;
+    switch (s.reads) {
+    case Reads::Lead: {
+      // As the control shows it, with its decimals.
+      const double v = number(shownNumber(panel, control));
+      EXPECT_NEAR(number(printed), v * s.factor, std::abs(v * s.factor) * 1e-6 + 1e-9) << printed;
+      break;
+    }
+    case Reads::Mark: {
+      int on = 0;
+      GetCtrlVal(panel, control, &on);
+      EXPECT_EQ(printed, on ? "x" : "-");
+      break;
+    }
+    case Reads::Number: {
+      std::string shown = shownNumber(panel, control);
+      if (s.unit) {
+        std::string unit;
+        if (*s.unit == '=') { // the unit the parameter text writes
+          unit = s.unit + 1;
+        } else if (*s.unit) {
+          const int u = ctrlNamed(panel, s.unit);
+          char t[128] = "";
+          int index = -1;
+          if (GetCtrlIndex(panel, u, &index) >= 0 && index >= 0) { // a unit ring
+            std::string label;
+            GetLabelFromIndex(panel, u, index, &label);
+            std::snprintf(t, sizeof t, "%s", label.c_str());
+          } else if (GetCtrlVal(panel, u, t) < 0 || !*t) {
+            GetCtrlAttribute(panel, u, ATTR_LABEL_TEXT, t);
+          }
+          unit = t;
+        } else {
+          char t[128] = "";
+          GetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, t);
+          unit = t;
+        }
+        shown += " " + trimmed(unit);
+      }
+      const auto a = scaled(asUtf8(shown)), b = scaled(printed);
+      EXPECT_EQ(b.second, a.second) << printed << " / " << shown;
+      EXPECT_NEAR(b.first, a.first, std::abs(a.first) * 1e-6 + 1e-9) << printed << " / " << shown;
+      break;
+    }
+    case Reads::Within: {
+      int index = -1;
+      std::string label;
+      GetCtrlIndex(panel, control, &index);
+      GetLabelFromIndex(panel, control, index, &label);
+      label = asUtf8(trimmed(label));
+      EXPECT_TRUE(!printed.empty() && label.find(printed) != std::string::npos) << printed << " / " << label;
+      break;
+    }
+    case Reads::Ring:
+    case Reads::Holds:
+    case Reads::Starts: {
+      int index = -1;
+      std::string label;
+      GetCtrlIndex(panel, control, &index);
+      GetLabelFromIndex(panel, control, index, &label);
+      label = asUtf8(trimmed(label));
+      if (s.reads == Reads::Ring)
+        // A ring's "---" (none chosen) may print as no text.
+        EXPECT_TRUE(printed == label || (label == "---" && (printed.empty() || printed == "-")))
+            << printed << " / " << label;
+      else if (s.reads == Reads::Holds)
+        EXPECT_NE(printed.find(label), std::string::npos) << printed << " / " << label;
+      else
+        EXPECT_EQ(printed.rfind(label, 0), 0u) << printed << " / " << label;
+      break;
+    }
+    case Reads::Box: {
+      int on = 0;
+      GetCtrlVal(panel, control, &on);
+      EXPECT_EQ(printed, on ? (english ? "On" : "Ein") : (english ? "Off" : "Aus"));
+      break;
+    }
+    case Reads::Text: {
+      char t[512] = "";
+      GetCtrlVal(panel, control, t);
+      EXPECT_EQ(printed, asUtf8(trimmed(t)));
+      break;
+    }
+    }
+  }
 }
 
 } // namespace qxm::test::print

@@ -19,6 +19,8 @@
 #include <qxm/framework/dialog.h>
 
 #include <gmock/gmock.h>
+
+#include <tuple>
 #include <cctype>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -149,7 +151,16 @@ TEST_P(PaviPrint, ThePrintedValuesAreTheNotebooks) {
     EXPECT_THAT(page, ::testing::HasSubstr("<span data-p=\"" + std::string(start) + "\">" + pr::cell(page, start) +
                                            "</span> ... <span data-p=\"" + end + "\">"));
   EXPECT_EQ(pr::rowCaption(page, "42"), "Output range");
-  EXPECT_THAT(pr::cell(page, 46), ::testing::HasSubstr("mA"));
+  // The error value where an error source is chosen; without one ("hold") none is in use.
+  int outputs = 0, errDimmed = 0;
+  for (int tab = 0; tab < 10 && !outputs; ++tab)
+    outputs = controlNamed(pageOf(tab), "ERR1") > 0 ? pageOf(tab) : 0;
+  ASSERT_GT(outputs, 0);
+  GetCtrlAttribute(outputs, controlNamed(outputs, "ERR1"), ATTR_DIMMED, &errDimmed);
+  if (errDimmed)
+    EXPECT_EQ(pr::cell(page, 46), "-");
+  else
+    EXPECT_THAT(pr::cell(page, 46), ::testing::HasSubstr("mA"));
   EXPECT_EQ(pr::number(pr::cell(page, 37)), 150.0);
   EXPECT_EQ(pr::number(pr::cell(page, 38)), 140.0);
   // Alarms: every check box of the alarm page; the second relay's group only on the Pavic.
@@ -311,6 +322,9 @@ enum class Reads {
   Ring,   // a ring: its item's label
   Box,    // a check box: "On" or "Off" in the page's language
   Text,   // a text: its text
+  Starts, // a ring whose item the printed text starts with (the parameter text adds a code)
+  Fixed,  // the parameter text's own form of the control's value: the row's device text
+  Mark,   // a check box as the parameter text marks an option: "x" or "-"
 };
 struct EveryRow {
   const char *cell;
@@ -340,10 +354,26 @@ const EveryRow kEveryRows[] = {
     {"20", "VA1", "VE2", Reads::Number, "UNIT2", nullptr,
      "800.00 \xC2\xB0"
      "C"},
-    {"16", "VA1", "TREF1", Reads::Number, nullptr, nullptr, "2.50"},
+    // The reference field under the caption the page gives it by the input's kind: input 1 an
+    // RTD's line resistance, input 2 a thermocouple's reference value.
+    {"16_1", "VA1", "TREF1", Reads::Number, nullptr, "STRREF1", "2.50"},
     {"15", "VA1", "SENSVAL1", Reads::Number, nullptr, nullptr, "100"},
     {"22", "VA1", "SENSVAL2", Reads::Number, nullptr, nullptr, "-"}, // a thermocouple's: hidden
-    {"23", "VA1", "TREF2", Reads::Number, nullptr, nullptr, "25.00"},
+    {"23_2", "VA1", "TREF2", Reads::Number, nullptr, "STRREF2", "25.00"},
+    {"27", "MATRIX1", "MATRIX1", Reads::Ring, nullptr, nullptr, nullptr},
+    // The absolute-value boxes of the combinations and the limits and the limits' gradient
+    // boxes: bits 6 and 7 of the function and source bytes, marked by the bit function.
+    {"27_7", "MATRIX1", "ABSVAL1", Reads::Mark, nullptr, nullptr, nullptr},
+    {"28_7", "MATRIX2", "ABSVAL2", Reads::Mark, nullptr, nullptr, nullptr},
+    {"29_7", "LIMON1", "ABSVAL1", Reads::Mark, nullptr, nullptr, nullptr},
+    {"30_7", "LIMON1", "ABSVAL2", Reads::Mark, nullptr, nullptr, nullptr},
+    {"64_7", "LIMON1", "ABSVAL3", Reads::Mark, nullptr, nullptr, nullptr},
+    {"65_7", "LIMON1", "ABSVAL4", Reads::Mark, nullptr, nullptr, nullptr},
+    {"29_8", "LIMON1", "GRADIENT1", Reads::Mark, nullptr, nullptr, nullptr},
+    {"30_8", "LIMON1", "GRADIENT2", Reads::Mark, nullptr, nullptr, nullptr},
+    {"64_8", "LIMON1", "GRADIENT3", Reads::Mark, nullptr, nullptr, nullptr},
+    {"65_8", "LIMON1", "GRADIENT4", Reads::Mark, nullptr, nullptr, nullptr},
+    {"28", "MATRIX2", "MATRIX2", Reads::Ring, nullptr, nullptr, nullptr},
     {"25", "VA1", "TSET", Reads::Number, "UNIT1_3", "STRTSET", "2.00 s"},
     {"24", "VA1", "FREQ", Reads::Number, "UNIT1_2", nullptr, "60.00 Hz"},
     {"26_1", "VA1", "DETECT", Reads::Box, nullptr, nullptr, "Off"},
@@ -384,7 +414,6 @@ const EveryRow kEveryRows[] = {
     {"49", "OUTTYPE1", "ME2", Reads::Number, "UNIT2", "STRRANGE2", "10.00 V"},
     {"47_1", "OUTTYPE1", "OUTLIMIT2", Reads::Ring, nullptr, "STRLIMIT2", "0.0 ...  10.0 V"},
     {"47_4", "OUTTYPE1", "INVERSE2", Reads::Box, nullptr, "STRINV2", "Off"},
-    {"52", "OUTTYPE1", "ERR2", Reads::Number, "UNIT4", nullptr, "0.00 V"},
     {"47_6", "OUTTYPE1", "ERRSOURCE2", Reads::Ring, nullptr, "STRERRSOURCE2", "---"},
     {"47_8", "OUTTYPE1", "HOLD2", Reads::Box, nullptr, nullptr, "On"},
     {"50", "OUTTYPE1", "OFS2", Reads::Number, nullptr, nullptr, "-0.20"},
@@ -393,7 +422,7 @@ const EveryRow kEveryRows[] = {
     {"47_5", "ZYLINDER1", "ACTIVE2", Reads::Box, nullptr, nullptr, "Off"},
     {"54", "ZYLINDER1", "STRNUM1", Reads::Text, nullptr, nullptr, "6"},
     {"55", "ZYLINDER1", "STRNUM2", Reads::Text, nullptr, nullptr, "6"},
-    {"35", "LIMON1", "TONLIMIT", Reads::Number, "UNITT1", nullptr, "3.000 s"},
+    {"35", "LIMON1", "TONLIMIT", Reads::Number, "UNITT1", "STRTON1", "3.000 s"},
     {"36", "LIMON1", "TOFFLIMIT", Reads::Number, "UNITT2", nullptr, "5.000 s"},
     {"37", "LIMON1", "LIMON1", Reads::Number, "UNIT1", nullptr,
      "160.000 \xC2\xB0"
@@ -433,6 +462,28 @@ const EveryRow kEveryRows[] = {
     {"82_2", "LEN", "ACTIVE", Reads::Box, nullptr, nullptr, "Off"}, // relay 1 has limits,
     {"82_1", "LEN", "LEN", Reads::Number, "", nullptr, "200 ms"},
     {"81", "LEN", "PULSE", Reads::Number, nullptr, nullptr, "5"},
+    {"1_6", "DEVTYPE", "DEVTYPE", Reads::Ring, nullptr, nullptr, "Pavib"},
+    // The options as the parameter text marks them: the count of current inputs, "-" for an
+    // output the variant has not got.
+    {"1_3", "TWOCURR", "TWOCURR", Reads::Fixed, nullptr, nullptr, "2"},
+    {"1_4", "OUT1", "OUT1", Reads::Fixed, nullptr, nullptr, "-"},
+    {"1_5", "OUT2", "OUT2", Reads::Fixed, nullptr, nullptr, "-"},
+    {"1_8", "HIVOLT", "HIVOLT", Reads::Mark, nullptr, nullptr, "x"},
+    {"1_9", "SSR", "SSR", Reads::Mark, nullptr, nullptr, "x"},
+    {"10", "MESSART1", "MESSART1", Reads::Starts, nullptr, nullptr, nullptr},
+    {"17", "MESSART2", "MESSART2", Reads::Starts, nullptr, nullptr, nullptr},
+    {"11", "SENSOR1", "SENSOR1", Reads::Starts, nullptr, nullptr, nullptr},
+    {"18", "SENSOR2", "SENSOR2", Reads::Fixed, nullptr, nullptr, "K NiCr-Ni      (IEC 584)"},
+    {"29", "LIMIT1", "LIMIT1", Reads::Ring, nullptr, nullptr, "Input 1"},
+    {"30", "LIMIT2", "LIMIT2", Reads::Ring, nullptr, nullptr, "Input 2"},
+    // The second relay's alarm group (the third alarm byte).
+    {"66_1", "RELAIS20", "RELAIS20", Reads::Box, nullptr, nullptr, "On"},
+    {"66_2", "RELAIS20", "RELAIS21", Reads::Box, nullptr, nullptr, "On"},
+    {"66_3", "RELAIS20", "RELAIS22", Reads::Box, nullptr, nullptr, "Off"},
+    {"66_4", "RELAIS20", "RELAIS23", Reads::Box, nullptr, nullptr, "Off"},
+    {"66_6", "RELAIS20", "RELAIS25", Reads::Box, nullptr, nullptr, "Off"},
+    {"66_7", "RELAIS20", "RELAIS26", Reads::Box, nullptr, nullptr, "Off"},
+    {"66_8", "RELAIS20", "RELAIS27", Reads::Box, nullptr, nullptr, "Off"},
 };
 
 // The notebook page (or a combination channel's page) that holds a control of that constant
@@ -444,6 +495,34 @@ int pageWith(int cconf, const std::string &control) {
     if (controlNamed(p, control.c_str()) > 0 && p != cconf)
       return p;
   return 0;
+}
+
+// The absolute-value and gradient boxes set (bits 6 and 7 of the combinations' function bytes,
+// register 549, and of limit 1's and 2's source bytes, register 550): each printed "x" where
+// its page ticks it.
+TEST_P(PaviPrintEvery, TheAbsoluteValueAndGradientBoxesPrintAsTheyAreTicked) {
+  const auto word = [this](int reg) {
+    const std::string got = sim->command("get 4 hold " + std::to_string(reg) + " 1");
+    return std::stoul(got.substr(got.rfind(' ') + 1), nullptr, 0);
+  };
+  const unsigned matrix = word(549) | 0x4040u, limits = word(550) | 0xC0C0u;
+  ASSERT_EQ(sim->command("set 4 hold 549 " + std::to_string(matrix) + " " + std::to_string(limits)), "ok");
+  ASSERT_EQ(DeviceGetParsData(GetParam().type, addr), 0);
+  const int cconf = showNotebook();
+  ASSERT_GT(cconf, 0);
+  const std::string page = pr::printPage(GetParam().type, addr, folder / "out");
+  for (const auto &[cell, at, name] : {std::tuple{"27_7", "MATRIX1", "ABSVAL1"},
+                                       {"28_7", "MATRIX2", "ABSVAL2"},
+                                       {"29_7", "LIMON1", "ABSVAL1"},
+                                       {"30_7", "LIMON1", "ABSVAL2"},
+                                       {"29_8", "LIMON1", "GRADIENT1"},
+                                       {"30_8", "LIMON1", "GRADIENT2"}}) {
+    const int panel = pageWith(cconf, at);
+    int on = 0;
+    GetCtrlVal(panel, controlNamed(panel, name), &on);
+    EXPECT_EQ(on, 1) << name;
+    EXPECT_EQ(pr::trimmed(pr::cell(page, cell)), "x") << cell;
+  }
 }
 
 // Every row of the printout of a transmitter whose pages all differ from the delivery state
@@ -500,6 +579,21 @@ TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
         break;
       }
       case Reads::Text: GetCtrlVal(panel, control, &expected); break;
+      case Reads::Starts: {
+        int index = -1;
+        GetCtrlIndex(panel, control, &index);
+        GetLabelFromIndex(panel, control, index, &expected);
+        const std::string printed = pr::trimmed(pr::cell(page, row.cell));
+        EXPECT_EQ(printed.rfind(utf8(pr::trimmed(expected)), 0), 0u) << printed << " / " << expected;
+        continue;
+      }
+      case Reads::Fixed: expected = row.device; break;
+      case Reads::Mark: {
+        int on = 0;
+        GetCtrlVal(panel, control, &on);
+        expected = on ? "x" : "-";
+        break;
+      }
       }
       std::string printed = pr::trimmed(pr::cell(page, row.cell));
       expected = pr::trimmed(expected);
@@ -526,7 +620,122 @@ TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
     // delay is no switching delay: a word of its own).
     EXPECT_EQ(pr::cell(page, "7_2"), german ? "gerade" : "even");
     EXPECT_EQ(pr::rowCaption(page, "7_4"), german ? "Antwortverz\xC3\xB6gerung" : "Response delay");
+    // Output 2 has no error source (the page dims its error value): it holds its value on an
+    // error, no error value is in use, and none is printed.
+    const int outputs = pageWith(cconf, "ERR2");
+    int dimmed = 0;
+    GetCtrlAttribute(outputs, controlNamed(outputs, "ERR2"), ATTR_DIMMED, &dimmed);
+    EXPECT_EQ(dimmed, 1);
+    EXPECT_EQ(pr::cell(page, 52), "-");
+    // Under the other input's caption the reference field prints nothing of its own.
+    EXPECT_EQ(pr::cell(page, "16_2"), "-");
+    EXPECT_EQ(pr::cell(page, "23_1"), "-");
+    // The combination names the inputs as the page does, never the word "Input".
+    EXPECT_THAT(pr::cell(page, 27), ::testing::Not(::testing::HasSubstr(german ? "Eingang" : "Input")));
   }
+}
+
+// What the notebook shows and the printout does not print, and why; and the value cells no
+// page control shows. With kEveryRows (each cell and its control) the one map of this family.
+const std::vector<pr::NotPrinted> kNotPrinted = {
+    // Value cells no setting control shows.
+    {"0", "the device's identity number, read from the device: no setting"},
+    {"2", "the firmware version, read from the device: no setting"},
+    {"4", "the operating hours counter: a count, no setting"},
+    {"8", "the time stamp of the last write: no setting"},
+    {"7_4", "the Modbus response delay, which the device information page does not show"},
+    {"16_2", "input 1's field under the reference value's caption: '-', the field is its line resistance"},
+    {"23_1", "input 2's field under the line resistance's caption: '-', the field is its reference value"},
+    {"41_7", "the table's function from the output's settings word, in the parameter text's words; no page "
+             "control shows it (the table page's ring is the grid's display scale)"},
+    {"47_7", "as 41_7, for output 2"},
+    {"52", "output 2 has no error source: it holds its value, the page dims the error value, '-' is printed"},
+    {"56", "the tables' end points and points: the table page's grid, a table, not a setting control"},
+    {"59", "as 56"},
+    {"60", "as 56"},
+    {"63", "as 56"},
+    {"57_*", "as 56"},
+    {"58_*", "as 56"},
+    {"61_*", "as 56"},
+    {"62_*", "as 56"},
+    {"64", "the second limit pair's sources: this variant's page hides them, '---' is printed"},
+    {"65", "as 64"},
+    {"69", "the second limit pair's release delay: hidden on this variant, '-' is printed"},
+    {"71", "as 69, limit 3's OFF value"},
+    {"72", "as 69, limit 4's ON value"},
+    {"82_3", "the pulse output's factor: the meter page hides it while the pulse output is off"},
+    {"83", "the combination's unit: shown as a caption beside its values, not a setting control"},
+    {"84", "as 83"},
+    // Setting controls the printout does not print.
+    {"SINGLCURR", "the other box of the current-input choice: printed with TWOCURR as the count (1_3)"},
+    {"GROUNDED", "grounded sensors: the list carries them in the measurement types' codes (10, 17), whose "
+                 "parameter text prints the group and the terminals the code uses, no word of grounding"},
+    {"ANSCHL1", "the input connection (2-, 3- or 4-wire; a thermocouple's reference junction): the list "
+                "carries it in the measurement type's code, printed in 10 as the terminals it uses ((1,4) for "
+                "2-wire)"},
+    {"ANSCHL2", "as ANSCHL1, printed in 17 (the reference junction of input 2's thermocouple)"},
+    {"SW1", "the combination page's channel settings: the parameter list has no entry of them"},
+    {"OA1", "as SW1"},
+    {"OE1", "as SW1"},
+    {"SW2", "as SW1"},
+    {"OA2", "as SW1"},
+    {"OE2", "as SW1"},
+    {"OA3", "as SW1"},
+    {"OE3", "as SW1"},
+    {"OA4", "as SW1"},
+    {"OE4", "as SW1"},
+    {"SCALE", "the table grid's display scale (percent or the quantity's values): a view choice"},
+    {"ERR2", "output 2's error value: no error source chosen, see 52"},
+    {"LED", "the meter's resolution (its decimals): the list carries no field of it, the page derives it "
+            "from the meter exponent, printed in 85"},
+    {"EXPONENT", "the meter's unit exponent: the parameter text has no form for it (85 prints the meter "
+                 "exponent word)"},
+};
+
+// Every value cell of the template is a row of the map or excused, and every setting the
+// notebook shows is the control of a row or excused: a new parameter or a new control
+// without its place fails here.
+TEST_P(PaviPrintEvery, EveryValueCellAndEveryShownSettingIsMapped) {
+  const int cconf = showNotebook();
+  ASSERT_GT(cconf, 0);
+  std::set<std::string> cells, controls;
+  for (const EveryRow &row : kEveryRows) {
+    cells.insert(row.cell);
+    const int panel = pageWith(cconf, row.page);
+    ASSERT_GT(panel, 0) << row.page;
+    const std::string name = pr::constantName(panel);
+    controls.insert(name.empty() ? std::string(row.control) : name + "." + row.control);
+  }
+  int cellCount = 0, controlCount = 0;
+  // QXM_ORACLE_DUMP lists what is neither mapped nor excused, with what the page prints.
+  if (std::getenv("QXM_ORACLE_DUMP")) {
+    const std::string page = pr::printPage(GetParam().type, addr, folder / "out");
+    for (const std::string &c : pr::valueCells(pr::readText(pr::templateOf(GetParam().type))))
+      if (!cells.count(c))
+        std::printf("CELL %s [%s] = '%s'\n", c.c_str(), pr::rowCaption(page, c).c_str(), pr::cell(page, c).c_str());
+  }
+  pr::expectEverySettingMapped(pr::readText(pr::templateOf(GetParam().type)), cconf, cells, controls, kNotPrinted,
+                               &cellCount, &controlCount);
+  EXPECT_GT(cellCount, 0);
+  EXPECT_GT(controlCount, 0);
+}
+
+// A printout is in the language it is printed in: the language switched while another
+// transmitter was the selected one, the pages of this one speak the new language too.
+TEST_P(PaviPrintEvery, APrintoutIsInTheLanguageItIsPrintedIn) {
+  ASSERT_GT(showNotebook(), 0); // the pages built and worded in English
+  const int other = InsertBusInfo(systemBusInfo.count, GetParam().type, 5, 0, 1, "PAVI2");
+  ASSERT_GE(other, 0);
+  char text[100] = "PAVI2";
+  ASSERT_EQ(DeviceNewDevice(GetParam().type, FullAddr(other), 0, text), 0);
+  DeviceSetDevice(GetParam().type, FullAddr(other));
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
+  // The host words every device it holds anew, each by its address.
+  for (const int a : {addr, FullAddr(other)})
+    DeviceUpdateLanguage(GetParam().type, a, qxm::core::kLangGerman);
+  const std::string page = pr::printPage(GetParam().type, addr, folder / "out");
+  EXPECT_EQ(pr::cell(page, "41_3"), "Strom");
+  EXPECT_EQ(pr::cell(page, "47_3"), "Spannung");
 }
 
 // The profile is a state the program itself writes: a read and a write with nothing edited

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <functional>
 
 using namespace qxm::host;
@@ -293,6 +294,319 @@ TEST_P(SornPrint, TheIoLimitAndLogicPagesPrintAsTheyShow) {
   // The logic outputs latch (the profile's flags 1): the flags' fixed short names, in every
   // language.
   EXPECT_THAT(pr::cell(page, "187_1"), HasSubstr("QUITT"));
+}
+
+// The digital places as their controls show them, with I/O 3 a status input as delivered
+// (function 1, pulse rate 1 with exponent 1, change of state, debounce 30 ms): the pulse type
+// as its ring, the debounce time the field holds, the meter group's values only where the
+// control shows the group, and an output's function as its ring.
+TEST_P(SornPrint, TheDigitalPlacesPrintWhatTheirControlsShow) {
+  EXPECT_EQ(sim->command("set 3 hold 4119 1 0 1 257 30"), "ok"); // I/O 3 as delivered
+  ASSERT_EQ(DeviceGetParsData(deviceType(), FullAddr(0)), 0);
+  const std::string page = notebookAndPage();
+  ASSERT_GT(cconf, 0);
+  const auto shown = [](int panel, int control) {
+    int visible = 0;
+    GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible);
+    return visible != 0;
+  };
+  const auto trimmedLabel = [](const std::string &t) { return t.substr(std::min(t.size(), t.find_first_not_of(' '))); };
+  std::vector<int> places;
+  for (int index = 0; index < 24; ++index) {
+    const int io = tabPage(cconf, CCONF_ID_TAB, index);
+    char name[32] = "";
+    if (io > 0 && GetPanelAttribute(io, ATTR_CONSTANT_NAME, name) >= 0 && std::string(name).rfind("CIO", 0) == 0)
+      for (int h : pr::childPanelsTopDown(io))
+        places.push_back(h);
+  }
+  ASSERT_EQ(places.size(), 6u);
+  std::vector<PrintedRow> rows;
+  int inputs = 0, outputs = 0;
+  for (int p = 0; p < 6; ++p) {
+    const int panel = places[static_cast<std::size_t>(p)];
+    char constant[32] = "";
+    GetPanelAttribute(panel, ATTR_CONSTANT_NAME, constant);
+    const std::string kind = constant;
+    const auto at = [&](int entry) { return std::to_string(52 + 7 * p + entry); };
+    if (kind == "CDIN") {
+      ++inputs;
+      const std::string rate = shown(panel, CDIN_ID_METER)
+                                   ? std::to_string(integer(panel, CDIN_ID_METER)) + " / " +
+                                         trimmedLabel(ringLabel(panel, CDIN_ID_V)) + text(panel, CDIN_ID_STRUNIT)
+                                   : "";
+      rows.insert(rows.end(), {{at(1), ringLabel(panel, CDIN_ID_FUNC)},
+                               {at(3), rate},
+                               {at(5) + "_1", ringLabel(panel, CDIN_ID_TYPE)},
+                               {at(6), std::to_string(integer(panel, CDIN_ID_LEN)) + " ms"}});
+    } else if (kind == "CDOUT") {
+      ++outputs;
+      const bool meter = shown(panel, CDOUT_ID_PULSE);
+      rows.insert(rows.end(), {{at(1), ringLabel(panel, CDOUT_ID_FUNCTION)},
+                               {at(5) + "_1", ""},
+                               {at(6), meter ? std::to_string(integer(panel, CDOUT_ID_LEN)) + " ms" : ""}});
+      if (meter)
+        rows.push_back({at(3), std::to_string(integer(panel, CDOUT_ID_PULSE)) + " / " +
+                                   trimmedLabel(ringLabel(panel, CDOUT_ID_V)) + text(panel, CDOUT_ID_STRU)});
+      else
+        rows.push_back({at(3), ""});
+    }
+  }
+  EXPECT_GT(inputs, 0);
+  EXPECT_GT(outputs, 0);
+  expectRows(page, rows);
+  // What the device holds at I/O 3, so that a notebook showing the same fault cannot pass.
+  EXPECT_EQ(pr::cell(page, "71_1"), english() ? "Change of state" : utf8("Zustands\xE4nderung"));
+  EXPECT_EQ(pr::cell(page, "72"), "30 ms");
+  EXPECT_EQ(pr::cell(page, "69"), "");
+}
+
+// The family's map: the notebook control that shows each value cell's parameter (a SornX
+// with analog outputs at places 1 and 2, a digital input at 3, a digital output at 4 and
+// relays at 5 and 6, as sorn_print.prof holds it).
+std::vector<pr::Shows> sornShows() {
+  using R = pr::Reads;
+  std::vector<pr::Shows> m = {
+      {"20", "CDEVINFO", -1, "DESCR", R::Text},
+      {"21", "CDEVINFO", -1, "TAG", R::Text},
+      {"4", "CDEVINFO", -1, "NLB", R::Number},
+      {"25_1", "CDEVINFO", -1, "RESPDELAY", R::Ring},
+      {"33", "CMEAS", -1, "NETZFORM", R::Ring},
+      {"35_1", "CMEAS", -1, "SOURCE", R::Ring},
+      {"35_2", "CMEAS", -1, "CONSTFREQ", R::Box},
+      {"35_3", "CMEAS", -1, "DIRECTION", R::Box},
+      {"35_5", "CMEAS", -1, "UNFILT", R::Box},
+      {"35_6", "CMEAS", -1, "AUTOSCALE_U", R::Box},
+      {"35_7", "CMEAS", -1, "AUTOSCALE_I", R::Box},
+      {"36", "CMEAS", -1, "RATEDFREQ", R::Number, ""},
+      {"37", "CMEAS", -1, "URPRIM", R::Lead, nullptr, 1},
+      {"37", "CMEAS", -1, "UPUNIT", R::Holds},
+      {"38", "CMEAS", -1, "URSEC", R::Lead},
+      {"39", "CMEAS", -1, "IRPRIM", R::Lead},
+      {"39", "CMEAS", -1, "IPUNIT", R::Holds},
+      {"40", "CMEAS", -1, "IRSEC", R::Lead},
+      {"43", "CMEAS", -1, "EFF", R::Ring},
+      {"44", "CMEAS", -1, "IB", R::Lead},
+      {"50", "CMEAN", -1, "SYNC1", R::Ring},
+      {"176", "CLED", -1, "STRLEDA", R::Text},
+      {"177", "CLED", -1, "STRLEDB", R::Text},
+      {"190_1", "CDISPPAR", -1, "MODE", R::Ring},
+      {"190_2", "CDISPPAR", -1, "AUTOSCALLE", R::Box},
+      {"190_3", "CDISPPAR", -1, "VORZFLAG", R::Box},
+      {"191", "CDISPPAR", -1, "BRIGHT", R::Lead},
+      {"192", "CDISPPAR", -1, "REFRATE", R::Lead, nullptr, 1000}, // printed in ms
+      {"193", "CDISPPAR", -1, "UTC", R::Lead},
+      {"194", "CDISPPAR", -1, "REMAINTIME", R::Lead},
+      {"195", "CDISPPAR", -1, "BACKTIME", R::Lead},
+  };
+  // The mean values' quantities and attributes (their controls named in kShows()).
+  for (int k = 0; k < 16; ++k) {
+    m.push_back({"48_" + std::to_string(k + 1), "CMEAN", -1, nullptr, R::Ring});
+    m.push_back({"49_" + std::to_string(k + 1), "CMEAN", -1, nullptr, R::Ring});
+  }
+  // The meters' directions, 1-16 on the first meters page, 17-32 on the second.
+  for (int k = 1; k <= 32; ++k)
+    m.push_back({"166_" + std::to_string(k), k <= 16 ? "CMETERA" : "CMETERB", -1, nullptr, R::Ring});
+  // The LED sources, a box a source.
+  for (int k = 0; k < 12; ++k) {
+    m.push_back({"174_" + std::to_string(k + 1), "CLED", -1, nullptr, R::Mark});
+    m.push_back({"175_" + std::to_string(k + 1), "CLED", -1, nullptr, R::Mark});
+  }
+  // The analog outputs at places 1 and 2 (block 108 + 14 per place).
+  for (int p = 0; p < 2; ++p) {
+    const auto at = [&](int k) { return std::to_string(108 + 14 * p + k); };
+    for (pr::Shows s : std::vector<pr::Shows>{{at(2), "CIO*", p, "LOLIM", R::Starts},
+                                              {at(2), "CIO*", p, "HILIM", R::Holds},
+                                              {at(3), "CIO*", p, "MEAS", R::Ring},
+                                              {at(4), "CIO*", p, "X0", R::Number, "UNITX"},
+                                              {at(5), "CIO*", p, "X1", R::Number, "UNITX"},
+                                              {at(6), "CIO*", p, "X2", R::Number, "UNITX"},
+                                              {at(7), "CIO*", p, "Y0", R::Number, "UNITY"},
+                                              {at(8), "CIO*", p, "Y1", R::Number, "UNITY"},
+                                              {at(9), "CIO*", p, "Y2", R::Number, "UNITY"},
+                                              {at(10), "CIO*", p, "FILT", R::Lead},
+                                              {at(12), "CIO*", p, "OFFS", R::Lead},
+                                              {at(13), "CIO*", p, "GAIN", R::Lead}})
+      m.push_back(s);
+  }
+  // The digital input at place 3 (block 52 + 7 per place).
+  for (pr::Shows s : std::vector<pr::Shows>{{"67", "CIO*", 2, "FUNC", R::Ring},
+                                            {"68", "CIO*", 2, "STRUNIT", R::Text},
+                                            {"69", "CIO*", 2, "METER", R::Lead},
+                                            {"69", "CIO*", 2, "V", R::Holds},
+                                            {"71_1", "CIO*", 2, "TYPE", R::Ring},
+                                            {"71_2", "CIO*", 2, "FLANKE", R::Ring},
+                                            {"72", "CIO*", 2, "LEN", R::Lead}})
+    m.push_back(s);
+  // The digital output and the relays at places 4 to 6: their functions.
+  for (int p = 3; p < 6; ++p)
+    m.push_back({std::to_string(52 + 7 * p + 1), "CIO*", p, "FUNCTION", R::Ring});
+  return m;
+}
+
+// The map, the generated rows' controls named by their cells.
+const std::vector<pr::Shows> &kShows() {
+  static const std::vector<pr::Shows> map = [] {
+    std::vector<pr::Shows> m = sornShows();
+    static std::deque<std::string> names;
+    static const char *const kMeans[16] = {"11", "12", "13", "14", "15", "16", "17", "18",
+                                           "19", "1A", "1B", "1C", "1D", "1E", "1F", "20"};
+    for (pr::Shows &s : m) {
+      if (s.control)
+        continue;
+      const std::string cell = s.cell;
+      const int list = std::stoi(cell.substr(0, cell.find('_'))), k = std::stoi(cell.substr(cell.find('_') + 1));
+      if (list == 48 || list == 49)
+        names.push_back((list == 48 ? "MEAN" : "ATTR") + std::string(kMeans[k - 1]));
+      else if (list == 166)
+        names.push_back("ATT" + std::to_string(k));
+      else if (list == 174 || list == 175)
+        names.push_back((list == 174 ? "BA" : "BB") + std::to_string(k - 1));
+      s.control = names.back().c_str();
+    }
+    return m;
+  }();
+  return map;
+}
+
+// What the notebook shows and the printout does not print, and the value cells no setting
+// control shows, and why.
+std::vector<pr::NotPrinted> sornNotPrinted() {
+  std::vector<pr::NotPrinted> n = {
+      {"1_*", "each place's module: the device's fitting, read from the device (compared with the device "
+              "page's module rings in TheDeviceMeasurementAndMeanPagesPrintAsTheyShow)"},
+      {"2_1", "the model as the parameter text names it from the type word: \"SornSX\" for the variant the type "
+              "ring names \"SornX\", the text the parameter text fixes"},
+      {"2_2", "the options as the parameter text names them from the type word"},
+      {"3", "the inputs as the parameter text abbreviates them from the type word"},
+      {"5", "the memory size, read from the device: no setting"},
+      {"6", "the device identifier, read from the device: no setting"},
+      {"7", "the mains frequency the device measured at the read: no setting"},
+      {"8", "a firmware version, read from the device: no setting"},
+      {"9", "as 8"},
+      {"23", "the Modbus settings: set in their own dialog, not on the notebook"},
+      {"24", "as 23"},
+      {"25_2", "as 23"},
+      {"25_3", "as 23"},
+      {"35_4", "the quadrant assignment in the parameter text's letters; the page's box only turns it"},
+      {"41", "the voltage range: the secondary and the overrange in % (CMEAS.UMAX) give it"},
+      {"42", "the current range: the secondary and the overrange in % (CMEAS.IMAX) give it"},
+      {"46", "the number of mean values: the count of the list that follows"},
+      {"51", "the mean interval in seconds: the page's ring names it in minutes (compared in "
+             "TheDeviceMeasurementAndMeanPagesPrintAsTheyShow)"},
+      {"71_3", "the input's LED mark: the page's ring is a picture without text"},
+      {"71_8", "the direction of a place: its control's kind (input or output), no setting"},
+      {"165_*", "the meters' quantities in the codes the parameter text fixes (PIN, POUT, QIND, QCAP)"},
+      {"168_*", "the limit table: a table, not a setting control (compared row by row in "
+                "TheIoLimitAndLogicPagesPrintAsTheyShow)"},
+      {"169_*", "as 168"},
+      {"170_*", "as 168"},
+      {"172", "the float register map's list: the page's list box shows each code with its name"},
+      {"179_*", "the logic page: its inputs, gates and switches are picture rings and buttons without text "
+                "(the state flags are compared in TheIoLimitAndLogicPagesPrintAsTheyShow)"},
+      {"180_*", "as 179"},
+      {"181_*", "as 179"},
+      {"182_*", "as 179"},
+      {"183_*", "as 179"},
+      {"184_*", "as 179"},
+      {"185_*", "as 179"},
+      {"186_*", "as 179"},
+      {"187_*", "as 179"},
+      {"188_*", "as 179"},
+      {"196", "the preferred page's index as the parameter text fixes it (\"%d\" of the byte, 0 to 19): the ring "
+              "shows '---' while no user page is defined, and the device then holds 0 with the preferred page off "
+              "(190_3)"},
+      {"198", "the custom selections: the display page's selection tables (tables, not setting controls)"},
+      {"199", "as 198"},
+      {"200", "as 198"},
+      {"201", "as 198"},
+      {"203", "as 198"},
+      {"204", "the display activation table: a table (compared in TheIoLimitAndLogicPagesPrintAsTheyShow)"},
+      // Controls.
+      {"CDEVINFO.DEVTYPE", "printed as the parameter text's model (2_1)"},
+      {"CDEVINFO.DATA", "the data bits: always 8, the serial flags word of the parameter list carries none"},
+      {"CDEVINFO.INPUTS", "printed as the parameter text's inputs (3)"},
+      {"CDEVINFO.OPTION", "printed with the options (2_2)"},
+      {"CDEVINFO.MODBUS", "printed with the options (2_2)"},
+      {"CDEVINFO.DISPLAY", "printed with the options (2_2)"},
+      {"CMEAS.QUADRANT", "printed as the quadrant assignment (35_4)"},
+      {"CMEAS.UMAX", "the voltage overrange in %: printed as the range it gives (41)"},
+      {"CMEAS.IMAX", "the current overrange in %: printed as the range it gives (42)"},
+      {"CMEAN.INTERVAL", "printed in seconds (51)"},
+      {"CMETERA.ME*", "printed as the meters' codes (165)"},
+      {"CMETERB.ME*", "as CMETERA.ME"},
+      {"CMETERA.TARIF*", "the meters' rate: the list carries it in the low four bits of each meter's attribute "
+                         "byte (166), whose parameter text is the direction alone"},
+      {"CMETERB.TARIF*", "as CMETERA.TARIF"},
+      {"CMETERA.EXP*", "the meters' exponent: the parameter list's entry 206 has no text"},
+      {"CMETERB.EXP*", "as CMETERA.EXP"},
+      {"CLOGIC.*", "see 179"},
+      {"CLED.STRLEDC", "LED C's designation: the parameter list has no entry of it"},
+      {"CDISPPAR.PREFINDEX", "see 196"},
+      {"CDISPPAR.USERPAGEINDEX", "the user page the selection table shows: a view choice"},
+      {"CDISPHARM.HARM", "the harmonics display's highest order: the parameter list has no entry of it"},
+      {"CFLOAT.MEASTYPES", "see 172"},
+      {"CANOUT.LIN", "the characteristic: printed in the parameter text's words (linear, quadratic)"},
+      {"CANOUT.INV", "the inversion: the parameter text has no form for it"},
+      {"CDIN.LED", "see 71_3"},
+      {"CDIN.DISPV", "the unit's prefix beside the pulse rate: printed with the rate (69)"},
+      {"CDIN.TARIFF", "the meter input's rate toggle: the parameter text gives no part of the settings word "
+                      "for it"},
+  };
+  // The characteristic of each analog output, in the parameter text's words.
+  for (int p = 0; p < 2; ++p)
+    n.push_back({std::to_string(108 + 14 * p + 1), "see CANOUT.LIN"});
+  // A place's block of the other kind is empty: the analog places' digital blocks, the
+  // digital places' analog blocks, an output's input settings and meter values while it is
+  // no meter pulse output.
+  for (int p = 0; p < 6; ++p) {
+    const int d = 52 + 7 * p, a = 108 + 14 * p;
+    for (const std::string &c : {std::to_string(d + 2), std::to_string(d + 3), std::to_string(d + 5) + "_1",
+                                 std::to_string(d + 5) + "_2", std::to_string(d + 5) + "_3", std::to_string(d + 6)})
+      if (p != 2)
+        n.push_back({c, "a block of a function or a kind the place has not got: printed empty"});
+    if (p < 2)
+      n.push_back({std::to_string(d + 1), "the digital block of an analog place: printed empty"}),
+          n.push_back({std::to_string(d + 5) + "_8", "as the digital block"});
+    else if (p != 2)
+      n.push_back({std::to_string(d + 5) + "_8", "see 71_8"});
+    if (p >= 2)
+      for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13})
+        n.push_back({std::to_string(a + k), "the analog block of a digital place: printed empty"});
+  }
+  return n;
+}
+
+// Every value cell is the control of its map row as that control shows it, or excused; every
+// setting the notebook shows is a mapped control or excused.
+void expectTheNotebooksPrintout(const std::string &page, int cconf, bool english) {
+  pr::expectShownAsPrinted(page, cconf, CCONF_ID_TAB, kShows(), english);
+  std::set<std::string> cells, controls;
+  pr::mapped(cconf, CCONF_ID_TAB, kShows(), cells, controls);
+  // QXM_ORACLE_DUMP lists the value cells the map has not got, with what the page prints.
+  if (std::getenv("QXM_ORACLE_DUMP"))
+    for (const std::string &c : pr::valueCells(pr::readText(pr::templateOf(8))))
+      if (!cells.count(c))
+        std::printf("CELL %s [%s] = '%s'\n", c.c_str(), pr::rowCaption(page, c).c_str(), pr::cell(page, c).c_str());
+  int cellCount = 0, controlCount = 0;
+  pr::expectEverySettingMapped(pr::readText(pr::templateOf(8)), cconf, cells, controls, sornNotPrinted(), &cellCount,
+                               &controlCount);
+  EXPECT_GT(cellCount, 0);
+  EXPECT_GT(controlCount, 0);
+}
+
+TEST_P(SornPrint, EveryValueCellAndEveryShownSettingIsMapped) {
+  const std::string page = notebookAndPage();
+  ASSERT_GT(cconf, 0);
+  expectTheNotebooksPrintout(page, cconf, english());
+}
+
+// The same with I/O 3 a status input as delivered (change of state, debounce 30 ms).
+TEST_P(SornPrint, EveryValueCellIsItsControlWithAStatusInput) {
+  EXPECT_EQ(sim->command("set 3 hold 4119 1 0 1 257 30"), "ok");
+  ASSERT_EQ(DeviceGetParsData(deviceType(), FullAddr(0)), 0);
+  const std::string page = notebookAndPage();
+  ASSERT_GT(cconf, 0);
+  expectTheNotebooksPrintout(page, cconf, english());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SornPrint, ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),

@@ -290,6 +290,9 @@ TEST_F(Convert, InsertedTextsAreEscaped) {
   };
   for (const Case &k : cases)
     EXPECT_EQ(line(k.in), k.out) << k.in;
+  // Either quote: a value may stand in an attribute of either kind.
+  parsText = "it's \"x\"";
+  EXPECT_EQ(line("<td title='[PARS_0]'>"), "<td title='it&#39;s &quot;x&quot;'>");
 }
 
 // A driver's list (the TFT page loop) separates its lines by "<br>": they stay line breaks,

@@ -488,8 +488,9 @@ TEST_F(LoggerPage, TheParameterTexts) {
       {12, 36, ""},
       {13, -1, "900"},
       {14, -1, ""}, // every second
-      {16, -1, "Sonntag"},
-      {17, -1, "32"},
+      {15, -1, ""}, // a rhythm of seconds has no read-out hour, weekday or day
+      {16, -1, ""},
+      {17, -1, ""},
       {18, -1, ""},
       {-1, -1, ""},
   };
@@ -498,6 +499,19 @@ TEST_F(LoggerPage, TheParameterTexts) {
     EXPECT_EQ(param(c.entry, c.sub), c.text) << c.entry << "/" << c.sub;
   block().meterReadMode = 3;
   EXPECT_EQ(param(14, -1), "t\xE4glich");
+  // The hour, the weekday and the day of the read-out where the rhythm uses them, as the meter
+  // page shows them.
+  block().meterReadHour = 7;
+  const struct {
+    int mode;
+    const char *hour, *weekday, *day;
+  } rhythms[] = {{2, "", "", ""}, {3, "7", "", ""}, {4, "7", "Sonntag", ""}, {5, "7", "", "32"}, {8, "7", "", ""}};
+  for (auto r : rhythms) {
+    block().meterReadMode = static_cast<std::uint8_t>(r.mode);
+    EXPECT_EQ(param(15, -1), r.hour) << r.mode;
+    EXPECT_EQ(param(16, -1), r.weekday) << r.mode;
+    EXPECT_EQ(param(17, -1), r.day) << r.mode;
+  }
 }
 
 // A text stops before the first name that would not fit: never in the middle of one.

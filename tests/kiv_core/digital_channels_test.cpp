@@ -5,6 +5,7 @@
 
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/pages/cdin.h>
+#include <qxm/kiv/pages/cdin_words.h>
 #include <qxm/kiv/pages/cdout.h>
 
 #include <cmath>
@@ -181,8 +182,9 @@ TEST_F(DigitalChannels, DinOneTariffInputPerSlot) {
 }
 
 TEST_F(DigitalChannels, DinSignalTypeAndParamTexts) {
-  hostWords()[637] = "Zustand";
-  hostWords()[558] = "Impuls";
+  // The kind in the type ring's words.
+  hostWords()[kv::kWordCdinChangeOfState] = "Zustand";
+  hostWords()[kv::kWordCdinPulse] = "Impuls";
   hostWords()[564] = "steigend";
   hostWords()[565] = "fallend";
   hostWords()[366] = "Tarif";
@@ -200,14 +202,27 @@ TEST_F(DigitalChannels, DinSignalTypeAndParamTexts) {
     kv::cdinGetSignalType(c, text);
     EXPECT_STREQ(text, k.text);
   }
-  hostWords().erase(637);
-  hostWords().erase(558);
+  hostWords().erase(kv::kWordCdinChangeOfState);
+  hostWords().erase(kv::kWordCdinPulse);
   c.flags = 0x105;
   kv::cdinGetSignalType(c, text);
   EXPECT_STREQ(text, "5 ms"); // a missing word leaves the number
 
   KivDinChannel k = din(3, 1);
   k.unit = 968 | (3 << 11); // kWh
+  k.pulseConstant = 2.5f;
+  kv::cdinStoreChannel(r, 3, 1, k);
+  // A channel of another function than a meter input prints no unit and no factor: the page
+  // shows no meter group for it.
+  kv::cdinSetFunction(r, 3, 1, kv::KIV_DIN_STATUS);
+  for (int entry : {5, 6}) {
+    std::strcpy(text, "x");
+    kv::cdinGetParamValue(r, 3, entry, 0, text);
+    EXPECT_STREQ(text, "") << entry;
+  }
+  kv::cdinSetFunction(r, 3, 1, kv::KIV_DIN_METER);
+  k = din(3, 1);
+  k.unit = 968 | (3 << 11);
   k.pulseConstant = 2.5f;
   kv::cdinStoreChannel(r, 3, 1, k);
   const struct {

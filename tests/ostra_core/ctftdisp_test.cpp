@@ -587,7 +587,13 @@ TEST_F(Tft, PrintoutTexts) {
     os::ctftdispGetParamValue(r, index, sub, text);
     return std::string(text);
   };
-  EXPECT_EQ(param(1, -1), "None --- Off ");
+  // The page change and the user pages in the program's words, as the page's ring and box.
+  hostWords().insert({{998, "kein automatischer Seitenwechsel"}, {999, "Ruecksprung"}, {55, "Ein"}, {56, "Aus"}});
+  EXPECT_EQ(param(1, -1), "kein automatischer Seitenwechsel --- Aus ");
+  r.p.tftSettings.tftMode = 0x11;
+  EXPECT_EQ(param(1, 0), "Ruecksprung ");
+  EXPECT_EQ(param(1, 3), "Ein ");
+  r.p.tftSettings.tftMode = 0;
   r.p.tftSettings.brightness = 0x3A; // screen 10, screen saver 3
   EXPECT_EQ(param(2, 0), "10");
   EXPECT_EQ(param(2, 1), "3");

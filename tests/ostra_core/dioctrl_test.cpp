@@ -284,7 +284,9 @@ TEST_F(Controls, PrintoutTextsOfAStatusAndAMeterInput) {
     int entry, sub;
     const char *text;
   };
-  const Case cases[] = {{&status, 1, 0, "---"},     {&status, 3, 0, "---"},           {&status, 4, 1, "---"},
+  // The length field holds the debounce time of a status input: printed as it holds it. A
+  // status input shows no meter group: no unit is printed.
+  const Case cases[] = {{&status, 1, 0, ""},        {&status, 3, 0, "100 ms"},        {&status, 4, 1, "---"},
                         {&status, 4, 0, "Status"},  {&meter, 2, 0, "1000 / kWh"},     {&meter, 3, 0, "100 ms"},
                         {&meter, 4, 1, "steigend"}, {&meter, 4, 0, "Zaehlereingang"}, {&meter, 0, 0, ""},
                         {&meter, 4, 5, "Eingang"}};

@@ -125,7 +125,8 @@ TEST_F(Core, ParameterTextsByGlobalIndex) {
   // The first hardware entry in the module ring's words: module byte 0 of the defaults (0x54).
   EXPECT_STREQ(text, "Relais");
   deviceParamString(0x10005, 0, -1, text);
-  EXPECT_STREQ(text, "Relais, Digitaleingang, Digitalausgang, ---, ---, ---, ---, ---, ---, ---, ---, ---");
+  // The device's eleven positions (the twelfth module byte is no position).
+  EXPECT_STREQ(text, "Relais, Digitaleingang, Digitalausgang, ---, ---, ---, ---, ---, ---, ---, ---");
   deviceParamString(0x10005, 4, 0, text);
   EXPECT_STREQ(text, "1.18.1543");
   deviceParamString(0x10005, 14, 0, text); // description

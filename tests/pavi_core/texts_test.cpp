@@ -1,6 +1,7 @@
 // Parameter texts and the unit catalogue, as tables of cases.
 #include "fixture.h"
 
+#include "qxm/pavi/core/config.h"
 #include "qxm/pavi/core/paramtext.h"
 #include "qxm/pavi/core/units.h"
 
@@ -54,12 +55,16 @@ TEST_F(PaviCore, ParameterTexts) {
         Case{2, 0, "1.03.0080"},
         // the table page's count: the 20 points and the four fixed ones
         Case{54, 0, "24"}, Case{56, 0, " -10.00 "},
-        // as the built pages show them: the error value with the field's
-        // decimals, the gradient time hidden without a gradient limit, the
-        // zoom's end in the output's quantity
-        Case{46, 0, "4.00 mA"}, Case{83, 0, "  "}, Case{53, 0, "-"}, Case{76, 0, "1000.000"}}) {
+        // as the built pages show them: no error value where no error source
+        // is chosen (the output holds its value), the gradient time hidden
+        // without a gradient limit, the zoom's end in the output's quantity
+        Case{46, 0, "-"}, Case{83, 0, "  "}, Case{53, 0, "-"}, Case{76, 0, "1000.000"}}) {
     EXPECT_EQ(text(4, c.index, c.sub), c.expected) << c.index << "/" << c.sub;
   }
+  // With an error source the error value as its field shows it, in the output's unit.
+  a->pars.output[0].word = static_cast<std::uint16_t>(a->pars.output[0].word | 0x0040);
+  pv::configSetParsToPanel(a, nullptr);
+  EXPECT_EQ(text(4, 46, 0), "4.00 mA");
   EXPECT_EQ(table.size() + 1, 20u * 7 + 19u * 2 + 1);
   // A table prints the points it uses and nothing of the rest of its places.
   a->pars.table[0].points = 4;

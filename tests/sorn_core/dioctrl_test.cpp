@@ -217,28 +217,41 @@ TEST_F(DigitalControls, TheBuildShowsTheRecordUncheckedTheRefreshChecks) {
 }
 
 TEST_F(DigitalControls, OutputPrintoutTexts) {
+  hostWords().insert({{406, "Statuswort"}, {857, "Impulsausgang"}});
   const struct {
     std::uint16_t rate;
     std::uint8_t exponent;
     int function;
-    const char *rateText, *lengthText;
-  } cases[] = {{1000, 3, 2, "1000000.00", "100 ms"}, {5, 0, 1, "   5.00", "---"}};
+    const char *functionText;
+    bool meter; // the meter group shown, its values printed
+  } cases[] = {{1000, 3, 2, "Impulsausgang", true}, {5, 0, 1, "Statuswort", false}};
   for (const auto &c : cases) {
     block(3) = {static_cast<std::uint16_t>(c.function), 2048, c.rate, c.exponent, 0x80, 100};
     show(3);
-    // By the block's entries: 2 the quantity, 3 the pulse rate, 5 the settings, 6 the time;
-    // an output has no input function (1) and its exponent (4) is part of the rate.
-    EXPECT_EQ(print(3, 3), c.rateText);
-    EXPECT_EQ(print(3, 6), c.lengthText);
+    const int h = sn::cmoduleGetIoControlHandle(*r, 3);
+    char unit[64] = "";
+    GetCtrlVal(h, sn::CDOUT_STRU, unit);
+    // By the block's entries: 1 the function as its ring, 2 the quantity, 3 the pulse rate as
+    // the control shows it (pulses per the exponent ring's prefix and the unit), 6 the time,
+    // the meter's only for a meter pulse output; the input's settings (5) an output has not.
+    EXPECT_EQ(print(3, 1), c.functionText);
+    std::string shownUnit = unit;
+    shownUnit.erase(0, shownUnit.find_first_not_of(' '));
+    EXPECT_EQ(print(3, 3), c.meter ? "1000 / k" + shownUnit : "");
+    EXPECT_EQ(print(3, 6), c.meter ? "100 ms" : "");
+    EXPECT_EQ(print(3, 2).empty(), !c.meter) << "the meter's name";
     EXPECT_EQ(print(3, 5, 7), "Ausgang");
+    EXPECT_EQ(print(3, 5, 0), "");
     EXPECT_EQ(print(3, 0), "");
-    EXPECT_EQ(print(3, 1), "");
     EXPECT_EQ(print(3, 4), "");
   }
-  EXPECT_FALSE(print(3, 2).empty()) << "the meter's name";
   // Without a notebook the record's block prints the same.
+  block(3) = {2, 2048, 5, 0, 0x80, 100};
+  show(3);
+  const std::string shown = print(3, 3);
   sn::configHidePanel(*r);
-  EXPECT_EQ(print(3, 3), "   5.00");
+  EXPECT_EQ(print(3, 3), shown);
+  EXPECT_EQ(shown.rfind("5 / ", 0), 0u) << shown;
 }
 
 // ---- the input ----
@@ -347,24 +360,27 @@ TEST_F(DigitalControls, TheUnitMenuLeftWithoutAChoiceKeepsTheUnit) {
 }
 
 TEST_F(DigitalControls, InputPrintoutTexts) {
-  hostWords().insert({{638, "Status"}, {858, "Z\xE4hlereingang"}});
+  hostWords().insert({{638, "Status"}, {858, "Z\xE4hlereingang"}, {637, "Zustands\xE4nderung"}});
   block(2) = {1, 0x0012, 7, 3, 0x01, 60}; // a state-change input
   show(2);
-  // By the block's entries: the function as its ring names it, the unit, the pulse rate
-  // (the exponent, entry 4, is part of it), the settings' parts, the time.
+  // By the block's entries: the function as its ring names it, the unit, the pulse rate (the
+  // exponent, entry 4, is part of it; a status input shows no meter group), the settings'
+  // parts (the pulse type as its ring), the time (here the debounce time).
   EXPECT_EQ(print(2, 1), "Status");
   EXPECT_EQ(print(2, 2), "---");
-  EXPECT_EQ(print(2, 3), "7000.00");
+  EXPECT_EQ(print(2, 3), "");
   EXPECT_EQ(print(2, 4), "");
-  EXPECT_EQ(print(2, 5, 0), "Statuswort");
+  EXPECT_EQ(print(2, 5, 0), "Zustands\xE4nderung");
   EXPECT_EQ(print(2, 5, 1), "---");
   EXPECT_EQ(print(2, 5, 7), "Eingang");
-  EXPECT_EQ(print(2, 6), "---");
+  EXPECT_EQ(print(2, 6), "60 ms");
   for (int sub : {3, 4, 5, 6, 8, -1})
     EXPECT_EQ(print(2, 5, sub), "") << sub;
-  block(2) = {2, 0x0012, 7, 0, 0x02, 60}; // a meter input on the rising edge
+  block(2) = {2, 0x0012, 7, 3, 0x02, 60}; // a meter input on the rising edge
   show(2);
   EXPECT_EQ(print(2, 1), "Z\xE4hlereingang");
+  // The pulses per the exponent ring's prefix and the unit: never the product 7000.
+  EXPECT_EQ(print(2, 3).rfind("7 / k", 0), 0u) << print(2, 3);
   EXPECT_EQ(print(2, 5, 0), "Impuls");
   EXPECT_EQ(print(2, 5, 1), "steigend");
   EXPECT_EQ(print(2, 5, 2), "Aus");

@@ -284,7 +284,7 @@ TEST_F(LabelPage, OffsetsBelowFiveMillimetresAreRaised) {
 }
 
 // Print with 25 mm both ways on a page of 24 pixels per millimetre: the page is closed before
-// the dialog (the menu item usable while it is up) and one page "Scribble Printout" comes out
+// the dialog (the menu item usable while it is up) and one page named after the device comes out
 // with the label's corner at 25 mm.
 TEST_F(LabelPage, PrintingOnePageAtTheEnteredOffsets) {
   open();
@@ -301,8 +301,10 @@ TEST_F(LabelPage, PrintingOnePageAtTheEnteredOffsets) {
     d.script().answerPrint(2000, 2400, 24, 24);
     return true;
   });
+  // The document (the PDF's name) names the device: family, bus address, description.
+  std::strcpy(rec->p.texts.description, "Feeder 7\ntransformer ");
   ui.commit(label, CLABEL_PRINTGDI);
-  EXPECT_EQ(dialog, "PrintOnePage(\"Scribble Printout\")");
+  EXPECT_EQ(dialog, "PrintOnePage(\"Sorn 5 Feeder 7 transformer\")");
   EXPECT_EQ(openDuringDialog, 0);
   EXPECT_EQ(visibleDuringDialog, 0);
   EXPECT_TRUE(reports().empty());

@@ -4,6 +4,7 @@
 #include "qxm/dresk/core/dresk.h"
 #include "qxm/dresk/pages/pars.h"
 
+#include <qxm/abi/device.h>
 #include <qxm/core/range.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/dialog.h>
@@ -75,6 +76,17 @@ void showUnitCode(int panel, std::uint16_t code) {
   SetCtrlVal(panel, PARS_UNIT, code);
 }
 
+// The date of the last configuration in the date format the user chose, with its leading
+// zeros ("04.03.2004", "2004-03-04"); "---" for the year 1970 (no date kept).
+void configDate(int day, int month, int year, char *text) {
+  if (year == 1970 || year <= 0 || year > 9999 || day < 1 || day > 31 || month < 1 || month > 12)
+    std::snprintf(text, fw::kShortTextSize, "---");
+  else if (fw::DateFormatCode == QXM_DATE_FORMAT_YMD)
+    std::snprintf(text, fw::kShortTextSize, "%04d-%02d-%02d", year, month, day);
+  else
+    std::snprintf(text, fw::kShortTextSize, "%02d.%02d.%04d", day, month, year);
+}
+
 } // namespace
 
 void setDateSource(DateSource source) { gDateSource = source; }
@@ -94,7 +106,7 @@ void setParsToPanel(DeviceConfig &r, const char *Buffer) {
   }
   const DreskParams &p = r.pars;
   char text[fw::kShortTextSize] = {};
-  fw::GetDateString(p.configDay, p.configMonth, p.configYear, 4, text);
+  configDate(p.configDay, p.configMonth, p.configYear, text);
   SetCtrlVal(panel, PARS_DATUM, text);
   fw::VersionStr(p.firmwareVersion, text);
   SetCtrlVal(panel, PARS_VERSION, text);

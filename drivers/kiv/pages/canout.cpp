@@ -534,7 +534,12 @@ int canoutGetParamValue(DeviceConfig *record, int slot, int entry, int subIndex,
   const KivAnOutChannel c = canoutChannel(record, slot, ch);
   switch (entry) {
   case 1: flagsText(record, slot, ch, c, subIndex, text); break;
-  case 2: cdevinfoGetBufferDescription(record, &c.measType, &c.measOffset, 0, 1, text, kAnalogTextSize); break;
+  case 2:
+    cdevinfoGetBufferDescription(record, &c.measType, &c.measOffset, 0, 1, text, kAnalogTextSize);
+    // No quantity: as the ring names it ("---"), not an empty cell.
+    if (!text[0])
+      std::snprintf(text, kAnalogTextSize, "%s", quantityName(meastypeView(*record), c.measType, c.measOffset).c_str());
+    break;
   case 4:
   case 5:
   case 6: canoutGetXvalue(record, slot, ch, entry - 4, text); break;

@@ -5,6 +5,7 @@
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/cdin_words.h"
 #include "qxm/kiv/pages/io_pages.h"
 
 #include <qxm/framework/unit.h>
@@ -20,7 +21,7 @@ namespace {
 namespace fw = qxm::framework;
 
 constexpr int kMeanEntryType = 19; // a mean entry that averages a digital input
-constexpr int kWordStatus = 637, kWordPulse = 558, kWordTariff = 366, kWordRising = 564, kWordFalling = 565;
+constexpr int kWordTariff = 366, kWordRising = 564, kWordFalling = 565;
 
 bool isDin(const DeviceConfig *r, int slot) {
   return r && slot >= 0 && slot < kSlots && cdevinfoGetModuleType(r, slot) == KIV_MOD_DIN;
@@ -192,7 +193,8 @@ void cdinGetSignalType(const KivDinChannel &c, char *text) {
     return;
   std::snprintf(text, kDigitalTextSize, "%d ms", c.flags & kDinDebounceMask);
   char w[fw::kLanguageTextSize];
-  if (!word((c.flags & kDinStatus) ? kWordStatus : kWordPulse, w))
+  // The kind in the words of the page's type ring (the printout states what the ring shows).
+  if (!word((c.flags & kDinStatus) ? kWordCdinChangeOfState : kWordCdinPulse, w))
     return;
   append(text, ", ");
   append(text, w);
@@ -245,6 +247,12 @@ int cdinGetParamValue(DeviceConfig *record, int slot, int entry, int, char *text
     entry -= 4;
   }
   const KivDinChannel c = cdinChannel(record, slot, channel);
+  // The unit and the factor only where the page shows the meter group (a meter input): a
+  // channel of another function holds the values of no function in use.
+  const bool meter =
+      GetVisibleFlags(cdinGetFunction(record, slot, channel), cdinGetStatusType(record, slot, channel)).meter;
+  if ((entry == 1 || entry == 2) && !meter)
+    return 0;
   switch (entry) {
   case 1: {
     char unit[fw::kUnitTextSize] = "";

@@ -437,11 +437,12 @@ int cdevinfoGetHwParamValue(const DeviceConfig &r, int entry, int element, char 
   char v[core::kVersionTextSize];
   switch (entry) {
   case 0:
+    // The device has kIoSlots positions; the last module byte is no position of its own.
     if (element >= 0) {
-      textf(text, "%s", element < kModuleBytes ? devinfo::ioModuleText(hw.modules[element]).c_str() : "---");
+      textf(text, "%s", element < kIoSlots ? devinfo::ioModuleText(hw.modules[element]).c_str() : "");
     } else {
       std::string all;
-      for (int i = 0; i < kModuleBytes; ++i)
+      for (int i = 0; i < kIoSlots; ++i)
         all += (i ? ", " : "") + devinfo::ioModuleText(hw.modules[i]);
       textf(text, "%s", all.c_str());
     }

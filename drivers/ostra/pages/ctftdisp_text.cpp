@@ -240,13 +240,11 @@ int ctftdispGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
   std::string out;
   auto mode = [&](int part) {
     switch (part) {
-    case 0: {
-      static const char *const names[] = {"None ", "Back ", "Loop ", "3 "};
-      out += names[s.tftMode & 3];
-      break;
-    }
+    // The page change as its ring names it and the user pages as their box, in the language
+    // of the program: a printout is in the language it is printed in.
+    case 0: out += ((s.tftMode & 3) == 3 ? std::string("3") : word(998 + (s.tftMode & 3))) + " "; break;
     case 2: out += (s.tftMode & 0x08) ? "Auto " : "--- "; break;
-    case 3: out += (s.tftMode & 0x10) ? "On " : "Off "; break;
+    case 3: out += word((s.tftMode & 0x10) ? 55 : 56) + " "; break;
     default: break;
     }
   };

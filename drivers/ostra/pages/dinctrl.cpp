@@ -46,8 +46,13 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
   const DigitalIoPars &d = info ? info->block<DigitalIoPars>() : block;
   std::string s;
   switch (entry) {
-  case 1: s = firstEntry(d); break;
+  case 1:
+    if (shown.meterShown)
+      s = firstEntry(d);
+    break;
   case 2: {
+    if (!shown.meterShown)
+      break;
     // As the control shows it: the pulses per the exponent ring's prefix and the unit ("1000 /
     // kWh"); the product of count and power of ten is no rate. A position without pulses shows
     // none.
@@ -65,7 +70,13 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
       s = io::pulseRateText(d.pulseCount, d.pulseExponent);
     break;
   }
-  case 3: s = (d.flags & 1) ? "---" : std::to_string(d.pulseLength) + " ms"; break;
+  // An input's length field shows the minimum pulse length or, for a change of state, the
+  // debounce time: either way the time the device holds. A static output (bit 7 the output's)
+  // has no pulse length.
+  case 3:
+    if (shown.lengthShown)
+      s = (d.flags & 0x81) == 0x81 ? "---" : std::to_string(d.pulseLength) + " ms";
+    break;
   case 4: {
     // The function and the direction are what the control's ring and title show, which the
     // position's use (a logic output, a synchronising input) decides, not one bit of the word.
@@ -408,10 +419,11 @@ int DinCtrlGetParamValue(int panel, int entry, int sub, char *text, const Digita
   for (const auto &item : kFunctionItems)
     if (item.second == function)
       name = word(item.first);
+  const bool meter = io::dinVisibility(CtrlImportGetDinFunction(r, position), cdinGetStatusType(block) != 0).meterGroup;
   return paramValue(
       panel, entry, sub, text, block,
       [](const DigitalIoPars &d) { return (d.flags & 1) ? std::string("---") : unitText(d.unitOrMeasType); },
-      {name, kWordInput, unitText(block.unitOrMeasType & kUnitBits)});
+      {name, kWordInput, unitText(block.unitOrMeasType & kUnitBits), meter, true});
 }
 
 void DinCtrlSetOutputDirection(IoCtrlInfo *info) {

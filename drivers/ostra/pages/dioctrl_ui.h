@@ -36,6 +36,10 @@ struct PrintedPosition {
   std::string function;
   int directionWord;
   std::string rateUnit;
+  // Whether the control shows its meter group (an input's meter, an output's meter pulses)
+  // and its length field: a value the control hides is of no function in use, none printed.
+  bool meterShown = true;
+  bool lengthShown = true;
 };
 
 // A printout text of a control into text (kParamTextSize bytes): entry 1 is the control's own

@@ -133,8 +133,12 @@ int devGetVisuPanel(int) {
   return r ? visuPanelOf(r) : -1;
 }
 
-void devUpdateLanguage(int) {
-  DeviceConfig *r = PavisGetConfig();
+void devUpdateLanguage(int DeviceAddr) {
+  // The host relabels every device it holds, each by its address: the selected record's
+  // pages only, and every other device's notebook and printout kept the language before.
+  DeviceConfig *r = PavisGetConfigFromAddr(DeviceAddr);
+  if (!r)
+    r = PavisGetConfig();
   if (r) {
     configUpdateLanguage(r);
     visuUpdateLanguage(r);

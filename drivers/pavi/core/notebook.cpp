@@ -162,6 +162,7 @@ void configUpdateLanguage(DeviceConfig *record) {
     climitUpdateLanguage(record);
     calarmUpdateLanguage(record);
     cmeterUpdateLanguage(record);
+    record->pagesLanguage = fw::LanguageID;
   }
   ctrimUpdateLanguage(record);
   cmodbUpdateLanguage(record);

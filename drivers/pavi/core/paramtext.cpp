@@ -21,6 +21,7 @@
 #include "qxm/ui/ui.h"
 
 #include <qxm/core/timestamp.h>
+#include <qxm/framework/exports.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/net/modbus.h>
 #include <qxm/core/version_word.h>
@@ -288,6 +289,10 @@ void GetDeviceInfoString(const DeviceConfig *record, int sub, char *S) {
   // Whether the variant has the second relay (only the Pavic): "x" or "-", as the option
   // marks read; the alarm page covers that relay's group on the others.
   case 6: put(S, "%s", cdevinfoGetDeviceType(record) == 0x200 ? "x" : "-"); break;
+  // The options the device information page shows as boxes: the 600 V input and the SSR
+  // relay 1, marked as the outputs are.
+  case 7: put(S, "%s", w & 0x20 ? "x" : "-"); break;
+  case 8: put(S, "%s", w & 0x40 ? "x" : "-"); break;
   case 5: {
     const char *name = record->DeviceID == kTypePavis   ? "Pavis"
                        : record->DeviceID == kTypePavib ? "Pavib"
@@ -323,6 +328,19 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
       seconds ? fs(v) : f(v);
   };
   auto field = [&](int ctrl, int unitCtrl, float v) { shown(r->win.CMEAS, ctrl, unitCtrl, v, false); };
+  // The field beside an input's reference caption, which names it by the input's kind: the
+  // line resistance (sub 0) or the reference value (sub 1); "-" under the other caption, or
+  // where the page has no such field. Without a sub-index the field under either caption.
+  auto reference = [&](int input, int code, float v) {
+    char caption[kParamTextSize] = {}, wanted[framework::kLanguageTextSize] = {};
+    GetReferenceString(code, caption);
+    if (sub >= 0 && (sub > 1 || !framework::cviGetLanguageString(sub == 0 ? 247 : 248, wanted, -1, 1) ||
+                     std::strcmp(caption, wanted) != 0)) {
+      put(S, "-");
+      return;
+    }
+    field(input == 0 ? CMEAS_TREF1 : CMEAS_TREF2, 0, v);
+  };
   // The limit page's thresholds are scaled as the page scales them.
   auto limit = [&](int ctrl, int unitCtrl, float v, bool seconds) { shown(r->win.CLIMIT, ctrl, unitCtrl, v, seconds); };
   switch (index) {
@@ -345,7 +363,7 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
       f(p.input.factor1);
     return;
   case 15: field(CMEAS_SENSVAL1, 0, p.input.sensorValue1); return;
-  case 16: field(CMEAS_TREF1, 0, p.input.reference1); return;
+  case 16: reference(0, p.input.measType1, p.input.reference1); return;
   case 19: field(CMEAS_VA2, CMEAS_UNIT2, p.input.rangeStart2); return;
   case 20: field(CMEAS_VE2, CMEAS_UNIT2, p.input.rangeEnd2); return;
   case 21:
@@ -353,15 +371,22 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
       f(p.input.factor2);
     return;
   case 22: field(CMEAS_SENSVAL2, 0, p.input.sensorValue2); return;
-  case 23: field(CMEAS_TREF2, 0, p.input.reference2); return;
+  case 23: reference(1, p.input.measType2, p.input.reference2); return;
   case 24:
     if (!frequencyField(r, S))
       f(p.input.frequency);
     return;
   case 25: field(CMEAS_TSET, CMEAS_UNIT1_3, p.input.settlingTime); return;
   case 26: inputFlags(p.input.flags, sub, S); return;
-  case 27: cmatrixGetMatrixString(p.matrixFunction[0], S); return;
-  case 28: cmatrixGetMatrixString(p.matrixFunction[1], S); return;
+  // The combination as its page's function ring names it (the inputs as the page's E1, E2).
+  case 27:
+    if (!pageRing(r->win.CMATRIX1, CMATRIX1_MATRIX1, S))
+      cmatrixGetMatrixString(p.matrixFunction[0], S);
+    return;
+  case 28:
+    if (!pageRing(r->win.CMATRIX2, CMATRIX2_MATRIX2, S))
+      cmatrixGetMatrixString(p.matrixFunction[1], S);
+    return;
   case 29: climitGetLimitSourceString(p.limitsA.source[0], S); return;
   case 30: climitGetLimitSourceString(p.limitsA.source[1], S); return;
   case 31: alarmBits(p.limitsA.alarmBits[0], sub, S); return;
@@ -472,6 +497,12 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
         put(S, "%7.2f", static_cast<double>(out.trimGain));
       return;
     case 5:
+      // Without an error source the output holds its last value on an error: no error value
+      // is in use, and none is printed (the one the field keeps is no value the output takes).
+      if ((out.word & 0x00C0) == 0) {
+        put(S, "-");
+        return;
+      }
       if (!pageField(panel, first ? COUT_ERR1 : COUT_ERR2, first ? COUT_UNIT3 : COUT_UNIT4, S))
         GetOutErrString(r, o, S);
       return;
@@ -493,10 +524,16 @@ void devParamString(int DeviceAddr, int ParameterIndex, int SubIndex, char *S) {
   // and pages a read or write with the notebook hidden left behind the record show it first.
   // The description (9), which the host's tree asks for after every load and read, is the
   // record's own text on every path: it builds no pages.
+  // The pages speak the language the printout is made in: pages labelled before a switch
+  // (another device's, or built since) are labelled again first.
   if (ParameterIndex != 9) {
     configBuildPages(r);
-    if (r->pagesBehind)
+    if (!configPagesPending(r) && r->pagesLanguage != framework::LanguageID) {
+      configUpdateLanguage(r);
       configSetParsToPanel(r, nullptr);
+    } else if (r->pagesBehind) {
+      configSetParsToPanel(r, nullptr);
+    }
   }
   paramText(r, ParameterIndex, SubIndex, S);
 }

@@ -328,8 +328,23 @@ void clabelGetFontSize(int panel) {
     gdiSetFontSize(percent);
 }
 
+std::string clabelDocumentName(const DeviceConfig &r) {
+  // The family, the bus address and the description in one line, so that the label's PDF
+  // says which device it belongs to.
+  std::string description(r.p.texts.description, strnlen(r.p.texts.description, sizeof r.p.texts.description));
+  for (char &ch : description)
+    if (static_cast<unsigned char>(ch) < 0x20)
+      ch = ' ';
+  const auto first = description.find_first_not_of(' ');
+  description = first == std::string::npos ? std::string() : description.substr(first);
+  description.erase(description.find_last_not_of(' ') + 1);
+  std::string name = "Sorn " + std::to_string(utilsGetDevAddr(r) & 0xFF);
+  return description.empty() ? name : name + " " + description;
+}
+
 int clabelShowPrintDialog(DeviceConfig &r) {
   const Composed c = compose(r);
+  const std::string document = clabelDocumentName(r);
   const int deviceId = cdevinfoGetDeviceID(r), address = utilsGetDevAddr(r);
   // The host's main window owns the dialog; without one the dialog has no owner.
   int visible = 0;
@@ -337,7 +352,7 @@ int clabelShowPrintDialog(DeviceConfig &r) {
       fw::mainPanel > 0 && GetPanelAttribute(fw::mainPanel, ATTR_VISIBLE, &visible) >= 0 ? fw::mainPanel : 0;
   // The dialog runs the event loop: the record may be gone after it, so the report uses the
   // values taken before.
-  const int result = gdiGetPrintDialog(owner, c.flags, c.texts, c.ledTexts, c.directions);
+  const int result = gdiGetPrintDialog(owner, document, c.flags, c.texts, c.ledTexts, c.directions);
   if (result < 0)
     reportLabel(deviceId, address, result);
   else if (result > 0)

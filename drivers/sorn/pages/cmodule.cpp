@@ -432,9 +432,9 @@ int cmoduleGetDigitalParamValue(DeviceConfig &r, int position, int index, int su
   // The controls number their texts by what each shows; the printout numbers them by the
   // block's entries (1 function, 2 unit or quantity, 3 pulse value, 4 exponent, 5 settings,
   // 6 time), the same for both directions. 0: a text the control has not got (the exponent
-  // is part of the pulse rate, an output has no input function).
+  // is part of the pulse rate, an output shows none of the input's settings).
   static constexpr int kInputRow[7] = {0, 1, 2, 3, 0, 4, 5};
-  static constexpr int kOutputRow[7] = {0, 0, 1, 2, 0, 4, 3};
+  static constexpr int kOutputRow[7] = {0, 5, 1, 2, 0, 0, 3};
   if (index < 0 || index > 6)
     return 0;
   const int kind = kindOf(r, position);

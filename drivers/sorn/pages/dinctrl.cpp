@@ -208,9 +208,15 @@ void cdinGetParamValue(const IoCtrlInfo *info, int row, int sub, char *text, con
   switch (row) {
   case 1: s = cdidGetFunctionString(d.function); break;
   case 2: s = state ? "---" : unitText(d.unitCode); break;
-  case 3: s = io::pulseRateText(d.pulseValue, d.exponent); break;
+  case 3:
+    // As the meter group shows it, and only where it shows it.
+    if (cdinGetVisibleFlags(d.function, d.flags & 1).meterGroup)
+      s = ioctrl::shownPulseRate(d.pulseValue, d.exponent, unitText(d.unitCode & kUnitBits));
+    break;
   case 4: s = cdinGetSettingValue(d.flags, sub); break;
-  case 5: s = state ? std::string("---") : std::to_string(d.time) + " ms"; break;
+  // The length field shows the minimum pulse length or, for a change of state, the debounce
+  // time: either way the time the device holds.
+  case 5: s = std::to_string(d.time & 0xFF) + " ms"; break;
   default: break;
   }
   std::snprintf(text, kParamTextCapacity, "%s", s.c_str());

@@ -163,11 +163,34 @@ void cdoutGetParamValue(IoCtrlInfo *info, int entry, int sub, char *text, const 
                         const DeviceConfig &r) {
   const SornDigitalPars &d = info ? pars(*info) : block;
   std::string s;
+  // The meter group's values only where the control shows them (a meter pulse output): the
+  // block of an output not used or a status output holds values of no function in use. The
+  // control shows none of the input's settings (pulse type, edge, LED).
+  const bool meter = d.function == 2;
   switch (entry) {
-  case 1: s = CtrlImportGetMeasTypeName(r, d.unitCode); break;
-  case 2: s = io::pulseRateText(d.pulseValue, d.exponent); break;
-  case 3: s = (d.flags & 1) ? std::string("---") : std::to_string(d.time) + " ms"; break;
-  case 4: s = cdinGetSettingValue(d.flags, sub); break;
+  case 1:
+    if (meter)
+      s = CtrlImportGetMeasTypeName(r, d.unitCode);
+    break;
+  case 2:
+    if (meter) {
+      int unit = 0;
+      CtrlImportSetScaledVal(r, 1.0f, d.unitCode, &unit);
+      char unitText[fw::kUnitTextSize] = "";
+      fw::unitString(unit & 0x07FF, unitText);
+      s = ioctrl::shownPulseRate(d.pulseValue, d.exponent, unitText);
+    }
+    break;
+  case 3:
+    if (meter)
+      s = std::to_string(d.time) + " ms";
+    break;
+  case 5:
+    s = d.function == 0   ? io::word(124)
+        : d.function == 1 ? io::word(406)
+        : d.function == 2 ? io::word(857)
+                          : std::to_string(d.function);
+    break;
   default: break;
   }
   std::snprintf(text, kParamTextCapacity, "%s", s.c_str());

@@ -8,6 +8,7 @@
 
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -88,6 +89,14 @@ void showExponent(int panel, int ring, int exponent) {
     InsertListItem(panel, ring, -1, text, exponent);
   }
   SetCtrlVal(panel, ring, exponent);
+}
+
+std::string shownPulseRate(int count, int exponent, const std::string &unit) {
+  const char *prefix = exponent == 0 ? "" : exponent == 3 ? "k" : exponent == 6 ? "M" : exponent == 9 ? "G" : nullptr;
+  const std::string shownUnit = unit.substr(std::min(unit.size(), unit.find_first_not_of(' ')));
+  if (prefix)
+    return std::to_string(count) + " / " + prefix + shownUnit;
+  return std::to_string(count) + " / 10^" + std::to_string(exponent) + " " + shownUnit;
 }
 
 } // namespace qxm::sorn::ioctrl

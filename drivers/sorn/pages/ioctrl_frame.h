@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 namespace qxm::sorn {
 
@@ -35,6 +36,10 @@ void postSwap(const io::IoCtrlInfo &info, bool toOutput);
 // control's read keeps until the user picks an offered one; shown as another item, the page
 // showed another exponent than the one written.
 void showExponent(int panel, int ring, int exponent);
+// The pulse rate as a position's control shows it: the pulses per the exponent ring's item
+// and the unit ("1 / kWh", "1 / 10^1 Wh" for an exponent the ring does not offer). The
+// product of count and power of ten is no value the page or the device holds.
+std::string shownPulseRate(int count, int exponent, const std::string &unit);
 
 } // namespace ioctrl
 } // namespace qxm::sorn

@@ -560,10 +560,10 @@ int gdiPrintDocument(int surface, const PrintPageInfo *page, void *callbackData)
   return dc.rc() < 0 ? dc.rc() : 0;
 }
 
-int gdiGetPrintDialog(int ownerPanel, LabelFlags flags, const LabelTexts &texts, const LedTexts &ledTexts,
-                      const LabelDirections &directions) {
+int gdiGetPrintDialog(int ownerPanel, const std::string &documentName, LabelFlags flags, const LabelTexts &texts,
+                      const LedTexts &ledTexts, const LabelDirections &directions) {
   LabelPage job{flags, &texts, &ledTexts, &directions};
-  return PrintOnePage(ownerPanel, kLabelDocument, gdiPrintDocument, &job);
+  return PrintOnePage(ownerPanel, documentName.c_str(), gdiPrintDocument, &job);
 }
 
 } // namespace qxm::sorn

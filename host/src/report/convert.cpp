@@ -121,6 +121,7 @@ std::string pageText(const Replacement &r) {
     case '>': out += "&gt;"; break;
     case '&': out += "&amp;"; break;
     case '"': out += "&quot;"; break;
+    case '\'': out += "&#39;"; break;
     case '[': out += "&#91;"; break;
     default: out += ch;
     }

@@ -166,7 +166,8 @@ int syncTargetCount(int function) {
 SettingText settingText(std::uint8_t flags, int sub) {
   const auto bit = [&](int b) { return (flags >> b) & 1; };
   switch (sub) {
-  case 0: return {bit(0) ? 406 : 558, nullptr};
+  // The pulse type as its ring names it (pulse, change of state).
+  case 0: return {bit(0) ? 637 : 558, nullptr};
   case 1:
     if (bit(0))
       return {0, "---"};

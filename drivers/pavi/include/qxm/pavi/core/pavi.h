@@ -80,6 +80,9 @@ struct DeviceConfig {
   // 1 while the notebook is hidden and its pages show an older set than the record: a read or
   // write with the notebook hidden leaves the pages to the next display, which fills them.
   int pagesBehind = 0;
+  // The language the built pages were last labelled in (-1: none yet); the printout, which
+  // prints the pages' words, relabels them first when the program's language differs.
+  int pagesLanguage = -1;
   PaviInputState inputState{};
   PaviTrimState trimState{};
   PaviVisuState visu{};

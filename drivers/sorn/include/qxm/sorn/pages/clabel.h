@@ -4,6 +4,8 @@
 // the printout through the print dialog.
 #include "qxm/sorn/pages/labeldraw.h"
 
+#include <string>
+
 namespace qxm::sorn {
 
 struct DeviceConfig;
@@ -41,6 +43,8 @@ void clabelGetPaperOffsets(int panel);
 void clabelGetFontSize(int panel);
 // The printout owned by the host's main panel: PrintOnePage's result; a failure is reported
 // (action 1, the record's address), Cancel and a printout are not.
+// The name of the label's document and PDF: "Sorn <bus address> <description>".
+std::string clabelDocumentName(const DeviceConfig &r);
 int clabelShowPrintDialog(DeviceConfig &r);
 int clabelHelp(int event, int eventData1, int eventData2, int control);
 int cmCLABEL(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

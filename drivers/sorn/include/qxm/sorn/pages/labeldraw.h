@@ -6,6 +6,7 @@
 #include <qxm/ui/ui.h>
 
 #include <memory>
+#include <string>
 
 namespace qxm::sorn {
 
@@ -50,7 +51,6 @@ struct LabelGeometry {
 };
 inline constexpr int kLabelBlack = 0x010101; // every pen and the filled arrow heads
 inline constexpr int kLabelWhite = 0xFFFFFF;
-inline constexpr const char *kLabelDocument = "Scribble Printout";
 
 const LabelGeometry &gdiGeometry();
 // Back to the values at load (tests).
@@ -97,11 +97,12 @@ using PixelBuffer = std::unique_ptr<unsigned char[], PixelBufferFree>;
 PixelBuffer gdiPaintBuffer(int width, int height, int bitmapWidth, int bitmapHeight, LabelFlags flags,
                            const LabelTexts &texts, const LedTexts &ledTexts, const LabelDirections &directions);
 
-// The print dialog owned by ownerPanel (0: none); on Print one page "Scribble Printout".
+// The print dialog owned by ownerPanel (0: none); on Print one page, the document (and the
+// PDF it is written to) named `documentName`.
 // PrintOnePage's result: 1 printed, 0 cancelled, negative on failure (a drawing call that
 // fails ends the page with its code and nothing is printed).
-int gdiGetPrintDialog(int ownerPanel, LabelFlags flags, const LabelTexts &texts, const LedTexts &ledTexts,
-                      const LabelDirections &directions);
+int gdiGetPrintDialog(int ownerPanel, const std::string &documentName, LabelFlags flags, const LabelTexts &texts,
+                      const LedTexts &ledTexts, const LabelDirections &directions);
 // The page's drawing (the callback of PrintOnePage): callbackData is a LabelPage.
 struct LabelPage {
   LabelFlags flags;
