@@ -189,7 +189,8 @@ TEST_F(SornLabel, TheMenuOpensTheDevicesLabelAndDruckenWritesOnePdfPage) {
   int visible = -1;
   GetPanelAttribute(label, ATTR_VISIBLE, &visible);
   EXPECT_EQ(visible, 0);
-  EXPECT_EQ(tap_->documents, std::vector<std::string>{"Scribble Printout"});
+  // The document, and with it the PDF, is named after the device: family, address, description.
+  EXPECT_EQ(tap_->documents, std::vector<std::string>{"Sorn 3 Feeder 7"});
   ASSERT_EQ(tap_->printed.size(), 1u);
   EXPECT_THAT(texts(tap_->printed[0]), Contains("20.0kV/100.0V; 1.0kA/5.0A; 50.0Hz; 3N~"));
   std::vector<fs::path> pdfs;
@@ -198,7 +199,7 @@ TEST_F(SornLabel, TheMenuOpensTheDevicesLabelAndDruckenWritesOnePdfPage) {
       pdfs.push_back(e.path());
   ASSERT_EQ(pdfs.size(), 1u);
   EXPECT_EQ(pdfs[0].parent_path().filename(), "Print");
-  EXPECT_EQ(pdfs[0].filename().string().rfind("Scribble Printout-", 0), 0u) << pdfs[0];
+  EXPECT_EQ(pdfs[0].filename().string().rfind("Sorn 3 Feeder 7-", 0), 0u) << pdfs[0];
   std::vector<std::string> told;
   for (const qxui::test::LogEntry &e : ui.log())
     if (e.kind == qxui::test::LogEntry::Kind::Popup)
