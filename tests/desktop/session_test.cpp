@@ -26,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QDoubleSpinBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -63,6 +64,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -347,6 +349,29 @@ void typeInto(QWidget *field, const std::string &typed) {
   ASSERT_TRUE(waitFor([&] { return hasFocus(field); })) << "the clicked field has no focus";
   xdo({"key", "ctrl+a"});
   xdo({"type", "--delay", "30", typed});
+}
+
+std::string constName(int panel, int control) {
+  char name[64] = {};
+  GetCtrlAttribute(panel, control, ATTR_CONSTANT_NAME, name);
+  return name;
+}
+
+// What a number or text field shows, and what the record holds in the form the field shows it.
+std::string text_(QWidget *w) {
+  if (auto *spin = qobject_cast<QDoubleSpinBox *>(w))
+    return spin->text().toStdString();
+  if (auto *edit = qobject_cast<QLineEdit *>(w))
+    return edit->text().toStdString();
+  return "?";
+}
+std::string heldText(int panel, int control, QWidget *w) {
+  const qxui::Control *c = qxui::findControl(panel, control, nullptr);
+  if (!c)
+    return "(gone)";
+  if (auto *spin = qobject_cast<QDoubleSpinBox *>(w))
+    return spin->textFromValue(c->number).toStdString();
+  return QString::fromLatin1(c->text.c_str()).toStdString();
 }
 
 // Clicks the tab of a tab control's page with the mouse and waits until it is the active page.
@@ -3294,6 +3319,157 @@ TEST_F(Session, TheSornLedAndDisplayPagesTakeWhatIsTyped) {
   closeNotebook(cconf, "OK");
   ASSERT_FALSE(HasFatalFailure());
   walkNotebook(3, "CCONF", "OK");
+}
+
+// On every notebook, with real X input: on each page a number or text is typed and the field
+// left by the next of the ways a user has (Return, Tab, Shift+Tab, a click into another field,
+// a click on another tab, SAVE, Next, a menu command, F1), the ways going round over the pages
+// so that each is used on every family. Right after leaving, the record holds what the field
+// shows; after SAVE and a new read every field shows what it showed before the write.
+TEST_F(Session, AFieldLeftAnyWayOnEveryPageIsWhatSaveWrites) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  openerFirstOnPath("leaving-bin", 0); // the help F1 brings up opens nothing
+  enum Way { Return, Tab, ShiftTab, ClickField, ClickTab, Save, Next, Menu, Help, Ways };
+  static const char *const names[] = {
+      "Return",         "Tab", "Shift+Tab", "a click into another field", "a click on another tab", "SAVE", "Next",
+      "a menu command", "F1"};
+  struct Family {
+    int unit;
+    const char *close;
+  };
+  for (const Family &f : {Family{1, "OK"}, Family{2, "OK"}, Family{3, "OK"}, Family{4, "OK"}, Family{5, "CLOSE"}}) {
+    SCOPED_TRACE("unit " + std::to_string(f.unit));
+    int book = openNotebook(f.unit, "the notebook");
+    ASSERT_GT(book, 0);
+    // The SornX here is protected (its write asks for a login): its fields are left and held
+    // against the record here, its write and read-back are the headless property's.
+    const bool writes = f.unit != 3;
+    const auto save = [](int panel) { saveWithMouse(panel); };
+    int tab = 0;
+    for (const qxui::Control &c : qxui::findPanel(book)->controls)
+      if (c.live() && c.kind == qxui::CtrlKind::Tab)
+        tab = c.id;
+    const int pages = tab ? static_cast<int>(tabData(book, tab)->pages.size()) : 1;
+    std::map<std::pair<int, std::string>, std::string> typed; // by page and control: what it showed
+    std::set<int> used;
+    int wayAt = 0, serial = 0;
+    for (int index = 0; index < pages; ++index) {
+      if (tab) {
+        const qxui::TabPage &pg = tabData(book, tab)->pages[static_cast<std::size_t>(index)];
+        if (pg.attrs.getInt(ATTR_DIMMED, 0) || pg.attrs.getInt(EASYTAB_ATTR_TAB_DIMMED, 0))
+          continue;
+        clickTab(book, tab, index);
+        if (HasFatalFailure())
+          return;
+        waitFor([] { return false; }, 150); // the page's widgets shown
+      }
+      const int page = tab ? tabPage(book, tab, index) : book;
+      // The page's numbers and texts the user can type into (none on the device page but its
+      // texts: its numbers name the hardware the device reported).
+      std::vector<int> fields;
+      for (const qxui::Control &c : qxui::findPanel(page)->controls) {
+        QWidget *w = qxm::ui::qt::controlWidget(page, c.id);
+        auto *spin = qobject_cast<QDoubleSpinBox *>(w);
+        auto *edit = qobject_cast<QLineEdit *>(w);
+        if (c.live() && c.mode != VAL_INDICATOR && w && w->isVisible() && w->isEnabled() &&
+            ((spin && !spin->isReadOnly() && spin->maximum() > spin->minimum() && (!tab || index > 0)) ||
+             (edit && !edit->isReadOnly() && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))))
+          fields.push_back(c.id);
+      }
+      if (fields.empty())
+        continue;
+      for (int k = 0; k < 2 && k < static_cast<int>(fields.size()); ++k) {
+        const int field = fields[static_cast<std::size_t>(k)];
+        QWidget *w = qxm::ui::qt::controlWidget(page, field);
+        Way way = static_cast<Way>(wayAt++ % Ways);
+        if ((way == ClickTab && !tab) || (way == ClickField && fields.size() < 2) || (way == Save && !writes) ||
+            (way == Next && ctrlNamed(book, "NEXT") <= 0))
+          way = Return;
+        std::string text;
+        if (auto *spin = qobject_cast<QDoubleSpinBox *>(w)) {
+          double v = spin->value() + (spin->singleStep() > 0 ? spin->singleStep() : 1);
+          if (v > spin->maximum())
+            v = spin->minimum();
+          text = spin->textFromValue(v).toStdString();
+        } else {
+          const std::string now = static_cast<QLineEdit *>(w)->text().toStdString();
+          const bool address =
+              std::count(now.begin(), now.end(), '.') == 3 && now.find_first_not_of("0123456789.") == std::string::npos;
+          text = address ? "10.0.0." + std::to_string(++serial % 250 + 1) : "X" + std::to_string(++serial);
+          if (const int max =
+                  [&] {
+                    int m = 0;
+                    GetCtrlAttribute(page, field, ATTR_MAX_ENTRY_LENGTH, &m);
+                    return m;
+                  }();
+              max > 0 && static_cast<int>(text.size()) > max)
+            text = text.substr(0, static_cast<std::size_t>(max));
+        }
+        typeInto(w, text);
+        if (HasFatalFailure())
+          return;
+        switch (way) {
+        case Return: xdo({"key", "Return"}); break;
+        case Tab: xdo({"key", "Tab"}); break;
+        case ShiftTab: xdo({"key", "shift+Tab"}); break;
+        case ClickField: clickOn(qxm::ui::qt::controlWidget(page, fields[k == 0 ? 1 : 0])); break;
+        case ClickTab: clickTab(book, tab, index == 0 ? 1 : 0); break;
+        case Save: save(book); break;
+        case Next: clickOn(qxm::ui::qt::controlWidget(book, ctrlNamed(book, "NEXT"))); break;
+        case Menu: chooseMenu(MAIN_OPT_DATE_EU); break;
+        case Help: xdo({"key", "F1"}); break;
+        case Ways: break;
+        }
+        if (HasFatalFailure())
+          return;
+        used.insert(way);
+        waitFor([] { return false; }, 150);
+        if (!qxm::ui::qt::panelWidget(book) || !qxm::ui::qt::panelWidget(book)->isVisible()) {
+          book = openNotebook(f.unit, "the notebook"); // a page whose SAVE closes it
+          ASSERT_GT(book, 0);
+          break;
+        }
+        const std::string shown = text_(w), held = heldText(page, field, w);
+        EXPECT_EQ(held, shown) << "page " << index << " " << constName(page, field) << " left by " << names[way]
+                               << ": typed '" << text << "'";
+        typed[{index, constName(page, field)}] = shown;
+        if (tab && activeTab(book, tab) != index && way != Next && way != ClickTab)
+          clickTab(book, tab, index);
+        else if (tab && activeTab(book, tab) != index)
+          break; // the page was left with the field
+      }
+    }
+    std::fprintf(stderr, "unit %d: %zu fields edited, ways used:", f.unit, typed.size());
+    for (int w : used)
+      std::fprintf(stderr, " [%s]", names[w]);
+    std::fprintf(stderr, "\n");
+    if (!writes) {
+      closeNotebook(book, f.close);
+      ASSERT_FALSE(HasFatalFailure());
+      continue;
+    }
+    if (!qxm::ui::qt::panelWidget(book)->isVisible())
+      book = openNotebook(f.unit, "the notebook");
+    save(book);
+    ASSERT_FALSE(HasFatalFailure());
+    if (qxm::ui::qt::panelWidget(book) && qxm::ui::qt::panelWidget(book)->isVisible())
+      closeNotebook(book, f.close);
+    ASSERT_FALSE(HasFatalFailure());
+    book = openNotebook(f.unit, "the notebook");
+    ASSERT_GT(book, 0);
+    for (const auto &[key, was] : typed) {
+      if (tab)
+        clickTab(book, tab, key.first);
+      ASSERT_FALSE(HasFatalFailure());
+      const int page = tab ? tabPage(book, tab, key.first) : book;
+      const int id = ctrlNamed(page, key.second);
+      QWidget *w = id > 0 ? qxm::ui::qt::controlWidget(page, id) : nullptr;
+      EXPECT_EQ(w ? text_(w) : "(gone)", was) << "page " << key.first << " " << key.second << " after a new read";
+    }
+    closeNotebook(book, f.close);
+    ASSERT_FALSE(HasFatalFailure());
+  }
 }
 
 // Every popup and modal window the session opened and closed before: the tree's right-click

@@ -4,6 +4,7 @@
 #include <qxm/abi/errors.h>
 #include <qxm/framework/dialog.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace fwtest;
@@ -79,6 +80,56 @@ TEST_F(Framework, ConfirmBreaksALongTextOnceWithinItsFirst33Characters) {
     fw::Confirm(0, k.text.c_str());
     EXPECT_EQ(shownText, k.shown);
   }
+}
+
+// Laid out as a dialog: the question and the confirmation word in the upper frame, the two
+// buttons side by side beneath them in the lower one, and no empty room left around them.
+TEST_F(Framework, ConfirmShowsItsButtonsBeneathTheQuestionSizedToItsText) {
+  init();
+  hostWords() = {{40, "Cancel"}, {138, "Confirm"}, {34, "Please confirm"}};
+  for (const char *question : {"Write?", "Write the parameters to the device now and overwrite them?"}) {
+    SCOPED_TRACE(question);
+    ui.script().act([question](qxui::test::Driver &d) {
+      const int p = fw::confirmPanel();
+      const auto attr = [p](int id, int a) {
+        int v = 0;
+        GetCtrlAttribute(p, id, a, &v);
+        return v;
+      };
+      const auto text = [p](int id, int *w, int *h) {
+        std::string t = value(p, id);
+        std::replace(t.begin(), t.end(), '\r', '\n');
+        GetTextDisplaySize(t.c_str(), "VAL_DIALOG_META_FONT", h, w);
+      };
+      int panelW = 0, panelH = 0, qw = 0, qh = 0, cw = 0, ch = 0;
+      GetPanelAttribute(p, ATTR_WIDTH, &panelW);
+      GetPanelAttribute(p, ATTR_HEIGHT, &panelH);
+      text(fw::CONFIRM_CFGTXT, &qw, &qh);
+      text(fw::CONFIRM_CFGCONFIRM, &cw, &ch);
+      const int qTop = attr(fw::CONFIRM_CFGTXT, ATTR_TOP), cTop = attr(fw::CONFIRM_CFGCONFIRM, ATTR_TOP);
+      const int yes = fw::CONFIRM_CONFIRM, no = fw::CONFIRM_CANCEL;
+      const int bTop = attr(yes, ATTR_TOP), bHeight = attr(yes, ATTR_HEIGHT);
+      EXPECT_GE(cTop, qTop + qh) << "the confirmation word over the question";
+      EXPECT_GE(bTop, cTop + ch) << "the buttons over the texts";
+      EXPECT_LE(bTop - (cTop + ch), 40) << "an empty box between the texts and the buttons";
+      EXPECT_EQ(attr(no, ATTR_TOP), bTop);
+      EXPECT_GE(attr(no, ATTR_LEFT), attr(yes, ATTR_LEFT) + attr(yes, ATTR_WIDTH));
+      EXPECT_GE(panelH, bTop + bHeight);
+      EXPECT_LE(panelH - (bTop + bHeight), 20) << "room left under the buttons";
+      EXPECT_GE(panelW, attr(fw::CONFIRM_CFGTXT, ATTR_LEFT) + qw) << "the question cut";
+      EXPECT_LE(attr(no, ATTR_LEFT) + attr(no, ATTR_WIDTH), panelW) << "a button cut";
+      // The frames hold what they frame.
+      const int upper = fw::CONFIRM_DECORATION, lower = fw::CONFIRM_DECORATION_2;
+      EXPECT_LE(attr(upper, ATTR_TOP), qTop);
+      EXPECT_GE(attr(upper, ATTR_TOP) + attr(upper, ATTR_HEIGHT), cTop + ch);
+      EXPECT_LE(attr(upper, ATTR_TOP) + attr(upper, ATTR_HEIGHT), attr(lower, ATTR_TOP));
+      EXPECT_LE(attr(lower, ATTR_TOP), bTop);
+      EXPECT_GE(attr(lower, ATTR_TOP) + attr(lower, ATTR_HEIGHT), bTop + bHeight);
+      d.commit(p, fw::CONFIRM_CANCEL);
+    });
+    fw::Confirm(0, question);
+  }
+  EXPECT_TRUE(ui.failures().empty());
 }
 
 TEST_F(Framework, ConfirmWhosePopupIsTakenAwayCountsAsCancelled) {

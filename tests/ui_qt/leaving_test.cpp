@@ -49,6 +49,13 @@ int onButton(int, int control, int event, void *, int, int) {
 
 void onMenu(int, int, void *, int) { seen("menu"); }
 
+// The field's own callback: F1 brings up its help.
+int onField(int, int, int event, void *, int key, int) {
+  if (event == EVENT_KEYPRESS && (key & VAL_VKEY_MASK) == VAL_F1_VKEY)
+    seen("help");
+  return 0;
+}
+
 // A window with a menu bar (Save, Ctrl+S), a SAVE button, a close control and a tab control
 // whose first page holds the field (20.00, two decimals) and a second number.
 struct Book {
@@ -77,6 +84,7 @@ Book buildBook() {
   SetCtrlAttribute(first, field, ATTR_PRECISION, 2);
   SetCtrlAttribute(first, field, ATTR_MAX_VALUE, 1000.0);
   SetCtrlVal(first, field, 20.0);
+  SetCtrlAttribute(first, field, ATTR_CALLBACK_FUNCTION_POINTER, onField);
   NewCtrl(first, CTRL_NUMERIC, "Secondary", 30, 150);
   const int second = NewPanel(b.panel, "Mean values", 0, 0, 120, 390);
   NewCtrl(second, CTRL_NUMERIC, "Interval", 30, 10);
@@ -130,6 +138,7 @@ TEST_F(LeavingAField, TheTypedNumberIsWhatTheNextCallbackReads) {
        "tab"},
       {"click on SAVE", [](const Book &b) { QTest::mouseClick(qv::controlWidget(b.panel, b.save), Qt::LeftButton); },
        "SAVE"},
+      {"F1 in the field", [](const Book &b) { QTest::keyClick(b.spin, Qt::Key_F1); }, "help"},
       {"the menu's shortcut", [](const Book &b) { QTest::keyClick(b.spin, Qt::Key_S, Qt::ControlModifier); }, "menu"},
       {"a menu command",
        [](const Book &b) {

@@ -9,6 +9,7 @@
 #include <qxm/ui/constants.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <string>
 
 namespace qxm::framework {
@@ -50,12 +51,7 @@ int BuildCONFIRM() {
   const int p = buildPanel(0, "", VAL_AUTO_CENTER, VAL_AUTO_CENTER, 202, 313, kControls);
   if (p < 0)
     return p;
-  // The two frames around the question and around the buttons (ids 2 and 3), sized to the
-  // panel: left at their default size they lay as stray frames over the text and buttons.
-  SetCtrlAttribute(p, 2, ATTR_HEIGHT, 134);
-  SetCtrlAttribute(p, 2, ATTR_WIDTH, 297);
-  SetCtrlAttribute(p, 3, ATTR_HEIGHT, 44);
-  SetCtrlAttribute(p, 3, ATTR_WIDTH, 297);
+  // The frames, texts and buttons take their places once the texts are known (layOut).
   SetCtrlVal(p, CONFIRM_CFGTXT, "Text Message");
   SetCtrlAttribute(p, CONFIRM_CONFIRM, ATTR_CALLBACK_FUNCTION_POINTER, do_ConfirmYes);
   SetCtrlAttribute(p, CONFIRM_CANCEL, ATTR_CALLBACK_FUNCTION_POINTER, do_ConfirmCancel);
@@ -73,6 +69,67 @@ std::string wrapConfirmText(const char *text) {
       s[pos] = '\r';
   }
   return s;
+}
+
+// A text message's size in the dialog's font; a lone CR breaks a line as it does on the panel.
+void textSize(int p, int control, int *width, int *height) {
+  std::string t;
+  GetCtrlVal(p, control, &t);
+  std::string lines;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (t[i] != '\r')
+      lines += t[i];
+    else if (i + 1 >= t.size() || t[i + 1] != '\n')
+      lines += '\n';
+  *width = *height = 0;
+  if (!lines.empty())
+    GetTextDisplaySize(lines.c_str(), "VAL_DIALOG_META_FONT", height, width);
+}
+
+// Laid out as a dialog: the question, the confirmation word under it, both in the upper frame,
+// and the two buttons side by side in the lower frame beneath; the panel as large as its texts
+// and buttons need.
+void layOut(int p) {
+  constexpr int kEdge = 8, kInner = 12, kGap = 8, kButtonHeight = 26, kButtonGap = 16, kMinButton = 100;
+  int qw = 0, qh = 0, cw = 0, ch = 0;
+  textSize(p, CONFIRM_CFGTXT, &qw, &qh);
+  textSize(p, CONFIRM_CFGCONFIRM, &cw, &ch);
+  int button = kMinButton;
+  for (int id : {CONFIRM_CONFIRM, CONFIRM_CANCEL}) {
+    std::string label;
+    GetCtrlAttribute(p, id, ATTR_LABEL_TEXT, &label);
+    int h = 0, w = 0;
+    GetTextDisplaySize(label.c_str(), "VAL_DIALOG_META_FONT", &h, &w);
+    button = std::max(button, w + 24);
+  }
+  const int inner = std::max({qw, cw, 2 * button + kButtonGap});
+  const int width = inner + 2 * (kEdge + kInner);
+  const int questionTop = kEdge + kInner;
+  const int confirmTop = questionTop + qh + (ch > 0 ? kGap : 0);
+  const int textBottom = confirmTop + ch + kInner;
+  const int buttonsTop = textBottom + kGap;
+  const int buttonsHeight = kButtonHeight + 2 * kGap;
+  SetCtrlAttribute(p, CONFIRM_DECORATION, ATTR_TOP, kEdge);
+  SetCtrlAttribute(p, CONFIRM_DECORATION, ATTR_LEFT, kEdge);
+  SetCtrlAttribute(p, CONFIRM_DECORATION, ATTR_WIDTH, width - 2 * kEdge);
+  SetCtrlAttribute(p, CONFIRM_DECORATION, ATTR_HEIGHT, textBottom - kEdge);
+  SetCtrlAttribute(p, CONFIRM_CFGTXT, ATTR_TOP, questionTop);
+  SetCtrlAttribute(p, CONFIRM_CFGTXT, ATTR_LEFT, kEdge + kInner);
+  SetCtrlAttribute(p, CONFIRM_CFGCONFIRM, ATTR_TOP, confirmTop);
+  SetCtrlAttribute(p, CONFIRM_CFGCONFIRM, ATTR_LEFT, kEdge + kInner);
+  SetCtrlAttribute(p, CONFIRM_DECORATION_2, ATTR_TOP, buttonsTop);
+  SetCtrlAttribute(p, CONFIRM_DECORATION_2, ATTR_LEFT, kEdge);
+  SetCtrlAttribute(p, CONFIRM_DECORATION_2, ATTR_WIDTH, width - 2 * kEdge);
+  SetCtrlAttribute(p, CONFIRM_DECORATION_2, ATTR_HEIGHT, buttonsHeight);
+  const int left = (width - (2 * button + kButtonGap)) / 2;
+  for (int id : {CONFIRM_CONFIRM, CONFIRM_CANCEL}) {
+    SetCtrlAttribute(p, id, ATTR_TOP, buttonsTop + kGap);
+    SetCtrlAttribute(p, id, ATTR_LEFT, id == CONFIRM_CONFIRM ? left : left + button + kButtonGap);
+    SetCtrlAttribute(p, id, ATTR_WIDTH, button);
+    SetCtrlAttribute(p, id, ATTR_HEIGHT, kButtonHeight);
+  }
+  SetPanelAttribute(p, ATTR_WIDTH, width);
+  SetPanelAttribute(p, ATTR_HEIGHT, buttonsTop + buttonsHeight + kEdge);
 }
 
 } // namespace
@@ -97,6 +154,7 @@ int Confirm(int parent, const char *text) {
     if (cviGetLanguageString(kWordConfirmQuestion, word, sizeof word, -1, 0))
       cviSetCtrlValue(p, CONFIRM_CFGCONFIRM, word);
   }
+  layOut(p);
   InstallPopup(p);
   while (confirmHandle == p) {
     GetUserEvent(1, nullptr, nullptr);

@@ -48,6 +48,8 @@ constexpr int kFace = 0xECE9D8;
 constexpr int kWhite = 0xFFFFFF;
 
 // The output rings show a digital output and store nothing: no callback.
+// The digital output a logic output drives: fixed by the device (output 1 on DO1, output 2 on
+// DO2), shown and not chosen, as no block of the parameter set holds a choice.
 ControlSpec outputRing(int *global, const char *n, int top, int defaultItem) {
   return {global,
           n,
@@ -58,7 +60,7 @@ ControlSpec outputRing(int *global, const char *n, int top, int defaultItem) {
           {{ATTR_DATA_TYPE, VAL_INTEGER},
            {ATTR_CALLBACK_FUNCTION_POINTER, Omit{}},
            {ATTR_FRAME_COLOR, kFace},
-           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
            {ATTR_LABEL_WIDTH, 9},
            {ATTR_LABEL_HEIGHT, 15},
            {ATTR_LABEL_BGCOLOR, kFace},

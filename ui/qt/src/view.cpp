@@ -1925,6 +1925,15 @@ bool View::keyPress(int panel, int control, QObject *target, QKeyEvent *event) {
   if (code == 0)
     return false;
   const bool text = c && (c->kind == CtrlKind::String || c->kind == CtrlKind::TextBox) && c->mode != VAL_INDICATOR;
+  // A function key (F1's help) runs the program's callbacks on the field: the number typed
+  // so far is its value by then, as Return would make it.
+  if (const int vkey = code & VAL_VKEY_MASK; vkey >= VAL_F1_VKEY && vkey <= VAL_F1_VKEY + 11 * 0x100)
+    for (QObject *o = target; o; o = o->parent())
+      if (auto *spin = qobject_cast<QAbstractSpinBox *>(o)) {
+        if (!spin->isReadOnly())
+          spin->interpretText();
+        break;
+      }
   const int received = qxui::input::keyPress(panel, control, code);
   if (received <= 0)
     return true; // swallowed, taken by a shortcut, or refused

@@ -1,0 +1,1030 @@
+// What the user typed is what the notebook holds and writes, however the field was left.
+//
+// For every editable number, text and ring of every page of a family's notebook (found in the
+// panels the driver built, not listed here), through the Qt view on the offscreen platform
+// with synthesized Qt input: a new valid value is typed or picked and the field is left in one
+// of the ways a user has, the ways rotating over the controls so that each page sees every way
+// its notebook offers. Right after leaving, the model must hold what the field shows. Once
+// every page is done the notebook is written (SAVE, its question answered), the device's
+// registers must have taken the write, and a new read must show every field as it was shown
+// before the write.
+#include "child.h"
+
+#include "qxm/control_named.h"
+#include "qxm/host/bus.h"
+#include "qxm/host/mainwin.h"
+#include "qxm/host/menu.h"
+#include "qxm/host/startup.h"
+#include "qxm/sys/paths.h"
+#include "qxm/ui/qtview.h"
+#include "qxm/ui/ui.h"
+
+#include <qxm/ui/kinddata.h>
+#include <qxm/ui/model.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace qxm::host;
+using qxm::test::ctrlNamed;
+namespace qv = qxm::ui::qt;
+
+namespace {
+
+bool waitFor(const std::function<bool()> &done, int ms = 5000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms)
+      return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ProcessSystemEvents();
+    QTest::qWait(5);
+  }
+  return true;
+}
+
+void settle() {
+  waitFor([] { return false; }, 30);
+}
+
+std::string panelName(int panel) {
+  char name[64] = {};
+  GetPanelAttribute(panel, ATTR_CONSTANT_NAME, name);
+  return name;
+}
+
+std::string ctrlName(int panel, int control) {
+  char name[64] = {};
+  GetCtrlAttribute(panel, control, ATTR_CONSTANT_NAME, name);
+  return *name ? name : "#" + std::to_string(control);
+}
+
+int attr(int panel, int control, int attribute) {
+  int v = 0;
+  GetCtrlAttribute(panel, control, attribute, &v);
+  return v;
+}
+
+QWidget *widget(int panel, int control) { return qv::controlWidget(panel, control); }
+
+// A panel's controls (none for a panel gone), without a copy.
+const std::vector<qxui::Control> &controlsOf(const qxui::Panel *p) {
+  static const std::vector<qxui::Control> none;
+  return p ? p->controls : none;
+}
+
+// The shown notebook: a panel other than the main window's with a SAVE and the
+// notebook's closing button, or 0.
+int shownNotebook(const char *close) {
+  for (int h : qxui::panelHandles())
+    if (h != mainPanel)
+      if (QWidget *w = qv::panelWidget(h); w && w->isVisible() && ctrlNamed(h, "SAVE") > 0 && ctrlNamed(h, close) > 0)
+        return h;
+  return 0;
+}
+
+// The framework's confirmation popup: a top-level popup whose controls 6 and 7 are its buttons.
+QAbstractButton *confirmButtonOf(int panel) {
+  auto *yes = qobject_cast<QAbstractButton *>(widget(panel, 6));
+  auto *no = qobject_cast<QAbstractButton *>(widget(panel, 7));
+  return yes && no && yes->isVisible() ? yes : nullptr;
+}
+
+// Answers, while the program's modal loops run, what comes up unasked: a message is
+// acknowledged, a write's question confirmed, a file dialog cancelled, any other popup panel
+// closed with its close box (written to `closed`, for the failure print).
+class Answerer {
+public:
+  std::vector<std::string> closed;
+  int confirmed = 0;
+  Answerer() {
+    timer_.setInterval(25);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+    timer_.start();
+  }
+
+private:
+  void answer() {
+    if (busy_)
+      return;
+    busy_ = true;
+    if (QWidget *m = QApplication::activeModalWidget(); m && m->isVisible()) {
+      if (auto *box = qobject_cast<QMessageBox *>(m)) {
+        QAbstractButton *b = box->defaultButton();
+        for (QAbstractButton *c : box->buttons())
+          if (!b && (box->buttonRole(c) == QMessageBox::AcceptRole || box->buttonRole(c) == QMessageBox::YesRole))
+            b = c;
+        if (!b && !box->buttons().isEmpty())
+          b = box->buttons().front();
+        if (b) {
+          std::fprintf(stderr, "message answered: %s\n", box->text().toUtf8().constData());
+          b->click();
+        }
+      } else if (auto *files = qobject_cast<QFileDialog *>(m)) {
+        files->reject();
+      }
+    }
+    for (int h : qxui::panelHandles()) {
+      const qxui::Panel *p = qxui::findPanel(h);
+      QWidget *w = p && !p->parent ? qv::panelWidget(h) : nullptr;
+      int popup = 0;
+      GetPanelAttribute(h, ATTR_POPUP, &popup);
+      if (!w || !w->isVisible() || !popup)
+        continue;
+      if (QAbstractButton *yes = confirmButtonOf(h)) {
+        ++confirmed;
+        yes->click();
+      } else {
+        closed.push_back(panelName(h));
+        w->window()->close();
+      }
+      break;
+    }
+    busy_ = false;
+  }
+  QTimer timer_;
+  bool busy_ = false;
+};
+
+QMainWindow *mainWindow() {
+  QWidget *w = qv::panelWidget(mainPanel);
+  return w ? qobject_cast<QMainWindow *>(w->window()) : nullptr;
+}
+
+QAction *findItem(QMenu *menu, int id) {
+  for (QAction *a : menu->actions()) {
+    if (a->data().toInt() == id && !a->menu())
+      return a;
+    if (a->menu())
+      if (QAction *inner = findItem(a->menu(), id))
+        return inner;
+  }
+  return nullptr;
+}
+
+// The menu bar's title whose menu holds the item (or whose own id it is).
+QAction *topOf(int id) {
+  QMainWindow *win = mainWindow();
+  QMenuBar *bar = win ? win->findChild<QMenuBar *>() : nullptr;
+  if (!bar)
+    return nullptr;
+  for (QAction *a : bar->actions())
+    if (a->menu() && (a->data().toInt() == id || findItem(a->menu(), id)))
+      return a;
+  return nullptr;
+}
+
+// ---- the fields --------------------------------------------------------------------------------
+
+enum class Kind { Number, Text, Ring };
+
+// An editable field the user can reach now: shown, operable, not covered.
+bool editable(int panel, const qxui::Control &c, Kind *kind) {
+  if (!c.live() || c.mode == VAL_INDICATOR || (c.flags & qxui::CF_DIMMED) || !(c.flags & qxui::CF_VISIBLE))
+    return false;
+  QWidget *w = widget(panel, c.id);
+  if (!w || !w->isVisible() || !w->isEnabled())
+    return false;
+  if (auto *spin = qobject_cast<QDoubleSpinBox *>(w)) {
+    if (spin->isReadOnly() || spin->maximum() <= spin->minimum())
+      return false;
+    *kind = Kind::Number;
+  } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+    if (edit->isReadOnly() || attr(panel, c.id, ATTR_TEXT_MASKED))
+      return false;
+    *kind = Kind::Text;
+  } else if (auto *box = qobject_cast<QComboBox *>(w)) {
+    if (box->count() < 2 || box->focusPolicy() == Qt::NoFocus)
+      return false;
+    *kind = Kind::Ring;
+  } else {
+    return false;
+  }
+  // Not covered by another widget where the user would click (a point the platform cannot
+  // place, nothing there, is left to the click itself).
+  QWidget *under = QApplication::widgetAt(w->mapToGlobal(w->rect().center()));
+  return !under || under == w || w->isAncestorOf(under);
+}
+
+// What the field shows, as the user reads it.
+std::string shown(int panel, int control) {
+  QWidget *w = widget(panel, control);
+  if (auto *spin = qobject_cast<QDoubleSpinBox *>(w))
+    return spin->text().toStdString();
+  if (auto *edit = qobject_cast<QLineEdit *>(w))
+    return edit->text().toStdString();
+  if (auto *box = qobject_cast<QComboBox *>(w))
+    return box->currentText().toStdString();
+  return "?";
+}
+
+// What the model holds, in the form the field shows it.
+std::string held(int panel, int control) {
+  const qxui::Control *c = qxui::findControl(panel, control, nullptr);
+  QWidget *w = widget(panel, control);
+  if (!c)
+    return "(gone)";
+  if (auto *spin = qobject_cast<QDoubleSpinBox *>(w))
+    return spin->textFromValue(c->number).toStdString();
+  if (qobject_cast<QLineEdit *>(w))
+    return QString::fromLatin1(c->text.c_str()).toStdString();
+  if (const auto *d = c->as<qxui::ListData>();
+      d && d->index >= 0 && static_cast<std::size_t>(d->index) < d->items.size())
+    return QString::fromLatin1(d->items[static_cast<std::size_t>(d->index)].label.c_str()).toStdString();
+  return "(no item)";
+}
+
+// The controls that choose what a page shows rather than hold a value the device keeps: the
+// logic path, display window and user page a page shows, the Pavi table grid's unit and the
+// highest harmonic a display's harmonics table ticks at once (the ticks are kept, not it). A
+// new read shows their first choice, so the read-back sets them as they were before it
+// compares the page; they are left by every way as the others, but not compared themselves.
+bool viewChoice(const std::string &page, const std::string &control) {
+  return control == "LS" || control == "USERPAGEINDEX" || control == "WINDOWINDEX" ||
+         (page == "Tables" && control == "SCALE") || (page == "CDISPLAY/CDISPHARM" && control == "HARM");
+}
+
+// ---- the ways of leaving a field ------------------------------------------------------------------
+
+enum class Way { Return, Tab, ShiftTab, ClickField, ClickTab, Save, Next, MenuCommand, Shortcut, Close };
+
+const char *wayName(Way w) {
+  switch (w) {
+  case Way::Return: return "Return";
+  case Way::Tab: return "Tab";
+  case Way::ShiftTab: return "Shift+Tab";
+  case Way::ClickField: return "a click into another field";
+  case Way::ClickTab: return "a click on another tab";
+  case Way::Save: return "a click on SAVE";
+  case Way::Next: return "a click on Next";
+  case Way::MenuCommand: return "a menu command";
+  case Way::Shortcut: return "a keyboard shortcut (F1, the help)";
+  case Way::Close: return "closing the notebook";
+  }
+  return "?";
+}
+
+struct FamilyCase {
+  const char *name;
+  const char *device; // simulator's "UNIT=PROFILE"
+  const char *book;   // the notebook's constant name
+  const char *close;  // its closing button
+};
+
+void PrintTo(const FamilyCase &f, std::ostream *os) { *os << f.name; }
+
+struct Edit {
+  std::string page, control, way, typed, shownAfter, kind;
+};
+
+class NotebookProperty : public ::testing::TestWithParam<FamilyCase> {
+protected:
+  std::unique_ptr<bustest::Devsim> sim;
+  std::unique_ptr<bustest::TempDir> data;
+  std::unique_ptr<Answerer> answerer;
+  int book = 0;
+  int unit = 0;
+  std::vector<std::string> faults;
+  std::map<std::pair<std::string, std::string>, Edit> last; // by page and control name
+  std::map<Way, std::set<std::string>> waysOnPages;
+  int edits = 0;
+  std::set<std::pair<std::string, std::string>> controlsSeen;
+  std::map<std::string, std::set<std::string>> selectors; // view choices edited, by page
+  std::set<std::string> unreached;                        // pages the user cannot bring up
+
+  void SetUp() override {
+    const FamilyCase &f = GetParam();
+    unit = std::atoi(f.device);
+    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", f.device});
+    data = std::make_unique<bustest::TempDir>("notebook-property");
+    setenv("QXM_DATA_DIR", data->path().c_str(), 1);
+    // The help F1 brings up opens nothing: an xdg-open of the test's own first on the path.
+    {
+      const std::string bin = data->path() + "/bin";
+      std::filesystem::create_directories(bin);
+      std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nexit 0\n";
+      std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+      const char *path = std::getenv("PATH");
+      setenv("PATH", (bin + ":" + (path ? path : "")).c_str(), 1);
+    }
+    int status = 0;
+    bustest::runCapture({QXM_SEED_SETTINGS, "--port", std::to_string(sim->port()), "--program-folder", QXM_STAGE_DIR},
+                        &status);
+    ASSERT_EQ(status, 0);
+    qxm::sys::setProgramFolderOverride(QXM_STAGE_DIR);
+    CreateAppDirectories();
+    answerer = std::make_unique<Answerer>();
+    startProgram();
+  }
+  // The program started and the bus searched, as a user begins.
+  void startProgram() {
+    ASSERT_EQ(openMain(), 0);
+    QMainWindow *win = mainWindow();
+    ASSERT_NE(win, nullptr);
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win, 5000));
+    QAction *find = topOf(MAIN_DEV_FIND) ? findItem(topOf(MAIN_DEV_FIND)->menu(), MAIN_DEV_FIND) : nullptr;
+    ASSERT_NE(find, nullptr);
+    find->trigger();
+    ASSERT_TRUE(waitFor([] { return systemBusInfo.count >= 1 && tree() && tree()->topLevelItemCount() > 0; }, 30000))
+        << "the search found " << systemBusInfo.count;
+    waitFor([] { return !QApplication::activeModalWidget(); });
+  }
+  void TearDown() override {
+    closeMain();
+    answerer.reset();
+    sim.reset();
+    unsetenv("QXM_DATA_DIR");
+    data.reset();
+  }
+
+  static QTreeWidget *tree() { return qobject_cast<QTreeWidget *>(widget(mainPanel, ctrlTree)); }
+
+  // A double click on the device's tree item: its parameter set is read, its notebook shown.
+  int openNotebook() {
+    QTreeWidget *t = tree();
+    if (!t || t->topLevelItemCount() == 0)
+      return 0;
+    QTreeWidgetItem *item = t->topLevelItem(0);
+    SetActivePanel(mainPanel);
+    const QPoint at = t->visualItemRect(item).center();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, at);
+    settle();
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
+    int panel = 0;
+    waitFor([&] { return (panel = shownNotebook(GetParam().close)) > 0; }, 20000);
+    if (!panel) {
+      std::fprintf(stderr, "tree items %d, item '%s' at %d,%d, visible %d; shown:", t->topLevelItemCount(),
+                   item->text(0).toUtf8().constData(), at.x(), at.y(), t->isVisible());
+      for (int h : qxui::panelHandles())
+        if (QWidget *w = qv::panelWidget(h); w && w->isVisible())
+          std::fprintf(stderr, " %d %s", h, panelName(h).c_str());
+      std::fprintf(stderr, "\n");
+    }
+    settle();
+    return panel;
+  }
+
+  bool notebookShown() const {
+    QWidget *w = qv::panelWidget(book);
+    return w && w->isVisible();
+  }
+
+  void closeNotebook() {
+    if (!notebookShown())
+      return;
+    const int id = ctrlNamed(book, GetParam().close);
+    ASSERT_GT(id, 0);
+    QTest::mouseClick(widget(book, id), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] {
+      QWidget *w = qv::panelWidget(book);
+      return !w || !w->isVisible();
+    })) << GetParam().close
+        << " left the notebook open";
+  }
+
+  // A page as the user reaches it: the tabs to click on the way, each a tab control's owner
+  // panel, the control and the page's index (a page of a page's own tab control has two).
+  // No tab control at all: the notebook is its one page, reached by no click.
+  struct Step {
+    int owner, tab, index;
+  };
+  using PageRef = std::vector<Step>;
+
+  static const qxui::TabData *tabData(int owner, int tab) {
+    const qxui::Control *c = qxui::findControl(owner, tab, nullptr);
+    return c ? c->as<qxui::TabData>() : nullptr;
+  }
+  static std::vector<int> tabControlsOf(int panel) {
+    std::vector<int> out;
+    const qxui::Panel *p = qxui::findPanel(panel);
+    for (const qxui::Control &c : controlsOf(p))
+      if (c.live() && c.kind == qxui::CtrlKind::Tab)
+        out.push_back(c.id);
+    return out;
+  }
+  static bool choosable(const Step &s) {
+    const qxui::TabData *d = tabData(s.owner, s.tab);
+    if (!d || s.index < 0 || static_cast<std::size_t>(s.index) >= d->pages.size())
+      return false;
+    const qxui::TabPage &pg = d->pages[static_cast<std::size_t>(s.index)];
+    return !pg.attrs.getInt(ATTR_DIMMED, 0) && !pg.attrs.getInt(EASYTAB_ATTR_TAB_DIMMED, 0);
+  }
+  static int pagePanel(const PageRef &ref, int book) {
+    if (ref.empty())
+      return book;
+    const Step &s = ref.back();
+    const qxui::TabData *d = tabData(s.owner, s.tab);
+    return d && s.index >= 0 && static_cast<std::size_t>(s.index) < d->pages.size()
+               ? d->pages[static_cast<std::size_t>(s.index)].panel
+               : 0;
+  }
+  // Every page of the notebook, pages of pages included, in the order of their tabs.
+  std::vector<PageRef> allPages() const {
+    std::vector<PageRef> out;
+    std::function<void(int, const PageRef &)> walk = [&](int panel, const PageRef &way) {
+      for (int tab : tabControlsOf(panel)) {
+        const qxui::TabData *d = tabData(panel, tab);
+        for (std::size_t i = 0; d && i < d->pages.size(); ++i) {
+          PageRef ref = way;
+          ref.push_back({panel, tab, static_cast<int>(i)});
+          out.push_back(ref);
+          walk(d->pages[i].panel, ref);
+        }
+      }
+    };
+    walk(book, {});
+    if (out.empty())
+      out.push_back({});
+    return out;
+  }
+  bool hasTabs() const { return !tabControlsOf(book).empty(); }
+  static int active(const Step &s) {
+    const qxui::TabData *d = tabData(s.owner, s.tab);
+    return d ? d->active : -1;
+  }
+  // A page by its panel's constant name, or by its tab's text where the panel has none.
+  static std::string pageName(const Step &s) {
+    const qxui::TabData *d = tabData(s.owner, s.tab);
+    if (!d || s.index < 0 || static_cast<std::size_t>(s.index) >= d->pages.size())
+      return "?";
+    const qxui::TabPage &pg = d->pages[static_cast<std::size_t>(s.index)];
+    std::string name = panelName(pg.panel);
+    if (name.empty())
+      for (char c : qxui::tabLabel(pg))
+        if (c != '_' && c != '&')
+          name += c;
+    return name;
+  }
+  // The notebook again where a change rebuilt it (a fitting chosen on its device page).
+  void findBook() {
+    if (!notebookShown())
+      if (const int b = shownNotebook(GetParam().close); b > 0)
+        book = b;
+  }
+  std::string pageKey(const PageRef &ref) const {
+    std::string key;
+    for (const Step &s : ref)
+      key += (key.empty() ? "" : "/") + pageName(s);
+    return key.empty() ? (panelName(book).empty() ? std::string(GetParam().book) : panelName(book)) : key;
+  }
+
+  // The tab of a page clicked with the mouse (a row scrolled with its arrows when the tab is
+  // out of sight); true once the page is the active one.
+  bool noTab = false; // the last tab clicked was not found in its row, scrolled or not
+  bool clickTab(const Step &s) {
+    noTab = false;
+    QWidget *box = widget(s.owner, s.tab);
+    const qxui::TabData *d = tabData(s.owner, s.tab);
+    if (!box || !d || !choosable(s))
+      return false;
+    const std::string label = qxui::tabLabel(d->pages[static_cast<std::size_t>(s.index)]);
+    const QString want = QString::fromLatin1(label.c_str()).remove(QLatin1Char('_')).remove(QLatin1Char('&'));
+    // The page's tab: its row's bar (the second for a page of the second row), at its place
+    // among that row's pages; two pages may carry the same text.
+    const auto rowOf = [d](std::size_t i) { return d->attached && d->pages[i].row == 2 ? 1 : 0; };
+    const int row = rowOf(static_cast<std::size_t>(s.index));
+    int place = 0; // where a text two pages carry is told apart
+    for (int i = 0; i < s.index; ++i)
+      place += rowOf(static_cast<std::size_t>(i)) == row;
+    // In sight: its middle within the bar and not under the row's scroll arrows.
+    const auto inView = [box](QTabBar *bar, const QRect &r) {
+      if (!bar->rect().contains(r.center()))
+        return false;
+      for (QToolButton *b : box->findChildren<QToolButton *>())
+        if (b->isVisible() && b->arrowType() != Qt::NoArrow && b->parentWidget() == bar->parentWidget() &&
+            QRect(b->mapToGlobal(QPoint(0, 0)), b->size()).contains(bar->mapToGlobal(r.center())))
+          return false;
+      return true;
+    };
+    const auto inSight = [&]() -> std::pair<QTabBar *, int> {
+      std::pair<QTabBar *, int> found{nullptr, -1};
+      for (QTabBar *bar : box->findChildren<QTabBar *>(Qt::FindDirectChildrenOnly))
+        for (int t = 0; t < bar->count(); ++t)
+          if (bar->isVisible() && bar->isTabVisible(t) &&
+              bar->tabText(t).remove(QLatin1Char('&')).remove(QLatin1Char('_')) == want &&
+              inView(bar, bar->tabRect(t)) && (!found.first || t == place))
+            found = {bar, t};
+      return found;
+    };
+    for (int arrow = Qt::RightArrow; !inSight().first && arrow >= Qt::LeftArrow; --arrow)
+      for (int step = 0; step < 30 && !inSight().first; ++step) {
+        QToolButton *scroll = nullptr;
+        for (QToolButton *b : box->findChildren<QToolButton *>())
+          if (b->isVisible() && b->isEnabled() && b->arrowType() == arrow)
+            scroll = b;
+        if (!scroll)
+          break;
+        QTest::mouseClick(scroll, Qt::LeftButton);
+        settle();
+      }
+    const auto [bar, t] = inSight();
+    noTab = !bar;
+    if (!bar)
+      return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(t).center());
+    return waitFor([&] { return active(s) == s.index; }, 5000) && (settle(), true);
+  }
+  // The page shown, its tabs clicked on the way where it is not.
+  bool reach(const PageRef &ref) {
+    for (const Step &s : ref)
+      if (active(s) != s.index && !clickTab(s)) {
+        if (std::getenv("QXM_PROPERTY_DEBUG")) {
+          std::fprintf(stderr, "reach: %s (index %d): no tab %d, active %d; bars:", pageName(s).c_str(), s.index, noTab,
+                       active(s));
+          for (QTabBar *bar : widget(s.owner, s.tab)->findChildren<QTabBar *>(Qt::FindDirectChildrenOnly)) {
+            std::fprintf(stderr, " [");
+            for (int t = 0; t < bar->count(); ++t)
+              std::fprintf(stderr, "'%s' ", bar->tabText(t).toUtf8().constData());
+            std::fprintf(stderr, "]");
+          }
+          const qxui::TabData *d = tabData(s.owner, s.tab);
+          for (std::size_t i = 0; d && i < d->pages.size(); ++i)
+            std::fprintf(stderr, " %zu:%s/%d", i, qxui::tabLabel(d->pages[i]).c_str(), d->pages[i].row);
+          std::fprintf(stderr, "\n");
+        }
+        return false;
+      }
+    return true;
+  }
+
+  // The editable fields of a page now, in tab order (their ids where none is set).
+  // On the device page (the first tab) the numbers and rings name the hardware the device
+  // reported: another choice there describes another device, not a parameter the device
+  // takes; its texts (tag, description) are the device's parameters.
+  bool devicePage(int panel) const {
+    const auto pages = allPages();
+    return hasTabs() && !pages.empty() && pagePanel(pages.front(), book) == panel;
+  }
+  std::vector<std::pair<int, Kind>> fields(int panel) {
+    std::vector<std::pair<int, Kind>> out;
+    const qxui::Panel *p = qxui::findPanel(panel);
+    const bool hardware = devicePage(panel);
+    for (const qxui::Control &c : controlsOf(p)) {
+      Kind kind{};
+      if (editable(panel, c, &kind) && (!hardware || kind == Kind::Text))
+        out.emplace_back(c.id, kind);
+    }
+    return out;
+  }
+
+  // The field focused as a user does it: a click into it.
+  bool focus(QWidget *w) {
+    // A click into a window makes it the active one (the offscreen platform leaves no window
+    // active once a popup of the program has gone).
+    if (QApplication::activeWindow() != w->window()) {
+      w->window()->activateWindow();
+      (void)QTest::qWaitForWindowActive(w->window(), 2000);
+    }
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
+    if (qobject_cast<QComboBox *>(w))
+      settle(); // a click on a ring may open its list: closed again below
+    if (QWidget *popup = QApplication::activePopupWidget())
+      popup->close();
+    if (QApplication::focusWidget() != w && !w->isAncestorOf(QApplication::focusWidget()))
+      w->setFocus(Qt::MouseFocusReason);
+    const bool got =
+        waitFor([&] { return QApplication::focusWidget() == w || w->isAncestorOf(QApplication::focusWidget()); }, 2000);
+    if (!got && std::getenv("QXM_PROPERTY_DEBUG")) {
+      QWidget *f = QApplication::focusWidget();
+      std::fprintf(stderr, "no focus: %s policy %d; focus on %s; active window %s; modal %s popup %s\n",
+                   w->metaObject()->className(), int(w->focusPolicy()), f ? f->metaObject()->className() : "-",
+                   QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "-",
+                   QApplication::activeModalWidget() ? "yes" : "no", QApplication::activePopupWidget() ? "yes" : "no");
+    }
+    return got;
+  }
+
+  // A new valid value typed or picked into the field; what was typed (the item picked).
+  std::string enter(int panel, int control, Kind kind, int serial) {
+    QWidget *w = widget(panel, control);
+    if (!focus(w))
+      return "";
+    if (kind == Kind::Number) {
+      auto *spin = static_cast<QDoubleSpinBox *>(w);
+      const double step = spin->singleStep() > 0 ? spin->singleStep() : 1;
+      double v = spin->value() + step;
+      if (v > spin->maximum())
+        v = spin->value() - step;
+      v = std::clamp(v, spin->minimum(), spin->maximum());
+      if (spin->textFromValue(v) == spin->text())
+        v = spin->value() == spin->minimum() ? spin->maximum() : spin->minimum();
+      const QString text = spin->textFromValue(v);
+      spin->selectAll();
+      QTest::keyClicks(spin, text);
+      return text.toStdString();
+    }
+    if (kind == Kind::Text) {
+      auto *edit = static_cast<QLineEdit *>(w);
+      const int max = attr(panel, control, ATTR_MAX_ENTRY_LENGTH);
+      // A valid new text: an address where the field holds one, a word otherwise.
+      const std::string now = edit->text().toStdString();
+      const bool address = !now.empty() && now.find_first_not_of("0123456789.") == std::string::npos &&
+                           std::count(now.begin(), now.end(), '.') == 3;
+      std::string text = address ? "10.0.0." + std::to_string(serial % 250 + 1) : "P" + std::to_string(serial % 1000);
+      if (max > 0 && static_cast<int>(text.size()) > max)
+        text = text.substr(0, static_cast<std::size_t>(max));
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(edit, QString::fromStdString(text));
+      return text;
+    }
+    auto *box = static_cast<QComboBox *>(w);
+    const int from = box->currentIndex();
+    QTest::keyClick(box, from + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+    // The item picked may rebuild the page (a fitting chosen) and take the ring with it.
+    const std::string picked = box->currentText().toStdString();
+    settle();
+    return picked;
+  }
+
+  // Another editable field of the page than the one left, to click into.
+  QWidget *otherField(int panel, int control) {
+    for (const auto &[id, kind] : fields(panel))
+      if (id != control && kind != Kind::Ring)
+        return widget(panel, id);
+    return nullptr;
+  }
+
+  // Leaves the field in the way given; false when the notebook does not offer it here.
+  bool leave(Way way, const PageRef &ref, int panel, int control) {
+    QWidget *w = widget(panel, control);
+    QWidget *key = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    switch (way) {
+    case Way::Return: QTest::keyClick(key, Qt::Key_Return); return true;
+    case Way::Tab: QTest::keyClick(key, Qt::Key_Tab); return true;
+    case Way::ShiftTab: QTest::keyClick(key, Qt::Key_Tab, Qt::ShiftModifier); return true;
+    case Way::ClickField: {
+      QWidget *other = otherField(panel, control);
+      if (!other)
+        return false;
+      QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(std::min(8, other->width() / 2), other->height() / 2));
+      return true;
+    }
+    case Way::ClickTab: {
+      // Another page of the tab control the field's page belongs to.
+      if (ref.empty())
+        return false;
+      const Step &s = ref.back();
+      const qxui::TabData *d = tabData(s.owner, s.tab);
+      for (int i = 0; d && i < static_cast<int>(d->pages.size()); ++i)
+        if (i != s.index && choosable({s.owner, s.tab, i}))
+          return clickTab({s.owner, s.tab, i});
+      return false;
+    }
+    case Way::Save:
+    case Way::Next:
+    case Way::Close: {
+      const int button = ctrlNamed(book, way == Way::Save ? "SAVE" : way == Way::Next ? "NEXT" : GetParam().close);
+      QWidget *b = button > 0 ? widget(book, button) : nullptr;
+      if (!b || !b->isVisible() || !b->isEnabled())
+        return false;
+      // The click returns once its callback is done (the write's question answered inside).
+      QTest::mouseClick(b, Qt::LeftButton);
+      waitFor([] { return !QApplication::activeModalWidget(); }, 20000);
+      settle();
+      return true;
+    }
+    case Way::MenuCommand: {
+      // The Options menu opened with the mouse and its date-format item chosen (the one in
+      // force: nothing changes but the command runs).
+      QAction *top = topOf(MAIN_OPT_DATE_EU);
+      QMenuBar *bar = mainWindow()->findChild<QMenuBar *>();
+      if (!top || !bar)
+        return false;
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+      settle();
+      QAction *item = findItem(top->menu(), MAIN_OPT_DATE_EU);
+      if (item)
+        item->trigger();
+      for (QWidget *p = QApplication::activePopupWidget(); p; p = QApplication::activePopupWidget())
+        p->close();
+      settle();
+      return item != nullptr;
+    }
+    case Way::Shortcut: {
+      // F1, the help key, pressed in the field: its callback runs with the field still focused.
+      QWidget *top = key->window();
+      QWindow *handle = top->windowHandle();
+      if (!handle)
+        return false;
+      QTest::keyClick(handle, Qt::Key_F1);
+      settle();
+      return true;
+    }
+    }
+    return false;
+  }
+
+  void fault(const std::string &what) {
+    faults.push_back(what);
+    ADD_FAILURE() << what;
+  }
+
+  // Every field of every page typed into and left: the ways go round over the fields, and a
+  // page with fewer fields than ways takes its fields again until it has seen every way.
+  void editEveryPage(const std::vector<Way> &ways, std::size_t *wayAt) {
+    for (std::size_t k = 0;; ++k) {
+      const std::vector<PageRef> pages = allPages(); // anew: a fitting changed may change them
+      if (k >= pages.size())
+        break;
+      const PageRef &ref = pages[k];
+      if (!ref.empty() && !choosable(ref.back()))
+        continue;
+      if (!reach(ref)) {
+        // A page of hardware the device lacks keeps its panel but shows no tab, or its tab
+        // is refused by the notebook (the Ostra's LED display page beside its logger): no
+        // page the user can edit.
+        std::fprintf(stderr, "%s: page %s is not reached (%s)\n", GetParam().name, pageKey(ref).c_str(),
+                     noTab ? "no tab shown" : "its tab refused");
+        unreached.insert(pageKey(ref));
+        continue;
+      }
+      const std::string pageName = pageKey(ref);
+      std::set<Way> used, unoffered;
+      std::set<int> done, skip;
+      PageRef at = ref;
+      for (int round = 0; round < 60; ++round) {
+        // The page anew by its name: a change may have rebuilt the notebook and its pages.
+        findBook();
+        for (const PageRef &r : allPages())
+          if (pageKey(r) == pageName)
+            at = r;
+        const int panel = pagePanel(at, book);
+        if (!reach(at))
+          break;
+        auto list = fields(panel);
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const auto &f) { return skip.count(f.first) > 0; }),
+                   list.end());
+        if (list.empty())
+          break;
+        // The next field not yet edited, then the first ones again until every way was used.
+        std::pair<int, Kind> field = list.front();
+        bool fresh = false;
+        for (const auto &f : list)
+          if (!done.count(f.first)) {
+            field = f;
+            fresh = true;
+            break;
+          }
+        if (!fresh && used.size() + unoffered.size() >= ways.size())
+          break;
+        if (!fresh)
+          field = list[static_cast<std::size_t>(round) % list.size()];
+        done.insert(field.first);
+        const int control = field.first;
+        const std::string name = ctrlName(panel, control);
+        controlsSeen.insert({pageName, name});
+        Way way = ways[*wayAt % ways.size()];
+        ++*wayAt;
+        const std::string typed = enter(panel, control, field.second, ++edits);
+        if (typed.empty()) {
+          fault(std::string(GetParam().name) + " page " + pageName + " control " + name + ": takes no focus");
+          skip.insert(control);
+          continue;
+        }
+        const std::string before = shown(panel, control);
+        if (!leave(way, at, panel, control)) {
+          unoffered.insert(way);
+          way = Way::Return;
+          leave(way, at, panel, control);
+        }
+        used.insert(way);
+        waysOnPages[way].insert(pageName);
+        settle();
+        // The field may have gone with its page's rebuild (a ring that changes the fitting).
+        if (!qxui::findControl(panel, control, nullptr) || !widget(panel, control))
+          continue;
+        const std::string now = shown(panel, control), model = held(panel, control);
+        if (field.second != Kind::Text && viewChoice(pageName, name))
+          selectors[pageName].insert(name);
+        if (std::getenv("QXM_PROPERTY_DEBUG")) {
+          QWidget *bw = qv::panelWidget(book);
+          std::fprintf(stderr, "%s %s by %s: typed '%s' shown '%s' held '%s'; notebook shown %d\n", pageName.c_str(),
+                       name.c_str(), wayName(way), typed.c_str(), now.c_str(), model.c_str(), bw && bw->isVisible());
+        }
+        if (now != model)
+          fault(std::string(GetParam().name) + " page " + pageName + " control " + name + " left by " + wayName(way) +
+                ": typed '" + typed + "', shown '" + now + "', the model holds '" + model +
+                "' (shown before leaving '" + before + "')");
+        last[{pageName, name}] = {
+            pageName, name, wayName(way),
+            typed,    now,  field.second == Kind::Number ? "number" : field.second == Kind::Text ? "text" : "ring"};
+        if (!notebookShown()) {
+          // The notebook went with the write (a page whose SAVE closes it): opened anew.
+          const int before = book;
+          book = openNotebook();
+          if (book <= 0) {
+            fault(std::string(GetParam().name) + ": the notebook does not open again after " + wayName(way));
+            return;
+          }
+          if (book != before)
+            break;
+        }
+      }
+      for (Way w : ways)
+        if (!used.count(w) && !done.empty())
+          std::fprintf(stderr, "%s page %s: %s not offered\n", GetParam().name, pageName.c_str(), wayName(w));
+    }
+  }
+
+  // What every edited field shows now, by page and control name (each page visited).
+  // A page's selector set to the item it showed (a ring's item or a number) with the keyboard.
+  void pick(int panel, int control, const std::string &want) {
+    QWidget *w = widget(panel, control);
+    if (!w || shown(panel, control) == want || !focus(w))
+      return;
+    if (auto *box = qobject_cast<QComboBox *>(w)) {
+      for (int i = 0; i < box->count() * 2 && box && box->currentText().toStdString() != want; ++i)
+        QTest::keyClick(box,
+                        box->findText(QString::fromStdString(want)) > box->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w)) {
+      spin->selectAll();
+      QTest::keyClicks(spin, QString::fromStdString(want));
+      QTest::keyClick(spin, Qt::Key_Return);
+    }
+    settle();
+  }
+
+  // What every edited field shows now, by page and control name (each page visited; with
+  // `selected`, a page's selectors first set to the items they showed then).
+  std::map<std::pair<std::string, std::string>, std::string>
+  shownNow(const std::map<std::pair<std::string, std::string>, std::string> *selected = nullptr) {
+    std::map<std::pair<std::string, std::string>, std::string> out;
+    for (const PageRef &ref : allPages()) {
+      if ((!ref.empty() && !choosable(ref.back())) || !reach(ref))
+        continue;
+      const int panel = pagePanel(ref, book);
+      if (selected)
+        for (const std::string &name : selectors[pageKey(ref)])
+          if (const auto it = selected->find({pageKey(ref), name}); it != selected->end())
+            pick(panel, ctrlNamed(panel, name.c_str()), it->second);
+      const qxui::Panel *p = qxui::findPanel(panel);
+      for (const qxui::Control &c : controlsOf(p)) {
+        const auto key = std::make_pair(pageKey(ref), ctrlName(panel, c.id));
+        if (last.count(key) && widget(panel, c.id))
+          out[key] = shown(panel, c.id);
+      }
+    }
+    return out;
+  }
+
+  std::vector<long> registers() {
+    std::vector<long> out;
+    for (int at = 0; at < 10000; at += 100) {
+      std::istringstream in(sim->command("get " + std::to_string(unit) + " hold " + std::to_string(at) + " 100"));
+      std::string ok;
+      in >> ok;
+      long v = 0;
+      for (int i = 0; i < 100; ++i)
+        out.push_back(ok == "ok" && (in >> v) ? v : -1);
+    }
+    return out;
+  }
+};
+
+TEST_P(NotebookProperty, EveryFieldLeftAnyWayIsWrittenAsShown) {
+  const FamilyCase &f = GetParam();
+  book = openNotebook();
+  ASSERT_GT(book, 0) << f.name << ": the notebook does not open";
+  const std::vector<long> before = registers();
+  std::vector<Way> ways = {Way::Return, Way::Tab,         Way::ShiftTab, Way::ClickField, Way::ClickTab,
+                           Way::Save,   Way::MenuCommand, Way::Shortcut, Way::Next};
+  if (!hasTabs())
+    ways.erase(std::remove(ways.begin(), ways.end(), Way::ClickTab), ways.end());
+  if (ctrlNamed(book, "NEXT") <= 0)
+    ways.erase(std::remove(ways.begin(), ways.end(), Way::Next), ways.end());
+  std::size_t wayAt = 0;
+  editEveryPage(ways, &wayAt);
+  ASSERT_FALSE(last.empty()) << f.name << ": no editable field";
+  // The write: SAVE with the mouse, its question confirmed.
+  ASSERT_TRUE(notebookShown() || (book = openNotebook()) > 0);
+  const auto beforeWrite = shownNow();
+  ASSERT_TRUE(leave(Way::Save, {}, book, 0)) << f.name << ": no SAVE";
+  const std::vector<long> after = registers();
+  int changed = 0;
+  for (std::size_t i = 0; i < before.size(); ++i)
+    changed += before[i] != after[i];
+  EXPECT_GT(changed, 0) << f.name << ": the write changed no register";
+  // Read again by a program started anew, so that nothing but the device holds what was
+  // written: every field shows what it showed before the write.
+  closeNotebook();
+  ASSERT_FALSE(HasFatalFailure());
+  std::fprintf(stderr, "%s: the write changed %d registers\n", f.name, changed);
+  if (!std::getenv("QXM_PROPERTY_SAME")) {
+    closeMain();
+    startProgram();
+  }
+  ASSERT_FALSE(HasFatalFailure());
+  book = openNotebook();
+  ASSERT_GT(book, 0);
+  const auto afterRead = shownNow(&beforeWrite);
+  for (const auto &[key, was] : beforeWrite) {
+    const Edit &e = last[key];
+    if (selectors[key.first].count(key.second))
+      continue;
+    const auto it = afterRead.find(key);
+    const std::string read = it == afterRead.end() ? "(not shown)" : it->second;
+    if (read != was)
+      fault(std::string(f.name) + " page " + e.page + " control " + e.control + " (" + e.kind + ") left by " + e.way +
+            ": typed '" + e.typed + "', shown '" + was + "', written and read back '" + read + "'");
+  }
+  // Closing the notebook, on every page: the record holds what the field showed as the
+  // notebook went (the next read shows the device again, so the notebook is opened anew).
+  const std::size_t pageCount = allPages().size();
+  for (std::size_t k = 0; k < pageCount; ++k) {
+    const std::vector<PageRef> pages = allPages();
+    if (k >= pages.size())
+      break;
+    const PageRef ref = pages[k];
+    if ((!ref.empty() && !choosable(ref.back())) || !reach(ref))
+      continue;
+    const int panel = pagePanel(ref, book);
+    const auto list = fields(panel);
+    if (list.empty())
+      continue;
+    const auto [control, kind] = list[k % list.size()];
+    const std::string name = ctrlName(panel, control), pageName = pageKey(ref);
+    const std::string typed = enter(panel, control, kind, ++edits);
+    const std::string was = shown(panel, control);
+    controlsSeen.insert({pageName, name});
+    ASSERT_TRUE(leave(Way::Close, ref, panel, control)) << f.name << ": no " << f.close;
+    waysOnPages[Way::Close].insert(pageName);
+    // A page the notebook discards as it goes keeps no record to look at.
+    if (const std::string model = held(panel, control), now = shown(panel, control);
+        model != "(gone)" && widget(panel, control) && model != now)
+      fault(std::string(f.name) + " page " + pageName + " control " + name + " left by closing the notebook: typed '" +
+            typed + "', shown '" + now + "' (before leaving '" + was + "'), the record holds '" + model + "'");
+    book = openNotebook();
+    ASSERT_GT(book, 0);
+  }
+  std::fprintf(stderr, "%s: %zu fields on %zu pages, %d edits; ways:", f.name, controlsSeen.size(), allPages().size(),
+               edits);
+  for (const auto &[way, pages] : waysOnPages)
+    std::fprintf(stderr, " [%s: %zu pages]", wayName(way), pages.size());
+  std::fprintf(stderr, "; pages not reached:");
+  for (const std::string &p : unreached)
+    std::fprintf(stderr, " %s", p.c_str());
+  std::fprintf(stderr, "; selectors:");
+  for (const auto &[page, names] : selectors)
+    for (const std::string &n : names)
+      std::fprintf(stderr, " %s/%s", page.c_str(), n.c_str());
+  std::fprintf(stderr, "; popups closed:");
+  for (const std::string &p : answerer->closed)
+    std::fprintf(stderr, " %s", p.c_str());
+  std::fprintf(stderr, "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, NotebookProperty,
+                         ::testing::Values(FamilyCase{"Ostra", "1=ostra", "CCONF", "OK"},
+                                           FamilyCase{"Kiv", "2=kiv", "CCONF", "OK"},
+                                           FamilyCase{"Sorn", "3=sorn", "CCONF", "OK"},
+                                           FamilyCase{"Pavi", "4=pavi", "CCONF", "OK"},
+                                           FamilyCase{"Dresk", "5=dresk_alone", "PARS", "CLOSE"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+int main(int argc, char **argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  testing::InitGoogleTest(&argc, argv);
+  if (qxm::ui::qt::initialise(argc, argv) < 0)
+    return 1;
+  bindStartupServices();
+  bindStartupPlatform();
+  mainBindPlatform();
+  const int rc = RUN_ALL_TESTS();
+  qxm::ui::qt::shutdown();
+  return rc;
+}
