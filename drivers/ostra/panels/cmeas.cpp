@@ -9,6 +9,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
+#include "qxm/panels/cmeas_parts.h"
 #include "qxm/panels/cmeas_pictures.h"
 #include "qxm/ui/constants.h"
 
@@ -30,28 +31,18 @@ constexpr int kFieldFrame = 0xE0E0E0;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const CallbackRef kCm{"cmCMEAS"};
 
-// Text messages: captions (bold), secondary captions and unit texts; the two run-time texts
-// keep the platform font.
-enum class Font { Caption, Secondary, Unit, Plain };
+// Text messages: headings (bold), captions and unit texts; the two run-time texts keep the
+// platform font.
+using Font = panels::CmeasFace;
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, Font font,
                  bool callback = true) {
   std::vector<Op> ops = {{ATTR_CALLBACK_FUNCTION_POINTER, callback ? Value{kCm} : Value{Omit{}}},
                          {ATTR_CTRL_MODE, VAL_INDICATOR}};
-  switch (font) {
-  case Font::Caption:
-    ops.insert(ops.end(), {{ATTR_TEXT_FONT, "NIApp"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 1}});
-    break;
-  case Font::Secondary:
-    ops.insert(ops.end(), {{ATTR_TEXT_FONT, "NIAppMetaFont"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 0}});
-    break;
-  case Font::Unit:
-    ops.insert(ops.end(), {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 0}});
-    break;
-  case Font::Plain: break;
-  }
+  const std::vector<Op> face = panels::cmeasFaceOps(font);
+  ops.insert(ops.end(), face.begin(), face.end());
   ops.insert(ops.end(), {{ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-                         {ATTR_HEIGHT, font == Font::Plain ? 15 : 17},
+                         {ATTR_HEIGHT, font == Font::Platform ? 15 : 17},
                          {ATTR_SIZE_TO_TEXT, 1},
                          {ATTR_LABEL_VISIBLE, 0}});
   return {global, name, CTRL_TEXT_MSG, caption, top, left, std::move(ops)};
@@ -151,18 +142,6 @@ ControlSpec check(int *global, const char *name, const char *label, int top, int
            {ATTR_LABEL_VISIBLE, 1}}};
 }
 
-const std::vector<ListItem> kNetzformItems = {{"Einphasennetz", 0},
-                                              {"Zweiphasennetz", 5},
-                                              {"3-Leiternetz, gleichbelastet", 1},
-                                              {"3-Leiternetz, gleichbelastet (U12)", 17},
-                                              {"3-Leiternetz, gleichbelastet (U23)", 33},
-                                              {"3-Leiternetz, gleichbelastet (U31)", 49},
-                                              {"3-Leiternetz, ungleichbelastet", 19},
-                                              {"3-Leiternezt, ungleichbelastet (Aron)", 3},
-                                              {"4-Leiternetz, gleichbelastet", 2},
-                                              {"4-Leiternetz, ungleichbelastet", 4},
-                                              {"4-Leiternetz, ungleichbelastet (Open-Y)", 20}};
-
 ControlSpec quadrant() {
   return {&CMEAS_QUADRANT,
           "QUADRANT",
@@ -197,7 +176,7 @@ ControlSpec picture() {
 PanelSpec describe() {
   PanelSpec p = notebookPage("CMEAS", 21, 10, 517, 788);
   p.controls = {
-      ring(&CMEAS_NETZFORM, "NETZFORM", 38, 166, 487, kNetzformItems, 6),
+      ring(&CMEAS_NETZFORM, "NETZFORM", 38, 166, 487, panels::connectionTypeItems(), 6),
       numeric(&CMEAS_UMSEC, "UMSEC", Num::RangeEnd, 123, 536, 80, 600.0, 0.1),
       numeric(&CMEAS_UMPRIM, "UMPRIM", Num::RangeEnd, 123, 166, 80, 600.0, 0.1),
       numeric(&CMEAS_EFF, "EFF", Num::Count, 307, 438, 70, 8, 0),
@@ -222,19 +201,19 @@ PanelSpec describe() {
             63, 363, true),
       check(&CMEAS_UNFILT, "UNFILT", "ungefiltert", 423, 43),
       check(&CMEAS_CONSTFREQ, "CONSTFREQ", "feste Eingangsfrequenz f\xFCr Abtastung", 443, 43),
-      text(&CMEAS_STRNETZ, "STRNETZ", "Netzform", 39, 36, Font::Caption),
-      text(&CMEAS_STRQUADR, "STRQUADR", "Quadranten-Zuordnung", 324, 601, Font::Caption),
-      text(&CMEAS_STRT99, "STRT99", "Einstellzeit (99%)", 337, 36, Font::Caption),
-      text(&CMEAS_STRFILTER, "STRFILTER", "Mittelungszeit", 307, 36, Font::Caption),
-      text(&CMEAS_STRSYSFREQ, "STRSYSFREQ", "Netzfrequenz", 392, 36, Font::Caption),
-      text(&CMEAS_STRI, "STRI", "Stromeingang", 157, 36, Font::Caption),
+      text(&CMEAS_STRNETZ, "STRNETZ", "Netzform", 39, 36, Font::Heading),
+      text(&CMEAS_STRQUADR, "STRQUADR", "Quadranten-Zuordnung", 324, 601, Font::Heading),
+      text(&CMEAS_STRT99, "STRT99", "Einstellzeit (99%)", 337, 36, Font::Heading),
+      text(&CMEAS_STRFILTER, "STRFILTER", "Mittelungszeit", 307, 36, Font::Heading),
+      text(&CMEAS_STRSYSFREQ, "STRSYSFREQ", "Netzfrequenz", 392, 36, Font::Heading),
+      text(&CMEAS_STRI, "STRI", "Stromeingang", 157, 36, Font::Heading),
       text(&CMEAS_ISUNIT, "ISUNIT", "[A]", 174, 621, Font::Unit),
       text(&CMEAS_USUNIT, "USUNIT", "[V]", 111, 621, Font::Unit),
-      text(&CMEAS_MAX1_2, "MAX1_2", "max.", 181, 117, Font::Secondary),
-      text(&CMEAS_LL, "LL", "L - L", 123, 36, Font::Caption),
-      text(&CMEAS_MAX1, "MAX1", "max.", 123, 114, Font::Secondary),
+      text(&CMEAS_MAX1_2, "MAX1_2", "max.", 181, 117, Font::Caption),
+      text(&CMEAS_LL, "LL", "L - L", 123, 36, Font::Heading),
+      text(&CMEAS_MAX1, "MAX1", "max.", 123, 114, Font::Caption),
       ring(&CMEAS_FREQ, "FREQ", 456, 429, 142, {{"45 ... 65 Hz", 0}, {"10 ... 70 Hz", 1}}, 0, true),
-      text(&CMEAS_STRU, "STRU", "Spannungseingang", 98, 36, Font::Caption),
+      text(&CMEAS_STRU, "STRU", "Spannungseingang", 98, 36, Font::Heading),
       frame(&CMEAS_DECORATION_30, "DECORATION_30", 298, 31, 554, 81, kWhite),
       frame(&CMEAS_DECORATION_29, "DECORATION_29", 298, 591, 169, 192, kWhite),
       frame(&CMEAS_DECORATION_28, "DECORATION_28", 383, 31, 554, 107, kWhite),
@@ -249,23 +228,23 @@ PanelSpec describe() {
        12,
        8,
        {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 493}, {ATTR_WIDTH, 768}}},
-      text(&CMEAS_STRFREQINP, "STRFREQINP", "Frequenzmessung via", 421, 280, Font::Secondary),
-      text(&CMEAS_STRIB, "STRIB", "Bimetallstrom IB", 340, 300, Font::Secondary),
-      text(&CMEAS_STREFF, "STREFF", "Efffektivwerte", 310, 300, Font::Secondary),
-      text(&CMEAS_STRIMAX, "STRIMAX", "Strom", 265, 36, Font::Caption),
+      text(&CMEAS_STRFREQINP, "STRFREQINP", "Frequenzmessung via", 421, 280, Font::Caption),
+      text(&CMEAS_STRIB, "STRIB", "Bimetallstrom IB", 340, 300, Font::Caption),
+      text(&CMEAS_STREFF, "STREFF", "Efffektivwerte", 310, 300, Font::Caption),
+      text(&CMEAS_STRIMAX, "STRIMAX", "Strom", 265, 36, Font::Heading),
       text(&CMEAS_STRMIN, "STRMIN", "Min", 342, 522, Font::Unit, false),
       text(&CMEAS_STRPERIOD, "STRPERIOD", "Perioden", 312, 522, Font::Unit, false),
       text(&CMEAS_PROZENT1_2, "PROZENT1_2", "%", 268, 299, Font::Unit, false),
       picture(),
-      text(&CMEAS_STRUMAX, "STRUMAX", "Spannung", 241, 36, Font::Caption),
-      text(&CMEAS_STRAUTOSCALE, "STRAUTOSCALE", "Autoskalierung", 221, 416, Font::Caption),
+      text(&CMEAS_STRUMAX, "STRUMAX", "Spannung", 241, 36, Font::Heading),
+      text(&CMEAS_STRAUTOSCALE, "STRAUTOSCALE", "Autoskalierung", 221, 416, Font::Heading),
       // Three pixels under the top line of its frame, which lies in front of it: on the line, the
       // line hid the umlaut's dots.
-      text(&CMEAS_STROVER, "STROVER", "Uebersteuerung", 224, 216, Font::Caption),
+      text(&CMEAS_STROVER, "STROVER", "Uebersteuerung", 224, 216, Font::Heading),
       text(&CMEAS_PROZENT1, "PROZENT1", "%", 244, 298, Font::Unit, false),
       quadrant(),
       check(&CMEAS_DIRECTION, "DIRECTION", "rechtsdrehend", 64, 169, false, true),
-      text(&CMEAS_STRDIRECTION, "STRDIRECTION", "mathematisch", 443, 639, Font::Plain),
+      text(&CMEAS_STRDIRECTION, "STRDIRECTION", "mathematisch", 443, 639, Font::Platform),
   };
   static const char *const kFrontToBack[] = {"STRT99",
                                              "AUTOSCALE_I",

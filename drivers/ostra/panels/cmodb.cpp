@@ -5,6 +5,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/cmodb_parts.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
@@ -41,20 +42,7 @@ ControlSpec text(int *global, const char *name, const char *label, int top, int 
 }
 
 ControlSpec button(int *global, const char *name, const char *label, int left) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          172,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 20},
-           {ATTR_WIDTH, 100}}};
+  return panels::cmodbButton(kCm, global, name, label, 172, left, 100);
 }
 
 // Rings and the address field: an empty label 9 x 15 21 above the control. The operable
@@ -105,35 +93,28 @@ PanelSpec describe() {
   PanelSpec p{"CMODB", &configFrame(), "Einstellungen", 387, 581, 198, 310, {}, {}, {}, {}};
   p.centring = &centred;
   p.head = panels::notebookPageHead("CMODB");
-  p.controls = {text(&CMODB_STRSTOP, "STRSTOP", "Stopbits", 122, 37, false),
-                button(&CMODB_SAVE, "SAVE", "speichern", 33),
-                button(&CMODB_OK, "OK", "schliessen", 173),
-                text(&CMODB_STRDATA, "STRDATA", "Datenbits", 102, 37, false),
-                text(&CMODB_STRPARITY, "STRPARITY", "Parity", 82, 37, false),
-                text(&CMODB_STRBAUD, "STRBAUD", "Baudrate", 62, 37, false),
-                text(&CMODB_STRDEVADDR, "STRDEVADDR", "Ger\xE4teadresse", 45, 37, false),
-                text(&CMODB_STRMODB, "STRMODB", "MODBUS", 15, 27, true),
-                {&CMODB_DECORATION_15,
-                 "DECORATION_15",
-                 CTRL_BOX_DECORATION,
-                 "",
-                 7,
-                 7,
-                 {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 155}, {ATTR_WIDTH, 296}}},
-                ring(&CMODB_STOP, "STOP", Role::Operable, 125, 217, 70, {{"1", 1}, {"2", 2}}),
-                ring(&CMODB_DATA, "DATA", Role::Shown, 105, 236, 51, {{"7", 7}, {"8", 8}}, 1),
-                ring(&CMODB_INTERFACE, "INTERFACE", Role::Interface, 12, 246, 36, {{"1", 0}, {"2", 1}}),
-                ring(&CMODB_PARITY, "PARITY", Role::Operable, 85, 217, 70, {{"none", 0}, {"odd", 1}, {"even", 2}}),
-                address(),
-                ring(&CMODB_BAUD, "BAUD", Role::Operable, 65, 217, 70,
-                     {{"2400", 2400},
-                      {"4800", 4800},
-                      {"9600", 9600},
-                      {"19200", 19200},
-                      {"38400", 38400},
-                      {"57600", 57600},
-                      {"115200", 115200}},
-                     5, VAL_UNSIGNED_INTEGER)};
+  p.controls = {
+      text(&CMODB_STRSTOP, "STRSTOP", "Stopbits", 122, 37, false),
+      button(&CMODB_SAVE, "SAVE", "speichern", 33),
+      button(&CMODB_OK, "OK", "schliessen", 173),
+      text(&CMODB_STRDATA, "STRDATA", "Datenbits", 102, 37, false),
+      text(&CMODB_STRPARITY, "STRPARITY", "Parity", 82, 37, false),
+      text(&CMODB_STRBAUD, "STRBAUD", "Baudrate", 62, 37, false),
+      text(&CMODB_STRDEVADDR, "STRDEVADDR", "Ger\xE4teadresse", 45, 37, false),
+      text(&CMODB_STRMODB, "STRMODB", "MODBUS", 15, 27, true),
+      {&CMODB_DECORATION_15,
+       "DECORATION_15",
+       CTRL_BOX_DECORATION,
+       "",
+       7,
+       7,
+       {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 155}, {ATTR_WIDTH, 296}}},
+      ring(&CMODB_STOP, "STOP", Role::Operable, 125, 217, 70, {{"1", 1}, {"2", 2}}),
+      ring(&CMODB_DATA, "DATA", Role::Shown, 105, 236, 51, {{"7", 7}, {"8", 8}}, 1),
+      ring(&CMODB_INTERFACE, "INTERFACE", Role::Interface, 12, 246, 36, {{"1", 0}, {"2", 1}}),
+      ring(&CMODB_PARITY, "PARITY", Role::Operable, 85, 217, 70, {{"none", 0}, {"odd", 1}, {"even", 2}}),
+      address(),
+      ring(&CMODB_BAUD, "BAUD", Role::Operable, 65, 217, 70, panels::baudRateItems(), 5, VAL_UNSIGNED_INTEGER)};
   p.zOrder = {{"INTERFACE", 0}, {"SAVE", 1},     {"OK", 2},       {"STOP", 3},        {"STRSTOP", 4},
               {"DATA", 5},      {"STRDATA", 6},  {"PARITY", 7},   {"BAUD", 8},        {"STRPARITY", 9},
               {"STRBAUD", 10},  {"DEVADDR", 11}, {"STRMODB", 12}, {"STRDEVADDR", 13}, {"DECORATION_15", 14}};

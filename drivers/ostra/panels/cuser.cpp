@@ -3,6 +3,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/cuser_parts.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/panels/login_controls.h"
 #include "qxm/ostra/panels/vfloat.h"
@@ -51,20 +52,7 @@ ControlSpec field(int *global, const char *name, const char *label, int top) {
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, bool callback = true,
                  bool heading = false) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          caption,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, callback ? Value{kCm} : Value{Omit{}}},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, heading ? 14 : 12},
-           {ATTR_TEXT_BOLD, 1},
-           {ATTR_TEXT_BGCOLOR, kFace},
-           {ATTR_HEIGHT, heading ? 19 : 17},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return panels::cuserText(kCm, global, name, caption, top, left, callback, heading, true);
 }
 
 ControlSpec box(int *global, const char *name, int top, int left) {

@@ -7,6 +7,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/cmeas_parts.h"
 #include "qxm/panels/cmeas_pictures.h"
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/ui/constants.h"
@@ -37,23 +38,13 @@ constexpr int kValueAlign = 2;
 
 // Text messages: headings (NIApp bold), captions (NIAppMetaFont) and unit texts (NIDialog),
 // 17 high (15 for units and small captions), sized to their text; one keeps the platform font.
-enum class Font { Heading, Caption, Unit, Platform };
+using Font = panels::CmeasFace;
 
 ControlSpec text(int *g, const char *name, const char *caption, int top, int left, int width, int height, Font font,
                  bool callback = true) {
   std::vector<Op> ops = {callback ? kCb : kNoCb, {ATTR_CTRL_MODE, VAL_INDICATOR}};
-  switch (font) {
-  case Font::Heading:
-    ops.insert(ops.end(), {{ATTR_TEXT_FONT, "NIApp"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 1}});
-    break;
-  case Font::Caption:
-    ops.insert(ops.end(), {{ATTR_TEXT_FONT, "NIAppMetaFont"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 0}});
-    break;
-  case Font::Unit:
-    ops.insert(ops.end(), {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 0}});
-    break;
-  case Font::Platform: break;
-  }
+  const std::vector<Op> face = panels::cmeasFaceOps(font);
+  ops.insert(ops.end(), face.begin(), face.end());
   ops.insert(ops.end(), {{ATTR_TEXT_BGCOLOR, kTransparent},
                          {ATTR_DFLT_VALUE, caption},
                          {ATTR_HEIGHT, height},
@@ -199,45 +190,43 @@ ControlSpec picture() {
            {OP_PICTURE, panels::kTransformerPicture}}};
 }
 
-const std::vector<ListItem> kNetzformItems = {{"Einphasennetz", 0},
-                                              {"Zweiphasennetz", 5},
-                                              {"3-Leiternetz, gleichbelastet", 1},
-                                              {"3-Leiternetz, gleichbelastet (U12)", 17},
-                                              {"3-Leiternetz, gleichbelastet (U23)", 33},
-                                              {"3-Leiternetz, gleichbelastet (U31)", 49},
-                                              {"3-Leiternetz, ungleichbelastet", 19},
-                                              {"3-Leiternezt, ungleichbelastet (Aron)", 3},
-                                              {"4-Leiternetz, gleichbelastet", 2},
-                                              {"4-Leiternetz, ungleichbelastet", 4},
-                                              {"4-Leiternetz, ungleichbelastet (Open-Y)", 20}};
-
 // clang-format off
 // The averaging ring's images: a half period of the wave shaded ("1/2") and the whole period
-// ("1/2,1").
-const char *const kMeanTimeHalf =
-    "\"50 35 4 1\"\n"
-    "\"a c None\"\n"
-    "\". c #404040\"\n"
-    "\"l c #0050C0\"\n"
-    "\"s c #A8C8F0\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaaaalllllaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaaallssslllaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaallssssssllaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaallssssssssllaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaallssssssssssllaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaallsssssssssssslaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aallsssssssssssssllaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aalsssssssssssssssllaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.allsssssssssssssssslaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.llsssssssssssssssssllaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.lsssssssssssssssssssllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+// ("1/2,1"). The two share the shaded half above the axis, the axis and the last rows.
+#define QXM_MEANTIME_UPPER \
+    "\"50 35 4 1\"\n" \
+    "\"a c None\"\n" \
+    "\". c #404040\"\n" \
+    "\"l c #0050C0\"\n" \
+    "\"s c #A8C8F0\"\n" \
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaa.aaaaaaaalllllaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaa.aaaaaaallssslllaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaa.aaaaaallssssssllaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaa.aaaaallssssssssllaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaa.aaaallssssssssssllaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaa.aaallsssssssssssslaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaa.aallsssssssssssssllaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaa.aalsssssssssssssssllaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaa.allsssssssssssssssslaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaa.llsssssssssssssssssllaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaa.lsssssssssssssssssssllaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
     "\"aaall....................l....................laaa\"\n"
+#define QXM_MEANTIME_FOOT \
+    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaalllllaaaaaaaaaaa\"\n" \
+    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n" \
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+const char *const kMeanTimeHalf =
+    QXM_MEANTIME_UPPER
     "\"aaa.aaaaaaaaaaaaaaaaaaaaallaaaaaaaaaaaaaaaaaaalaaa\"\n"
     "\"aaa.aaaaaaaaaaaaaaaaaaaaaallaaaaaaaaaaaaaaaaallaaa\"\n"
     "\"aaa.aaaaaaaaaaaaaaaaaaaaaaalaaaaaaaaaaaaaaaallaaaa\"\n"
@@ -248,38 +237,9 @@ const char *const kMeanTimeHalf =
     "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaallaaaaaaaallaaaaaaaa\"\n"
     "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaallaaaaaallaaaaaaaaa\"\n"
     "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaalllaaallaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaalllllaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    ;
+    QXM_MEANTIME_FOOT;
 const char *const kMeanTimeFull =
-    "\"50 35 4 1\"\n"
-    "\"a c None\"\n"
-    "\". c #404040\"\n"
-    "\"l c #0050C0\"\n"
-    "\"s c #A8C8F0\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaaaalllllaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaaallssslllaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaallssssssllaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaallssssssssllaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaallssssssssssllaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaallsssssssssssslaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aallsssssssssssssllaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aalsssssssssssssssllaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.allsssssssssssssssslaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.llsssssssssssssssssllaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.lsssssssssssssssssssllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaall....................l....................laaa\"\n"
+    QXM_MEANTIME_UPPER
     "\"aaa.aaaaaaaaaaaaaaaaaaaaallssssssssssssssssssslaaa\"\n"
     "\"aaa.aaaaaaaaaaaaaaaaaaaaaallsssssssssssssssssllaaa\"\n"
     "\"aaa.aaaaaaaaaaaaaaaaaaaaaaalssssssssssssssssllaaaa\"\n"
@@ -290,14 +250,9 @@ const char *const kMeanTimeFull =
     "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaallssssssssllaaaaaaaa\"\n"
     "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaallssssssllaaaaaaaaa\"\n"
     "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaalllsssllaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaalllllaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaa.aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    ;
+    QXM_MEANTIME_FOOT;
+#undef QXM_MEANTIME_FOOT
+#undef QXM_MEANTIME_UPPER
 // clang-format on
 
 PanelSpec describe() {
@@ -308,7 +263,7 @@ PanelSpec describe() {
             {ATTR_FRAME_STYLE, 4, When::Child}, {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
             {ATTR_MIN_WIDTH_FOR_SCALING, 0},    {ATTR_FRAME_THICKNESS, 0, When::Child}};
   p.controls = {
-      ring(&CMEAS_NETZFORM, "NETZFORM", CTRL_RING, 38, 126, 487, kNetzformItems,
+      ring(&CMEAS_NETZFORM, "NETZFORM", CTRL_RING, 38, 126, 487, panels::connectionTypeItems(),
            {{ATTR_LABEL_FONT, "NIApp"},
             {ATTR_LABEL_POINT_SIZE, 12},
             {ATTR_LABEL_BOLD, 1},

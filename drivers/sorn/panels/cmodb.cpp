@@ -3,6 +3,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/cmodb_parts.h"
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/ui/constants.h"
 
@@ -39,20 +40,7 @@ ControlSpec caption(int *global, const char *name, const char *text, int top, in
 
 // 84 wide, not the designer's 76: "speichern" takes word 21, whose German text needs 79.
 ControlSpec button(int *global, const char *name, const char *label, int left) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          182,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 20},
-           {ATTR_WIDTH, 84}}};
+  return panels::cmodbButton(kCm, global, name, label, 182, left, 84);
 }
 
 // A value control with its empty label 21 above it: the operable ones white on a grey label,
@@ -129,15 +117,7 @@ PanelSpec describe() {
            0),
       ring(&CMODB_PARITY, "PARITY", true, 80, 172, 60, {{"none", 0}, {"odd", 1}, {"even", 2}}, 0),
       address(),
-      ring(&CMODB_BAUD, "BAUD", true, 60, 172, 60,
-           {{"2400", 2400},
-            {"4800", 4800},
-            {"9600", 9600},
-            {"19200", 19200},
-            {"38400", 38400},
-            {"57600", 57600},
-            {"115200", 115200}},
-           5, VAL_UNSIGNED_INTEGER),
+      ring(&CMODB_BAUD, "BAUD", true, 60, 172, 60, panels::baudRateItems(), 5, VAL_UNSIGNED_INTEGER),
   };
   p.tabOrder = {{"RESPDELAY", 0}, {"STRSTOP_2", 1},   {"SAVE", 2},     {"OK", 3},
                 {"STOP", 4},      {"STRSTOP", 5},     {"DATA", 6},     {"STRDATA", 7},

@@ -16,6 +16,7 @@
 #include "qxm/sorn/visu/vsample.h"
 
 #include <qxm/visu/applied.h>
+#include <qxm/visu/shown_revisions.h>
 #include <qxm/visu/visu.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
@@ -139,35 +140,14 @@ qxm::visu::AppliedKeys<RowTextsKey> &shownRowTexts() {
 // by something else since (other code, the user, a start), and the rows are then set afresh,
 // their decimals as the page's display gives them. The reading's lamp and the sample slide are
 // left out: the reading itself moves them between shows.
-qxm::visu::PanelKeys<std::uint64_t> &shownUpTo() {
-  static qxm::visu::PanelKeys<std::uint64_t> revisions;
+qxm::visu::ShownRevisions &shownUpTo() {
+  static qxm::visu::ShownRevisions revisions;
   return revisions;
 }
-bool changedSinceShown(int panel) {
-  const std::uint64_t *upTo = shownUpTo().find(panel);
-  std::uint64_t now = 0;
-  // The content revision: the reading's lamp moves none (the frame marks it outside).
-  if (!upTo || GetPanelContentRevision(panel, &now) < 0)
-    return true;
-  if (now == *upTo)
-    return false;
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return true;
-  // One pass over the panel's controls, the revision asked first: it alone tells for nearly all.
-  const std::uint64_t since = *upTo;
-  for (const qxui::Control &c : p->controls)
-    if (c.revision > since && c.live() && c.id != VMEAN_ID_LED && c.id != VMEAN_ID_SLIDE)
-      return true;
-  return false;
-}
-void noteShown(int panel) {
-  std::uint64_t *upTo = shownUpTo().find(panel);
-  if (!upTo)
-    upTo = &shownUpTo().add(panel);
-  if (GetPanelContentRevision(panel, upTo) < 0)
-    *upTo = 0;
-}
+
+bool changedSinceShown(int panel) { return shownUpTo().changedSince(panel, {VMEAN_ID_LED, VMEAN_ID_SLIDE}); }
+
+void noteShown(int panel) { shownUpTo().noted(panel); }
 RowTextsKey rowTextsKey(const DeviceConfig &r, const SornMeanSample &s) {
   RowTextsKey k;
   std::copy(std::begin(s.codes), std::end(s.codes), k.codes.begin());

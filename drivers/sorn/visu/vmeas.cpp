@@ -26,6 +26,7 @@
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/visu/applied.h>
+#include <qxm/visu/shown_revisions.h>
 #include <qxm/visu/unit_text.h>
 #include <qxm/visu/phasors.h>
 #include <qxm/visu/visu.h>
@@ -222,29 +223,12 @@ ov::AppliedKeys<TextsKey> &shownTexts() {
 // out: the reading itself moves them between shows, and no key holds either. The lamp moves no
 // content revision (the frame marks it outside), so a reading that changed nothing else is
 // told by one question.
-ov::PanelKeys<std::uint64_t> &shownUpTo() {
-  static ov::PanelKeys<std::uint64_t> revisions;
+ov::ShownRevisions &shownUpTo() {
+  static ov::ShownRevisions revisions;
   return revisions;
 }
 
-bool changedSinceShown(int panel) {
-  const std::uint64_t *upTo = shownUpTo().find(panel);
-  std::uint64_t now = 0;
-  if (!upTo || GetPanelContentRevision(panel, &now) < 0)
-    return true;
-  // Nothing on the panel changed but the lamp: one question for the usual tick.
-  if (now == *upTo)
-    return false;
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return true;
-  // One pass over the panel's controls, the revision asked first: it alone tells for nearly all.
-  const std::uint64_t since = *upTo;
-  for (const qxui::Control &c : p->controls)
-    if (c.revision > since && c.live() && c.id != VMEAS_ID_LED && c.id != VMEAS_ID_SLIDE)
-      return true;
-  return false;
-}
+bool changedSinceShown(int panel) { return shownUpTo().changedSince(panel, {VMEAS_ID_LED, VMEAS_ID_SLIDE}); }
 
 void forgetShown(int panel) {
   shownVisibility().forget(panel);
@@ -253,13 +237,7 @@ void forgetShown(int panel) {
   ov::vmeasConnectionLampsForget(panel);
 }
 
-void noteShown(int panel) {
-  std::uint64_t *upTo = shownUpTo().find(panel);
-  if (!upTo)
-    upTo = &shownUpTo().add(panel);
-  if (GetPanelContentRevision(panel, upTo) < 0)
-    *upTo = 0;
-}
+void noteShown(int panel) { shownUpTo().noted(panel); }
 
 void toControl(int panel, int control, float value, int prefixIndex, float reference, double factor, bool decimals) {
   if (decimals)
