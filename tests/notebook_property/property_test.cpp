@@ -276,6 +276,14 @@ bool viewChoice(const std::string &page, const std::string &control) {
          (page == "Tables" && control == "SCALE") || (page == "CDISPLAY/CDISPHARM" && control == "HARM");
 }
 
+// The pages whose block the device does not hold: the Sorn display settings travel only in the
+// parameter set and its files (the device has no registers for them), so a new read leaves them
+// as the program held them, and a fresh program shows its defaults. Their fields are still left
+// by every way and compared with the model; the read-back after a restart does not compare them.
+bool keptOffDevice(const std::string &family, const std::string &page) {
+  return family == "Sorn" && page == "CDISPLAY/CDISPPAR";
+}
+
 // ---- the ways of leaving a field ------------------------------------------------------------------
 
 enum class Way { Return, Tab, ShiftTab, ClickField, ClickTab, Save, Next, MenuCommand, Shortcut, Close };
@@ -952,7 +960,7 @@ TEST_P(NotebookProperty, EveryFieldLeftAnyWayIsWrittenAsShown) {
   const auto afterRead = shownNow(&beforeWrite);
   for (const auto &[key, was] : beforeWrite) {
     const Edit &e = last[key];
-    if (selectors[key.first].count(key.second))
+    if (selectors[key.first].count(key.second) || keptOffDevice(f.name, key.first))
       continue;
     const auto it = afterRead.find(key);
     const std::string read = it == afterRead.end() ? "(not shown)" : it->second;
