@@ -195,4 +195,32 @@ TEST_F(LeavingAField, ANumberLeftByAPageTheProgramHidesIsKept) {
   EXPECT_EQ(b.spin->value(), 33.0);
 }
 
+// Tab in a text box moves to the next field and Shift+Tab back, as in every other field; the
+// box keeps no tab character.
+TEST(LeavingATextBox, TabAndShiftTabMoveTheFocusAndTypeNothing) {
+  const int panel = NewPanel(0, "Device", 40, 40, 200, 300);
+  const int box = NewCtrl(panel, CTRL_TEXT_BOX, "Description", 10, 10);
+  const int next = NewCtrl(panel, CTRL_STRING, "Tag", 120, 10);
+  DisplayPanel(panel);
+  settle();
+  QWidget *boxWidget = qv::controlWidget(panel, box);
+  QWidget *nextWidget = qv::controlWidget(panel, next);
+  ASSERT_NE(boxWidget, nullptr);
+  ASSERT_NE(nextWidget, nullptr);
+  boxWidget->activateWindow();
+  boxWidget->setFocus();
+  settle();
+  QTest::keyClicks(boxWidget, "Feeder");
+  QTest::keyClick(boxWidget, Qt::Key_Tab);
+  settle();
+  EXPECT_TRUE(nextWidget->hasFocus());
+  QTest::keyClick(nextWidget, Qt::Key_Backtab, Qt::ShiftModifier);
+  settle();
+  EXPECT_TRUE(boxWidget->hasFocus());
+  char text[64] = {};
+  GetCtrlVal(panel, box, text);
+  EXPECT_STREQ(text, "Feeder");
+  qxqttest::discardPanels();
+}
+
 } // namespace

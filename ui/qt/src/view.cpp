@@ -1257,6 +1257,9 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
   case CtrlKind::TextBox: {
     auto *e = new QPlainTextEdit(parent);
     e->setAcceptDrops(false);
+    // Tab and Shift+Tab move to the next and previous field, as in every other field of a page;
+    // a text box holds no tab characters.
+    e->setTabChangesFocus(true);
     auto caret = [this, panel, id, e] {
       if (syncing_)
         return;
