@@ -1,6 +1,6 @@
 #pragma once
 // A driver core's register callbacks through libmodbus straight to the simulator (its own
-// connection). The target needs tests/ostra_sim on its include path.
+// connection). The target needs tests/ostra_devsim on its include path.
 #include "modbus_host.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // a headless UI layer, the simulator, the core's register callbacks over a wire (libmodbus on
 // its own connection, or the TCP plug-in) and the device "Bench" entered; and the loops the
 // page benchmarks repeat around it. Include after "child.h", "sim_bench.h", and for PlimoHost
-// the plug-in test header and "plimo_bench.h"; the target needs tests/ostra_sim on its
+// the plug-in test header and "plimo_bench.h"; the target needs tests/ostra_devsim on its
 // include path.
 #include "modbus_wire_bench.h"
 #include "replay_bench.h"

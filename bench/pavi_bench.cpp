@@ -17,7 +17,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include "qxm/pavi/core/backend.h"
+#include "qxm/pavi/core/device.h"
 #include "child.h"
 #include "qxm/abi/device.h"
 #include "qxm/ui/testdriver.h"

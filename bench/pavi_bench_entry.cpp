@@ -6,7 +6,7 @@
 #define QXM_BUILDING_DRIVER 1
 #include <qxm/framework/exports.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/pavi/core/backend.h>
+#include <qxm/pavi/core/device.h>
 #include <qxm/pavi/core/config.h>
 #include <qxm/pavi/visu/visu.h>
 #include <qxm/ui/testdriver.h>

@@ -4,7 +4,7 @@
 // selected, with the headless UI driver. Included by one source of each bench program (it
 // defines the driver's back end).
 #define QXM_BUILDING_DRIVER 1
-#include "qxm/pavi/core/backend.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/config.h"
 #include "qxm/abi/device.h"
 #include "qxm/ui/testdriver.h"

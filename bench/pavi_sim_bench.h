@@ -1,7 +1,7 @@
 #pragma once
 // The Pavi driver core in-process over the TCP plug-in against a simulated Pavib (unit 4) on
 // loopback, with the headless UI driver: the device entered and selected. Included by one
-// source of each bench program (it defines the driver's back end), after "backend.h",
+// source of each bench program (it defines the driver's back end), after "qxm/pavi/core/device.h",
 // "child.h", the plug-in test header, "sim_bench.h" and "plimo_bench.h".
 #include "qxm/pavi/core/config.h"
 #include "qxm/abi/device.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "qxm/pavi/core/backend.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/image.h"
 #include "qxm/pavi/core/pavi.h"
 #include <qxm/framework/wrap.h>

@@ -3,7 +3,7 @@
 // headless UI layer, the simulator, the core's register callbacks over a wire (libmodbus on
 // its own connection, or the TCP plug-in) and the device "Bench" entered, selected and read.
 // Include after "child.h" and "sim_bench.h", and for PlimoHost the plug-in test header and
-// "plimo_bench.h"; the target needs tests/ostra_sim on its include path (the libmodbus host).
+// "plimo_bench.h"; the target needs tests/ostra_devsim on its include path (the libmodbus host).
 #include "modbus_wire_bench.h"
 #include "replay_bench.h"
 

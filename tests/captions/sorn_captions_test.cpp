@@ -3,7 +3,7 @@
 // panel or menu was designed.
 #include "fixture.h"
 
-#include <qxm/sorn/core/cdevmenu.h>
+#include <qxm/sorn/core/menu.h>
 #include <qxm/sorn/pages/csecure.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/core/record.h>

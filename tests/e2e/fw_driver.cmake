@@ -8,7 +8,7 @@ add_executable(fw_driver_e2e ${CMAKE_CURRENT_LIST_DIR}/fw_driver_test.cpp)
 # plug-in's extra export and takes nothing but headers from the framework and the stub.
 target_link_libraries(fw_driver_e2e PRIVATE qxm_host GTest::gtest GTest::gtest_main qxm_warnings)
 target_include_directories(fw_driver_e2e PRIVATE
-  $<TARGET_PROPERTY:qxm_ostra_stub,INTERFACE_INCLUDE_DIRECTORIES>
+  $<TARGET_PROPERTY:qxm_recording_backend,INTERFACE_INCLUDE_DIRECTORIES>
   $<TARGET_PROPERTY:qxm_framework,INTERFACE_INCLUDE_DIRECTORIES>)
 add_dependencies(fw_driver_e2e qxm_fwdriver)
 target_compile_definitions(fw_driver_e2e PRIVATE QXM_FWDRIVER_FILE="${QXM_FWDRIVER_FILE}")

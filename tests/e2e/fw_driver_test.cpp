@@ -16,7 +16,7 @@
 
 #include <qxm/core/parinfo.h>
 #include <qxm/framework/dialog.h>
-#include <qxm/ostra_stub/ostra_stub.h>
+#include <qxm/recording_backend/recording_backend.h>
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
 
-#include "qxm/pavi/core/backend.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/config.h"
 #include "qxm/pavi/core/image.h"
 #include "qxm/pavi/core/pavi.h"

@@ -2,7 +2,7 @@
 // tables, its presets and active boxes, and the points typed into the popup's grid.
 #include "fixture.h"
 
-#include "qxm/pavi/core/backend.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/panels/ctable_panel.h"
 #include "qxm/pavi/pages/input.h"
 #include "qxm/pavi/pages/table.h"

@@ -2,7 +2,7 @@
 // device, relabelled by language; its items act on the selected record.
 #include "qxm/pavi/core/menu.h"
 
-#include "qxm/pavi/core/backend.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/config.h"
 #include "qxm/pavi/core/modbus.h"
 #include "qxm/pavi/pages/meas.h"

@@ -1,5 +1,5 @@
 // The configuration notebook of a Pavi record: building, closing, showing and relabelling.
-#include "qxm/pavi/core/backend.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/config.h"
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/pages/input.h"

@@ -4,7 +4,7 @@
 // the notebook and the popups have their own steps.
 #include "qxm/pavi/panels/callbacks.h"
 
-#include "qxm/pavi/core/backend.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/config.h"
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/modbus.h"

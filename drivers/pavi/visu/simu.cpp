@@ -3,7 +3,7 @@
 // their marks of every measured-value sample.
 #include "qxm/pavi/visu/visu.h"
 
-#include "qxm/pavi/core/backend.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/config.h"
 #include "qxm/pavi/core/menu.h"
 #include "qxm/pavi/panels/meter_simu_panel.h"

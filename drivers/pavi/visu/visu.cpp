@@ -3,7 +3,7 @@
 #define QXM_BUILDING_DRIVER 1
 #include "qxm/pavi/visu/visu.h"
 
-#include "qxm/pavi/core/backend.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/pages/input.h"
 #include "qxm/pavi/pages/output.h"

@@ -3,7 +3,7 @@
 // reset to 0.
 #include "qxm/pavi/visu/visu.h"
 
-#include "qxm/pavi/core/backend.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/image.h"
 #include "qxm/pavi/pages/limits.h"

@@ -4,7 +4,7 @@
 #include "qxm/sorn/core/device.h"
 
 #include "qxm/sorn/core/cdevinfo.h"
-#include "qxm/sorn/core/cdevmenu.h"
+#include "qxm/sorn/core/menu.h"
 #include "qxm/sorn/pages/csecure.h"
 #include "qxm/sorn/core/notebook.h"
 #include "qxm/sorn/pages/cdevinfo.h"

@@ -114,7 +114,7 @@ std::unique_ptr<qxui::DrawingBackend> makeDrawingBackend();
 // receives the PDF file written.
 int printPanel(const qxui::PanelPrintRequest &request, std::string *written);
 
-// ---- images and the heavier kinds (heavy.cpp) -----------------------------------------------
+// ---- images and the heavier kinds (tables_canvases.cpp) -------------------------------------
 QIcon itemIcon(int bitmap);
 QImage toImage(const qxui::ImageRef &image);
 // A meta font by name (CreateMetaFont), else the desktop's font at dialog size.

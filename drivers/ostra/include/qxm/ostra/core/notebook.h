@@ -1,6 +1,6 @@
 #pragma once
 // The configuration notebook and the device menu, as far as the device core calls them.
-#include "qxm/ostra/core/cdevmenu.h"
+#include "qxm/ostra/core/menu.h"
 #include "qxm/ostra/pages/page.h"
 namespace qxm::ostra {
 void configResetPanels(DeviceConfig &r);

@@ -5,7 +5,7 @@
 #include <qxm/abi/device.h>
 #include <qxm/framework/backend.h>
 #include <qxm/framework/exports.h>
-#include <qxm/ostra_stub/ostra_stub.h>
+#include <qxm/recording_backend/recording_backend.h>
 #include <qxm/ui/testdriver.h>
 #include <qxm/ui/ui.h>
 

@@ -1,6 +1,6 @@
 // The Pavi driver's back ends behind the framework's exports: records, selection, the
 // parameter-information answers, confirmation-gated writes and the address change.
-#include "qxm/pavi/core/backend.h"
+#include "qxm/pavi/core/device.h"
 
 #include "qxm/pavi/core/config.h"
 #include "qxm/pavi/core/devinfo.h"

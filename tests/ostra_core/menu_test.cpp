@@ -4,7 +4,7 @@
 
 #include <qxm/core/version_word.h>
 #include <qxm/framework/dialog.h>
-#include <qxm/ostra/core/cdevmenu.h>
+#include <qxm/ostra/core/menu.h>
 #include <qxm/ostra/pages/csecure.h>
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/cpw.h>

@@ -3,7 +3,7 @@
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/cdevinfo.h"
-#include "qxm/ostra/core/cdevmenu.h"
+#include "qxm/ostra/core/menu.h"
 #include "qxm/ostra/pages/clogger.h"
 #include "qxm/ostra/pages/cmodb.h"
 #include "qxm/ostra/pages/csecure.h"

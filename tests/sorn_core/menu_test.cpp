@@ -2,7 +2,7 @@
 // before the popup, and the configuration and delivery-state items against the fake device.
 #include "fixture.h"
 
-#include <qxm/sorn/core/cdevmenu.h>
+#include <qxm/sorn/core/menu.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/clabel.h>
 #include <qxm/ui/model.h>

@@ -1,6 +1,6 @@
 // The Ostra device menu: its table, the build into the host's menu bar, its texts and the
 // enabling before each popup.
-#include "qxm/ostra/core/cdevmenu.h"
+#include "qxm/ostra/core/menu.h"
 
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/cdevinfo.h"

@@ -1,6 +1,6 @@
 // The Sorn device menu: its table, the build into the host's menu bar, its texts, the
 // dimming before each popup and the item actions on the menu's record.
-#include "qxm/sorn/core/cdevmenu.h"
+#include "qxm/sorn/core/menu.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
