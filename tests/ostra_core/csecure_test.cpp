@@ -252,6 +252,23 @@ TEST_F(Secure, ARecordRemovedDuringTheLoginIsLookedUpAgain) {
   EXPECT_THAT(device().takeLog(), ElementsAre("R 2020 33"));
 }
 
+// The user-rights popup asks for a login first; a record removed while that popup ran is not
+// read afterwards (the sanitizer build sees a read of the freed record).
+TEST_F(Secure, TheRightsPopupOfARecordRemovedDuringItsLoginStaysShut) {
+  os::DeviceConfig &r = rec();
+  setBlock(0xA55A, 1);
+  ui.script().act([](qxui::test::Driver &d) {
+    const int cpw = popup();
+    d.setValue(cpw, CPW_USER, std::string("wibo"));
+    d.typeText(cpw, CPW_PASSWORD, "wibo");
+    d.commit(cpw, CPW_PASSOK);
+    deviceRemoveDevice(kAddr);
+  });
+  os::csecureDisplayUserPanel(r);
+  EXPECT_EQ(os::devGetConfigFromAddr(kAddr), nullptr);
+  EXPECT_TRUE(ui.script().empty());
+}
+
 // The change of a password: differing texts, Cancel, the account changed meanwhile.
 TEST_F(Secure, ChangePassword) {
   os::DeviceConfig &r = rec();

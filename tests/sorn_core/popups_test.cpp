@@ -704,6 +704,19 @@ TEST_F(Popups, ADeviceRemovedInsideAPopupEndsTheSaveQuietly) {
   ui.commit(modb, CMODB_SAVE);
   EXPECT_TRUE(ui.script().empty());
   EXPECT_TRUE(device().takeLog().empty());
+
+  // The user-rights popup: the record gone during its login is not read afterwards (the
+  // sanitizer build sees a read of the freed record).
+  sn::DeviceConfig &third = rec();
+  protectDevice(sn::kRightConfiguration);
+  clearHost();
+  ui.script().act([&](qxui::test::Driver &d) {
+    ASSERT_EQ(deviceRemoveDevice(kAddr), 0);
+    d.commit(elsewhere, button);
+  });
+  sn::csecureDisplayUserPanel(third);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(sn::devGetConfigFromAddr(kAddr), nullptr);
 }
 
 } // namespace

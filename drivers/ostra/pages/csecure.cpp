@@ -465,9 +465,10 @@ void csecureDisplayUserPanel(DeviceConfig &r) {
   csecureResetPwInfo(r);
   const int address = utilsGetCurrentDeviceAddr(r);
   int gate = csecureCheckAuthorized(r, 0xFFFF, 5, 0);
-  gate = popups::administratorOnly(gate, r.login.level);
+  // The login popup runs the event loop: the device may be gone when it returns.
   if (devGetConfigFromAddr(address) != &r || gate == 1)
     return;
+  gate = popups::administratorOnly(gate, r.login.level);
   if (gate < 0) {
     reportWrite(r, gate);
     return;

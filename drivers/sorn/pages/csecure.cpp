@@ -303,10 +303,11 @@ int gatedPopup(DeviceConfig &r, int rights, int flags, bool adminOnly, SornPanel
   csecureResetPwInfo(r);
   const drivercore::RecordHandle h = sornTable().handle(&r);
   int gate = csecureCheckAuthorized(r, rights, flags, 0);
-  if (adminOnly)
-    gate = popups::administratorOnly(gate, r.login.level);
+  // The login popup runs the event loop: the device may be gone when it returns.
   if (sornTable().resolve(h) != &r || gate == 1)
     return 0;
+  if (adminOnly)
+    gate = popups::administratorOnly(gate, r.login.level);
   const int panel = gate < 0 ? gate : popups::popupPanel(r.panel(slot), r.panel(SLOT_PARENT), build, &r, true);
   if (panel > 0)
     return panel;
