@@ -1024,9 +1024,10 @@ TEST_F(SweepTarget, TheSweepRunsOverTheSerialLine) {
 }
 
 // On the serial line an answer is in time or late by its delay alone: a millisecond before the
-// plug-in's time-out it is taken, a millisecond after it the read fails and the late answer is
-// discarded (the next read, without a fault, is whole and matches the device). On real time
-// the simulator's and the relay's own latency decided a margin this small.
+// plug-in's time-out it is taken; once the time-out and the request's own time on the line
+// have passed (the time-out runs from the moment the request has left the line, which the pty
+// pair reaches at once, and the wait is kept to the millisecond) the read fails and the late
+// answer is discarded (the next read, without a fault, is whole and matches the device).
 TEST_F(SweepTarget, OnTheSerialLineALateAnswerIsDecidedByItsDelay) {
   if (!bustest::haveProgram("socat"))
     GTEST_SKIP() << "socat missing (tools/deps.txt)";
@@ -1041,7 +1042,7 @@ TEST_F(SweepTarget, OnTheSerialLineALateAnswerIsDecidedByItsDelay) {
   const struct {
     int delayMs;
     bool inTime;
-  } cases[] = {{999, true}, {1001, false}, {1, true}, {1800, false}, {2, true}};
+  } cases[] = {{999, true}, {1020, false}, {1, true}, {1800, false}, {2, true}};
   for (const auto &c : cases) {
     ASSERT_EQ(target.simulator("fault " + u + ",hold,514-791,delay=" + std::to_string(c.delayMs) + ",times=1"), "ok");
     EXPECT_EQ(target.read() == 0, c.inTime) << "delay " << c.delayMs;
