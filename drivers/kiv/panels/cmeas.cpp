@@ -6,6 +6,7 @@
 #include "qxm/kiv/panels/panels.h"
 #include "popup_controls.h"
 #include "qxm/panels/visu_frame.h"
+#include "qxm/panels/cmeas_parts.h"
 #include "qxm/panels/cmeas_pictures.h"
 #include "qxm/ui/constants.h"
 
@@ -139,18 +140,6 @@ ControlSpec check(int *global, const char *name, const char *label, int top, int
            {ATTR_LABEL_LEFT, left + 16}}};
 }
 
-const std::vector<ListItem> kNetzformItems = {{"Einphasennetz", 0},
-                                              {"Zweiphasennetz", 5},
-                                              {"3-Leiternetz, gleichbelastet", 1},
-                                              {"3-Leiternetz, gleichbelastet (U12)", 17},
-                                              {"3-Leiternetz, gleichbelastet (U23)", 33},
-                                              {"3-Leiternetz, gleichbelastet (U31)", 49},
-                                              {"3-Leiternetz, ungleichbelastet", 19},
-                                              {"3-Leiternezt, ungleichbelastet (Aron)", 3},
-                                              {"4-Leiternetz, gleichbelastet", 2},
-                                              {"4-Leiternetz, ungleichbelastet", 4},
-                                              {"4-Leiternetz, ungleichbelastet (Open-Y)", 20}};
-
 PanelSpec describe() {
   PanelSpec p = configPageFrame("CMEAS", 135, 175, 509, 768, true);
   p.profile = &kivMeasPageFrame();
@@ -170,7 +159,7 @@ PanelSpec describe() {
        frame(&CMEAS_DECORATION_28, "DECORATION_28", 381, 23, 107, 540, kWhite),
        // network form
        text(&CMEAS_STRNETZ, "STRNETZ", "Netzform", 37, 28, Font::Title),
-       ring(&CMEAS_NETZFORM, "NETZFORM", 36, 158, 376, kNetzformItems, 6),
+       ring(&CMEAS_NETZFORM, "NETZFORM", 36, 158, 376, panels::connectionTypeItems(), 6),
        check(&CMEAS_DIRECTION, "DIRECTION", "linksdrehend", 62, 161, true),
        check(&CMEAS_NORMAL, "NORMAL",
              "Eingangs-Signal mit Unterbr\xFC"

@@ -1,6 +1,6 @@
 #pragma once
 // What the Ostra and the Sorn measurement page CMEAS describe alike: the connection types of
-// the network-form ring and the faces of the page's texts.
+// the network-form ring (the Kiv page's ring too) and the faces of the page's texts.
 #include <vector>
 
 #include "qxm/builder/spec.h"
