@@ -239,7 +239,11 @@ void devSetDeviceAddr(int Addr) {
   TitlePAVIS(Addr);
 }
 
-int devSetParsData(int DeviceAddr) {
+namespace {
+
+// Asks the write question (word 278) and runs write on the device's record, looked up again
+// after the question: 1 when the user declined, QXM_ERR_BAD_PARAMETER without the record.
+int confirmedWrite(int DeviceAddr, int (*write)(DeviceConfig *)) {
   RecordTable &t = PavisInfos();
   DeviceConfig *r = t.findRecord(DeviceAddr);
   if (!r)
@@ -251,23 +255,14 @@ int devSetParsData(int DeviceAddr) {
   if (!r)
     return QXM_ERR_BAD_PARAMETER;
   drivercore::BusyCursor busy;
-  return configWriteParsToDevice(r);
+  return write(r);
 }
 
-int devSetDeliveryState(int DeviceAddr) {
-  RecordTable &t = PavisInfos();
-  DeviceConfig *r = t.findRecord(DeviceAddr);
-  if (!r)
-    return QXM_ERR_BAD_PARAMETER;
-  const drivercore::RecordHandle h = t.handle(r);
-  if (!fw::ConfirmLanguageID(fw::DllParentPanel, 278))
-    return 1;
-  r = t.resolve(h);
-  if (!r)
-    return QXM_ERR_BAD_PARAMETER;
-  drivercore::BusyCursor busy;
-  return configWriteDeliveryStateToDevice(r);
-}
+} // namespace
+
+int devSetParsData(int DeviceAddr) { return confirmedWrite(DeviceAddr, configWriteParsToDevice); }
+
+int devSetDeliveryState(int DeviceAddr) { return confirmedWrite(DeviceAddr, configWriteDeliveryStateToDevice); }
 
 int devChangeAddr(int NewDeviceAddr, int OldDeviceAddr, int) {
   DeviceConfig *r = PavisGetConfigFromAddr(OldDeviceAddr);
