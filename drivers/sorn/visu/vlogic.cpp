@@ -9,6 +9,7 @@
 #include "qxm/sorn/pages/clogic.h"
 #include "qxm/sorn/panels/vlogic.h"
 #include "qxm/sorn/visu/simumode.h"
+#include "qxm/sorn/visu/vio.h"
 #include "qxm/sorn/visu/visu.h"
 #include "qxm/sorn/visu/vstart.h"
 
@@ -310,16 +311,8 @@ int vlogicGetValues(DeviceConfig *r) {
   std::uint16_t image[kStateRegisters] = {};
   int rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_HOLDING, kStateRequest, kStateRegisters,
                           reinterpret_cast<char *>(image));
-  // The bus busy with another transfer: no sample this time, and no error.
-  if (rc == QXM_ERR_BUS_BLOCKED || !(r = sornTable().resolve(handle)))
-    return 0;
-  if (rc < 0)
-    return rc;
-  rc = vsimumodeReadMode(*r);
-  if (rc == QXM_ERR_BUS_BLOCKED || !(r = sornTable().resolve(handle)))
-    return 0;
-  if (rc < 0)
-    return rc;
+  if (const std::optional<int> done = vioReadSimulationWord(r, handle, rc))
+    return *done;
   return appendAndShow(*r, image);
 }
 
