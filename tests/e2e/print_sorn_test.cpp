@@ -109,31 +109,9 @@ struct PrintedRow {
   std::string expected; // the text of the notebook control it comes from
 };
 
-// A control's text (the language files' code page) as the page prints it (UTF-8).
-std::string utf8(const std::string &cp1252) {
-  std::string out;
-  for (unsigned char c : cp1252) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    // The German and English words use Latin-1 letters and the euro sign only.
-    const unsigned code = c == 0x80 ? 0x20AC : c;
-    if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-  return out;
-}
-
 void expectRows(const std::string &page, const std::vector<PrintedRow> &rows) {
   for (const PrintedRow &r : rows)
-    EXPECT_EQ(pr::cell(page, r.cell), utf8(r.expected)) << "cell " << r.cell;
+    EXPECT_EQ(pr::cell(page, r.cell), pr::asUtf8(r.expected)) << "cell " << r.cell;
 }
 
 TEST_P(SornPrint, EveryParameterIsPrintedOrLeftOutWithAReason) { pr::expectCoverage(8, FullAddr(0), kLeftOut); }
@@ -355,7 +333,7 @@ TEST_P(SornPrint, TheDigitalPlacesPrintWhatTheirControlsShow) {
   EXPECT_GT(outputs, 0);
   expectRows(page, rows);
   // What the device holds at I/O 3, so that a notebook showing the same fault cannot pass.
-  EXPECT_EQ(pr::cell(page, "71_1"), english() ? "Change of state" : utf8("Zustands\xE4nderung"));
+  EXPECT_EQ(pr::cell(page, "71_1"), english() ? "Change of state" : pr::asUtf8("Zustands\xE4nderung"));
   EXPECT_EQ(pr::cell(page, "72"), "30 ms");
   EXPECT_EQ(pr::cell(page, "69"), "");
 }

@@ -237,17 +237,20 @@ TEST_F(Secure, TheFrameCloseCancels) {
   EXPECT_THAT(device().takeLog(), ElementsAre("R 2020 33"));
 }
 
+// A login the host answers by removing the device before the popup returns.
+void logInAndRemove(qxui::test::Driver &d) {
+  const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];
+  d.setValue(cpw, CPW_USER, std::string("wibo"));
+  d.typeText(cpw, CPW_PASSWORD, "wibo");
+  d.commit(cpw, CPW_PASSOK);
+  deviceRemoveDevice(kAddr);
+}
+
 // A record removed while the modal popup ran is not touched afterwards.
 TEST_F(Secure, ARecordRemovedDuringTheLoginIsLookedUpAgain) {
   os::DeviceConfig &r = rec();
   setBlock(0xA55A, 1);
-  ui.script().act([](qxui::test::Driver &d) {
-    const int cpw = popup();
-    d.setValue(cpw, CPW_USER, std::string("wibo"));
-    d.typeText(cpw, CPW_PASSWORD, "wibo");
-    d.commit(cpw, CPW_PASSOK);
-    deviceRemoveDevice(kAddr);
-  });
+  ui.script().act(logInAndRemove);
   EXPECT_EQ(os::csecureCheckAuthorized(r, 1, 2, 0), QXM_ERR_BAD_PARAMETER);
   EXPECT_THAT(device().takeLog(), ElementsAre("R 2020 33"));
 }
@@ -257,13 +260,7 @@ TEST_F(Secure, ARecordRemovedDuringTheLoginIsLookedUpAgain) {
 TEST_F(Secure, TheRightsPopupOfARecordRemovedDuringItsLoginStaysShut) {
   os::DeviceConfig &r = rec();
   setBlock(0xA55A, 1);
-  ui.script().act([](qxui::test::Driver &d) {
-    const int cpw = popup();
-    d.setValue(cpw, CPW_USER, std::string("wibo"));
-    d.typeText(cpw, CPW_PASSWORD, "wibo");
-    d.commit(cpw, CPW_PASSOK);
-    deviceRemoveDevice(kAddr);
-  });
+  ui.script().act(logInAndRemove);
   os::csecureDisplayUserPanel(r);
   EXPECT_EQ(os::devGetConfigFromAddr(kAddr), nullptr);
   EXPECT_TRUE(ui.script().empty());
