@@ -137,7 +137,7 @@ TEST_F(Translation, PanelTitlesHaveTheHostsStyleInEveryLanguage) {
     const int host = NewPanel(0, "", 0, 0, 100, 100);
     qxm::commonui::cviSetPanelTitle(host, "title", charset);
     for (int way = 0; way < 2; ++way) {
-      SetPanelAttribute(panel, 1991, 1);
+      SetPanelAttribute(panel, ATTR_TITLEBAR_STYLE, 1);
       SetPanelAttribute(panel, ATTR_TITLE_BACKCOLOR, 0x123456);
       SetPanelAttribute(panel, ATTR_TITLE_COLOR, 0);
       SetPanelAttribute(panel, ATTR_TITLE_CHARSET, 0);
@@ -146,7 +146,8 @@ TEST_F(Translation, PanelTitlesHaveTheHostsStyleInEveryLanguage) {
         fw::cviSetPanelTitle(panel, "title");
       else
         EXPECT_EQ(fw::languageUpdatePanel(panel, row, 1), 1);
-      for (int attr : {1991, int(ATTR_TITLE_BACKCOLOR), int(ATTR_TITLE_COLOR), int(ATTR_TITLE_CHARSET)}) {
+      for (int attr :
+           {int(ATTR_TITLEBAR_STYLE), int(ATTR_TITLE_BACKCOLOR), int(ATTR_TITLE_COLOR), int(ATTR_TITLE_CHARSET)}) {
         int mine = -7, hosts = -8;
         GetPanelAttribute(panel, attr, &mine);
         GetPanelAttribute(host, attr, &hosts);

@@ -3,9 +3,9 @@
 
 #include "qxm/framework/exports.h"
 #include "qxm/framework/lang.h"
-#include "qxm/framework/panel.h"
 #include "qxm/framework/wrap.h"
 
+#include <qxm/builder/engine.h>
 #include <qxm/ui/constants.h>
 #include <qxm/ui/ui.h>
 
@@ -40,23 +40,43 @@ int do_ConfirmCancel(int, int, int event, void *, int, int) {
   return 0;
 }
 
+// The two frames, the question and the confirmation word under it, and the two buttons (the
+// frame's close box answers as the cancel button does), centred over the screen (the main
+// window), not at its top-left corner. The controls in the order of their ids, named as the ids
+// are without the panel prefix; they take their places once the texts are known (layOut).
+builder::PanelSpec describeCONFIRM() {
+  using builder::CallbackRef;
+  builder::PanelSpec p{"CONFIRM", &builder::dialogFrame(), "", VAL_AUTO_CENTER, VAL_AUTO_CENTER, 202, 313, {}, {}, {},
+                       {}};
+  p.controls = {
+      {nullptr, "DECORATION", CTRL_BOX_DECORATION, "", 8, 8, {}},
+      {nullptr, "DECORATION_2", CTRL_BOX_DECORATION, "", 150, 8, {}},
+      {nullptr, "CFGTXT", CTRL_TEXT_MSG, "", 20, 16, {}},
+      {nullptr, "CFGCONFIRM", CTRL_TEXT_MSG, "", 110, 16, {}},
+      {nullptr,
+       "CONFIRM",
+       CTRL_SQUARE_COMMAND_BUTTON,
+       "Best\xE4tigen",
+       160,
+       30,
+       {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_ConfirmYes"}}}},
+      {nullptr,
+       "CANCEL",
+       CTRL_SQUARE_COMMAND_BUTTON,
+       "Abbrechen",
+       160,
+       180,
+       {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_ConfirmCancel"}}, {builder::OP_CLOSE_CTRL, 1}}},
+  };
+  return p;
+}
+
 int BuildCONFIRM() {
-  static constexpr CtrlSpec kControls[] = {{CTRL_BOX_DECORATION, "", 8, 8},
-                                           {CTRL_BOX_DECORATION, "", 150, 8},
-                                           {CTRL_TEXT_MSG, "", 20, 16},
-                                           {CTRL_TEXT_MSG, "", 110, 16},
-                                           {CTRL_SQUARE_COMMAND_BUTTON, "Best\xE4tigen", 160, 30},
-                                           {CTRL_SQUARE_COMMAND_BUTTON, "Abbrechen", 160, 180}};
-  // Centred over the screen (the main window), not at its top-left corner.
-  const int p = buildPanel(0, "", VAL_AUTO_CENTER, VAL_AUTO_CENTER, 202, 313, kControls);
-  if (p < 0)
-    return p;
-  // The frames, texts and buttons take their places once the texts are known (layOut).
-  SetCtrlVal(p, CONFIRM_CFGTXT, "Text Message");
-  SetCtrlAttribute(p, CONFIRM_CONFIRM, ATTR_CALLBACK_FUNCTION_POINTER, do_ConfirmYes);
-  SetCtrlAttribute(p, CONFIRM_CANCEL, ATTR_CALLBACK_FUNCTION_POINTER, do_ConfirmCancel);
-  // The frame's close box answers as the cancel button does.
-  SetPanelAttribute(p, ATTR_CLOSE_CTRL, CONFIRM_CANCEL);
+  static const builder::CheckedPanel panel(describeCONFIRM(),
+                                           {{"do_ConfirmYes", do_ConfirmYes}, {"do_ConfirmCancel", do_ConfirmCancel}});
+  const int p = builder::buildPanel(panel, 0);
+  if (p >= 0)
+    SetCtrlVal(p, CONFIRM_CFGTXT, "Text Message");
   return p;
 }
 

@@ -46,21 +46,6 @@ void copyBounded(char *text, std::size_t size, const std::string &s) {
 
 } // namespace
 
-int buildPanel(int parent, const char *title, int top, int left, int height, int width,
-               std::span<const CtrlSpec> controls) {
-  const int p = NewPanel(parent, title, top, left, height, width);
-  if (p < 0)
-    return p;
-  for (const CtrlSpec &c : controls) {
-    const int r = NewCtrl(p, c.style, c.label, c.top, c.left);
-    if (r < 0) {
-      DiscardPanel(p);
-      return r;
-    }
-  }
-  return p;
-}
-
 bool cviGetDeviceString(int DeviceID, char *text) {
   for (const ModelName &m : kModelNames) {
     if (m.code == DeviceID) {

@@ -138,8 +138,8 @@ int cviPreparePanelForDotNet(int DeviceID, int DeviceAddr, int kind, int panel, 
     SetPanelAttribute(panel, ATTR_TITLEBAR_VISIBLE, 1);
     return 0;
   }
-  SetPanelAttribute(panel, ATTR_PANEL_580, 0);
-  SetPanelAttribute(panel, ATTR_PANEL_581, 0);
+  SetPanelAttribute(panel, ATTR_WINDOW_STYLE_580, 0);
+  SetPanelAttribute(panel, ATTR_WINDOW_STYLE_581, 0);
   // Panels of this UI layer have no native window of their own to hand over.
   return slots().EmbedWindow(DeviceID, DeviceAddr, kind, nullptr, x);
 }

@@ -1,24 +1,11 @@
 #pragma once
 // Small routines every driver carries for its panels: titles, fitting a panel into the host's
 // parent panel, control geometry, the swallow-key check, and date, version and temperature
-// texts. They read the driver-wide state of exports.h.
+// texts. They read the driver-wide state of exports.h. The panels themselves are builder
+// descriptions (qxm/builder/spec.h) on the builder's dialogFrame().
 #include <cstddef>
-#include <span>
 
 namespace qxm::framework {
-
-// One control of a panel built from data: NewCtrl's arguments. Only the confirmation dialog
-// still builds from these; every other panel is a builder description (qxm/builder/spec.h) on
-// the builder's dialogFrame().
-struct CtrlSpec {
-  int style;
-  const char *label;
-  int top, left;
-};
-// A panel with its controls created in order (ids 2, 3, ...): the panel's handle, or the first
-// failure (the half-built panel discarded).
-int buildPanel(int parent, const char *title, int top, int left, int height, int width,
-               std::span<const CtrlSpec> controls);
 
 // Bytes of a panel title (model, addresses, description and page name).
 inline constexpr std::size_t kPanelTitleSize = 256;

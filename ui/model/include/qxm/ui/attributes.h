@@ -6,7 +6,9 @@
 //
 // Value types: i int, c colour 0xRRGGBB (VAL_TRANSPARENT allowed), t text, d double,
 // f callback, p pointer, dt "in the control's data type" (ATTR_DATA_TYPE).
-// A code without a behaviour in the model is stored and read back unchanged.
+// A code without a behaviour in the model is stored and read back unchanged. A code whose
+// name still ends in its number is one whose effect the panels' code does not show: the name
+// says only what object takes it and what kind of value it holds.
 //
 // Reading a never-set attribute gives 0, "" or NULL (by the caller's out type), except:
 // ATTR_VISIBLE, ATTR_LABEL_VISIBLE, ATTR_TITLEBAR_VISIBLE, ATTR_ENABLED,
@@ -45,8 +47,8 @@ enum : int {
   ATTR_TITLE_BACKCOLOR = 576,           // c
   ATTR_FRAME_STYLE = 577,               // i
   ATTR_FRAME_THICKNESS = 578,           // i
-  ATTR_PANEL_580 = 580,                 // i (stored)
-  ATTR_PANEL_581 = 581,                 // i (stored)
+  ATTR_WINDOW_STYLE_580 = 580,          // i (stored) the panel's own window; 0 once the host embeds it
+  ATTR_WINDOW_STYLE_581 = 581,          // i (stored) as ATTR_WINDOW_STYLE_580
   ATTR_TITLE_FONT = 584,                // t
   ATTR_TITLE_POINT_SIZE = 588,          // i
   ATTR_TITLE_BOLD = 589,                // i
@@ -68,7 +70,7 @@ enum : int {
   ATTR_LABEL_POINT_SIZE = 646,          // i
   ATTR_LABEL_BOLD = 647,                // i
   ATTR_LABEL_VISIBLE = 649,             // i
-  ATTR_CTRL_652 = 652,                  // t (stored)
+  ATTR_CTRL_TEXT_652 = 652,             // t (stored) a text of every control, built as ""
   ATTR_LABEL_CHARSET = 661,             // i
   ATTR_LABEL_LEFT = 670,                // i
   ATTR_LABEL_TOP = 671,                 // i
@@ -96,7 +98,7 @@ enum : int {
   ATTR_PRECISION = 735,                 // i  (2 when never set)
   ATTR_SHOW_INCDEC_ARROWS = 737,        // i
   ATTR_CHECK_RANGE = 738,               // i  (stored; the model never coerces)
-  ATTR_CELL_739 = 739,                  // i (stored)
+  ATTR_NUMERIC_739 = 739,               // i (stored) a number setting, with range, format and precision
   ATTR_MAX_ENTRY_LENGTH = 760,          // i  (-1 none)
   ATTR_CELL_791 = 791,                  // i (stored)
   ATTR_CELL_795 = 795,                  // i (stored)
@@ -105,7 +107,7 @@ enum : int {
   ATTR_NO_EDIT_TEXT = 840,              // i  table cells: typing blocked
   ATTR_SIZE_TO_TEXT = 861,              // i
   ATTR_CMD_BUTTON_COLOR = 880,          // c
-  ATTR_CTRL_881 = 881,                  // i (stored)
+  ATTR_CMD_BUTTON_881 = 881,            // i (stored) a command button's, set with its colour
   ATTR_ON_COLOR = 920,                  // c
   ATTR_OFF_COLOR = 921,                 // c
   ATTR_ON_TEXT = 940,                   // t
@@ -122,6 +124,7 @@ enum : int {
   ATTR_INTERVAL = 1270,                 // d  seconds (timers)
   ATTR_ENABLED = 1271,                  // i  (timers)
   ATTR_PICT_BGCOLOR = 1291,             // c  picture / canvas background
+  ATTR_TITLEBAR_STYLE = 1991,           // i  panel (stored); the title routine sets 0
 
   // --- menu bars (SetMenuBarAttribute) ----------------------------------------------
   ATTR_MENU_BAR_CHARSET = 1021, // i
@@ -141,12 +144,12 @@ enum : int {
   ATTR_PRINT_1327 = 1327,
 
   // --- tables (control, rows, columns, cells) ----------------------------------------
-  ATTR_TABLE_1292 = 1292,
-  ATTR_TABLE_1510 = 1510,
-  ATTR_TABLE_1511 = 1511,
-  ATTR_TABLE_1512 = 1512,
+  ATTR_CTRL_1292 = 1292,        // i (stored) rings, pictures, tables and their rows, columns, cells
+  ATTR_TABLE_COLOR_1510 = 1510, // c (stored) colours of the table control
+  ATTR_TABLE_COLOR_1511 = 1511, // c (stored)
+  ATTR_TABLE_COLOR_1512 = 1512, // c (stored)
   ATTR_TABLE_1514 = 1514,
-  ATTR_TABLE_MODE_1525 = 1525,
+  ATTR_TABLE_FILL_OPTION = 1525,       // i (stored) 0 from every table filler before it writes cells
   ATTR_COLUMN_LABELS_VISIBLE = 1516,   // i
   ATTR_ROW_LABELS_WIDTH = 1517,        // i
   ATTR_COLUMN_LABELS_HEIGHT = 1518,    // i
@@ -159,13 +162,13 @@ enum : int {
   ATTR_HORIZONTAL_GRID_VISIBLE = 1585, // i
   ATTR_VERTICAL_GRID_VISIBLE = 1586,   // i
   ATTR_TABLE_1587 = 1587,
-  ATTR_TABLE_1588 = 1588,
+  ATTR_CELL_COLOR_1588 = 1588,          // c (stored) of the table, its rows, columns and cells
   ATTR_CTRL_VAL_DEFAULT_NUMERIC = 1589, // d  default of numeric cells
   ATTR_DFLT_STRING_CELL_VALUE = 1590,   // t  default of text cells
   ATTR_CELL_JUSTIFY = 1592,             // i
-  ATTR_TABLE_1594 = 1594,
+  ATTR_CELL_COLOR_1594 = 1594,          // c (stored) as ATTR_CELL_COLOR_1588
   ATTR_TABLE_1595 = 1595,
-  ATTR_TABLE_1596 = 1596,
+  ATTR_CELL_SYSTEM_COLOR_1596 = 1596, // i (stored) cells only: a system colour reference (top bit set)
   ATTR_TABLE_1597 = 1597,
   ATTR_TABLE_1598 = 1598,
   ATTR_TABLE_1599 = 1599,
@@ -201,7 +204,6 @@ enum : int {
   ATTR_ACTIVE_YAXIS = 1149,        // i  VAL_LEFT_YAXIS / VAL_RIGHT_YAXIS
   ATTR_ACTIVE_XAXIS = 1168,        // i  VAL_BOTTOM_XAXIS / VAL_TOP_XAXIS
   ATTR_CURSOR_MODE = 1200,         // i  VAL_FREE_FORM / VAL_SNAP_TO_POINT (user placement)
-  ATTR_CURSOR_1200 = ATTR_CURSOR_MODE,
   ATTR_CURSOR_1201 = 1201,
   ATTR_CURSOR_1202 = 1202,
   ATTR_CURSOR_COLOR = 1203, // c
@@ -241,6 +243,22 @@ enum : int {
   // in the order of the VAL_POPUP_TEXT_... indexes; an empty line or "" keeps the platform's
   ATTR_POPUP_TEXTS = 30026, // t
   ATTR_LAYER_RESERVED_END = 30999,
+
+  // --- former names of the codes above, kept until every use has the new name ----------
+  ATTR_PANEL_580 = ATTR_WINDOW_STYLE_580,
+  ATTR_PANEL_581 = ATTR_WINDOW_STYLE_581,
+  ATTR_CTRL_652 = ATTR_CTRL_TEXT_652,
+  ATTR_CELL_739 = ATTR_NUMERIC_739,
+  ATTR_CTRL_881 = ATTR_CMD_BUTTON_881,
+  ATTR_TABLE_1292 = ATTR_CTRL_1292,
+  ATTR_TABLE_1510 = ATTR_TABLE_COLOR_1510,
+  ATTR_TABLE_1511 = ATTR_TABLE_COLOR_1511,
+  ATTR_TABLE_1512 = ATTR_TABLE_COLOR_1512,
+  ATTR_TABLE_MODE_1525 = ATTR_TABLE_FILL_OPTION,
+  ATTR_TABLE_1588 = ATTR_CELL_COLOR_1588,
+  ATTR_TABLE_1594 = ATTR_CELL_COLOR_1594,
+  ATTR_TABLE_1596 = ATTR_CELL_SYSTEM_COLOR_1596,
+  ATTR_CURSOR_1200 = ATTR_CURSOR_MODE,
 };
 
 // The lines of ATTR_POPUP_TEXTS.
