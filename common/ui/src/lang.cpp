@@ -13,7 +13,6 @@ using namespace qxm::core;
 namespace qxm::commonui {
 
 namespace {
-constexpr int kTitleBarStyle = 1991; // title-bar style of a panel
 constexpr int kTitleBlue = 0x0000FF;
 constexpr int kTitleWhite = 0xFFFFFF;
 } // namespace
@@ -31,7 +30,7 @@ int cviSetMenuCharacterSet(int menuBar, int charset) {
 }
 
 int cviSetPanelTitle(int panel, const char *title, int charset) {
-  SetPanelAttribute(panel, kTitleBarStyle, 0);
+  SetPanelAttribute(panel, ATTR_TITLEBAR_STYLE, 0);
   SetPanelAttribute(panel, ATTR_TITLE_BACKCOLOR, kTitleBlue);
   SetPanelAttribute(panel, ATTR_TITLE_COLOR, kTitleWhite);
   SetPanelAttribute(panel, ATTR_TITLE_CHARSET, charset);

@@ -11,6 +11,8 @@
 #include "qxm/ui/events.h"
 #include "qxm/ui/styles.h"
 #include "qxm/sys/paths.h"
+#include <qxm/builder/engine.h>
+#include <qxm/builder/profiles.h>
 #include "qxm/ui/ui.h"
 
 #include <algorithm>
@@ -152,19 +154,33 @@ int hlpTextpopup(const char *text) {
   int x = 0, y = 0;
   GetMouseXY(&x, &y);
   if (hu().popup < 0) {
-    const int p = NewPanel(0, "", y, x, 60, 300);
+    // A click on the popup or its text closes it; it moves to the mouse each time it shows.
+    static int text = -1;
+    static const builder::CheckedPanel description(
+        builder::PanelSpec{
+            "HELPPOPUP",
+            &builder::dialogFrame(),
+            "",
+            0,
+            0,
+            60,
+            300,
+            {{ATTR_TITLEBAR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, builder::CallbackRef{"closePopup"}}},
+            {{&text,
+              "TEXT",
+              CTRL_TEXT_MSG,
+              "",
+              kPopupMargin,
+              kPopupMargin,
+              {{ATTR_CALLBACK_FUNCTION_POINTER, builder::CallbackRef{"closePopupCtrl"}}}}},
+            {},
+            {}},
+        {{"closePopup", nullptr, closePopup}, {"closePopupCtrl", closePopupCtrl}});
+    const int p = builder::buildPanel(description, 0);
     if (p < 0)
       return p;
-    SetPanelAttribute(p, ATTR_TITLEBAR_VISIBLE, 0);
-    SetPanelAttribute(p, ATTR_CALLBACK_FUNCTION_POINTER, closePopup);
-    const int t = NewCtrl(p, CTRL_TEXT_MSG, "", kPopupMargin, kPopupMargin);
-    if (t < 0) {
-      DiscardPanel(p);
-      return t;
-    }
-    SetCtrlAttribute(p, t, ATTR_CALLBACK_FUNCTION_POINTER, closePopupCtrl);
     hu().popup = p;
-    hu().popupText = t;
+    hu().popupText = text;
   }
   const int p = hu().popup;
   // Bold dialog font; the popup takes the size of its text, broken into lines.

@@ -20,6 +20,9 @@
 #include "qxm/host/tree.h"
 #include "qxm/commonui/cursor.h"
 
+#include <qxm/builder/engine.h>
+#include <qxm/builder/profiles.h>
+
 #include <qxm/core/parinfo.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/model.h>
@@ -47,27 +50,95 @@ constexpr std::array<std::uint32_t, kTreeImages> kImageColours = {0x9E9E9E, 0x60
                                                                   0x8D6E63, 0x3949AB, 0x43A047, 0x1E88E5, 0x8E24AA,
                                                                   0x546E7A, 0xF4511E, 0x00ACC1, 0x7CB342, 0x5E35B1};
 
-using Attrs = std::initializer_list<std::pair<int, qxui::AttrValue>>;
+using builder::CallbackRef;
+using builder::ControlSpec;
 
-// Panel attributes in order; the first failing call's code, else 0.
-int setPanelAttrs(int panel, Attrs attrs) {
-  for (const auto &[attribute, value] : attrs) {
-    if (const int rc = SetPanelAttribute(panel, attribute, value); rc < 0)
-      return rc;
-  }
-  return 0;
+// The main window: the tree left of the splitter, the picture area right of it, the hidden
+// Quit button the close box presses and the cursor timer. The tree's images and the
+// splitter's anchors are added after the build.
+builder::PanelSpec describeTST() {
+  builder::PanelSpec p{
+      "TST",       &builder::dialogFrame(),
+      ProgramName, kTop,
+      0,           kMainHeight,
+      kMainWidth,  {{ATTR_BACKCOLOR, kMainBackColor}, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_MainPanel"}}},
+      {},          {},
+      {}};
+  p.controls = {
+      {&TST_SPLITTER,
+       "SPLITTER",
+       CTRL_SPLITTER,
+       "",
+       kTop,
+       kSplitterLeft,
+       {{ATTR_WIDTH, 4},
+        {ATTR_HEIGHT, kMainHeight - 30},
+        {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_Splitter"}}}},
+      {&TST_QUIR,
+       "QUIR",
+       CTRL_SQUARE_COMMAND_BUTTON,
+       "__Quit",
+       0,
+       0,
+       {{ATTR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_Quit"}}, {builder::OP_CLOSE_CTRL, 1}}},
+      {&TST_TREE,
+       "TREE",
+       CTRL_TREE,
+       "",
+       kTop,
+       0,
+       {{ATTR_WIDTH, kSplitterLeft},
+        {ATTR_HEIGHT, kMainHeight - 30},
+        {ATTR_TEXT_FONT, "NIDialog"},
+        {ATTR_TEXT_POINT_SIZE, 13},
+        {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_TreeCallback"}}}},
+      {&TST_SPACE,
+       "SPACE",
+       CTRL_CANVAS,
+       "",
+       kTop,
+       kSplitterLeft + 5,
+       {{ATTR_HEIGHT, 100},
+        {ATTR_WIDTH, 100},
+        {ATTR_PICT_BGCOLOR, kMainBackColor},
+        {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_Space"}}}},
+      {&TST_TIMER,
+       "TIMER",
+       CTRL_TIMER,
+       "",
+       0,
+       0,
+       {{ATTR_INTERVAL, 0.5}, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_CursorTimer"}}}},
+  };
+  return p;
 }
 
-// A control with its constant name and attributes in order; the first failing call ends it
-// with its code.
-int addCtrl(int panel, int &id, int style, const char *label, int top, int left, const char *constant, Attrs attrs) {
-  id = NewCtrl(panel, style, label, top, left);
-  if (id < 0)
-    return id;
-  int rc = SetCtrlAttribute(panel, id, ATTR_CONSTANT_NAME, constant);
-  for (auto it = attrs.begin(); rc >= 0 && it != attrs.end(); ++it)
-    rc = SetCtrlAttribute(panel, id, it->first, it->second);
-  return rc < 0 ? rc : id;
+// The picture panel over the right side: the device's picture and a text under it.
+builder::PanelSpec describeP2() {
+  builder::PanelSpec p{"P2",
+                       &builder::dialogFrame(),
+                       "",
+                       0,
+                       0,
+                       567,
+                       665,
+                       {{ATTR_TITLEBAR_VISIBLE, 0},
+                        {ATTR_BACKCOLOR, kMainBackColor},
+                        {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_MainPanel"}}},
+                       {},
+                       {},
+                       {}};
+  p.controls = {
+      {&P2_PICTURE,
+       "PICTURE",
+       CTRL_PICTURE,
+       "",
+       0,
+       0,
+       {{ATTR_HEIGHT, 567}, {ATTR_WIDTH, 665}, {ATTR_PICT_BGCOLOR, kMainBackColor}, {ATTR_VISIBLE, 0}}},
+      {&P2_TEXTMSG, "TEXTMSG", CTRL_TEXT_MSG, "", 0, 0, {}},
+  };
+  return p;
 }
 
 } // namespace
@@ -101,51 +172,26 @@ int treeMakeImage(int image) {
 }
 
 int BuildTST(int parent) {
-  const int panel = NewPanel(parent, ProgramName, kTop, 0, kMainHeight, kMainWidth);
+  static const builder::CheckedPanel description(describeTST(), {{"do_MainPanel", nullptr, do_MainPanel},
+                                                                 {"do_Splitter", do_Splitter},
+                                                                 {"do_Quit", do_Quit},
+                                                                 {"do_TreeCallback", do_TreeCallback},
+                                                                 {"do_Space", do_Space},
+                                                                 {"do_CursorTimer", qxm::commonui::do_CursorTimer}});
+  const int panel = builder::buildPanel(description, parent);
   if (panel < 0)
     return panel;
-  int rc = setPanelAttrs(panel, Attrs{{ATTR_CONSTANT_NAME, "TST"},
-                                      {ATTR_BACKCOLOR, kMainBackColor},
-                                      {ATTR_CALLBACK_FUNCTION_POINTER, do_MainPanel}});
-  if (rc < 0)
-    return rc;
-
-  using A = Attrs;
-  if ((rc = addCtrl(
-           panel, TST_SPLITTER, CTRL_SPLITTER, "", kTop, kSplitterLeft, "SPLITTER",
-           A{{ATTR_WIDTH, 4}, {ATTR_HEIGHT, kMainHeight - 30}, {ATTR_CALLBACK_FUNCTION_POINTER, do_Splitter}})) < 0)
-    return rc;
-  if ((rc = addCtrl(panel, TST_QUIR, CTRL_SQUARE_COMMAND_BUTTON, "__Quit", 0, 0, "QUIR",
-                    A{{ATTR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, do_Quit}})) < 0)
-    return rc;
-  if ((rc = SetPanelAttribute(panel, ATTR_CLOSE_CTRL, TST_QUIR)) < 0)
-    return rc;
-  if ((rc = addCtrl(panel, TST_TREE, CTRL_TREE, "", kTop, 0, "TREE",
-                    A{{ATTR_WIDTH, kSplitterLeft},
-                      {ATTR_HEIGHT, kMainHeight - 30},
-                      {ATTR_TEXT_FONT, "NIDialog"},
-                      {ATTR_TEXT_POINT_SIZE, 13},
-                      {ATTR_CALLBACK_FUNCTION_POINTER, do_TreeCallback}})) < 0)
-    return rc;
   for (int i = 0; i < kTreeImages; ++i) {
     const int bitmap = treeMakeImage(i);
-    if (bitmap <= 0)
+    if (bitmap <= 0) {
+      DiscardPanel(panel);
       return bitmap < 0 ? bitmap : -1;
+    }
     AddTreeImage(panel, TST_TREE, bitmap);
     DiscardBitmap(bitmap);
   }
-  if ((rc = addCtrl(panel, TST_SPACE, CTRL_CANVAS, "", kTop, kSplitterLeft + 5, "SPACE",
-                    A{{ATTR_HEIGHT, 100},
-                      {ATTR_WIDTH, 100},
-                      {ATTR_PICT_BGCOLOR, kMainBackColor},
-                      {ATTR_CALLBACK_FUNCTION_POINTER, do_Space}})) < 0)
-    return rc;
   AddCtrlToSplitter(panel, TST_SPLITTER, VAL_ANCHOR_LEFT, TST_TREE);
   AddCtrlToSplitter(panel, TST_SPLITTER, VAL_ANCHOR_RIGHT, TST_SPACE);
-  if ((rc = addCtrl(panel, TST_TIMER, CTRL_TIMER, "", 0, 0, "TIMER",
-                    A{{ATTR_INTERVAL, 0.5}, {ATTR_CALLBACK_FUNCTION_POINTER, qxm::commonui::do_CursorTimer}})) < 0)
-    return rc;
-
   SetPanelAttribute(panel, ATTR_LEFT, VAL_AUTO_CENTER);
   const int bar = BuildMAIN(panel);
   if (bar < 0)
@@ -155,22 +201,8 @@ int BuildTST(int parent) {
 }
 
 int BuildP2(int parent) {
-  const int panel = NewPanel(parent, "", 0, 0, 567, 665);
-  if (panel < 0)
-    return panel;
-  int rc = setPanelAttrs(panel, Attrs{{ATTR_CONSTANT_NAME, "P2"},
-                                      {ATTR_TITLEBAR_VISIBLE, 0},
-                                      {ATTR_BACKCOLOR, kMainBackColor},
-                                      {ATTR_CALLBACK_FUNCTION_POINTER, do_MainPanel}});
-  if (rc < 0)
-    return rc;
-  if ((rc = addCtrl(
-           panel, P2_PICTURE, CTRL_PICTURE, "", 0, 0, "PICTURE",
-           Attrs{{ATTR_HEIGHT, 567}, {ATTR_WIDTH, 665}, {ATTR_PICT_BGCOLOR, kMainBackColor}, {ATTR_VISIBLE, 0}})) < 0)
-    return rc;
-  if ((rc = addCtrl(panel, P2_TEXTMSG, CTRL_TEXT_MSG, "", 0, 0, "TEXTMSG", Attrs{})) < 0)
-    return rc;
-  return panel;
+  static const builder::CheckedPanel description(describeP2(), {{"do_MainPanel", nullptr, do_MainPanel}});
+  return builder::buildPanel(description, parent);
 }
 
 void RedrawPanel2(int panel) {
