@@ -1,6 +1,5 @@
 // The heavier control kinds: tables, trees, canvases, pictures and splitters, and the
-// images of the model's bitmaps. Graphs are in graph.cpp; tab controls live with the
-// panels (view.cpp): their pages are panels.
+// images of the model's bitmaps. Graphs are in graph.cpp, tab controls in kind_tab.cpp.
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -13,6 +12,7 @@
 #include <cmath>
 
 #include "internal.h"
+#include "kind.h"
 #include "qxm/ui/kinddata.h"
 
 namespace qxm::ui::qt::detail {
@@ -413,12 +413,12 @@ void syncTree(int panel, const qxui::Control &c, QTreeWidget *t) {
     t->setCurrentItem(made[static_cast<std::size_t>(d->active)]);
 }
 
-} // namespace
+// ---- the kinds' views ---------------------------------------------------------------------------------
 
-QWidget *makeHeavy(int panel, const qxui::Control &c, QWidget *parent) {
-  const int id = c.id;
-  switch (c.kind) {
-  case CtrlKind::Table: {
+class TableView final : public KindView {
+public:
+  QWidget *make(KindHost &, int panel, const qxui::Control &c, QWidget *parent) const override {
+    const int id = c.id;
     auto *t = new QTableWidget(parent);
     t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                        QAbstractItemView::AnyKeyPressed);
@@ -457,7 +457,17 @@ QWidget *makeHeavy(int panel, const qxui::Control &c, QWidget *parent) {
     });
     return t;
   }
-  case CtrlKind::Tree: {
+  void sync(KindHost &, int panel, const qxui::Control &c, QWidget *w) const override {
+    syncTable(panel, c, static_cast<QTableWidget *>(w));
+  }
+  // An open cell editor's text reaches the model before any other input.
+  void commit(KindHost &, int, int, QWidget *w, QWidget *focus) const override { commitItemEditor(w, focus); }
+};
+
+class TreeView final : public KindView {
+public:
+  QWidget *make(KindHost &, int panel, const qxui::Control &c, QWidget *parent) const override {
+    const int id = c.id;
     auto *t = new TreeWidget(parent, panel, id);
     QObject::connect(t, &QTreeWidget::itemClicked, t, [panel, id](QTreeWidgetItem *item) {
       if (!syncing())
@@ -475,48 +485,64 @@ QWidget *makeHeavy(int panel, const qxui::Control &c, QWidget *parent) {
     QObject::connect(t, &QTreeWidget::itemCollapsed, t, [expand](QTreeWidgetItem *i) { expand(i, false); });
     return t;
   }
-  case CtrlKind::Graph: return makeGraph(panel, id, parent);
-  case CtrlKind::Canvas: return new CanvasWidget(parent);
-  case CtrlKind::Picture: return new PictureWidget(parent);
-  case CtrlKind::Splitter: return new SplitterWidget(parent, panel, id);
-  default: {
-    auto *w = new QWidget(parent); // a kind this view does not know: an empty area
-    return w;
+  void sync(KindHost &, int panel, const qxui::Control &c, QWidget *w) const override {
+    syncTree(panel, c, static_cast<QTreeWidget *>(w));
   }
-  }
-}
+  void commit(KindHost &, int, int, QWidget *w, QWidget *focus) const override { commitItemEditor(w, focus); }
+};
 
-void syncHeavy(int panel, const qxui::Control &c, QWidget *w) {
-  switch (c.kind) {
-  case CtrlKind::Table: syncTable(panel, c, static_cast<QTableWidget *>(w)); break;
-  case CtrlKind::Tree: syncTree(panel, c, static_cast<QTreeWidget *>(w)); break;
-  case CtrlKind::Graph: syncGraph(panel, c, w); break;
-  case CtrlKind::Canvas: {
+class CanvasView final : public KindView {
+public:
+  QWidget *make(KindHost &, int, const qxui::Control &, QWidget *parent) const override {
+    return new CanvasWidget(parent);
+  }
+  void sync(KindHost &, int panel, const qxui::Control &c, QWidget *w) const override {
     auto *cv = static_cast<CanvasWidget *>(w);
     if (const auto *d = c.as<qxui::CanvasData>())
       cv->ops = d->ops;
     cv->background = color(ctrlInt(panel, c.id, ATTR_PICT_BGCOLOR));
     cv->update();
-    break;
   }
-  case CtrlKind::Picture: {
+};
+
+class PictureView final : public KindView {
+public:
+  QWidget *make(KindHost &, int, const qxui::Control &, QWidget *parent) const override {
+    return new PictureWidget(parent);
+  }
+  void sync(KindHost &, int panel, const qxui::Control &c, QWidget *w) const override {
     auto *pw = static_cast<PictureWidget *>(w);
     const auto *d = c.as<qxui::PictureData>();
     pw->image = d ? toImage(d->image) : QImage();
     pw->background = color(c.attrs.has(ATTR_PICT_BGCOLOR) ? ctrlInt(panel, c.id, ATTR_PICT_BGCOLOR) : VAL_TRANSPARENT);
     pw->update();
-    break;
   }
-  case CtrlKind::Splitter: {
+};
+
+class SplitterView final : public KindView {
+public:
+  QWidget *make(KindHost &, int panel, const qxui::Control &c, QWidget *parent) const override {
+    return new SplitterWidget(parent, panel, c.id);
+  }
+  void sync(KindHost &, int panel, const qxui::Control &c, QWidget *w) const override {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window,
                  color(c.attrs.has(ATTR_FRAME_COLOR) ? ctrlInt(panel, c.id, ATTR_FRAME_COLOR) : 0x808080));
     w->setPalette(pal);
     w->setCursor(c.height > c.width ? Qt::SplitHCursor : Qt::SplitVCursor);
-    break;
   }
-  default: break;
-  }
-}
+};
+
+} // namespace
+
+const KindView &tableView() { return theView<TableView>(); }
+
+const KindView &treeView() { return theView<TreeView>(); }
+
+const KindView &canvasView() { return theView<CanvasView>(); }
+
+const KindView &pictureView() { return theView<PictureView>(); }
+
+const KindView &splitterView() { return theView<SplitterView>(); }
 
 } // namespace qxm::ui::qt::detail
