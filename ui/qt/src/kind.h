@@ -48,23 +48,22 @@ public:
   // set its font, text colours and palette).
   virtual void sync(KindHost &host, int panel, const qxui::Control &c, QWidget *w) const = 0;
   // The kind's own colours, added to the text colours the view set in the palette.
-  virtual void palette(int /*panel*/, const qxui::Control & /*c*/, QWidget * /*w*/, QPalette & /*pal*/) const {}
+  virtual void palette(int panel, const qxui::Control &c, QWidget *w, QPalette &pal) const {}
   // Hands an edit the widget still holds to the model (focus: the widget with the keyboard
   // focus, the widget itself or one inside it), before the model takes any other input.
-  virtual void commit(KindHost & /*host*/, int /*panel*/, int /*control*/, QWidget * /*w*/, QWidget * /*focus*/) const {
-  }
+  virtual void commit(KindHost &host, int panel, int control, QWidget *w, QWidget *focus) const {}
   // The size of a control made without one (the model keeps 0 until a size is set).
-  virtual QSize defaultSize(const qxui::Control & /*c*/) const { return {150, 100}; }
+  virtual QSize defaultSize(const qxui::Control &c) const { return {150, 100}; }
   // Whether the kind shows its label beside it (a button or a text message carries it).
   virtual bool separateLabel() const { return true; }
   // Whether that label shows now (beside the kind's own rules: visible, not empty).
-  virtual bool labelShown(int /*panel*/, const qxui::Control & /*c*/) const { return true; }
+  virtual bool labelShown(int panel, const qxui::Control &c) const { return true; }
   // Whether the face draws its texts in the label's font (when no text font was set).
-  virtual bool faceInLabelFont(const qxui::Control & /*c*/) const { return false; }
+  virtual bool faceInLabelFont(const qxui::Control &c) const { return false; }
   // The widget came to the front (texts it keeps beside it come along).
-  virtual void raised(QWidget * /*w*/) const {}
+  virtual void raised(QWidget *w) const {}
   // A mouse button went down on the widget, before the program has the click.
-  virtual void pressed(QWidget * /*w*/) const {}
+  virtual void pressed(QWidget *w) const {}
 };
 
 // A field the user types into or chooses from: its face in its text background (white unless
