@@ -144,7 +144,7 @@ bool View::eventFilter(QObject *object, QEvent *event) {
       return false;
     if (const qxui::Control *c = control ? qxui::findControl(panel, control, nullptr) : nullptr;
         c && c->kind == CtrlKind::Tree)
-      return false; // trees report clicks with their item (tables_canvases.cpp)
+      return false; // trees report clicks with their item (kind_tree.cpp)
     const bool right = me->button() == Qt::RightButton;
     if (me->button() == Qt::MiddleButton && control) {
       // The middle button pastes the selection into a text widget: the model would not see it.

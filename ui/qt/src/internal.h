@@ -114,7 +114,7 @@ std::unique_ptr<qxui::DrawingBackend> makeDrawingBackend();
 // receives the PDF file written.
 int printPanel(const qxui::PanelPrintRequest &request, std::string *written);
 
-// ---- images (tables_canvases.cpp) -----------------------------------------------------------
+// ---- images (images.cpp) --------------------------------------------------------------------
 QIcon itemIcon(int bitmap);
 QImage toImage(const qxui::ImageRef &image);
 // A meta font by name (CreateMetaFont), else the desktop's font at dialog size.

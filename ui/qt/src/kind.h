@@ -82,7 +82,7 @@ template <class V> const KindView &theView() {
 // The view of a control's kind (and, for kinds with widgets of several shapes, its style).
 const KindView &kindView(const qxui::Control &c);
 
-// Each family's views (kind_*.cpp, graph.cpp, tables_canvases.cpp), for kindView().
+// Each family's views (kind_*.cpp), for kindView().
 const KindView &numericView(const qxui::Control &c);
 const KindView &colorNumericView();
 const KindView &commandButtonView();
