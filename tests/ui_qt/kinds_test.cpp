@@ -1,7 +1,8 @@
 // Control kinds a trend window relies on, through real widgets: an operable LED, a graph
 // cursor that snaps to the plotted points, graph refreshing held off, hidden x labels and x
 // precision, an indicator splitter, the colour picker, a toggle with on and off texts, a
-// numeric labelled left of its field and a heading broken at a lone CR.
+// numeric labelled left of its field and a heading broken at a lone CR; and every style the
+// model makes shown by a widget of its kind.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -252,6 +254,31 @@ TEST_F(QtKinds, ToggleTextsNumericLabelLeftAndACarriageReturnBreak) {
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->text(), QStringLiteral("Output\ndegree"));
   EXPECT_GT(m->height(), m->fontMetrics().height() + 4) << "two lines tall";
+}
+
+// Every style the model can make is shown by a view of its kind: a widget of its own (no
+// empty area standing in for a kind without a view) where the control lies; a timer has none.
+TEST_F(QtKinds, EveryStyleTheModelMakesHasAWidgetOfItsKind) {
+  int made = 0;
+  for (int style = 0; style < 1024; ++style) {
+    const qxui::StyleInfo *info = qxui::styleInfo(style);
+    if (!info)
+      continue;
+    const int c = NewCtrl(p, style, "", 30, 20); // top, left
+    ASSERT_GT(c, 0) << "style " << style;
+    QWidget *w = shown(c);
+    if (info->kind == qxui::CtrlKind::Timer) {
+      EXPECT_EQ(w, nullptr) << "style " << style;
+    } else {
+      ASSERT_NE(w, nullptr) << "style " << style;
+      EXPECT_NE(typeid(*w), typeid(QWidget)) << "style " << style << " is shown as an empty area";
+      EXPECT_EQ(w->pos(), QPoint(20, 30)) << "style " << style;
+      EXPECT_TRUE(w->isVisible()) << "style " << style;
+    }
+    DiscardCtrl(p, c);
+    ++made;
+  }
+  EXPECT_GT(made, 0);
 }
 
 } // namespace

@@ -114,17 +114,12 @@ std::unique_ptr<qxui::DrawingBackend> makeDrawingBackend();
 // receives the PDF file written.
 int printPanel(const qxui::PanelPrintRequest &request, std::string *written);
 
-// ---- images and the heavier kinds (tables_canvases.cpp) -------------------------------------
+// ---- images (images.cpp) --------------------------------------------------------------------
 QIcon itemIcon(int bitmap);
 QImage toImage(const qxui::ImageRef &image);
 // A meta font by name (CreateMetaFont), else the desktop's font at dialog size.
 QFont namedFont(const std::string &name);
 // Shows the model's state of a control again after input (the model may have refused it).
 void resyncCtrl(int panel, int control);
-QWidget *makeHeavy(int panel, const qxui::Control &c, QWidget *parent);
-void syncHeavy(int panel, const qxui::Control &c, QWidget *w);
-// Graphs (graph.cpp).
-QWidget *makeGraph(int panel, int control, QWidget *parent);
-void syncGraph(int panel, const qxui::Control &c, QWidget *w);
 
 } // namespace qxm::ui::qt::detail

@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "internal.h"
+#include "kind.h"
 #include "qxm/ui/kinddata.h"
 #include "qxm/ui/qtview.h"
 
@@ -383,25 +384,31 @@ private:
   bool dragging_ = false;
 };
 
+class GraphView final : public KindView {
+public:
+  QWidget *make(KindHost &, int panel, const qxui::Control &c, QWidget *parent) const override {
+    return new GraphWidget(parent, panel, c.id);
+  }
+  void sync(KindHost &, int panel, const qxui::Control &c, QWidget *w) const override {
+    auto *g = static_cast<GraphWidget *>(w);
+    // While the program has switched refreshing off the graph stays as last drawn; switching
+    // it on again syncs the whole control.
+    if (!ctrlInt(panel, c.id, ATTR_REFRESH_GRAPH, 1))
+      return;
+    if (const auto *d = c.as<qxui::GraphData>())
+      g->data = *d;
+    g->plotBg = color(ctrlInt(panel, c.id, ATTR_PLOT_BGCOLOR));
+    g->grid = color(ctrlInt(panel, c.id, ATTR_GRID_COLOR));
+    // Around the plot area the panel shows through unless the graph has a colour of its own.
+    g->back = color(c.attrs.has(ATTR_BACKCOLOR) ? ctrlInt(panel, c.id, ATTR_BACKCOLOR) : VAL_TRANSPARENT);
+    g->plot = qxui::graphPlotRect(c);
+    g->update();
+  }
+};
+
 } // namespace
 
-QWidget *makeGraph(int panel, int control, QWidget *parent) { return new GraphWidget(parent, panel, control); }
-
-void syncGraph(int panel, const qxui::Control &c, QWidget *w) {
-  auto *g = static_cast<GraphWidget *>(w);
-  // While the program has switched refreshing off the graph stays as last drawn; switching
-  // it on again syncs the whole control.
-  if (!ctrlInt(panel, c.id, ATTR_REFRESH_GRAPH, 1))
-    return;
-  if (const auto *d = c.as<qxui::GraphData>())
-    g->data = *d;
-  g->plotBg = color(ctrlInt(panel, c.id, ATTR_PLOT_BGCOLOR));
-  g->grid = color(ctrlInt(panel, c.id, ATTR_GRID_COLOR));
-  // Around the plot area the panel shows through unless the graph has a colour of its own.
-  g->back = color(c.attrs.has(ATTR_BACKCOLOR) ? ctrlInt(panel, c.id, ATTR_BACKCOLOR) : VAL_TRANSPARENT);
-  g->plot = qxui::graphPlotRect(c);
-  g->update();
-}
+const KindView &graphView() { return theView<GraphView>(); }
 
 } // namespace qxm::ui::qt::detail
 
