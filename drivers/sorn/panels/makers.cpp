@@ -22,8 +22,7 @@ ControlSpec text(int *global, const char *name, const char *value, int top, int 
   ops.insert(ops.end(), {{ATTR_TEXT_BGCOLOR, kTransparent}, {ATTR_DFLT_VALUE, value}});
   if (look.defaultCtrl)
     ops.push_back({OP_DEFAULT, 1});
-  ops.insert(ops.end(),
-             {{ATTR_HEIGHT, height}, {ATTR_WIDTH, width}, {ATTR_SIZE_TO_TEXT, 1}, {ATTR_TEXT_JUSTIFY, 0}});
+  ops.insert(ops.end(), {{ATTR_HEIGHT, height}, {ATTR_WIDTH, width}, {ATTR_SIZE_TO_TEXT, 1}, {ATTR_TEXT_JUSTIFY, 0}});
   return {global, name, CTRL_TEXT_MSG, "", top, left, std::move(ops)};
 }
 
@@ -71,8 +70,8 @@ ControlSpec rowRing(int *global, const char *name, const RowRing &r, std::vector
 }
 
 const std::vector<ListItem> &responseDelayItems() {
-  static const std::vector<ListItem> items = {{"100ms", 0},          {"1 x 3.5  char", 7},  {"2 x 3.5  char", 6},
-                                              {"4 x 3.5  char", 5},  {"8 x 3.5  char", 4},  {"16 x 3.5  char", 3},
+  static const std::vector<ListItem> items = {{"100ms", 0},          {"1 x 3.5  char", 7}, {"2 x 3.5  char", 6},
+                                              {"4 x 3.5  char", 5},  {"8 x 3.5  char", 4}, {"16 x 3.5  char", 3},
                                               {"32 x 3.5  char", 2}, {"64 x 3.5  char", 1}};
   return items;
 }

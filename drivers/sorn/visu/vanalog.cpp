@@ -122,8 +122,6 @@ int dispMode(const DeviceConfig *r) {
   return mode;
 }
 
-int simuSwitch(const DeviceConfig *r) { return vioSimuSwitch(r, kIoPage); }
-
 SornAnalogSample sampleAt(DeviceConfig &r, int index) { return vioSampleAt<SornAnalogSample>(r, kPage, index); }
 
 int appendAndShow(DeviceConfig &r, const float (&signals)[kAnalogOutputs]) {
@@ -189,8 +187,6 @@ void updateLanguage(DeviceConfig *r) {
 
 void displayPanel(DeviceConfig *r) { vioDisplayPanel(r, kIoPage, &SornVisuState::analogSimuControl); }
 
-void report(DeviceConfig *r, int rc) { vioReport(r, rc); }
-
 // CLOSE (and the host hiding the page) ends a simulation the page shows as on; so does
 // closing the device's visualisation.
 void hidePanel(DeviceConfig *r) { vioHidePanel(r, kIoPage); }
@@ -208,7 +204,6 @@ bool simulationEnabled(int panel) {
 }
 
 int commit(DeviceConfig *r, int panel, int control) {
-  const drivercore::RecordHandle handle = sornTable().handle(r);
   if (control == VANALOG_ID_DISPMODE) {
     int index = 0;
     GetCtrlVal(panel, VANALOG_ID_SLIDE, &index);
@@ -219,14 +214,9 @@ int commit(DeviceConfig *r, int panel, int control) {
     r->visu.analogSimuControl = 0;
   } else if (outputOf(control) >= 0) {
     // The value typed into an output is forced; the selection ends with it.
-    r->visu.analogSimuControl = control;
-    const int rc = vanalogSimuMode(r, 1);
-    if ((r = sornTable().resolve(handle))) {
-      r->visu.analogSimuControl = 0;
-      report(r, rc);
-    }
-  } else if (control == VANALOG_ID_SIMU && !simuSwitch(r)) {
-    report(r, vanalogSimuMode(r, 0));
+    vioForce(r, &SornVisuState::analogSimuControl, control, vanalogSimuMode);
+  } else if (control == VANALOG_ID_SIMU) {
+    vioSwitchedOff(r, kPage, VANALOG_ID_SIMU, vanalogSimuMode);
   }
   // Switched on by hand: nothing is forced until a value is typed.
   return 0;

@@ -202,8 +202,6 @@ void recordModules(const DeviceConfig &r, std::uint8_t (&modules)[12]) {
   std::memcpy(modules, r.p.hw.modules, std::min(sizeof r.p.hw.modules, std::size_t{8}));
 }
 
-int simuSwitch(const DeviceConfig *r) { return vioSimuSwitch(r, kIoPage); }
-
 SornDigitalSample sampleAt(DeviceConfig &r, int index) { return vioSampleAt<SornDigitalSample>(r, kPage, index); }
 
 // The newest sample completed from the record: the simulation mask and the fitting.
@@ -261,18 +259,9 @@ int updateTitle(DeviceConfig *r) {
   return fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(*r), utilsGetDevAddr(*r), panel, r->p.texts.description, text);
 }
 
-void updateLanguage(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  updateTitle(r);
-  vdigitalVisuToPanel(r, -1);
-}
+void updateLanguage(DeviceConfig *r) { visuUpdatePageLanguage(r, kPage, gLanguage, updateTitle, vdigitalVisuToPanel); }
 
 void displayPanel(DeviceConfig *r) { vioDisplayPanel(r, kIoPage, &SornVisuState::digitalSimuControl); }
-
-void report(DeviceConfig *r, int rc) { vioReport(r, rc); }
 
 // CLOSE (and the host hiding the page) ends a simulation the page shows as on; so does
 // closing the device's visualisation.
@@ -285,17 +274,11 @@ void closePage(DeviceConfig *r, int closeHostWindow) {
 void select(DeviceConfig *r, int control) { vdigitalSetInputControl(*r, control); }
 
 int commit(DeviceConfig *r, int, int control) {
-  const drivercore::RecordHandle handle = sornTable().handle(r);
   if (vioAmong(control, kIo)) {
     // The state control clicked is the one forced: its new state goes to its coil.
-    vdigitalSetInputControl(*r, control);
-    const int rc = vdigitalSimuMode(r, 1);
-    if ((r = sornTable().resolve(handle))) {
-      r->visu.digitalSimuControl = 0;
-      report(r, rc);
-    }
-  } else if (control == VDIGITAL_ID_SIMU && !simuSwitch(r)) {
-    report(r, vdigitalSimuMode(r, 0));
+    vioForce(r, &SornVisuState::digitalSimuControl, control, vdigitalSimuMode);
+  } else if (control == VDIGITAL_ID_SIMU) {
+    vioSwitchedOff(r, kPage, VDIGITAL_ID_SIMU, vdigitalSimuMode);
   }
   // Switched on by hand: nothing is forced until a state is clicked.
   return 0;

@@ -170,6 +170,23 @@ int visuUpdatePageTitle(DeviceConfig &r, int page, int word) {
     return 0;
   return fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(r), utilsGetDevAddr(r), panel, r.p.texts.description, text);
 }
+void visuUpdatePageLanguage(DeviceConfig *r, int page, std::span<const core::LanguageEntry> words,
+                            int (*title)(DeviceConfig *), void (*show)(DeviceConfig *, int)) {
+  const int panel = r ? visuPanelOf(*r, page) : -1;
+  if (panel <= 0)
+    return;
+  fw::languageUpdatePanel(panel, words.data(), static_cast<int>(words.size()));
+  title(r);
+  if (show)
+    show(r, -1);
+}
+void visuHidePage(DeviceConfig *r, int page) {
+  const int panel = r ? visuPanelOf(*r, page) : -1;
+  if (panel <= 0)
+    return;
+  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
+  HidePanel(panel);
+}
 void visuDiscardPage(DeviceConfig &r, int page, int closeHostWindow) { frame().discardPage(&r, page, closeHostWindow); }
 void visuSetRunning(DeviceConfig &r, int page, bool running) { frame().setRunning(&r, page, running); }
 bool visuIsRunning(DeviceConfig &r, int page) { return frame().isRunning(&r, page); }

@@ -46,6 +46,15 @@ struct VioPage {
 
 // The simulation switch as the panel has it (0 without a panel).
 int vioSimuSwitch(const DeviceConfig *r, const VioPage &p);
+// The switch (simu) of the page's panel (0 without a panel).
+int vioSwitchOn(const DeviceConfig *r, int page, int simu);
+// A control's forcing: control becomes the page's selection (selected), the simulation is
+// switched on for it (simuMode), then the selection is cleared and a failure reported; nothing
+// of that when the record went meanwhile (a login's modal loop).
+void vioForce(DeviceConfig *r, int SornVisuState::*selected, int control, int (*simuMode)(DeviceConfig *, int));
+// The page's simulation switch (simu) clicked: when it now stands off the simulation ends
+// (simuMode) and a failure is reported.
+void vioSwitchedOff(DeviceConfig *r, int page, int simu, int (*simuMode)(DeviceConfig *, int));
 // A forcing's failure reported (nothing for a result of 0 or more, or no record).
 void vioReport(const DeviceConfig *r, int rc);
 // The panel built when there is none (the selection then cleared), its texts, fitted, the
