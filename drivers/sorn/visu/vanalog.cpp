@@ -101,7 +101,8 @@ const VioPage kIoPage = {kPage,
                          vanalogGetValues,
                          vanalogSimuMode,
                          vanalogCloseSimulation,
-                         true};
+                         true,
+                         &SornVisuState::analogSimuControl};
 
 // The output (0-3) of a value control, -1 for any other control.
 int outputOf(int control) {
@@ -185,16 +186,6 @@ void updateLanguage(DeviceConfig *r) {
   vanalogVisuToPanel(r, -1);
 }
 
-void displayPanel(DeviceConfig *r) { vioDisplayPanel(r, kIoPage, &SornVisuState::analogSimuControl); }
-
-// CLOSE (and the host hiding the page) ends a simulation the page shows as on; so does
-// closing the device's visualisation.
-void hidePanel(DeviceConfig *r) { vioHidePanel(r, kIoPage); }
-
-void closePage(DeviceConfig *r, int closeHostWindow) {
-  vioEndAndDiscard(r, kPage, vanalogCloseSimulation, closeHostWindow);
-}
-
 void select(DeviceConfig *r, int control) { vanalogSetInputControl(*r, control); }
 
 bool simulationEnabled(int panel) {
@@ -227,25 +218,14 @@ int getValuesAsync(DeviceConfig &r) {
                            kSignalRegisters);
 }
 
-const SornPageFunctions kFunctions = [] {
-  SornPageFunctions f;
-  f.ctl = {VANALOG_ID_START, VANALOG_ID_STOP, VANALOG_ID_CLOSE, VANALOG_ID_SLIDE, VANALOG_ID_LED, VANALOG_ID_TIMER};
-  f.build = BuildVANALOG;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.close = closePage;
-  f.visuToPanel = vanalogVisuToPanel;
-  f.startValues = vanalogStartValues;
-  f.getValues = vanalogGetValues;
-  f.help = vanalogHelp;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  f.stop = vanalogCloseSimulation;
-  f.commit = commit;
-  f.clicked = select;
-  f.deferredRestart = true;
-  return f;
-}();
+const SornPageFunctions kFunctions = vioPageFunctions<kIoPage>(
+    {{VANALOG_ID_START, VANALOG_ID_STOP, VANALOG_ID_CLOSE, VANALOG_ID_SLIDE, VANALOG_ID_LED, VANALOG_ID_TIMER},
+     BuildVANALOG,
+     vanalogStartValues,
+     vanalogHelp,
+     updateTitle,
+     commit,
+     select});
 
 } // namespace
 

@@ -86,10 +86,18 @@ int *const kCo[kDigitalPanelPositions] = {&VDIGITAL_CO1, &VDIGITAL_CO2,  &VDIGIT
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 
 void updateLanguage(DeviceConfig *r);
-const VioPage kIoPage = {
-    kPage,          VDIGITAL_ID_SIMU,    VDIGITAL_ID_LED,   VDIGITAL_ID_TIMER, kInterval,
-    updateLanguage, vdigitalVisuToPanel, vdigitalGetValues, vdigitalSimuMode,  vdigitalCloseSimulation,
-    false};
+const VioPage kIoPage = {kPage,
+                         VDIGITAL_ID_SIMU,
+                         VDIGITAL_ID_LED,
+                         VDIGITAL_ID_TIMER,
+                         kInterval,
+                         updateLanguage,
+                         vdigitalVisuToPanel,
+                         vdigitalGetValues,
+                         vdigitalSimuMode,
+                         vdigitalCloseSimulation,
+                         false,
+                         &SornVisuState::digitalSimuControl};
 
 // What each position's five controls were last given (their visibility, and the values of the
 // output, direction and state controls), with their revisions just after: a sample with the
@@ -261,16 +269,6 @@ int updateTitle(DeviceConfig *r) {
 
 void updateLanguage(DeviceConfig *r) { visuUpdatePageLanguage(r, kPage, gLanguage, updateTitle, vdigitalVisuToPanel); }
 
-void displayPanel(DeviceConfig *r) { vioDisplayPanel(r, kIoPage, &SornVisuState::digitalSimuControl); }
-
-// CLOSE (and the host hiding the page) ends a simulation the page shows as on; so does
-// closing the device's visualisation.
-void hidePanel(DeviceConfig *r) { vioHidePanel(r, kIoPage); }
-
-void closePage(DeviceConfig *r, int closeHostWindow) {
-  vioEndAndDiscard(r, kPage, vdigitalCloseSimulation, closeHostWindow);
-}
-
 void select(DeviceConfig *r, int control) { vdigitalSetInputControl(*r, control); }
 
 int commit(DeviceConfig *r, int, int control) {
@@ -288,26 +286,14 @@ int getValuesAsync(DeviceConfig &r) {
   return vioRequestPairLit(r, kIoPage, QXM_COM_COILS, 0, kAsyncCoilCount, r.visu.digitalAsyncImage, 1);
 }
 
-const SornPageFunctions kFunctions = [] {
-  SornPageFunctions f;
-  f.ctl = {VDIGITAL_ID_START, VDIGITAL_ID_STOP, VDIGITAL_ID_CLOSE,
-           VDIGITAL_ID_SLIDE, VDIGITAL_ID_LED,  VDIGITAL_ID_TIMER};
-  f.build = BuildVDIGITAL;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.close = closePage;
-  f.visuToPanel = vdigitalVisuToPanel;
-  f.startValues = vdigitalStartValues;
-  f.getValues = vdigitalGetValues;
-  f.help = vdigitalHelp;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  f.stop = vdigitalCloseSimulation;
-  f.commit = commit;
-  f.clicked = select;
-  f.deferredRestart = true;
-  return f;
-}();
+const SornPageFunctions kFunctions = vioPageFunctions<kIoPage>(
+    {{VDIGITAL_ID_START, VDIGITAL_ID_STOP, VDIGITAL_ID_CLOSE, VDIGITAL_ID_SLIDE, VDIGITAL_ID_LED, VDIGITAL_ID_TIMER},
+     BuildVDIGITAL,
+     vdigitalStartValues,
+     vdigitalHelp,
+     updateTitle,
+     commit,
+     select});
 
 } // namespace
 

@@ -41,7 +41,8 @@ struct VioPage {
   int (*getValues)(DeviceConfig *);
   int (*simuMode)(DeviceConfig *, int);
   void (*closeSimulation)(DeviceConfig *);
-  bool showOnDisplay; // shown once more, after the language texts, before the panel appears
+  bool showOnDisplay;           // shown once more, after the language texts, before the panel appears
+  int SornVisuState::*selected; // the record's output chosen on the page (a new panel clears it)
 };
 
 // The simulation switch as the panel has it (0 without a panel).
@@ -86,6 +87,42 @@ void vioAnswered(DeviceConfig &r, const VioPage &p, int rc);
 // and shown; a failed append stops the page and is returned.
 int vioAppendAndShow(DeviceConfig &r, const VioPage &p, const void *image, int imageBytes,
                      void (*complete)(DeviceConfig &));
+
+// What an I/O page holds of its own beside its VioPage.
+struct VioOwn {
+  visuframe::PageControls ctl;
+  int (*build)(int parent);
+  int (*startValues)(DeviceConfig *);
+  int (*help)(int event, int eventData1, int eventData2, int control);
+  int (*updateTitle)(DeviceConfig *);
+  int (*commit)(DeviceConfig *, int panel, int control);
+  void (*clicked)(DeviceConfig *, int control);
+};
+// The functions an I/O page gives the frame: the shared steps on its VioPage P (shown, hidden
+// and closed with its simulation ended, a start answering -30 restarted later) and its own.
+template <const VioPage &P> SornPageFunctions vioPageFunctions(const VioOwn &own) {
+  SornPageFunctions f;
+  f.ctl = own.ctl;
+  f.build = own.build;
+  f.displayPanel = [](DeviceConfig *r) { vioDisplayPanel(r, P, P.selected); };
+  // CLOSE (and the host hiding the page) ends a simulation the page shows as on; so does
+  // closing the device's visualisation.
+  f.hidePanel = [](DeviceConfig *r) { vioHidePanel(r, P); };
+  f.close = [](DeviceConfig *r, int closeHostWindow) {
+    vioEndAndDiscard(r, P.page, P.closeSimulation, closeHostWindow);
+  };
+  f.visuToPanel = P.visuToPanel;
+  f.startValues = own.startValues;
+  f.getValues = P.getValues;
+  f.help = own.help;
+  f.updateTitle = own.updateTitle;
+  f.updateLanguage = P.updateLanguage;
+  f.stop = P.closeSimulation;
+  f.commit = own.commit;
+  f.clicked = own.clicked;
+  f.deferredRestart = true;
+  return f;
+}
 
 // Whether the control is one of the ids.
 template <std::size_t N> bool vioAmong(int control, int *const (&ids)[N]) {
