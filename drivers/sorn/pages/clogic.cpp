@@ -321,34 +321,14 @@ void clogicSetConfigToPanel(DeviceConfig &r) {
 
 // ---- buffer and device ----
 
-void clogicSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
-  if (image)
-    std::memcpy(image, &r.p.logic, sizeof r.p.logic);
-}
-
-void clogicGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) {
-  if (image)
-    std::memcpy(&r.p.logic, image, sizeof r.p.logic);
-}
+void clogicSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) { configBlockToRow(r.p.logic, image); }
+void clogicGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) { configBlockFromRow(r.p.logic, image); }
 
 int clogicReadData(DeviceConfig &r) {
-  if (!cdevinfoHasLogic(r))
-    return 0;
-  std::uint8_t image[sizeof(SornLogicPars) + 1] = {};
-  const int rc = configReadImage(utilsGetDevAddr(r), kLogicRegister, kLogicRegisters, image);
-  if (rc < 0)
-    return rc;
-  clogicGetParsFromBuffer(r, image);
-  clogicCheckLimits(r);
-  return rc;
+  return configReadPageBlock(r, cdevinfoHasLogic(r), kLogicRegister, kLogicRegisters, r.p.logic, clogicCheckLimits);
 }
-
 int clogicWriteData(DeviceConfig &r) {
-  if (!cdevinfoHasLogic(r))
-    return 0;
-  std::uint8_t image[sizeof(SornLogicPars) + 1] = {};
-  clogicSetParsToBuffer(r, image);
-  return configWriteImage(utilsGetDevAddr(r), kLogicRegister, kLogicRegisters, image);
+  return configWritePageBlock(r, cdevinfoHasLogic(r), kLogicRegister, kLogicRegisters, r.p.logic);
 }
 
 // ---- texts, help, language ----
