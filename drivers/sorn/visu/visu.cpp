@@ -351,22 +351,16 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
   DeviceConfig *r = devGetConfigFromAddr(DeviceAddr);
   if (!r)
     return 0;
-  if (page == 12)
-    return vfloatAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 10)
-    return vlimitAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 9)
-    return vlogicAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 8)
-    return vdigitalAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 13)
-    return vanalogAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 5)
-    return vmetersAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 1)
-    return vmeasAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 6)
-    return vmeanAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
+  // Each page takes the answers to its own requests.
+  static constexpr struct {
+    int page;
+    int (*take)(DeviceConfig &, int addr, int count, const char *buffer, int error);
+  } kAnswers[] = {{12, vfloatAsyncDataCallback},  {10, vlimitAsyncDataCallback},  {9, vlogicAsyncDataCallback},
+                  {8, vdigitalAsyncDataCallback}, {13, vanalogAsyncDataCallback}, {5, vmetersAsyncDataCallback},
+                  {1, vmeasAsyncDataCallback},    {6, vmeanAsyncDataCallback}};
+  for (const auto &a : kAnswers)
+    if (a.page == page)
+      return a.take(*r, Addr, Anzahl, Buffer, ErrCode);
   return 0;
 }
 
