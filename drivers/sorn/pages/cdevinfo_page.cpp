@@ -142,20 +142,12 @@ void cdevinfoSetConfigToPanel(DeviceConfig &r) {
   SetCtrlVal(p, CDEVINFO_NLB, static_cast<unsigned short>(h.nlb));
   drivercore::showStored(p, CDEVINFO_FRAM_SIZE, static_cast<unsigned short>(h.framSize), {0, 1, 2, 3, 4, 5},
                          cdevinfoFramSizeText(h.framSize));
-  SetCtrlVal(p, CDEVINFO_DEVADDR, static_cast<unsigned short>(r.p.modbus.deviceAddr));
   // A rate or code the rings do not list (300 baud, parity 3, stop bits 0) is shown as the
   // device holds it, named as the printout names it; the rings kept the item shown before.
-  const ModbusConfig &m = r.p.modbus;
-  drivercore::showStored(p, CDEVINFO_BAUD, static_cast<unsigned int>(m.baudRate),
-                         {1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 56000, 57600, 115200},
-                         std::to_string(m.baudRate));
-  char serial[256] = "";
-  cmodbParityText(m.serialFlags, serial, sizeof serial);
-  drivercore::showStored(p, CDEVINFO_PARITY, (m.serialFlags >> 6) & 3, {0, 1, 2}, serial);
-  SetCtrlVal(p, CDEVINFO_DATA, 8);
-  net::cmodbGetModbusString(m.serialFlags, 1, serial);
-  drivercore::showStored(p, CDEVINFO_STOP, (m.serialFlags >> 4) & 3, {1, 2}, serial);
-  SetCtrlVal(p, CDEVINFO_RESPDELAY, r.p.modbus.serialFlags & 7);
+  cmodbShowSettings(
+      p, r.p.modbus,
+      {CDEVINFO_DEVADDR, CDEVINFO_BAUD, CDEVINFO_PARITY, CDEVINFO_DATA, CDEVINFO_STOP, CDEVINFO_RESPDELAY},
+      {1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 56000, 57600, 115200});
   devinfo::VersionToPanel(p, CDEVINFO_VERSMU, h.versionMu);
   devinfo::VersionToPanel(p, CDEVINFO_VERSDU, h.versionDu);
   SetCtrlVal(p, CDEVINFO_ACTIVE, csecureIsActive(r));

@@ -123,15 +123,8 @@ void cdisplayCheckLimits(DeviceConfig &r) {
                          [&v](int code) { return meastypeIsValid(v, code) != 0; });
 }
 
-void cdisplaySetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
-  if (image)
-    std::memcpy(image, &r.p.display, sizeof r.p.display);
-}
-
-void cdisplayGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) {
-  if (image)
-    std::memcpy(&r.p.display, image, sizeof r.p.display);
-}
+void cdisplaySetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) { configBlockToRow(r.p.display, image); }
+void cdisplayGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) { configBlockFromRow(r.p.display, image); }
 
 // ---- the LED-blink box of the logic page ----
 

@@ -156,10 +156,7 @@ void cledSetConfigToPanel(DeviceConfig &r) {
   SetCtrlVal(p, CLED_STRLEDC, bounded(r.p.texts.description, kDescriptionSize).c_str());
 }
 
-void cledSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
-  if (image)
-    std::memcpy(image, &r.p.led, sizeof r.p.led);
-}
+void cledSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) { configBlockToRow(r.p.led, image); }
 
 void cledGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) {
   if (!image)
@@ -170,13 +167,7 @@ void cledGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) {
 }
 
 int cledReadData(DeviceConfig &r) {
-  SornLedConfig block{};
-  const int rc = configReadBlock(utilsGetDevAddr(r), kLedRegister, kLedRegisters, block);
-  if (rc >= 0) {
-    r.p.led = block;
-    cledCheckLimits(r);
-  }
-  return rc;
+  return configReadPageBlock(r, true, kLedRegister, kLedRegisters, r.p.led, cledCheckLimits);
 }
 
 int cledWriteData(DeviceConfig &r) {

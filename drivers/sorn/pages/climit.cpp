@@ -224,34 +224,14 @@ int climitGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
 
 // ---- buffer and device ----
 
-void climitSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
-  if (image)
-    std::memcpy(image, &r.p.limits, sizeof r.p.limits);
-}
-
-void climitGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) {
-  if (image)
-    std::memcpy(&r.p.limits, image, sizeof r.p.limits);
-}
+void climitSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) { configBlockToRow(r.p.limits, image); }
+void climitGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) { configBlockFromRow(r.p.limits, image); }
 
 int climitReadData(DeviceConfig &r) {
-  if (!cdevinfoHasLimits(r))
-    return 0;
-  std::uint8_t image[sizeof(SornLimitPars) + 1] = {};
-  const int rc = configReadImage(utilsGetDevAddr(r), kLimitRegister, kLimitRegisters, image);
-  if (rc < 0)
-    return rc;
-  climitGetParsFromBuffer(r, image);
-  climitCheckLimits(r);
-  return rc;
+  return configReadPageBlock(r, cdevinfoHasLimits(r), kLimitRegister, kLimitRegisters, r.p.limits, climitCheckLimits);
 }
-
 int climitWriteData(DeviceConfig &r) {
-  if (!cdevinfoHasLimits(r))
-    return 0;
-  std::uint8_t image[sizeof(SornLimitPars) + 1] = {};
-  climitSetParsToBuffer(r, image);
-  return configWriteImage(utilsGetDevAddr(r), kLimitRegister, kLimitRegisters, image);
+  return configWritePageBlock(r, cdevinfoHasLimits(r), kLimitRegister, kLimitRegisters, r.p.limits);
 }
 
 } // namespace qxm::sorn

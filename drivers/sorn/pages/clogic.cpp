@@ -48,6 +48,14 @@ bool bit(unsigned word, int n) { return (word >> n) & 1u; }
 template <class T> void setBit(T &word, int n, bool on) {
   word = static_cast<T>(on ? (word | (1u << n)) : (word & ~(1u << n)));
 }
+// Bit i of word from box i of the list: set while the box is ticked.
+template <std::size_t N, class T> void bitsFromBoxes(int p, int *const (&boxes)[N], T &word) {
+  for (std::size_t i = 0; i < N; ++i) {
+    int v = 0;
+    GetCtrlVal(p, *boxes[i], &v);
+    setBit(word, static_cast<int>(i), v != 0);
+  }
+}
 
 logic::LogicDevice logicDevice(const DeviceConfig &r) {
   logic::LogicDevice d;
@@ -205,18 +213,10 @@ void clogicGetConfigFromPanel(DeviceConfig &r, int control) {
     return;
   SornLogicPars &l = r.p.logic;
   cdispparGetLedFromPanel(r);
-  for (int i = 0; i < 8; ++i) {
-    int v = 0;
-    GetCtrlVal(p, *kInv[i], &v);
-    setBit(l.inversion, i, v != 0);
-  }
+  bitsFromBoxes(p, kInv, l.inversion);
   for (int g = 0; g < 4; ++g)
     GetCtrlVal(p, *kFunc1[g], &l.gate1[g]);
-  for (int i = 0; i < 8; ++i) {
-    int v = 0;
-    GetCtrlVal(p, *kSwitch[i], &v);
-    setBit(l.switchWord, i, v != 0);
-  }
+  bitsFromBoxes(p, kSwitch, l.switchWord);
   for (int a = 0; a < 2; ++a)
     GetCtrlVal(p, *kFunc2[a], &l.gate2[a]);
   for (int n = 0; n < 2; ++n) {
@@ -321,34 +321,14 @@ void clogicSetConfigToPanel(DeviceConfig &r) {
 
 // ---- buffer and device ----
 
-void clogicSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
-  if (image)
-    std::memcpy(image, &r.p.logic, sizeof r.p.logic);
-}
-
-void clogicGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) {
-  if (image)
-    std::memcpy(&r.p.logic, image, sizeof r.p.logic);
-}
+void clogicSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) { configBlockToRow(r.p.logic, image); }
+void clogicGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) { configBlockFromRow(r.p.logic, image); }
 
 int clogicReadData(DeviceConfig &r) {
-  if (!cdevinfoHasLogic(r))
-    return 0;
-  std::uint8_t image[sizeof(SornLogicPars) + 1] = {};
-  const int rc = configReadImage(utilsGetDevAddr(r), kLogicRegister, kLogicRegisters, image);
-  if (rc < 0)
-    return rc;
-  clogicGetParsFromBuffer(r, image);
-  clogicCheckLimits(r);
-  return rc;
+  return configReadPageBlock(r, cdevinfoHasLogic(r), kLogicRegister, kLogicRegisters, r.p.logic, clogicCheckLimits);
 }
-
 int clogicWriteData(DeviceConfig &r) {
-  if (!cdevinfoHasLogic(r))
-    return 0;
-  std::uint8_t image[sizeof(SornLogicPars) + 1] = {};
-  clogicSetParsToBuffer(r, image);
-  return configWriteImage(utilsGetDevAddr(r), kLogicRegister, kLogicRegisters, image);
+  return configWritePageBlock(r, cdevinfoHasLogic(r), kLogicRegister, kLogicRegisters, r.p.logic);
 }
 
 // ---- texts, help, language ----

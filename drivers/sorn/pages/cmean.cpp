@@ -268,34 +268,14 @@ int cmeanGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
 
 // ---- buffer and device ----
 
-void cmeanSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
-  if (image)
-    std::memcpy(image, &r.p.mean, sizeof r.p.mean);
-}
-
-void cmeanGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) {
-  if (image)
-    std::memcpy(&r.p.mean, image, sizeof r.p.mean);
-}
+void cmeanSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) { configBlockToRow(r.p.mean, image); }
+void cmeanGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) { configBlockFromRow(r.p.mean, image); }
 
 int cmeanReadData(DeviceConfig &r) {
-  if (!cdevinfoHasMeanValues(r))
-    return 0;
-  std::uint8_t image[sizeof(SornMeanPars) + 1] = {};
-  const int rc = configReadImage(utilsGetDevAddr(r), kMeanRegister, kMeanRegisters, image);
-  if (rc < 0)
-    return rc;
-  cmeanGetParsFromBuffer(r, image);
-  cmeanCheckLimits(r);
-  return rc;
+  return configReadPageBlock(r, cdevinfoHasMeanValues(r), kMeanRegister, kMeanRegisters, r.p.mean, cmeanCheckLimits);
 }
-
 int cmeanWriteData(DeviceConfig &r) {
-  if (!cdevinfoHasMeanValues(r))
-    return 0;
-  std::uint8_t image[sizeof(SornMeanPars) + 1] = {};
-  cmeanSetParsToBuffer(r, image);
-  return configWriteImage(utilsGetDevAddr(r), kMeanRegister, kMeanRegisters, image);
+  return configWritePageBlock(r, cdevinfoHasMeanValues(r), kMeanRegister, kMeanRegisters, r.p.mean);
 }
 
 // ---- the panel ----

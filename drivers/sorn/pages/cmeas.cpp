@@ -98,32 +98,14 @@ void cmeasCalcTransformerValues(DeviceConfig &r, int control) {
 }
 
 // ---- buffer row and registers ----
-void cmeasSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
-  if (image)
-    std::memcpy(image, &r.p.meas, sizeof r.p.meas);
-}
-
-void cmeasGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) {
-  if (image)
-    std::memcpy(&r.p.meas, image, sizeof r.p.meas);
-}
+void cmeasSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) { configBlockToRow(r.p.meas, image); }
+void cmeasGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) { configBlockFromRow(r.p.meas, image); }
 
 int cmeasReadData(DeviceConfig &r) {
-  std::uint8_t image[sizeof(SornMeasPars)];
-  const int rc = configReadImage(utilsGetDevAddr(r), kMeasRegister, kMeasRegisters, image);
-  if (rc >= 0) {
-    cmeasGetParsFromBuffer(r, image);
-    checkBlock(r);
-  }
-  return rc;
+  return configReadPageBlock(r, true, kMeasRegister, kMeasRegisters, r.p.meas, checkBlock);
 }
-
 int cmeasWriteData(DeviceConfig &r) {
-  if (cdevinfoHasProfibusMaster(r))
-    return 0;
-  std::uint8_t image[sizeof(SornMeasPars)];
-  cmeasSetParsToBuffer(r, image);
-  return configWriteImage(utilsGetDevAddr(r), kMeasRegister, kMeasRegisters, image);
+  return configWritePageBlock(r, !cdevinfoHasProfibusMaster(r), kMeasRegister, kMeasRegisters, r.p.meas);
 }
 
 // ---- derived values ----

@@ -118,16 +118,20 @@ void cmodbSetConfigToPanel(DeviceConfig &r) {
   // stands, named as the printout names it: the ring kept the item of the popup's last
   // showing, and an OK with nothing edited sent the device that rate or framing, after which
   // it no longer answered on the line.
-  SetCtrlVal(panel, CMODB_DEVADDR, static_cast<unsigned short>(m.deviceAddr));
-  drivercore::showStored(panel, CMODB_BAUD, static_cast<unsigned>(m.baudRate),
-                         {2400, 4800, 9600, 19200, 38400, 57600, 115200}, std::to_string(m.baudRate));
+  cmodbShowSettings(panel, m, {CMODB_DEVADDR, CMODB_BAUD, CMODB_PARITY, CMODB_DATA, CMODB_STOP, CMODB_RESPDELAY},
+                    {2400, 4800, 9600, 19200, 38400, 57600, 115200});
+}
+
+void cmodbShowSettings(int panel, const ModbusConfig &m, const ModbusControls &c, std::initializer_list<int> bauds) {
+  SetCtrlVal(panel, c.address, static_cast<unsigned short>(m.deviceAddr));
+  drivercore::showStored(panel, c.baud, static_cast<unsigned>(m.baudRate), bauds, std::to_string(m.baudRate));
   char text[256] = "";
   cmodbParityText(m.serialFlags, text, sizeof text);
-  drivercore::showStored(panel, CMODB_PARITY, (m.serialFlags >> 6) & 3, {0, 1, 2}, text);
-  SetCtrlVal(panel, CMODB_DATA, 8);
+  drivercore::showStored(panel, c.parity, (m.serialFlags >> 6) & 3, {0, 1, 2}, text);
+  SetCtrlVal(panel, c.data, 8);
   net::cmodbGetModbusString(m.serialFlags, 1, text);
-  drivercore::showStored(panel, CMODB_STOP, (m.serialFlags >> 4) & 3, {1, 2}, text);
-  SetCtrlVal(panel, CMODB_RESPDELAY, m.serialFlags & 7);
+  drivercore::showStored(panel, c.stop, (m.serialFlags >> 4) & 3, {1, 2}, text);
+  SetCtrlVal(panel, c.delay, m.serialFlags & 7);
 }
 
 void cmodbGetConfigFromPanel(DeviceConfig &r) {

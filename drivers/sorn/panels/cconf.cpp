@@ -1,6 +1,7 @@
 // The configuration notebook CCONF of a Sorn device: the tab control with its twelve pages,
 // NEXT, SAVE and OK, the I/O position indicator and the corner picture. Reviewed data for the
 // builder engine; texts are Windows-1252.
+#include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
 
 #include "qxm/builder/engine.h"
@@ -148,10 +149,7 @@ PanelSpec containerPage(const char *name, int *tabGlobal,
   return p;
 }
 
-const PanelSpec &cconfPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cconfPanel() { return panels::describedOnce<describe>(); }
 
 int BuildCCONF(int parent) { return builder::buildPanel(cconfPanel(), parent, panelCallbacks()); }
 

@@ -5,7 +5,9 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/sorn/panels/makers.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::sorn {
@@ -18,51 +20,26 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kTeal = 0x99CCCC;
-constexpr int kTransparent = bits(0x1000000);
+using makers::kFace;
+using makers::kTeal;
+using makers::kTransparent;
 const Op kCb{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmCDEVINFO"}};
 const Op kNoCb{ATTR_CALLBACK_FUNCTION_POINTER, Omit{}};
 
 // A caption: display only, NIDialog 12 pt on a transparent ground, sized to its text.
 ControlSpec caption(int *g, const char *name, const char *text, int top, int left, int width, int height,
-                    std::vector<Op> more = {}) {
-  return {g,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          joinOps({kCb,
-                   {ATTR_CTRL_MODE, VAL_INDICATOR},
-                   {ATTR_TEXT_FONT, "NIDialog"},
-                   {ATTR_TEXT_POINT_SIZE, 12},
-                   {ATTR_TEXT_BOLD, 0},
-                   {ATTR_TEXT_BGCOLOR, kTransparent},
-                   {ATTR_DFLT_VALUE, text},
-                   {ATTR_HEIGHT, height},
-                   {ATTR_WIDTH, width},
-                   {ATTR_SIZE_TO_TEXT, 1},
-                   {ATTR_TEXT_JUSTIFY, 0}},
-                  more)};
+                    std::vector<Op> more = {}, int bold = 0) {
+  ControlSpec c = makers::text(g, name, text, top, left, width, height, {kCb, makers::face("NIDialog", 12, bold)});
+  c.ops = joinOps(std::move(c.ops), more);
+  return c;
 }
 ControlSpec bold(int *g, const char *name, const char *text, int top, int left, int width, int height,
                  std::vector<Op> more = {}) {
-  return caption(g, name, text, top, left, width, height, joinOps({{ATTR_TEXT_BOLD, 1}}, more));
+  return caption(g, name, text, top, left, width, height, std::move(more), 1);
 }
 
 ControlSpec frame(int *g, const char *name, int style, int top, int left, int width, int height, bool callback) {
-  return {g,
-          name,
-          style,
-          "",
-          top,
-          left,
-          {callback ? kCb : kNoCb,
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width}}};
+  return makers::frame(g, name, style, top, left, width, height, callback ? kCb : kNoCb);
 }
 
 // The empty 9 x 15 label of a value control, 21 pixels above it at its left edge.
@@ -168,16 +145,8 @@ PanelSpec describe() {
       bold(&CDEVINFO_STRDEVTYPE, "STRDEVTYPE", "Ausf\xFChrung", 174, 282, 67, 15),
       caption(&CDEVINFO_STRSTOP, "STRSTOP", "Stopbits", 428, 20, 41, 15),
       caption(&CDEVINFO_STRDATA, "STRDATA", "Anzahl Datenbits", 409, 20, 83, 15),
-      ring(&CDEVINFO_RESPDELAY, "RESPDELAY", 447, 138, 110,
-           {{"100ms", 0},
-            {"1 x 3.5  char", 7},
-            {"2 x 3.5  char", 6},
-            {"4 x 3.5  char", 5},
-            {"8 x 3.5  char", 4},
-            {"16 x 3.5  char", 3},
-            {"32 x 3.5  char", 2},
-            {"64 x 3.5  char", 1}},
-           kFace, {{ATTR_LABEL_LEFT, 188}, {ATTR_LABEL_TOP, 426}}),
+      ring(&CDEVINFO_RESPDELAY, "RESPDELAY", 447, 138, 110, makers::responseDelayItems(), kFace,
+           {{ATTR_LABEL_LEFT, 188}, {ATTR_LABEL_TOP, 426}}),
       caption(&CDEVINFO_STRPARITY, "STRPARITY", "Parity", 388, 20, 29, 15),
       caption(&CDEVINFO_STRBAUD, "STRBAUD", "Baudrate", 367, 20, 46, 15),
       caption(&CDEVINFO_STRDEVADDR, "STRDEVADDR", "Ger\xE4teadresse", 347, 20, 72, 15),
@@ -300,10 +269,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cdevinfoPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cdevinfoPanel() { return panels::describedOnce<describe>(); }
 
 int BuildCDEVINFO(int parent) { return builder::buildPanel(cdevinfoPanel(), parent, panelCallbacks()); }
 

@@ -3,6 +3,7 @@
 // three pages are the shared descriptions on the Sorn variants. Texts are Windows-1252.
 #include "qxm/builder/profiles.h"
 #include "qxm/panels/display_pages.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/ui/constants.h"
 
@@ -93,10 +94,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cdisplayPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cdisplayPanel() { return panels::describedOnce<describe>(); }
 
 const PanelSpec &cdispparPanel() {
   static const PanelSpec p = panels::cdispparDescription(panels::sornDisplayParVariant());

@@ -5,6 +5,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/sorn/panels/makers.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::sorn {
@@ -17,16 +18,8 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-
 builder::ControlSpec slot(int *global, const char *name, int top) {
-  return {global,
-          name,
-          CTRL_BOX_DECORATION,
-          "",
-          top,
-          10,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 240}, {ATTR_WIDTH, 760}}};
+  return makers::plainFrame(global, name, CTRL_BOX_DECORATION, top, 10, 760, 240);
 }
 
 // The page of two positions: the lower (even on screen) slot at 260, the upper at 10.

@@ -3,7 +3,9 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/sorn/panels/makers.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_SORN_CLABEL_DEFINE(n) int CLABEL_##n = 0;
@@ -34,7 +36,7 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
+using makers::kFace;
 constexpr int kButton = 0xCCFFCC;
 const CallbackRef kCm{"cmCLABEL"};
 
@@ -101,13 +103,7 @@ PanelSpec describe() {
       offset(&CLABEL_HOROFFSET, "HOROFFSET", 92),
       button(&CLABEL_PRINTGDI, "PRINTGDI", "drucken", 322, 87),
       button(&CLABEL_OK, "OK", "Schliessen", 108, 150),
-      {&CLABEL_DECORATION,
-       "DECORATION",
-       CTRL_BOX_DECORATION,
-       "",
-       10,
-       10,
-       {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 320}, {ATTR_WIDTH, 324}}},
+      makers::plainFrame(&CLABEL_DECORATION, "DECORATION", CTRL_BOX_DECORATION, 10, 10, 324, 320),
       {&CLABEL_CANVAS,
        "CANVAS",
        CTRL_CANVAS,
@@ -136,13 +132,7 @@ PanelSpec describe() {
         {ATTR_WIDTH, 108},
         {ATTR_LABEL_TOP, 212 - 20},
         {ATTR_LABEL_LEFT, 401}}},
-      {&CLABEL_DECORATION_2,
-       "DECORATION_2",
-       CTRL_FRAME_DECORATION,
-       "",
-       50,
-       397,
-       {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 130}, {ATTR_WIDTH, 125}}},
+      makers::plainFrame(&CLABEL_DECORATION_2, "DECORATION_2", CTRL_FRAME_DECORATION, 50, 397, 125, 130),
       caption(&CLABEL_STRVERT, "STRVERT", "vertikal", 130, 403, 37, false),
       caption(&CLABEL_STRHOR, "STRHOR", "horizontal", 70, 403, 48, false),
       caption(&CLABEL_STROFFS, "STROFFS", "Offset", 31, 400, 37, true),
@@ -155,10 +145,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &clabelPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &clabelPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::sorn
 

@@ -5,7 +5,9 @@
 #include "qxm/sorn/panels/cled.h"
 
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/sorn/panels/makers.h"
 #include "qxm/ui/constants.h"
 
 #include <array>
@@ -23,9 +25,7 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kTransparent = bits(0x1000000);
+using makers::kWhite;
 
 // Where the LED page's blocks stand (both centred in the outer frame).
 constexpr int kDesignationLeft = 200; // the boxes of rows A, B, C
@@ -38,42 +38,18 @@ constexpr int kColumnA = kGroupLeft + 120; // the LED A boxes; B, texts and qual
 constexpr int kColumnPitch = 40;
 constexpr int kQualifierGap = 110;
 
-// A text message: 15 high, sized to its text, left-justified, transparent, display only; a
-// heading in bold 12 pt "NIDialog" with the page's callback, a row text in the default font.
+// A text message 15 high: a heading in bold 12 pt "NIDialog" with the page's callback, a row
+// text in the default font.
 ControlSpec text(int *g, const char *name, const char *value, int top, int left, int width, const char *callback) {
   const bool heading = callback != nullptr;
-  return {g,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, heading ? Value{CallbackRef{callback}} : Value{Omit{}}},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, heading ? Value{"NIDialog"} : Value{Omit{}}},
-           {ATTR_TEXT_POINT_SIZE, heading ? Value{12} : Value{Omit{}}},
-           {ATTR_TEXT_BOLD, heading ? 1 : 0},
-           {ATTR_TEXT_BGCOLOR, kTransparent},
-           {ATTR_DFLT_VALUE, value},
-           {ATTR_HEIGHT, 15},
-           {ATTR_WIDTH, width},
-           {ATTR_SIZE_TO_TEXT, 1},
-           {ATTR_TEXT_JUSTIFY, 0}}};
+  return makers::text(g, name, value, top, left, width, 15,
+                      {makers::callback(callback), makers::face(heading ? Value{"NIDialog"} : Value{Omit{}},
+                                                                heading ? Value{12} : Value{Omit{}}, heading ? 1 : 0)});
 }
 
 ControlSpec decoration(int *g, const char *name, int style, int top, int left, int width, int height,
                        const char *callback) {
-  return {g,
-          name,
-          style,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, callback ? Value{CallbackRef{callback}} : Value{Omit{}}},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width}}};
+  return makers::frame(g, name, style, top, left, width, height, makers::callback(callback));
 }
 
 ControlSpec field(int *g, const char *name, int top, int left, bool dimmed) {
@@ -221,14 +197,7 @@ PanelSpec describeFloat() {
 
 } // namespace
 
-const PanelSpec &cledPanel() {
-  static const PanelSpec p = describeLed();
-  return p;
-}
-
-const PanelSpec &cfloatPanel() {
-  static const PanelSpec p = describeFloat();
-  return p;
-}
+const PanelSpec &cledPanel() { return panels::describedOnce<describeLed>(); }
+const PanelSpec &cfloatPanel() { return panels::describedOnce<describeFloat>(); }
 
 } // namespace qxm::sorn

@@ -10,7 +10,9 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/panels/logic_controls.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/sorn/panels/makers.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::sorn {
@@ -44,8 +46,8 @@ using namespace builder;
 namespace lc = panels::logiccontrols;
 using namespace clogicgroups;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using makers::kFace;
+using makers::kWhite;
 
 // The output rings show a digital output and store nothing: no callback.
 // The digital output a logic output drives: fixed by the device (output 1 on DO1, output 2 on
@@ -89,17 +91,8 @@ PanelSpec describe() {
   PanelSpec p{"CLOGIC", &sornLogicFrame(), "", 3, 10, 535, 788, {}, {}, {}, {}};
   p.head = lc::pageHead("CLOGIC");
   const auto add = [&p](ControlSpec c) { p.controls.push_back(std::move(c)); };
-  add({&CLOGIC_DECORATION,
-       "DECORATION",
-       CTRL_FRAME_DECORATION,
-       "",
-       2,
-       8,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmCLOGIC"}},
-        {ATTR_FRAME_COLOR, kFace},
-        {ATTR_CTRL_MODE, VAL_INDICATOR},
-        {ATTR_HEIGHT, 511},
-        {ATTR_WIDTH, 770}}});
+  add(makers::frame(&CLOGIC_DECORATION, "DECORATION", CTRL_FRAME_DECORATION, 2, 8, 770, 511,
+                    makers::callback("cmCLOGIC")));
   add(lc::gateRing(&CLOGIC_FUNC13, "FUNC13", 1, 223, 158, -1));
   add(lc::gateRing(&CLOGIC_FUNC14, "FUNC14", 1, 317, 158, -1));
   add(lc::gateRing(&CLOGIC_FUNC22, "FUNC22", 2, 267, 382, 2));
@@ -167,10 +160,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &clogicPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &clogicPanel() { return panels::describedOnce<describe>(); }
 
 int BuildCLOGIC(int parent) { return builder::buildPanel(clogicPanel(), parent, panelCallbacks()); }
 

@@ -9,7 +9,9 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/panels/logic_controls.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/sorn/panels/makers.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::sorn {
@@ -31,10 +33,9 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kField = 0xE0E0E0;
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kTransparent = bits(0x1000000);
+using makers::kFace;
+using makers::kTransparent;
+using makers::kWhite;
 const Op kCb{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmCMEAN"}};
 
 // Row n (1-16) is named by 16 + n in two hexadecimal digits: 1 "11", 10 "1A", 16 "20".
@@ -48,88 +49,22 @@ const char *rowLabel(int n) { return panels::logiccontrols::name(std::to_string(
 // The rings of a row: the quantity (label "n:" left of it) and the attribute. The page logic
 // fills both before the page is shown; the builder gives each one placeholder.
 ControlSpec quantityRing(int n) {
-  const int top = 52 + 20 * n;
   const bool twoDigits = n >= 10;
-  return {kCmeanQuantityRings[n - 1],
-          rowName("MEAN", n),
-          CTRL_RING_LS,
-          rowLabel(n),
-          top,
-          71,
-          {kCb,
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_FRAME_COLOR, kField},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 10},
-           {ATTR_LABEL_WIDTH, twoDigits ? 18 : 12},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kTransparent},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 10},
-           {ATTR_TEXT_BGCOLOR, kWhite},
-           {ATTR_DFLT_INDEX, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 350},
-           {ATTR_LABEL_TOP, top + 2},
-           {ATTR_LABEL_LEFT, twoDigits ? 51 : 57},
-           {ATTR_LABEL_VISIBLE, 1},
-           {ATTR_TEXT_JUSTIFY, 0}},
-          {{"---", 0}}};
+  return makers::rowRing(kCmeanQuantityRings[n - 1], rowName("MEAN", n),
+                         {kCb, rowLabel(n), 52 + 20 * n, 71, 350, twoDigits ? 51 : 57, twoDigits ? 18 : 12, 0, true},
+                         {{"---", 0}});
 }
 
 ControlSpec attributeRing(int n) {
-  const int top = 52 + 20 * n;
-  return {kCmeanAttributeRings[n - 1],
-          rowName("ATTR", n),
-          CTRL_RING_LS,
-          "",
-          top,
-          441,
-          {kCb,
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_FRAME_COLOR, kField},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 10},
-           {ATTR_LABEL_WIDTH, 9},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kTransparent},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 10},
-           {ATTR_TEXT_BGCOLOR, kWhite},
-           {ATTR_DFLT_INDEX, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 118},
-           {ATTR_LABEL_TOP, top + 2},
-           {ATTR_LABEL_LEFT, 427},
-           {ATTR_LABEL_VISIBLE, 1},
-           {ATTR_TEXT_JUSTIFY, 0}},
-          {{"---", 15}}};
+  return makers::rowRing(kCmeanAttributeRings[n - 1], rowName("ATTR", n),
+                         {kCb, "", 52 + 20 * n, 441, 118, 427, 9, 0, true}, {{"---", 15}});
 }
 
 // Text messages: the heading (NIApp bold), the count (NIAppMetaFont) and the sync caption
 // (NIDialog bold), sized to their text.
 ControlSpec text(int *g, const char *name, const char *caption, int top, int left, int width, int height,
                  const char *font, int bold) {
-  return {g,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {kCb,
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, font},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, bold},
-           {ATTR_TEXT_BGCOLOR, kTransparent},
-           {ATTR_DFLT_VALUE, caption},
-           {OP_DEFAULT, 1},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width},
-           {ATTR_SIZE_TO_TEXT, 1},
-           {ATTR_TEXT_JUSTIFY, 0}}};
+  return makers::text(g, name, caption, top, left, width, height, {kCb, makers::face(font, 12, bold), true});
 }
 
 ControlSpec syncRing() {
@@ -193,13 +128,7 @@ PanelSpec describe() {
             {ATTR_BACKCOLOR, kFace},        {ATTR_TITLEBAR_VISIBLE, 0},          {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
             {ATTR_MIN_WIDTH_FOR_SCALING, 0}};
   p.controls.push_back(
-      {&CMEAN_DECORATION_5,
-       "DECORATION_5",
-       CTRL_FRAME_DECORATION,
-       "",
-       12,
-       10,
-       {kCb, {ATTR_FRAME_COLOR, kFace}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, 491}, {ATTR_WIDTH, 764}}});
+      makers::frame(&CMEAN_DECORATION_5, "DECORATION_5", CTRL_FRAME_DECORATION, 12, 10, 764, 491, kCb));
   for (int n = 16; n >= 2; --n)
     p.controls.push_back(quantityRing(n));
   p.controls.push_back(text(&CMEAN_STRSYNC1, "STRSYNC1", "Synchronisierung", 412, 31, 100, 15, "NIDialog", 1));
@@ -226,10 +155,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cmeanPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cmeanPanel() { return panels::describedOnce<describe>(); }
 
 int BuildCMEAN(int parent) { return builder::buildPanel(cmeanPanel(), parent, panelCallbacks()); }
 

@@ -9,7 +9,9 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/panels/cmeas_parts.h"
 #include "qxm/panels/cmeas_pictures.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/sorn/panels/makers.h"
 #include "qxm/ui/constants.h"
 
 #include <limits>
@@ -24,10 +26,10 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kField = 0xE0E0E0;
-constexpr int kTransparent = bits(0x1000000);
+using makers::kFace;
+using makers::kField;
+using makers::kTransparent;
+using makers::kWhite;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const Op kCb{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmCMEAS"}};
 const Op kNoCb{ATTR_CALLBACK_FUNCTION_POINTER, Omit{}};
@@ -42,28 +44,12 @@ using Font = panels::CmeasFace;
 
 ControlSpec text(int *g, const char *name, const char *caption, int top, int left, int width, int height, Font font,
                  bool callback = true) {
-  std::vector<Op> ops = {callback ? kCb : kNoCb, {ATTR_CTRL_MODE, VAL_INDICATOR}};
-  const std::vector<Op> face = panels::cmeasFaceOps(font);
-  ops.insert(ops.end(), face.begin(), face.end());
-  ops.insert(ops.end(), {{ATTR_TEXT_BGCOLOR, kTransparent},
-                         {ATTR_DFLT_VALUE, caption},
-                         {ATTR_HEIGHT, height},
-                         {ATTR_WIDTH, width},
-                         {ATTR_SIZE_TO_TEXT, 1},
-                         {ATTR_TEXT_JUSTIFY, kTextAlign}});
-  return {g, name, CTRL_TEXT_MSG, "", top, left, std::move(ops)};
+  return makers::text(g, name, caption, top, left, width, height, {callback ? kCb : kNoCb, panels::cmeasFaceOps(font)});
 }
 
 // The seven group frames (no callback) and the background box behind them.
 ControlSpec frame(int *g, const char *name, int top, int left, int width, int height, int colour) {
-  return {
-      g,
-      name,
-      CTRL_FRAME_DECORATION,
-      "",
-      top,
-      left,
-      {kNoCb, {ATTR_FRAME_COLOR, colour}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return makers::frame(g, name, CTRL_FRAME_DECORATION, top, left, width, height, kNoCb, colour);
 }
 
 // Numerics: the editable ratings, the shown-only range ends in the panel colour, the two
@@ -311,13 +297,7 @@ PanelSpec describe() {
       frame(&CMEAS_DECORATION_26, "DECORATION_26", 155, 31, 730, 55, kWhite),
       frame(&CMEAS_DECORATION_4, "DECORATION_4", 31, 30, 730, 59, 0x000000),
       frame(&CMEAS_DECORATION_2, "DECORATION_2", 96, 30, 730, 55, kWhite),
-      {&CMEAS_DECORATION_5,
-       "DECORATION_5",
-       CTRL_BOX_DECORATION,
-       "",
-       12,
-       8,
-       {kCb, {ATTR_FRAME_COLOR, kFace}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, 493}, {ATTR_WIDTH, 768}}},
+      makers::frame(&CMEAS_DECORATION_5, "DECORATION_5", CTRL_BOX_DECORATION, 12, 8, 768, 493, kCb),
       text(&CMEAS_STRFREQINP, "STRFREQINP", "Frequenzmessung via", 421, 270, 125, 17, Font::Caption),
       text(&CMEAS_STRIB, "STRIB", "Bimetallstrom IB", 340, 270, 94, 17, Font::Caption),
       text(&CMEAS_STREFF, "STREFF", "Efffektivwerte", 310, 270, 74, 17, Font::Caption),
@@ -370,10 +350,7 @@ PanelSpec describe() {
 
 const char *const kMeanTimePictures[2] = {kMeanTimeHalf, kMeanTimeFull};
 
-const PanelSpec &cmeasPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cmeasPanel() { return panels::describedOnce<describe>(); }
 
 int BuildCMEAS(int parent) { return builder::buildPanel(cmeasPanel(), parent, panelCallbacks()); }
 

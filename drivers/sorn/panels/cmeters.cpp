@@ -7,7 +7,9 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/sorn/panels/makers.h"
 #include "qxm/ui/constants.h"
 
 #include <cstdio>
@@ -32,8 +34,7 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kTransparent = bits(0x1000000);
+using makers::kFace;
 constexpr int kRows = 16;
 // The rollover texts keep no step: their tops by row.
 constexpr int kDurationTops[kRows] = {49, 73, 93, 115, 138, 159, 182, 205, 225, 248, 270, 292, 314, 337, 357, 379};
@@ -90,52 +91,24 @@ const std::vector<ListItem> &exponentItems() {
 // others) two pixels below its top, ending left of it.
 ControlSpec ring(int *g, const std::string &name, const CallbackRef &cb, const char *label, int top, int left,
                  int width, int labelLeft, int labelWidth, const std::vector<ListItem> &items, int defaultIndex) {
-  return {g,
-          keep(name),
-          CTRL_RING_LS,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, cb},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_FRAME_COLOR, 0xE0E0E0},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 10},
-           {ATTR_LABEL_WIDTH, labelWidth},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kTransparent},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 10},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_INDEX, defaultIndex >= 0 ? Value{defaultIndex} : Value{Omit{}}},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, top + 2},
-           {ATTR_LABEL_LEFT, labelLeft},
-           {ATTR_LABEL_VISIBLE, 1},
-           {ATTR_TEXT_JUSTIFY, 0}},
-          items};
+  return makers::rowRing(g, keep(name),
+                         {{ATTR_CALLBACK_FUNCTION_POINTER, cb},
+                          label,
+                          top,
+                          left,
+                          width,
+                          labelLeft,
+                          labelWidth,
+                          defaultIndex >= 0 ? Value{defaultIndex} : Value{Omit{}},
+                          false},
+                         items);
 }
 
 ControlSpec text(int *g, const char *name, const CallbackRef &cb, const char *value, int top, int left, int width,
                  int height, int points, bool bold) {
-  return {g,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, cb},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, "NIApp"},
-           {ATTR_TEXT_POINT_SIZE, points},
-           {ATTR_TEXT_BOLD, bold ? Value{1} : Value{Omit{}}},
-           {ATTR_TEXT_BGCOLOR, kTransparent},
-           {ATTR_DFLT_VALUE, value},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width},
-           {ATTR_SIZE_TO_TEXT, 1},
-           {ATTR_TEXT_JUSTIFY, 0}}};
+  return makers::text(
+      g, name, value, top, left, width, height,
+      {{ATTR_CALLBACK_FUNCTION_POINTER, cb}, makers::face("NIApp", points, bold ? Value{1} : Value{Omit{}})});
 }
 
 } // namespace
@@ -161,17 +134,8 @@ PanelSpec meterPagePanel(const MeterPageVariant &v) {
   const auto exponentRing = [&](int k) {
     return ring(rows[k].exp, meter("EXP", k), cb, "", 47 + 22 * k, 520, 110, 506, 9, exponentItems(), 3);
   };
-  p.controls.push_back({v.decoration,
-                        "DECORATION_5",
-                        CTRL_FRAME_DECORATION,
-                        "",
-                        10,
-                        10,
-                        {{ATTR_CALLBACK_FUNCTION_POINTER, cb},
-                         {ATTR_FRAME_COLOR, kFace},
-                         {ATTR_CTRL_MODE, VAL_INDICATOR},
-                         {ATTR_HEIGHT, 453},
-                         {ATTR_WIDTH, 750}}});
+  p.controls.push_back(makers::frame(v.decoration, "DECORATION_5", CTRL_FRAME_DECORATION, 10, 10, 750, 453,
+                                     {ATTR_CALLBACK_FUNCTION_POINTER, cb}));
   for (int k = kRows - 1; k >= 1; --k)
     p.controls.insert(p.controls.end(), {tariffRing(k), attrRing(k), typeRing(k)});
   for (int k = kRows - 1; k >= 0; --k)
@@ -249,10 +213,7 @@ PanelSpec describeContainer() {
 }
 } // namespace
 
-const PanelSpec &cmetersPanel() {
-  static const PanelSpec p = describeContainer();
-  return p;
-}
+const PanelSpec &cmetersPanel() { return panels::describedOnce<describeContainer>(); }
 
 int BuildCMETERS(int parent) { return builder::buildPanel(cmetersPanel(), parent, panelCallbacks()); }
 

@@ -4,7 +4,9 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/panels/cmodb_parts.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/sorn/panels/makers.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_SORN_CMODB_DEFINE(n) int CMODB_##n = 0;
@@ -16,7 +18,7 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
+using makers::kFace;
 constexpr int kLabelShown = 0x99CCCC;
 constexpr int kLabelHot = 0xE0E0E0;
 constexpr int kField = 0xFFFFFF;
@@ -96,25 +98,10 @@ PanelSpec describe() {
       caption(&CMODB_STRMODB, "STRMODB", "MODBUS", 20, 32, false),
       // A frame in the panel's colour, not a filled box: created after the captions and with no
       // z place, a filled box would hide them.
-      {&CMODB_DECORATION_15,
-       "DECORATION_15",
-       CTRL_FRAME_DECORATION,
-       "",
-       12,
-       12,
-       {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 163}, {ATTR_WIDTH, 276}}},
+      makers::plainFrame(&CMODB_DECORATION_15, "DECORATION_15", CTRL_FRAME_DECORATION, 12, 12, 276, 163),
       ring(&CMODB_STOP, "STOP", true, 120, 172, 60, {{"1", 1}, {"2", 2}}, 0),
       ring(&CMODB_DATA, "DATA", false, 100, 181, 51, {{"7", 7}, {"8", 8}}, 1),
-      ring(&CMODB_RESPDELAY, "RESPDELAY", true, 140, 172, 103,
-           {{"100ms", 0},
-            {"1 x 3.5  char", 7},
-            {"2 x 3.5  char", 6},
-            {"4 x 3.5  char", 5},
-            {"8 x 3.5  char", 4},
-            {"16 x 3.5  char", 3},
-            {"32 x 3.5  char", 2},
-            {"64 x 3.5  char", 1}},
-           0),
+      ring(&CMODB_RESPDELAY, "RESPDELAY", true, 140, 172, 103, makers::responseDelayItems(), 0),
       ring(&CMODB_PARITY, "PARITY", true, 80, 172, 60, {{"none", 0}, {"odd", 1}, {"even", 2}}, 0),
       address(),
       ring(&CMODB_BAUD, "BAUD", true, 60, 172, 60, panels::baudRateItems(), 5, VAL_UNSIGNED_INTEGER),
@@ -128,10 +115,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cmodbPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cmodbPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::sorn
 

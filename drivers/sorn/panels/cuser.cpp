@@ -5,7 +5,9 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/panels/cuser_parts.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/sorn/panels/makers.h"
 #include "qxm/panels/login_controls.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/ui.h"
@@ -19,7 +21,7 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
+using makers::kFace;
 constexpr int kFrame = 0xD4D0C8;
 const CallbackRef kCm{"cmCUSER"};
 
@@ -85,13 +87,7 @@ ControlSpec box(int *global, const char *name, int top, int left) {
 }
 
 ControlSpec decoration(int *global, const char *name, int top, int left, int height, int width) {
-  return {global,
-          name,
-          CTRL_FRAME_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return makers::plainFrame(global, name, CTRL_FRAME_DECORATION, top, left, width, height);
 }
 
 PanelSpec describe() {
@@ -165,10 +161,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cuserPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cuserPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::sorn
 

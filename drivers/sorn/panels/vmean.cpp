@@ -5,6 +5,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/ui/constants.h"
 
@@ -181,10 +182,7 @@ VmeanRow vmeanRow(int n) {
   return {globalOf("INDEX" + s), globalOf("M" + s), globalOf("TREND" + s), globalOf("LAST" + s), globalOf("U" + s)};
 }
 
-const PanelSpec &vmeanPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vmeanPanel() { return panels::describedOnce<describe>(); }
 
 int BuildVMEAN(int parent) { return buildPanel(vmeanPanel(), parent, panelCallbacks()); }
 

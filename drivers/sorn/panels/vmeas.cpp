@@ -7,6 +7,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/panels/meas_rows.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
 
 #include <algorithm>
@@ -254,10 +255,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &vmeasPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vmeasPanel() { return panels::describedOnce<describe>(); }
 
 int BuildVMEAS(int parent) { return buildPanel(vmeasPanel(), parent, panelCallbacks()); }
 

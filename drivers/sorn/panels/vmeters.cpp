@@ -8,6 +8,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/sorn/panels/makers.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/ui.h"
 
@@ -38,9 +39,7 @@ constexpr int kRule = 2; // splitters as thin rules: the default width drew a bl
 constexpr Centring kCentred = Centring::Both;
 constexpr int kScalingStaysOn = -1;
 
-Op callback(const char *cm) {
-  return cm ? Op{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}} : Op{ATTR_CALLBACK_FUNCTION_POINTER, Omit{}};
-}
+using makers::callback;
 
 ControlSpec at(int *global, const char *name, int style, const char *label, int top, int left, std::vector<Op> ops) {
   return {global, name, style, label, top, left, std::move(ops)};
@@ -77,12 +76,7 @@ ControlSpec text(int *global, const char *name, const char *cm, const char *capt
 }
 
 ControlSpec frame(int *global, const char *name, const char *cm, int top, int left, int width, int height) {
-  return at(global, name, CTRL_BOX_DECORATION, "", top, left,
-            {callback(cm),
-             {ATTR_FRAME_COLOR, kVisuFace},
-             {ATTR_CTRL_MODE, VAL_INDICATOR},
-             {ATTR_HEIGHT, height},
-             {ATTR_WIDTH, width}});
+  return makers::frame(global, name, CTRL_BOX_DECORATION, top, left, width, height, callback(cm), kVisuFace);
 }
 
 // ---- the tab pages ----

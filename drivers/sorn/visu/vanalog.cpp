@@ -101,7 +101,8 @@ const VioPage kIoPage = {kPage,
                          vanalogGetValues,
                          vanalogSimuMode,
                          vanalogCloseSimulation,
-                         true};
+                         true,
+                         &SornVisuState::analogSimuControl};
 
 // The output (0-3) of a value control, -1 for any other control.
 int outputOf(int control) {
@@ -121,8 +122,6 @@ int dispMode(const DeviceConfig *r) {
     GetCtrlVal(panel, VANALOG_ID_DISPMODE, &mode);
   return mode;
 }
-
-int simuSwitch(const DeviceConfig *r) { return vioSimuSwitch(r, kIoPage); }
 
 SornAnalogSample sampleAt(DeviceConfig &r, int index) { return vioSampleAt<SornAnalogSample>(r, kPage, index); }
 
@@ -187,18 +186,6 @@ void updateLanguage(DeviceConfig *r) {
   vanalogVisuToPanel(r, -1);
 }
 
-void displayPanel(DeviceConfig *r) { vioDisplayPanel(r, kIoPage, &SornVisuState::analogSimuControl); }
-
-void report(DeviceConfig *r, int rc) { vioReport(r, rc); }
-
-// CLOSE (and the host hiding the page) ends a simulation the page shows as on; so does
-// closing the device's visualisation.
-void hidePanel(DeviceConfig *r) { vioHidePanel(r, kIoPage); }
-
-void closePage(DeviceConfig *r, int closeHostWindow) {
-  vioEndAndDiscard(r, kPage, vanalogCloseSimulation, closeHostWindow);
-}
-
 void select(DeviceConfig *r, int control) { vanalogSetInputControl(*r, control); }
 
 bool simulationEnabled(int panel) {
@@ -208,7 +195,6 @@ bool simulationEnabled(int panel) {
 }
 
 int commit(DeviceConfig *r, int panel, int control) {
-  const drivercore::RecordHandle handle = sornTable().handle(r);
   if (control == VANALOG_ID_DISPMODE) {
     int index = 0;
     GetCtrlVal(panel, VANALOG_ID_SLIDE, &index);
@@ -219,14 +205,9 @@ int commit(DeviceConfig *r, int panel, int control) {
     r->visu.analogSimuControl = 0;
   } else if (outputOf(control) >= 0) {
     // The value typed into an output is forced; the selection ends with it.
-    r->visu.analogSimuControl = control;
-    const int rc = vanalogSimuMode(r, 1);
-    if ((r = sornTable().resolve(handle))) {
-      r->visu.analogSimuControl = 0;
-      report(r, rc);
-    }
-  } else if (control == VANALOG_ID_SIMU && !simuSwitch(r)) {
-    report(r, vanalogSimuMode(r, 0));
+    vioForce(r, &SornVisuState::analogSimuControl, control, vanalogSimuMode);
+  } else if (control == VANALOG_ID_SIMU) {
+    vioSwitchedOff(r, kPage, VANALOG_ID_SIMU, vanalogSimuMode);
   }
   // Switched on by hand: nothing is forced until a value is typed.
   return 0;
@@ -237,25 +218,14 @@ int getValuesAsync(DeviceConfig &r) {
                            kSignalRegisters);
 }
 
-const SornPageFunctions kFunctions = [] {
-  SornPageFunctions f;
-  f.ctl = {VANALOG_ID_START, VANALOG_ID_STOP, VANALOG_ID_CLOSE, VANALOG_ID_SLIDE, VANALOG_ID_LED, VANALOG_ID_TIMER};
-  f.build = BuildVANALOG;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.close = closePage;
-  f.visuToPanel = vanalogVisuToPanel;
-  f.startValues = vanalogStartValues;
-  f.getValues = vanalogGetValues;
-  f.help = vanalogHelp;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  f.stop = vanalogCloseSimulation;
-  f.commit = commit;
-  f.clicked = select;
-  f.deferredRestart = true;
-  return f;
-}();
+const SornPageFunctions kFunctions = vioPageFunctions<kIoPage>(
+    {{VANALOG_ID_START, VANALOG_ID_STOP, VANALOG_ID_CLOSE, VANALOG_ID_SLIDE, VANALOG_ID_LED, VANALOG_ID_TIMER},
+     BuildVANALOG,
+     vanalogStartValues,
+     vanalogHelp,
+     updateTitle,
+     commit,
+     select});
 
 } // namespace
 

@@ -86,10 +86,18 @@ int *const kCo[kDigitalPanelPositions] = {&VDIGITAL_CO1, &VDIGITAL_CO2,  &VDIGIT
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 
 void updateLanguage(DeviceConfig *r);
-const VioPage kIoPage = {
-    kPage,          VDIGITAL_ID_SIMU,    VDIGITAL_ID_LED,   VDIGITAL_ID_TIMER, kInterval,
-    updateLanguage, vdigitalVisuToPanel, vdigitalGetValues, vdigitalSimuMode,  vdigitalCloseSimulation,
-    false};
+const VioPage kIoPage = {kPage,
+                         VDIGITAL_ID_SIMU,
+                         VDIGITAL_ID_LED,
+                         VDIGITAL_ID_TIMER,
+                         kInterval,
+                         updateLanguage,
+                         vdigitalVisuToPanel,
+                         vdigitalGetValues,
+                         vdigitalSimuMode,
+                         vdigitalCloseSimulation,
+                         false,
+                         &SornVisuState::digitalSimuControl};
 
 // What each position's five controls were last given (their visibility, and the values of the
 // output, direction and state controls), with their revisions just after: a sample with the
@@ -202,8 +210,6 @@ void recordModules(const DeviceConfig &r, std::uint8_t (&modules)[12]) {
   std::memcpy(modules, r.p.hw.modules, std::min(sizeof r.p.hw.modules, std::size_t{8}));
 }
 
-int simuSwitch(const DeviceConfig *r) { return vioSimuSwitch(r, kIoPage); }
-
 SornDigitalSample sampleAt(DeviceConfig &r, int index) { return vioSampleAt<SornDigitalSample>(r, kPage, index); }
 
 // The newest sample completed from the record: the simulation mask and the fitting.
@@ -261,41 +267,16 @@ int updateTitle(DeviceConfig *r) {
   return fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(*r), utilsGetDevAddr(*r), panel, r->p.texts.description, text);
 }
 
-void updateLanguage(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  updateTitle(r);
-  vdigitalVisuToPanel(r, -1);
-}
-
-void displayPanel(DeviceConfig *r) { vioDisplayPanel(r, kIoPage, &SornVisuState::digitalSimuControl); }
-
-void report(DeviceConfig *r, int rc) { vioReport(r, rc); }
-
-// CLOSE (and the host hiding the page) ends a simulation the page shows as on; so does
-// closing the device's visualisation.
-void hidePanel(DeviceConfig *r) { vioHidePanel(r, kIoPage); }
-
-void closePage(DeviceConfig *r, int closeHostWindow) {
-  vioEndAndDiscard(r, kPage, vdigitalCloseSimulation, closeHostWindow);
-}
+void updateLanguage(DeviceConfig *r) { visuUpdatePageLanguage(r, kPage, gLanguage, updateTitle, vdigitalVisuToPanel); }
 
 void select(DeviceConfig *r, int control) { vdigitalSetInputControl(*r, control); }
 
 int commit(DeviceConfig *r, int, int control) {
-  const drivercore::RecordHandle handle = sornTable().handle(r);
   if (vioAmong(control, kIo)) {
     // The state control clicked is the one forced: its new state goes to its coil.
-    vdigitalSetInputControl(*r, control);
-    const int rc = vdigitalSimuMode(r, 1);
-    if ((r = sornTable().resolve(handle))) {
-      r->visu.digitalSimuControl = 0;
-      report(r, rc);
-    }
-  } else if (control == VDIGITAL_ID_SIMU && !simuSwitch(r)) {
-    report(r, vdigitalSimuMode(r, 0));
+    vioForce(r, &SornVisuState::digitalSimuControl, control, vdigitalSimuMode);
+  } else if (control == VDIGITAL_ID_SIMU) {
+    vioSwitchedOff(r, kPage, VDIGITAL_ID_SIMU, vdigitalSimuMode);
   }
   // Switched on by hand: nothing is forced until a state is clicked.
   return 0;
@@ -305,26 +286,14 @@ int getValuesAsync(DeviceConfig &r) {
   return vioRequestPairLit(r, kIoPage, QXM_COM_COILS, 0, kAsyncCoilCount, r.visu.digitalAsyncImage, 1);
 }
 
-const SornPageFunctions kFunctions = [] {
-  SornPageFunctions f;
-  f.ctl = {VDIGITAL_ID_START, VDIGITAL_ID_STOP, VDIGITAL_ID_CLOSE,
-           VDIGITAL_ID_SLIDE, VDIGITAL_ID_LED,  VDIGITAL_ID_TIMER};
-  f.build = BuildVDIGITAL;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.close = closePage;
-  f.visuToPanel = vdigitalVisuToPanel;
-  f.startValues = vdigitalStartValues;
-  f.getValues = vdigitalGetValues;
-  f.help = vdigitalHelp;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  f.stop = vdigitalCloseSimulation;
-  f.commit = commit;
-  f.clicked = select;
-  f.deferredRestart = true;
-  return f;
-}();
+const SornPageFunctions kFunctions = vioPageFunctions<kIoPage>(
+    {{VDIGITAL_ID_START, VDIGITAL_ID_STOP, VDIGITAL_ID_CLOSE, VDIGITAL_ID_SLIDE, VDIGITAL_ID_LED, VDIGITAL_ID_TIMER},
+     BuildVDIGITAL,
+     vdigitalStartValues,
+     vdigitalHelp,
+     updateTitle,
+     commit,
+     select});
 
 } // namespace
 

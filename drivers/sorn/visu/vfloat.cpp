@@ -179,13 +179,7 @@ std::span<const ParInfo> vfloatParamInfo() { return kParamInfo; }
 
 void vfloatDisplayPanel(DeviceConfig *r) { visuShowPage(*r, kPage, kInterval); }
 
-void vfloatHidePanel(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-}
+void vfloatHidePanel(DeviceConfig *r) { visuHidePage(r, kPage); }
 
 int vfloatStartValues(DeviceConfig *r) {
   r->visu.asyncFlags[kPage] = 0;

@@ -86,16 +86,33 @@ namespace {
 int panelOf(const DeviceConfig *r, const VioPage &p) { return r ? visuPanelOf(*r, p.page) : -1; }
 } // namespace
 
-int vioSimuSwitch(const DeviceConfig *r, const VioPage &p) {
+int vioSwitchOn(const DeviceConfig *r, int page, int simu) {
   int on = 0;
-  if (const int panel = panelOf(r, p); panel > 0)
-    GetCtrlVal(panel, p.simu, &on);
+  if (const int panel = r ? visuPanelOf(*r, page) : -1; panel > 0)
+    GetCtrlVal(panel, simu, &on);
   return on;
 }
+
+int vioSimuSwitch(const DeviceConfig *r, const VioPage &p) { return vioSwitchOn(r, p.page, p.simu); }
 
 void vioReport(const DeviceConfig *r, int rc) {
   if (r && rc < 0)
     visuReport(*r, visuframe::kActionCommit, rc);
+}
+
+void vioForce(DeviceConfig *r, int SornVisuState::*selected, int control, int (*simuMode)(DeviceConfig *, int)) {
+  const drivercore::RecordHandle handle = sornTable().handle(r);
+  r->visu.*selected = control;
+  const int rc = simuMode(r, 1);
+  if ((r = sornTable().resolve(handle))) {
+    r->visu.*selected = 0;
+    vioReport(r, rc);
+  }
+}
+
+void vioSwitchedOff(DeviceConfig *r, int page, int simu, int (*simuMode)(DeviceConfig *, int)) {
+  if (!vioSwitchOn(r, page, simu))
+    vioReport(r, simuMode(r, 0));
 }
 
 void vioDisplayPanel(DeviceConfig *r, const VioPage &p, int SornVisuState::*selected) {

@@ -170,6 +170,23 @@ int visuUpdatePageTitle(DeviceConfig &r, int page, int word) {
     return 0;
   return fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(r), utilsGetDevAddr(r), panel, r.p.texts.description, text);
 }
+void visuUpdatePageLanguage(DeviceConfig *r, int page, std::span<const core::LanguageEntry> words,
+                            int (*title)(DeviceConfig *), void (*show)(DeviceConfig *, int)) {
+  const int panel = r ? visuPanelOf(*r, page) : -1;
+  if (panel <= 0)
+    return;
+  fw::languageUpdatePanel(panel, words.data(), static_cast<int>(words.size()));
+  title(r);
+  if (show)
+    show(r, -1);
+}
+void visuHidePage(DeviceConfig *r, int page) {
+  const int panel = r ? visuPanelOf(*r, page) : -1;
+  if (panel <= 0)
+    return;
+  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
+  HidePanel(panel);
+}
 void visuDiscardPage(DeviceConfig &r, int page, int closeHostWindow) { frame().discardPage(&r, page, closeHostWindow); }
 void visuSetRunning(DeviceConfig &r, int page, bool running) { frame().setRunning(&r, page, running); }
 bool visuIsRunning(DeviceConfig &r, int page) { return frame().isRunning(&r, page); }
@@ -334,22 +351,16 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
   DeviceConfig *r = devGetConfigFromAddr(DeviceAddr);
   if (!r)
     return 0;
-  if (page == 12)
-    return vfloatAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 10)
-    return vlimitAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 9)
-    return vlogicAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 8)
-    return vdigitalAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 13)
-    return vanalogAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 5)
-    return vmetersAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 1)
-    return vmeasAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 6)
-    return vmeanAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
+  // Each page takes the answers to its own requests.
+  static constexpr struct {
+    int page;
+    int (*take)(DeviceConfig &, int addr, int count, const char *buffer, int error);
+  } kAnswers[] = {{12, vfloatAsyncDataCallback},  {10, vlimitAsyncDataCallback},  {9, vlogicAsyncDataCallback},
+                  {8, vdigitalAsyncDataCallback}, {13, vanalogAsyncDataCallback}, {5, vmetersAsyncDataCallback},
+                  {1, vmeasAsyncDataCallback},    {6, vmeanAsyncDataCallback}};
+  for (const auto &a : kAnswers)
+    if (a.page == page)
+      return a.take(*r, Addr, Anzahl, Buffer, ErrCode);
   return 0;
 }
 

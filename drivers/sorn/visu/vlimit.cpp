@@ -217,26 +217,13 @@ void plotTraces(DeviceConfig &r, int panel) {
 
 void displayPanel(DeviceConfig *r) { visuShowPage(*r, kPage, kShownInterval); }
 
-void hidePanel(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-}
+void hidePanel(DeviceConfig *r) { visuHidePage(r, kPage); }
 
 void closePage(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(*r, kPage, closeHostWindow); }
 
 int updateTitle(DeviceConfig *r) { return visuUpdatePageTitle(*r, kPage, kWordTitle); }
 
-void updateLanguage(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  updateTitle(r);
-  vlimitVisuToPanel(r, -1);
-}
+void updateLanguage(DeviceConfig *r) { visuUpdatePageLanguage(r, kPage, gLanguage, updateTitle, vlimitVisuToPanel); }
 
 // Every commit of the panel: ticking the box changes the interval at once.
 int commit(DeviceConfig *r, int, int) {

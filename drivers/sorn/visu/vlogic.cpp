@@ -121,12 +121,7 @@ template <std::size_t N> std::uint16_t boxes(int panel, const int (&ids)[N]) {
 
 bool isSimuControl(int control) { return among(control, kOut) || control == VLOGIC_ID_SIMU; }
 
-int simuSwitch(const DeviceConfig *r) {
-  int on = 0;
-  if (const int panel = panelOf(r); panel > 0)
-    GetCtrlVal(panel, VLOGIC_ID_SIMU, &on);
-  return on;
-}
+int simuSwitch(const DeviceConfig *r) { return vioSwitchOn(r, kPage, VLOGIC_ID_SIMU); }
 
 int writeWord(DeviceConfig &r, int request, std::uint16_t word) {
   return fw::cviSetData(devGeraeteID, utilsGetDevAddr(r), QXM_COM_HOLDING, request, 1, reinterpret_cast<char *>(&word));
@@ -198,13 +193,7 @@ void visibleControls(DeviceConfig &r, int panel, const SornLogicSample &s) {
 
 int updateTitle(DeviceConfig *r) { return visuUpdatePageTitle(*r, kPage, kWordTitle); }
 
-void updateLanguage(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  updateTitle(r);
-}
+void updateLanguage(DeviceConfig *r) { visuUpdatePageLanguage(r, kPage, gLanguage, updateTitle); }
 
 void displayPanel(DeviceConfig *r) {
   // A new panel has no output chosen.
@@ -220,27 +209,19 @@ void hidePanel(DeviceConfig *r) {
     return;
   const drivercore::RecordHandle handle = sornTable().handle(r);
   vlogicEndSimulation(r);
-  if (!(r = sornTable().resolve(handle)) || panelOf(r) != panel)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
+  if ((r = sornTable().resolve(handle)) && panelOf(r) == panel)
+    visuHidePage(r, kPage);
 }
 
 // Closing the device's visualisation ends a running logic simulation too.
 void closePage(DeviceConfig *r, int closeHostWindow) {
-  const drivercore::RecordHandle handle = sornTable().handle(r);
-  vlogicEndSimulation(r);
-  if ((r = sornTable().resolve(handle)))
-    visuDiscardPage(*r, kPage, closeHostWindow);
+  vioEndAndDiscard(r, kPage, vlogicEndSimulation, closeHostWindow);
 }
 
 // STOP (and a failed reading) ends a simulation the page shows as on.
 void stopPage(DeviceConfig *r) { vlogicEndSimulation(r); }
 
-void report(DeviceConfig *r, int rc) {
-  if (r && rc < 0)
-    visuReport(*r, visuframe::kActionCommit, rc);
-}
+void report(DeviceConfig *r, int rc) { vioReport(r, rc); }
 
 int commit(DeviceConfig *r, int, int control) {
   const drivercore::RecordHandle handle = sornTable().handle(r);
@@ -252,13 +233,9 @@ int commit(DeviceConfig *r, int, int control) {
   } else if (among(control, kBus)) {
     report(r, vlogicSetBusValue(r));
   } else if (among(control, kOut)) {
-    const int rc = vlogicSimuMode(r, 1);
-    if ((r = sornTable().resolve(handle))) {
-      r->visu.logicSimuControl = 0;
-      report(r, rc);
-    }
-  } else if (control == VLOGIC_ID_SIMU && !simuSwitch(r)) {
-    report(r, vlogicSimuMode(r, 0));
+    vioForce(r, &SornVisuState::logicSimuControl, control, vlogicSimuMode);
+  } else if (control == VLOGIC_ID_SIMU) {
+    vioSwitchedOff(r, kPage, VLOGIC_ID_SIMU, vlogicSimuMode);
   }
   return 0;
 }

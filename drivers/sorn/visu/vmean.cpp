@@ -305,13 +305,7 @@ int vmeanHelp(int event, int eventData1, int eventData2, int control) {
 
 int vmeanUpdateTitle(DeviceConfig *r) { return vsampleUpdateTitle(r, kPage, kWordTitle); }
 
-void vmeanUpdateLanguage(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  vmeanUpdateTitle(r);
-}
+void vmeanUpdateLanguage(DeviceConfig *r) { visuUpdatePageLanguage(r, kPage, gLanguage, vmeanUpdateTitle); }
 
 int cmVMEAN(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
   return visuControlCallback(kPage, panel, control, event, callbackData, eventData1, eventData2);

@@ -730,12 +730,8 @@ int vmeasHelp(int event, int eventData1, int eventData2, int control) {
 int vmeasUpdateTitle(DeviceConfig *r) { return vsampleUpdateTitle(r, kPage, kWordTitle); }
 
 void vmeasUpdateLanguage(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  vmeasUpdateTitle(r);
-  vmeasVisuToPanel(r, -1);
+  visuUpdatePageLanguage(r, kPage, gLanguage, vmeasUpdateTitle,
+                         [](DeviceConfig *d, int index) { vmeasVisuToPanel(d, index); });
 }
 
 int vmeasNotSameSystem(const DeviceConfig &r, const SornMeasSample &s) {

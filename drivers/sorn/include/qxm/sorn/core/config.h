@@ -60,6 +60,31 @@ template <class Block> int configWriteBlock(int DeviceAddr, int reg, int count, 
   std::memcpy(image, &block, sizeof(Block));
   return configWriteImage(DeviceAddr, reg, count, image);
 }
+// A block's buffer row, byte for byte; nothing without a row.
+template <class Block> void configBlockToRow(const Block &block, std::uint8_t *row) {
+  if (row)
+    std::memcpy(row, &block, sizeof(Block));
+}
+template <class Block> void configBlockFromRow(Block &block, const std::uint8_t *row) {
+  if (row)
+    std::memcpy(&block, row, sizeof(Block));
+}
+// A page's block read into the record where the device has it (has), then checked (check):
+// 0 without the block, else the read's result; a failed read leaves the record's block.
+template <class Block>
+int configReadPageBlock(DeviceConfig &r, bool has, int reg, int count, Block &block, void (*check)(DeviceConfig &)) {
+  if (!has)
+    return 0;
+  const int rc = configReadBlock(utilsGetDevAddr(r), reg, count, block);
+  if (rc >= 0)
+    check(r);
+  return rc;
+}
+// A page's block written where the device has it (has): 0 without the block.
+template <class Block>
+int configWritePageBlock(const DeviceConfig &r, bool has, int reg, int count, const Block &block) {
+  return has ? configWriteBlock(utilsGetDevAddr(r), reg, count, block) : 0;
+}
 
 int configReadParsFromDevice(DeviceConfig &r);
 // A copy of the record's set, ids and login to read into, without the record's windows (its

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace qxm::sorn {
 
@@ -49,6 +50,13 @@ int cmodbDisplayPanel(DeviceConfig &r);
 // Discards the popup (the host's frame closed first with closeParent); slot -1.
 void cmodbClose(DeviceConfig &r, int closeParent);
 void cmodbSetConfigToPanel(DeviceConfig &r);
+// The Modbus settings' controls of a panel (the device-information page, the popup).
+struct ModbusControls {
+  int address, baud, parity, data, stop, delay;
+};
+// The settings shown on those controls; a rate or code a ring does not list (bauds: the baud
+// ring's rates) is shown as it stands, named as the printout names it.
+void cmodbShowSettings(int panel, const ModbusConfig &m, const ModbusControls &c, std::initializer_list<int> bauds);
 // Baud rate and settings word from the popup: the delay code, stop bits in bits 4-5, parity in
 // bits 6-7, bits 8-15 and bit 3 zero. The address and the data bits are never read back.
 void cmodbGetConfigFromPanel(DeviceConfig &r);

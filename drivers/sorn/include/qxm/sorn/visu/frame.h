@@ -5,6 +5,7 @@
 #include "qxm/sorn/core/record.h"
 
 #include <qxm/abi/params.h>
+#include <qxm/core/lang.h>
 #include <qxm/visu_frame/frame.h>
 
 #include <span>
@@ -49,6 +50,13 @@ int visuBuildPage(DeviceConfig &r, int page);
 int visuShowPage(DeviceConfig &r, int page, double interval);
 // The page's title: the device's description and the page's word; nothing without the word.
 int visuUpdatePageTitle(DeviceConfig &r, int page, int word);
+// The page's texts in the language: its words set, then its title (title) and, with show, the
+// newest sample shown again; nothing without a panel.
+void visuUpdatePageLanguage(DeviceConfig *r, int page, std::span<const core::LanguageEntry> words,
+                            int (*title)(DeviceConfig *), void (*show)(DeviceConfig *, int) = nullptr);
+// The host hides the page: the host's window around it released, the panel hidden; nothing
+// without a panel.
+void visuHidePage(DeviceConfig *r, int page);
 void visuDiscardPage(DeviceConfig &r, int page, int closeHostWindow);
 void visuSetRunning(DeviceConfig &r, int page, bool running);
 bool visuIsRunning(DeviceConfig &r, int page);

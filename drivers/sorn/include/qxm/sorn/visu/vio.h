@@ -41,11 +41,21 @@ struct VioPage {
   int (*getValues)(DeviceConfig *);
   int (*simuMode)(DeviceConfig *, int);
   void (*closeSimulation)(DeviceConfig *);
-  bool showOnDisplay; // shown once more, after the language texts, before the panel appears
+  bool showOnDisplay;           // shown once more, after the language texts, before the panel appears
+  int SornVisuState::*selected; // the record's output chosen on the page (a new panel clears it)
 };
 
 // The simulation switch as the panel has it (0 without a panel).
 int vioSimuSwitch(const DeviceConfig *r, const VioPage &p);
+// The switch (simu) of the page's panel (0 without a panel).
+int vioSwitchOn(const DeviceConfig *r, int page, int simu);
+// A control's forcing: control becomes the page's selection (selected), the simulation is
+// switched on for it (simuMode), then the selection is cleared and a failure reported; nothing
+// of that when the record went meanwhile (a login's modal loop).
+void vioForce(DeviceConfig *r, int SornVisuState::*selected, int control, int (*simuMode)(DeviceConfig *, int));
+// The page's simulation switch (simu) clicked: when it now stands off the simulation ends
+// (simuMode) and a failure is reported.
+void vioSwitchedOff(DeviceConfig *r, int page, int simu, int (*simuMode)(DeviceConfig *, int));
 // A forcing's failure reported (nothing for a result of 0 or more, or no record).
 void vioReport(const DeviceConfig *r, int rc);
 // The panel built when there is none (the selection then cleared), its texts, fitted, the
@@ -77,6 +87,42 @@ void vioAnswered(DeviceConfig &r, const VioPage &p, int rc);
 // and shown; a failed append stops the page and is returned.
 int vioAppendAndShow(DeviceConfig &r, const VioPage &p, const void *image, int imageBytes,
                      void (*complete)(DeviceConfig &));
+
+// What an I/O page holds of its own beside its VioPage.
+struct VioOwn {
+  visuframe::PageControls ctl;
+  int (*build)(int parent);
+  int (*startValues)(DeviceConfig *);
+  int (*help)(int event, int eventData1, int eventData2, int control);
+  int (*updateTitle)(DeviceConfig *);
+  int (*commit)(DeviceConfig *, int panel, int control);
+  void (*clicked)(DeviceConfig *, int control);
+};
+// The functions an I/O page gives the frame: the shared steps on its VioPage P (shown, hidden
+// and closed with its simulation ended, a start answering -30 restarted later) and its own.
+template <const VioPage &P> SornPageFunctions vioPageFunctions(const VioOwn &own) {
+  SornPageFunctions f;
+  f.ctl = own.ctl;
+  f.build = own.build;
+  f.displayPanel = [](DeviceConfig *r) { vioDisplayPanel(r, P, P.selected); };
+  // CLOSE (and the host hiding the page) ends a simulation the page shows as on; so does
+  // closing the device's visualisation.
+  f.hidePanel = [](DeviceConfig *r) { vioHidePanel(r, P); };
+  f.close = [](DeviceConfig *r, int closeHostWindow) {
+    vioEndAndDiscard(r, P.page, P.closeSimulation, closeHostWindow);
+  };
+  f.visuToPanel = P.visuToPanel;
+  f.startValues = own.startValues;
+  f.getValues = P.getValues;
+  f.help = own.help;
+  f.updateTitle = own.updateTitle;
+  f.updateLanguage = P.updateLanguage;
+  f.stop = P.closeSimulation;
+  f.commit = own.commit;
+  f.clicked = own.clicked;
+  f.deferredRestart = true;
+  return f;
+}
 
 // Whether the control is one of the ids.
 template <std::size_t N> bool vioAmong(int control, int *const (&ids)[N]) {
