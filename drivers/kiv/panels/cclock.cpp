@@ -9,7 +9,7 @@
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/ui/constants.h"
 
-#include "popup_controls.h"
+#include "makers.h"
 
 #define QXM_KIV_GLOBAL(n) int CCLOCK_##n = 0;
 QXM_KIV_CCLOCK_CONTROLS(QXM_KIV_GLOBAL)
@@ -19,7 +19,7 @@ namespace qxm::kiv {
 namespace {
 
 using namespace builder;
-using namespace popupctl;
+using namespace makers;
 
 const CallbackRef kCm{"cmCCLOCK"};
 

@@ -7,7 +7,7 @@
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/ui/constants.h"
 
-#include "popup_controls.h"
+#include "makers.h"
 
 #define QXM_KIV_GLOBAL(n) int CETHER_##n = 0;
 QXM_KIV_CETHER_CONTROLS(QXM_KIV_GLOBAL)
@@ -20,7 +20,7 @@ namespace qxm::kiv {
 namespace {
 
 using namespace builder;
-using namespace popupctl;
+using namespace makers;
 
 const CallbackRef kCmEther{"cmCETHER"};
 const CallbackRef kCmFloat{"cmCFLOAT"};

@@ -10,7 +10,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
-#include "popup_controls.h"
+#include "makers.h"
 #include "qxm/ui/constants.h"
 
 #include <qxm/core/words.h>
@@ -32,15 +32,15 @@ namespace {
 
 using namespace builder;
 
-using popupctl::kFace;
-using popupctl::kWhite;
-constexpr int kGreen = popupctl::kButton;
+using makers::kFace;
+using makers::kWhite;
+constexpr int kGreen = makers::kButton;
 constexpr int kRed = 0xFFC4C4;
 constexpr int kBlue = 0x00CCFF;
 constexpr int kWire = 0x505050;
 const CallbackRef kCm{"cmCLOGIC"};
 
-namespace pc = popupctl;
+namespace pc = makers;
 using Look = pc::Look;
 
 // Texts: captions 12-point bold; the row texts in the follow-up and list boxes 11-point
@@ -86,31 +86,13 @@ ControlSpec picture(int *global, const char *name, int top, const char *image) {
 // A wire (a bar in the wire colour), a circle at its end, a group box in the page colour, a
 // frame drawn as an outline.
 ControlSpec bar(int *global, const char *name, int top, int left, int width, int height) {
-  return {global,
-          name,
-          CTRL_LINE_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kWire}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
+  return pc::frame(global, name, top, left, width, height, CTRL_LINE_DECORATION, kWire);
 }
 ControlSpec circle(int *global, const char *name, int top, int left, int size) {
-  return {global,
-          name,
-          CTRL_SHAPE_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kWire}, {ATTR_WIDTH, size}, {ATTR_HEIGHT, size}}};
+  return pc::frame(global, name, top, left, size, size, CTRL_SHAPE_DECORATION, kWire);
 }
 ControlSpec box(int *global, const char *name, int top, int left, int width, int height) {
-  return {global,
-          name,
-          CTRL_BOX_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
+  return pc::frame(global, name, top, left, width, height, CTRL_BOX_DECORATION);
 }
 ControlSpec frame(int *global, const char *name, int top, int left, int width, int height) {
   return pc::frame(global, name, top, left, width, height);

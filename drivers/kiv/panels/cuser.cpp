@@ -7,7 +7,7 @@
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/ui/constants.h"
 
-#include "popup_controls.h"
+#include "makers.h"
 
 #define QXM_KIV_GLOBAL(n) int CUSER_##n = 0;
 QXM_KIV_CUSER_CONTROLS(QXM_KIV_GLOBAL)
@@ -17,7 +17,7 @@ namespace qxm::kiv {
 namespace {
 
 using namespace builder;
-using namespace popupctl;
+using namespace makers;
 
 const CallbackRef kCm{"cmCUSER"};
 
