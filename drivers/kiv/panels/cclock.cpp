@@ -143,11 +143,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cclockPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
-
-int BuildCCLOCK(int parent) { return buildPanel(cclockPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(cclockPanel, BuildCCLOCK, describe)
 
 } // namespace qxm::kiv

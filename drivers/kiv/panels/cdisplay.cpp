@@ -229,12 +229,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const builder::PanelSpec &cdisplayPanel() {
-  static const builder::PanelSpec p = describe();
-  return p;
-}
-
-int BuildCDISPLAY(int parent) { return builder::buildPanel(cdisplayPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(cdisplayPanel, BuildCDISPLAY, describe)
 
 // The captions the page translates and the items of the language, letter-size and window-type
 // lists; the time-offset caption, window types 35 and 38 and the content caption are composed

@@ -96,17 +96,8 @@ PanelSpec describeFloat() {
 
 } // namespace
 
-const PanelSpec &cetherPanel() {
-  static const PanelSpec p = describeEther();
-  return p;
-}
+QXM_KIV_PANEL(cetherPanel, BuildCETHER, describeEther)
 
-const PanelSpec &cfloatPanel() {
-  static const PanelSpec p = describeFloat();
-  return p;
-}
-
-int BuildCETHER(int parent) { return buildPanel(cetherPanel(), parent, panelCallbacks()); }
-int BuildCFLOAT(int parent) { return buildPanel(cfloatPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(cfloatPanel, BuildCFLOAT, describeFloat)
 
 } // namespace qxm::kiv

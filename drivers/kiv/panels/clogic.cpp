@@ -287,12 +287,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const builder::PanelSpec &clogicPanel() {
-  static const builder::PanelSpec p = describe();
-  return p;
-}
-
-int BuildCLOGIC(int parent) { return builder::buildPanel(clogicPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(clogicPanel, BuildCLOGIC, describe)
 
 // The captions the page translates: texts, two of them wrapped at their line limit, and the
 // invert button's label. The lists, the relay owners and STRALARM2 are the page's own.

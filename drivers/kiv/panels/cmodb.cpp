@@ -55,11 +55,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cmodbPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
-
-int BuildCMODB(int parent) { return buildPanel(cmodbPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(cmodbPanel, BuildCMODB, describe)
 
 } // namespace qxm::kiv

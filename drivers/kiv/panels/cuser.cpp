@@ -99,11 +99,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cuserPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
-
-int BuildCUSER(int parent) { return buildPanel(cuserPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(cuserPanel, BuildCUSER, describe)
 
 } // namespace qxm::kiv

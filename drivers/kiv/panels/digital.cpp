@@ -312,16 +312,7 @@ PanelSpec describeCdout() {
 
 } // namespace
 
-const builder::PanelSpec &cdinPanel() {
-  static const builder::PanelSpec p = describeCdin();
-  return p;
-}
-const builder::PanelSpec &cdoutPanel() {
-  static const builder::PanelSpec p = describeCdout();
-  return p;
-}
-
-int BuildCDIN(int parent) { return builder::buildPanel(cdinPanel(), parent, panelCallbacks()); }
-int BuildCDOUT(int parent) { return builder::buildPanel(cdoutPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(cdinPanel, BuildCDIN, describeCdin)
+QXM_KIV_PANEL(cdoutPanel, BuildCDOUT, describeCdout)
 
 } // namespace qxm::kiv
