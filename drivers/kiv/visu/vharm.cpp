@@ -243,13 +243,8 @@ int vharmGetValues(DeviceConfig *record) {
     if (b.imageOnly && !image989)
       continue;
     rc = fw::cviGetData(devGeraeteID, addr, QXM_COM_HOLDING, b.addr, b.registers, image + b.offset);
-    // The bus busy with another transfer: no sample this time, and no error.
-    if (rc == QXM_ERR_BUS_BLOCKED)
-      return 0;
-    if (rc < 0)
-      return rc;
-    if (!(record = kivResolve(h)))
-      return 0;
+    if (const std::optional<int> end = visuReadEnd(rc, h, record))
+      return *end;
   }
   char *sample = nullptr;
   const int appended = visuAppendReading(&record, kPage, image, kSampleHeaderBytes, kImageBytes, &sample);
