@@ -33,6 +33,7 @@
 #include "field_word.h"
 #include "shown_from.h"
 #include "slot_page.h"
+#include "help_rows.h"
 
 namespace qxm::kiv {
 
@@ -472,11 +473,7 @@ void canoutSetConfigToPanel(DeviceConfig *record, int slot) {
 }
 
 int canoutHelp(int event, int eventData1, int eventData2, int control) {
-  for (const HelpRow &row : kHelp)
-    for (const int *c : row.controls)
-      if (is(control, c))
-        return fw::HelpEvent(event, eventData1, eventData2, row.help);
-  return 0;
+  return helpFromRows(kHelp, event, eventData1, eventData2, control);
 }
 
 void canoutUpdateLanguage(DeviceConfig *record, int slot) {

@@ -23,6 +23,7 @@
 
 #include "field_word.h"
 #include "slot_page.h"
+#include "help_rows.h"
 
 namespace qxm::kiv {
 
@@ -175,11 +176,7 @@ void chvinGetParsFromBuffer(std::uint8_t *channels, const char *block) {
 }
 
 int chvinHelp(int event, int eventData1, int eventData2, int control) {
-  for (const HelpRow &row : kHelp)
-    for (const int *c : row.controls)
-      if (is(control, c))
-        return fw::HelpEvent(event, eventData1, eventData2, row.help);
-  return 0;
+  return helpFromRows(kHelp, event, eventData1, eventData2, control);
 }
 
 void chvinUpdateLanguage(DeviceConfig *record, int slot) {
