@@ -168,14 +168,9 @@ static_assert(std::size(gWords) == 27);
 } // namespace
 
 namespace {
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
-TakenPages &takenPages() {
-  static TakenPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
+TakenPages &takenPages() { return PageNotes<Notes>::taken(); }
 } // namespace
 
 void cmeasVisibleControls(DeviceConfig *record) {
