@@ -34,11 +34,8 @@ PanelSpec tabPage(const char *name, const char *title, int top, int left) {
 }
 
 ControlSpec address(int *global, const char *name, int top, const char *value) {
-  ControlSpec c = entry(kCmEther, global, name, "", top, 260, 150, value);
-  for (Op &op : c.ops)
-    if (op.code == ATTR_MAX_ENTRY_LENGTH)
-      op.value = Value{Omit{}}; // any length; the page reads a bounded text
-  return c;
+  // Any length; the page reads a bounded text.
+  return with(entry(kCmEther, global, name, "", top, 260, 150, value), {{ATTR_MAX_ENTRY_LENGTH, Value{Omit{}}}});
 }
 
 PanelSpec describeEther() {
