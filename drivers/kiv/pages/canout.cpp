@@ -51,7 +51,6 @@ using slotpage::page;
 using slotpage::validSlot;
 bool isAnout(const DeviceConfig *r, int slot) { return slotpage::holds(r, slot, KIV_MOD_ANOUT); }
 std::uint8_t moduleByte(const DeviceConfig *r, int slot) { return r->p.ident.moduleType[slot]; }
-template <class F> void eachAnoutSlot(DeviceConfig *r, F f) { slotpage::eachSlotOf(r, KIV_MOD_ANOUT, f); }
 
 std::string quantityName(const KivMeasTypeView &view, int type, int offset) {
   std::string name = cmeasGetTypeName(view, type, offset, 1);
@@ -208,13 +207,7 @@ void checkSlot(DeviceConfig *record, int slot, bool applyLinear) {
 } // namespace
 
 void canoutCheckLimits(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachAnoutSlot(record, [&](int s) { canoutCheckLimits(record, s); });
-    return;
-  }
-  if (!validSlot(slot))
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_ANOUT, false, [&](int s) { canoutCheckLimits(record, s); }))
     return;
   checkSlot(record, slot, false);
 }
@@ -456,13 +449,7 @@ int canoutGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
 }
 
 void canoutSetConfigToPanel(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachAnoutSlot(record, [&](int s) { canoutSetConfigToPanel(record, s); });
-    return;
-  }
-  if (!validSlot(slot) || page(record, slot) <= 0)
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_ANOUT, true, [&](int s) { canoutSetConfigToPanel(record, s); }))
     return;
   const int panel = page(record, slot);
   if (shownPages().same(panel, *record))
@@ -477,13 +464,7 @@ int canoutHelp(int event, int eventData1, int eventData2, int control) {
 }
 
 void canoutUpdateLanguage(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachAnoutSlot(record, [&](int s) { canoutUpdateLanguage(record, s); });
-    return;
-  }
-  if (!validSlot(slot) || page(record, slot) <= 0)
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_ANOUT, true, [&](int s) { canoutUpdateLanguage(record, s); }))
     return;
   canoutCreateMeasType(record, slot, CANOUT_MEAS1);
   canoutCreateMeasType(record, slot, CANOUT_MEAS2);

@@ -35,7 +35,6 @@ using core::LanguageEntry;
 using slotpage::is;
 using slotpage::page;
 using slotpage::validSlot;
-template <class F> void eachHvinSlot(DeviceConfig *r, F f) { slotpage::eachSlotOf(r, KIV_MOD_HVIN, f); }
 
 constexpr std::uint16_t kFrequencyMin = 4500, kFrequencyMax = 6500;
 
@@ -77,13 +76,7 @@ void chvinStoreChannel(DeviceConfig *record, int slot, const KivHvInChannel &c) 
 }
 
 void chvinCheckLimits(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachHvinSlot(record, [&](int s) { chvinCheckLimits(record, s); });
-    return;
-  }
-  if (!validSlot(slot))
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_HVIN, false, [&](int s) { chvinCheckLimits(record, s); }))
     return;
   KivHvInChannel c = chvinChannel(record, slot);
   // The page holds the debounce and the status bit of the input word, no reserved word: what
@@ -99,13 +92,7 @@ void chvinCheckLimits(DeviceConfig *record, int slot) {
 }
 
 int chvinVisibleControls(DeviceConfig *record, int slot) {
-  if (!record)
-    return 0;
-  if (slot < 0) {
-    eachHvinSlot(record, [&](int s) { chvinVisibleControls(record, s); });
-    return 0;
-  }
-  if (!validSlot(slot))
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_HVIN, false, [&](int s) { chvinVisibleControls(record, s); }))
     return 0;
   const bool fromModule = record->p.clock.syncSource == kSyncHvModule;
   if (fromModule) {
@@ -143,13 +130,7 @@ int chvinGetConfigFromPanel(DeviceConfig *record, int, int slot) {
 }
 
 void chvinSetConfigToPanel(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachHvinSlot(record, [&](int s) { chvinSetConfigToPanel(record, s); });
-    return;
-  }
-  if (!validSlot(slot) || page(record, slot) <= 0)
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_HVIN, true, [&](int s) { chvinSetConfigToPanel(record, s); }))
     return;
   chvinVisibleControls(record, slot);
   const int panel = page(record, slot);
@@ -180,13 +161,7 @@ int chvinHelp(int event, int eventData1, int eventData2, int control) {
 }
 
 void chvinUpdateLanguage(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachHvinSlot(record, [&](int s) { chvinUpdateLanguage(record, s); });
-    return;
-  }
-  if (!validSlot(slot) || page(record, slot) <= 0)
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_HVIN, true, [&](int s) { chvinUpdateLanguage(record, s); }))
     return;
   fw::languageUpdatePanel(page(record, slot), sprchLstHVIN, static_cast<int>(std::size(sprchLstHVIN)));
   chvinSetConfigToPanel(record, slot);
