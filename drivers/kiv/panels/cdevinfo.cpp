@@ -25,14 +25,13 @@ const CallbackRef kCm{"cmCDEVINFO"};
 
 using makers::frame;
 
-enum Text : unsigned { kPlain = 0, kBold = 1, kHidden = 2, kNoCallback = 4 };
+using makers::kBold;
+using makers::kHidden;
+using makers::kNoCallback;
+using makers::kPlain;
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, unsigned look = kPlain) {
-  return makers::text(kCm, global, name, caption, top, left,
-                      {.bold = (look & kBold) != 0,
-                       .callback = makers::listed((look & kNoCallback) == 0),
-                       .hidden = makers::listed((look & kHidden) != 0),
-                       .height = 15});
+  return makers::text(kCm, global, name, caption, top, left, makers::listedLook(look, 12, 15));
 }
 
 ControlSpec check(int *global, const char *name, int top, int left, int on, bool operable = true) {

@@ -47,15 +47,14 @@ const CallbackRef kCm{"cmCLOGGER"};
 
 using makers::keep;
 
-enum Look : unsigned { kPlain = 0, kBold = 1, kHidden = 2, kNoCallback = 4, kApp = 8 };
+using makers::kApp;
+using makers::kBold;
+using makers::kHidden;
+using makers::kNoCallback;
+using makers::kPlain;
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, int point, unsigned look) {
-  return makers::text(kCm, global, name, caption, top, left,
-                      {.font = (look & kApp) ? "NIApp" : "NIDialog",
-                       .points = point,
-                       .bold = (look & kBold) != 0,
-                       .callback = makers::listed((look & kNoCallback) == 0),
-                       .hidden = makers::listed((look & kHidden) != 0)});
+  return makers::text(kCm, global, name, caption, top, left, makers::listedLook(look, point));
 }
 
 using makers::decoration;

@@ -52,6 +52,15 @@ ControlSpec text(const CallbackRef &cm, int *global, const char *name, const cha
   return {global, name, CTRL_TEXT_MSG, "", top, left, std::move(o)};
 }
 
+TextLook listedLook(unsigned bits, int points, int height) {
+  return {.font = (bits & kApp) ? "NIApp" : "NIDialog",
+          .points = points,
+          .bold = (bits & kBold) != 0,
+          .callback = listed((bits & kNoCallback) == 0),
+          .hidden = listed((bits & kHidden) != 0),
+          .height = height};
+}
+
 ControlSpec check(const CallbackRef &cm, int *global, const char *name, const char *label, int top, int left,
                   const CheckLook &look) {
   std::vector<Op> o{{ATTR_CALLBACK_FUNCTION_POINTER, cm}, {ATTR_DATA_TYPE, VAL_INTEGER}};

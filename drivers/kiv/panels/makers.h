@@ -40,6 +40,11 @@ struct TextLook {
 builder::ControlSpec text(const builder::CallbackRef &cm, int *global, const char *name, const char *caption, int top,
                           int left, const TextLook &look);
 
+// The look bits of the page texts that list their visibility and callback either way: bold,
+// hidden, without callback, in the application font (else the dialog font).
+enum TextBits : unsigned { kPlain = 0, kBold = 1, kHidden = 2, kNoCallback = 4, kApp = 8 };
+TextLook listedLook(unsigned bits, int points, int height = 0);
+
 // A label's look (font, size, bold, transparent ground) and its place; a label is listed only
 // with a font.
 struct LabelLook {
