@@ -51,8 +51,7 @@ ControlSpec text(int *global, const char *name, const char *caption, int top, in
 
 ControlSpec button(int *global, const char *name, const char *label, int top, int left, int width, int height,
                    int colour) {
-  return pc::with(pc::button(kCm, global, name, label, top, left, width, height),
-                  {{ATTR_LABEL_POINT_SIZE, 14}, {ATTR_CMD_BUTTON_COLOR, colour}});
+  return pc::button(kCm, global, name, label, top, left, width, height, {.points = 14, .colour = colour});
 }
 
 ControlSpec ring(int *global, const char *name, int top, int left, int width, std::vector<ListItem> items, int index,

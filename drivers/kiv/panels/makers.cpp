@@ -165,21 +165,17 @@ ControlSpec text(const CallbackRef &cm, int *global, const char *name, const cha
 }
 
 ControlSpec button(const CallbackRef &cm, int *global, const char *name, const char *label, int top, int left,
+                   int width, int height, const ButtonLook &look) {
+  std::vector<Op> o{{ATTR_CALLBACK_FUNCTION_POINTER, cm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_FONT, "NIDialog"},
+                    {ATTR_LABEL_POINT_SIZE, look.points}, {ATTR_WIDTH, width},       {ATTR_HEIGHT, height},
+                    {ATTR_CMD_BUTTON_COLOR, look.colour}};
+  add(o, look.bold, ATTR_LABEL_BOLD, 1);
+  return {global, name, CTRL_SQUARE_COMMAND_BUTTON, label, top, left, std::move(o)};
+}
+
+ControlSpec button(const CallbackRef &cm, int *global, const char *name, const char *label, int top, int left,
                    int width, int height) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, cm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_WIDTH, width},
-           {ATTR_HEIGHT, height},
-           {ATTR_CMD_BUTTON_COLOR, kButton},
-           {ATTR_LABEL_BOLD, 1}}};
+  return button(cm, global, name, label, top, left, width, height, ButtonLook{});
 }
 
 ControlSpec numeric(const CallbackRef &cm, int *global, const char *name, int top, int left, int width,

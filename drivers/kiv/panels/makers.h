@@ -133,8 +133,16 @@ builder::ControlSpec decoration(int *global, const char *name, int style, int to
 const char *keep(const std::string &text);
 builder::ControlSpec text(const builder::CallbackRef &cm, int *global, const char *name, const char *caption, int top,
                           int left, Look look = Look::Caption);
+// A hot command button in the dialog font; by default light green with a bold 12-point label.
+struct ButtonLook {
+  int points = 12;
+  int colour = kButton;
+  bool bold = true;
+};
 builder::ControlSpec button(const builder::CallbackRef &cm, int *global, const char *name, const char *label, int top,
                             int left, int width, int height);
+builder::ControlSpec button(const builder::CallbackRef &cm, int *global, const char *name, const char *label, int top,
+                            int left, int width, int height, const ButtonLook &look);
 struct Range {
   int type;
   double min, max, initial;

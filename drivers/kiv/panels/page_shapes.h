@@ -93,19 +93,7 @@ struct Page {
 
   // A command button, white, 60 x 23.
   ControlSpec button(int *global, const char *name, const char *label, int top, int left) const {
-    return {global,
-            name,
-            CTRL_SQUARE_COMMAND_BUTTON,
-            label,
-            top,
-            left,
-            {{ATTR_CALLBACK_FUNCTION_POINTER, cm},
-             {ATTR_CTRL_MODE, VAL_HOT},
-             {ATTR_LABEL_FONT, "NIDialog"},
-             {ATTR_LABEL_POINT_SIZE, 11},
-             {ATTR_WIDTH, 60},
-             {ATTR_HEIGHT, 23},
-             {ATTR_CMD_BUTTON_COLOR, kWhite}}};
+    return makers::button(cm, global, name, label, top, left, 60, 23, {.points = 11, .colour = kWhite, .bold = false});
   }
 };
 
