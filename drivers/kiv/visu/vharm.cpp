@@ -304,6 +304,21 @@ void vharmResetOptional(DeviceConfig *record) {
 
 // ---- display ----
 
+namespace {
+// The panel's three tab pages in the record's slots (-1 for one the panel lacks), each page
+// carrying the record.
+void noteTabPages(DeviceConfig *record, int panel) {
+  const int slots[3] = {VHARM_TAB1, VHARM_TAB2, VHARM_TAB3};
+  for (int k = 0; k < 3; ++k) {
+    int page = -1;
+    GetPanelHandleFromTabPage(panel, VHARM_TAB, k, &page);
+    record->notebook.slot[slots[k]] = page > 0 ? page : -1;
+    if (page > 0)
+      SetPanelAttribute(page, ATTR_CALLBACK_DATA, record);
+  }
+}
+} // namespace
+
 void vharmInitPanel(DeviceConfig *record) {
   // A panel that is not VHARM in the slot (the one-page layout of an eager build) gives way.
   if (panelOf(record) > 0 && !vharmBuilt(record))
@@ -314,14 +329,7 @@ void vharmInitPanel(DeviceConfig *record) {
   }
   const int panel = panelOf(record);
   DisplayPanel(panel);
-  const int slots[3] = {VHARM_TAB1, VHARM_TAB2, VHARM_TAB3};
-  for (int k = 0; k < 3; ++k) {
-    int page = -1;
-    GetPanelHandleFromTabPage(panel, VHARM_TAB, k, &page);
-    record->notebook.slot[slots[k]] = page > 0 ? page : -1;
-    if (page > 0)
-      SetPanelAttribute(page, ATTR_CALLBACK_DATA, record);
-  }
+  noteTabPages(record, panel);
 }
 
 void vharmDisplayPanel(DeviceConfig *record) {
@@ -544,14 +552,7 @@ int vharmEagerBuild(DeviceConfig *record) {
   if (!record || panel <= 0)
     return 0;
   if (hasImage(record)) {
-    const int slots[3] = {VHARM_TAB1, VHARM_TAB2, VHARM_TAB3};
-    for (int k = 0; k < 3; ++k) {
-      int page = -1;
-      GetPanelHandleFromTabPage(panel, VHARM_TAB, k, &page);
-      record->notebook.slot[slots[k]] = page > 0 ? page : -1;
-      if (page > 0)
-        SetPanelAttribute(page, ATTR_CALLBACK_DATA, record);
-    }
+    noteTabPages(record, panel);
     return 0;
   }
   // Without the Modbus image the eager build puts the one-page layout into the slot; the page
