@@ -183,10 +183,8 @@ void caninSetFloatValue(int panel, int firstControl, int secondControl, int pref
 }
 
 namespace {
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
 } // namespace
 
 void caninSetOfsGain(DeviceConfig *record, int slot, int channel) {

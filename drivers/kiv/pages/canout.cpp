@@ -429,10 +429,8 @@ static_assert(std::size(sprchLstANOUT) == 16);
 } // namespace
 
 namespace {
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
 } // namespace
 
 int canoutGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
