@@ -4,13 +4,14 @@
 // struct; the popups' presets (login, rights, clock, Modbus, Ethernet, Modbus image, logic,
 // displays) sit on them: captions in the dialog font, value fields white while operable and in
 // the panel colour while they only display, light green buttons, outline frames behind rows.
-// Attributes a look leaves off are not listed at all, and every listed one keeps its place.
+// A setting a look leaves out is not listed at all (see Opt); the listed ones keep one order.
 #include "qxm/builder/spec.h"
 #include "qxm/ui/constants.h"
 
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qxm::kiv::makers {
@@ -45,8 +46,8 @@ builder::ControlSpec text(const builder::CallbackRef &cm, int *global, const cha
 enum TextBits : unsigned { kPlain = 0, kBold = 1, kHidden = 2, kNoCallback = 4, kApp = 8 };
 TextLook listedLook(unsigned bits, int points, int height = 0);
 
-// A label's look (font, size, bold, transparent ground) and its place; a label is listed only
-// with a font.
+// A label's look: font, size, bold and a transparent ground; a check box or numeric lists its
+// label only with a font.
 struct LabelLook {
   const char *font = nullptr;
   int points = 11;
@@ -112,6 +113,7 @@ builder::ControlSpec numeric(const builder::CallbackRef &cm, int *global, const 
 // The label's font, size, bold, ground (by the look) and place appended to a control.
 void placeLabel(builder::ControlSpec &c, const char *label, const LabelLook &look, int top, int left);
 
+// The popups' text looks.
 enum class Look {
   Caption,   // 12 pt bold, with the callback (its help)
   Label,     // 12 pt bold, no callback (no help)
