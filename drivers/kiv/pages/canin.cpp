@@ -28,6 +28,7 @@
 #include "field_word.h"
 #include "shown_from.h"
 #include "slot_page.h"
+#include "help_rows.h"
 
 namespace qxm::kiv {
 
@@ -42,7 +43,6 @@ using slotpage::validSlot;
 bool validChannel(int channel) { return channel == 0 || channel == 1; }
 bool isAnin(const DeviceConfig *r, int slot) { return slotpage::holds(r, slot, KIV_MOD_ANIN); }
 std::uint8_t moduleByte(const DeviceConfig *r, int slot) { return r->p.ident.moduleType[slot]; }
-template <class F> void eachAninSlot(DeviceConfig *r, F f) { slotpage::eachSlotOf(r, KIV_MOD_ANIN, f); }
 
 // The channel's scale in hardware terms: its physical span, the smaller and larger x point in
 // mA or V and the module's nominal range. False where the scale gives no conversion.
@@ -111,13 +111,7 @@ float caninGetEndValue(const DeviceConfig *record, int slot, int channel) {
 }
 
 void caninCheckLimits(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachAninSlot(record, [&](int s) { caninCheckLimits(record, s); });
-    return;
-  }
-  if (!validSlot(slot))
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_ANIN, false, [&](int s) { caninCheckLimits(record, s); }))
     return;
   const bool bipolar = devinfo::cdevinfoIsHwBipolar(moduleByte(record, slot));
   for (int ch = 0; ch < 2; ++ch) {
@@ -189,10 +183,8 @@ void caninSetFloatValue(int panel, int firstControl, int secondControl, int pref
 }
 
 namespace {
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
 } // namespace
 
 void caninSetOfsGain(DeviceConfig *record, int slot, int channel) {
@@ -349,13 +341,7 @@ int caninGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
 }
 
 void caninSetConfigToPanel(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachAninSlot(record, [&](int s) { caninSetConfigToPanel(record, s); });
-    return;
-  }
-  if (!validSlot(slot) || page(record, slot) <= 0)
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_ANIN, true, [&](int s) { caninSetConfigToPanel(record, s); }))
     return;
   const int panel = page(record, slot);
   if (shownPages().same(panel, *record))
@@ -380,21 +366,11 @@ void caninSetConfigToPanel(DeviceConfig *record, int slot) {
 }
 
 int caninHelp(int event, int eventData1, int eventData2, int control) {
-  for (const HelpRow &row : kHelp)
-    for (const int *c : row.controls)
-      if (is(control, c))
-        return fw::HelpEvent(event, eventData1, eventData2, row.help);
-  return 0;
+  return helpFromRows(kHelp, event, eventData1, eventData2, control);
 }
 
 void caninUpdateLanguage(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachAninSlot(record, [&](int s) { caninUpdateLanguage(record, s); });
-    return;
-  }
-  if (!validSlot(slot) || page(record, slot) <= 0)
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_ANIN, true, [&](int s) { caninUpdateLanguage(record, s); }))
     return;
   fw::languageUpdatePanel(page(record, slot), sprchLstANIN, static_cast<int>(std::size(sprchLstANIN)));
   caninSetConfigToPanel(record, slot);

@@ -33,6 +33,7 @@
 #include "field_word.h"
 #include "shown_from.h"
 #include "slot_page.h"
+#include "help_rows.h"
 
 namespace qxm::kiv {
 
@@ -50,7 +51,6 @@ using slotpage::page;
 using slotpage::validSlot;
 bool isAnout(const DeviceConfig *r, int slot) { return slotpage::holds(r, slot, KIV_MOD_ANOUT); }
 std::uint8_t moduleByte(const DeviceConfig *r, int slot) { return r->p.ident.moduleType[slot]; }
-template <class F> void eachAnoutSlot(DeviceConfig *r, F f) { slotpage::eachSlotOf(r, KIV_MOD_ANOUT, f); }
 
 std::string quantityName(const KivMeasTypeView &view, int type, int offset) {
   std::string name = cmeasGetTypeName(view, type, offset, 1);
@@ -207,13 +207,7 @@ void checkSlot(DeviceConfig *record, int slot, bool applyLinear) {
 } // namespace
 
 void canoutCheckLimits(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachAnoutSlot(record, [&](int s) { canoutCheckLimits(record, s); });
-    return;
-  }
-  if (!validSlot(slot))
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_ANOUT, false, [&](int s) { canoutCheckLimits(record, s); }))
     return;
   checkSlot(record, slot, false);
 }
@@ -435,10 +429,8 @@ static_assert(std::size(sprchLstANOUT) == 16);
 } // namespace
 
 namespace {
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
 } // namespace
 
 int canoutGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
@@ -455,13 +447,7 @@ int canoutGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
 }
 
 void canoutSetConfigToPanel(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachAnoutSlot(record, [&](int s) { canoutSetConfigToPanel(record, s); });
-    return;
-  }
-  if (!validSlot(slot) || page(record, slot) <= 0)
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_ANOUT, true, [&](int s) { canoutSetConfigToPanel(record, s); }))
     return;
   const int panel = page(record, slot);
   if (shownPages().same(panel, *record))
@@ -472,21 +458,11 @@ void canoutSetConfigToPanel(DeviceConfig *record, int slot) {
 }
 
 int canoutHelp(int event, int eventData1, int eventData2, int control) {
-  for (const HelpRow &row : kHelp)
-    for (const int *c : row.controls)
-      if (is(control, c))
-        return fw::HelpEvent(event, eventData1, eventData2, row.help);
-  return 0;
+  return helpFromRows(kHelp, event, eventData1, eventData2, control);
 }
 
 void canoutUpdateLanguage(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachAnoutSlot(record, [&](int s) { canoutUpdateLanguage(record, s); });
-    return;
-  }
-  if (!validSlot(slot) || page(record, slot) <= 0)
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_ANOUT, true, [&](int s) { canoutUpdateLanguage(record, s); }))
     return;
   canoutCreateMeasType(record, slot, CANOUT_MEAS1);
   canoutCreateMeasType(record, slot, CANOUT_MEAS2);

@@ -62,14 +62,9 @@ const char *kindName(int kind) {
 }
 const char *hardwareName(int value) { return value == 0x40 ? "  0..20mA" : value == 0x48 ? "-20..20mA" : nullptr; }
 
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
-TakenPages &takenPages() {
-  static TakenPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
+TakenPages &takenPages() { return PageNotes<Notes>::taken(); }
 
 } // namespace
 

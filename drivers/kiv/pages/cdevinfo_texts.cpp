@@ -16,6 +16,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include "help_rows.h"
 
 namespace qxm::kiv {
 
@@ -133,11 +134,7 @@ void appendBounded(char *text, std::size_t capacity, const std::string &name) {
 } // namespace
 
 int cdevinfoHelp(int event, int eventData1, int eventData2, int control) {
-  for (const HelpRow &row : kHelp)
-    for (const int *c : row.controls)
-      if (c && *c > 0 && *c == control)
-        return fw::HelpEvent(event, eventData1, eventData2, row.help);
-  return 0;
+  return helpFromRows(kHelp, event, eventData1, eventData2, control);
 }
 
 void cdevinfoUpdateLanguage(DeviceConfig *record) {

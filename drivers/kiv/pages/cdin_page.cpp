@@ -127,14 +127,9 @@ int runUnitMenu(int panel, int button) {
   return fw::unitMenuCode(panel, left, top);
 }
 
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
-TakenPages &takenPages() {
-  static TakenPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
+TakenPages &takenPages() { return PageNotes<Notes>::taken(); }
 // The function list items each page was last shown with, by page.
 std::map<int, std::vector<KivListItem>> &listsMade() {
   static std::map<int, std::vector<KivListItem>> made;

@@ -60,10 +60,8 @@ void showMeasTypes(int panel, DeviceConfig *record) {
   }
 }
 
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
 
 } // namespace
 

@@ -44,10 +44,8 @@ bool among(int control, std::initializer_list<int> controls) {
   return false;
 }
 
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
 
 } // namespace
 

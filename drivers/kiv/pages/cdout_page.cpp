@@ -36,10 +36,8 @@ namespace qxm::kiv {
 
 namespace {
 
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
 
 namespace fw = qxm::framework;
 using core::LanguageEntry;

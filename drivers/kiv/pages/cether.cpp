@@ -43,10 +43,8 @@ const std::uint8_t *addressOf(const KivEthernetSettings &e, int k) {
 int *const kAddressControl[5] = {&CETHER_IP, &CETHER_SUBNET, &CETHER_GATEWAY, &CETHER_NTP1, &CETHER_NTP2};
 
 int panelOf(const DeviceConfig *r) { return r->notebook.slot[CETHER]; }
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
 
 } // namespace
 

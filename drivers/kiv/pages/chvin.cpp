@@ -23,6 +23,7 @@
 
 #include "field_word.h"
 #include "slot_page.h"
+#include "help_rows.h"
 
 namespace qxm::kiv {
 
@@ -34,7 +35,6 @@ using core::LanguageEntry;
 using slotpage::is;
 using slotpage::page;
 using slotpage::validSlot;
-template <class F> void eachHvinSlot(DeviceConfig *r, F f) { slotpage::eachSlotOf(r, KIV_MOD_HVIN, f); }
 
 constexpr std::uint16_t kFrequencyMin = 4500, kFrequencyMax = 6500;
 
@@ -76,13 +76,7 @@ void chvinStoreChannel(DeviceConfig *record, int slot, const KivHvInChannel &c) 
 }
 
 void chvinCheckLimits(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachHvinSlot(record, [&](int s) { chvinCheckLimits(record, s); });
-    return;
-  }
-  if (!validSlot(slot))
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_HVIN, false, [&](int s) { chvinCheckLimits(record, s); }))
     return;
   KivHvInChannel c = chvinChannel(record, slot);
   // The page holds the debounce and the status bit of the input word, no reserved word: what
@@ -98,13 +92,7 @@ void chvinCheckLimits(DeviceConfig *record, int slot) {
 }
 
 int chvinVisibleControls(DeviceConfig *record, int slot) {
-  if (!record)
-    return 0;
-  if (slot < 0) {
-    eachHvinSlot(record, [&](int s) { chvinVisibleControls(record, s); });
-    return 0;
-  }
-  if (!validSlot(slot))
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_HVIN, false, [&](int s) { chvinVisibleControls(record, s); }))
     return 0;
   const bool fromModule = record->p.clock.syncSource == kSyncHvModule;
   if (fromModule) {
@@ -142,13 +130,7 @@ int chvinGetConfigFromPanel(DeviceConfig *record, int, int slot) {
 }
 
 void chvinSetConfigToPanel(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachHvinSlot(record, [&](int s) { chvinSetConfigToPanel(record, s); });
-    return;
-  }
-  if (!validSlot(slot) || page(record, slot) <= 0)
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_HVIN, true, [&](int s) { chvinSetConfigToPanel(record, s); }))
     return;
   chvinVisibleControls(record, slot);
   const int panel = page(record, slot);
@@ -175,21 +157,11 @@ void chvinGetParsFromBuffer(std::uint8_t *channels, const char *block) {
 }
 
 int chvinHelp(int event, int eventData1, int eventData2, int control) {
-  for (const HelpRow &row : kHelp)
-    for (const int *c : row.controls)
-      if (is(control, c))
-        return fw::HelpEvent(event, eventData1, eventData2, row.help);
-  return 0;
+  return helpFromRows(kHelp, event, eventData1, eventData2, control);
 }
 
 void chvinUpdateLanguage(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachHvinSlot(record, [&](int s) { chvinUpdateLanguage(record, s); });
-    return;
-  }
-  if (!validSlot(slot) || page(record, slot) <= 0)
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_HVIN, true, [&](int s) { chvinUpdateLanguage(record, s); }))
     return;
   fw::languageUpdatePanel(page(record, slot), sprchLstHVIN, static_cast<int>(std::size(sprchLstHVIN)));
   chvinSetConfigToPanel(record, slot);

@@ -144,10 +144,8 @@ bool readNumber(int p, int column, int row, float *value) {
 } // namespace
 
 namespace {
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
 } // namespace
 
 // ---- the block ----

@@ -47,14 +47,9 @@ int periodOf(int mode) {
   return mode >= 3 && mode <= 8 ? kPeriods[mode - 3] : -1;
 }
 
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
-TakenPages &takenPages() {
-  static TakenPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
+TakenPages &takenPages() { return PageNotes<Notes>::taken(); }
 
 } // namespace
 

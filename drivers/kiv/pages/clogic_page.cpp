@@ -87,10 +87,8 @@ void show(int panel, const std::vector<int> &controls, bool visible) {
       SetCtrlAttribute(panel, c, ATTR_VISIBLE, visible ? 1 : 0);
 }
 
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
 
 } // namespace
 

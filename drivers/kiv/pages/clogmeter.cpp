@@ -98,14 +98,9 @@ int helpTopic(int control) {
 
 void show(int panel, int control, bool visible) { SetCtrlAttribute(panel, control, ATTR_VISIBLE, visible ? 1 : 0); }
 
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
-TakenPages &takenPages() {
-  static TakenPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
+TakenPages &takenPages() { return PageNotes<Notes>::taken(); }
 
 } // namespace
 

@@ -31,10 +31,8 @@ using drivercore::ringReadBack;
 
 int page(const DeviceConfig &r) { return r.notebook.cmean; }
 
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
 
 int indexOf(int *const (&rings)[24], int control) {
   for (int i = 0; i < 24; ++i)

@@ -25,6 +25,7 @@
 
 #include "field_word.h"
 #include "shown_from.h"
+#include "help_rows.h"
 
 namespace qxm::kiv {
 
@@ -167,14 +168,9 @@ static_assert(std::size(gWords) == 27);
 } // namespace
 
 namespace {
-ShownPages &shownPages() {
-  static ShownPages pages;
-  return pages;
-}
-TakenPages &takenPages() {
-  static TakenPages pages;
-  return pages;
-}
+struct Notes;
+ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
+TakenPages &takenPages() { return PageNotes<Notes>::taken(); }
 } // namespace
 
 void cmeasVisibleControls(DeviceConfig *record) {
@@ -330,11 +326,7 @@ int cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
 }
 
 int cmeasHelp(int event, int eventData1, int eventData2, int control) {
-  for (const HelpRow &row : kHelp)
-    for (const int *c : row.controls)
-      if (c && *c > 0 && *c == control)
-        return fw::HelpEvent(event, eventData1, eventData2, row.help);
-  return 0;
+  return helpFromRows(kHelp, event, eventData1, eventData2, control);
 }
 
 void cmeasUpdateLanguage(DeviceConfig *record) {

@@ -149,4 +149,17 @@ private:
 // The logger page's next show sets every control again (its language update, clogger_texts.cpp).
 void cloggerForgetShown(int panel);
 
+// The notes one page module keeps of its pages, the shows and the takes: `Module` is a type of
+// the module's own (declared in its unnamed namespace), so that every module has its own.
+template <class Module> struct PageNotes {
+  static ShownPages &shown() {
+    static ShownPages pages;
+    return pages;
+  }
+  static TakenPages &taken() {
+    static TakenPages pages;
+    return pages;
+  }
+};
+
 } // namespace qxm::kiv

@@ -23,6 +23,19 @@ template <class F> void eachSlotOf(const DeviceConfig *r, int kind, F f) {
       f(s);
 }
 
+// The slot a step of a page module works on. For slot < 0: self(s) for every slot of the kind,
+// and false. Else whether the slot is one of the four and, with needsPage, has a page (what the
+// slot holds is not asked).
+template <class F> bool slotOrEach(const DeviceConfig *r, int slot, int kind, bool needsPage, F self) {
+  if (!r)
+    return false;
+  if (slot < 0) {
+    eachSlotOf(r, kind, self);
+    return false;
+  }
+  return validSlot(slot) && (!needsPage || page(r, slot) > 0);
+}
+
 // For slot < 0: self(s) for every slot of the kind that has a page, and false. Else whether the
 // slot holds the kind and has a page to work on.
 template <class F> bool ownPage(const DeviceConfig *r, int slot, int kind, F self) {

@@ -309,23 +309,11 @@ std::vector<builder::ListItem> canoutQuantityItems() {
   return items;
 }
 
-const builder::PanelSpec &canoutPanel() {
-  static const builder::PanelSpec p = describeCanout();
-  return p;
-}
-const builder::PanelSpec &caninPanel() {
-  static const builder::PanelSpec p = describeCanin();
-  return p;
-}
-const builder::PanelSpec &chvinPanel() {
-  static const builder::PanelSpec p = describeChvin();
-  return p;
-}
+QXM_KIV_PANEL(canoutPanel, BuildCANOUT, describeCanout)
+QXM_KIV_PANEL(caninPanel, BuildCANIN, describeCanin)
+QXM_KIV_PANEL(chvinPanel, BuildCHVIN, describeChvin)
 const builder::PanelSpec &ctrimPanel() { return panels::ctrimPanel(panels::TrimVariant::Kiv); }
 
-int BuildCANOUT(int parent) { return builder::buildPanel(canoutPanel(), parent, panelCallbacks()); }
-int BuildCANIN(int parent) { return builder::buildPanel(caninPanel(), parent, panelCallbacks()); }
-int BuildCHVIN(int parent) { return builder::buildPanel(chvinPanel(), parent, panelCallbacks()); }
 int BuildCTRIM(int parent) { return builder::buildPanel(ctrimPanel(), parent, panelCallbacks()); }
 
 } // namespace qxm::kiv

@@ -9,7 +9,7 @@
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/ui/constants.h"
 
-#include "popup_controls.h"
+#include "makers.h"
 
 #define QXM_KIV_GLOBAL(n) int CCLOCK_##n = 0;
 QXM_KIV_CCLOCK_CONTROLS(QXM_KIV_GLOBAL)
@@ -19,7 +19,7 @@ namespace qxm::kiv {
 namespace {
 
 using namespace builder;
-using namespace popupctl;
+using namespace makers;
 
 const CallbackRef kCm{"cmCCLOCK"};
 
@@ -29,6 +29,12 @@ ControlSpec box(int *global, const char *name, int top, int height) {
 
 ControlSpec field(int *global, const char *name, int top, int left, int width, const Range &range, bool operable) {
   return numeric(kCm, global, name, top, left, width, range, operable);
+}
+
+// The event texts only show.
+ControlSpec eventField(int *global, const char *name, int left) {
+  return with(entry(kCm, global, name, "", 296, left, 65, ""),
+              {{ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_TEXT_BGCOLOR, kFace}, {ATTR_MAX_ENTRY_LENGTH, Value{Omit{}}}});
 }
 
 PanelSpec describe() {
@@ -101,8 +107,8 @@ PanelSpec describe() {
                 text(kCm, &CCLOCK_TEXTMSG_4, "TEXTMSG_4", ".", 88, 302, Look::Separator),
                 text(kCm, &CCLOCK_TEXTMSG_3, "TEXTMSG_3", ".", 88, 243, Look::Separator),
                 text(kCm, &CCLOCK_STRZONE, "STRZONE", "Zeitzone", 9, 35),
-                entry(kCm, &CCLOCK_EVTIME, "EVTIME", "", 296, 306, 65, ""),
-                entry(kCm, &CCLOCK_EVDATE, "EVDATE", "", 296, 236, 65, ""),
+                eventField(&CCLOCK_EVTIME, "EVTIME", 306),
+                eventField(&CCLOCK_EVDATE, "EVDATE", 236),
                 text(kCm, &CCLOCK_STRDUR, "STRDUR", "Betriebszeit", 259, 35),
                 text(kCm, &CCLOCK_STRADJ, "STRADJ", "Justierung", 221, 35),
                 text(kCm, &CCLOCK_STRPULS, "STRPULS", "Impulsabstand", 184, 35),
@@ -123,18 +129,6 @@ PanelSpec describe() {
                 ring(kCm, &CCLOCK_SOURCE, "SOURCE", 47, 297, 75, {{"Ger\xE4t", 0}, {"PC", 1}}, 0, true),
                 text(kCm, &CCLOCK_TEXTMSG_11, "TEXTMSG_11", "s", 187, 362, Look::Unit),
                 timer};
-  // The event texts only show.
-  for (int *t : {&CCLOCK_EVTIME, &CCLOCK_EVDATE})
-    for (ControlSpec &c : p.controls)
-      if (c.global == t)
-        for (Op &op : c.ops) {
-          if (op.code == ATTR_CTRL_MODE)
-            op.value = VAL_INDICATOR;
-          else if (op.code == ATTR_TEXT_BGCOLOR)
-            op.value = kFace;
-          else if (op.code == ATTR_MAX_ENTRY_LENGTH)
-            op.value = Value{Omit{}};
-        }
   frontOfFrames(p, {"DECORATION_4", "DECORATION_3", "DECORATION", "DECORATION_5", "DECORATION_7", "DECORATION_6",
                     "DECORATION_2"});
   focusOrder(p, {"SAVE", "OK", "HOUR", "SEC", "MINUTE", "DAY", "MONTH", "ADJUST", "PULS", "YEAR", "SYNC", "SOURCE"});
@@ -143,11 +137,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cclockPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
-
-int BuildCCLOCK(int parent) { return buildPanel(cclockPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(cclockPanel, BuildCCLOCK, describe)
 
 } // namespace qxm::kiv

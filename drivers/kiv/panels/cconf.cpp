@@ -107,11 +107,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cconfPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
-
-int BuildCCONF(int parent) { return builder::buildPanel(cconfPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(cconfPanel, BuildCCONF, describe)
 
 } // namespace qxm::kiv

@@ -4,7 +4,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
-#include "popup_controls.h"
+#include "makers.h"
 #include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
@@ -19,104 +19,48 @@ namespace {
 
 using namespace builder;
 
-using popupctl::kFace;
-using popupctl::kWhite;
+using makers::kFace;
+using makers::kWhite;
 const CallbackRef kCm{"cmCDEVINFO"};
 
-using popupctl::frame;
+using makers::frame;
 
-enum Text : unsigned { kPlain = 0, kBold = 1, kHidden = 2, kNoCallback = 4 };
+using makers::kBold;
+using makers::kHidden;
+using makers::kNoCallback;
+using makers::kPlain;
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, unsigned look = kPlain) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {{ATTR_VISIBLE, (look & kHidden) ? Value{0} : Value{Omit{}}},
-           {ATTR_CALLBACK_FUNCTION_POINTER, (look & kNoCallback) ? Value{Omit{}} : Value{kCm}},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_TEXT_COLOR, 0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, (look & kBold) ? 1 : 0},
-           {ATTR_DFLT_VALUE, caption},
-           {OP_DEFAULT, 1},
-           {ATTR_SIZE_TO_TEXT, 1},
-           {ATTR_HEIGHT, 15}}};
+  return makers::text(kCm, global, name, caption, top, left, makers::listedLook(look, 12, 15));
 }
 
 ControlSpec check(int *global, const char *name, int top, int left, int on, bool operable = true) {
-  const int colour = operable ? kWhite : kFace;
-  return {global,
-          name,
-          CTRL_SQUARE_CHECK_BOX,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CTRL_MODE, operable ? VAL_HOT : VAL_INDICATOR},
-           {ATTR_ON_COLOR, colour},
-           {ATTR_OFF_COLOR, colour},
-           {ATTR_DFLT_VALUE, on},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 15},
-           {ATTR_HEIGHT, 15}}};
+  return makers::check(kCm, global, name, "", top, left,
+                       {.operable = operable, .colour = operable ? kWhite : kFace, .value = on});
 }
 
 ControlSpec ring(int *global, const char *name, int top, int left, int width, std::vector<ListItem> items, int index,
                  bool operable, bool hidden = false, int style = CTRL_RING, int type = VAL_INTEGER) {
   const bool second = style == CTRL_RING_LS;
-  return {global,
-          name,
-          style,
-          "",
-          top,
-          left,
-          {{ATTR_VISIBLE, hidden ? Value{0} : Value{Omit{}}},
-           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, type},
-           {ATTR_FRAME_COLOR, second ? 0xE0E0E0 : kFace},
-           {ATTR_TEXT_BGCOLOR, operable ? kWhite : kFace},
-           {ATTR_CTRL_MODE, operable ? VAL_HOT : VAL_INDICATOR},
-           {ATTR_TEXT_FONT, second ? "NIDialog" : "NIDialogMetaFont"},
-           {ATTR_TEXT_POINT_SIZE, second ? 12 : 11},
-           {ATTR_DFLT_INDEX, index},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width}},
-          std::move(items)};
+  return makers::ring(kCm, global, name, top, left, width, std::move(items), index,
+                      {.style = style,
+                       .type = type,
+                       .hidden = makers::listed(hidden),
+                       .frame = second ? 0xE0E0E0 : kFace,
+                       .operable = operable,
+                       .font = second ? "NIDialog" : "NIDialogMetaFont",
+                       .points = second ? 12 : 11});
 }
 
 ControlSpec numeric(int *global, const char *name, const char *label, int top, int left, int width, int type,
                     double min, double max, bool operable) {
-  ControlSpec c{global,
-                name,
-                CTRL_NUMERIC,
-                label,
-                top,
-                left,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                 {ATTR_DATA_TYPE, type},
-                 {ATTR_FRAME_COLOR, kFace},
-                 {ATTR_TEXT_BGCOLOR, operable ? kWhite : kFace},
-                 {ATTR_CTRL_MODE, operable ? VAL_HOT : VAL_INDICATOR},
-                 {ATTR_TEXT_FONT, "NIDialogMetaFont"},
-                 {ATTR_TEXT_POINT_SIZE, 11},
-                 {ATTR_MAX_VALUE, max},
-                 {ATTR_MIN_VALUE, min},
-                 {ATTR_INCR_VALUE, 1},
-                 {ATTR_PRECISION, 0},
-                 {ATTR_CHECK_RANGE, 1},
-                 {ATTR_SHOW_INCDEC_ARROWS, 0},
-                 {ATTR_DFLT_VALUE, 0},
-                 {OP_DEFAULT, 1},
-                 {ATTR_WIDTH, width}}};
-  if (*label)
-    c.ops.insert(c.ops.end(), {{ATTR_LABEL_TOP, 28}, {ATTR_LABEL_LEFT, 606}});
-  return c;
+  return makers::numeric(kCm, global, name, label, top, left, width,
+                         {.type = type,
+                          .min = min,
+                          .max = max,
+                          .operable = operable,
+                          .arrows = false,
+                          .labelAt = *label ? std::optional{std::pair{28, 606}} : std::nullopt});
 }
 
 const std::vector<ListItem> &kindItems(bool slot4) {

@@ -8,7 +8,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
-#include "popup_controls.h"
+#include "makers.h"
 #include "qxm/ui/constants.h"
 
 #include <qxm/core/words.h>
@@ -27,12 +27,12 @@ namespace {
 
 using namespace builder;
 
-using popupctl::kFace;
-using popupctl::kWhite;
-constexpr int kGreen = popupctl::kButton;
+using makers::kFace;
+using makers::kWhite;
+constexpr int kGreen = makers::kButton;
 const CallbackRef kCm{"cmCDISPLAY"};
 
-namespace pc = popupctl;
+namespace pc = makers;
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left, bool callback = true) {
   return pc::text(kCm, global, name, text, top, left, callback ? pc::Look::Caption : pc::Look::Label);
@@ -46,9 +46,15 @@ struct Range {
 };
 
 ControlSpec numeric(int *global, const char *name, int top, int left, int width, Range r, int background = kWhite) {
-  return pc::with(
-      pc::numeric(kCm, global, name, top, left, width, {r.type, r.min, r.max, r.dflt, r.precision}, true),
-      {{ATTR_INCR_VALUE, r.step}, {ATTR_SHOW_INCDEC_ARROWS, r.arrows ? 1 : 0}, {ATTR_TEXT_BGCOLOR, background}});
+  return pc::numeric(kCm, global, name, "", top, left, width,
+                     {.type = r.type,
+                      .min = r.min,
+                      .max = r.max,
+                      .step = r.step,
+                      .initial = r.dflt,
+                      .precision = r.precision,
+                      .ground = background,
+                      .arrows = r.arrows});
 }
 
 ControlSpec slide(int *global, const char *name, int top, int left) {
@@ -87,7 +93,7 @@ ControlSpec ring(int *global, const char *name, const char *label, int top, int 
 }
 
 ControlSpec check(int *global, const char *name, int top, int left) {
-  return pc::with(pc::check(kCm, global, name, top, left), {{ATTR_WIDTH, 13}, {ATTR_HEIGHT, 13}});
+  return pc::check(kCm, global, name, "", top, left, {.size = 13});
 }
 
 ControlSpec stepButton(int *global, const char *name, const char *label, int top, int left) {
@@ -223,12 +229,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const builder::PanelSpec &cdisplayPanel() {
-  static const builder::PanelSpec p = describe();
-  return p;
-}
-
-int BuildCDISPLAY(int parent) { return builder::buildPanel(cdisplayPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(cdisplayPanel, BuildCDISPLAY, describe)
 
 // The captions the page translates and the items of the language, letter-size and window-type
 // lists; the time-offset caption, window types 35 and 38 and the content caption are composed

@@ -5,7 +5,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
-#include "popup_controls.h"
+#include "makers.h"
 #include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
@@ -20,82 +20,40 @@ namespace {
 
 using namespace builder;
 
-using popupctl::kFace;
-using popupctl::kWhite;
+using makers::kFace;
+using makers::kWhite;
 constexpr int kPathFill = 0xFFCC00;
 const CallbackRef kCm{"cmCDISTURB"};
 
 ControlSpec frame(int *global, const char *name, int style, int top, int left, int width, int height) {
-  return popupctl::frame(global, name, top, left, width, height, style);
+  return makers::frame(global, name, top, left, width, height, style);
 }
 
 enum Look : unsigned { kBold14 = 0, kHeading = 1, kNote = 2, kHint = 3 };
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, Look look = kBold14) {
-  ControlSpec c{global,
-                name,
-                CTRL_TEXT_MSG,
-                "",
-                top,
-                left,
-                {{ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-                 {ATTR_TEXT_COLOR, 0},
-                 {ATTR_TEXT_FONT, "NIDialog"},
-                 {ATTR_TEXT_POINT_SIZE, look == kBold14 || look == kHint ? 14 : 12},
-                 {ATTR_TEXT_BOLD, look == kNote ? 0 : 1},
-                 {ATTR_TEXT_ITALIC, look == kHint ? Value{1} : Value{Omit{}}},
-                 {ATTR_DFLT_VALUE, caption},
-                 {OP_DEFAULT, 1}}};
-  if (look == kHint)
-    c.ops.insert(c.ops.end(), {{ATTR_WIDTH, 242}, {ATTR_HEIGHT, 50}});
-  else
-    c.ops.push_back({ATTR_SIZE_TO_TEXT, 1});
-  return c;
+  const bool hint = look == kHint;
+  return makers::text(kCm, global, name, caption, top, left,
+                      {.points = look == kBold14 || hint ? 14 : 12,
+                       .bold = look != kNote,
+                       .italic = makers::listed(hint),
+                       .callback = makers::Opt::Absent,
+                       .indicator = false,
+                       .sizeToText = !hint,
+                       .width = hint ? 242 : 0,
+                       .height = hint ? 50 : 0});
 }
 
 ControlSpec box(int *global, const char *name, int top, int left, int fill = kWhite) {
-  return {global,
-          name,
-          CTRL_SQUARE_CHECK_BOX,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_ON_COLOR, fill},
-           {ATTR_OFF_COLOR, fill},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 15},
-           {ATTR_HEIGHT, 15}}};
+  return makers::check(kCm, global, name, "", top, left, {.colour = fill});
 }
 
 ControlSpec ring(int *global, const char *name, int style, int top, int left, std::vector<ListItem> items, int index,
                  int size) {
-  const bool slide = style == CTRL_RING_VSLIDE;
-  ControlSpec c{global,
-                name,
-                style,
-                "",
-                top,
-                left,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                 {ATTR_DATA_TYPE, VAL_INTEGER},
-                 {ATTR_FRAME_COLOR, kFace},
-                 {ATTR_TEXT_BGCOLOR, slide ? Value{Omit{}} : Value{kWhite}},
-                 {ATTR_CTRL_MODE, VAL_HOT},
-                 {ATTR_TEXT_FONT, "NIDialogMetaFont"},
-                 {ATTR_TEXT_POINT_SIZE, 11},
-                 {ATTR_DFLT_INDEX, index},
-                 {OP_DEFAULT, 1}},
-                std::move(items)};
   // A slide is 11 wide and as high as its positions need; a ring is 100 wide.
-  if (slide)
-    c.ops.insert(c.ops.end(), {{ATTR_WIDTH, 11}, {ATTR_HEIGHT, size}});
-  else
-    c.ops.push_back({ATTR_WIDTH, size});
-  return c;
+  const bool slide = style == CTRL_RING_VSLIDE;
+  return makers::ring(kCm, global, name, top, left, size, std::move(items), index,
+                      {.style = style, .ground = makers::listed(!slide), .slideHeight = slide ? size : 0});
 }
 
 ControlSpec widthToggle(int *global, const char *name, int top, int left) {

@@ -46,11 +46,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cemptyPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
-
-int BuildCEMPTY(int parent) { return builder::buildPanel(cemptyPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(cemptyPanel, BuildCEMPTY, describe)
 
 } // namespace qxm::kiv

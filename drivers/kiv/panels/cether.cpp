@@ -7,7 +7,7 @@
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/ui/constants.h"
 
-#include "popup_controls.h"
+#include "makers.h"
 
 #define QXM_KIV_GLOBAL(n) int CETHER_##n = 0;
 QXM_KIV_CETHER_CONTROLS(QXM_KIV_GLOBAL)
@@ -20,7 +20,7 @@ namespace qxm::kiv {
 namespace {
 
 using namespace builder;
-using namespace popupctl;
+using namespace makers;
 
 const CallbackRef kCmEther{"cmCETHER"};
 const CallbackRef kCmFloat{"cmCFLOAT"};
@@ -34,11 +34,8 @@ PanelSpec tabPage(const char *name, const char *title, int top, int left) {
 }
 
 ControlSpec address(int *global, const char *name, int top, const char *value) {
-  ControlSpec c = entry(kCmEther, global, name, "", top, 260, 150, value);
-  for (Op &op : c.ops)
-    if (op.code == ATTR_MAX_ENTRY_LENGTH)
-      op.value = Value{Omit{}}; // any length; the page reads a bounded text
-  return c;
+  // Any length; the page reads a bounded text.
+  return with(entry(kCmEther, global, name, "", top, 260, 150, value), {{ATTR_MAX_ENTRY_LENGTH, Value{Omit{}}}});
 }
 
 PanelSpec describeEther() {
@@ -96,17 +93,8 @@ PanelSpec describeFloat() {
 
 } // namespace
 
-const PanelSpec &cetherPanel() {
-  static const PanelSpec p = describeEther();
-  return p;
-}
+QXM_KIV_PANEL(cetherPanel, BuildCETHER, describeEther)
 
-const PanelSpec &cfloatPanel() {
-  static const PanelSpec p = describeFloat();
-  return p;
-}
-
-int BuildCETHER(int parent) { return buildPanel(cetherPanel(), parent, panelCallbacks()); }
-int BuildCFLOAT(int parent) { return buildPanel(cfloatPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(cfloatPanel, BuildCFLOAT, describeFloat)
 
 } // namespace qxm::kiv

@@ -5,8 +5,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
-#include "page_shapes.h"
-#include "popup_controls.h"
+#include "makers.h"
 #include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
@@ -42,60 +41,33 @@ namespace {
 
 using namespace builder;
 
-using popupctl::kFace;
-using popupctl::kWhite;
+using makers::kFace;
+using makers::kWhite;
 const CallbackRef kCm{"cmCLOGGER"};
 
-using popupctl::keep;
+using makers::keep;
 
-enum Look : unsigned { kPlain = 0, kBold = 1, kHidden = 2, kNoCallback = 4, kApp = 8 };
+using makers::kApp;
+using makers::kBold;
+using makers::kHidden;
+using makers::kNoCallback;
+using makers::kPlain;
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, int point, unsigned look) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {{ATTR_VISIBLE, (look & kHidden) ? Value{0} : Value{Omit{}}},
-           {ATTR_CALLBACK_FUNCTION_POINTER, (look & kNoCallback) ? Value{Omit{}} : Value{kCm}},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_TEXT_COLOR, 0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, (look & kApp) ? "NIApp" : "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, point},
-           {ATTR_TEXT_BOLD, (look & kBold) ? 1 : 0},
-           {ATTR_DFLT_VALUE, caption},
-           {OP_DEFAULT, 1},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return makers::text(kCm, global, name, caption, top, left, makers::listedLook(look, point));
 }
 
-using popupctl::decoration;
+using makers::decoration;
 
 // A check box whose label stands where the page is designed to have it.
 ControlSpec box(int *global, const char *name, const char *label, int top, int left, int labelTop, int labelLeft,
                 int point, bool dimmed) {
-  return {global,
-          name,
-          CTRL_CHECK_BOX,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, point},
-           {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_ON_COLOR, kWhite},
-           {ATTR_OFF_COLOR, kWhite},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 13},
-           {ATTR_HEIGHT, 13},
-           {ATTR_LABEL_TOP, labelTop},
-           {ATTR_LABEL_LEFT, labelLeft}}};
+  return makers::check(kCm, global, name, label, top, left,
+                       {.style = CTRL_CHECK_BOX,
+                        .dimmed = makers::listed(dimmed),
+                        .size = 13,
+                        .label = {.font = "NIDialog", .points = point},
+                        .labelAt = std::pair{labelTop, labelLeft}});
 }
 
 // A memory bar: operable (the share of one partition) or the total.
@@ -130,30 +102,16 @@ ControlSpec bar(int *global, const char *name, const char *label, int top, doubl
 
 ControlSpec numeric(int *global, const char *name, int top, int left, int width, int type, double max, double dflt,
                     bool dimmed, bool hidden) {
-  return {global,
-          name,
-          CTRL_NUMERIC,
-          "",
-          top,
-          left,
-          {{ATTR_VISIBLE, hidden ? Value{0} : Value{Omit{}}},
-           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, type},
-           {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, kWhite},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_TEXT_FONT, "NIDialogMetaFont"},
-           {ATTR_TEXT_POINT_SIZE, 11},
-           {ATTR_MAX_VALUE, max},
-           {ATTR_MIN_VALUE, 0.0},
-           {ATTR_INCR_VALUE, 1.0},
-           {ATTR_PRECISION, 0},
-           {ATTR_CHECK_RANGE, 1},
-           {ATTR_SHOW_INCDEC_ARROWS, 0},
-           {ATTR_DFLT_VALUE, dflt},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width}}};
+  return makers::numeric(kCm, global, name, "", top, left, width,
+                         {.type = type,
+                          .min = 0.0,
+                          .max = max,
+                          .step = 1.0,
+                          .initial = dflt,
+                          .hidden = makers::listed(hidden),
+                          .dimmed = makers::listed(dimmed),
+                          .ground = kWhite,
+                          .arrows = false});
 }
 
 ControlSpec lamp(int *global, const char *name, int top) {
@@ -176,16 +134,10 @@ ControlSpec lamp(int *global, const char *name, int top) {
 
 ControlSpec ring(int *global, const char *name, const char *label, int top, int left, int width, int type,
                  std::vector<ListItem> items, int index) {
-  ControlSpec c = popupctl::with(
-      pageshapes::Page{kCm}.ring(global, name, CTRL_RING, top, left, width, std::move(items), index, kFace),
-      {{ATTR_DATA_TYPE, type}});
-  c.label = label;
+  ControlSpec c = makers::ring(kCm, global, name, top, left, width, std::move(items), index,
+                               {.type = type, .textColour = true, .font = "NIDialog", .points = 10});
   if (*label)
-    c.ops.insert(c.ops.end(), {{ATTR_LABEL_FONT, "NIDialog"},
-                               {ATTR_LABEL_POINT_SIZE, 10},
-                               {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-                               {ATTR_LABEL_TOP, top + 2},
-                               {ATTR_LABEL_LEFT, left - 9}});
+    makers::placeLabel(c, label, {.font = "NIDialog", .points = 10}, top + 2, left - 9);
   return c;
 }
 

@@ -10,7 +10,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
-#include "popup_controls.h"
+#include "makers.h"
 #include "qxm/ui/constants.h"
 
 #include <qxm/core/words.h>
@@ -32,15 +32,15 @@ namespace {
 
 using namespace builder;
 
-using popupctl::kFace;
-using popupctl::kWhite;
-constexpr int kGreen = popupctl::kButton;
+using makers::kFace;
+using makers::kWhite;
+constexpr int kGreen = makers::kButton;
 constexpr int kRed = 0xFFC4C4;
 constexpr int kBlue = 0x00CCFF;
 constexpr int kWire = 0x505050;
 const CallbackRef kCm{"cmCLOGIC"};
 
-namespace pc = popupctl;
+namespace pc = makers;
 using Look = pc::Look;
 
 // Texts: captions 12-point bold; the row texts in the follow-up and list boxes 11-point
@@ -51,8 +51,7 @@ ControlSpec text(int *global, const char *name, const char *caption, int top, in
 
 ControlSpec button(int *global, const char *name, const char *label, int top, int left, int width, int height,
                    int colour) {
-  return pc::with(pc::button(kCm, global, name, label, top, left, width, height),
-                  {{ATTR_LABEL_POINT_SIZE, 14}, {ATTR_CMD_BUTTON_COLOR, colour}});
+  return pc::button(kCm, global, name, label, top, left, width, height, {.points = 14, .colour = colour});
 }
 
 ControlSpec ring(int *global, const char *name, int top, int left, int width, std::vector<ListItem> items, int index,
@@ -86,31 +85,13 @@ ControlSpec picture(int *global, const char *name, int top, const char *image) {
 // A wire (a bar in the wire colour), a circle at its end, a group box in the page colour, a
 // frame drawn as an outline.
 ControlSpec bar(int *global, const char *name, int top, int left, int width, int height) {
-  return {global,
-          name,
-          CTRL_LINE_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kWire}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
+  return pc::frame(global, name, top, left, width, height, CTRL_LINE_DECORATION, kWire);
 }
 ControlSpec circle(int *global, const char *name, int top, int left, int size) {
-  return {global,
-          name,
-          CTRL_SHAPE_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kWire}, {ATTR_WIDTH, size}, {ATTR_HEIGHT, size}}};
+  return pc::frame(global, name, top, left, size, size, CTRL_SHAPE_DECORATION, kWire);
 }
 ControlSpec box(int *global, const char *name, int top, int left, int width, int height) {
-  return {global,
-          name,
-          CTRL_BOX_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
+  return pc::frame(global, name, top, left, width, height, CTRL_BOX_DECORATION);
 }
 ControlSpec frame(int *global, const char *name, int top, int left, int width, int height) {
   return pc::frame(global, name, top, left, width, height);
@@ -305,12 +286,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const builder::PanelSpec &clogicPanel() {
-  static const builder::PanelSpec p = describe();
-  return p;
-}
-
-int BuildCLOGIC(int parent) { return builder::buildPanel(clogicPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(clogicPanel, BuildCLOGIC, describe)
 
 // The captions the page translates: texts, two of them wrapped at their line limit, and the
 // invert button's label. The lists, the relay owners and STRALARM2 are the page's own.

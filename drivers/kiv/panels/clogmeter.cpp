@@ -4,8 +4,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
-#include "page_shapes.h"
-#include "popup_controls.h"
+#include "makers.h"
 #include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
@@ -35,60 +34,35 @@ namespace {
 
 using namespace builder;
 
-using popupctl::kFace;
-using popupctl::kWhite;
+using makers::kFace;
+using makers::kWhite;
 const CallbackRef kCm{"cmCLOGMETER"};
 
-using popupctl::keep;
+using makers::keep;
 
 enum Font { kHeading, kMeta, kLabel };
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, Font font, bool callback) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, callback ? Value{kCm} : Value{Omit{}}},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_TEXT_COLOR, 0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, font == kHeading ? "NIApp"
-                            : font == kMeta  ? "NIAppMetaFont"
-                                             : "NIDialogMetaFont"},
-           {ATTR_TEXT_POINT_SIZE, font == kLabel ? 11 : 12},
-           {ATTR_TEXT_BOLD, font == kHeading ? 1 : 0},
-           {ATTR_DFLT_VALUE, caption},
-           {OP_DEFAULT, 1},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return makers::text(kCm, global, name, caption, top, left,
+                      {.font = font == kHeading ? "NIApp"
+                               : font == kMeta  ? "NIAppMetaFont"
+                                                : "NIDialogMetaFont",
+                       .points = font == kLabel ? 11 : 12,
+                       .bold = font == kHeading,
+                       .callback = makers::listed(callback)});
 }
 
-using popupctl::decoration;
+using makers::decoration;
 
 ControlSpec box(int *global, const char *name, int top, int left) {
-  return {global,
-          name,
-          CTRL_CHECK_BOX,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_ON_COLOR, kWhite},
-           {ATTR_OFF_COLOR, kWhite},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 13},
-           {ATTR_HEIGHT, 13},
-           {ATTR_LABEL_TOP, top},
-           {ATTR_LABEL_LEFT, left + 16}}};
+  return makers::check(kCm, global, name, "", top, left,
+                       {.style = CTRL_CHECK_BOX, .size = 13, .labelAt = std::pair{top, left + 16}});
 }
 
 // A ring of the read-out row.
 ControlSpec ring(int *global, const char *name, int left, int width, std::vector<ListItem> items, int index) {
-  return pageshapes::Page{kCm}.ring(global, name, CTRL_RING, 433, left, width, std::move(items), index, kFace);
+  return makers::ring(kCm, global, name, 433, left, width, std::move(items), index,
+                      {.textColour = true, .font = "NIDialog", .points = 10});
 }
 
 std::vector<ListItem> numbered(int first, int last, const char *suffix) {

@@ -4,7 +4,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
-#include "popup_controls.h"
+#include "makers.h"
 #include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
@@ -21,32 +21,17 @@ namespace {
 
 using namespace builder;
 
-using popupctl::kFace;
-using popupctl::kWhite;
+using makers::kFace;
+using makers::kWhite;
 constexpr int kFieldFrame = 0xE0E0E0;
 const CallbackRef kCm{"cmCMEAN"};
 
 ControlSpec frame(int *global, const char *name, int top, int left, int height, int width, int style) {
-  return popupctl::frame(global, name, top, left, width, height, style);
+  return makers::frame(global, name, top, left, width, height, style);
 }
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, bool dialogFont = false) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_TEXT_COLOR, 0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, dialogFont ? "NIDialog" : "NIApp"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, 1},
-           {ATTR_DFLT_VALUE, caption},
-           {OP_DEFAULT, 1},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return makers::text(kCm, global, name, caption, top, left, {.font = dialogFont ? "NIDialog" : "NIApp", .bold = true});
 }
 
 // The rows' labels "1:" to "12:".
@@ -59,62 +44,22 @@ const char *rowLabel(int row) {
 ControlSpec gridRing(int *global, const char *name, int row, int left, int width, bool quantity, int labelLeft,
                      std::vector<ListItem> items) {
   const int top = 70 + 20 * row;
-  ControlSpec c{global,
-                name,
-                CTRL_RING,
-                quantity ? rowLabel(row) : "",
-                top,
-                left,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                 {ATTR_DATA_TYPE, VAL_INTEGER},
-                 {ATTR_FRAME_COLOR, kFieldFrame},
-                 {ATTR_TEXT_BGCOLOR, kWhite},
-                 {ATTR_TEXT_COLOR, 0},
-                 {ATTR_CTRL_MODE, VAL_HOT},
-                 {ATTR_TEXT_FONT, "NIDialog"},
-                 {ATTR_TEXT_POINT_SIZE, 10},
-                 {ATTR_TEXT_BOLD, 0},
-                 {ATTR_DFLT_INDEX, 0},
-                 {OP_DEFAULT, 1},
-                 {ATTR_WIDTH, width}},
-                std::move(items)};
+  ControlSpec c =
+      makers::ring(kCm, global, name, top, left, width, std::move(items), 0,
+                   {.frame = kFieldFrame, .textColour = true, .font = "NIDialog", .points = 10, .plainWeight = true});
   if (quantity)
-    c.ops.insert(c.ops.end(), {{ATTR_LABEL_FONT, "NIDialog"},
-                               {ATTR_LABEL_POINT_SIZE, 10},
-                               {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-                               {ATTR_LABEL_TOP, top + 2},
-                               {ATTR_LABEL_LEFT, labelLeft}});
+    makers::placeLabel(c, rowLabel(row), {.font = "NIDialog", .points = 10}, top + 2, labelLeft);
   return c;
 }
 
 // The synchronisation and interval rings: 11-point meta font on white.
 ControlSpec groupRing(int *global, const char *name, int top, int left, int width, int type, const char *label,
                       int labelLeft, std::vector<ListItem> items) {
-  ControlSpec c{global,
-                name,
-                CTRL_RING,
-                label,
-                top,
-                left,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                 {ATTR_DATA_TYPE, type},
-                 {ATTR_FRAME_COLOR, kFace},
-                 {ATTR_TEXT_BGCOLOR, kWhite},
-                 {ATTR_TEXT_COLOR, 0},
-                 {ATTR_CTRL_MODE, VAL_HOT},
-                 {ATTR_TEXT_FONT, "NIDialogMetaFont"},
-                 {ATTR_TEXT_POINT_SIZE, 11},
-                 {ATTR_DFLT_INDEX, 0},
-                 {OP_DEFAULT, 1},
-                 {ATTR_WIDTH, width}},
-                std::move(items)};
+  ControlSpec c =
+      makers::ring(kCm, global, name, top, left, width, std::move(items), 0, {.type = type, .textColour = true});
+  c.label = label;
   if (*label)
-    c.ops.insert(c.ops.end(), {{ATTR_LABEL_FONT, "NIDialog"},
-                               {ATTR_LABEL_POINT_SIZE, 14},
-                               {ATTR_LABEL_BOLD, 1},
-                               {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-                               {ATTR_LABEL_TOP, top},
-                               {ATTR_LABEL_LEFT, labelLeft}});
+    makers::placeLabel(c, label, {.font = "NIDialog", .points = 14, .bold = true}, top, labelLeft);
   return c;
 }
 

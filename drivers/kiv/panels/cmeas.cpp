@@ -4,7 +4,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
-#include "popup_controls.h"
+#include "makers.h"
 #include "qxm/panels/visu_frame.h"
 #include "qxm/panels/cmeas_parts.h"
 #include "qxm/panels/cmeas_pictures.h"
@@ -21,14 +21,14 @@ namespace {
 
 using namespace builder;
 
-using popupctl::kFace;
-using popupctl::kWhite;
+using makers::kFace;
+using makers::kWhite;
 constexpr int kFieldFrame = 0xE0E0E0;
 const CallbackRef kCm{"cmCMEAS"};
 
 ControlSpec frame(int *global, const char *name, int top, int left, int height, int width, int colour,
                   int style = CTRL_FRAME_DECORATION) {
-  return popupctl::frame(global, name, top, left, width, height, style, colour);
+  return makers::frame(global, name, top, left, width, height, style, colour);
 }
 
 // The fonts of the page's texts.
@@ -36,47 +36,19 @@ enum class Font { Title, Caption, Meta, Dialog };
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, Font font,
                  bool callback = true) {
-  const bool meta = font == Font::Meta, dialog = font == Font::Dialog;
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, callback ? Value{kCm} : Value{Omit{}}},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_TEXT_COLOR, 0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, meta     ? "NIAppMetaFont"
-                            : dialog ? "NIDialog"
-                                     : "NIApp"},
-           {ATTR_TEXT_POINT_SIZE, font == Font::Caption ? 11 : 12},
-           {ATTR_TEXT_BOLD, font == Font::Title ? 1 : 0},
-           {ATTR_DFLT_VALUE, caption},
-           {OP_DEFAULT, 1},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return makers::text(kCm, global, name, caption, top, left,
+                      {.font = font == Font::Meta     ? "NIAppMetaFont"
+                               : font == Font::Dialog ? "NIDialog"
+                                                      : "NIApp",
+                       .points = font == Font::Caption ? 11 : 12,
+                       .bold = font == Font::Title,
+                       .callback = makers::listed(callback)});
 }
 
 ControlSpec ring(int *global, const char *name, int top, int left, int width, std::vector<ListItem> items, int index,
                  int style = CTRL_RING) {
-  return {global,
-          name,
-          style,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_FRAME_COLOR, kFieldFrame},
-           {ATTR_TEXT_BGCOLOR, kWhite},
-           {ATTR_TEXT_COLOR, 0},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_DFLT_INDEX, index},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width}},
-          std::move(items)};
+  return makers::ring(kCm, global, name, top, left, width, std::move(items), index,
+                      {.style = style, .frame = kFieldFrame, .textColour = true, .font = "NIDialog", .points = 12});
 }
 
 enum class Field { Entry, Display, Overload, Count };
@@ -87,57 +59,32 @@ enum class Field { Entry, Display, Overload, Count };
 ControlSpec number(int *global, const char *name, int top, int left, int width, Field kind, double min, double dflt,
                    const char *label = "") {
   const bool entry = kind != Field::Display, count = kind == Field::Count;
-  return {global,
-          name,
-          CTRL_NUMERIC,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, count ? VAL_SHORT_INTEGER : VAL_FLOAT},
-           {ATTR_FRAME_COLOR, entry ? kFieldFrame : kFace},
-           {ATTR_TEXT_BGCOLOR, kind == Field::Overload ? 0xFFBBBB
-                               : entry                 ? kWhite
-                                                       : kFace},
-           {ATTR_TEXT_COLOR, 0},
-           {ATTR_CTRL_MODE, entry ? VAL_HOT : VAL_INDICATOR},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_LABEL_BGCOLOR, entry ? Value{Omit{}} : Value{kFace}},
-           {ATTR_MAX_VALUE, count ? Value{32767} : Value{Omit{}}},
-           {ATTR_MIN_VALUE, min},
-           {ATTR_INCR_VALUE, 1.0},
-           {ATTR_PRECISION, count ? 0 : 2},
-           {ATTR_CHECK_RANGE, 1},
-           {ATTR_SHOW_INCDEC_ARROWS, count ? 1 : 0},
-           {ATTR_DFLT_VALUE, dflt},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width}}};
+  return makers::numeric(kCm, global, name, label, top, left, width,
+                         {.type = count ? VAL_SHORT_INTEGER : VAL_FLOAT,
+                          .min = min,
+                          .max = count ? Value{32767} : Value{Omit{}},
+                          .step = 1.0,
+                          .initial = dflt,
+                          .precision = count ? 0 : 2,
+                          .operable = entry,
+                          .frame = entry ? kFieldFrame : kFace,
+                          .ground = kind == Field::Overload ? 0xFFBBBB
+                                    : entry                 ? kWhite
+                                                            : kFace,
+                          .textColour = true,
+                          .font = "NIDialog",
+                          .points = 12,
+                          .labelGround = entry ? Value{Omit{}} : Value{kFace},
+                          .arrows = count});
 }
 
 // Check boxes in the square look with the label beside the box (16 right of it, one higher),
 // so that the 13-pixel box does not clip it.
 ControlSpec check(int *global, const char *name, const char *label, int top, int left, bool metaLabel = false) {
-  return {global,
-          name,
-          CTRL_SQUARE_CHECK_BOX,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, metaLabel ? "NIDialogMetaFont" : "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, metaLabel ? 11 : 12},
-           {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_ON_COLOR, kWhite},
-           {ATTR_OFF_COLOR, kWhite},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 13},
-           {ATTR_HEIGHT, 13},
-           {ATTR_LABEL_TOP, top - 1},
-           {ATTR_LABEL_LEFT, left + 16}}};
+  return makers::check(kCm, global, name, label, top, left,
+                       {.size = 13,
+                        .label = {.font = metaLabel ? "NIDialogMetaFont" : "NIDialog", .points = metaLabel ? 11 : 12},
+                        .labelAt = std::pair{top - 1, left + 16}});
 }
 
 PanelSpec describe() {

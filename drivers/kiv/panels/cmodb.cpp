@@ -6,7 +6,7 @@
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/ui/constants.h"
 
-#include "popup_controls.h"
+#include "makers.h"
 
 #define QXM_KIV_GLOBAL(n) int CMODB_##n = 0;
 QXM_KIV_CMODB_CONTROLS(QXM_KIV_GLOBAL)
@@ -16,7 +16,7 @@ namespace qxm::kiv {
 namespace {
 
 using namespace builder;
-using namespace popupctl;
+using namespace makers;
 
 const CallbackRef kCm{"cmCMODB"};
 
@@ -55,11 +55,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cmodbPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
-
-int BuildCMODB(int parent) { return buildPanel(cmodbPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(cmodbPanel, BuildCMODB, describe)
 
 } // namespace qxm::kiv

@@ -7,7 +7,7 @@
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/ui/constants.h"
 
-#include "popup_controls.h"
+#include "makers.h"
 
 #define QXM_KIV_GLOBAL(n) int CUSER_##n = 0;
 QXM_KIV_CUSER_CONTROLS(QXM_KIV_GLOBAL)
@@ -17,7 +17,7 @@ namespace qxm::kiv {
 namespace {
 
 using namespace builder;
-using namespace popupctl;
+using namespace makers;
 
 const CallbackRef kCm{"cmCUSER"};
 
@@ -76,18 +76,11 @@ PanelSpec describe() {
   // "aktiv" and this caption have no callback: a click on them asks for no help.
   c.push_back(text(kCm, &CUSER_STRUSER, "STRUSER", "Benutzer", 100, 400, Look::Label));
   c.push_back(button(kCm, &CUSER_PREV, "PREV", "<<", 126, 400, 30, 23));
-  ControlSpec index = numeric(kCm, &CUSER_USERINDEX, "USERINDEX", 127, 438, 34, {VAL_INTEGER, 1, 3, 1}, true);
-  for (Op &op : index.ops) {
-    if (op.code == ATTR_TEXT_BGCOLOR)
-      op.value = kButton;
-    else if (op.code == ATTR_SHOW_INCDEC_ARROWS)
-      op.value = 0;
-    else if (op.code == ATTR_TEXT_FONT)
-      op.value = "NIDialog";
-    else if (op.code == ATTR_TEXT_POINT_SIZE)
-      op.value = 12;
-  }
-  c.push_back(index);
+  c.push_back(with(numeric(kCm, &CUSER_USERINDEX, "USERINDEX", 127, 438, 34, {VAL_INTEGER, 1, 3, 1}, true),
+                   {{ATTR_TEXT_BGCOLOR, kButton},
+                    {ATTR_SHOW_INCDEC_ARROWS, 0},
+                    {ATTR_TEXT_FONT, "NIDialog"},
+                    {ATTR_TEXT_POINT_SIZE, 12}}));
   c.push_back(button(kCm, &CUSER_NEXT, "NEXT", ">>", 126, 480, 30, 23));
   c.push_back(entry(kCm, &CUSER_USER, "USER", "Benutzer", 190, 400, 186, "", 172, 400));
   c.push_back(entry(kCm, &CUSER_PASSWORD, "PASSWORD", "Passwort", 250, 400, 186, "", 232, 400));
@@ -99,11 +92,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cuserPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
-
-int BuildCUSER(int parent) { return buildPanel(cuserPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(cuserPanel, BuildCUSER, describe)
 
 } // namespace qxm::kiv

@@ -2,6 +2,7 @@
 // defaults, which the pages replace by language words.
 #include "qxm/kiv/panels/digital.h"
 
+#include "makers.h"
 #include "page_shapes.h"
 #include "qxm/builder/engine.h"
 #include "qxm/kiv/panels/panels.h"
@@ -145,11 +146,7 @@ void cdinChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
   c.push_back(pg.text(g(kStrDiv), n(kStrDiv), "/", 91 + d, 598, 14, true, false, 18));
   c.push_back(
       pg.ring(g(kPrefix), n(kPrefix), CTRL_RING, 90 + d, 610, 30, {{"G", 5}, {"M", 4}, {"k", 3}, {" ", 0}}, 2, kFace));
-  ControlSpec unit = pg.button(g(kUnit), n(kUnit), ch == 2 ? "Ah" : "Wh", 89 + d, 648);
-  for (Op &op : unit.ops)
-    if (op.code == ATTR_WIDTH)
-      op.value = 70;
-  c.push_back(unit);
+  c.push_back(makers::with(pg.button(g(kUnit), n(kUnit), ch == 2 ? "Ah" : "Wh", 89 + d, 648), {{ATTR_WIDTH, 70}}));
   c.push_back(pg.heading(g(kStrVis), n(kStrVis), "Visualisierung", 130 + d, 362));
   // The decimal places in seven segments, red on black.
   ControlSpec decimals = pg.ring(g(kDecimals), n(kDecimals), CTRL_RING, 124 + d, 480, 169, {}, 1, kFace);
@@ -160,17 +157,10 @@ void cdinChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
     std::snprintf(texts[v], sizeof texts[v], "%s", t.c_str());
     decimals.items.push_back({texts[v], v});
   }
-  for (Op &op : decimals.ops) {
-    if (op.code == ATTR_TEXT_FONT)
-      op.value = "NI7SEG";
-    else if (op.code == ATTR_TEXT_POINT_SIZE)
-      op.value = 20;
-    else if (op.code == ATTR_TEXT_BGCOLOR)
-      op.value = 0x000000;
-    else if (op.code == ATTR_TEXT_COLOR)
-      op.value = 0xFF0000;
-  }
-  c.push_back(decimals);
+  c.push_back(makers::with(std::move(decimals), {{ATTR_TEXT_FONT, "NI7SEG"},
+                                                 {ATTR_TEXT_POINT_SIZE, 20},
+                                                 {ATTR_TEXT_BGCOLOR, 0x000000},
+                                                 {ATTR_TEXT_COLOR, 0xFF0000}}));
   c.push_back(pg.heading(g(kStrUnit), n(kStrUnit), "kWh", 130 + d, 660));
 }
 
@@ -312,16 +302,7 @@ PanelSpec describeCdout() {
 
 } // namespace
 
-const builder::PanelSpec &cdinPanel() {
-  static const builder::PanelSpec p = describeCdin();
-  return p;
-}
-const builder::PanelSpec &cdoutPanel() {
-  static const builder::PanelSpec p = describeCdout();
-  return p;
-}
-
-int BuildCDIN(int parent) { return builder::buildPanel(cdinPanel(), parent, panelCallbacks()); }
-int BuildCDOUT(int parent) { return builder::buildPanel(cdoutPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(cdinPanel, BuildCDIN, describeCdin)
+QXM_KIV_PANEL(cdoutPanel, BuildCDOUT, describeCdout)
 
 } // namespace qxm::kiv

@@ -96,11 +96,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &usbtestPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
-
-int BuildUSBTEST(int parent) { return builder::buildPanel(usbtestPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(usbtestPanel, BuildUSBTEST, describe)
 
 } // namespace qxm::kiv

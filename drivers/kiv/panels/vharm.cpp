@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "makers.h"
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
@@ -301,11 +302,8 @@ PanelSpec describeKiv() {
   put(decoration(kNoCallback, &VHARMKIV_DECORATION_395, "DECORATION_395", 245, 360, 24, 370));
   put(decoration(kNoCallback, &VHARMKIV_DECORATION_394, "DECORATION_394", 4, 4, 232, 762));
   put(decoration(kNoCallback, &VHARMKIV_DECORATION_393, "DECORATION_393", 240, 4, 232, 762));
-  ControlSpec unbalance = decoration(kNoCallback, &VHARMKIV_DECORATION_397, "DECORATION_397", 475, 155, 28, 210);
-  for (Op &o : unbalance.ops)
-    if (o.code == ATTR_FRAME_COLOR)
-      o.value = 0xFFCC33;
-  put(std::move(unbalance));
+  put(makers::with(decoration(kNoCallback, &VHARMKIV_DECORATION_397, "DECORATION_397", 475, 155, 28, 210),
+                   {{ATTR_FRAME_COLOR, 0xFFCC33}}));
   put(panels::hotButton(&VHARMKIV_STOP, "STOP", old, "stopp", 477, 586, 90, true));
   put(panels::hotButton(&VHARMKIV_START, "START", old, "start", 477, 508, 72, false));
   put(panels::hotButton(&VHARMKIV_CLOSE, "CLOSE", old, "schliessen", 477, 683, 80, false));
@@ -485,11 +483,8 @@ PanelSpec describeMax() {
   put(colourPicker(&VHARMMAX_CU2, "CU2", "U2N", 376, kGreen));
   put(colourPicker(&VHARMMAX_CU3, "CU3", "U3N", 416, kBlue));
   // The bottom row.
-  ControlSpec reset = panels::hotButton(&VHARMMAX_RESET, "RESET", cm, "reset", 477, 37, 72, false);
-  for (Op &o : reset.ops)
-    if (o.code == ATTR_CMD_BUTTON_COLOR)
-      o.value = 0xFF3333;
-  put(std::move(reset));
+  put(makers::with(panels::hotButton(&VHARMMAX_RESET, "RESET", cm, "reset", 477, 37, 72, false),
+                   {{ATTR_CMD_BUTTON_COLOR, 0xFF3333}}));
   put(doubleField(cm, &VHARMMAX_USYM, "USYM", 479, 232, 50, 1, kUnbalanceBg, {"", false, 479, 232, 10, kTransparent}));
   put(stampField(&VHARMMAX_USYMD, "USYMD", 479, 300, "07.08.05"));
   put(stampField(&VHARMMAX_USYMT, "USYMT", 479, 360, "17:45:09"));
@@ -501,11 +496,8 @@ PanelSpec describeMax() {
   put(decoration(kNoCallback, &VHARMMAX_DECORATION_395, "DECORATION_395", 244, 8, 46, 754));
   put(decoration(kNoCallback, &VHARMMAX_DECORATION_394, "DECORATION_394", 4, 4, 232, 762));
   put(decoration(kNoCallback, &VHARMMAX_DECORATION_393, "DECORATION_393", 240, 4, 232, 762));
-  ControlSpec group = decoration(kNoCallback, &VHARMMAX_DECORATION_397, "DECORATION_397", 475, 115, 28, 305);
-  for (Op &o : group.ops)
-    if (o.code == ATTR_FRAME_COLOR)
-      o.value = 0xFFCC33;
-  put(std::move(group));
+  put(makers::with(decoration(kNoCallback, &VHARMMAX_DECORATION_397, "DECORATION_397", 475, 115, 28, 305),
+                   {{ATTR_FRAME_COLOR, 0xFFCC33}}));
   put({&VHARMMAX_CURVE,
        "CURVE",
        CTRL_PICTURE_RING,

@@ -144,11 +144,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &vmeanPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
-
-int BuildVMEAN(int parent) { return buildPanel(vmeanPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(vmeanPanel, BuildVMEAN, describe)
 
 } // namespace qxm::kiv

@@ -233,11 +233,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &vmeasPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
-
-int BuildVMEAS(int parent) { return buildPanel(vmeasPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(vmeasPanel, BuildVMEAS, describe)
 
 } // namespace qxm::kiv

@@ -163,11 +163,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &vmetersPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
-
-int BuildVMETERS(int parent) { return buildPanel(vmetersPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(vmetersPanel, BuildVMETERS, describe)
 
 } // namespace qxm::kiv

@@ -284,11 +284,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &vminmaxPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
-
-int BuildVMINMAX(int parent) { return buildPanel(vminmaxPanel(), parent, panelCallbacks()); }
+QXM_KIV_PANEL(vminmaxPanel, BuildVMINMAX, describe)
 
 } // namespace qxm::kiv

@@ -120,10 +120,7 @@ int visuResetGate(DeviceConfig *&record, unsigned right) {
   return (record->loginRights & right) ? 0 : QXM_ERR_ACCESS_DENIED;
 }
 
-int visuReadOneBlock(DeviceConfig *record, int addr, int count, char *image, int (*store)(DeviceConfig *, char *)) {
-  const RecordHandle h = kivHandleOf(record);
-  const int rc =
-      qxm::framework::cviGetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_HOLDING, addr, count, image);
+std::optional<int> visuReadEnd(int rc, drivercore::RecordHandle h, DeviceConfig *&record) {
   // The bus busy with another transfer: no sample this time, and no error.
   if (rc == QXM_ERR_BUS_BLOCKED)
     return 0;
@@ -131,6 +128,15 @@ int visuReadOneBlock(DeviceConfig *record, int addr, int count, char *image, int
     return rc;
   if (!(record = kivResolve(h)))
     return 0;
+  return std::nullopt;
+}
+
+int visuReadOneBlock(DeviceConfig *record, int addr, int count, char *image, int (*store)(DeviceConfig *, char *)) {
+  const RecordHandle h = kivHandleOf(record);
+  const int rc =
+      qxm::framework::cviGetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_HOLDING, addr, count, image);
+  if (const std::optional<int> end = visuReadEnd(rc, h, record))
+    return *end;
   const int stored = store(record, image);
   return stored < 0 ? stored : rc;
 }

@@ -14,6 +14,7 @@
 #include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/panels/vanalog.h"
 #include "qxm/kiv/visu/iopage.h"
+#include "qxm/kiv/visu/page_steps.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/simumode.h"
 #include "qxm/kiv/visu/visu.h"
@@ -231,10 +232,7 @@ void vanalogVisibleControls(DeviceConfig *record) {
 
 // ---- reading ----
 
-bool vanalogAllocMemory(DeviceConfig *record) {
-  drivercore::History *h = visuHistory(record, kPage);
-  return h && h->start();
-}
+bool vanalogAllocMemory(DeviceConfig *record) { return visuStartHistory(record, kPage); }
 
 int vanalogStartValues(DeviceConfig *record) {
   return iopageStart(record, kPage, cdevinfoReadIfConfigChanged, vanalogVisibleControls, vanalogGetValues);

@@ -11,6 +11,7 @@
 #include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/panels/vdigital.h"
 #include "qxm/kiv/visu/iopage.h"
+#include "qxm/kiv/visu/page_steps.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/simumode.h"
 #include "qxm/kiv/visu/visu.h"
@@ -255,10 +256,7 @@ void vdigitalVisibleControls(DeviceConfig *record) {
 
 // ---- reading ----
 
-bool vdigitalAllocMemory(DeviceConfig *record) {
-  drivercore::History *h = visuHistory(record, kPage);
-  return h && h->start();
-}
+bool vdigitalAllocMemory(DeviceConfig *record) { return visuStartHistory(record, kPage); }
 
 int vdigitalStartValues(DeviceConfig *record) {
   return iopageStart(record, kPage, cdevinfoReadIfConfigChanged, vdigitalVisibleControls, vdigitalGetValues);

@@ -9,6 +9,7 @@
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/pages/cmodb.h"
 #include "qxm/kiv/panels/vfloat.h"
+#include "qxm/kiv/visu/page_steps.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/held_params.h"
 #include "qxm/kiv/visu/visu.h"
@@ -161,10 +162,7 @@ void vfloatHidePanel(DeviceConfig *record) { visuHidePageWindow(record, kPage); 
 
 void vfloatClose(DeviceConfig *record, int closeHostWindow) { visuDiscardPage(record, kPage, closeHostWindow); }
 
-bool vfloatAllocMemory(DeviceConfig *record) {
-  drivercore::History *h = visuHistory(record, kPage);
-  return h && h->start();
-}
+bool vfloatAllocMemory(DeviceConfig *record) { return visuStartHistory(record, kPage); }
 
 int vfloatStartValues(DeviceConfig *record) {
   record->visu.asyncFlags[kPage] = 0;

@@ -243,13 +243,8 @@ int vharmGetValues(DeviceConfig *record) {
     if (b.imageOnly && !image989)
       continue;
     rc = fw::cviGetData(devGeraeteID, addr, QXM_COM_HOLDING, b.addr, b.registers, image + b.offset);
-    // The bus busy with another transfer: no sample this time, and no error.
-    if (rc == QXM_ERR_BUS_BLOCKED)
-      return 0;
-    if (rc < 0)
-      return rc;
-    if (!(record = kivResolve(h)))
-      return 0;
+    if (const std::optional<int> end = visuReadEnd(rc, h, record))
+      return *end;
   }
   char *sample = nullptr;
   const int appended = visuAppendReading(&record, kPage, image, kSampleHeaderBytes, kImageBytes, &sample);
@@ -309,6 +304,21 @@ void vharmResetOptional(DeviceConfig *record) {
 
 // ---- display ----
 
+namespace {
+// The panel's three tab pages in the record's slots (-1 for one the panel lacks), each page
+// carrying the record.
+void noteTabPages(DeviceConfig *record, int panel) {
+  const int slots[3] = {VHARM_TAB1, VHARM_TAB2, VHARM_TAB3};
+  for (int k = 0; k < 3; ++k) {
+    int page = -1;
+    GetPanelHandleFromTabPage(panel, VHARM_TAB, k, &page);
+    record->notebook.slot[slots[k]] = page > 0 ? page : -1;
+    if (page > 0)
+      SetPanelAttribute(page, ATTR_CALLBACK_DATA, record);
+  }
+}
+} // namespace
+
 void vharmInitPanel(DeviceConfig *record) {
   // A panel that is not VHARM in the slot (the one-page layout of an eager build) gives way.
   if (panelOf(record) > 0 && !vharmBuilt(record))
@@ -319,14 +329,7 @@ void vharmInitPanel(DeviceConfig *record) {
   }
   const int panel = panelOf(record);
   DisplayPanel(panel);
-  const int slots[3] = {VHARM_TAB1, VHARM_TAB2, VHARM_TAB3};
-  for (int k = 0; k < 3; ++k) {
-    int page = -1;
-    GetPanelHandleFromTabPage(panel, VHARM_TAB, k, &page);
-    record->notebook.slot[slots[k]] = page > 0 ? page : -1;
-    if (page > 0)
-      SetPanelAttribute(page, ATTR_CALLBACK_DATA, record);
-  }
+  noteTabPages(record, panel);
 }
 
 void vharmDisplayPanel(DeviceConfig *record) {
@@ -549,14 +552,7 @@ int vharmEagerBuild(DeviceConfig *record) {
   if (!record || panel <= 0)
     return 0;
   if (hasImage(record)) {
-    const int slots[3] = {VHARM_TAB1, VHARM_TAB2, VHARM_TAB3};
-    for (int k = 0; k < 3; ++k) {
-      int page = -1;
-      GetPanelHandleFromTabPage(panel, VHARM_TAB, k, &page);
-      record->notebook.slot[slots[k]] = page > 0 ? page : -1;
-      if (page > 0)
-        SetPanelAttribute(page, ATTR_CALLBACK_DATA, record);
-    }
+    noteTabPages(record, panel);
     return 0;
   }
   // Without the Modbus image the eager build puts the one-page layout into the slot; the page

@@ -10,6 +10,7 @@
 #include "qxm/kiv/panels/vlogic.h"
 #include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/iopage.h"
+#include "qxm/kiv/visu/page_steps.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/simumode.h"
 #include "qxm/kiv/visu/visu.h"
@@ -394,10 +395,7 @@ void vlogicSetSimuOut(int panel, int control, int bit, const KivLogicSample &sam
 
 // ---- the history ----
 
-bool vlogicAllocMemory(DeviceConfig *record) {
-  drivercore::History *h = visuHistory(record, kPage);
-  return h && h->start();
-}
+bool vlogicAllocMemory(DeviceConfig *record) { return visuStartHistory(record, kPage); }
 
 int vlogicStartValues(DeviceConfig *record) {
   return iopageStart(record, kPage, clogicReadData, clogicSetConfigToPanel, vlogicGetValues);

@@ -174,13 +174,8 @@ int vmeanGetValues(DeviceConfig *record) {
   for (int g = 0; g < 2; ++g) {
     const int rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_HOLDING, kGroupAddr[g],
                                   kGroupRegisters, image + g * kGroupBytes);
-    // The bus busy with another transfer: no sample this time, and no error.
-    if (rc == QXM_ERR_BUS_BLOCKED)
-      return 0;
-    if (rc < 0)
-      return rc;
-    if (!(record = kivResolve(h)))
-      return 0;
+    if (const std::optional<int> end = visuReadEnd(rc, h, record))
+      return *end;
   }
   return appendSample(record, image);
 }

@@ -390,20 +390,11 @@ int vmeasGetValues(DeviceConfig *record) {
   char image[kImageBytes] = {};
   const RecordHandle h = kivHandleOf(record);
   int rc = readBlock(record, kBlockAddr, kBlockRegisters, image);
-  // The bus busy with another transfer: no sample this time, and no error.
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  if (!(record = kivResolve(h)))
-    return 0;
+  if (const std::optional<int> end = visuReadEnd(rc, h, record))
+    return *end;
   rc = readBlock(record, kUnbalanceAddr, 1, image + 2 * kBlockRegisters);
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  if (!(record = kivResolve(h)))
-    return 0;
+  if (const std::optional<int> end = visuReadEnd(rc, h, record))
+    return *end;
   const int appended = appendSample(record, image);
   return appended < 0 ? appended : rc;
 }

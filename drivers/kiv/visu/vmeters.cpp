@@ -468,13 +468,8 @@ int vmetersGetValues(DeviceConfig *record) {
   KivMetersSample s{};
   const RecordHandle h = kivHandleOf(record);
   const int rc = vmetersGetMeterValues(record, &s);
-  // The bus busy with another transfer: no sample this time, and no error.
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  if (!(record = kivResolve(h)))
-    return 0;
+  if (const std::optional<int> end = visuReadEnd(rc, h, record))
+    return *end;
   return appendSample(record, s);
 }
 

@@ -82,6 +82,15 @@ void framesAround(builder::PanelSpec &page, std::initializer_list<const char *> 
 // The callbacks the Kiv panels name, bound to the driver's functions.
 const builder::CallbackTable &panelCallbacks();
 
+// A panel's accessor, its description made once on first use, and its build with the Kiv
+// callbacks (where the builder engine is included).
+#define QXM_KIV_PANEL(accessor, build, describe)    \
+  const builder::PanelSpec &accessor() {            \
+    static const builder::PanelSpec p = describe(); \
+    return p;                                       \
+  }                                                 \
+  int build(int parent) { return builder::buildPanel(accessor(), parent, panelCallbacks()); }
+
 int BuildCCONF(int parent);
 int BuildCEMPTY(int parent);
 int BuildUSBTEST(int parent);

@@ -4,10 +4,12 @@
 // restart), the running and stopped states, and the steps the pages share (panel handle,
 // building on demand, hiding, discarding, title, unit texts). A page module fills its table
 // and registers it; the manager and the flow are written once.
+#include <qxm/drivercore/record_table.h>
 #include <qxm/visu_frame/exchange.h>
 #include <qxm/visu_frame/frame.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -70,6 +72,10 @@ void visuHidePageWindow(DeviceConfig *record, int page);
 // which may show the login popup: null when it went), else what the command returns: the gate's
 // error, 1 for a cancelled login, -46 without the right.
 int visuResetGate(DeviceConfig *&record, unsigned right);
+// After one of a page's synchronous reads: what the reading returns when it ends there (0 with
+// the bus busy: no sample and no error; the read's error; 0 when the record went meanwhile),
+// nothing when it goes on, the record looked up again.
+std::optional<int> visuReadEnd(int rc, drivercore::RecordHandle h, DeviceConfig *&record);
 // A page's one synchronous block read, stored by store: 0 with the bus busy (no sample, no
 // error), the read's error, store's error, else the read's result.
 int visuReadOneBlock(DeviceConfig *record, int addr, int count, char *image, int (*store)(DeviceConfig *, char *));
