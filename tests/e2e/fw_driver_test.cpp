@@ -26,7 +26,7 @@
 
 namespace fs = std::filesystem;
 using namespace qxm::host;
-namespace stub = qxm::ostra_stub;
+namespace stub = qxm::recording_backend;
 
 namespace {
 

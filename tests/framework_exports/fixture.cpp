@@ -81,8 +81,8 @@ DeviceImports recordingTable() {
 void Framework::SetUp() {
   ui.setFailureHandler([](const std::string &f) { ADD_FAILURE() << f; });
   qxm::framework::resetDriverState();
-  qxm::ostra_stub::reset();
-  gBackend = qxm::ostra_stub::ostraBackend();
+  qxm::recording_backend::reset();
+  gBackend = qxm::recording_backend::ostraBackend();
   gHost.clear();
   gResults.clear();
   gWords.clear();
@@ -91,14 +91,14 @@ void Framework::SetUp() {
 
 void Framework::TearDown() {
   deviceClose();
-  qxm::ostra_stub::reset();
+  qxm::recording_backend::reset();
 }
 
 void Framework::init(const DeviceImports &t) {
   DeviceImports copy = t;
   ASSERT_EQ(deviceInit(0, 0, 12, &copy), 0);
   gHost.clear();
-  qxm::ostra_stub::state().calls.clear();
+  qxm::recording_backend::state().calls.clear();
 }
 
 } // namespace fwtest

@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace fw = qxm::framework;
-namespace stub = qxm::ostra_stub;
+namespace stub = qxm::recording_backend;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -45,7 +45,7 @@ protected:
   // deviceInit with the recording table (or the given one); the stub's record is emptied after.
   void init(const DeviceImports &t);
   void init() { init(recordingTable()); }
-  std::vector<std::string> &stubCalls() { return qxm::ostra_stub::state().calls; }
+  std::vector<std::string> &stubCalls() { return qxm::recording_backend::state().calls; }
 };
 
 } // namespace fwtest

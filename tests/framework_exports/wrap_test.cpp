@@ -199,7 +199,7 @@ TEST_F(Framework, OstraInformationAnswers) {
   EXPECT_EQ(n, 0);
   const ParInfo *set = deviceGetParsInfo(0x105, 0, &n, 1.0f);
   ASSERT_NE(set, nullptr);
-  EXPECT_EQ(fw::GetParameterBlockSize(set, n), qxm::ostra_stub::kParamBytes);
+  EXPECT_EQ(fw::GetParameterBlockSize(set, n), qxm::recording_backend::kParamBytes);
   // Device information by kind.
   EXPECT_EQ(deviceGetDeviceInfo(0x105, 0, 1.0f)->Parameters, n);
   EXPECT_EQ(deviceGetDeviceInfo(0x105, 2, 1.0f)->ParamType, 2);
