@@ -35,13 +35,14 @@ ControlSpec stamp(int *global, const char *name, const char *label, int top, int
 
 ControlSpec button(int *global, const char *name, const char *label, int top, int left, int width, bool dimmed,
                    const Op &cb) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          top,
-          left,
-          {cb, {ATTR_DIMMED, dimmed ? 1 : 0}, {880, 0xCCFFCC}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, 25}}};
+  return {
+      global,
+      name,
+      CTRL_SQUARE_COMMAND_BUTTON,
+      label,
+      top,
+      left,
+      {cb, {ATTR_DIMMED, dimmed ? 1 : 0}, {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, 25}}};
 }
 
 ControlSpec readLamp(int *global, int top, int left) {
@@ -88,7 +89,9 @@ ControlSpec slide(int *global, int top, int width, const Op &cb) {
   return {global, "SLIDE", CTRL_NUMERIC_HSLIDE, "", top, 10, {cb, {ATTR_WIDTH, width}, {ATTR_HEIGHT, 11}}};
 }
 
-ControlSpec timer(int *global, const Op &cb) { return {global, "TIMER", CTRL_TIMER, "", 10, 715, {cb, {1270, 2.0}}}; }
+ControlSpec timer(int *global, const Op &cb) {
+  return {global, "TIMER", CTRL_TIMER, "", 10, 715, {cb, {ATTR_INTERVAL, 2.0}}};
+}
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width, bool bold,
                     const Op &cb) {

@@ -31,18 +31,18 @@ const char *const kStartPicture = "\"1 1 1 1\"\n\"a c #ECE9D8\"\n\"a\"\n";
 
 std::vector<Op> kindSettings(K k) {
   switch (k) {
-  case K::Num: return {{513, kCm}, {710, 4}, {642, kDialog}, {647, 1}, {533, 65}};
-  case K::Str: return {{550, 0xD4D0C8}, {682, kDialog}, {686, 14}, {732, ""}, {533, 30}};
-  case K::Text: return {{690, kTransparent}};
-  case K::Button: return {{513, kCm}, {880, 0xCCFFCC}, {540, 25}, {533, 72}};
-  case K::Check: return {{530, 0}, {513, kCm}, {921, kTransparent}};
-  case K::Led: return {{OP_DEFAULT, 1}, {540, 20}, {533, 20}};
-  case K::Slide: return {{513, kCm}, {533, 730}, {540, 11}};
-  case K::Timer: return {{513, kCm}, {1270, 2.0}};
-  case K::Canvas: return {{513, kCm}, {1291, 0xECE9D8}, {533, 174}, {540, 174}, {OP_PICTURE, kStartPicture}};
-  case K::Line: return {{550, 0x808080}};
-  case K::SmallBox: return {{550, 0xD4D0C8}, {533, 12}, {540, 13}};
-  case K::Frame: return {{550, 0xECE9D8}};
+  case K::Num: return {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, 4}, {ATTR_LABEL_FONT, kDialog}, {ATTR_LABEL_BOLD, 1}, {ATTR_WIDTH, 65}};
+  case K::Str: return {{ATTR_FRAME_COLOR, 0xD4D0C8}, {ATTR_TEXT_FONT, kDialog}, {ATTR_TEXT_POINT_SIZE, 14}, {ATTR_DFLT_VALUE, ""}, {ATTR_WIDTH, 30}};
+  case K::Text: return {{ATTR_TEXT_BGCOLOR, kTransparent}};
+  case K::Button: return {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}, {ATTR_HEIGHT, 25}, {ATTR_WIDTH, 72}};
+  case K::Check: return {{ATTR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_OFF_COLOR, kTransparent}};
+  case K::Led: return {{OP_DEFAULT, 1}, {ATTR_HEIGHT, 20}, {ATTR_WIDTH, 20}};
+  case K::Slide: return {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_WIDTH, 730}, {ATTR_HEIGHT, 11}};
+  case K::Timer: return {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_INTERVAL, 2.0}};
+  case K::Canvas: return {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_PICT_BGCOLOR, 0xECE9D8}, {ATTR_WIDTH, 174}, {ATTR_HEIGHT, 174}, {OP_PICTURE, kStartPicture}};
+  case K::Line: return {{ATTR_FRAME_COLOR, 0x808080}};
+  case K::SmallBox: return {{ATTR_FRAME_COLOR, 0xD4D0C8}, {ATTR_WIDTH, 12}, {ATTR_HEIGHT, 13}};
+  case K::Frame: return {{ATTR_FRAME_COLOR, 0xECE9D8}};
   default: return {};
   }
 }
@@ -52,33 +52,33 @@ ControlSpec c(int *global, const char *name, K k, const char *label, int top, in
 }
 
 // Texts: the column and row heads, the bus names, the check block.
-std::vector<Op> head(const char *text, int w) { return {{533, w}, {540, 18}, {732, text}, {682, kDialog}, {686, 14}, {687, 1}}; }
-std::vector<Op> bus(const char *text, int w) { return {{533, w}, {540, 22}, {732, text}, {682, kDialog}, {686, 16}, {687, 1}, {690, 0xECE9D8}}; }
+std::vector<Op> head(const char *text, int w) { return {{ATTR_WIDTH, w}, {ATTR_HEIGHT, 18}, {ATTR_DFLT_VALUE, text}, {ATTR_TEXT_FONT, kDialog}, {ATTR_TEXT_POINT_SIZE, 14}, {ATTR_TEXT_BOLD, 1}}; }
+std::vector<Op> bus(const char *text, int w) { return {{ATTR_WIDTH, w}, {ATTR_HEIGHT, 22}, {ATTR_DFLT_VALUE, text}, {ATTR_TEXT_FONT, kDialog}, {ATTR_TEXT_POINT_SIZE, 16}, {ATTR_TEXT_BOLD, 1}, {ATTR_TEXT_BGCOLOR, 0xECE9D8}}; }
 std::vector<Op> check(const char *text, int w, bool callback, bool big = false) {
-  std::vector<Op> ops{{533, w}, {540, 15}, {732, text}, {530, 0}};
+  std::vector<Op> ops{{ATTR_WIDTH, w}, {ATTR_HEIGHT, 15}, {ATTR_DFLT_VALUE, text}, {ATTR_VISIBLE, 0}};
   if (callback)
-    ops.push_back({513, kCm});
+    ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, kCm});
   if (big) {
-    ops.push_back({682, kDialog});
-    ops.push_back({686, 12});
-    ops.push_back({687, 1});
+    ops.push_back({ATTR_TEXT_FONT, kDialog});
+    ops.push_back({ATTR_TEXT_POINT_SIZE, 12});
+    ops.push_back({ATTR_TEXT_BOLD, 1});
   }
   return ops;
 }
-std::vector<Op> unit(int bg, int width = 30) { return {{533, width}, {690, bg}}; }
+std::vector<Op> unit(int bg, int width = 30) { return {{ATTR_WIDTH, width}, {ATTR_TEXT_BGCOLOR, bg}}; }
 // A value with its label to the left (3 px lower) or above.
 std::vector<Op> value(int bg, int labelTop = 0, int labelLeft = 0) {
-  std::vector<Op> ops{{690, bg}};
+  std::vector<Op> ops{{ATTR_TEXT_BGCOLOR, bg}};
   if (labelTop || labelLeft) {
-    ops.push_back({670, labelLeft});
-    ops.push_back({671, labelTop});
+    ops.push_back({ATTR_LABEL_LEFT, labelLeft});
+    ops.push_back({ATTR_LABEL_TOP, labelTop});
   }
   return ops;
 }
 std::vector<Op> table(int precision = 0) {
-  std::vector<Op> ops{{690, kPowerBg}};
+  std::vector<Op> ops{{ATTR_TEXT_BGCOLOR, kPowerBg}};
   if (precision)
-    ops.push_back({735, precision});
+    ops.push_back({ATTR_PRECISION, precision});
   return ops;
 }
 
@@ -86,10 +86,10 @@ PanelSpec describe() {
   PanelSpec p{"VMEAS", &kivVisuFrame(), "Momentanwerte", 82, 96, 503, 769, {}, {}, {}, {}};
   p.head = panels::measpanel::head("VMEAS");
   p.controls = {
-      c(&VMEAS_NEUTRAL, "NEUTRAL", K::Line, "", 239, 160, {{533, 600}, {540, 5}}),
-      c(&VMEAS_LINE3, "LINE3", K::Line, "", 129, 160, {{533, 600}, {540, 5}}),
-      c(&VMEAS_LINE2, "LINE2", K::Line, "", 79, 160, {{533, 600}, {540, 5}}),
-      c(&VMEAS_LINE1, "LINE1", K::Line, "", 29, 160, {{533, 600}, {540, 5}}),
+      c(&VMEAS_NEUTRAL, "NEUTRAL", K::Line, "", 239, 160, {{ATTR_WIDTH, 600}, {ATTR_HEIGHT, 5}}),
+      c(&VMEAS_LINE3, "LINE3", K::Line, "", 129, 160, {{ATTR_WIDTH, 600}, {ATTR_HEIGHT, 5}}),
+      c(&VMEAS_LINE2, "LINE2", K::Line, "", 79, 160, {{ATTR_WIDTH, 600}, {ATTR_HEIGHT, 5}}),
+      c(&VMEAS_LINE1, "LINE1", K::Line, "", 29, 160, {{ATTR_WIDTH, 600}, {ATTR_HEIGHT, 5}}),
       c(&VMEAS_STRLF, "STRLF", K::Text, "", 292, 427, head("LF", 20)),
       c(&VMEAS_STRQF, "STRQF", K::Text, "", 292, 357, head("QF", 23)),
       c(&VMEAS_STRPF, "STRPF", K::Text, "", 292, 283, head("PF", 22)),
@@ -107,16 +107,16 @@ PanelSpec describe() {
       c(&VMEAS_SOPEN, "SOPEN", K::Text, "", 83, 38, check("offen", 27, true)),
       c(&VMEAS_SVERT, "SVERT", K::Text, "", 103, 38, check("vertauscht", 53, true)),
       c(&VMEAS_L1, "L1", K::Text, "", 21, 133, bus("L1", 23)),
-      c(&VMEAS_KLED, "KLED", K::Led, "", 60, 15, {{530, 0}, {732, 0}, {920, 0xFF0000}, {921, 0x00CC00}}),
-      c(&VMEAS_LED, "LED", K::Led, "", 287, 731, {{732, 1}, {920, 0x00CC00}, {921, 0xC0C0C0}}),
+      c(&VMEAS_KLED, "KLED", K::Led, "", 60, 15, {{ATTR_VISIBLE, 0}, {ATTR_DFLT_VALUE, 0}, {ATTR_ON_COLOR, 0xFF0000}, {ATTR_OFF_COLOR, 0x00CC00}}),
+      c(&VMEAS_LED, "LED", K::Led, "", 287, 731, {{ATTR_DFLT_VALUE, 1}, {ATTR_ON_COLOR, 0x00CC00}, {ATTR_OFF_COLOR, 0xC0C0C0}}),
       c(&VMEAS_L2, "L2", K::Text, "", 71, 133, bus("L2", 23)),
       c(&VMEAS_L3, "L3", K::Text, "", 121, 133, bus("L3", 23)),
       c(&VMEAS_N, "N", K::Text, "", 231, 138, bus("N", 15)),
-      c(&VMEAS_STOP, "STOP", K::Button, "stopp", 422, 687, {{500, 1}}),
+      c(&VMEAS_STOP, "STOP", K::Button, "stopp", 422, 687, {{ATTR_DIMMED, 1}}),
       c(&VMEAS_ULF, "ULF", K::Str, "", 312, 406, unit(0xE0E0E0, 66)),
       c(&VMEAS_ANSCHL, "ANSCHL", K::Switch, "Anschluss", 208, 17,
-        {{533, 70}, {540, 25}, {670, 22}, {671, 191}, {513, kCm}, {620, 1}, {642, kDialog}, {646, 12}, {647, 1},
-         {732, 0}, {OP_DEFAULT, 1}, {920, 0xCCFFCC}, {921, 0xCCFFCC}, {940, "beenden"}, {941, "\xFC""berpr\xFC""fen"}}),
+        {{ATTR_WIDTH, 70}, {ATTR_HEIGHT, 25}, {ATTR_LABEL_LEFT, 22}, {ATTR_LABEL_TOP, 191}, {ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, 1}, {ATTR_LABEL_FONT, kDialog}, {ATTR_LABEL_POINT_SIZE, 12}, {ATTR_LABEL_BOLD, 1},
+         {ATTR_DFLT_VALUE, 0}, {OP_DEFAULT, 1}, {ATTR_ON_COLOR, 0xCCFFCC}, {ATTR_OFF_COLOR, 0xCCFFCC}, {ATTR_ON_TEXT, "beenden"}, {ATTR_OFF_TEXT, "\xFC""berpr\xFC""fen"}}),
       c(&VMEAS_START, "START", K::Button, "start", 394, 687),
       c(&VMEAS_UQF, "UQF", K::Str, "", 312, 336, unit(0xE0E0E0, 66)),
       c(&VMEAS_CLOSE, "CLOSE", K::Button, "schliessen", 450, 687),
@@ -124,16 +124,16 @@ PanelSpec describe() {
       c(&VMEAS_US, "US", K::Str, "", 312, 189, unit(0xE0E0E0, 66)),
       c(&VMEAS_UQ, "UQ", K::Str, "", 312, 119, unit(0xE0E0E0, 66)),
       c(&VMEAS_UP, "UP", K::Str, "", 312, 49, unit(0xE0E0E0, 66)),
-      c(&VMEAS_F, "F", K::Str, "F", 209, 489, {{533, 65}, {670, 472}, {671, 212}, {642, kDialog}, {647, 1}, {690, kFreqBg}, {732, "Hz"}}),
-      c(&VMEAS_UF, "UF", K::Str, "", 208, 557, {{533, 30}, {690, kFreqBg}, {732, "Hz"}}),
-      c(&VMEAS_TIME, "TIME", K::Str, "Time", 371, 687, {{533, 65}, {670, 687}, {671, 355}, {513, kCm}, {550, 0xC0C0C0}, {682, Omit{}}, {686, Omit{}}, {690, 0xFFFFFF}}),
+      c(&VMEAS_F, "F", K::Str, "F", 209, 489, {{ATTR_WIDTH, 65}, {ATTR_LABEL_LEFT, 472}, {ATTR_LABEL_TOP, 212}, {ATTR_LABEL_FONT, kDialog}, {ATTR_LABEL_BOLD, 1}, {ATTR_TEXT_BGCOLOR, kFreqBg}, {ATTR_DFLT_VALUE, "Hz"}}),
+      c(&VMEAS_UF, "UF", K::Str, "", 208, 557, {{ATTR_WIDTH, 30}, {ATTR_TEXT_BGCOLOR, kFreqBg}, {ATTR_DFLT_VALUE, "Hz"}}),
+      c(&VMEAS_TIME, "TIME", K::Str, "Time", 371, 687, {{ATTR_WIDTH, 65}, {ATTR_LABEL_LEFT, 687}, {ATTR_LABEL_TOP, 355}, {ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_FRAME_COLOR, 0xC0C0C0}, {ATTR_TEXT_FONT, Omit{}}, {ATTR_TEXT_POINT_SIZE, Omit{}}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}}),
       c(&VMEAS_UUNE, "UUNE", K::Str, "", 259, 486, unit(kVoltageBg)),
       c(&VMEAS_UU, "UU", K::Str, "", 164, 557, unit(kVoltageBg)),
       c(&VMEAS_UIN, "UIN", K::Str, "", 231, 697, unit(kCurrentBg)),
       c(&VMEAS_UUMEAN, "UUMEAN", K::Str, "", 258, 337, unit(kVoltageBg)),
       c(&VMEAS_UU3N, "UU3N", K::Str, "", 158, 427, unit(kVoltageBg)),
       // A four-digit year needs 78 px in the date field (65 cut it); the time field keeps 65.
-      c(&VMEAS_DATE, "DATE", K::Str, "Date", 333, 687, {{533, 78}, {670, 687}, {671, 315}, {513, kCm}, {550, 0xC0C0C0}, {682, Omit{}}, {686, Omit{}}, {690, 0xFFFFFF}}),
+      c(&VMEAS_DATE, "DATE", K::Str, "Date", 333, 687, {{ATTR_WIDTH, 78}, {ATTR_LABEL_LEFT, 687}, {ATTR_LABEL_TOP, 315}, {ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_FRAME_COLOR, 0xC0C0C0}, {ATTR_TEXT_FONT, Omit{}}, {ATTR_TEXT_POINT_SIZE, Omit{}}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}}),
       c(&VMEAS_UI, "UI", K::Str, "", 165, 727, unit(kCurrentBg)),
       c(&VMEAS_UI3, "UI3", K::Str, "", 122, 727, unit(kCurrentBg)),
       c(&VMEAS_UI2, "UI2", K::Str, "", 72, 727, unit(kCurrentBg)),
@@ -144,27 +144,27 @@ PanelSpec describe() {
       c(&VMEAS_UU12, "UU12", K::Str, "", 46, 337, unit(kVoltageBg)),
       c(&VMEAS_UU2N, "UU2N", K::Str, "", 198, 337, unit(kVoltageBg)),
       c(&VMEAS_UU1N, "UU1N", K::Str, "", 158, 247, unit(kVoltageBg)),
-      c(&VMEAS_LINE1N, "LINE1N", K::Line, "", 33, 214, {{533, 5}, {540, 211}}),
+      c(&VMEAS_LINE1N, "LINE1N", K::Line, "", 33, 214, {{ATTR_WIDTH, 5}, {ATTR_HEIGHT, 211}}),
       c(&VMEAS_V11, "V11", K::SmallBox, "", 25, 211),
       c(&VMEAS_VN1, "VN1", K::SmallBox, "", 235, 211),
       c(&VMEAS_V21, "V21", K::SmallBox, "", 75, 301),
       c(&VMEAS_V32, "V32", K::SmallBox, "", 125, 471),
       c(&VMEAS_VN2, "VN2", K::SmallBox, "", 235, 301),
-      c(&VMEAS_LINE3N, "LINE3N", K::Line, "", 131, 394, {{533, 5}, {540, 113}}),
+      c(&VMEAS_LINE3N, "LINE3N", K::Line, "", 131, 394, {{ATTR_WIDTH, 5}, {ATTR_HEIGHT, 113}}),
       c(&VMEAS_V31, "V31", K::SmallBox, "", 125, 391),
       c(&VMEAS_VN3, "VN3", K::SmallBox, "", 235, 391),
-      c(&VMEAS_LINE12, "LINE12", K::Line, "", 31, 304, {{533, 5}, {540, 51}}),
+      c(&VMEAS_LINE12, "LINE12", K::Line, "", 31, 304, {{ATTR_WIDTH, 5}, {ATTR_HEIGHT, 51}}),
       c(&VMEAS_V12, "V12", K::SmallBox, "", 25, 301),
-      c(&VMEAS_LINE23, "LINE23", K::Line, "", 81, 394, {{533, 5}, {540, 51}}),
-      c(&VMEAS_LINE31, "LINE31", K::Line, "", 31, 474, {{533, 5}, {540, 103}}),
+      c(&VMEAS_LINE23, "LINE23", K::Line, "", 81, 394, {{ATTR_WIDTH, 5}, {ATTR_HEIGHT, 51}}),
+      c(&VMEAS_LINE31, "LINE31", K::Line, "", 31, 474, {{ATTR_WIDTH, 5}, {ATTR_HEIGHT, 103}}),
       c(&VMEAS_V22, "V22", K::SmallBox, "", 75, 391),
       c(&VMEAS_V13, "V13", K::SmallBox, "", 25, 471),
-      c(&VMEAS_LINE2N, "LINE2N", K::Line, "", 82, 304, {{533, 5}, {540, 162}}),
+      c(&VMEAS_LINE2N, "LINE2N", K::Line, "", 82, 304, {{ATTR_WIDTH, 5}, {ATTR_HEIGHT, 162}}),
       c(&VMEAS_L3_2, "L3_2", K::Text, "", 435, 18, head("L3", 19)),
-      c(&VMEAS_RAHMEN1_2, "RAHMEN1_2", K::Frame, "", 287, 487, {{533, 189}, {540, 189}}),
-      c(&VMEAS_RAHMEN1_3, "RAHMEN1_3", K::Frame, "", 30, 5, {{533, 120}, {540, 220}}),
-      c(&VMEAS_RAHMEN1, "RAHMEN1", K::Frame, "", 288, 5, {{533, 473}, {540, 186}}),
-      c(&VMEAS_TIMER, "TIMER", K::Timer, "", 326, 562, {{533, 38}, {540, 38}}),
+      c(&VMEAS_RAHMEN1_2, "RAHMEN1_2", K::Frame, "", 287, 487, {{ATTR_WIDTH, 189}, {ATTR_HEIGHT, 189}}),
+      c(&VMEAS_RAHMEN1_3, "RAHMEN1_3", K::Frame, "", 30, 5, {{ATTR_WIDTH, 120}, {ATTR_HEIGHT, 220}}),
+      c(&VMEAS_RAHMEN1, "RAHMEN1", K::Frame, "", 288, 5, {{ATTR_WIDTH, 473}, {ATTR_HEIGHT, 186}}),
+      c(&VMEAS_TIMER, "TIMER", K::Timer, "", 326, 562, {{ATTR_WIDTH, 38}, {ATTR_HEIGHT, 38}}),
       c(&VMEAS_VECTOR, "VECTOR", K::Canvas, "", 294, 494),
       c(&VMEAS_Q3, "Q3", K::Num, "", 434, 120, table()),
       c(&VMEAS_Q2, "Q2", K::Num, "", 404, 120, table()),
@@ -208,7 +208,7 @@ PanelSpec describe() {
       c(&VMEAS_IB3, "IB3", K::Num, "IB3", 122, 660, value(kCurrentBg, 105, 680)),
       c(&VMEAS_IB2, "IB2", K::Num, "IB2", 72, 660, value(kCurrentBg, 55, 680)),
       c(&VMEAS_IB1, "IB1", K::Num, "IB1", 22, 660, value(kCurrentBg, 5, 680)),
-      c(&VMEAS_UNBU, "UNBU", K::Num, "", 165, 19, {{533, 50}, {530, 0}, {710, 3}, {690, kVoltageBg}, {735, 1}}),
+      c(&VMEAS_UNBU, "UNBU", K::Num, "", 165, 19, {{ATTR_WIDTH, 50}, {ATTR_VISIBLE, 0}, {ATTR_DATA_TYPE, 3}, {ATTR_TEXT_BGCOLOR, kVoltageBg}, {ATTR_PRECISION, 1}}),
       c(&VMEAS_U12, "U12", K::Num, "U12", 47, 270, value(kVoltageBg, 50, 237)),
       c(&VMEAS_SLIDE, "SLIDE", K::Slide, "", 488, 21),
       c(&VMEAS_ST4, "ST4", K::Check, "", 144, 19),

@@ -48,25 +48,39 @@ int rowTop(int n) { return 68 + 20 * (n - 1); }
 
 // A static text sized to its text, 15 high.
 ControlSpec text(const char *name, const char *t, int top, int left, bool dialog12) {
-  std::vector<Op> ops{{513, kCm}, {732, t}, {OP_DEFAULT, 1}};
+  std::vector<Op> ops{{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DFLT_VALUE, t}, {OP_DEFAULT, 1}};
   if (dialog12)
-    ops.insert(ops.begin() + 1, {{682, "NIDialog"}, {686, 12}, {687, 1}});
+    ops.insert(ops.begin() + 1, {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 1}});
   return {globalOf(name), name, CTRL_TEXT_MSG, "", top, left, ops};
 }
 
 ControlSpec value(const char *name, int top, int left, int colour) {
-  return {
-      globalOf(name),
-      name,
-      CTRL_NUMERIC,
-      "",
-      top,
-      left,
-      {{513, kCm}, {710, 3}, {690, colour}, {730, kInf}, {731, -kInf}, {733, 1.0}, {735, Omit{}}, {649, 0}, {533, 70}}};
+  return {globalOf(name),
+          name,
+          CTRL_NUMERIC,
+          "",
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+           {ATTR_DATA_TYPE, 3},
+           {ATTR_TEXT_BGCOLOR, colour},
+           {ATTR_MAX_VALUE, kInf},
+           {ATTR_MIN_VALUE, -kInf},
+           {ATTR_INCR_VALUE, 1.0},
+           {ATTR_PRECISION, Omit{}},
+           {ATTR_LABEL_VISIBLE, 0},
+           {ATTR_WIDTH, 70}}};
 }
 
 ControlSpec box(const char *name, int style, int top, int left, int width, int height, int colour) {
-  return {globalOf(name), name, style, "", top, left, {{513, kCm}, {550, colour}, {533, width}, {540, height}}};
+  return {
+      globalOf(name),
+      name,
+      style,
+      "",
+      top,
+      left,
+      {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_FRAME_COLOR, colour}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
 }
 
 // Date and time of the sample; the date is wider than designed so that a four-digit year shows.
@@ -77,23 +91,29 @@ ControlSpec stamp(const char *name, const char *label, int left, int labelLeft, 
           label,
           460,
           left,
-          {{513, kCm},
-           {550, 0xC0C0C0},
-           {674, kTransparent},
-           {682, Omit{}},
-           {686, Omit{}},
-           {690, 0xFFFFFF},
-           {732, ""},
-           {533, width},
-           {671, 463},
-           {670, labelLeft},
-           {672, 36}}};
+          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+           {ATTR_FRAME_COLOR, 0xC0C0C0},
+           {ATTR_LABEL_BGCOLOR, kTransparent},
+           {ATTR_TEXT_FONT, Omit{}},
+           {ATTR_TEXT_POINT_SIZE, Omit{}},
+           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+           {ATTR_DFLT_VALUE, ""},
+           {ATTR_WIDTH, width},
+           {ATTR_LABEL_TOP, 463},
+           {ATTR_LABEL_LEFT, labelLeft},
+           {ATTR_LABEL_WIDTH, 36}}};
 }
 
 ControlSpec button(const char *name, const char *label, int left, int width, bool dimmed) {
-  ControlSpec c{globalOf(name), name, CTRL_SQUARE_COMMAND_BUTTON, label, 459, left, {{513, kCm}, {533, width}}};
+  ControlSpec c{globalOf(name),
+                name,
+                CTRL_SQUARE_COMMAND_BUTTON,
+                label,
+                459,
+                left,
+                {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_WIDTH, width}}};
   if (dimmed)
-    c.ops.insert(c.ops.begin() + 1, Op{500, 1});
+    c.ops.insert(c.ops.begin() + 1, Op{ATTR_DIMMED, 1});
   return c;
 }
 
@@ -127,7 +147,7 @@ std::map<std::string, ControlSpec> described() {
   add(box("DECORATION_9", CTRL_BOX_DECORATION, 26, 262, 120, 370, kFace));
   add(box("DECORATION_15", CTRL_BOX_DECORATION, 26, 381, 81, 370, kFace));
   add(box("DECORATION_17", CTRL_BOX_DECORATION, 26, 461, 81, 370, kFace));
-  add({&VMEAN_LED, "LED", CTRL_ROUND_LED, "", 459, 4, {{671, 443}, {670, 4}}});
+  add({&VMEAN_LED, "LED", CTRL_ROUND_LED, "", 459, 4, {{ATTR_LABEL_TOP, 443}, {ATTR_LABEL_LEFT, 4}}});
   add(stamp("DATE", "Date", 201, 163, 78));
   add(stamp("TIME", "Time", 329, 291, 65));
   add(button("START", "start", 507, 72, false));
@@ -139,25 +159,35 @@ std::map<std::string, ControlSpec> described() {
        "",
        501,
        20,
-       {{513, kCm}, {998, 486}, {970, 485}, {971, 20}, {649, 0}}});
-  add({&VMEAN_TIMER, "TIMER", CTRL_TIMER, "", 481, 16, {{513, kCm}, {1270, 10.0}, {671, 468}, {670, 11}}});
+       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+        {998, 486},
+        {ATTR_DIG_DISP_TOP, 485},
+        {ATTR_DIG_DISP_LEFT, 20},
+        {ATTR_LABEL_VISIBLE, 0}}});
+  add({&VMEAN_TIMER,
+       "TIMER",
+       CTRL_TIMER,
+       "",
+       481,
+       16,
+       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_INTERVAL, 10.0}, {ATTR_LABEL_TOP, 468}, {ATTR_LABEL_LEFT, 11}}});
   return m;
 }
 
 PanelSpec describe() {
   PanelSpec p{"VMEAN", &visuGraphFrame(), "Mittelwerte", 79, 21, 520, 770, {}, {}, {}, {}};
   p.head = {
-      {501, "VMEAN"},
-      {513, CallbackRef{"visuCallb"}},
-      {550, 0xD4D0C8, When::Child},
-      {552, 0xD4D0C8},
-      {570, kFace},
-      {571, 0},
-      {572, 21, When::Child},
-      {576, 0xFFCC66, When::Child},
-      {584, "VAL_DIALOG_FONT", When::Child},
-      {588, 14, When::Child},
-      {589, 1, When::Child},
+      {ATTR_CONSTANT_NAME, "VMEAN"},
+      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
+      {ATTR_FRAME_COLOR, 0xD4D0C8, When::Child},
+      {ATTR_SCROLL_BAR_COLOR, 0xD4D0C8},
+      {ATTR_BACKCOLOR, kFace},
+      {ATTR_TITLEBAR_VISIBLE, 0},
+      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
+      {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
+      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
+      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
+      {ATTR_TITLE_BOLD, 1, When::Child},
   };
   std::map<std::string, ControlSpec> m = described();
   for (const Named &n : kControls)

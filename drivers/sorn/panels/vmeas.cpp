@@ -37,19 +37,19 @@ const CallbackRef kCm{"cmVMEAS"};
 // The panel's settings per kind beyond the frame's.
 std::vector<Op> kindSettings(K k) {
   switch (k) {
-  case K::Num: return {{513, kCm}, {710, 4}, {642, kDialog}, {647, 1}, {674, kFace}, {700, 32}, {533, 65}};
-  case K::Str: return {{550, 0xD4D0C8}, {674, 0xFFFFCC}, {682, kDialog}, {686, 14}, {732, ""}};
-  case K::Text: return {{690, kTransparent}, {682, kDialog}, {686, 14}, {687, 1}};
-  case K::Button: return {{513, kCm}, {880, 0xCCFFCC}, {540, 25}, {533, 88}};
-  case K::Check: return {{513, kCm}, {530, 0}, {921, kTransparent}};
-  case K::Led: return {{620, 0}, {649, 1}, {OP_DEFAULT, 1}, {540, 20}, {533, 20}};
-  case K::Slide: return {{513, kCm}, {998, 486}, {970, 529}, {971, 53}};
-  case K::Timer: return {{513, kCm}, {1270, 2.0}};
-  case K::Canvas: return {{513, kCm}, {620, 0}, {649, 1}, {1291, kFace}, {OP_PICTURE, kSornVmeasPicture}};
-  case K::Line: return {{550, 0x808080}};
-  case K::SmallBox: return {{550, 0xD4D0C8}, {533, 12}, {540, 13}};
+  case K::Num: return {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, 4}, {ATTR_LABEL_FONT, kDialog}, {ATTR_LABEL_BOLD, 1}, {ATTR_LABEL_BGCOLOR, kFace}, {ATTR_TEXT_JUSTIFY, 32}, {ATTR_WIDTH, 65}};
+  case K::Str: return {{ATTR_FRAME_COLOR, 0xD4D0C8}, {ATTR_LABEL_BGCOLOR, 0xFFFFCC}, {ATTR_TEXT_FONT, kDialog}, {ATTR_TEXT_POINT_SIZE, 14}, {ATTR_DFLT_VALUE, ""}};
+  case K::Text: return {{ATTR_TEXT_BGCOLOR, kTransparent}, {ATTR_TEXT_FONT, kDialog}, {ATTR_TEXT_POINT_SIZE, 14}, {ATTR_TEXT_BOLD, 1}};
+  case K::Button: return {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}, {ATTR_HEIGHT, 25}, {ATTR_WIDTH, 88}};
+  case K::Check: return {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_VISIBLE, 0}, {ATTR_OFF_COLOR, kTransparent}};
+  case K::Led: return {{ATTR_CTRL_MODE, 0}, {ATTR_LABEL_VISIBLE, 1}, {OP_DEFAULT, 1}, {ATTR_HEIGHT, 20}, {ATTR_WIDTH, 20}};
+  case K::Slide: return {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {998, 486}, {ATTR_DIG_DISP_TOP, 529}, {ATTR_DIG_DISP_LEFT, 53}};
+  case K::Timer: return {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_INTERVAL, 2.0}};
+  case K::Canvas: return {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, 0}, {ATTR_LABEL_VISIBLE, 1}, {ATTR_PICT_BGCOLOR, kFace}, {OP_PICTURE, kSornVmeasPicture}};
+  case K::Line: return {{ATTR_FRAME_COLOR, 0x808080}};
+  case K::SmallBox: return {{ATTR_FRAME_COLOR, 0xD4D0C8}, {ATTR_WIDTH, 12}, {ATTR_HEIGHT, 13}};
   case K::Frame:
-  case K::Deco: return {{550, kFace}};
+  case K::Deco: return {{ATTR_FRAME_COLOR, kFace}};
   default: return {};
   }
 }
@@ -65,43 +65,43 @@ Row r(int *global, const char *name, K k, const char *label, int top, int left, 
 // A value field: its colour, and for a labelled one the label's place (top, left).
 Row num(int *g, const char *name, const char *label, int top, int left, int z, int colour, int labelTop = 0,
         int labelLeft = 0, std::vector<Op> more = {}) {
-  std::vector<Op> ops{{690, colour}};
+  std::vector<Op> ops{{ATTR_TEXT_BGCOLOR, colour}};
   if (colour == kPower)
-    ops.push_back({674, 0x99CCCC});
+    ops.push_back({ATTR_LABEL_BGCOLOR, 0x99CCCC});
   if (labelTop)
-    ops.insert(ops.end(), {{671, labelTop}, {670, labelLeft}});
+    ops.insert(ops.end(), {{ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, labelLeft}});
   ops.insert(ops.end(), more.begin(), more.end());
   return r(g, name, K::Num, label, top, left, z, ops);
 }
 Row unit(int *g, const char *name, int top, int left, int z, int colour, int width = 30) {
-  return r(g, name, K::Str, "", top, left, z, {{690, colour}, {533, width}});
+  return r(g, name, K::Str, "", top, left, z, {{ATTR_TEXT_BGCOLOR, colour}, {ATTR_WIDTH, width}});
 }
 // A fixed text: its text, designed size and font (12 bold, 14 bold or the platform's own).
 enum class Font { Bold12, Bold14, Plain };
 Row text(int *g, const char *name, const char *t, int top, int left, int z, int w, int h, Font f,
          std::vector<Op> more = {}) {
-  std::vector<Op> ops{{732, t}, {533, w}, {540, h}};
+  std::vector<Op> ops{{ATTR_DFLT_VALUE, t}, {ATTR_WIDTH, w}, {ATTR_HEIGHT, h}};
   if (f == Font::Bold12)
-    ops.push_back({686, 12});
+    ops.push_back({ATTR_TEXT_POINT_SIZE, 12});
   if (f == Font::Plain)
-    ops.insert(ops.end(), {{682, Omit{}}, {686, Omit{}}, {687, Omit{}}});
+    ops.insert(ops.end(), {{ATTR_TEXT_FONT, Omit{}}, {ATTR_TEXT_POINT_SIZE, Omit{}}, {ATTR_TEXT_BOLD, Omit{}}});
   ops.insert(ops.end(), more.begin(), more.end());
   return r(g, name, K::Text, "", top, left, z, ops);
 }
 Row line(int *g, const char *name, int top, int left, int z, int w, int h) {
-  return r(g, name, K::Line, "", top, left, z, {{533, w}, {540, h}});
+  return r(g, name, K::Line, "", top, left, z, {{ATTR_WIDTH, w}, {ATTR_HEIGHT, h}});
 }
 Row dot(int *g, const char *name, int top, int left, int z) { return r(g, name, K::SmallBox, "", top, left, z, {}); }
 Row radio(int *g, const char *name, int top, int z) { return r(g, name, K::Check, "", top, 19, z, {}); }
 // Date and time of the sample; the date is wider than designed so that a four-digit year shows.
 Row stamp(int *g, const char *name, const char *label, int top, int z, int labelTop, int width) {
   return r(g, name, K::Str, label, top, 677, z,
-           {{533, width}, {671, labelTop}, {670, 677}, {513, kCm}, {550, 0xC0C0C0}, {674, kFace}, {682, Omit{}},
-            {686, Omit{}}, {690, 0xFFFFFF}});
+           {{ATTR_WIDTH, width}, {ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, 677}, {ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_FRAME_COLOR, 0xC0C0C0}, {ATTR_LABEL_BGCOLOR, kFace}, {ATTR_TEXT_FONT, Omit{}},
+            {ATTR_TEXT_POINT_SIZE, Omit{}}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}});
 }
 
-const std::vector<Op> kHidden{{530, 0}};
-const std::vector<Op> kHiddenCm{{530, 0}, {513, kCm}};
+const std::vector<Op> kHidden{{ATTR_VISIBLE, 0}};
+const std::vector<Op> kHiddenCm{{ATTR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, kCm}};
 
 std::vector<Row> rows() {
   return {
@@ -125,20 +125,20 @@ std::vector<Row> rows() {
       text(&VMEAS_SVERP, "SVERP", "verpolt", 123, 38, 17, 35, 15, Font::Plain, kHiddenCm),
       text(&VMEAS_SOPEN, "SOPEN", "offen", 83, 38, 14, 27, 15, Font::Plain, kHiddenCm),
       text(&VMEAS_SVERT, "SVERT", "vertauscht", 103, 38, 19, 53, 15, Font::Plain, kHiddenCm),
-      text(&VMEAS_L1, "L1", "L1", 26, 128, 115, 17, 15, Font::Bold12, {{690, kFace}}),
-      r(&VMEAS_KLED, "KLED", K::Led, "", 60, 15, 20, {{530, 0}, {732, 0}, {920, 0xFF0000}, {921, 0x00CC00}}),
-      r(&VMEAS_LED, "LED", K::Led, "", 273, 736, 79, {{649, 0}, {732, 1}, {920, 0x00CC00}, {921, 0xC0C0C0}}),
-      text(&VMEAS_L2, "L2", "L2", 74, 128, 113, 17, 15, Font::Bold12, {{690, kFace}}),
-      text(&VMEAS_L3, "L3", "L3", 122, 128, 111, 17, 15, Font::Bold12, {{690, kFace}}),
-      text(&VMEAS_N, "N", "N", 243, 133, 109, 12, 15, Font::Bold12, {{690, kFace}}),
-      r(&VMEAS_STOP, "STOP", K::Button, "stopp", 428, 677, 70, {{500, 1}}),
+      text(&VMEAS_L1, "L1", "L1", 26, 128, 115, 17, 15, Font::Bold12, {{ATTR_TEXT_BGCOLOR, kFace}}),
+      r(&VMEAS_KLED, "KLED", K::Led, "", 60, 15, 20, {{ATTR_VISIBLE, 0}, {ATTR_DFLT_VALUE, 0}, {ATTR_ON_COLOR, 0xFF0000}, {ATTR_OFF_COLOR, 0x00CC00}}),
+      r(&VMEAS_LED, "LED", K::Led, "", 273, 736, 79, {{ATTR_LABEL_VISIBLE, 0}, {ATTR_DFLT_VALUE, 1}, {ATTR_ON_COLOR, 0x00CC00}, {ATTR_OFF_COLOR, 0xC0C0C0}}),
+      text(&VMEAS_L2, "L2", "L2", 74, 128, 113, 17, 15, Font::Bold12, {{ATTR_TEXT_BGCOLOR, kFace}}),
+      text(&VMEAS_L3, "L3", "L3", 122, 128, 111, 17, 15, Font::Bold12, {{ATTR_TEXT_BGCOLOR, kFace}}),
+      text(&VMEAS_N, "N", "N", 243, 133, 109, 12, 15, Font::Bold12, {{ATTR_TEXT_BGCOLOR, kFace}}),
+      r(&VMEAS_STOP, "STOP", K::Button, "stopp", 428, 677, 70, {{ATTR_DIMMED, 1}}),
       unit(&VMEAS_ULF, "ULF", 312, 404, 28, kPowerUnit, 66),
       r(&VMEAS_ANSCHL, "ANSCHL", K::Switch, "Anschluss", 208, 17, 21,
-        {{513, kCm}, {620, 1}, {642, kDialog}, {646, 12}, {647, 1}, {674, kTransparent}, {649, 1}, {732, 0},
-         {OP_DEFAULT, 1}, {920, 0xCCFFCC}, {921, 0xCCFFCC}, {940, "beenden"}, {941, "\xFC""berpr\xFC""fen"},
-         {533, 70}, {540, 25}, {671, 191}, {670, 22}}),
-      r(&VMEAS_RESET, "RESET", K::Button, "Reset", 153, 663, 2, {{880, 0xFF0000}, {640, 0xFFFFFF}, {533, 100}}),
-      r(&VMEAS_CONNERR, "CONNERR", K::Button, "Terminals", 370, 678, 0, {{530, 0}, {500, 1}}),
+        {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, 1}, {ATTR_LABEL_FONT, kDialog}, {ATTR_LABEL_POINT_SIZE, 12}, {ATTR_LABEL_BOLD, 1}, {ATTR_LABEL_BGCOLOR, kTransparent}, {ATTR_LABEL_VISIBLE, 1}, {ATTR_DFLT_VALUE, 0},
+         {OP_DEFAULT, 1}, {ATTR_ON_COLOR, 0xCCFFCC}, {ATTR_OFF_COLOR, 0xCCFFCC}, {ATTR_ON_TEXT, "beenden"}, {ATTR_OFF_TEXT, "\xFC""berpr\xFC""fen"},
+         {ATTR_WIDTH, 70}, {ATTR_HEIGHT, 25}, {ATTR_LABEL_TOP, 191}, {ATTR_LABEL_LEFT, 22}}),
+      r(&VMEAS_RESET, "RESET", K::Button, "Reset", 153, 663, 2, {{ATTR_CMD_BUTTON_COLOR, 0xFF0000}, {ATTR_LABEL_COLOR, 0xFFFFFF}, {ATTR_WIDTH, 100}}),
+      r(&VMEAS_CONNERR, "CONNERR", K::Button, "Terminals", 370, 678, 0, {{ATTR_VISIBLE, 0}, {ATTR_DIMMED, 1}}),
       r(&VMEAS_START, "START", K::Button, "start", 400, 677, 71, {}),
       unit(&VMEAS_UQF, "UQF", 312, 334, 34, kPowerUnit, 66),
       r(&VMEAS_CLOSE, "CLOSE", K::Button, "schliessen", 456, 677, 72, {}),
@@ -147,8 +147,8 @@ std::vector<Row> rows() {
       unit(&VMEAS_UQ, "UQ", 312, 117, 82, kPowerUnit, 66),
       unit(&VMEAS_UP, "UP", 312, 47, 86, kPowerUnit, 66),
       r(&VMEAS_F, "F", K::Str, "F", 263, 281, 7,
-        {{533, 65}, {671, 266}, {670, 264}, {647, 1}, {674, kTransparent}, {690, 0xCCFF99}, {732, "Hz"}}),
-      r(&VMEAS_UF, "UF", K::Str, "", 263, 349, 90, {{533, 30}, {690, 0xCCFF99}, {732, "Hz"}}),
+        {{ATTR_WIDTH, 65}, {ATTR_LABEL_TOP, 266}, {ATTR_LABEL_LEFT, 264}, {ATTR_LABEL_BOLD, 1}, {ATTR_LABEL_BGCOLOR, kTransparent}, {ATTR_TEXT_BGCOLOR, 0xCCFF99}, {ATTR_DFLT_VALUE, "Hz"}}),
+      r(&VMEAS_UF, "UF", K::Str, "", 263, 349, 90, {{ATTR_WIDTH, 30}, {ATTR_TEXT_BGCOLOR, 0xCCFF99}, {ATTR_DFLT_VALUE, "Hz"}}),
       stamp(&VMEAS_TIME, "TIME", "Time", 347, 76, 331, 65),
       unit(&VMEAS_UUNE, "UUNE", 263, 545, 37, kVolt),
       unit(&VMEAS_UIN, "UIN", 242, 667, 75, kAmp),
@@ -181,30 +181,30 @@ std::vector<Row> rows() {
       dot(&VMEAS_V13, "V13", 30, 463, 91),
       line(&VMEAS_LINE2N, "LINE2N", 87, 296, 106, 5, 164),
       text(&VMEAS_L3_2, "L3_2", "L3", 435, 16, 83, 19, 18, Font::Bold14),
-      r(&VMEAS_RAHMEN1_2, "RAHMEN1_2", K::Frame, "", 287, 478, 127, {{533, 195}, {540, 195}}),
-      r(&VMEAS_RAHMEN1_3, "RAHMEN1_3", K::Frame, "", 30, 5, 22, {{533, 120}, {540, 220}}),
-      r(&VMEAS_RAHMEN1, "RAHMEN1", K::Frame, "", 288, 3, 125, {{533, 473}, {540, 195}}),
-      r(&VMEAS_VECTOR, "VECTOR", K::Canvas, "", 292, 483, 126, {{533, 185}, {540, 185}}),
+      r(&VMEAS_RAHMEN1_2, "RAHMEN1_2", K::Frame, "", 287, 478, 127, {{ATTR_WIDTH, 195}, {ATTR_HEIGHT, 195}}),
+      r(&VMEAS_RAHMEN1_3, "RAHMEN1_3", K::Frame, "", 30, 5, 22, {{ATTR_WIDTH, 120}, {ATTR_HEIGHT, 220}}),
+      r(&VMEAS_RAHMEN1, "RAHMEN1", K::Frame, "", 288, 3, 125, {{ATTR_WIDTH, 473}, {ATTR_HEIGHT, 195}}),
+      r(&VMEAS_VECTOR, "VECTOR", K::Canvas, "", 292, 483, 126, {{ATTR_WIDTH, 185}, {ATTR_HEIGHT, 185}}),
       num(&VMEAS_Q3, "Q3", "", 434, 118, 47, kPower),
       num(&VMEAS_Q2, "Q2", "", 404, 118, 48, kPower),
       num(&VMEAS_Q1, "Q1", "", 374, 118, 49, kPower),
       num(&VMEAS_Q, "Q", "", 344, 118, 50, kPower),
-      num(&VMEAS_LF3, "LF3", "", 435, 406, 23, kPower, 0, 0, {{735, 3}}),
-      num(&VMEAS_LF2, "LF2", "", 405, 406, 24, kPower, 0, 0, {{735, 3}}),
-      num(&VMEAS_LF1, "LF1", "", 375, 406, 25, kPower, 0, 0, {{735, 3}}),
-      num(&VMEAS_LF, "LF", "", 345, 406, 26, kPower, 0, 0, {{735, 3}}),
+      num(&VMEAS_LF3, "LF3", "", 435, 406, 23, kPower, 0, 0, {{ATTR_PRECISION, 3}}),
+      num(&VMEAS_LF2, "LF2", "", 405, 406, 24, kPower, 0, 0, {{ATTR_PRECISION, 3}}),
+      num(&VMEAS_LF1, "LF1", "", 375, 406, 25, kPower, 0, 0, {{ATTR_PRECISION, 3}}),
+      num(&VMEAS_LF, "LF", "", 345, 406, 26, kPower, 0, 0, {{ATTR_PRECISION, 3}}),
       num(&VMEAS_S3, "S3", "", 433, 190, 43, kPower),
       num(&VMEAS_S2, "S2", "", 403, 190, 44, kPower),
-      num(&VMEAS_QF3, "QF3", "", 435, 336, 29, kPower, 0, 0, {{735, 3}}),
-      num(&VMEAS_QF2, "QF2", "", 405, 336, 30, kPower, 0, 0, {{735, 3}}),
-      num(&VMEAS_QF1, "QF1", "", 375, 336, 31, kPower, 0, 0, {{735, 3}}),
-      num(&VMEAS_QF, "QF", "", 345, 336, 32, kPower, 0, 0, {{735, 3}}),
+      num(&VMEAS_QF3, "QF3", "", 435, 336, 29, kPower, 0, 0, {{ATTR_PRECISION, 3}}),
+      num(&VMEAS_QF2, "QF2", "", 405, 336, 30, kPower, 0, 0, {{ATTR_PRECISION, 3}}),
+      num(&VMEAS_QF1, "QF1", "", 375, 336, 31, kPower, 0, 0, {{ATTR_PRECISION, 3}}),
+      num(&VMEAS_QF, "QF", "", 345, 336, 32, kPower, 0, 0, {{ATTR_PRECISION, 3}}),
       num(&VMEAS_S1, "S1", "", 373, 190, 45, kPower),
       num(&VMEAS_S, "S", "", 343, 190, 46, kPower),
-      num(&VMEAS_PF3, "PF3", "", 435, 262, 39, kPower, 0, 0, {{735, 3}}),
-      num(&VMEAS_PF2, "PF2", "", 405, 262, 40, kPower, 0, 0, {{735, 3}}),
-      num(&VMEAS_PF1, "PF1", "", 375, 262, 41, kPower, 0, 0, {{735, 3}}),
-      num(&VMEAS_PF, "PF", "", 345, 262, 42, kPower, 0, 0, {{735, 3}}),
+      num(&VMEAS_PF3, "PF3", "", 435, 262, 39, kPower, 0, 0, {{ATTR_PRECISION, 3}}),
+      num(&VMEAS_PF2, "PF2", "", 405, 262, 40, kPower, 0, 0, {{ATTR_PRECISION, 3}}),
+      num(&VMEAS_PF1, "PF1", "", 375, 262, 41, kPower, 0, 0, {{ATTR_PRECISION, 3}}),
+      num(&VMEAS_PF, "PF", "", 345, 262, 42, kPower, 0, 0, {{ATTR_PRECISION, 3}}),
       num(&VMEAS_P3, "P3", "", 434, 48, 51, kPower),
       num(&VMEAS_P2, "P2", "", 404, 48, 52, kPower),
       num(&VMEAS_P1, "P1", "", 374, 48, 53, kPower),
@@ -227,16 +227,16 @@ std::vector<Row> rows() {
       num(&VMEAS_IB3, "IB3", "IB3", 123, 590, 60, kAmp, 108, 610),
       num(&VMEAS_IB2, "IB2", "IB2", 75, 590, 61, kAmp, 60, 610),
       num(&VMEAS_IB1, "IB1", "IB1", 27, 590, 62, kAmp, 12, 610),
-      num(&VMEAS_UNBU, "UNBU", "", 165, 19, 16, kVolt, 0, 0, {{530, 0}, {710, 3}, {735, 1}, {533, 50}}),
+      num(&VMEAS_UNBU, "UNBU", "", 165, 19, 16, kVolt, 0, 0, {{ATTR_VISIBLE, 0}, {ATTR_DATA_TYPE, 3}, {ATTR_PRECISION, 1}, {ATTR_WIDTH, 50}}),
       num(&VMEAS_U12, "U12", "U12", 51, 262, 117, kVolt, 54, 229),
-      r(&VMEAS_SLIDE, "SLIDE", K::Slide, "", 488, 21, 38, {{533, 730}, {540, 11}}),
+      r(&VMEAS_SLIDE, "SLIDE", K::Slide, "", 488, 21, 38, {{ATTR_WIDTH, 730}, {ATTR_HEIGHT, 11}}),
       radio(&VMEAS_ST4, "ST4", 144, 9),
       radio(&VMEAS_ST3, "ST3", 124, 11),
       radio(&VMEAS_ST2, "ST2", 104, 12),
       radio(&VMEAS_ST1, "ST1", 84, 13),
-      r(&VMEAS_DECORATION, "DECORATION", K::Deco, "", 9, 588, 1, {{533, 137}, {540, 139}}),
-      r(&VMEAS_TIMER, "TIMER", K::Timer, "", 326, 553, 78, {{533, 38}, {540, 38}}),
-      text(&VMEAS_STRNETZ, "STRNETZ", "...", 3, 129, 6, 12, 15, Font::Bold12, {{687, 0}}),
+      r(&VMEAS_DECORATION, "DECORATION", K::Deco, "", 9, 588, 1, {{ATTR_WIDTH, 137}, {ATTR_HEIGHT, 139}}),
+      r(&VMEAS_TIMER, "TIMER", K::Timer, "", 326, 553, 78, {{ATTR_WIDTH, 38}, {ATTR_HEIGHT, 38}}),
+      text(&VMEAS_STRNETZ, "STRNETZ", "...", 3, 129, 6, 12, 15, Font::Bold12, {{ATTR_TEXT_BOLD, 0}}),
   };
 }
 

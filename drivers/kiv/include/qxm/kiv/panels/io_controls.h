@@ -8,7 +8,7 @@ namespace qxm::kiv::iocontrols {
 
 // The control callback of a panel ("cmVLOGIC", ...), and none.
 builder::Op callback(const char *name);
-inline const builder::Op kNoCallback{513, builder::Omit{}};
+inline const builder::Op kNoCallback{ATTR_CALLBACK_FUNCTION_POINTER, builder::Omit{}};
 
 builder::ControlSpec stamp(int *global, const char *name, const char *label, int top, int left, int width, int labelTop,
                            int labelLeft, const builder::Op &callback);
