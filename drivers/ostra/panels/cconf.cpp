@@ -8,6 +8,7 @@
 #include "qxm/panels/notebook.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
 #define QXM_CCONF_GLOBAL(n) int CCONF_##n = 0;
 QXM_CCONF_CONTROLS(QXM_CCONF_GLOBAL)
@@ -72,22 +73,16 @@ PanelSpec describe() {
       button(&CCONF_NEXT, "NEXT", "weiter", 493, 130),
       button(&CCONF_SAVE, "SAVE", "speichern", 137, 326),
       button(&CCONF_OK, "OK", "schliessen", 651, 130),
-      {&CCONF_CANVAS,
-       "CANVAS",
-       CTRL_CANVAS,
-       "",
-       576,
-       777,
-       {{ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_LABEL_WIDTH, 9},
-        {ATTR_LABEL_HEIGHT, 15},
-        {ATTR_LABEL_BGCOLOR, 0x99CCCC},
-        {ATTR_PICT_BGCOLOR, kFace},
-        {ATTR_HEIGHT, 28},
-        {ATTR_WIDTH, 25},
-        {ATTR_LABEL_TOP, 434},
-        {ATTR_LABEL_LEFT, 604},
-        {OP_PICTURE, kCanvasPicture}}},
+      makers::control(CTRL_CANVAS, &CCONF_CANVAS, "CANVAS", "", 576, 777,
+                      {.mode = VAL_HOT,
+                       .labelWidth = 9,
+                       .labelHeight = 15,
+                       .labelBackground = 0x99CCCC,
+                       .height = 28,
+                       .width = 25,
+                       .labelTop = 434,
+                       .labelLeft = 604,
+                       .other = {{ATTR_PICT_BGCOLOR, kFace}, {OP_PICTURE, kCanvasPicture}}}),
       panels::notebookTabs(&CCONF_TAB,
                            {page(cdevinfoPanel(), "Ger\xE4t"), page(cmeasPanel(), "Eingang"),
                             page(cmeanPanel(), "Mittelwerte"), page(climitPanel(), "Grenzwerte"),

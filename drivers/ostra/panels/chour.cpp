@@ -24,17 +24,9 @@ ControlSpec number(int *global, const char *name, const char *text, int top) {
 }
 
 ControlSpec button(int *global, const char *name, int top) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          "...",
-          top,
-          594,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{kCm}},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 18},
-           {ATTR_WIDTH, 40}}};
+  return makers::control(
+      CTRL_SQUARE_COMMAND_BUTTON, global, name, "...", top, 594,
+      {.callback = CallbackRef{kCm}, .mode = VAL_HOT, .buttonColour = 0xCCFFCC, .height = 18, .width = 40});
 }
 
 PanelSpec describe() {

@@ -7,6 +7,7 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
 #define QXM_CIO_GLOBAL(n) int n = 0;
 QXM_CIO_BOXES(QXM_CIO_GLOBAL)
@@ -26,13 +27,7 @@ struct Box {
 };
 
 ControlSpec box(const Box &b, int left, int height, int width) {
-  return {b.global,
-          b.name,
-          CTRL_BOX_DECORATION,
-          "",
-          b.top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return makers::decoration(CTRL_BOX_DECORATION, b.global, b.name, b.top, left, width, height, {.frameColour = kFace});
 }
 
 // Boxes in creation order, the highest position first.

@@ -12,6 +12,7 @@
 #include "qxm/panels/cmeas_parts.h"
 #include "qxm/panels/cmeas_pictures.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
 #define QXM_CMEAS_GLOBAL(n) int CMEAS_##n = 0;
 QXM_CMEAS_CONTROLS(QXM_CMEAS_GLOBAL)
@@ -50,13 +51,7 @@ ControlSpec text(int *global, const char *name, const char *caption, int top, in
 
 // Frames of the areas (no callback) and the box around them.
 ControlSpec frame(int *global, const char *name, int top, int left, int width, int height, int colour) {
-  return {global,
-          name,
-          CTRL_FRAME_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, colour}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return makers::decoration(CTRL_FRAME_DECORATION, global, name, top, left, width, height, {.frameColour = colour});
 }
 
 // Numerics: the rated fields, the shown-only range ends (panel colour, no label) and the two
@@ -118,59 +113,44 @@ ControlSpec ring(int *global, const char *name, int top, int left, int width, st
 // look), so that the 13-pixel box does not clip it.
 ControlSpec check(int *global, const char *name, const char *label, int top, int left, bool hidden = false,
                   bool platformFont = false) {
-  return {global,
-          name,
-          CTRL_SQUARE_CHECK_BOX,
-          label,
-          top,
-          left,
-          {{ATTR_VISIBLE, hidden ? Value{0} : Value{Omit{}}},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, platformFont ? Value{Omit{}} : Value{"NIDialog"}},
-           {ATTR_LABEL_POINT_SIZE, platformFont ? Value{Omit{}} : Value{12}},
-           {ATTR_LABEL_HEIGHT, platformFont ? Value{15} : Value{Omit{}}},
-           {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, 0},
-           {ATTR_ON_COLOR, kWhite},
-           {ATTR_OFF_COLOR, kWhite},
-           {ATTR_HEIGHT, 13},
-           {ATTR_WIDTH, 13},
-           {ATTR_LABEL_TOP, top - 1},
-           {ATTR_LABEL_LEFT, left + 16},
-           {ATTR_LABEL_VISIBLE, 1}}};
+  return makers::control(CTRL_SQUARE_CHECK_BOX, global, name, label, top, left,
+                         {.visible = makers::when(hidden, 0),
+                          .dataType = VAL_INTEGER,
+                          .callback = kCm,
+                          .mode = VAL_HOT,
+                          .labelFont = makers::when(!platformFont, "NIDialog"),
+                          .labelPointSize = makers::when(!platformFont, 12),
+                          .labelHeight = makers::when(platformFont, 15),
+                          .labelBackground = VAL_TRANSPARENT,
+                          .value = 0,
+                          .onColour = kWhite,
+                          .offColour = kWhite,
+                          .height = 13,
+                          .width = 13,
+                          .labelTop = top - 1,
+                          .labelLeft = left + 16,
+                          .labelVisible = 1});
 }
 
 ControlSpec quadrant() {
-  return {&CMEAS_QUADRANT,
-          "QUADRANT",
-          CTRL_PICTURE_RING,
-          "",
-          361,
-          630,
-          {{ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_FRAME_COLOR, 0xD4D0C8},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_HEIGHT, 72},
-           {ATTR_WIDTH, 85},
-           {ATTR_LABEL_VISIBLE, 0}},
-          {{"", 0, kQuadrantPictures[0]}, {"", 1, kQuadrantPictures[1]}}};
+  return makers::control(CTRL_PICTURE_RING, &CMEAS_QUADRANT, "QUADRANT", "", 361, 630,
+                         {.dataType = VAL_INTEGER,
+                          .callback = kCm,
+                          .mode = VAL_HOT,
+                          .frameColour = 0xD4D0C8,
+                          .height = 72,
+                          .width = 85,
+                          .labelVisible = 0},
+                         {{"", 0, kQuadrantPictures[0]}, {"", 1, kQuadrantPictures[1]}});
 }
 
 ControlSpec picture() {
-  return {&CMEAS_PICTURE,
-          "PICTURE",
-          CTRL_PICTURE,
-          "",
-          90,
-          305,
-          {{ATTR_FRAME_COLOR, kFace},
-           {ATTR_HEIGHT, 126},
-           {ATTR_WIDTH, 166},
-           {ATTR_LABEL_VISIBLE, 0},
-           {OP_PICTURE, kTransformerPicture}}};
+  return makers::control(CTRL_PICTURE, &CMEAS_PICTURE, "PICTURE", "", 90, 305,
+                         {.frameColour = kFace,
+                          .height = 126,
+                          .width = 166,
+                          .labelVisible = 0,
+                          .other = {{OP_PICTURE, kTransformerPicture}}});
 }
 
 PanelSpec describe() {
@@ -221,13 +201,8 @@ PanelSpec describe() {
       frame(&CMEAS_DECORATION_26, "DECORATION_26", 155, 31, 730, 55, kWhite),
       frame(&CMEAS_DECORATION_4, "DECORATION_4", 31, 30, 730, 59, 0x000000),
       frame(&CMEAS_DECORATION_2, "DECORATION_2", 96, 30, 730, 55, kWhite),
-      {&CMEAS_DECORATION_5,
-       "DECORATION_5",
-       CTRL_BOX_DECORATION,
-       "",
-       12,
-       8,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 493}, {ATTR_WIDTH, 768}}},
+      makers::decoration(CTRL_BOX_DECORATION, &CMEAS_DECORATION_5, "DECORATION_5", 12, 8, 768, 493,
+                         {.callback = kCm, .frameColour = kFace}),
       text(&CMEAS_STRFREQINP, "STRFREQINP", "Frequenzmessung via", 421, 280, Font::Caption),
       text(&CMEAS_STRIB, "STRIB", "Bimetallstrom IB", 340, 300, Font::Caption),
       text(&CMEAS_STREFF, "STREFF", "Efffektivwerte", 310, 300, Font::Caption),

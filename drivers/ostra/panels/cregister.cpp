@@ -7,6 +7,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
 #include <array>
 #include <cstdio>
@@ -246,47 +247,29 @@ PanelSpec describeFloat() {
   PanelSpec p = notebookPage("CFLOAT", 3, 8, 470, 769);
   const CallbackRef cm{"cmCFLOAT"};
   p.controls = {
-      {&CFLOAT_MEASTYPES,
-       "MEASTYPES",
-       CTRL_LIST_BOX,
-       "",
-       29,
-       45,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, cm},
-        {ATTR_DATA_TYPE, VAL_UNSIGNED_SHORT_INTEGER},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_FRAME_COLOR, kFace},
-        {ATTR_TEXT_BGCOLOR, kWhite},
-        {ATTR_HEIGHT, 409},
-        {ATTR_WIDTH, 532},
-        {ATTR_LABEL_TOP, 8},
-        {ATTR_LABEL_LEFT, 44},
-        {ATTR_LABEL_WIDTH, 9},
-        {ATTR_LABEL_HEIGHT, 15},
-        {ATTR_LABEL_BGCOLOR, kFace}}},
-      {&CFLOAT_STRMEASVAL,
-       "STRMEASVAL",
-       CTRL_TEXT_MSG,
-       "",
-       13,
-       42,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, cm},
-        {ATTR_CTRL_MODE, VAL_INDICATOR},
-        {ATTR_TEXT_FONT, "NIDialog"},
-        {ATTR_TEXT_POINT_SIZE, 12},
-        {ATTR_TEXT_BOLD, 1},
-        {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-        {ATTR_DFLT_VALUE, "Messgr\xF6ssen"},
-        {ATTR_HEIGHT, 17},
-        {ATTR_WIDTH, 88},
-        {ATTR_SIZE_TO_TEXT, 1}}},
-      {&CFLOAT_DECORATION_53,
-       "DECORATION_53",
-       CTRL_FRAME_DECORATION,
-       "",
-       12,
-       12,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, cm}, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 431}, {ATTR_WIDTH, 726}}},
+      makers::control(CTRL_LIST_BOX, &CFLOAT_MEASTYPES, "MEASTYPES", "", 29, 45,
+                      {.dataType = VAL_UNSIGNED_SHORT_INTEGER,
+                       .callback = cm,
+                       .mode = VAL_HOT,
+                       .labelWidth = 9,
+                       .labelHeight = 15,
+                       .labelBackground = kFace,
+                       .textBackground = kWhite,
+                       .frameColour = kFace,
+                       .height = 409,
+                       .width = 532,
+                       .labelTop = 8,
+                       .labelLeft = 44}),
+      makers::control(CTRL_TEXT_MSG, &CFLOAT_STRMEASVAL, "STRMEASVAL", "", 13, 42,
+                      makers::shownText(cm, {.textFont = "NIDialog",
+                                             .textPointSize = 12,
+                                             .textBold = 1,
+                                             .value = "Messgr\xF6ssen",
+                                             .height = 17,
+                                             .width = 88,
+                                             .sizeToText = 1})),
+      makers::decoration(CTRL_FRAME_DECORATION, &CFLOAT_DECORATION_53, "DECORATION_53", 12, 12, 726, 431,
+                         {.callback = cm, .frameColour = kFace}),
   };
   p.zOrder = inOrder({"STRMEASVAL", "MEASTYPES", "DECORATION_53"});
   p.tabOrder = {{"MEASTYPES", 0}};

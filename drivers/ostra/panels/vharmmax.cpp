@@ -16,6 +16,7 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ostra/panels/vharm.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
 #define QXM_VHARMMAX_GLOBAL(n) int VHARMMAX_##n = 0;
 #define QXM_VHMAXU_GLOBAL(n) int VHMAXU_##n = 0;
@@ -101,11 +102,13 @@ ControlSpec numeric(Op cb, int *global, const char *name, const char *label, int
 }
 
 ControlSpec string(Op cb, int *global, const char *name, int top, int left, int labelTop, int labelLeft) {
-  return {global, name, CTRL_STRING, "", top, left, {cb, {ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, labelLeft}}};
+  return makers::control(CTRL_STRING, global, name, "", top, left,
+                         {cb, {ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, labelLeft}});
 }
 
 ControlSpec check(Op cb, int *global, const char *name, int top, int left, int labelTop, int labelLeft) {
-  return {global, name, CTRL_CHECK_BOX, "", top, left, {cb, {ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, labelLeft}}};
+  return makers::control(CTRL_CHECK_BOX, global, name, "", top, left,
+                         {cb, {ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, labelLeft}});
 }
 
 ControlSpec decoration(Op cb, int *global, const char *name, int style, int top, int left, int width, int height,
@@ -400,23 +403,18 @@ HarmContainer container() {
 PanelSpec describeFrame() {
   PanelSpec p = describeHarmContainer(container());
   const Op cb = callback("cmVHARMMAX");
-  p.controls.push_back({&VHARMMAX_RESET,
-                        "RESET",
-                        CTRL_SQUARE_COMMAND_BUTTON,
-                        "__Reset",
-                        466,
-                        403,
-                        {cb,
-                         {ATTR_CTRL_MODE, VAL_HOT},
-                         {ATTR_LABEL_COLOR, 0xFFFFFF},
-                         {ATTR_LABEL_FONT, kDialog},
-                         {ATTR_LABEL_POINT_SIZE, 12},
-                         {ATTR_LABEL_BOLD, 1},
-                         {ATTR_DFLT_VALUE, 0},
-                         {OP_DEFAULT, 1},
-                         {ATTR_CMD_BUTTON_COLOR, 0xFF3333},
-                         {ATTR_HEIGHT, 25},
-                         {ATTR_WIDTH, 88}}});
+  p.controls.push_back(makers::control(CTRL_SQUARE_COMMAND_BUTTON, &VHARMMAX_RESET, "RESET", "__Reset", 466, 403,
+                                       {cb,
+                                        {ATTR_CTRL_MODE, VAL_HOT},
+                                        {ATTR_LABEL_COLOR, 0xFFFFFF},
+                                        {ATTR_LABEL_FONT, kDialog},
+                                        {ATTR_LABEL_POINT_SIZE, 12},
+                                        {ATTR_LABEL_BOLD, 1},
+                                        {ATTR_DFLT_VALUE, 0},
+                                        {OP_DEFAULT, 1},
+                                        {ATTR_CMD_BUTTON_COLOR, 0xFF3333},
+                                        {ATTR_HEIGHT, 25},
+                                        {ATTR_WIDTH, 88}}));
   p.controls.push_back(visuResetBox(&VHARMMAX_RESETALL, "RESETALL", cb, {472, 388, 10, 450, 368}));
   p.zOrder = {{"RESETALL", 0}, {"RESET", 1}, {"TIME", 2},  {"DATE", 3}, {"TAB", 4},  {"SLIDE", 5},
               {"STOP", 6},     {"START", 7}, {"CLOSE", 8}, {"L1_5", 9}, {"LED", 10}, {"TIMER", 11}};

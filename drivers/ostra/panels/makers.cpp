@@ -1,0 +1,60 @@
+#include "makers.h"
+
+#include <utility>
+
+namespace qxm::ostra::makers {
+
+Look merged(Look base, const Look &more) {
+#define QXM_OSTRA_LOOK_MERGE(field, code) \
+  if (more.field)                         \
+    base.field = more.field;
+  QXM_OSTRA_LOOK_FIELDS(QXM_OSTRA_LOOK_MERGE)
+#undef QXM_OSTRA_LOOK_MERGE
+  base.other.insert(base.other.end(), more.other.begin(), more.other.end());
+  return base;
+}
+
+std::vector<Op> ops(const Look &look) {
+  std::vector<Op> out;
+#define QXM_OSTRA_LOOK_OP(field, code) \
+  if (look.field)                      \
+    out.push_back({code, *look.field});
+  QXM_OSTRA_LOOK_FIELDS(QXM_OSTRA_LOOK_OP)
+#undef QXM_OSTRA_LOOK_OP
+  out.insert(out.end(), look.other.begin(), look.other.end());
+  return out;
+}
+
+ControlSpec control(int style, int *global, const char *name, const char *label, int top, int left, const Look &look,
+                    std::vector<ListItem> items) {
+  return control(style, global, name, label, top, left, ops(look), std::move(items));
+}
+
+ControlSpec control(int style, int *global, const char *name, const char *label, int top, int left,
+                    std::vector<Op> settings, std::vector<ListItem> items) {
+  return {global, name, style, label, top, left, std::move(settings), std::move(items)};
+}
+
+ControlSpec decoration(int style, int *global, const char *name, int top, int left, int width, int height, Look look) {
+  look.height = height;
+  look.width = width;
+  return control(style, global, name, "", top, left, look);
+}
+
+Look dialogButton(Value callback, const Look &more) {
+  return merged({.callback = callback,
+                 .mode = VAL_HOT,
+                 .labelFont = "NIDialog",
+                 .labelPointSize = 12,
+                 .labelBold = 1,
+                 .value = 0,
+                 .buttonColour = 0xCCFFCC,
+                 .height = 25},
+                more);
+}
+
+Look shownText(Field callback, const Look &more) {
+  return merged({.callback = std::move(callback), .mode = VAL_INDICATOR, .textBackground = VAL_TRANSPARENT}, more);
+}
+
+} // namespace qxm::ostra::makers
