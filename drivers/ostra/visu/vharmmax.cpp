@@ -329,21 +329,8 @@ void readResetBoxes(const DeviceConfig &r, std::uint8_t flags[4]) {
 // The unbalance and distortion masks of a reading: they follow the record's measurement
 // configuration alone, so they are made again only when it changed.
 void configMasks(const DeviceConfig &r, std::uint16_t *unb, std::uint16_t *verz) {
-  struct Kept {
-    bool valid = false;
-    MeasConfig config;
-    std::uint16_t unb = 0, verz = 0;
-  };
-  static Kept kept;
-  const MeasConfig c = ostraMeasConfig(r);
-  if (!kept.valid || !sameMeasConfig(kept.config, c)) {
-    kept.config = c;
-    kept.unb = vharmGetUnbVisibleBitMask(r);
-    kept.verz = vharmGetVerzVisibleBitMask(r);
-    kept.valid = true;
-  }
-  *unb = kept.unb;
-  *verz = kept.verz;
+  static VpageKeptMasks kept;
+  vpageMasks(kept, r, vharmGetUnbVisibleBitMask, vharmGetVerzVisibleBitMask, unb, verz);
 }
 
 void complete(DeviceConfig &r, char *record) {
@@ -385,15 +372,7 @@ int commit(DeviceConfig &r, int, int control) {
   vharmmaxCheckSelectAllReset(r, control);
   if (control != VHARMMAX_RESET)
     return 0;
-  const int address = utilsGetCurrentDeviceAddr(r);
-  int rc = 0;
-  // The login popup runs a loop, and so does the report: the record is looked up after each.
-  DeviceConfig *still = drivercore::afterPopup(ostraTable(), &r, [&] { rc = vharmmaxResetValues(r); });
-  if (rc < 0 && still)
-    still = drivercore::afterPopup(ostraTable(), still,
-                                   [&] { fw::cviErrorMessage(kActionReset, devGeraeteID, address, rc); });
-  if (rc < 0 && still)
-    visuSetRunning(*still, *visuPageOf(kType), false);
+  vpageOperation(r, kType, kActionReset, utilsGetCurrentDeviceAddr(r), vharmmaxResetValues);
   return 0;
 }
 

@@ -409,15 +409,7 @@ int commit(DeviceConfig &r, int panel, int control) {
     return 0;
   }
   if (control == VMINMAX_RESET) {
-    const int address = utilsGetCurrentDeviceAddr(r);
-    int rc = 0;
-    // The login popup runs a loop, and so does the report: the record is looked up after each.
-    DeviceConfig *still = drivercore::afterPopup(ostraTable(), &r, [&] { rc = vminmaxResetValues(r); });
-    if (rc < 0 && still)
-      still = drivercore::afterPopup(ostraTable(), still,
-                                     [&] { fw::cviErrorMessage(kActionReset, devGeraeteID, address, rc); });
-    if (rc < 0 && still)
-      visuSetRunning(*still, *visuPageOf(kType), false);
+    vpageOperation(r, kType, kActionReset, utilsGetCurrentDeviceAddr(r), vminmaxResetValues);
   }
   return 0;
 }
