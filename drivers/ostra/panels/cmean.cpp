@@ -32,21 +32,10 @@ const std::vector<ListItem> &quantityItems() {
         "U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",  "I1",  "I2",  "I3",  "IN",    "IB",   "IB1",
         "IB2", "IB3", "P",   "P1",  "P2",  "P3",  "Q",   "Q1",  "Q2", "Q3",  "S",   "S1",  "S2",    "S3",   "F",
         "PF",  "PF1", "PF2", "PF3", "QF",  "QF1", "QF2", "QF3", "LF", "LF1", "LF2", "LF3", "Umean", "Imean"};
-    static const char *const quality[] = {"Unb.U", "THD.Ux1", "THD.Ux2", "THD.Ux3", "THD.Ix1", "THD.Ix2", "THD.Ix3"};
-    static const char *const analog[] = {"Ain.11", "Ain.12", "Ain.21", "Ain.22",
-                                         "Ain.31", "Ain.32", "Ain.41", "Ain.42"};
-    static const char *const digital[] = {"Digin.11", "Digin.12", "Digin.13", "Digin.21", "Digin.22", "Digin.23",
-                                          "Digin.31", "Digin.32", "Digin.33", "Digin.41", "Digin.42", "Digin.43"};
-    std::vector<ListItem> v = {{"nicht ben\xFCtzt", 0}};
+    std::vector<ListItem> v;
     for (int n = 0; n < 44; ++n)
       v.push_back({basic[n], 1000 + 2 * n});
-    for (int k = 0; k < 7; ++k)
-      v.push_back({quality[k], 2000 + k});
-    for (int k = 0; k < 8; ++k)
-      v.push_back({analog[k], 16000 + 2 * k});
-    for (int k = 0; k < 12; ++k)
-      v.push_back({digital[k], 19000 + k});
-    return v;
+    return makers::designerQuantities(v);
   }();
   return items;
 }

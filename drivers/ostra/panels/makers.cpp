@@ -57,4 +57,20 @@ Look shownText(Field callback, const Look &more) {
   return merged({.callback = std::move(callback), .mode = VAL_INDICATOR, .textBackground = VAL_TRANSPARENT}, more);
 }
 
+std::vector<ListItem> designerQuantities(const std::vector<ListItem> &basic) {
+  static const char *const quality[] = {"Unb.U", "THD.Ux1", "THD.Ux2", "THD.Ux3", "THD.Ix1", "THD.Ix2", "THD.Ix3"};
+  static const char *const analog[] = {"Ain.11", "Ain.12", "Ain.21", "Ain.22", "Ain.31", "Ain.32", "Ain.41", "Ain.42"};
+  static const char *const digital[] = {"Digin.11", "Digin.12", "Digin.13", "Digin.21", "Digin.22", "Digin.23",
+                                        "Digin.31", "Digin.32", "Digin.33", "Digin.41", "Digin.42", "Digin.43"};
+  std::vector<ListItem> v = {{"nicht ben\xFCtzt", 0}};
+  v.insert(v.end(), basic.begin(), basic.end());
+  for (int k = 0; k < 7; ++k)
+    v.push_back({quality[k], 2000 + k});
+  for (int k = 0; k < 8; ++k)
+    v.push_back({analog[k], 16000 + 2 * k});
+  for (int k = 0; k < 12; ++k)
+    v.push_back({digital[k], 19000 + k});
+  return v;
+}
+
 } // namespace qxm::ostra::makers

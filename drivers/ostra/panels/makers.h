@@ -96,4 +96,8 @@ Look dialogButton(Value callback, const Look &more = {});
 // A text shown only: indicator mode, transparent background; more adds or replaces settings.
 Look shownText(Field callback, const Look &more = {});
 
+// The designer's list of a quantity ring the page logic refills with the device's quantities:
+// "not used", the given basic quantities, then the quality, analog and digital ones.
+std::vector<ListItem> designerQuantities(const std::vector<ListItem> &basic);
+
 } // namespace qxm::ostra::makers
