@@ -18,9 +18,7 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kField = 0xFFFFFF;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCCLOCK"};
 
 ControlSpec button(int *global, const char *name, const char *label, int top, int left, int width) {

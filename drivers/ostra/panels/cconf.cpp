@@ -18,8 +18,7 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
+using namespace makers::colours;
 
 // The corner picture: a small measuring device on the face colour.
 constexpr const char *kCanvasPicture = "\"25 28 4 1\"\n"

@@ -20,10 +20,7 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kLabel = 0x99CCCC;
-constexpr int kField = 0xFFFFFF;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCDEVINFO"};
 
 // Text messages: regular, bold, the I/O heading (14 pt), the hidden frequency text, the

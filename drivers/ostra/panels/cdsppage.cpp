@@ -19,8 +19,7 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCDSPPAGE"};
 
 #define G(n) &CDSPPAGE_##n, #n

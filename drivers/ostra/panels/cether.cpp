@@ -17,9 +17,7 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCETHER"};
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width, bool bold = true,

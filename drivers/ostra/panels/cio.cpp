@@ -17,8 +17,7 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
+using namespace makers::colours;
 
 struct Box {
   int *global;

@@ -53,9 +53,7 @@ int *const kLed[4] = {&CLOGIC_LED1, &CLOGIC_LED2, &CLOGIC_LED3, &CLOGIC_LED4};
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kTransparent = 0x1000000;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCLOGIC"};
 
 // Per path (1-4) or per input (1-12), counted from 1.

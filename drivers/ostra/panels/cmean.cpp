@@ -20,9 +20,7 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCMEAN"};
 
 // The designer's quantity list; the page logic replaces it by the device's quantities.

@@ -26,8 +26,7 @@ using namespace builder;
 using panels::kQuadrantPictures;
 using panels::kTransformerPicture;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using namespace makers::colours;
 constexpr int kFieldFrame = 0xE0E0E0;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const CallbackRef kCm{"cmCMEAS"};

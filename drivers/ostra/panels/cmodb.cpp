@@ -19,11 +19,8 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kLabel = 0x99CCCC;
+using namespace makers::colours;
 constexpr int kLabelHot = 0xE0E0E0;
-constexpr int kField = 0xFFFFFF;
 const CallbackRef kCm{"cmCMODB"};
 
 ControlSpec text(int *global, const char *name, const char *label, int top, int left, bool heading) {

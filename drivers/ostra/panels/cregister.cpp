@@ -25,9 +25,7 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using namespace makers::colours;
 constexpr int kRows = 20;
 
 // Every C16BIT global by its constant name.

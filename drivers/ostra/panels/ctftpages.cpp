@@ -62,8 +62,7 @@ const char *const kTftPictures[4] = {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCTFTPAGES"};
 
 #define G(n) &CTFTPAGES_##n, #n

@@ -20,9 +20,7 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kField = 0xFFFFFF;
+using namespace makers::colours;
 constexpr int kLabelHot = 0xE0E0E0;
 const CallbackRef kCm{"cmCTFTPAR"};
 

@@ -19,8 +19,7 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
+using namespace makers::colours;
 constexpr int kFrame = 0xD4D0C8;
 const CallbackRef kCm{"cmCUSER"};
 

@@ -18,9 +18,7 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using namespace makers::colours;
 constexpr int kTwin = 230; // the winter group lies this far below the summer group
 const CallbackRef kCm{"cmCZONE"};
 

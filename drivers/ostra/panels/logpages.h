@@ -14,9 +14,7 @@
 namespace qxm::ostra::logpages {
 
 using namespace builder;
-
-inline constexpr int kFace = 0xECE9D8;
-inline constexpr int kWhite = 0xFFFFFF;
+using namespace makers::colours;
 
 enum class Look { Plain, Heading, Meta };
 

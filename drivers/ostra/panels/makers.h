@@ -18,8 +18,16 @@ using builder::Omit;
 using builder::Op;
 using builder::Value;
 
+// The family's colours: the panels' face, white (a field's background), the transparent
+// background and the grey-green of an empty label.
+namespace colours {
 inline constexpr int kFace = 0xECE9D8;
 inline constexpr int kWhite = 0xFFFFFF;
+inline constexpr int kField = kWhite;
+inline constexpr int kTransparent = 0x1000000;
+inline constexpr int kLabel = 0x99CCCC;
+} // namespace colours
+using namespace colours;
 
 // A setting of a look: unset leaves the frame's default; Omit removes it.
 using Field = std::optional<Value>;

@@ -14,6 +14,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
 #define QXM_VHARM_GLOBAL(n) int VHARM_##n = 0;
 #define QXM_VHARMVALS_GLOBAL(n) int VHARMVALS_##n = 0;
@@ -33,9 +34,7 @@ using namespace qxm::panels;
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kTransparent = 0x1000000;
+using namespace makers::colours;
 
 using namespace harmpanel;
 

@@ -36,9 +36,7 @@ using namespace qxm::panels;
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kTransparent = 0x1000000;
+using namespace makers::colours;
 constexpr const char *kDialog = "NIDialog";
 const Centring kNotCentred = Centring::None;
 const int kScalingOff = 0;

@@ -20,8 +20,7 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
+using namespace makers::colours;
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVLOGSTAT"}};
 
 using Named = NamedControl;

@@ -34,8 +34,7 @@ namespace {
 using namespace builder;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr int kFace = 0xECE9D8;
-constexpr int kTransparent = 0x1000000;
+using namespace makers::colours;
 constexpr const char *kDialog = "NIDialog";
 constexpr const char *kMeasHeader = "Messgr\xF6sse";
 

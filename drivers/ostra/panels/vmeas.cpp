@@ -14,6 +14,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
 #define QXM_VMEAS_GLOBAL(n) int VMEAS_##n = 0;
 QXM_VMEAS_CONTROLS(QXM_VMEAS_GLOBAL)
@@ -30,7 +31,7 @@ namespace {
 using namespace builder;
 using measpanel::K;
 
-constexpr int kTransparent = 0x1000000;
+using namespace makers::colours;
 constexpr const char *kDialog = "NIDialog";
 const CallbackRef kCm{"cmVMEAS"};
 

@@ -38,9 +38,8 @@ namespace {
 using namespace builder;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr int kFace = 0xECE9D8;
+using namespace makers::colours;
 constexpr int kLabelGrey = 0xE0E0E0;
-constexpr int kTransparent = 0x1000000;
 constexpr Centring kCentred = Centring::Both;
 constexpr int kScalingStaysOn = -1;
 

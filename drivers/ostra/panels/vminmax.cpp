@@ -12,6 +12,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
 #define QXM_VMINMAX_GLOBAL(n) int VMINMAX_##n = 0;
 QXM_VMINMAX_CONTROLS(QXM_VMINMAX_GLOBAL)
@@ -24,7 +25,7 @@ namespace {
 using namespace builder;
 using measpanel::K;
 
-constexpr int kTransparent = 0x1000000;
+using namespace makers::colours;
 constexpr const char *kDialog = "NIDialog";
 const CallbackRef kCm{"cmVMINMAX"};
 
