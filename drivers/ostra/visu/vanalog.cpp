@@ -378,6 +378,5 @@ int vanalogCloseSimulation(DeviceConfig &r) { return simuOn(r) ? vanalogSimuMode
 using qxm::ostra::DeviceConfig;
 
 int cmVANALOG(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(13);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(13, panel, control, event, callbackData, eventData1, eventData2);
 }

@@ -338,6 +338,5 @@ int vdigitalCloseSimulation(DeviceConfig &r) { return simuOn(r) ? vdigitalSimuMo
 using qxm::ostra::DeviceConfig;
 
 int cmVDIGITAL(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(8);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(8, panel, control, event, callbackData, eventData1, eventData2);
 }

@@ -252,6 +252,5 @@ void vfloatVisuToPanel(DeviceConfig &r, int index) {
 } // namespace qxm::ostra
 
 int cmVFLOAT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(12);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(12, panel, control, event, callbackData, eventData1, eventData2);
 }

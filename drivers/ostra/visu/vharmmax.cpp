@@ -480,12 +480,7 @@ void vharmmaxVisibleControls(DeviceConfig &r, const HarmMaxSample *sample) {
   if (u <= 0 || i <= 0)
     return;
   HarmMaxSample now{};
-  if (!sample) {
-    now.netzform = static_cast<std::uint8_t>(r.p.meas.netzform);
-    now.unbMask = vharmGetUnbVisibleBitMask(r);
-    now.verzMask = vharmGetVerzVisibleBitMask(r);
-    sample = &now;
-  }
+  sample = harmSampleOrNow(r, sample, now);
   const int ids[18] = {VHMAXU_U1,    VHMAXU_U2,    VHMAXU_U3,    VHMAXI_I1,    VHMAXI_I2,    VHMAXI_I3,
                        VHMAXU_CU1,   VHMAXU_CU2,   VHMAXU_CU3,   VHMAXI_CI1,   VHMAXI_CI2,   VHMAXI_CI3,
                        VHMAXU_STRU1, VHMAXU_STRU2, VHMAXU_STRU3, VHMAXI_STRI1, VHMAXI_STRI2, VHMAXI_STRI3};
@@ -601,8 +596,7 @@ int vharmmaxGetValues(DeviceConfig &r) { return harmGetValues(r, kPage, kBlocks,
 namespace os = qxm::ostra;
 
 int cmVHARMMAX(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const os::VisuPage *page = os::visuPageOf(4);
-  return page ? os::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return os::visuPageCallback(4, panel, control, event, callbackData, eventData1, eventData2);
 }
 
 int cmVHMAXVALS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {

@@ -337,6 +337,5 @@ void vlimitVisuToPanel(DeviceConfig &r, int index) {
 } // namespace qxm::ostra
 
 int cmVLIMIT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(10);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(10, panel, control, event, callbackData, eventData1, eventData2);
 }

@@ -416,6 +416,5 @@ int vlogicCloseSimulation(DeviceConfig &r) { return vlogicSimuMode(r, 0); }
 using qxm::ostra::DeviceConfig;
 
 int cmVLOGIC(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(9);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(9, panel, control, event, callbackData, eventData1, eventData2);
 }

@@ -616,8 +616,7 @@ int vmeanResetValues(DeviceConfig &r) {
 namespace os = qxm::ostra;
 
 int cmVMEAN(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const os::VisuPage *page = os::visuPageOf(6);
-  return page ? os::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return os::visuPageCallback(6, panel, control, event, callbackData, eventData1, eventData2);
 }
 
 int cmVMEANVALS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {

@@ -608,6 +608,5 @@ int vmeasGetValues(DeviceConfig &r) {
 } // namespace qxm::ostra
 
 int cmVMEAS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(1);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(1, panel, control, event, callbackData, eventData1, eventData2);
 }

@@ -805,8 +805,7 @@ int vmetersChangeTariff(DeviceConfig &r) {
 using qxm::ostra::DeviceConfig;
 
 int cmVMETERS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(5);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(5, panel, control, event, callbackData, eventData1, eventData2);
 }
 
 int cmVMETERTAB(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {

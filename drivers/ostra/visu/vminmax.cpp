@@ -532,6 +532,5 @@ int vminmaxGetValues(DeviceConfig &r) {
 } // namespace qxm::ostra
 
 int cmVMINMAX(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(2);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(2, panel, control, event, callbackData, eventData1, eventData2);
 }

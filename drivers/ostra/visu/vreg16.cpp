@@ -258,6 +258,5 @@ int vreg16GetValues(DeviceConfig &r) {
 } // namespace qxm::ostra
 
 int cmVREG16(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(11);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(11, panel, control, event, callbackData, eventData1, eventData2);
 }

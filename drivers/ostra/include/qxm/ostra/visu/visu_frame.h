@@ -112,6 +112,8 @@ int visuSwitchOffGate(DeviceConfig *&r);
 // The control callback of every page panel: the shared frame's flow over the page's row.
 int visuControlCallback(const VisuPage &page, int panel, int control, int event, void *callbackData, int eventData1,
                         int eventData2);
+// The same for the landed page of a type; 0 when the type has no page.
+int visuPageCallback(int type, int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 // The deferred restart: data names the record by its handle and the page type.
 void visuDeferredStart(void *data);
 // This driver's description for the shared frame (the tests run the frame's cases over it).
