@@ -56,12 +56,7 @@ ControlSpec frame(int *global, const char *name, int top, int height) {
 // The empty label every value control carries: 9 x 15 at the given place; more adds the
 // control's own settings.
 makers::Look label(const makers::Look &more, int labelBg, int labelTop, int labelLeft, int labelHeight = 15) {
-  return makers::merged({.labelWidth = labelHeight == 15 ? 9 : 11,
-                         .labelHeight = labelHeight,
-                         .labelBackground = labelBg,
-                         .labelTop = labelTop,
-                         .labelLeft = labelLeft},
-                        more);
+  return makers::labelled(labelBg, labelTop, labelLeft, more, labelHeight == 15 ? 9 : 11, labelHeight);
 }
 
 // The six date and time boxes: value and maximum differ, the label sits 21 above.
@@ -167,22 +162,19 @@ PanelSpec describe() {
       dateTime(&CCLOCK_DAY, "DAY", 97, 190, 40, 255, 14),
       dateTime(&CCLOCK_MONTH, "MONTH", 97, 246, 40, 255, 9),
       makers::control(CTRL_NUMERIC, &CCLOCK_DELTA, "DELTA", "min", 10, 150,
-                      {.dataType = VAL_INTEGER,
-                       .callback = kCm,
-                       .mode = VAL_INDICATOR,
-                       .labelWidth = 19,
-                       .labelHeight = 15,
-                       .labelBackground = VAL_TRANSPARENT,
-                       .textBackground = kFace,
-                       .maxValue = 3000,
-                       .minValue = -3000,
-                       .increment = 1,
-                       .precision = 0,
-                       .value = 0,
-                       .frameColour = kFace,
-                       .width = 40,
-                       .labelTop = 14,
-                       .labelLeft = 195}),
+                      makers::labelled(VAL_TRANSPARENT, 14, 195,
+                                       {.dataType = VAL_INTEGER,
+                                        .callback = kCm,
+                                        .mode = VAL_INDICATOR,
+                                        .textBackground = kFace,
+                                        .maxValue = 3000,
+                                        .minValue = -3000,
+                                        .increment = 1,
+                                        .precision = 0,
+                                        .value = 0,
+                                        .frameColour = kFace,
+                                        .width = 40},
+                                       19)),
       makers::control(CTRL_NUMERIC, &CCLOCK_ADJUST, "ADJUST", "", 258, 213,
                       label({.dataType = VAL_FLOAT,
                              .callback = kCm,

@@ -78,24 +78,21 @@ int *const kLabelD[4] = {&CLOGIC_TEXTMSG_37, &CLOGIC_TEXTMSG_36, &CLOGIC_TEXTMSG
 int *const kLabelA[4] = {&CLOGIC_TEXTMSG_38, &CLOGIC_TEXTMSG_39, &CLOGIC_TEXTMSG_40, &CLOGIC_TEXTMSG_41};
 
 ControlSpec summary(int *global, const char *n, int top, const char *value) {
-  return makers::control(CTRL_TEXT_BOX, global, n, "", top, 650,
-                         {.callback = kCm,
-                          .dimmed = 1,
-                          .mode = 2,
-                          .labelWidth = 9,
-                          .labelHeight = 15,
-                          .labelBackground = kFace,
-                          .textBackground = kTransparent,
-                          .value = value,
-                          .makeDefault = 1,
-                          .frameColour = kFace,
-                          .height = 86,
-                          .width = 120,
-                          .justify = 0,
-                          .labelTop = top - 21,
-                          .labelLeft = 650,
-                          .labelVisible = 1,
-                          .other = {{ATTR_SCROLL_BARS, 0}, {ATTR_SCROLL_BAR_COLOR, kFace}, {ATTR_VSCROLL_WIDTH, 8}}});
+  return makers::control(
+      CTRL_TEXT_BOX, global, n, "", top, 650,
+      makers::labelled(kFace, top - 21, 650,
+                       {.callback = kCm,
+                        .dimmed = 1,
+                        .mode = 2,
+                        .textBackground = kTransparent,
+                        .value = value,
+                        .makeDefault = 1,
+                        .frameColour = kFace,
+                        .height = 86,
+                        .width = 120,
+                        .justify = 0,
+                        .labelVisible = 1,
+                        .other = {{ATTR_SCROLL_BARS, 0}, {ATTR_SCROLL_BAR_COLOR, kFace}, {ATTR_VSCROLL_WIDTH, 8}}}));
 }
 
 ControlSpec gateRing(int stage, int path) {

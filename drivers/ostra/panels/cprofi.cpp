@@ -46,20 +46,17 @@ ControlSpec decoration(int *global, const char *name, int style, int top, int he
 ControlSpec check(int *global, const char *name, const char *label, int top, int labelWidth, bool status) {
   const bool twoLines = label[std::string_view(label).size() - 1] == '\n';
   return makers::control(CTRL_SQUARE_CHECK_BOX, global, name, label, top, 90,
-                         {.dataType = VAL_INTEGER,
-                          .callback = kCm,
-                          .dimmed = status ? 1 : 0,
-                          .mode = VAL_HOT,
-                          .labelWidth = labelWidth,
-                          .labelHeight = twoLines ? 28 : 15,
-                          .labelBackground = VAL_TRANSPARENT,
-                          .value = 0,
-                          .onColour = kWhite,
-                          .offColour = kWhite,
-                          .height = 13,
-                          .width = 13,
-                          .labelTop = top - 1,
-                          .labelLeft = 106});
+                         makers::labelled(VAL_TRANSPARENT, top - 1, 106,
+                                          {.dataType = VAL_INTEGER,
+                                           .callback = kCm,
+                                           .dimmed = status ? 1 : 0,
+                                           .mode = VAL_HOT,
+                                           .value = 0,
+                                           .onColour = kWhite,
+                                           .offColour = kWhite,
+                                           .height = 13,
+                                           .width = 13},
+                                          labelWidth, twoLines ? 28 : 15));
 }
 
 const std::vector<ListItem> kBaudRates = [] {

@@ -53,6 +53,12 @@ Look dialogButton(Value callback, const Look &more) {
                 more);
 }
 
+Look labelled(Value background, Value top, Value left, const Look &more, Value width, Value height) {
+  return merged(
+      {.labelWidth = width, .labelHeight = height, .labelBackground = background, .labelTop = top, .labelLeft = left},
+      more);
+}
+
 Look shownText(Field callback, const Look &more) {
   return merged({.callback = std::move(callback), .mode = VAL_INDICATOR, .textBackground = VAL_TRANSPARENT}, more);
 }

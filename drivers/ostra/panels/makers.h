@@ -101,6 +101,10 @@ ControlSpec decoration(int style, int *global, const char *name, int top, int le
 // green, 25 high; more adds or replaces settings.
 Look dialogButton(Value callback, const Look &more = {});
 
+// An empty label (width x height, its background colour, at top and left) beside the settings
+// more makes.
+Look labelled(Value background, Value top, Value left, const Look &more, Value width = 9, Value height = 15);
+
 // A text shown only: indicator mode, transparent background; more adds or replaces settings.
 Look shownText(Field callback, const Look &more = {});
 
