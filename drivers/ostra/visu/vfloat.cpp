@@ -205,13 +205,9 @@ const VisuFunctions kFunctions =
 } // namespace
 
 void vfloatAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 3.0;
-  p.ctl = {&VFLOAT_START, &VFLOAT_STOP, &VFLOAT_CLOSE, &VFLOAT_SLIDE, &VFLOAT_LED, &VFLOAT_TIMER};
-  p.blocks = kBlocks;
-  p.help = kHelp;
-  p.complete = complete;
-  p.fn = &kFunctions;
+  visuLandPage(p, kParamInfo, 3.0,
+               {&VFLOAT_START, &VFLOAT_STOP, &VFLOAT_CLOSE, &VFLOAT_SLIDE, &VFLOAT_LED, &VFLOAT_TIMER}, kBlocks, kHelp,
+               complete, &kFunctions);
 }
 
 int vpageUnitCode(const MeasConfig &c, int code) {

@@ -229,14 +229,9 @@ bool isValueNumeric(int control) {
 } // namespace
 
 void vharmAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 3.0;
-  p.ctl = {&VHARM_START, &VHARM_STOP, &VHARM_CLOSE, &VHARM_SLIDE, &VHARM_LED, &VHARM_TIMER};
-  p.blocks = kBlocks;
-  p.help = kHelp;
-  p.complete = complete;
+  visuLandPage(p, kParamInfo, 3.0, {&VHARM_START, &VHARM_STOP, &VHARM_CLOSE, &VHARM_SLIDE, &VHARM_LED, &VHARM_TIMER},
+               kBlocks, kHelp, complete, &kFunctions);
   p.shown = refreshCursor;
-  p.fn = &kFunctions;
 }
 
 void vharmMoveHarmonics(HarmSample &s) {

@@ -391,15 +391,11 @@ bool isValueOrStamp(int control) {
 } // namespace
 
 void vharmmaxAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 5.0;
-  p.ctl = {&VHARMMAX_START, &VHARMMAX_STOP, &VHARMMAX_CLOSE, &VHARMMAX_SLIDE, &VHARMMAX_LED, &VHARMMAX_TIMER};
-  p.blocks = kBlocks;
-  p.help = kHelp;
-  p.complete = complete;
+  visuLandPage(p, kParamInfo, 5.0,
+               {&VHARMMAX_START, &VHARMMAX_STOP, &VHARMMAX_CLOSE, &VHARMMAX_SLIDE, &VHARMMAX_LED, &VHARMMAX_TIMER},
+               kBlocks, kHelp, complete, &kFunctions);
   p.shown = refreshCursor;
   p.commit = commit;
-  p.fn = &kFunctions;
 }
 
 void vharmmaxGetResetValues(const DeviceConfig &r, std::uint8_t flags[4]) {

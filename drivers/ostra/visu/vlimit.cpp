@@ -138,15 +138,11 @@ const VisuFunctions kFunctions =
 } // namespace
 
 void vlimitAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = kShownInterval;
-  p.ctl = {&VLIMIT_START, &VLIMIT_STOP, &VLIMIT_CLOSE, &VLIMIT_SLIDE, &VLIMIT_LED, &VLIMIT_TIMER};
-  p.blocks = kBlocks;
-  p.help = helpRows();
-  p.complete = complete;
+  visuLandPage(p, kParamInfo, kShownInterval,
+               {&VLIMIT_START, &VLIMIT_STOP, &VLIMIT_CLOSE, &VLIMIT_SLIDE, &VLIMIT_LED, &VLIMIT_TIMER}, kBlocks,
+               helpRows(), complete, &kFunctions);
   p.commit = commit;
   p.name = "VLIMIT";
-  p.fn = &kFunctions;
 }
 
 bool vlimitIsUpper(const DeviceConfig &r, int n) { return r.p.limits.offValue[n] <= r.p.limits.onValue[n]; }

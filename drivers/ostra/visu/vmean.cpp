@@ -460,14 +460,10 @@ DeviceConfig *recordOf(int panel, void *callbackData) {
 } // namespace
 
 void vmeanAddPage(VisuPage &p) {
-  p.parInfo = paramInfoTable();
-  p.interval = 5.0;
-  p.ctl = {&VMEAN_START, &VMEAN_STOP, &VMEAN_CLOSE, &VMEAN_SLIDE, &VMEAN_LED, &VMEAN_TIMER};
-  p.blocks = kBlocks;
-  p.help = kHelp;
-  p.complete = complete;
+  visuLandPage(p, paramInfoTable(), 5.0,
+               {&VMEAN_START, &VMEAN_STOP, &VMEAN_CLOSE, &VMEAN_SLIDE, &VMEAN_LED, &VMEAN_TIMER}, kBlocks, kHelp,
+               complete, &kFunctions);
   p.commit = commit;
-  p.fn = &kFunctions;
 }
 
 std::uint16_t vmeanGetUnitCode(const DeviceConfig &r, int quantity) {

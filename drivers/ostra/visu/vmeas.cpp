@@ -285,14 +285,9 @@ const VisuFunctions kFunctions =
 } // namespace
 
 void vmeasAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 3.0;
-  p.ctl = {&VMEAS_START, &VMEAS_STOP, &VMEAS_CLOSE, &VMEAS_SLIDE, &VMEAS_LED, &VMEAS_TIMER};
-  p.blocks = kBlocks;
-  p.help = kHelp;
-  p.complete = complete;
+  visuLandPage(p, kParamInfo, 3.0, {&VMEAS_START, &VMEAS_STOP, &VMEAS_CLOSE, &VMEAS_SLIDE, &VMEAS_LED, &VMEAS_TIMER},
+               kBlocks, kHelp, complete, &kFunctions);
   p.commit = commit;
-  p.fn = &kFunctions;
 }
 
 const VmeasFirstRows *vmeasFirstRows(int form) {

@@ -438,16 +438,12 @@ DeviceConfig *tabEvent(int panel, int control, int event, void *callbackData, in
 } // namespace
 
 void vmetersAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 5.0;
-  p.ctl = {&VMETERS_START, &VMETERS_STOP, &VMETERS_CLOSE, &VMETERS_SLIDE, &VMETERS_LED, &VMETERS_TIMER};
+  visuLandPage(p, kParamInfo, 5.0,
+               {&VMETERS_START, &VMETERS_STOP, &VMETERS_CLOSE, &VMETERS_SLIDE, &VMETERS_LED, &VMETERS_TIMER}, kBlocks,
+               kHelp, complete, &kFunctions);
   p.deferredStart = true;
-  p.blocks = kBlocks;
-  p.help = kHelp;
-  p.complete = complete;
   p.stop = stopRunFlag;
   p.commit = commit;
-  p.fn = &kFunctions;
 }
 
 int vmetersGetValues(DeviceConfig &r) {

@@ -421,13 +421,10 @@ const VisuFunctions kFunctions =
 } // namespace
 
 void vminmaxAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 4.0;
-  p.ctl = {&VMINMAX_START, &VMINMAX_STOP, &VMINMAX_CLOSE, &VMINMAX_SLIDE, &VMINMAX_LED, &VMINMAX_TIMER};
-  p.blocks = kBlocks;
-  p.complete = complete;
+  visuLandPage(p, kParamInfo, 4.0,
+               {&VMINMAX_START, &VMINMAX_STOP, &VMINMAX_CLOSE, &VMINMAX_SLIDE, &VMINMAX_LED, &VMINMAX_TIMER}, kBlocks,
+               {}, complete, &kFunctions);
   p.commit = commit;
-  p.fn = &kFunctions;
 }
 
 void vminmaxGetResetValues(int panel, std::uint8_t *mask) {

@@ -184,13 +184,9 @@ const VisuFunctions kFunctions =
 } // namespace
 
 void vreg16AddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 3.0;
-  p.ctl = {&VREG16_START, &VREG16_STOP, &VREG16_CLOSE, &VREG16_SLIDE, &VREG16_LED, &VREG16_TIMER};
-  p.blocks = kBlocks;
-  p.help = kHelp;
-  p.complete = complete;
-  p.fn = &kFunctions;
+  visuLandPage(p, kParamInfo, 3.0,
+               {&VREG16_START, &VREG16_STOP, &VREG16_CLOSE, &VREG16_SLIDE, &VREG16_LED, &VREG16_TIMER}, kBlocks, kHelp,
+               complete, &kFunctions);
 }
 
 namespace {
