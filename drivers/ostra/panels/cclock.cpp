@@ -9,6 +9,7 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #define QXM_CCLOCK_DEFINE(n) int CCLOCK_##n = 0;
 QXM_CCLOCK_CONTROLS(QXM_CCLOCK_DEFINE)
@@ -244,10 +245,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cclockPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cclockPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

@@ -9,6 +9,7 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #define QXM_CCONF_GLOBAL(n) int CCONF_##n = 0;
 QXM_CCONF_CONTROLS(QXM_CCONF_GLOBAL)
@@ -127,10 +128,7 @@ std::vector<Place> inOrder(std::initializer_list<const char *> names) {
   return places;
 }
 
-const PanelSpec &cconfPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cconfPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

@@ -11,6 +11,7 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #define QXM_CDEVINFO_GLOBAL(n) int CDEVINFO_##n = 0;
 QXM_CDEVINFO_CONTROLS(QXM_CDEVINFO_GLOBAL)
@@ -306,10 +307,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cdevinfoPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cdevinfoPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

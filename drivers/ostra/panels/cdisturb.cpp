@@ -110,10 +110,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cdisturbPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cdisturbPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

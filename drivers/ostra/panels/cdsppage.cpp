@@ -10,6 +10,7 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #define QXM_CDSPPAGE_GLOBAL(n) int CDSPPAGE_##n = 0;
 QXM_CDSPPAGE_CONTROLS(QXM_CDSPPAGE_GLOBAL)
@@ -164,10 +165,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cdsppagePanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cdsppagePanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

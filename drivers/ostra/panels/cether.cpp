@@ -8,6 +8,7 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #define QXM_CETHER_DEFINE(n) int CETHER_##n = 0;
 QXM_CETHER_CONTROLS(QXM_CETHER_DEFINE)
@@ -103,9 +104,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cetherPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cetherPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra

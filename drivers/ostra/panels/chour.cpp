@@ -57,10 +57,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &chourPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &chourPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

@@ -147,10 +147,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cloggerPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cloggerPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

@@ -15,6 +15,7 @@
 #include "qxm/panels/logic_pictures.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #define QXM_CLOGIC_DEFINE(n) int CLOGIC_##n = 0;
 QXM_CLOGIC_CONTROLS(QXM_CLOGIC_DEFINE)
@@ -256,10 +257,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &clogicPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &clogicPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

@@ -83,10 +83,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &clogmeterPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &clogmeterPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

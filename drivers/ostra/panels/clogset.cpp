@@ -151,10 +151,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &clogsetPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &clogsetPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

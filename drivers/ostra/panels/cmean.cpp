@@ -11,6 +11,7 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #define QXM_CMEAN_GLOBAL(n) int CMEAN_##n = 0;
 QXM_CMEAN_CONTROLS(QXM_CMEAN_GLOBAL)
@@ -166,10 +167,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cmeanPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cmeanPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

@@ -13,6 +13,7 @@
 #include "qxm/panels/cmeas_pictures.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #define QXM_CMEAS_GLOBAL(n) int CMEAS_##n = 0;
 QXM_CMEAS_CONTROLS(QXM_CMEAS_GLOBAL)
@@ -288,10 +289,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cmeasPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cmeasPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

@@ -10,6 +10,7 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #define QXM_CMODB_GLOBAL(n) int CMODB_##n = 0;
 QXM_CMODB_CONTROLS(QXM_CMODB_GLOBAL)
@@ -107,10 +108,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cmodbPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cmodbPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

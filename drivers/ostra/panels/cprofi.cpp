@@ -8,6 +8,7 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #include <iterator>
 #include <string_view>
@@ -123,9 +124,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cprofiPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cprofiPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra

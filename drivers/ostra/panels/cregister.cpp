@@ -8,6 +8,7 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #include <array>
 #include <cstdio>
@@ -286,15 +287,9 @@ const C16bitRow &c16bitRow(int index) {
   return rows[static_cast<std::size_t>(index)];
 }
 
-const PanelSpec &c16bitPanel() {
-  static const PanelSpec p = describe16();
-  return p;
-}
+const PanelSpec &c16bitPanel() { return panels::describedOnce<static_cast<PanelSpec (*)()>(describe16)>(); }
 
-const PanelSpec &cfloatPanel() {
-  static const PanelSpec p = describeFloat();
-  return p;
-}
+const PanelSpec &cfloatPanel() { return panels::describedOnce<describeFloat>(); }
 
 } // namespace qxm::ostra
 

@@ -13,6 +13,7 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #define QXM_CTFTPAGES_GLOBAL(n) int CTFTPAGES_##n = 0;
 QXM_CTFTPAGES_CONTROLS(QXM_CTFTPAGES_GLOBAL)
@@ -204,10 +205,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &ctftpagesPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &ctftpagesPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

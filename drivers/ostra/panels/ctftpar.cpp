@@ -11,6 +11,7 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #define QXM_CTFTPAR_GLOBAL(n) int CTFTPAR_##n = 0;
 QXM_CTFTPAR_CONTROLS(QXM_CTFTPAR_GLOBAL)
@@ -253,10 +254,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &ctftparPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &ctftparPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

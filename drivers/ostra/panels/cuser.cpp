@@ -9,6 +9,7 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/ui/ui.h"
 
 #define QXM_CUSER_DEFINE(n) int CUSER_##n = 0;
@@ -165,10 +166,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cuserPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cuserPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

@@ -9,6 +9,7 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #define QXM_CZONE_DEFINE(n) int CZONE_##n = 0;
 QXM_CZONE_CONTROLS(QXM_CZONE_DEFINE)
@@ -137,9 +138,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &czonePanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &czonePanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
