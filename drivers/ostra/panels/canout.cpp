@@ -2,6 +2,8 @@
 // this driver's control-id globals.
 #include "qxm/ostra/panels/canout.h"
 
+#include "makers.h"
+
 #include "qxm/builder/engine.h"
 
 #define QXM_CANOUT_DEFINE(n) int CANOUT_##n = 0;
@@ -21,6 +23,4 @@ const builder::PanelSpec &canoutPanel() {
 
 } // namespace qxm::ostra
 
-int BuildCANOUT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::canoutPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCANOUT(int parent) { return qxm::ostra::makers::build(qxm::ostra::canoutPanel(), parent); }

@@ -249,6 +249,4 @@ const PanelSpec &cclockPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCCLOCK(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cclockPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCCLOCK(int parent) { return qxm::ostra::makers::build(qxm::ostra::cclockPanel(), parent); }

@@ -132,6 +132,4 @@ const PanelSpec &cconfPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCCONF(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cconfPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCCONF(int parent) { return qxm::ostra::makers::build(qxm::ostra::cconfPanel(), parent); }

@@ -311,6 +311,4 @@ const PanelSpec &cdevinfoPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCDEVINFO(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdevinfoPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCDEVINFO(int parent) { return qxm::ostra::makers::build(qxm::ostra::cdevinfoPanel(), parent); }

@@ -2,6 +2,8 @@
 // with this driver's control-id globals.
 #include "qxm/ostra/panels/cdio.h"
 
+#include "makers.h"
+
 #include "qxm/builder/engine.h"
 #include "qxm/ostra/panels/vfloat.h"
 
@@ -31,9 +33,5 @@ const builder::PanelSpec &cdoutPanel() {
 
 } // namespace qxm::ostra
 
-int BuildCDIN(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdinPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildCDOUT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdoutPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCDIN(int parent) { return qxm::ostra::makers::build(qxm::ostra::cdinPanel(), parent); }
+int BuildCDOUT(int parent) { return qxm::ostra::makers::build(qxm::ostra::cdoutPanel(), parent); }

@@ -114,6 +114,4 @@ const PanelSpec &cdisturbPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCDISTURB(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdisturbPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCDISTURB(int parent) { return qxm::ostra::makers::build(qxm::ostra::cdisturbPanel(), parent); }

@@ -169,6 +169,4 @@ const PanelSpec &cdsppagePanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCDSPPAGE(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdsppagePanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCDSPPAGE(int parent) { return qxm::ostra::makers::build(qxm::ostra::cdsppagePanel(), parent); }

@@ -61,6 +61,4 @@ const PanelSpec &chourPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCHOUR(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::chourPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCHOUR(int parent) { return qxm::ostra::makers::build(qxm::ostra::chourPanel(), parent); }

@@ -74,10 +74,8 @@ const PanelSpec &cio1011Panel() {
 
 } // namespace qxm::ostra
 
-#define QXM_CIO_BUILD(P, f)                                                                        \
-  int Build##P(int parent) {                                                                       \
-    return qxm::builder::buildPanel(qxm::ostra::f##Panel(), parent, qxm::ostra::panelCallbacks()); \
-  }
+#define QXM_CIO_BUILD(P, f) \
+  int Build##P(int parent) { return qxm::ostra::makers::build(qxm::ostra::f##Panel(), parent); }
 QXM_CIO_BUILD(CIO_1_3, cio13)
 QXM_CIO_BUILD(CIO_4_5, cio45)
 QXM_CIO_BUILD(CIO_6_7, cio67)

@@ -2,6 +2,8 @@
 // unit) in front of a frame, the shared description with this driver's place and frame.
 #include "qxm/ostra/panels/climit.h"
 
+#include "makers.h"
+
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/cconf.h"
@@ -23,6 +25,4 @@ const builder::PanelSpec &climitPanel() {
 
 } // namespace qxm::ostra
 
-int BuildCLIMIT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::climitPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCLIMIT(int parent) { return qxm::ostra::makers::build(qxm::ostra::climitPanel(), parent); }

@@ -151,6 +151,4 @@ const PanelSpec &cloggerPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCLOGGER(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cloggerPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCLOGGER(int parent) { return qxm::ostra::makers::build(qxm::ostra::cloggerPanel(), parent); }

@@ -261,6 +261,4 @@ const PanelSpec &clogicPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCLOGIC(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::clogicPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCLOGIC(int parent) { return qxm::ostra::makers::build(qxm::ostra::clogicPanel(), parent); }

@@ -2,6 +2,8 @@
 // output's digital output, texts and logger entry), described once for the families that have
 // them; this driver's variant on the configuration popups' frame.
 #include "qxm/builder/engine.h"
+
+#include "makers.h"
 #include "qxm/logic_popup_flow/logic_popup_panels.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/clogic.h"
@@ -32,10 +34,6 @@ const builder::PanelSpec &clogicoutPanel() {
 
 } // namespace qxm::ostra
 
-int BuildCLOGICT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::clogictPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCLOGICT(int parent) { return qxm::ostra::makers::build(qxm::ostra::clogictPanel(), parent); }
 
-int BuildCLOGICOUT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::clogicoutPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCLOGICOUT(int parent) { return qxm::ostra::makers::build(qxm::ostra::clogicoutPanel(), parent); }

@@ -87,6 +87,4 @@ const PanelSpec &clogmeterPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCLOGMETER(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::clogmeterPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCLOGMETER(int parent) { return qxm::ostra::makers::build(qxm::ostra::clogmeterPanel(), parent); }

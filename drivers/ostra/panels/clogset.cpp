@@ -155,6 +155,4 @@ const PanelSpec &clogsetPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCLOGSET(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::clogsetPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCLOGSET(int parent) { return qxm::ostra::makers::build(qxm::ostra::clogsetPanel(), parent); }

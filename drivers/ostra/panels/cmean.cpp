@@ -171,6 +171,4 @@ const PanelSpec &cmeanPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCMEAN(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cmeanPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCMEAN(int parent) { return qxm::ostra::makers::build(qxm::ostra::cmeanPanel(), parent); }

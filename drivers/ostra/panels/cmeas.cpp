@@ -293,6 +293,4 @@ const PanelSpec &cmeasPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCMEAS(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cmeasPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCMEAS(int parent) { return qxm::ostra::makers::build(qxm::ostra::cmeasPanel(), parent); }

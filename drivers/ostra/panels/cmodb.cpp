@@ -112,6 +112,4 @@ const PanelSpec &cmodbPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCMODB(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cmodbPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCMODB(int parent) { return qxm::ostra::makers::build(qxm::ostra::cmodbPanel(), parent); }

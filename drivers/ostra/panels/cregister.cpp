@@ -297,9 +297,5 @@ namespace qxm::ostra {
 const builder::CallbackTable &panelCallbacks();
 } // namespace qxm::ostra
 
-int BuildC16BIT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::c16bitPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildCFLOAT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cfloatPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildC16BIT(int parent) { return qxm::ostra::makers::build(qxm::ostra::c16bitPanel(), parent); }
+int BuildCFLOAT(int parent) { return qxm::ostra::makers::build(qxm::ostra::cfloatPanel(), parent); }

@@ -209,6 +209,4 @@ const PanelSpec &ctftpagesPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCTFTPAGES(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::ctftpagesPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCTFTPAGES(int parent) { return qxm::ostra::makers::build(qxm::ostra::ctftpagesPanel(), parent); }

@@ -258,6 +258,4 @@ const PanelSpec &ctftparPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCTFTPAR(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::ctftparPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCTFTPAR(int parent) { return qxm::ostra::makers::build(qxm::ostra::ctftparPanel(), parent); }

@@ -171,7 +171,7 @@ const PanelSpec &cuserPanel() { return panels::describedOnce<describe>(); }
 } // namespace qxm::ostra
 
 int BuildCUSER(int parent) {
-  const int panel = qxm::builder::buildPanel(qxm::ostra::cuserPanel(), parent, qxm::ostra::panelCallbacks());
+  const int panel = qxm::ostra::makers::build(qxm::ostra::cuserPanel(), parent);
   if (panel > 0) {
     // The password shows as mask characters; the name's placeholder is the administrator's name.
     SetCtrlAttribute(panel, CUSER_PASSWORD, ATTR_TEXT_MASKED, 1);

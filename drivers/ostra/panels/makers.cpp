@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "qxm/ostra/panels/vlimit.h"
+
 namespace qxm::ostra::makers {
 
 Look merged(Look base, const Look &more) {
@@ -62,6 +64,8 @@ Look labelled(Value background, Value top, Value left, const Look &more, Value w
 Look shownText(Field callback, const Look &more) {
   return merged({.callback = std::move(callback), .mode = VAL_INDICATOR, .textBackground = VAL_TRANSPARENT}, more);
 }
+
+int build(const builder::PanelSpec &panel, int parent) { return builder::buildPanel(panel, parent, panelCallbacks()); }
 
 std::vector<ListItem> designerQuantities(const std::vector<ListItem> &basic) {
   static const char *const quality[] = {"Unb.U", "THD.Ux1", "THD.Ux2", "THD.Ux3", "THD.Ix1", "THD.Ix2", "THD.Ix3"};

@@ -108,6 +108,9 @@ Look labelled(Value background, Value top, Value left, const Look &more, Value w
 // A text shown only: indicator mode, transparent background; more adds or replaces settings.
 Look shownText(Field callback, const Look &more = {});
 
+// Builds a panel with the driver's callbacks: its handle, or the result of the first failing call.
+int build(const builder::PanelSpec &panel, int parent);
+
 // The designer's list of a quantity ring the page logic refills with the device's quantities:
 // "not used", the given basic quantities, then the quality, analog and digital ones.
 std::vector<ListItem> designerQuantities(const std::vector<ListItem> &basic);

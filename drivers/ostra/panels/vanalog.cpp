@@ -25,4 +25,4 @@ const builder::PanelSpec &vanalogPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVANALOG(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vanalogPanel(), parent); }
+int BuildVANALOG(int parent) { return qxm::ostra::makers::build(qxm::ostra::vanalogPanel(), parent); }

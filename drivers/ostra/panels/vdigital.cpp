@@ -25,4 +25,4 @@ const builder::PanelSpec &vdigitalPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVDIGITAL(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vdigitalPanel(), parent); }
+int BuildVDIGITAL(int parent) { return qxm::ostra::makers::build(qxm::ostra::vdigitalPanel(), parent); }

@@ -26,4 +26,4 @@ const builder::PanelSpec &vfloatPanel() {
 
 } // namespace qxm::ostra
 
-int BuildVFLOAT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vfloatPanel(), parent); }
+int BuildVFLOAT(int parent) { return qxm::ostra::makers::build(qxm::ostra::vfloatPanel(), parent); }

@@ -142,7 +142,7 @@ const PanelSpec &vharmPanel() { return describedOnce<describeFrame>(); }
 
 } // namespace qxm::ostra
 
-int BuildVHARM(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmPanel(), parent); }
-int BuildVHARMVALS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmValsPanel(), parent); }
-int BuildVHARMU(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmUPanel(), parent); }
-int BuildVHARMI(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmIPanel(), parent); }
+int BuildVHARM(int parent) { return qxm::ostra::makers::build(qxm::ostra::vharmPanel(), parent); }
+int BuildVHARMVALS(int parent) { return qxm::ostra::makers::build(qxm::ostra::vharmValsPanel(), parent); }
+int BuildVHARMU(int parent) { return qxm::ostra::makers::build(qxm::ostra::vharmUPanel(), parent); }
+int BuildVHARMI(int parent) { return qxm::ostra::makers::build(qxm::ostra::vharmIPanel(), parent); }

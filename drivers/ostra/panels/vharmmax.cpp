@@ -432,7 +432,7 @@ const PanelSpec &vharmmaxPanel() { return describedOnce<describeFrame>(); }
 
 } // namespace qxm::ostra
 
-int BuildVHARMMAX(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmmaxPanel(), parent); }
-int BuildVHMAXVALS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vhmaxValsPanel(), parent); }
-int BuildVHMAXU(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vhmaxUPanel(), parent); }
-int BuildVHMAXI(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vhmaxIPanel(), parent); }
+int BuildVHARMMAX(int parent) { return qxm::ostra::makers::build(qxm::ostra::vharmmaxPanel(), parent); }
+int BuildVHMAXVALS(int parent) { return qxm::ostra::makers::build(qxm::ostra::vhmaxValsPanel(), parent); }
+int BuildVHMAXU(int parent) { return qxm::ostra::makers::build(qxm::ostra::vhmaxUPanel(), parent); }
+int BuildVHMAXI(int parent) { return qxm::ostra::makers::build(qxm::ostra::vhmaxIPanel(), parent); }

@@ -32,4 +32,4 @@ const builder::PanelSpec &vlimitPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVLIMIT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vlimitPanel(), parent); }
+int BuildVLIMIT(int parent) { return qxm::ostra::makers::build(qxm::ostra::vlimitPanel(), parent); }

@@ -25,4 +25,4 @@ const builder::PanelSpec &vlogicPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVLOGIC(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vlogicPanel(), parent); }
+int BuildVLOGIC(int parent) { return qxm::ostra::makers::build(qxm::ostra::vlogicPanel(), parent); }

@@ -263,4 +263,4 @@ const PanelSpec &vlogstatPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVLOGSTAT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vlogstatPanel(), parent); }
+int BuildVLOGSTAT(int parent) { return qxm::ostra::makers::build(qxm::ostra::vlogstatPanel(), parent); }

@@ -466,6 +466,6 @@ const PanelSpec &vmeanPanel() { return describedOnce<describeFrame>(); }
 
 } // namespace qxm::ostra
 
-int BuildVMEAN(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeanPanel(), parent); }
-int BuildVMEANVALS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeanValsPanel(), parent); }
-int BuildVMEANINT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeanIntPanel(), parent); }
+int BuildVMEAN(int parent) { return qxm::ostra::makers::build(qxm::ostra::vmeanPanel(), parent); }
+int BuildVMEANVALS(int parent) { return qxm::ostra::makers::build(qxm::ostra::vmeanValsPanel(), parent); }
+int BuildVMEANINT(int parent) { return qxm::ostra::makers::build(qxm::ostra::vmeanIntPanel(), parent); }

@@ -217,4 +217,4 @@ const PanelSpec &vmeasPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVMEAS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeasPanel(), parent); }
+int BuildVMEAS(int parent) { return qxm::ostra::makers::build(qxm::ostra::vmeasPanel(), parent); }

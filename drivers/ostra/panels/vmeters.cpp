@@ -515,7 +515,7 @@ const PanelSpec &vmetersPanel() { return describedOnce<describeMeters>(); }
 
 } // namespace qxm::ostra
 
-int BuildVMETERS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmetersPanel(), parent); }
-int BuildVMETERINT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeterintPanel(), parent); }
-int BuildVMETERFREE(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeterfreePanel(), parent); }
-int BuildVHOURS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vhoursPanel(), parent); }
+int BuildVMETERS(int parent) { return qxm::ostra::makers::build(qxm::ostra::vmetersPanel(), parent); }
+int BuildVMETERINT(int parent) { return qxm::ostra::makers::build(qxm::ostra::vmeterintPanel(), parent); }
+int BuildVMETERFREE(int parent) { return qxm::ostra::makers::build(qxm::ostra::vmeterfreePanel(), parent); }
+int BuildVHOURS(int parent) { return qxm::ostra::makers::build(qxm::ostra::vhoursPanel(), parent); }

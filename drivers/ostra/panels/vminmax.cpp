@@ -288,4 +288,4 @@ const PanelSpec &vminmaxPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVMINMAX(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vminmaxPanel(), parent); }
+int BuildVMINMAX(int parent) { return qxm::ostra::makers::build(qxm::ostra::vminmaxPanel(), parent); }

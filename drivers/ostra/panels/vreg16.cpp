@@ -66,4 +66,4 @@ const builder::PanelSpec &vreg16Panel() {
 
 } // namespace qxm::ostra
 
-int BuildVREG16(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vreg16Panel(), parent); }
+int BuildVREG16(int parent) { return qxm::ostra::makers::build(qxm::ostra::vreg16Panel(), parent); }
