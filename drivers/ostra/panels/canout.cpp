@@ -6,9 +6,8 @@
 
 #include "qxm/builder/engine.h"
 
-#define QXM_CANOUT_DEFINE(n) int CANOUT_##n = 0;
-QXM_CANOUT_CONTROLS(QXM_CANOUT_DEFINE)
-#undef QXM_CANOUT_DEFINE
+#define QXM_OSTRA_PANEL CANOUT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 const builder::CallbackTable &panelCallbacks();

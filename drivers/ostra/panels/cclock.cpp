@@ -11,9 +11,8 @@
 #include "makers.h"
 #include "qxm/panels/visu_frame.h"
 
-#define QXM_CCLOCK_DEFINE(n) int CCLOCK_##n = 0;
-QXM_CCLOCK_CONTROLS(QXM_CCLOCK_DEFINE)
-#undef QXM_CCLOCK_DEFINE
+#define QXM_OSTRA_PANEL CCLOCK
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

@@ -11,9 +11,8 @@
 #include "makers.h"
 #include "qxm/panels/visu_frame.h"
 
-#define QXM_CCONF_GLOBAL(n) int CCONF_##n = 0;
-QXM_CCONF_CONTROLS(QXM_CCONF_GLOBAL)
-#undef QXM_CCONF_GLOBAL
+#define QXM_OSTRA_PANEL CCONF
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

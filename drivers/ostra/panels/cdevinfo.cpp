@@ -13,9 +13,8 @@
 #include "makers.h"
 #include "qxm/panels/visu_frame.h"
 
-#define QXM_CDEVINFO_GLOBAL(n) int CDEVINFO_##n = 0;
-QXM_CDEVINFO_CONTROLS(QXM_CDEVINFO_GLOBAL)
-#undef QXM_CDEVINFO_GLOBAL
+#define QXM_OSTRA_PANEL CDEVINFO
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

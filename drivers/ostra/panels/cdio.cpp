@@ -7,12 +7,10 @@
 #include "qxm/builder/engine.h"
 #include "qxm/ostra/panels/vfloat.h"
 
-#define QXM_CDIN_GLOBAL(n) int CDIN_##n = 0;
-QXM_CDIN_CONTROLS(QXM_CDIN_GLOBAL)
-#undef QXM_CDIN_GLOBAL
-#define QXM_CDOUT_GLOBAL(n) int CDOUT_##n = 0;
-QXM_CDOUT_CONTROLS(QXM_CDOUT_GLOBAL)
-#undef QXM_CDOUT_GLOBAL
+#define QXM_OSTRA_PANEL CDIN
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL CDOUT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 

@@ -5,9 +5,8 @@
 
 #include "logpages.h"
 
-#define QXM_CDISTURB_GLOBAL(n) int CDISTURB_##n = 0;
-QXM_CDISTURB_CONTROLS(QXM_CDISTURB_GLOBAL)
-#undef QXM_CDISTURB_GLOBAL
+#define QXM_OSTRA_PANEL CDISTURB
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

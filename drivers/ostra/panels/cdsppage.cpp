@@ -12,9 +12,8 @@
 #include "makers.h"
 #include "qxm/panels/visu_frame.h"
 
-#define QXM_CDSPPAGE_GLOBAL(n) int CDSPPAGE_##n = 0;
-QXM_CDSPPAGE_CONTROLS(QXM_CDSPPAGE_GLOBAL)
-#undef QXM_CDSPPAGE_GLOBAL
+#define QXM_OSTRA_PANEL CDSPPAGE
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

@@ -10,9 +10,8 @@
 #include "makers.h"
 #include "qxm/panels/visu_frame.h"
 
-#define QXM_CETHER_DEFINE(n) int CETHER_##n = 0;
-QXM_CETHER_CONTROLS(QXM_CETHER_DEFINE)
-#undef QXM_CETHER_DEFINE
+#define QXM_OSTRA_PANEL CETHER
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

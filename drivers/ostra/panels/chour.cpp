@@ -5,9 +5,8 @@
 
 #include "logpages.h"
 
-#define QXM_CHOUR_GLOBAL(n) int CHOUR_##n = 0;
-QXM_CHOUR_CONTROLS(QXM_CHOUR_GLOBAL)
-#undef QXM_CHOUR_GLOBAL
+#define QXM_OSTRA_PANEL CHOUR
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

@@ -10,9 +10,8 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/panels/limit_table.h"
 
-#define QXM_CLIMIT_GLOBAL(n) int CLIMIT_##n = 0;
-QXM_CLIMIT_CONTROLS(QXM_CLIMIT_GLOBAL)
-#undef QXM_CLIMIT_GLOBAL
+#define QXM_OSTRA_PANEL CLIMIT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;

@@ -5,9 +5,8 @@
 
 #include "logpages.h"
 
-#define QXM_CLOGGER_GLOBAL(n) int CLOGGER_##n = 0;
-QXM_CLOGGER_CONTROLS(QXM_CLOGGER_GLOBAL)
-#undef QXM_CLOGGER_GLOBAL
+#define QXM_OSTRA_PANEL CLOGGER
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

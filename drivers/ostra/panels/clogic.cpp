@@ -17,9 +17,8 @@
 #include "makers.h"
 #include "qxm/panels/visu_frame.h"
 
-#define QXM_CLOGIC_DEFINE(n) int CLOGIC_##n = 0;
-QXM_CLOGIC_CONTROLS(QXM_CLOGIC_DEFINE)
-#undef QXM_CLOGIC_DEFINE
+#define QXM_OSTRA_PANEL CLOGIC
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;

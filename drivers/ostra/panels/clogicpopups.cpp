@@ -9,12 +9,10 @@
 #include "qxm/ostra/panels/clogic.h"
 #include "qxm/ostra/panels/vfloat.h"
 
-#define QXM_CLOGICT_DEFINE(n) int CLOGICT_##n = 0;
-QXM_CLOGICT_CONTROLS(QXM_CLOGICT_DEFINE)
-#undef QXM_CLOGICT_DEFINE
-#define QXM_CLOGICOUT_DEFINE(n) int CLOGICOUT_##n = 0;
-QXM_CLOGICOUT_CONTROLS(QXM_CLOGICOUT_DEFINE)
-#undef QXM_CLOGICOUT_DEFINE
+#define QXM_OSTRA_PANEL CLOGICT
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL CLOGICOUT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 

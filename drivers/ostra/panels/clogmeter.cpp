@@ -4,9 +4,8 @@
 
 #include "logpages.h"
 
-#define QXM_CLOGMETER_GLOBAL(n) int CLOGMETER_##n = 0;
-QXM_CLOGMETER_CONTROLS(QXM_CLOGMETER_GLOBAL)
-#undef QXM_CLOGMETER_GLOBAL
+#define QXM_OSTRA_PANEL CLOGMETER
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

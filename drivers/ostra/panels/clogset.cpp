@@ -8,9 +8,8 @@
 
 #include "logpages.h"
 
-#define QXM_CLOGSET_GLOBAL(n) int CLOGSET_##n = 0;
-QXM_CLOGSET_CONTROLS(QXM_CLOGSET_GLOBAL)
-#undef QXM_CLOGSET_GLOBAL
+#define QXM_OSTRA_PANEL CLOGSET
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

@@ -13,9 +13,8 @@
 #include "makers.h"
 #include "qxm/panels/visu_frame.h"
 
-#define QXM_CMEAN_GLOBAL(n) int CMEAN_##n = 0;
-QXM_CMEAN_CONTROLS(QXM_CMEAN_GLOBAL)
-#undef QXM_CMEAN_GLOBAL
+#define QXM_OSTRA_PANEL CMEAN
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

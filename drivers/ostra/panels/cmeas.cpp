@@ -15,9 +15,8 @@
 #include "makers.h"
 #include "qxm/panels/visu_frame.h"
 
-#define QXM_CMEAS_GLOBAL(n) int CMEAS_##n = 0;
-QXM_CMEAS_CONTROLS(QXM_CMEAS_GLOBAL)
-#undef QXM_CMEAS_GLOBAL
+#define QXM_OSTRA_PANEL CMEAS
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;

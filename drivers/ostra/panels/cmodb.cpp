@@ -12,9 +12,8 @@
 #include "makers.h"
 #include "qxm/panels/visu_frame.h"
 
-#define QXM_CMODB_GLOBAL(n) int CMODB_##n = 0;
-QXM_CMODB_CONTROLS(QXM_CMODB_GLOBAL)
-#undef QXM_CMODB_GLOBAL
+#define QXM_OSTRA_PANEL CMODB
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

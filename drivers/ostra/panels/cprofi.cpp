@@ -13,9 +13,8 @@
 #include <iterator>
 #include <string_view>
 
-#define QXM_CPROFI_DEFINE(n) int CPROFI_##n = 0;
-QXM_CPROFI_CONTROLS(QXM_CPROFI_DEFINE)
-#undef QXM_CPROFI_DEFINE
+#define QXM_OSTRA_PANEL CPROFI
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

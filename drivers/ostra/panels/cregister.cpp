@@ -15,12 +15,10 @@
 #include <map>
 #include <string>
 
-#define QXM_C16BIT_DEFINE(n) int C16BIT_##n = 0;
-QXM_C16BIT_CONTROLS(QXM_C16BIT_DEFINE)
-#undef QXM_C16BIT_DEFINE
-#define QXM_CFLOAT_DEFINE(n) int CFLOAT_##n = 0;
-QXM_CFLOAT_CONTROLS(QXM_CFLOAT_DEFINE)
-#undef QXM_CFLOAT_DEFINE
+#define QXM_OSTRA_PANEL C16BIT
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL CFLOAT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

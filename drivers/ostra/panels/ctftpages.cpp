@@ -15,9 +15,8 @@
 #include "makers.h"
 #include "qxm/panels/visu_frame.h"
 
-#define QXM_CTFTPAGES_GLOBAL(n) int CTFTPAGES_##n = 0;
-QXM_CTFTPAGES_CONTROLS(QXM_CTFTPAGES_GLOBAL)
-#undef QXM_CTFTPAGES_GLOBAL
+#define QXM_OSTRA_PANEL CTFTPAGES
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 

@@ -13,9 +13,8 @@
 #include "makers.h"
 #include "qxm/panels/visu_frame.h"
 
-#define QXM_CTFTPAR_GLOBAL(n) int CTFTPAR_##n = 0;
-QXM_CTFTPAR_CONTROLS(QXM_CTFTPAR_GLOBAL)
-#undef QXM_CTFTPAR_GLOBAL
+#define QXM_OSTRA_PANEL CTFTPAR
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

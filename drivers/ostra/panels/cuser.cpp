@@ -12,9 +12,8 @@
 #include "qxm/panels/visu_frame.h"
 #include "qxm/ui/ui.h"
 
-#define QXM_CUSER_DEFINE(n) int CUSER_##n = 0;
-QXM_CUSER_CONTROLS(QXM_CUSER_DEFINE)
-#undef QXM_CUSER_DEFINE
+#define QXM_OSTRA_PANEL CUSER
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

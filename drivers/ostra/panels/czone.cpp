@@ -11,9 +11,8 @@
 #include "makers.h"
 #include "qxm/panels/visu_frame.h"
 
-#define QXM_CZONE_DEFINE(n) int CZONE_##n = 0;
-QXM_CZONE_CONTROLS(QXM_CZONE_DEFINE)
-#undef QXM_CZONE_DEFINE
+#define QXM_OSTRA_PANEL CZONE
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

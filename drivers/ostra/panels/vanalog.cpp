@@ -4,9 +4,8 @@
 
 #include "visu_frame.h"
 
-#define QXM_VANALOG_GLOBAL(n) int VANALOG_##n = 0;
-QXM_VANALOG_CONTROLS(QXM_VANALOG_GLOBAL)
-#undef QXM_VANALOG_GLOBAL
+#define QXM_OSTRA_PANEL VANALOG
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 

@@ -4,9 +4,8 @@
 
 #include "visu_frame.h"
 
-#define QXM_VDIGITAL_GLOBAL(n) int VDIGITAL_##n = 0;
-QXM_VDIGITAL_CONTROLS(QXM_VDIGITAL_GLOBAL)
-#undef QXM_VDIGITAL_GLOBAL
+#define QXM_OSTRA_PANEL VDIGITAL
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 

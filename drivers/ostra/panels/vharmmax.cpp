@@ -18,18 +18,14 @@
 #include "qxm/ui/constants.h"
 #include "makers.h"
 
-#define QXM_VHARMMAX_GLOBAL(n) int VHARMMAX_##n = 0;
-#define QXM_VHMAXU_GLOBAL(n) int VHMAXU_##n = 0;
-#define QXM_VHMAXI_GLOBAL(n) int VHMAXI_##n = 0;
-#define QXM_VHMAXVALS_GLOBAL(n) int VHMAXVALS_##n = 0;
-QXM_VHARMMAX_CONTROLS(QXM_VHARMMAX_GLOBAL)
-QXM_VHMAXU_CONTROLS(QXM_VHMAXU_GLOBAL)
-QXM_VHMAXI_CONTROLS(QXM_VHMAXI_GLOBAL)
-QXM_VHMAXVALS_CONTROLS(QXM_VHMAXVALS_GLOBAL)
-#undef QXM_VHARMMAX_GLOBAL
-#undef QXM_VHMAXU_GLOBAL
-#undef QXM_VHMAXI_GLOBAL
-#undef QXM_VHMAXVALS_GLOBAL
+#define QXM_OSTRA_PANEL VHARMMAX
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VHMAXU
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VHMAXI
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VHMAXVALS
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;

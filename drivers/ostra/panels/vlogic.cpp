@@ -4,9 +4,8 @@
 
 #include "visu_frame.h"
 
-#define QXM_VLOGIC_GLOBAL(n) int VLOGIC_##n = 0;
-QXM_VLOGIC_CONTROLS(QXM_VLOGIC_GLOBAL)
-#undef QXM_VLOGIC_GLOBAL
+#define QXM_OSTRA_PANEL VLOGIC
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 

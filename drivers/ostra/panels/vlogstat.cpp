@@ -12,9 +12,8 @@
 #include "qxm/ui/constants.h"
 #include "makers.h"
 
-#define QXM_VLOGSTAT_GLOBAL(n) int VLOGSTAT_##n = 0;
-QXM_VLOGSTAT_CONTROLS(QXM_VLOGSTAT_GLOBAL)
-#undef QXM_VLOGSTAT_GLOBAL
+#define QXM_OSTRA_PANEL VLOGSTAT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

@@ -18,15 +18,12 @@
 #include "qxm/ui/constants.h"
 #include "makers.h"
 
-#define QXM_VMEAN_GLOBAL(n) int VMEAN_##n = 0;
-#define QXM_VMEANVALS_GLOBAL(n) int VMEANVALS_##n = 0;
-#define QXM_VMEANINT_GLOBAL(n) int VMEANINT_##n = 0;
-QXM_VMEAN_CONTROLS(QXM_VMEAN_GLOBAL)
-QXM_VMEANVALS_CONTROLS(QXM_VMEANVALS_GLOBAL)
-QXM_VMEANINT_CONTROLS(QXM_VMEANINT_GLOBAL)
-#undef QXM_VMEAN_GLOBAL
-#undef QXM_VMEANVALS_GLOBAL
-#undef QXM_VMEANINT_GLOBAL
+#define QXM_OSTRA_PANEL VMEAN
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VMEANVALS
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VMEANINT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

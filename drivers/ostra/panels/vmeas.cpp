@@ -16,9 +16,8 @@
 #include "qxm/ui/constants.h"
 #include "makers.h"
 
-#define QXM_VMEAS_GLOBAL(n) int VMEAS_##n = 0;
-QXM_VMEAS_CONTROLS(QXM_VMEAS_GLOBAL)
-#undef QXM_VMEAS_GLOBAL
+#define QXM_OSTRA_PANEL VMEAS
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;

@@ -19,18 +19,14 @@
 #include "qxm/ui/constants.h"
 #include "makers.h"
 
-#define QXM_VMETERS_DEF(n) int VMETERS_##n = 0;
-#define QXM_VMETERINT_DEF(n) int VMETERINT_##n = 0;
-#define QXM_VMETERFREE_DEF(n) int VMETERFREE_##n = 0;
-#define QXM_VHOURS_DEF(n) int VHOURS_##n = 0;
-QXM_VMETERS_CONTROLS(QXM_VMETERS_DEF)
-QXM_VMETERINT_CONTROLS(QXM_VMETERINT_DEF)
-QXM_VMETERFREE_CONTROLS(QXM_VMETERFREE_DEF)
-QXM_VHOURS_CONTROLS(QXM_VHOURS_DEF)
-#undef QXM_VMETERS_DEF
-#undef QXM_VMETERINT_DEF
-#undef QXM_VMETERFREE_DEF
-#undef QXM_VHOURS_DEF
+#define QXM_OSTRA_PANEL VMETERS
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VMETERINT
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VMETERFREE
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VHOURS
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {

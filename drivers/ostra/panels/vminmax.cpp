@@ -14,9 +14,8 @@
 #include "qxm/ui/constants.h"
 #include "makers.h"
 
-#define QXM_VMINMAX_GLOBAL(n) int VMINMAX_##n = 0;
-QXM_VMINMAX_CONTROLS(QXM_VMINMAX_GLOBAL)
-#undef QXM_VMINMAX_GLOBAL
+#define QXM_OSTRA_PANEL VMINMAX
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;
