@@ -34,6 +34,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace qxm::ostra {
 
@@ -45,6 +46,17 @@ int configReadData(int DeviceAddr, int reg, int count, void *buffer) {
 
 int configWriteData(int DeviceAddr, int reg, int count, const void *buffer) {
   return device::writeRegisters(devGeraeteID, DeviceAddr, reg, count, buffer);
+}
+
+int configReadPage(DeviceConfig &r, int reg, int count, std::size_t bytes,
+                   void (*take)(DeviceConfig &, const std::uint8_t *), void (*check)(DeviceConfig &)) {
+  std::vector<std::uint8_t> block(bytes);
+  const int result = configReadData(utilsGetCurrentDeviceAddr(r), reg, count, block.data());
+  if (result >= 0) {
+    take(r, block.data());
+    check(r);
+  }
+  return result;
 }
 
 // ---- passes ----

@@ -48,16 +48,7 @@ void dimTftTab(const DeviceConfig &r, int dimmed) {
 }
 
 // A fresh menu "L"; false when the bar could not be made.
-bool newMenu(int &bar, int &menu) {
-  if (bar > 0)
-    DiscardMenuBar(bar);
-  bar = NewMenuBar(0);
-  if (bar <= 0)
-    return false;
-  menu = NewMenu(bar, "L", -1);
-  fw::cviSetMenuCharacterSet(bar);
-  return menu > 0;
-}
+bool newMenu(int &bar, int &menu) { return ctftdispNewMenu(bar, menu, "L"); }
 
 int item(int bar, int menu, const std::string &label) {
   return NewMenuItem(bar, menu, label.empty() ? "?" : label.c_str(), -1, 0, nullptr, nullptr);

@@ -180,13 +180,7 @@ void climitGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) {
 }
 
 int climitReadData(DeviceConfig &r) {
-  std::uint8_t block[sizeof(LimitPars)] = {};
-  const int result = configReadData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, block);
-  if (result >= 0) {
-    climitGetParsFromBuffer(r, block);
-    climitCheckLimits(r);
-  }
-  return result;
+  return configReadPage(r, kFirstRegister, kRegisters, sizeof(LimitPars), climitGetParsFromBuffer, climitCheckLimits);
 }
 
 int climitWriteData(DeviceConfig &r) {

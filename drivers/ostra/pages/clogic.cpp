@@ -302,13 +302,7 @@ void clogicGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) {
 }
 
 int clogicReadData(DeviceConfig &r) {
-  std::uint8_t block[sizeof(LogicPars)] = {};
-  const int result = configReadData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, block);
-  if (result >= 0) {
-    clogicGetParsFromBuffer(r, block);
-    clogicCheckLimits(r);
-  }
-  return result;
+  return configReadPage(r, kFirstRegister, kRegisters, sizeof(LogicPars), clogicGetParsFromBuffer, clogicCheckLimits);
 }
 
 int clogicWriteData(DeviceConfig &r) {

@@ -285,13 +285,7 @@ void cmeanGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) {
 }
 
 int cmeanReadData(DeviceConfig &r) {
-  std::uint8_t block[sizeof(MeanPars)] = {};
-  const int result = configReadData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, block);
-  if (result >= 0) {
-    cmeanGetParsFromBuffer(r, block);
-    cmeanCheckLimits(r);
-  }
-  return result;
+  return configReadPage(r, kFirstRegister, kRegisters, sizeof(MeanPars), cmeanGetParsFromBuffer, cmeanCheckLimits);
 }
 
 int cmeanWriteData(DeviceConfig &r) {

@@ -313,13 +313,7 @@ void cmeasGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) {
 }
 
 int cmeasReadData(DeviceConfig &r) {
-  std::uint8_t block[sizeof(MeasPars)] = {};
-  const int result = configReadData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, block);
-  if (result >= 0) {
-    cmeasGetParsFromBuffer(r, block);
-    cmeasCheckLimits(r);
-  }
-  return result;
+  return configReadPage(r, kFirstRegister, kRegisters, sizeof(MeasPars), cmeasGetParsFromBuffer, cmeasCheckLimits);
 }
 
 int cmeasWriteData(DeviceConfig &r) {

@@ -31,17 +31,8 @@ std::string word(int w) {
   return fw::cviGetLanguageString(w, text, sizeof text, -1, 0) ? text : "";
 }
 
-// A fresh popup menu "F" in the record's slots; false when the bar could not be made.
-bool newMenu(int &bar, int &menu) {
-  if (bar > 0)
-    DiscardMenuBar(bar);
-  bar = NewMenuBar(0);
-  if (bar <= 0)
-    return false;
-  menu = NewMenu(bar, "F", -1);
-  fw::cviSetMenuCharacterSet(bar);
-  return menu > 0;
-}
+// A fresh popup menu "F" in the record's slots.
+bool newMenu(int &bar, int &menu) { return ctftdispNewMenu(bar, menu, "F"); }
 
 int addItem(int bar, int menu, const std::string &label, const char *name, bool dimmed, bool checked) {
   // An empty label would make a separator: a word missing from the language file still
@@ -314,6 +305,17 @@ void ctftdispShowLoopMatrixMenu(DeviceConfig &r, int startPage) {
     r.p.tftSettings.pageLoop[e] = static_cast<std::uint8_t>(q);
     ctftdispSetLoopConfigToPanel(r);
   }
+}
+
+bool ctftdispNewMenu(int &bar, int &menu, const char *title) {
+  if (bar > 0)
+    DiscardMenuBar(bar);
+  bar = NewMenuBar(0);
+  if (bar <= 0)
+    return false;
+  menu = NewMenu(bar, title, -1);
+  fw::cviSetMenuCharacterSet(bar);
+  return menu > 0;
 }
 
 } // namespace qxm::ostra

@@ -2,11 +2,12 @@
 // this driver's control-id globals.
 #include "qxm/ostra/panels/canout.h"
 
+#include "makers.h"
+
 #include "qxm/builder/engine.h"
 
-#define QXM_CANOUT_DEFINE(n) int CANOUT_##n = 0;
-QXM_CANOUT_CONTROLS(QXM_CANOUT_DEFINE)
-#undef QXM_CANOUT_DEFINE
+#define QXM_OSTRA_PANEL CANOUT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 const builder::CallbackTable &panelCallbacks();
@@ -21,6 +22,4 @@ const builder::PanelSpec &canoutPanel() {
 
 } // namespace qxm::ostra
 
-int BuildCANOUT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::canoutPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCANOUT(int parent) { return qxm::ostra::makers::build(qxm::ostra::canoutPanel(), parent); }

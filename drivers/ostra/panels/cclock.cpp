@@ -8,36 +8,22 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
-#define QXM_CCLOCK_DEFINE(n) int CCLOCK_##n = 0;
-QXM_CCLOCK_CONTROLS(QXM_CCLOCK_DEFINE)
-#undef QXM_CCLOCK_DEFINE
+#define QXM_OSTRA_PANEL CCLOCK
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kField = 0xFFFFFF;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCCLOCK"};
 
 ControlSpec button(int *global, const char *name, const char *label, int top, int left, int width) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_DFLT_VALUE, 0},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 25},
-           {ATTR_WIDTH, width}}};
+  return makers::control(CTRL_SQUARE_COMMAND_BUTTON, global, name, label, top, left,
+                         makers::dialogButton(kCm, {.width = width}));
 }
 
 // The bold captions (with the callback, for their help), the big separators and the small
@@ -46,98 +32,74 @@ enum class Look { Caption, Separator, Unit };
 
 ControlSpec text(int *global, const char *name, const char *label, int top, int left, int width, Look look) {
   const bool caption = look == Look::Caption;
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, caption ? Value{kCm} : Value{Omit{}}},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, look == Look::Unit ? Value{Omit{}} : Value{"NIDialog"}},
-           {ATTR_TEXT_POINT_SIZE, look == Look::Caption     ? 12
-                                  : look == Look::Separator ? Value{14}
-                                                            : Value{Omit{}}},
-           {ATTR_TEXT_BOLD, look == Look::Unit ? Value{Omit{}} : Value{1}},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, label},
-           {ATTR_HEIGHT, caption                   ? 17
-                         : look == Look::Separator ? 19
-                                                   : 15},
-           {ATTR_WIDTH, width},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  const bool unit = look == Look::Unit;
+  return makers::control(
+      CTRL_TEXT_MSG, global, name, label, top, left,
+      makers::shownText(makers::when(caption, kCm), {.textFont = makers::when(!unit, "NIDialog"),
+                                                     .textPointSize = caption                   ? 12
+                                                                      : look == Look::Separator ? Value{14}
+                                                                                                : Value{Omit{}},
+                                                     .textBold = makers::when(!unit, 1),
+                                                     .value = label,
+                                                     .height = caption                   ? 17
+                                                               : look == Look::Separator ? 19
+                                                                                         : 15,
+                                                     .width = width,
+                                                     .sizeToText = 1}));
 }
 
 ControlSpec frame(int *global, const char *name, int top, int height) {
-  return {global,
-          name,
-          CTRL_BOX_DECORATION,
-          "",
-          top,
-          12,
-          {{ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, 480}}};
+  return makers::decoration(CTRL_BOX_DECORATION, global, name, top, 12, 480, height,
+                            {.mode = VAL_INDICATOR, .frameColour = kFace});
 }
 
-// The empty label every value control carries: 9 x 15 at the given place.
-std::vector<Op> label(std::vector<Op> ops, int labelBg, int labelTop, int labelLeft, int labelHeight = 15) {
-  ops.insert(ops.end(), {{ATTR_LABEL_WIDTH, labelHeight == 15 ? 9 : 11},
-                         {ATTR_LABEL_HEIGHT, labelHeight},
-                         {ATTR_LABEL_BGCOLOR, labelBg},
-                         {ATTR_LABEL_TOP, labelTop},
-                         {ATTR_LABEL_LEFT, labelLeft}});
-  return ops;
+// The empty label every value control carries: 9 x 15 at the given place; more adds the
+// control's own settings.
+makers::Look label(const makers::Look &more, int labelBg, int labelTop, int labelLeft, int labelHeight = 15) {
+  return makers::labelled(labelBg, labelTop, labelLeft, more, labelHeight == 15 ? 9 : 11, labelHeight);
 }
 
 // The six date and time boxes: value and maximum differ, the label sits 21 above.
 ControlSpec dateTime(int *global, const char *name, int top, int left, int width, int max, int value) {
-  return {global,
-          name,
-          CTRL_NUMERIC,
-          "",
-          top,
-          left,
-          label({{ATTR_DATA_TYPE, VAL_INTEGER},
-                 {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                 {ATTR_CTRL_MODE, VAL_HOT},
-                 {ATTR_FRAME_COLOR, kFace},
-                 {ATTR_TEXT_BGCOLOR, kField},
-                 {ATTR_MAX_VALUE, max},
-                 {ATTR_MIN_VALUE, 0},
-                 {ATTR_INCR_VALUE, 1},
-                 {ATTR_PRECISION, 0},
-                 {ATTR_DFLT_VALUE, value},
-                 {ATTR_WIDTH, width}},
-                kFace, top - 21, left)};
+  return makers::control(CTRL_NUMERIC, global, name, "", top, left,
+                         label({.dataType = VAL_INTEGER,
+                                .callback = kCm,
+                                .mode = VAL_HOT,
+                                .textBackground = kField,
+                                .maxValue = max,
+                                .minValue = 0,
+                                .increment = 1,
+                                .precision = 0,
+                                .value = value,
+                                .frameColour = kFace,
+                                .width = width},
+                               kFace, top - 21, left));
 }
 
 ControlSpec ring(int *global, const char *name, int top, int left, int width, int type, bool hot,
-                 std::vector<ListItem> items, std::vector<Op> labelOps) {
-  std::vector<Op> ops = {{ATTR_DATA_TYPE, type},
-                         {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                         {ATTR_CTRL_MODE, hot ? VAL_HOT : VAL_INDICATOR},
-                         {ATTR_FRAME_COLOR, kFace},
-                         {ATTR_TEXT_BGCOLOR, hot ? kField : kFace},
-                         {ATTR_WIDTH, width}};
-  ops.insert(ops.end(), labelOps.begin(), labelOps.end());
-  return {global, name, CTRL_RING, "", top, left, std::move(ops), std::move(items)};
+                 std::vector<ListItem> items, const makers::Look &labelLook) {
+  return makers::control(CTRL_RING, global, name, "", top, left,
+                         makers::merged({.dataType = type,
+                                         .callback = kCm,
+                                         .mode = hot ? VAL_HOT : VAL_INDICATOR,
+                                         .textBackground = hot ? kField : kFace,
+                                         .frameColour = kFace,
+                                         .width = width},
+                                        labelLook),
+                         std::move(items));
 }
 
 ControlSpec eventText(int *global, const char *name, int left) {
-  return {global,
-          name,
-          CTRL_STRING,
-          "",
-          313,
-          left,
-          label({{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                 {ATTR_CTRL_MODE, VAL_INDICATOR},
-                 {ATTR_FRAME_COLOR, kFace},
-                 {ATTR_TEXT_FONT, "NIDialog"},
-                 {ATTR_TEXT_POINT_SIZE, 12},
-                 {ATTR_TEXT_BGCOLOR, kFace},
-                 {ATTR_DFLT_VALUE, ""},
-                 {ATTR_WIDTH, 65}},
-                kFace, 292, left + 33)};
+  return makers::control(CTRL_STRING, global, name, "", 313, left,
+                         label({.callback = kCm,
+                                .mode = VAL_INDICATOR,
+                                .textFont = "NIDialog",
+                                .textPointSize = 12,
+                                .textBackground = kFace,
+                                .value = "",
+                                .frameColour = kFace,
+                                .width = 65},
+                               kFace, 292, left + 33));
 }
 
 const std::vector<ListItem> kSyncItems = {{"keine Synchronisierung", 0},
@@ -175,77 +137,69 @@ PanelSpec describe() {
       button(&CCLOCK_SAVEPARS, "SAVEPARS", "speichern", 227, 392, 74),
       button(&CCLOCK_SAVETIME, "SAVETIME", "speichern", 112, 396, 74),
       button(&CCLOCK_OK, "OK", "schliessen", 363, 227, 79),
-      {&CCLOCK_COMMACT, "COMMACT", CTRL_ROUND_LED, "", 363, 27,
-       label({{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-              {ATTR_CTRL_MODE, VAL_INDICATOR},
-              {ATTR_DFLT_VALUE, 1},
-              {ATTR_ON_COLOR, 0x00CC00},
-              {ATTR_OFF_COLOR, 0xC0C0C0},
-              {ATTR_HEIGHT, 24},
-              {ATTR_WIDTH, 24},
-              {ATTR_LABEL_VISIBLE, 0}},
-             0xFFFFCC, 347, 4, 18)},
+      makers::control(CTRL_ROUND_LED, &CCLOCK_COMMACT, "COMMACT", "", 363, 27,
+                      label({.callback = kCm,
+                             .mode = VAL_INDICATOR,
+                             .value = 1,
+                             .onColour = 0x00CC00,
+                             .offColour = 0xC0C0C0,
+                             .height = 24,
+                             .width = 24,
+                             .labelVisible = 0},
+                            0xFFFFCC, 347, 4, 18)),
       ring(&CCLOCK_INTERVAL, "INTERVAL", 223, 289, 75, VAL_INTEGER, true, kIntervalItems,
-           {{ATTR_LABEL_FONT, "NIDialog"},
-            {ATTR_LABEL_POINT_SIZE, 14},
-            {ATTR_LABEL_BOLD, 1},
-            {ATTR_LABEL_WIDTH, 11},
-            {ATTR_LABEL_HEIGHT, 19},
-            {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-            {ATTR_LABEL_TOP, 223},
-            {ATTR_LABEL_LEFT, 197}}),
+           {.labelFont = "NIDialog",
+            .labelPointSize = 14,
+            .labelBold = 1,
+            .labelWidth = 11,
+            .labelHeight = 19,
+            .labelBackground = VAL_TRANSPARENT,
+            .labelTop = 223,
+            .labelLeft = 197}),
       dateTime(&CCLOCK_HOUR, "HOUR", 127, 189, 40, 255, 15),
       dateTime(&CCLOCK_SEC, "SEC", 127, 324, 40, 255, 55),
       dateTime(&CCLOCK_MINUTE, "MINUTE", 127, 245, 40, 255, 47),
       dateTime(&CCLOCK_DAY, "DAY", 97, 190, 40, 255, 14),
       dateTime(&CCLOCK_MONTH, "MONTH", 97, 246, 40, 255, 9),
-      {&CCLOCK_DELTA,
-       "DELTA",
-       CTRL_NUMERIC,
-       "min",
-       10,
-       150,
-       {{ATTR_DATA_TYPE, VAL_INTEGER},
-        {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-        {ATTR_CTRL_MODE, VAL_INDICATOR},
-        {ATTR_FRAME_COLOR, kFace},
-        {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-        {ATTR_TEXT_BGCOLOR, kFace},
-        {ATTR_MAX_VALUE, 3000},
-        {ATTR_MIN_VALUE, -3000},
-        {ATTR_INCR_VALUE, 1},
-        {ATTR_PRECISION, 0},
-        {ATTR_DFLT_VALUE, 0},
-        {ATTR_WIDTH, 40},
-        {ATTR_LABEL_TOP, 14},
-        {ATTR_LABEL_LEFT, 195},
-        {ATTR_LABEL_WIDTH, 19},
-        {ATTR_LABEL_HEIGHT, 15}}},
-      {&CCLOCK_ADJUST, "ADJUST", CTRL_NUMERIC, "", 258, 213,
-       label({{ATTR_DATA_TYPE, VAL_FLOAT},
-              {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-              {ATTR_CTRL_MODE, VAL_HOT},
-              {ATTR_FRAME_COLOR, kFace},
-              {ATTR_TEXT_BGCOLOR, kField},
-              {ATTR_MAX_VALUE, 100.0},
-              {ATTR_MIN_VALUE, -100.0},
-              {ATTR_INCR_VALUE, 1.0},
-              {ATTR_PRECISION, 4},
-              {ATTR_DFLT_VALUE, 0.0},
-              {ATTR_WIDTH, 80}},
-             kFace, 237, 213)},
-      {&CCLOCK_ACTIVE, "ACTIVE", CTRL_NUMERIC, "", 363, 308,
-       label({{ATTR_VISIBLE, 0},
-              {ATTR_DATA_TYPE, VAL_INTEGER},
-              {ATTR_CTRL_MODE, VAL_HOT},
-              {ATTR_FRAME_COLOR, kFace},
-              {ATTR_TEXT_BGCOLOR, kField},
-              {ATTR_MAX_VALUE, 2147483647},
-              {ATTR_MIN_VALUE, 0},
-              {ATTR_INCR_VALUE, 1},
-              {ATTR_DFLT_VALUE, 0},
-              {ATTR_WIDTH, 37}},
-             kFace, 342, 265)},
+      makers::control(CTRL_NUMERIC, &CCLOCK_DELTA, "DELTA", "min", 10, 150,
+                      makers::labelled(VAL_TRANSPARENT, 14, 195,
+                                       {.dataType = VAL_INTEGER,
+                                        .callback = kCm,
+                                        .mode = VAL_INDICATOR,
+                                        .textBackground = kFace,
+                                        .maxValue = 3000,
+                                        .minValue = -3000,
+                                        .increment = 1,
+                                        .precision = 0,
+                                        .value = 0,
+                                        .frameColour = kFace,
+                                        .width = 40},
+                                       19)),
+      makers::control(CTRL_NUMERIC, &CCLOCK_ADJUST, "ADJUST", "", 258, 213,
+                      label({.dataType = VAL_FLOAT,
+                             .callback = kCm,
+                             .mode = VAL_HOT,
+                             .textBackground = kField,
+                             .maxValue = 100.0,
+                             .minValue = -100.0,
+                             .increment = 1.0,
+                             .precision = 4,
+                             .value = 0.0,
+                             .frameColour = kFace,
+                             .width = 80},
+                            kFace, 237, 213)),
+      makers::control(CTRL_NUMERIC, &CCLOCK_ACTIVE, "ACTIVE", "", 363, 308,
+                      label({.visible = 0,
+                             .dataType = VAL_INTEGER,
+                             .mode = VAL_HOT,
+                             .textBackground = kField,
+                             .maxValue = 2147483647,
+                             .minValue = 0,
+                             .increment = 1,
+                             .value = 0,
+                             .frameColour = kFace,
+                             .width = 37},
+                            kFace, 342, 265)),
       dateTime(&CCLOCK_YEAR, "YEAR", 97, 305, 60, 3000, 2005),
       text(&CCLOCK_STRSOURCE, "STRSOURCE", "Quelle", 49, 26, 45, Look::Caption),
       text(&CCLOCK_STRDATE, "STRDATE", "Datum", 97, 26, 45, Look::Caption),
@@ -274,13 +228,8 @@ PanelSpec describe() {
       text(&CCLOCK_TEXTMSG_14, "TEXTMSG_14", "s /", 262, 322, 16, Look::Unit),
       ring(&CCLOCK_SOURCE, "SOURCE", 47, 229, 135, VAL_INTEGER, true, {{"Ger\xE4t", 0}, {"PC", 1}},
            label({}, 0xFFCC00, 26, 289)),
-      {&CCLOCK_TIMER,
-       "TIMER",
-       CTRL_TIMER,
-       "",
-       355,
-       57,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_HEIGHT, 38}, {ATTR_WIDTH, 38}, {ATTR_ENABLED, 0}}},
+      makers::control(CTRL_TIMER, &CCLOCK_TIMER, "TIMER", "", 355, 57,
+                      {.callback = kCm, .height = 38, .width = 38, .other = {{ATTR_ENABLED, 0}}}),
   };
   p.zOrder = inOrder(
       {"SAVEPARS", "INTERVAL",  "ACTIVE",     "STRTAG",       "TEXTMSG_14",   "ADJUST",    "STRADJ",      "TIMER",
@@ -295,13 +244,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cclockPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cclockPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCCLOCK(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cclockPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCCLOCK(int parent) { return qxm::ostra::makers::build(qxm::ostra::cclockPanel(), parent); }

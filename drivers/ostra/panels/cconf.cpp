@@ -8,17 +8,17 @@
 #include "qxm/panels/notebook.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
-#define QXM_CCONF_GLOBAL(n) int CCONF_##n = 0;
-QXM_CCONF_CONTROLS(QXM_CCONF_GLOBAL)
-#undef QXM_CCONF_GLOBAL
+#define QXM_OSTRA_PANEL CCONF
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
+using namespace makers::colours;
 
 // The corner picture: a small measuring device on the face colour.
 constexpr const char *kCanvasPicture = "\"25 28 4 1\"\n"
@@ -72,22 +72,12 @@ PanelSpec describe() {
       button(&CCONF_NEXT, "NEXT", "weiter", 493, 130),
       button(&CCONF_SAVE, "SAVE", "speichern", 137, 326),
       button(&CCONF_OK, "OK", "schliessen", 651, 130),
-      {&CCONF_CANVAS,
-       "CANVAS",
-       CTRL_CANVAS,
-       "",
-       576,
-       777,
-       {{ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_LABEL_WIDTH, 9},
-        {ATTR_LABEL_HEIGHT, 15},
-        {ATTR_LABEL_BGCOLOR, 0x99CCCC},
-        {ATTR_PICT_BGCOLOR, kFace},
-        {ATTR_HEIGHT, 28},
-        {ATTR_WIDTH, 25},
-        {ATTR_LABEL_TOP, 434},
-        {ATTR_LABEL_LEFT, 604},
-        {OP_PICTURE, kCanvasPicture}}},
+      makers::control(CTRL_CANVAS, &CCONF_CANVAS, "CANVAS", "", 576, 777,
+                      makers::labelled(0x99CCCC, 434, 604,
+                                       {.mode = VAL_HOT,
+                                        .height = 28,
+                                        .width = 25,
+                                        .other = {{ATTR_PICT_BGCOLOR, kFace}, {OP_PICTURE, kCanvasPicture}}})),
       panels::notebookTabs(&CCONF_TAB,
                            {page(cdevinfoPanel(), "Ger\xE4t"), page(cmeasPanel(), "Eingang"),
                             page(cmeanPanel(), "Mittelwerte"), page(climitPanel(), "Grenzwerte"),
@@ -137,13 +127,8 @@ std::vector<Place> inOrder(std::initializer_list<const char *> names) {
   return places;
 }
 
-const PanelSpec &cconfPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cconfPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCCONF(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cconfPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCCONF(int parent) { return qxm::ostra::makers::build(qxm::ostra::cconfPanel(), parent); }

@@ -10,19 +10,17 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
-#define QXM_CDEVINFO_GLOBAL(n) int CDEVINFO_##n = 0;
-QXM_CDEVINFO_CONTROLS(QXM_CDEVINFO_GLOBAL)
-#undef QXM_CDEVINFO_GLOBAL
+#define QXM_OSTRA_PANEL CDEVINFO
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kLabel = 0x99CCCC;
-constexpr int kField = 0xFFFFFF;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCDEVINFO"};
 
 // Text messages: regular, bold, the I/O heading (14 pt), the hidden frequency text, the
@@ -31,33 +29,18 @@ enum class Look { Regular, Bold, Heading, Hidden, Number };
 
 ControlSpec text(int *global, const char *name, const char *label, int top, int left, Look look) {
   const bool bold = look == Look::Bold || look == Look::Heading || look == Look::Number;
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          label,
-          top,
-          left,
-          {{ATTR_VISIBLE, look == Look::Hidden ? Value{0} : Value{Omit{}}},
-           {ATTR_CALLBACK_FUNCTION_POINTER, look == Look::Number ? Value{Omit{}} : Value{kCm}},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, look == Look::Heading ? 14 : 12},
-           {ATTR_TEXT_BOLD, bold ? 1 : 0},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return makers::control(
+      CTRL_TEXT_MSG, global, name, label, top, left,
+      makers::shownText(makers::when(look != Look::Number, kCm), {.visible = makers::when(look == Look::Hidden, 0),
+                                                                  .textFont = "NIDialog",
+                                                                  .textPointSize = look == Look::Heading ? 14 : 12,
+                                                                  .textBold = bold ? 1 : 0,
+                                                                  .sizeToText = 1}));
 }
 
 ControlSpec box(int *global, const char *name, int style, int top, int left, int width, int height, bool callback) {
-  return {global,
-          name,
-          style,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, callback ? Value{kCm} : Value{Omit{}}},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width}}};
+  return makers::decoration(style, global, name, top, left, width, height,
+                            {.callback = makers::when(callback, kCm), .frameColour = kFace});
 }
 
 // The label settings of an input control: empty label 9 x 15 at a place relative to it.
@@ -323,13 +306,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cdevinfoPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cdevinfoPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCDEVINFO(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdevinfoPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCDEVINFO(int parent) { return qxm::ostra::makers::build(qxm::ostra::cdevinfoPanel(), parent); }

@@ -2,15 +2,15 @@
 // with this driver's control-id globals.
 #include "qxm/ostra/panels/cdio.h"
 
+#include "makers.h"
+
 #include "qxm/builder/engine.h"
 #include "qxm/ostra/panels/vfloat.h"
 
-#define QXM_CDIN_GLOBAL(n) int CDIN_##n = 0;
-QXM_CDIN_CONTROLS(QXM_CDIN_GLOBAL)
-#undef QXM_CDIN_GLOBAL
-#define QXM_CDOUT_GLOBAL(n) int CDOUT_##n = 0;
-QXM_CDOUT_CONTROLS(QXM_CDOUT_GLOBAL)
-#undef QXM_CDOUT_GLOBAL
+#define QXM_OSTRA_PANEL CDIN
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL CDOUT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 
@@ -31,9 +31,5 @@ const builder::PanelSpec &cdoutPanel() {
 
 } // namespace qxm::ostra
 
-int BuildCDIN(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdinPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildCDOUT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdoutPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCDIN(int parent) { return qxm::ostra::makers::build(qxm::ostra::cdinPanel(), parent); }
+int BuildCDOUT(int parent) { return qxm::ostra::makers::build(qxm::ostra::cdoutPanel(), parent); }

@@ -1,6 +1,8 @@
 // The LED display pages of the Ostra driver: the shared descriptions on this driver's variant,
 // built with its callbacks.
 #include "qxm/builder/engine.h"
+
+#include "makers.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdisplay.h"
 #include "qxm/ostra/panels/vfloat.h"
@@ -24,12 +26,6 @@ const builder::PanelSpec &cdispharmPanel() {
 
 } // namespace qxm::ostra
 
-int BuildCDISPPAR(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdispparPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildCDISPFULL(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdispfullPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildCDISPHARM(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdispharmPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCDISPPAR(int parent) { return qxm::ostra::makers::build(qxm::ostra::cdispparPanel(), parent); }
+int BuildCDISPFULL(int parent) { return qxm::ostra::makers::build(qxm::ostra::cdispfullPanel(), parent); }
+int BuildCDISPHARM(int parent) { return qxm::ostra::makers::build(qxm::ostra::cdispharmPanel(), parent); }

@@ -5,9 +5,8 @@
 
 #include "logpages.h"
 
-#define QXM_CDISTURB_GLOBAL(n) int CDISTURB_##n = 0;
-QXM_CDISTURB_CONTROLS(QXM_CDISTURB_GLOBAL)
-#undef QXM_CDISTURB_GLOBAL
+#define QXM_OSTRA_PANEL CDISTURB
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
@@ -27,21 +26,10 @@ const std::vector<ListItem> &quantityItems() {
                                  1022, 1024, 1026, 1028, 1030, 1032, 1034, 1036, 1038, 1040, 1042,
                                  1044, 1046, 1050, 1052, 1054, 1056, 1058, 1060, 1062, 1064, 1066,
                                  1068, 1070, 1072, 1074, 1076, 1078, 1080, 1082, 1084, 1086};
-    static const char *const quality[] = {"Unb.U", "THD.Ux1", "THD.Ux2", "THD.Ux3", "THD.Ix1", "THD.Ix2", "THD.Ix3"};
-    static const char *const analog[] = {"Ain.11", "Ain.12", "Ain.21", "Ain.22",
-                                         "Ain.31", "Ain.32", "Ain.41", "Ain.42"};
-    static const char *const digital[] = {"Digin.11", "Digin.12", "Digin.13", "Digin.21", "Digin.22", "Digin.23",
-                                          "Digin.31", "Digin.32", "Digin.33", "Digin.41", "Digin.42", "Digin.43"};
-    std::vector<ListItem> v = {{"nicht ben\xFCtzt", 0}};
+    std::vector<ListItem> v;
     for (int n = 0; n < 43; ++n)
       v.push_back({basic[n], values[n]});
-    for (int k = 0; k < 7; ++k)
-      v.push_back({quality[k], 2000 + k});
-    for (int k = 0; k < 8; ++k)
-      v.push_back({analog[k], 16000 + 2 * k});
-    for (int k = 0; k < 12; ++k)
-      v.push_back({digital[k], 19000 + k});
-    return v;
+    return makers::designerQuantities(v);
   }();
   return items;
 }
@@ -121,13 +109,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cdisturbPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cdisturbPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCDISTURB(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdisturbPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCDISTURB(int parent) { return qxm::ostra::makers::build(qxm::ostra::cdisturbPanel(), parent); }

@@ -9,17 +9,17 @@
 #include "qxm/ostra/panels/ctftpages.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
-#define QXM_CDSPPAGE_GLOBAL(n) int CDSPPAGE_##n = 0;
-QXM_CDSPPAGE_CONTROLS(QXM_CDSPPAGE_GLOBAL)
-#undef QXM_CDSPPAGE_GLOBAL
+#define QXM_OSTRA_PANEL CDSPPAGE
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCDSPPAGE"};
 
 #define G(n) &CDSPPAGE_##n, #n
@@ -34,51 +34,27 @@ ControlSpec button(int *global, const char *name, const char *label, int top, in
 }
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, "NIApp"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, 1},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, text},
-           {OP_DEFAULT, 1},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return makers::control(
+      CTRL_TEXT_MSG, global, name, "", top, left,
+      makers::shownText(
+          kCm,
+          {.textFont = "NIApp", .textPointSize = 12, .textBold = 1, .value = text, .makeDefault = 1, .sizeToText = 1}));
 }
 
 ControlSpec number(int *global, const char *name, const char *text, int top) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          163,
-          {{ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, text},
-           {OP_DEFAULT, 1},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return makers::control(CTRL_TEXT_MSG, global, name, "", top, 163,
+                         makers::shownText({}, {.value = text, .makeDefault = 1, .sizeToText = 1}));
 }
 
 ControlSpec rowName(int *global, const char *name, int top) {
-  return {global,
-          name,
-          CTRL_STRING,
-          "",
-          top,
-          177,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, "..."},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 285}}};
+  return makers::control(CTRL_STRING, global, name, "", top, 177,
+                         {.callback = kCm,
+                          .mode = VAL_INDICATOR,
+                          .textBackground = VAL_TRANSPARENT,
+                          .value = "...",
+                          .makeDefault = 1,
+                          .frameColour = kFace,
+                          .width = 285});
 }
 
 PanelSpec describe() {
@@ -188,13 +164,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cdsppagePanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cdsppagePanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCDSPPAGE(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdsppagePanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCDSPPAGE(int parent) { return qxm::ostra::makers::build(qxm::ostra::cdsppagePanel(), parent); }

@@ -7,67 +7,45 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
-#define QXM_CETHER_DEFINE(n) int CETHER_##n = 0;
-QXM_CETHER_CONTROLS(QXM_CETHER_DEFINE)
-#undef QXM_CETHER_DEFINE
+#define QXM_OSTRA_PANEL CETHER
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCETHER"};
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width, bool bold = true,
                     bool callback = true) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          text,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, callback ? Value{kCm} : Value{Omit{}}},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, bold ? "NIApp" : "NIAppMetaFont"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, bold ? 1 : 0},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, text},
-           {ATTR_HEIGHT, 17},
-           {ATTR_WIDTH, width},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return makers::control(CTRL_TEXT_MSG, global, name, text, top, left,
+                         makers::shownText(makers::when(callback, kCm), {.textFont = bold ? "NIApp" : "NIAppMetaFont",
+                                                                         .textPointSize = 12,
+                                                                         .textBold = bold ? 1 : 0,
+                                                                         .value = text,
+                                                                         .height = 17,
+                                                                         .width = width,
+                                                                         .sizeToText = 1}));
 }
 
 ControlSpec decoration(int *global, const char *name, int style, int top, int left, int width, int height) {
   const bool box = style == CTRL_BOX_DECORATION;
-  return {global,
-          name,
-          style,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, box ? Value{kCm} : Value{Omit{}}},
-           {ATTR_FRAME_COLOR, box ? kFace : kWhite},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width}}};
+  return makers::decoration(style, global, name, top, left, width, height,
+                            {.callback = makers::when(box, kCm), .frameColour = box ? kFace : kWhite});
 }
 
 ControlSpec address(int *global, const char *name, const char *text, int top, int left, bool shown = false) {
-  return {global,
-          name,
-          CTRL_STRING,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, shown ? VAL_INDICATOR : VAL_HOT},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, shown ? kFace : kWhite},
-           {ATTR_DFLT_VALUE, text},
-           {ATTR_WIDTH, 177}}};
+  return makers::control(CTRL_STRING, global, name, "", top, left,
+                         {.callback = kCm,
+                          .mode = shown ? VAL_INDICATOR : VAL_HOT,
+                          .textBackground = shown ? kFace : kWhite,
+                          .value = text,
+                          .frameColour = kFace,
+                          .width = 177});
 }
 
 PanelSpec describe() {
@@ -94,36 +72,26 @@ PanelSpec describe() {
       address(&CETHER_SUBNET, "SUBNET", "255.255.255.0", 103, 260),
       address(&CETHER_MAC, "MAC", "00 00 00 00 00 00 ", 340, 267, true),
       address(&CETHER_IP, "IP", "192.168.1.101", 75, 259),
-      {&CETHER_PORT,
-       "PORT",
-       CTRL_NUMERIC,
-       "",
-       297,
-       257,
-       {{ATTR_DATA_TYPE, VAL_INTEGER},
-        {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_FRAME_COLOR, kFace},
-        {ATTR_TEXT_BGCOLOR, kWhite},
-        {ATTR_MIN_VALUE, 0},
-        {ATTR_INCR_VALUE, 1},
-        {ATTR_PRECISION, 0},
-        {ATTR_DFLT_VALUE, 502},
-        {ATTR_WIDTH, 75}}},
-      {&CETHER_SYNC,
-       "SYNC",
-       CTRL_CHECK_BOX,
-       "",
-       229,
-       267,
-       {{ATTR_DATA_TYPE, VAL_INTEGER},
-        {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_DFLT_VALUE, 0},
-        {ATTR_ON_COLOR, kWhite},
-        {ATTR_OFF_COLOR, kWhite},
-        {ATTR_HEIGHT, 13},
-        {ATTR_WIDTH, 13}}},
+      makers::control(CTRL_NUMERIC, &CETHER_PORT, "PORT", "", 297, 257,
+                      {.dataType = VAL_INTEGER,
+                       .callback = kCm,
+                       .mode = VAL_HOT,
+                       .textBackground = kWhite,
+                       .minValue = 0,
+                       .increment = 1,
+                       .precision = 0,
+                       .value = 502,
+                       .frameColour = kFace,
+                       .width = 75}),
+      makers::control(CTRL_CHECK_BOX, &CETHER_SYNC, "SYNC", "", 229, 267,
+                      {.dataType = VAL_INTEGER,
+                       .callback = kCm,
+                       .mode = VAL_HOT,
+                       .value = 0,
+                       .onColour = kWhite,
+                       .offColour = kWhite,
+                       .height = 13,
+                       .width = 13}),
   };
   // Everything in front of the two frames, and those in front of the box.
   p.zOrder = inOrder(
@@ -135,9 +103,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cetherPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cetherPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra

@@ -5,9 +5,8 @@
 
 #include "logpages.h"
 
-#define QXM_CHOUR_GLOBAL(n) int CHOUR_##n = 0;
-QXM_CHOUR_CONTROLS(QXM_CHOUR_GLOBAL)
-#undef QXM_CHOUR_GLOBAL
+#define QXM_OSTRA_PANEL CHOUR
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
@@ -24,17 +23,9 @@ ControlSpec number(int *global, const char *name, const char *text, int top) {
 }
 
 ControlSpec button(int *global, const char *name, int top) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          "...",
-          top,
-          594,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{kCm}},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 18},
-           {ATTR_WIDTH, 40}}};
+  return makers::control(
+      CTRL_SQUARE_COMMAND_BUTTON, global, name, "...", top, 594,
+      {.callback = CallbackRef{kCm}, .mode = VAL_HOT, .buttonColour = 0xCCFFCC, .height = 18, .width = 40});
 }
 
 PanelSpec describe() {
@@ -65,13 +56,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &chourPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &chourPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCHOUR(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::chourPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCHOUR(int parent) { return qxm::ostra::makers::build(qxm::ostra::chourPanel(), parent); }

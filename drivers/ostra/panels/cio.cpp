@@ -7,6 +7,7 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
 #define QXM_CIO_GLOBAL(n) int n = 0;
 QXM_CIO_BOXES(QXM_CIO_GLOBAL)
@@ -16,8 +17,7 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
+using namespace makers::colours;
 
 struct Box {
   int *global;
@@ -26,13 +26,7 @@ struct Box {
 };
 
 ControlSpec box(const Box &b, int left, int height, int width) {
-  return {b.global,
-          b.name,
-          CTRL_BOX_DECORATION,
-          "",
-          b.top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return makers::decoration(CTRL_BOX_DECORATION, b.global, b.name, b.top, left, width, height, {.frameColour = kFace});
 }
 
 // Boxes in creation order, the highest position first.
@@ -80,10 +74,8 @@ const PanelSpec &cio1011Panel() {
 
 } // namespace qxm::ostra
 
-#define QXM_CIO_BUILD(P, f)                                                                        \
-  int Build##P(int parent) {                                                                       \
-    return qxm::builder::buildPanel(qxm::ostra::f##Panel(), parent, qxm::ostra::panelCallbacks()); \
-  }
+#define QXM_CIO_BUILD(P, f) \
+  int Build##P(int parent) { return qxm::ostra::makers::build(qxm::ostra::f##Panel(), parent); }
 QXM_CIO_BUILD(CIO_1_3, cio13)
 QXM_CIO_BUILD(CIO_4_5, cio45)
 QXM_CIO_BUILD(CIO_6_7, cio67)

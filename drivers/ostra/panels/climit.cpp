@@ -2,15 +2,16 @@
 // unit) in front of a frame, the shared description with this driver's place and frame.
 #include "qxm/ostra/panels/climit.h"
 
+#include "makers.h"
+
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/panels/limit_table.h"
 
-#define QXM_CLIMIT_GLOBAL(n) int CLIMIT_##n = 0;
-QXM_CLIMIT_CONTROLS(QXM_CLIMIT_GLOBAL)
-#undef QXM_CLIMIT_GLOBAL
+#define QXM_OSTRA_PANEL CLIMIT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;
@@ -23,6 +24,4 @@ const builder::PanelSpec &climitPanel() {
 
 } // namespace qxm::ostra
 
-int BuildCLIMIT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::climitPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCLIMIT(int parent) { return qxm::ostra::makers::build(qxm::ostra::climitPanel(), parent); }

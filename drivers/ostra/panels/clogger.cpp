@@ -5,9 +5,8 @@
 
 #include "logpages.h"
 
-#define QXM_CLOGGER_GLOBAL(n) int CLOGGER_##n = 0;
-QXM_CLOGGER_CONTROLS(QXM_CLOGGER_GLOBAL)
-#undef QXM_CLOGGER_GLOBAL
+#define QXM_OSTRA_PANEL CLOGGER
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
@@ -38,20 +37,15 @@ ControlSpec minMax(int *global, const char *name, int n, int top) {
 }
 
 ControlSpec box(int *global, const char *name, int top) {
-  return {global,
-          name,
-          CTRL_CHECK_BOX,
-          "",
-          top,
-          343,
-          {{ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{kCm}},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_DFLT_VALUE, 0},
-           {ATTR_ON_COLOR, kWhite},
-           {ATTR_OFF_COLOR, kWhite},
-           {ATTR_HEIGHT, 15},
-           {ATTR_WIDTH, 15}}};
+  return makers::control(CTRL_CHECK_BOX, global, name, "", top, 343,
+                         {.dataType = VAL_INTEGER,
+                          .callback = CallbackRef{kCm},
+                          .mode = VAL_HOT,
+                          .value = 0,
+                          .onColour = kWhite,
+                          .offColour = kWhite,
+                          .height = 15,
+                          .width = 15});
 }
 
 std::vector<ListItem> syncItems() {
@@ -152,13 +146,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cloggerPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cloggerPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCLOGGER(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cloggerPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCLOGGER(int parent) { return qxm::ostra::makers::build(qxm::ostra::cloggerPanel(), parent); }

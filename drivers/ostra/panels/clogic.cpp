@@ -14,10 +14,11 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/panels/logic_pictures.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
-#define QXM_CLOGIC_DEFINE(n) int CLOGIC_##n = 0;
-QXM_CLOGIC_CONTROLS(QXM_CLOGIC_DEFINE)
-#undef QXM_CLOGIC_DEFINE
+#define QXM_OSTRA_PANEL CLOGIC
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;
@@ -52,9 +53,7 @@ int *const kLed[4] = {&CLOGIC_LED1, &CLOGIC_LED2, &CLOGIC_LED3, &CLOGIC_LED4};
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kTransparent = 0x1000000;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCLOGIC"};
 
 // Per path (1-4) or per input (1-12), counted from 1.
@@ -79,31 +78,21 @@ int *const kLabelD[4] = {&CLOGIC_TEXTMSG_37, &CLOGIC_TEXTMSG_36, &CLOGIC_TEXTMSG
 int *const kLabelA[4] = {&CLOGIC_TEXTMSG_38, &CLOGIC_TEXTMSG_39, &CLOGIC_TEXTMSG_40, &CLOGIC_TEXTMSG_41};
 
 ControlSpec summary(int *global, const char *n, int top, const char *value) {
-  return {global,
-          n,
-          CTRL_TEXT_BOX,
-          "",
-          top,
-          650,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DIMMED, 1},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_SCROLL_BARS, 0},
-           {ATTR_SCROLL_BAR_COLOR, kFace},
-           {ATTR_VSCROLL_WIDTH, 8},
-           {ATTR_CTRL_MODE, 2},
-           {ATTR_LABEL_WIDTH, 9},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, kTransparent},
-           {ATTR_DFLT_VALUE, value},
-           {OP_DEFAULT, 1},
-           {ATTR_HEIGHT, 86},
-           {ATTR_WIDTH, 120},
-           {ATTR_LABEL_TOP, top - 21},
-           {ATTR_LABEL_LEFT, 650},
-           {ATTR_LABEL_VISIBLE, 1},
-           {ATTR_TEXT_JUSTIFY, 0}}};
+  return makers::control(
+      CTRL_TEXT_BOX, global, n, "", top, 650,
+      makers::labelled(kFace, top - 21, 650,
+                       {.callback = kCm,
+                        .dimmed = 1,
+                        .mode = 2,
+                        .textBackground = kTransparent,
+                        .value = value,
+                        .makeDefault = 1,
+                        .frameColour = kFace,
+                        .height = 86,
+                        .width = 120,
+                        .justify = 0,
+                        .labelVisible = 1,
+                        .other = {{ATTR_SCROLL_BARS, 0}, {ATTR_SCROLL_BAR_COLOR, kFace}, {ATTR_VSCROLL_WIDTH, 8}}}));
 }
 
 ControlSpec gateRing(int stage, int path) {
@@ -145,17 +134,8 @@ ControlSpec control(const std::string &n) {
   const auto number = [&](std::size_t prefix) { return std::stoi(n.substr(prefix)); };
   const auto starts = [&](const char *p) { return n.rfind(p, 0) == 0; };
   if (n == "DECORATION")
-    return {&CLOGIC_DECORATION,
-            "DECORATION",
-            CTRL_FRAME_DECORATION,
-            "",
-            2,
-            2,
-            {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-             {ATTR_FRAME_COLOR, kFace},
-             {ATTR_CTRL_MODE, VAL_INDICATOR},
-             {ATTR_HEIGHT, 511},
-             {ATTR_WIDTH, 780}}};
+    return makers::decoration(CTRL_FRAME_DECORATION, &CLOGIC_DECORATION, "DECORATION", 2, 2, 780, 511,
+                              {.callback = kCm, .mode = VAL_INDICATOR, .frameColour = kFace});
   if (n == "PICTURE")
     return background();
   if (n == "LEDBLINK")
@@ -276,13 +256,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &clogicPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &clogicPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCLOGIC(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::clogicPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCLOGIC(int parent) { return qxm::ostra::makers::build(qxm::ostra::clogicPanel(), parent); }

@@ -2,17 +2,17 @@
 // output's digital output, texts and logger entry), described once for the families that have
 // them; this driver's variant on the configuration popups' frame.
 #include "qxm/builder/engine.h"
+
+#include "makers.h"
 #include "qxm/logic_popup_flow/logic_popup_panels.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/clogic.h"
 #include "qxm/ostra/panels/vfloat.h"
 
-#define QXM_CLOGICT_DEFINE(n) int CLOGICT_##n = 0;
-QXM_CLOGICT_CONTROLS(QXM_CLOGICT_DEFINE)
-#undef QXM_CLOGICT_DEFINE
-#define QXM_CLOGICOUT_DEFINE(n) int CLOGICOUT_##n = 0;
-QXM_CLOGICOUT_CONTROLS(QXM_CLOGICOUT_DEFINE)
-#undef QXM_CLOGICOUT_DEFINE
+#define QXM_OSTRA_PANEL CLOGICT
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL CLOGICOUT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 
@@ -32,10 +32,6 @@ const builder::PanelSpec &clogicoutPanel() {
 
 } // namespace qxm::ostra
 
-int BuildCLOGICT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::clogictPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCLOGICT(int parent) { return qxm::ostra::makers::build(qxm::ostra::clogictPanel(), parent); }
 
-int BuildCLOGICOUT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::clogicoutPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCLOGICOUT(int parent) { return qxm::ostra::makers::build(qxm::ostra::clogicoutPanel(), parent); }

@@ -4,9 +4,8 @@
 
 #include "logpages.h"
 
-#define QXM_CLOGMETER_GLOBAL(n) int CLOGMETER_##n = 0;
-QXM_CLOGMETER_CONTROLS(QXM_CLOGMETER_GLOBAL)
-#undef QXM_CLOGMETER_GLOBAL
+#define QXM_OSTRA_PANEL CLOGMETER
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
@@ -83,13 +82,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &clogmeterPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &clogmeterPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCLOGMETER(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::clogmeterPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCLOGMETER(int parent) { return qxm::ostra::makers::build(qxm::ostra::clogmeterPanel(), parent); }

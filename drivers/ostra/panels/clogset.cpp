@@ -8,9 +8,8 @@
 
 #include "logpages.h"
 
-#define QXM_CLOGSET_GLOBAL(n) int CLOGSET_##n = 0;
-QXM_CLOGSET_CONTROLS(QXM_CLOGSET_GLOBAL)
-#undef QXM_CLOGSET_GLOBAL
+#define QXM_OSTRA_PANEL CLOGSET
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
@@ -53,43 +52,33 @@ ControlSpec bar(int *global, const std::string &name, int top, int left, int dfl
 }
 
 ControlSpec numeric(int *global, const char *name, int top, int left, int width, int digits, bool arrows) {
-  return {global,
-          name,
-          CTRL_NUMERIC,
-          "",
-          top,
-          left,
-          {{ATTR_DATA_TYPE, VAL_DOUBLE},
-           {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{kCm}},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_DIMMED, 1},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, kWhite},
-           {ATTR_MIN_VALUE, 0.0},
-           {ATTR_MAX_VALUE, 2147483647.0},
-           {ATTR_INCR_VALUE, 1.0},
-           {ATTR_PRECISION, digits},
-           {ATTR_DFLT_VALUE, 0.0},
-           {ATTR_SHOW_INCDEC_ARROWS, arrows ? 1 : 0},
-           {ATTR_WIDTH, width}}};
+  return makers::control(CTRL_NUMERIC, global, name, "", top, left,
+                         {.dataType = VAL_DOUBLE,
+                          .callback = CallbackRef{kCm},
+                          .dimmed = 1,
+                          .mode = VAL_HOT,
+                          .textBackground = kWhite,
+                          .maxValue = 2147483647.0,
+                          .minValue = 0.0,
+                          .increment = 1.0,
+                          .precision = digits,
+                          .value = 0.0,
+                          .arrows = arrows ? 1 : 0,
+                          .frameColour = kFace,
+                          .width = width});
 }
 
 ControlSpec endlessBox(int *global, const char *name, int top, bool dimmed) {
-  return {global,
-          name,
-          CTRL_CHECK_BOX,
-          "",
-          top,
-          30,
-          {{ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{kCm}},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}},
-           {ATTR_DFLT_VALUE, 0},
-           {ATTR_ON_COLOR, kWhite},
-           {ATTR_OFF_COLOR, kWhite},
-           {ATTR_HEIGHT, 13},
-           {ATTR_WIDTH, 13}}};
+  return makers::control(CTRL_CHECK_BOX, global, name, "", top, 30,
+                         {.dataType = VAL_INTEGER,
+                          .callback = CallbackRef{kCm},
+                          .dimmed = makers::when(dimmed, 1),
+                          .mode = VAL_HOT,
+                          .value = 0,
+                          .onColour = kWhite,
+                          .offColour = kWhite,
+                          .height = 13,
+                          .width = 13});
 }
 
 std::map<std::string, ControlSpec> rowControls() {
@@ -161,13 +150,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &clogsetPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &clogsetPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCLOGSET(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::clogsetPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCLOGSET(int parent) { return qxm::ostra::makers::build(qxm::ostra::clogsetPanel(), parent); }

@@ -10,18 +10,17 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
-#define QXM_CMEAN_GLOBAL(n) int CMEAN_##n = 0;
-QXM_CMEAN_CONTROLS(QXM_CMEAN_GLOBAL)
-#undef QXM_CMEAN_GLOBAL
+#define QXM_OSTRA_PANEL CMEAN
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCMEAN"};
 
 // The designer's quantity list; the page logic replaces it by the device's quantities.
@@ -31,21 +30,10 @@ const std::vector<ListItem> &quantityItems() {
         "U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",  "I1",  "I2",  "I3",  "IN",    "IB",   "IB1",
         "IB2", "IB3", "P",   "P1",  "P2",  "P3",  "Q",   "Q1",  "Q2", "Q3",  "S",   "S1",  "S2",    "S3",   "F",
         "PF",  "PF1", "PF2", "PF3", "QF",  "QF1", "QF2", "QF3", "LF", "LF1", "LF2", "LF3", "Umean", "Imean"};
-    static const char *const quality[] = {"Unb.U", "THD.Ux1", "THD.Ux2", "THD.Ux3", "THD.Ix1", "THD.Ix2", "THD.Ix3"};
-    static const char *const analog[] = {"Ain.11", "Ain.12", "Ain.21", "Ain.22",
-                                         "Ain.31", "Ain.32", "Ain.41", "Ain.42"};
-    static const char *const digital[] = {"Digin.11", "Digin.12", "Digin.13", "Digin.21", "Digin.22", "Digin.23",
-                                          "Digin.31", "Digin.32", "Digin.33", "Digin.41", "Digin.42", "Digin.43"};
-    std::vector<ListItem> v = {{"nicht ben\xFCtzt", 0}};
+    std::vector<ListItem> v;
     for (int n = 0; n < 44; ++n)
       v.push_back({basic[n], 1000 + 2 * n});
-    for (int k = 0; k < 7; ++k)
-      v.push_back({quality[k], 2000 + k});
-    for (int k = 0; k < 8; ++k)
-      v.push_back({analog[k], 16000 + 2 * k});
-    for (int k = 0; k < 12; ++k)
-      v.push_back({digital[k], 19000 + k});
-    return v;
+    return makers::designerQuantities(v);
   }();
   return items;
 }
@@ -53,31 +41,23 @@ const std::vector<ListItem> &quantityItems() {
 // Quantity and power-mean rings: the mean's number as label left of the ring.
 ControlSpec meanRing(int *global, const char *name, const char *label, int top, int index, bool power) {
   const bool twoDigits = label[1] != ':';
-  return {global,
-          name,
-          CTRL_RING,
-          label,
-          top,
-          391,
-          {{ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DIMMED, power ? Value{1} : Value{Omit{}}},
-           {ATTR_FRAME_COLOR, 0xE0E0E0},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 10},
-           {ATTR_LABEL_WIDTH, twoDigits ? 18 : 12},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 10},
-           {ATTR_TEXT_BGCOLOR, kWhite},
-           {ATTR_DFLT_INDEX, index ? Value{index} : Value{Omit{}}},
-           {ATTR_WIDTH, 350},
-           {ATTR_LABEL_TOP, top + 2},
-           {ATTR_LABEL_LEFT, twoDigits ? 371 : 377},
-           {ATTR_LABEL_VISIBLE, 1}},
-          power ? std::vector<ListItem>{{"1", 1}} : quantityItems()};
+  return makers::control(CTRL_RING, global, name, label, top, 391,
+                         makers::labelled(VAL_TRANSPARENT, top + 2, twoDigits ? 371 : 377,
+                                          {.dataType = VAL_INTEGER,
+                                           .callback = kCm,
+                                           .dimmed = makers::when(power, 1),
+                                           .mode = VAL_HOT,
+                                           .labelFont = "NIDialog",
+                                           .labelPointSize = 10,
+                                           .textFont = "NIDialog",
+                                           .textPointSize = 10,
+                                           .textBackground = kWhite,
+                                           .frameColour = 0xE0E0E0,
+                                           .width = 350,
+                                           .labelVisible = 1,
+                                           .other = {{ATTR_DFLT_INDEX, index ? Value{index} : Value{Omit{}}}}},
+                                          twoDigits ? 18 : 12),
+                         power ? std::vector<ListItem>{{"1", 1}} : quantityItems());
 }
 
 std::vector<ListItem> syncItems() {
@@ -93,81 +73,52 @@ std::vector<ListItem> syncItems() {
 }
 
 ControlSpec syncRing(int *global, const char *name, int top) {
-  return {global,
-          name,
-          CTRL_RING_LS,
-          "",
-          top,
-          187,
-          {{ATTR_DATA_TYPE, VAL_UNSIGNED_SHORT_INTEGER},
-           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_WIDTH, 9},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, 0xFFCC00},
-           {ATTR_TEXT_BGCOLOR, kWhite},
-           {ATTR_WIDTH, 158},
-           {ATTR_LABEL_TOP, top - 21},
-           {ATTR_LABEL_LEFT, 220}},
-          syncItems()};
+  return makers::control(CTRL_RING_LS, global, name, "", top, 187,
+                         makers::labelled(0xFFCC00, top - 21, 220,
+                                          {.dataType = VAL_UNSIGNED_SHORT_INTEGER,
+                                           .callback = kCm,
+                                           .mode = VAL_HOT,
+                                           .textBackground = kWhite,
+                                           .frameColour = kFace,
+                                           .width = 158}),
+                         syncItems());
 }
 
 // The twelve free means' ring says "12 s " with a blank at the end; both give 12.
 ControlSpec intervalRing(int *global, const char *name, int top, const char *twelve) {
-  return {global,
-          name,
-          CTRL_RING_LS,
-          "Intervall",
-          top,
-          188,
-          {{ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 14},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_LABEL_WIDTH, 61},
-           {ATTR_LABEL_HEIGHT, 19},
-           {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_TEXT_BGCOLOR, kWhite},
-           {ATTR_WIDTH, 75},
-           {ATTR_LABEL_TOP, top},
-           {ATTR_LABEL_LEFT, 42},
-           {ATTR_LABEL_VISIBLE, 1}},
-          {{"1 s", 1},      {"2 s", 2},      {"3 s", 3},       {"4 s", 4},       {"5 s", 5},     {"6 s", 6},
-           {"10 s", 10},    {twelve, 12},    {"15 s", 15},     {"20 s", 20},     {"30 s", 30},   {"60 s", 60},
-           {"2 Min", 120},  {"3 Min", 180},  {"4 Min", 240},   {"5 Min", 300},   {"6 Min", 360}, {"10 Min", 600},
-           {"12 Min", 720}, {"15 Min", 900}, {"20 Min", 1200}, {"30 Min", 1800}, {"1h", 3600}}};
+  return makers::control(CTRL_RING_LS, global, name, "Intervall", top, 188,
+                         makers::labelled(VAL_TRANSPARENT, top, 42,
+                                          {.dataType = VAL_INTEGER,
+                                           .callback = kCm,
+                                           .mode = VAL_HOT,
+                                           .labelFont = "NIDialog",
+                                           .labelPointSize = 14,
+                                           .labelBold = 1,
+                                           .textBackground = kWhite,
+                                           .frameColour = kFace,
+                                           .width = 75,
+                                           .labelVisible = 1},
+                                          61, 19),
+                         {{"1 s", 1},       {"2 s", 2},       {"3 s", 3},      {"4 s", 4},      {"5 s", 5},
+                          {"6 s", 6},       {"10 s", 10},     {twelve, 12},    {"15 s", 15},    {"20 s", 20},
+                          {"30 s", 30},     {"60 s", 60},     {"2 Min", 120},  {"3 Min", 180},  {"4 Min", 240},
+                          {"5 Min", 300},   {"6 Min", 360},   {"10 Min", 600}, {"12 Min", 720}, {"15 Min", 900},
+                          {"20 Min", 1200}, {"30 Min", 1800}, {"1h", 3600}});
 }
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, bool title) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          caption,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, title ? "NIApp" : "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, 1},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_HEIGHT, 17},
-           {ATTR_SIZE_TO_TEXT, 1},
-           {ATTR_LABEL_VISIBLE, 0}}};
+  return makers::control(CTRL_TEXT_MSG, global, name, caption, top, left,
+                         makers::shownText(kCm, {.textFont = title ? "NIApp" : "NIDialog",
+                                                 .textPointSize = 12,
+                                                 .textBold = 1,
+                                                 .height = 17,
+                                                 .sizeToText = 1,
+                                                 .labelVisible = 0}));
 }
 
 ControlSpec box(int *global, const char *name, int top, int height) {
-  return {global,
-          name,
-          CTRL_BOX_DECORATION,
-          "",
-          top,
-          10,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, 770}}};
+  return makers::decoration(CTRL_BOX_DECORATION, global, name, top, 10, 770, height,
+                            {.callback = kCm, .frameColour = kFace});
 }
 
 PanelSpec describe() {
@@ -215,13 +166,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cmeanPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cmeanPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCMEAN(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cmeanPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCMEAN(int parent) { return qxm::ostra::makers::build(qxm::ostra::cmeanPanel(), parent); }

@@ -12,10 +12,11 @@
 #include "qxm/panels/cmeas_parts.h"
 #include "qxm/panels/cmeas_pictures.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
-#define QXM_CMEAS_GLOBAL(n) int CMEAS_##n = 0;
-QXM_CMEAS_CONTROLS(QXM_CMEAS_GLOBAL)
-#undef QXM_CMEAS_GLOBAL
+#define QXM_OSTRA_PANEL CMEAS
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;
@@ -25,8 +26,7 @@ using namespace builder;
 using panels::kQuadrantPictures;
 using panels::kTransformerPicture;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using namespace makers::colours;
 constexpr int kFieldFrame = 0xE0E0E0;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const CallbackRef kCm{"cmCMEAS"};
@@ -50,13 +50,7 @@ ControlSpec text(int *global, const char *name, const char *caption, int top, in
 
 // Frames of the areas (no callback) and the box around them.
 ControlSpec frame(int *global, const char *name, int top, int left, int width, int height, int colour) {
-  return {global,
-          name,
-          CTRL_FRAME_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, colour}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return makers::decoration(CTRL_FRAME_DECORATION, global, name, top, left, width, height, {.frameColour = colour});
 }
 
 // Numerics: the rated fields, the shown-only range ends (panel colour, no label) and the two
@@ -118,59 +112,44 @@ ControlSpec ring(int *global, const char *name, int top, int left, int width, st
 // look), so that the 13-pixel box does not clip it.
 ControlSpec check(int *global, const char *name, const char *label, int top, int left, bool hidden = false,
                   bool platformFont = false) {
-  return {global,
-          name,
-          CTRL_SQUARE_CHECK_BOX,
-          label,
-          top,
-          left,
-          {{ATTR_VISIBLE, hidden ? Value{0} : Value{Omit{}}},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, platformFont ? Value{Omit{}} : Value{"NIDialog"}},
-           {ATTR_LABEL_POINT_SIZE, platformFont ? Value{Omit{}} : Value{12}},
-           {ATTR_LABEL_HEIGHT, platformFont ? Value{15} : Value{Omit{}}},
-           {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, 0},
-           {ATTR_ON_COLOR, kWhite},
-           {ATTR_OFF_COLOR, kWhite},
-           {ATTR_HEIGHT, 13},
-           {ATTR_WIDTH, 13},
-           {ATTR_LABEL_TOP, top - 1},
-           {ATTR_LABEL_LEFT, left + 16},
-           {ATTR_LABEL_VISIBLE, 1}}};
+  return makers::control(CTRL_SQUARE_CHECK_BOX, global, name, label, top, left,
+                         {.visible = makers::when(hidden, 0),
+                          .dataType = VAL_INTEGER,
+                          .callback = kCm,
+                          .mode = VAL_HOT,
+                          .labelFont = makers::when(!platformFont, "NIDialog"),
+                          .labelPointSize = makers::when(!platformFont, 12),
+                          .labelHeight = makers::when(platformFont, 15),
+                          .labelBackground = VAL_TRANSPARENT,
+                          .value = 0,
+                          .onColour = kWhite,
+                          .offColour = kWhite,
+                          .height = 13,
+                          .width = 13,
+                          .labelTop = top - 1,
+                          .labelLeft = left + 16,
+                          .labelVisible = 1});
 }
 
 ControlSpec quadrant() {
-  return {&CMEAS_QUADRANT,
-          "QUADRANT",
-          CTRL_PICTURE_RING,
-          "",
-          361,
-          630,
-          {{ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_FRAME_COLOR, 0xD4D0C8},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_HEIGHT, 72},
-           {ATTR_WIDTH, 85},
-           {ATTR_LABEL_VISIBLE, 0}},
-          {{"", 0, kQuadrantPictures[0]}, {"", 1, kQuadrantPictures[1]}}};
+  return makers::control(CTRL_PICTURE_RING, &CMEAS_QUADRANT, "QUADRANT", "", 361, 630,
+                         {.dataType = VAL_INTEGER,
+                          .callback = kCm,
+                          .mode = VAL_HOT,
+                          .frameColour = 0xD4D0C8,
+                          .height = 72,
+                          .width = 85,
+                          .labelVisible = 0},
+                         {{"", 0, kQuadrantPictures[0]}, {"", 1, kQuadrantPictures[1]}});
 }
 
 ControlSpec picture() {
-  return {&CMEAS_PICTURE,
-          "PICTURE",
-          CTRL_PICTURE,
-          "",
-          90,
-          305,
-          {{ATTR_FRAME_COLOR, kFace},
-           {ATTR_HEIGHT, 126},
-           {ATTR_WIDTH, 166},
-           {ATTR_LABEL_VISIBLE, 0},
-           {OP_PICTURE, kTransformerPicture}}};
+  return makers::control(CTRL_PICTURE, &CMEAS_PICTURE, "PICTURE", "", 90, 305,
+                         {.frameColour = kFace,
+                          .height = 126,
+                          .width = 166,
+                          .labelVisible = 0,
+                          .other = {{OP_PICTURE, kTransformerPicture}}});
 }
 
 PanelSpec describe() {
@@ -221,13 +200,8 @@ PanelSpec describe() {
       frame(&CMEAS_DECORATION_26, "DECORATION_26", 155, 31, 730, 55, kWhite),
       frame(&CMEAS_DECORATION_4, "DECORATION_4", 31, 30, 730, 59, 0x000000),
       frame(&CMEAS_DECORATION_2, "DECORATION_2", 96, 30, 730, 55, kWhite),
-      {&CMEAS_DECORATION_5,
-       "DECORATION_5",
-       CTRL_BOX_DECORATION,
-       "",
-       12,
-       8,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 493}, {ATTR_WIDTH, 768}}},
+      makers::decoration(CTRL_BOX_DECORATION, &CMEAS_DECORATION_5, "DECORATION_5", 12, 8, 768, 493,
+                         {.callback = kCm, .frameColour = kFace}),
       text(&CMEAS_STRFREQINP, "STRFREQINP", "Frequenzmessung via", 421, 280, Font::Caption),
       text(&CMEAS_STRIB, "STRIB", "Bimetallstrom IB", 340, 300, Font::Caption),
       text(&CMEAS_STREFF, "STREFF", "Efffektivwerte", 310, 300, Font::Caption),
@@ -314,13 +288,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cmeasPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cmeasPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCMEAS(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cmeasPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCMEAS(int parent) { return qxm::ostra::makers::build(qxm::ostra::cmeasPanel(), parent); }

@@ -9,36 +9,25 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
-#define QXM_CMODB_GLOBAL(n) int CMODB_##n = 0;
-QXM_CMODB_CONTROLS(QXM_CMODB_GLOBAL)
-#undef QXM_CMODB_GLOBAL
+#define QXM_OSTRA_PANEL CMODB
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kLabel = 0x99CCCC;
+using namespace makers::colours;
 constexpr int kLabelHot = 0xE0E0E0;
-constexpr int kField = 0xFFFFFF;
 const CallbackRef kCm{"cmCMODB"};
 
 ControlSpec text(int *global, const char *name, const char *label, int top, int left, bool heading) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, heading ? Value{Omit{}} : Value{kCm}},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 14},
-           {ATTR_TEXT_BOLD, heading ? 1 : 0},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return makers::control(
+      CTRL_TEXT_MSG, global, name, label, top, left,
+      makers::shownText(makers::when(!heading, kCm),
+                        {.textFont = "NIDialog", .textPointSize = 14, .textBold = heading ? 1 : 0, .sizeToText = 1}));
 }
 
 ControlSpec button(int *global, const char *name, const char *label, int left) {
@@ -102,13 +91,8 @@ PanelSpec describe() {
       text(&CMODB_STRBAUD, "STRBAUD", "Baudrate", 62, 37, false),
       text(&CMODB_STRDEVADDR, "STRDEVADDR", "Ger\xE4teadresse", 45, 37, false),
       text(&CMODB_STRMODB, "STRMODB", "MODBUS", 15, 27, true),
-      {&CMODB_DECORATION_15,
-       "DECORATION_15",
-       CTRL_BOX_DECORATION,
-       "",
-       7,
-       7,
-       {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 155}, {ATTR_WIDTH, 296}}},
+      makers::decoration(CTRL_BOX_DECORATION, &CMODB_DECORATION_15, "DECORATION_15", 7, 7, 296, 155,
+                         {.frameColour = kFace}),
       ring(&CMODB_STOP, "STOP", Role::Operable, 125, 217, 70, {{"1", 1}, {"2", 2}}),
       ring(&CMODB_DATA, "DATA", Role::Shown, 105, 236, 51, {{"7", 7}, {"8", 8}}, 1),
       ring(&CMODB_INTERFACE, "INTERFACE", Role::Interface, 12, 246, 36, {{"1", 0}, {"2", 1}}),
@@ -123,13 +107,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cmodbPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cmodbPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCMODB(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cmodbPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCMODB(int parent) { return qxm::ostra::makers::build(qxm::ostra::cmodbPanel(), parent); }

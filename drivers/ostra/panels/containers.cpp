@@ -2,6 +2,7 @@
 // are further pages. One family; the members differ only in the values of their table.
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "makers.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
@@ -126,9 +127,7 @@ const PanelSpec &clogparPanel() {
 } // namespace qxm::ostra
 
 namespace {
-int build(const qxm::builder::PanelSpec &p, int parent) {
-  return qxm::builder::buildPanel(p, parent, qxm::ostra::panelCallbacks());
-}
+int build(const qxm::builder::PanelSpec &p, int parent) { return qxm::ostra::makers::build(p, parent); }
 } // namespace
 
 int BuildCREGISTER(int parent) { return build(qxm::ostra::cregisterPanel(), parent); }

@@ -7,81 +7,56 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #include <iterator>
 #include <string_view>
 
-#define QXM_CPROFI_DEFINE(n) int CPROFI_##n = 0;
-QXM_CPROFI_CONTROLS(QXM_CPROFI_DEFINE)
-#undef QXM_CPROFI_DEFINE
+#define QXM_OSTRA_PANEL CPROFI
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCPROFI"};
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width, bool heading) {
-  return {
-      global,
-      name,
-      CTRL_TEXT_MSG,
-      text,
-      top,
-      left,
-      {{ATTR_CALLBACK_FUNCTION_POINTER, heading && std::string_view(name) != "STRBAUD" ? Value{kCm} : Value{Omit{}}},
-       {ATTR_CTRL_MODE, VAL_INDICATOR},
-       {ATTR_TEXT_FONT, heading ? "NIApp" : "NIAppMetaFont"},
-       {ATTR_TEXT_POINT_SIZE, 12},
-       {ATTR_TEXT_BOLD, heading ? 1 : 0},
-       {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-       {ATTR_DFLT_VALUE, text},
-       {ATTR_HEIGHT, 17},
-       {ATTR_WIDTH, width},
-       {ATTR_SIZE_TO_TEXT, 1}}};
+  return makers::control(CTRL_TEXT_MSG, global, name, text, top, left,
+                         makers::shownText(makers::when(heading && std::string_view(name) != "STRBAUD", kCm),
+                                           {.textFont = heading ? "NIApp" : "NIAppMetaFont",
+                                            .textPointSize = 12,
+                                            .textBold = heading ? 1 : 0,
+                                            .value = text,
+                                            .height = 17,
+                                            .width = width,
+                                            .sizeToText = 1}));
 }
 
 ControlSpec decoration(int *global, const char *name, int style, int top, int height, int width) {
   const bool box = style == CTRL_BOX_DECORATION;
-  return {global,
-          name,
-          style,
-          "",
-          top,
-          box ? 12 : 30,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, box ? Value{kCm} : Value{Omit{}}},
-           {ATTR_FRAME_COLOR, box ? kFace : kWhite},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width}}};
+  return makers::decoration(style, global, name, top, box ? 12 : 30, width, height,
+                            {.callback = makers::when(box, kCm), .frameColour = box ? kFace : kWhite});
 }
 
 // Option and status boxes: the label right of the box (a box of the kind that draws its label
 // apart), two lines for a text ending in a break.
 ControlSpec check(int *global, const char *name, const char *label, int top, int labelWidth, bool status) {
   const bool twoLines = label[std::string_view(label).size() - 1] == '\n';
-  return {global,
-          name,
-          CTRL_SQUARE_CHECK_BOX,
-          label,
-          top,
-          90,
-          {{ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DIMMED, status ? 1 : 0},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_WIDTH, labelWidth},
-           {ATTR_LABEL_HEIGHT, twoLines ? 28 : 15},
-           {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, 0},
-           {ATTR_ON_COLOR, kWhite},
-           {ATTR_OFF_COLOR, kWhite},
-           {ATTR_HEIGHT, 13},
-           {ATTR_WIDTH, 13},
-           {ATTR_LABEL_TOP, top - 1},
-           {ATTR_LABEL_LEFT, 106}}};
+  return makers::control(CTRL_SQUARE_CHECK_BOX, global, name, label, top, 90,
+                         makers::labelled(VAL_TRANSPARENT, top - 1, 106,
+                                          {.dataType = VAL_INTEGER,
+                                           .callback = kCm,
+                                           .dimmed = status ? 1 : 0,
+                                           .mode = VAL_HOT,
+                                           .value = 0,
+                                           .onColour = kWhite,
+                                           .offColour = kWhite,
+                                           .height = 13,
+                                           .width = 13},
+                                          labelWidth, twoLines ? 28 : 15));
 }
 
 const std::vector<ListItem> kBaudRates = [] {
@@ -92,19 +67,14 @@ const std::vector<ListItem> kBaudRates = [] {
 }();
 
 ControlSpec baud(int *global, const char *name, int top, int left, bool dimmed) {
-  return {global,
-          name,
-          CTRL_RING,
-          "",
-          top,
-          left,
-          {{ATTR_DATA_TYPE, VAL_UNSIGNED_CHAR},
-           {ATTR_DIMMED, dimmed ? 1 : 0},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, kWhite},
-           {ATTR_WIDTH, 101}},
-          kBaudRates};
+  return makers::control(CTRL_RING, global, name, "", top, left,
+                         {.dataType = VAL_UNSIGNED_CHAR,
+                          .dimmed = dimmed ? 1 : 0,
+                          .mode = VAL_HOT,
+                          .textBackground = kWhite,
+                          .frameColour = kFace,
+                          .width = 101},
+                         kBaudRates);
 }
 
 PanelSpec describe() {
@@ -115,23 +85,18 @@ PanelSpec describe() {
       caption(&CPROFI_STRSETTINGS, "STRSETTINGS", "Einstellungen", 58, 41, 79, true),
       decoration(&CPROFI_DECORATION_30, "DECORATION_30", CTRL_FRAME_DECORATION, 254, 192, 670),
       decoration(&CPROFI_DECORATION_29, "DECORATION_29", CTRL_FRAME_DECORATION, 50, 202, 670),
-      {&CPROFI_SLAVEADDR,
-       "SLAVEADDR",
-       CTRL_NUMERIC,
-       "",
-       87,
-       312,
-       {{ATTR_DATA_TYPE, VAL_UNSIGNED_CHAR},
-        {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_FRAME_COLOR, kFace},
-        {ATTR_TEXT_BGCOLOR, kWhite},
-        {ATTR_MAX_VALUE, 255},
-        {ATTR_MIN_VALUE, 0},
-        {ATTR_INCR_VALUE, 1},
-        {ATTR_PRECISION, 0},
-        {ATTR_DFLT_VALUE, 0},
-        {ATTR_WIDTH, 75}}},
+      makers::control(CTRL_NUMERIC, &CPROFI_SLAVEADDR, "SLAVEADDR", "", 87, 312,
+                      {.dataType = VAL_UNSIGNED_CHAR,
+                       .callback = kCm,
+                       .mode = VAL_HOT,
+                       .textBackground = kWhite,
+                       .maxValue = 255,
+                       .minValue = 0,
+                       .increment = 1,
+                       .precision = 0,
+                       .value = 0,
+                       .frameColour = kFace,
+                       .width = 75}),
       caption(&CPROFI_STRBAUD_3, "STRBAUD_3", "kbits/s", 287, 412, 39, false),
       caption(&CPROFI_STRREALBAUD, "STRREALBAUD", "Real_Baudrate", 287, 92, 86, false),
       caption(&CPROFI_STRBAUD_2, "STRBAUD_2", "kbits/s", 137, 292, 39, false),
@@ -158,9 +123,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cprofiPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cprofiPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra

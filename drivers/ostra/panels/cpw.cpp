@@ -4,6 +4,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "makers.h"
 #include "qxm/panels/ceditpw.h"
 #include "qxm/panels/cpw.h"
 #include "qxm/ostra/panels/callback_ids.h"
@@ -36,7 +37,7 @@ const PanelSpec &cpwPanel() {
 } // namespace qxm::ostra
 
 int BuildCPW(int parent) {
-  int panel = qxm::builder::buildPanel(qxm::ostra::cpwPanel(), parent, qxm::ostra::panelCallbacks());
+  int panel = qxm::ostra::makers::build(qxm::ostra::cpwPanel(), parent);
   if (panel > 0) {
     SetPanelAttribute(panel, ATTR_CLOSE_CTRL, CPW_PASSCANCEL);
     SetCtrlAttribute(panel, CPW_USER, ATTR_DFLT_VALUE, qxm::ostra::securityAdminName());
@@ -46,7 +47,7 @@ int BuildCPW(int parent) {
 }
 
 int BuildCEDITPW(int parent) {
-  const int panel = qxm::builder::buildPanel(qxm::ostra::ceditpwPanel(), parent, qxm::ostra::panelCallbacks());
+  const int panel = qxm::ostra::makers::build(qxm::ostra::ceditpwPanel(), parent);
   if (panel > 0) {
     // The name's placeholder is the administrator's name (a setting of the driver).
     SetCtrlAttribute(panel, CEDITPW_USER, ATTR_DFLT_VALUE, qxm::ostra::securityAdminName());

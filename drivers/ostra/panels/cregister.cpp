@@ -7,26 +7,24 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 #include <array>
 #include <cstdio>
 #include <map>
 #include <string>
 
-#define QXM_C16BIT_DEFINE(n) int C16BIT_##n = 0;
-QXM_C16BIT_CONTROLS(QXM_C16BIT_DEFINE)
-#undef QXM_C16BIT_DEFINE
-#define QXM_CFLOAT_DEFINE(n) int CFLOAT_##n = 0;
-QXM_CFLOAT_CONTROLS(QXM_CFLOAT_DEFINE)
-#undef QXM_CFLOAT_DEFINE
+#define QXM_OSTRA_PANEL C16BIT
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL CFLOAT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using namespace makers::colours;
 constexpr int kRows = 20;
 
 // Every C16BIT global by its constant name.
@@ -246,47 +244,25 @@ PanelSpec describeFloat() {
   PanelSpec p = notebookPage("CFLOAT", 3, 8, 470, 769);
   const CallbackRef cm{"cmCFLOAT"};
   p.controls = {
-      {&CFLOAT_MEASTYPES,
-       "MEASTYPES",
-       CTRL_LIST_BOX,
-       "",
-       29,
-       45,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, cm},
-        {ATTR_DATA_TYPE, VAL_UNSIGNED_SHORT_INTEGER},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_FRAME_COLOR, kFace},
-        {ATTR_TEXT_BGCOLOR, kWhite},
-        {ATTR_HEIGHT, 409},
-        {ATTR_WIDTH, 532},
-        {ATTR_LABEL_TOP, 8},
-        {ATTR_LABEL_LEFT, 44},
-        {ATTR_LABEL_WIDTH, 9},
-        {ATTR_LABEL_HEIGHT, 15},
-        {ATTR_LABEL_BGCOLOR, kFace}}},
-      {&CFLOAT_STRMEASVAL,
-       "STRMEASVAL",
-       CTRL_TEXT_MSG,
-       "",
-       13,
-       42,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, cm},
-        {ATTR_CTRL_MODE, VAL_INDICATOR},
-        {ATTR_TEXT_FONT, "NIDialog"},
-        {ATTR_TEXT_POINT_SIZE, 12},
-        {ATTR_TEXT_BOLD, 1},
-        {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-        {ATTR_DFLT_VALUE, "Messgr\xF6ssen"},
-        {ATTR_HEIGHT, 17},
-        {ATTR_WIDTH, 88},
-        {ATTR_SIZE_TO_TEXT, 1}}},
-      {&CFLOAT_DECORATION_53,
-       "DECORATION_53",
-       CTRL_FRAME_DECORATION,
-       "",
-       12,
-       12,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, cm}, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 431}, {ATTR_WIDTH, 726}}},
+      makers::control(CTRL_LIST_BOX, &CFLOAT_MEASTYPES, "MEASTYPES", "", 29, 45,
+                      makers::labelled(kFace, 8, 44,
+                                       {.dataType = VAL_UNSIGNED_SHORT_INTEGER,
+                                        .callback = cm,
+                                        .mode = VAL_HOT,
+                                        .textBackground = kWhite,
+                                        .frameColour = kFace,
+                                        .height = 409,
+                                        .width = 532})),
+      makers::control(CTRL_TEXT_MSG, &CFLOAT_STRMEASVAL, "STRMEASVAL", "", 13, 42,
+                      makers::shownText(cm, {.textFont = "NIDialog",
+                                             .textPointSize = 12,
+                                             .textBold = 1,
+                                             .value = "Messgr\xF6ssen",
+                                             .height = 17,
+                                             .width = 88,
+                                             .sizeToText = 1})),
+      makers::decoration(CTRL_FRAME_DECORATION, &CFLOAT_DECORATION_53, "DECORATION_53", 12, 12, 726, 431,
+                         {.callback = cm, .frameColour = kFace}),
   };
   p.zOrder = inOrder({"STRMEASVAL", "MEASTYPES", "DECORATION_53"});
   p.tabOrder = {{"MEASTYPES", 0}};
@@ -309,15 +285,9 @@ const C16bitRow &c16bitRow(int index) {
   return rows[static_cast<std::size_t>(index)];
 }
 
-const PanelSpec &c16bitPanel() {
-  static const PanelSpec p = describe16();
-  return p;
-}
+const PanelSpec &c16bitPanel() { return panels::describedOnce<static_cast<PanelSpec (*)()>(describe16)>(); }
 
-const PanelSpec &cfloatPanel() {
-  static const PanelSpec p = describeFloat();
-  return p;
-}
+const PanelSpec &cfloatPanel() { return panels::describedOnce<describeFloat>(); }
 
 } // namespace qxm::ostra
 
@@ -325,9 +295,5 @@ namespace qxm::ostra {
 const builder::CallbackTable &panelCallbacks();
 } // namespace qxm::ostra
 
-int BuildC16BIT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::c16bitPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildCFLOAT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cfloatPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildC16BIT(int parent) { return qxm::ostra::makers::build(qxm::ostra::c16bitPanel(), parent); }
+int BuildCFLOAT(int parent) { return qxm::ostra::makers::build(qxm::ostra::cfloatPanel(), parent); }

@@ -12,10 +12,11 @@
 #include "qxm/ostra/panels/cdisplay.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
-#define QXM_CTFTPAGES_GLOBAL(n) int CTFTPAGES_##n = 0;
-QXM_CTFTPAGES_CONTROLS(QXM_CTFTPAGES_GLOBAL)
-#undef QXM_CTFTPAGES_GLOBAL
+#define QXM_OSTRA_PANEL CTFTPAGES
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 
@@ -61,30 +62,24 @@ const char *const kTftPictures[4] = {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
+using namespace makers::colours;
 const CallbackRef kCm{"cmCTFTPAGES"};
 
 #define G(n) &CTFTPAGES_##n, #n
 
 ControlSpec button(int *global, const char *name, const char *label, int top) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          top,
-          597,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 14},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_CTRL_881, 3},
-           {ATTR_HEIGHT, 20},
-           {ATTR_WIDTH, 130}}};
+  return makers::control(CTRL_SQUARE_COMMAND_BUTTON, global, name, label, top, 597,
+                         {.callback = kCm,
+                          .mode = VAL_HOT,
+                          .labelFont = "NIDialog",
+                          .labelPointSize = 14,
+                          .labelBold = 1,
+                          .value = 0,
+                          .makeDefault = 1,
+                          .buttonColour = 0xCCFFCC,
+                          .code881 = 3,
+                          .height = 20,
+                          .width = 130});
 }
 
 ControlSpec text(int *global, const char *name, const char *value, int top, int left, int width, bool heading = false) {
@@ -102,17 +97,8 @@ ControlSpec text(int *global, const char *name, const char *value, int top, int 
 }
 
 ControlSpec frame(int *global, const char *name, int left, int width) {
-  return {global,
-          name,
-          CTRL_FRAME_DECORATION,
-          "",
-          355,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_HEIGHT, 110},
-           {ATTR_WIDTH, width}}};
+  return makers::decoration(CTRL_FRAME_DECORATION, global, name, 355, left, width, 110,
+                            {.callback = kCm, .mode = VAL_INDICATOR, .frameColour = kFace});
 }
 
 PanelSpec describe() {
@@ -218,13 +204,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &ctftpagesPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &ctftpagesPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCTFTPAGES(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::ctftpagesPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCTFTPAGES(int parent) { return qxm::ostra::makers::build(qxm::ostra::ctftpagesPanel(), parent); }

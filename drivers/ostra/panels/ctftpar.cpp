@@ -10,18 +10,17 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
-#define QXM_CTFTPAR_GLOBAL(n) int CTFTPAR_##n = 0;
-QXM_CTFTPAR_CONTROLS(QXM_CTFTPAR_GLOBAL)
-#undef QXM_CTFTPAR_GLOBAL
+#define QXM_OSTRA_PANEL CTFTPAR
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kField = 0xFFFFFF;
+using namespace makers::colours;
 constexpr int kLabelHot = 0xE0E0E0;
 const CallbackRef kCm{"cmCTFTPAR"};
 
@@ -29,22 +28,14 @@ const CallbackRef kCm{"cmCTFTPAR"};
 
 // Captions: NIApp 12 bold, transparent, sized to the text, height 17.
 ControlSpec text(int *global, const char *name, const char *label, int top, int left, int width, bool hidden = false) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          label,
-          top,
-          left,
-          {{ATTR_VISIBLE, hidden ? Value{0} : Value{Omit{}}},
-           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, "NIApp"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, 1},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_HEIGHT, 17},
-           {ATTR_WIDTH, width},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return makers::control(CTRL_TEXT_MSG, global, name, label, top, left,
+                         makers::shownText(kCm, {.visible = makers::when(hidden, 0),
+                                                 .textFont = "NIApp",
+                                                 .textPointSize = 12,
+                                                 .textBold = 1,
+                                                 .height = 17,
+                                                 .width = width,
+                                                 .sizeToText = 1}));
 }
 
 // The empty 9 x 15 label of a value control.
@@ -128,16 +119,8 @@ ControlSpec ring(int *global, const char *name, int top, int left, int width, in
 
 ControlSpec frame(int *global, const char *name, int style, int top, int left, int width, int height, int colour,
                   bool callback) {
-  return {global,
-          name,
-          style,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, callback ? Value{kCm} : Value{Omit{}}},
-           {ATTR_FRAME_COLOR, colour},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width}}};
+  return makers::decoration(style, global, name, top, left, width, height,
+                            {.callback = makers::when(callback, kCm), .frameColour = colour});
 }
 
 // The second-style group frames: open inside, as several stand in front of what they frame.
@@ -270,13 +253,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &ctftparPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &ctftparPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildCTFTPAR(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::ctftparPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCTFTPAR(int parent) { return qxm::ostra::makers::build(qxm::ostra::ctftparPanel(), parent); }

@@ -2,6 +2,8 @@
 // the shared panel library.
 #include "qxm/ostra/panels/ctrim.h"
 
+#include "makers.h"
+
 #include "qxm/builder/engine.h"
 #include "qxm/ostra/panels/vfloat.h"
 
@@ -11,6 +13,4 @@ const builder::PanelSpec &ctrimPanel() { return panels::ctrimPanel(panels::TrimV
 
 } // namespace qxm::ostra
 
-int BuildCTRIM(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::ctrimPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildCTRIM(int parent) { return qxm::ostra::makers::build(qxm::ostra::ctrimPanel(), parent); }

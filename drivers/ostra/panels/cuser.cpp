@@ -8,18 +8,18 @@
 #include "qxm/panels/login_controls.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/ui/ui.h"
 
-#define QXM_CUSER_DEFINE(n) int CUSER_##n = 0;
-QXM_CUSER_CONTROLS(QXM_CUSER_DEFINE)
-#undef QXM_CUSER_DEFINE
+#define QXM_OSTRA_PANEL CUSER
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
+using namespace makers::colours;
 constexpr int kFrame = 0xD4D0C8;
 const CallbackRef kCm{"cmCUSER"};
 
@@ -29,25 +29,20 @@ ControlSpec button(int *global, const char *name, const char *label, int left, i
 
 // Name and password: the label above the field at its left.
 ControlSpec field(int *global, const char *name, const char *label, int top) {
-  return {global,
-          name,
-          CTRL_STRING,
-          label,
-          top,
-          415,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIMenu"},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_FONT, "NIMenu"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, 1},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_FRAME_COLOR, kFrame},
-           {ATTR_WIDTH, 186},
-           {ATTR_LABEL_TOP, top - 17},
-           {ATTR_LABEL_LEFT, 415}}};
+  return makers::control(CTRL_STRING, global, name, label, top, 415,
+                         {.callback = kCm,
+                          .mode = VAL_HOT,
+                          .labelFont = "NIMenu",
+                          .labelBold = 1,
+                          .labelBackground = kFace,
+                          .textFont = "NIMenu",
+                          .textPointSize = 12,
+                          .textBold = 1,
+                          .textBackground = 0xFFFFFF,
+                          .frameColour = kFrame,
+                          .width = 186,
+                          .labelTop = top - 17,
+                          .labelLeft = 415});
 }
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, bool callback = true,
@@ -56,23 +51,18 @@ ControlSpec text(int *global, const char *name, const char *caption, int top, in
 }
 
 ControlSpec box(int *global, const char *name, int top, int left) {
-  return {global,
-          name,
-          CTRL_CHECK_BOX,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_DFLT_VALUE, 0},
-           {ATTR_ON_COLOR, 0xFFFFFF},
-           {ATTR_OFF_COLOR, 0xFFFFFF},
-           {ATTR_HEIGHT, 15},
-           {ATTR_WIDTH, 15}}};
+  return makers::control(CTRL_CHECK_BOX, global, name, "", top, left,
+                         {.callback = kCm,
+                          .mode = VAL_HOT,
+                          .value = 0,
+                          .onColour = 0xFFFFFF,
+                          .offColour = 0xFFFFFF,
+                          .height = 15,
+                          .width = 15});
 }
 
 ControlSpec decoration(int *global, const char *name, int style, int top, int left, int height, int width) {
-  return {global, name, style, "", top, left, {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return makers::decoration(style, global, name, top, left, width, height, {.frameColour = kFace});
 }
 
 // Rights rows 0 to 10 lie 20 apart from 113; row 11 23 below row 10.
@@ -135,22 +125,17 @@ PanelSpec describe() {
       decoration(&CUSER_DECORATION_2, "DECORATION_2", CTRL_FRAME_DECORATION, 39, 10, 31, 608),
       text(&CUSER_STRPWD, "STRPWD", "Passwortschutz", 45, 24, true, true),
       text(&CUSER_STRDISPLAY, "STRDISPLAY", "Display-Mode", row(11) - 1, 55),
-      {&CUSER_USERINDEX,
-       "USERINDEX",
-       CTRL_RING,
-       "",
-       99,
-       418,
-       {{ATTR_DATA_TYPE, VAL_INTEGER},
-        {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_TEXT_FONT, "NIDialog"},
-        {ATTR_TEXT_POINT_SIZE, 12},
-        {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-        {ATTR_FRAME_COLOR, kFace},
-        {ATTR_DFLT_INDEX, 1},
-        {ATTR_WIDTH, 175}},
-       {{"Operator", 1}, {"User", 3}}},
+      makers::control(CTRL_RING, &CUSER_USERINDEX, "USERINDEX", "", 99, 418,
+                      {.dataType = VAL_INTEGER,
+                       .callback = kCm,
+                       .mode = VAL_HOT,
+                       .textFont = "NIDialog",
+                       .textPointSize = 12,
+                       .textBackground = 0xFFFFFF,
+                       .frameColour = kFace,
+                       .width = 175,
+                       .other = {{ATTR_DFLT_INDEX, 1}}},
+                      {{"Operator", 1}, {"User", 3}}),
   };
   // Stacking from the front; the other boxes and texts in reverse creation order.
   const char *front[] = {"USERINDEX", "STRDISPLAY", "RIGHT11", "STRPWD", "DECORATION_2", "DECORATION"};
@@ -180,15 +165,12 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &cuserPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &cuserPanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
 int BuildCUSER(int parent) {
-  const int panel = qxm::builder::buildPanel(qxm::ostra::cuserPanel(), parent, qxm::ostra::panelCallbacks());
+  const int panel = qxm::ostra::makers::build(qxm::ostra::cuserPanel(), parent);
   if (panel > 0) {
     // The password shows as mask characters; the name's placeholder is the administrator's name.
     SetCtrlAttribute(panel, CUSER_PASSWORD, ATTR_TEXT_MASKED, 1);

@@ -8,18 +8,17 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
-#define QXM_CZONE_DEFINE(n) int CZONE_##n = 0;
-QXM_CZONE_CONTROLS(QXM_CZONE_DEFINE)
-#undef QXM_CZONE_DEFINE
+#define QXM_OSTRA_PANEL CZONE
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
+using namespace makers::colours;
 constexpr int kTwin = 230; // the winter group lies this far below the summer group
 const CallbackRef kCm{"cmCZONE"};
 
@@ -53,31 +52,19 @@ ControlSpec ring(int *global, const char *name, const char *label, int top, int 
 }
 
 ControlSpec text(int *global, const char *name, const char *label, int top, int left, int width, bool caption) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          label,
-          top,
-          left,
-          {{ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, caption ? Value{"NIDialog"} : Value{Omit{}}},
-           {ATTR_TEXT_POINT_SIZE, caption ? Value{12} : Value{Omit{}}},
-           {ATTR_TEXT_BOLD, caption ? Value{1} : Value{Omit{}}},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, label},
-           {ATTR_HEIGHT, caption ? 17 : 15},
-           {ATTR_WIDTH, width},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return makers::control(CTRL_TEXT_MSG, global, name, label, top, left,
+                         makers::shownText({}, {.textFont = makers::when(caption, "NIDialog"),
+                                                .textPointSize = makers::when(caption, 12),
+                                                .textBold = makers::when(caption, 1),
+                                                .value = label,
+                                                .height = caption ? 17 : 15,
+                                                .width = width,
+                                                .sizeToText = 1}));
 }
 
 ControlSpec frame(int *global, const char *name, int top) {
-  return {global,
-          name,
-          CTRL_BOX_DECORATION,
-          "",
-          top,
-          34,
-          {{ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 220}, {ATTR_WIDTH, 740}}};
+  return makers::decoration(CTRL_BOX_DECORATION, global, name, top, 34, 740, 220,
+                            {.mode = VAL_INDICATOR, .frameColour = kFace});
 }
 
 const std::vector<ListItem> kRules = {{"1. DOW des Monats", 1},
@@ -128,25 +115,16 @@ PanelSpec describe() {
       text(&CZONE_LABBIAS_4, "LABBIAS_4", "(UTC)", 149, 700, 31, false),
       text(&CZONE_LABBIAS_2, "LABBIAS_2", "Min", 134, 167, 20, false),
       text(&CZONE_LABBIAS_3, "LABBIAS_3", "Min", 134 + t, 167, 20, false),
-      {&CZONE_ENABLED,
-       "ENABLED",
-       CTRL_CHECK_BOX,
-       "",
-       296,
-       320,
-       {{ATTR_DATA_TYPE, VAL_INTEGER},
-        {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_LABEL_WIDTH, 9},
-        {ATTR_LABEL_HEIGHT, 15},
-        {ATTR_LABEL_BGCOLOR, kFace},
-        {ATTR_DFLT_VALUE, 1},
-        {ATTR_ON_COLOR, kWhite},
-        {ATTR_OFF_COLOR, kWhite},
-        {ATTR_HEIGHT, 13},
-        {ATTR_WIDTH, 13},
-        {ATTR_LABEL_TOP, 295},
-        {ATTR_LABEL_LEFT, 336}}},
+      makers::control(CTRL_CHECK_BOX, &CZONE_ENABLED, "ENABLED", "", 296, 320,
+                      makers::labelled(kFace, 295, 336,
+                                       {.dataType = VAL_INTEGER,
+                                        .callback = kCm,
+                                        .mode = VAL_HOT,
+                                        .value = 1,
+                                        .onColour = kWhite,
+                                        .offColour = kWhite,
+                                        .height = 13,
+                                        .width = 13})),
   };
   p.zOrder =
       inOrder({"ENABLED",  "LABBIAS_12",  "LABBIAS_11",   "LABBIAS_10", "LABBIAS_9",   "LABBIAS_8",    "LABBIAS_4",
@@ -159,9 +137,6 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &czonePanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &czonePanel() { return panels::describedOnce<describe>(); }
 
 } // namespace qxm::ostra

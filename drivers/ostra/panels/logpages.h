@@ -9,13 +9,13 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
+#include "qxm/panels/visu_frame.h"
 
 namespace qxm::ostra::logpages {
 
 using namespace builder;
-
-inline constexpr int kFace = 0xECE9D8;
-inline constexpr int kWhite = 0xFFFFFF;
+using namespace makers::colours;
 
 enum class Look { Plain, Heading, Meta };
 

@@ -4,9 +4,8 @@
 
 #include "visu_frame.h"
 
-#define QXM_VANALOG_GLOBAL(n) int VANALOG_##n = 0;
-QXM_VANALOG_CONTROLS(QXM_VANALOG_GLOBAL)
-#undef QXM_VANALOG_GLOBAL
+#define QXM_OSTRA_PANEL VANALOG
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 
@@ -25,4 +24,4 @@ const builder::PanelSpec &vanalogPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVANALOG(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vanalogPanel(), parent); }
+int BuildVANALOG(int parent) { return qxm::ostra::makers::build(qxm::ostra::vanalogPanel(), parent); }

@@ -4,9 +4,8 @@
 
 #include "visu_frame.h"
 
-#define QXM_VDIGITAL_GLOBAL(n) int VDIGITAL_##n = 0;
-QXM_VDIGITAL_CONTROLS(QXM_VDIGITAL_GLOBAL)
-#undef QXM_VDIGITAL_GLOBAL
+#define QXM_OSTRA_PANEL VDIGITAL
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 
@@ -25,4 +24,4 @@ const builder::PanelSpec &vdigitalPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVDIGITAL(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vdigitalPanel(), parent); }
+int BuildVDIGITAL(int parent) { return qxm::ostra::makers::build(qxm::ostra::vdigitalPanel(), parent); }

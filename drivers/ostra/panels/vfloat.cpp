@@ -8,9 +8,8 @@
 #include "qxm/builder/engine.h"
 #include "qxm/panels/vfloat.h"
 
-#define QXM_VFLOAT_GLOBAL(n) int VFLOAT_##n = 0;
-QXM_VFLOAT_CONTROLS(QXM_VFLOAT_GLOBAL)
-#undef QXM_VFLOAT_GLOBAL
+#define QXM_OSTRA_PANEL VFLOAT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;
@@ -26,4 +25,4 @@ const builder::PanelSpec &vfloatPanel() {
 
 } // namespace qxm::ostra
 
-int BuildVFLOAT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vfloatPanel(), parent); }
+int BuildVFLOAT(int parent) { return qxm::ostra::makers::build(qxm::ostra::vfloatPanel(), parent); }

@@ -14,28 +14,23 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
-#define QXM_VHARM_GLOBAL(n) int VHARM_##n = 0;
-#define QXM_VHARMVALS_GLOBAL(n) int VHARMVALS_##n = 0;
-#define QXM_VHARMU_GLOBAL(n) int VHARMU_##n = 0;
-#define QXM_VHARMI_GLOBAL(n) int VHARMI_##n = 0;
-QXM_VHARM_CONTROLS(QXM_VHARM_GLOBAL)
-QXM_VHARMVALS_CONTROLS(QXM_VHARMVALS_GLOBAL)
-QXM_VHARMU_CONTROLS(QXM_VHARMU_GLOBAL)
-QXM_VHARMI_CONTROLS(QXM_VHARMI_GLOBAL)
-#undef QXM_VHARM_GLOBAL
-#undef QXM_VHARMVALS_GLOBAL
-#undef QXM_VHARMU_GLOBAL
-#undef QXM_VHARMI_GLOBAL
+#define QXM_OSTRA_PANEL VHARM
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VHARMVALS
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VHARMU
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VHARMI
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kTransparent = 0x1000000;
+using namespace makers::colours;
 
 using namespace harmpanel;
 
@@ -143,7 +138,7 @@ const PanelSpec &vharmPanel() { return describedOnce<describeFrame>(); }
 
 } // namespace qxm::ostra
 
-int BuildVHARM(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmPanel(), parent); }
-int BuildVHARMVALS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmValsPanel(), parent); }
-int BuildVHARMU(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmUPanel(), parent); }
-int BuildVHARMI(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmIPanel(), parent); }
+int BuildVHARM(int parent) { return qxm::ostra::makers::build(qxm::ostra::vharmPanel(), parent); }
+int BuildVHARMVALS(int parent) { return qxm::ostra::makers::build(qxm::ostra::vharmValsPanel(), parent); }
+int BuildVHARMU(int parent) { return qxm::ostra::makers::build(qxm::ostra::vharmUPanel(), parent); }
+int BuildVHARMI(int parent) { return qxm::ostra::makers::build(qxm::ostra::vharmIPanel(), parent); }

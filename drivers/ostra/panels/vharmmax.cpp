@@ -16,28 +16,23 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ostra/panels/vharm.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
-#define QXM_VHARMMAX_GLOBAL(n) int VHARMMAX_##n = 0;
-#define QXM_VHMAXU_GLOBAL(n) int VHMAXU_##n = 0;
-#define QXM_VHMAXI_GLOBAL(n) int VHMAXI_##n = 0;
-#define QXM_VHMAXVALS_GLOBAL(n) int VHMAXVALS_##n = 0;
-QXM_VHARMMAX_CONTROLS(QXM_VHARMMAX_GLOBAL)
-QXM_VHMAXU_CONTROLS(QXM_VHMAXU_GLOBAL)
-QXM_VHMAXI_CONTROLS(QXM_VHMAXI_GLOBAL)
-QXM_VHMAXVALS_CONTROLS(QXM_VHMAXVALS_GLOBAL)
-#undef QXM_VHARMMAX_GLOBAL
-#undef QXM_VHMAXU_GLOBAL
-#undef QXM_VHMAXI_GLOBAL
-#undef QXM_VHMAXVALS_GLOBAL
+#define QXM_OSTRA_PANEL VHARMMAX
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VHMAXU
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VHMAXI
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VHMAXVALS
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kTransparent = 0x1000000;
+using namespace makers::colours;
 constexpr const char *kDialog = "NIDialog";
 const Centring kNotCentred = Centring::None;
 const int kScalingOff = 0;
@@ -101,11 +96,13 @@ ControlSpec numeric(Op cb, int *global, const char *name, const char *label, int
 }
 
 ControlSpec string(Op cb, int *global, const char *name, int top, int left, int labelTop, int labelLeft) {
-  return {global, name, CTRL_STRING, "", top, left, {cb, {ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, labelLeft}}};
+  return makers::control(CTRL_STRING, global, name, "", top, left,
+                         {cb, {ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, labelLeft}});
 }
 
 ControlSpec check(Op cb, int *global, const char *name, int top, int left, int labelTop, int labelLeft) {
-  return {global, name, CTRL_CHECK_BOX, "", top, left, {cb, {ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, labelLeft}}};
+  return makers::control(CTRL_CHECK_BOX, global, name, "", top, left,
+                         {cb, {ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, labelLeft}});
 }
 
 ControlSpec decoration(Op cb, int *global, const char *name, int style, int top, int left, int width, int height,
@@ -400,23 +397,18 @@ HarmContainer container() {
 PanelSpec describeFrame() {
   PanelSpec p = describeHarmContainer(container());
   const Op cb = callback("cmVHARMMAX");
-  p.controls.push_back({&VHARMMAX_RESET,
-                        "RESET",
-                        CTRL_SQUARE_COMMAND_BUTTON,
-                        "__Reset",
-                        466,
-                        403,
-                        {cb,
-                         {ATTR_CTRL_MODE, VAL_HOT},
-                         {ATTR_LABEL_COLOR, 0xFFFFFF},
-                         {ATTR_LABEL_FONT, kDialog},
-                         {ATTR_LABEL_POINT_SIZE, 12},
-                         {ATTR_LABEL_BOLD, 1},
-                         {ATTR_DFLT_VALUE, 0},
-                         {OP_DEFAULT, 1},
-                         {ATTR_CMD_BUTTON_COLOR, 0xFF3333},
-                         {ATTR_HEIGHT, 25},
-                         {ATTR_WIDTH, 88}}});
+  p.controls.push_back(makers::control(CTRL_SQUARE_COMMAND_BUTTON, &VHARMMAX_RESET, "RESET", "__Reset", 466, 403,
+                                       {cb,
+                                        {ATTR_CTRL_MODE, VAL_HOT},
+                                        {ATTR_LABEL_COLOR, 0xFFFFFF},
+                                        {ATTR_LABEL_FONT, kDialog},
+                                        {ATTR_LABEL_POINT_SIZE, 12},
+                                        {ATTR_LABEL_BOLD, 1},
+                                        {ATTR_DFLT_VALUE, 0},
+                                        {OP_DEFAULT, 1},
+                                        {ATTR_CMD_BUTTON_COLOR, 0xFF3333},
+                                        {ATTR_HEIGHT, 25},
+                                        {ATTR_WIDTH, 88}}));
   p.controls.push_back(visuResetBox(&VHARMMAX_RESETALL, "RESETALL", cb, {472, 388, 10, 450, 368}));
   p.zOrder = {{"RESETALL", 0}, {"RESET", 1}, {"TIME", 2},  {"DATE", 3}, {"TAB", 4},  {"SLIDE", 5},
               {"STOP", 6},     {"START", 7}, {"CLOSE", 8}, {"L1_5", 9}, {"LED", 10}, {"TIMER", 11}};
@@ -436,7 +428,7 @@ const PanelSpec &vharmmaxPanel() { return describedOnce<describeFrame>(); }
 
 } // namespace qxm::ostra
 
-int BuildVHARMMAX(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmmaxPanel(), parent); }
-int BuildVHMAXVALS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vhmaxValsPanel(), parent); }
-int BuildVHMAXU(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vhmaxUPanel(), parent); }
-int BuildVHMAXI(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vhmaxIPanel(), parent); }
+int BuildVHARMMAX(int parent) { return qxm::ostra::makers::build(qxm::ostra::vharmmaxPanel(), parent); }
+int BuildVHMAXVALS(int parent) { return qxm::ostra::makers::build(qxm::ostra::vhmaxValsPanel(), parent); }
+int BuildVHMAXU(int parent) { return qxm::ostra::makers::build(qxm::ostra::vhmaxUPanel(), parent); }
+int BuildVHMAXI(int parent) { return qxm::ostra::makers::build(qxm::ostra::vhmaxIPanel(), parent); }

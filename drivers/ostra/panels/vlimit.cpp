@@ -4,9 +4,8 @@
 
 #include "visu_frame.h"
 
-#define QXM_VLIMIT_GLOBAL(n) int VLIMIT_##n = 0;
-QXM_VLIMIT_CONTROLS(QXM_VLIMIT_GLOBAL)
-#undef QXM_VLIMIT_GLOBAL
+#define QXM_OSTRA_PANEL VLIMIT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 
@@ -32,4 +31,4 @@ const builder::PanelSpec &vlimitPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVLIMIT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vlimitPanel(), parent); }
+int BuildVLIMIT(int parent) { return qxm::ostra::makers::build(qxm::ostra::vlimitPanel(), parent); }

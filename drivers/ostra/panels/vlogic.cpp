@@ -4,9 +4,8 @@
 
 #include "visu_frame.h"
 
-#define QXM_VLOGIC_GLOBAL(n) int VLOGIC_##n = 0;
-QXM_VLOGIC_CONTROLS(QXM_VLOGIC_GLOBAL)
-#undef QXM_VLOGIC_GLOBAL
+#define QXM_OSTRA_PANEL VLOGIC
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 
@@ -25,4 +24,4 @@ const builder::PanelSpec &vlogicPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVLOGIC(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vlogicPanel(), parent); }
+int BuildVLOGIC(int parent) { return qxm::ostra::makers::build(qxm::ostra::vlogicPanel(), parent); }

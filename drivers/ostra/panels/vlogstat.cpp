@@ -10,17 +10,16 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
-#define QXM_VLOGSTAT_GLOBAL(n) int VLOGSTAT_##n = 0;
-QXM_VLOGSTAT_CONTROLS(QXM_VLOGSTAT_GLOBAL)
-#undef QXM_VLOGSTAT_GLOBAL
+#define QXM_OSTRA_PANEL VLOGSTAT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
+using namespace makers::colours;
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVLOGSTAT"}};
 
 using Named = NamedControl;
@@ -37,57 +36,42 @@ int rowOf(const std::string &name, const char *prefix) {
 }
 
 ControlSpec text(const Named &c, const char *value, int top, int left, int height, int width, bool bold) {
-  return {c.global,
-          c.name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {kCallback,
-           {ATTR_TEXT_FONT, bold ? "NIDialog" : "NIAppMetaFont"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, bold ? Value{1} : Value{Omit{}}},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, value},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width}}};
+  return makers::control(CTRL_TEXT_MSG, c.global, c.name, "", top, left,
+                         {kCallback,
+                          {ATTR_TEXT_FONT, bold ? "NIDialog" : "NIAppMetaFont"},
+                          {ATTR_TEXT_POINT_SIZE, 12},
+                          {ATTR_TEXT_BOLD, bold ? Value{1} : Value{Omit{}}},
+                          {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
+                          {ATTR_DFLT_VALUE, value},
+                          {ATTR_HEIGHT, height},
+                          {ATTR_WIDTH, width}});
 }
 
 ControlSpec button(const Named &c, const char *label, int top, int left, int width, bool hidden, bool dimmed) {
-  return {c.global,
-          c.name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          top,
-          left,
-          {{ATTR_VISIBLE, hidden ? Value{0} : Value{Omit{}}},
-           kCallback,
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_LABEL_BOLD, dimmed ? Value{Omit{}} : Value{1}},
-           {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}},
-           {ATTR_DFLT_VALUE, 0},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 25},
-           {ATTR_WIDTH, width}}};
+  return makers::control(CTRL_SQUARE_COMMAND_BUTTON, c.global, c.name, label, top, left,
+                         {.visible = makers::when(hidden, 0),
+                          .dimmed = makers::when(dimmed, 1),
+                          .labelFont = "NIDialog",
+                          .labelPointSize = 12,
+                          .labelBold = makers::when(!dimmed, 1),
+                          .value = 0,
+                          .buttonColour = 0xCCFFCC,
+                          .height = 25,
+                          .width = width,
+                          .other = {kCallback}});
 }
 
 ControlSpec led(const Named &c, int top, int left, int size) {
-  return {c.global,
-          c.name,
-          CTRL_ROUND_LED,
-          "",
-          top,
-          left,
-          {kCallback,
-           {ATTR_DFLT_VALUE, 0},
-           {ATTR_ON_COLOR, 0x00CC00},
-           {ATTR_OFF_COLOR, 0xC0C0C0},
-           {ATTR_HEIGHT, size},
-           {ATTR_WIDTH, size},
-           {ATTR_LABEL_VISIBLE, 0},
-           {ATTR_LABEL_TOP, top - 16},
-           {ATTR_LABEL_LEFT, left - 23}}};
+  return makers::control(CTRL_ROUND_LED, c.global, c.name, "", top, left,
+                         {kCallback,
+                          {ATTR_DFLT_VALUE, 0},
+                          {ATTR_ON_COLOR, 0x00CC00},
+                          {ATTR_OFF_COLOR, 0xC0C0C0},
+                          {ATTR_HEIGHT, size},
+                          {ATTR_WIDTH, size},
+                          {ATTR_LABEL_VISIBLE, 0},
+                          {ATTR_LABEL_TOP, top - 16},
+                          {ATTR_LABEL_LEFT, left - 23}});
 }
 
 ControlSpec frame(const Named &c, int top, int left, int height, int width, bool outer) {
@@ -103,64 +87,49 @@ ControlSpec frame(const Named &c, int top, int left, int height, int width, bool
 }
 
 ControlSpec fillBar(const Named &c, int top) {
-  return {c.global,
-          c.name,
-          CTRL_NUMERIC_HSLIDE,
-          "%",
-          top,
-          291,
-          {kCallback,
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_DATA_TYPE, VAL_FLOAT},
-           {ATTR_MIN_VALUE, 0.0},
-           {ATTR_MAX_VALUE, 100.0},
-           {ATTR_INCR_VALUE, 1.0},
-           {ATTR_PRECISION, 0},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_TEXT_BGCOLOR, kFace},
-           {ATTR_DFLT_VALUE, 0.0},
-           {ATTR_HEIGHT, 14},
-           {ATTR_WIDTH, 108},
-           {ATTR_LABEL_TOP, top + 15},
-           {ATTR_LABEL_LEFT, 291 + 45},
-           {OP_RAMP, Ramp{0xFF0000, 0, 0}}}};
+  return makers::control(CTRL_NUMERIC_HSLIDE, c.global, c.name, "%", top, 291,
+                         {kCallback,
+                          {ATTR_CTRL_MODE, VAL_INDICATOR},
+                          {ATTR_DATA_TYPE, VAL_FLOAT},
+                          {ATTR_MIN_VALUE, 0.0},
+                          {ATTR_MAX_VALUE, 100.0},
+                          {ATTR_INCR_VALUE, 1.0},
+                          {ATTR_PRECISION, 0},
+                          {ATTR_FRAME_COLOR, kFace},
+                          {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
+                          {ATTR_TEXT_BGCOLOR, kFace},
+                          {ATTR_DFLT_VALUE, 0.0},
+                          {ATTR_HEIGHT, 14},
+                          {ATTR_WIDTH, 108},
+                          {ATTR_LABEL_TOP, top + 15},
+                          {ATTR_LABEL_LEFT, 291 + 45},
+                          {OP_RAMP, Ramp{0xFF0000, 0, 0}}});
 }
 
 ControlSpec field(const Named &c, int top) {
-  return {c.global,
-          c.name,
-          CTRL_STRING,
-          "",
-          top,
-          411,
-          {{ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, kFace},
-           {ATTR_DFLT_VALUE, ""},
-           {ATTR_WIDTH, 75},
-           {ATTR_LABEL_TOP, top - 21},
-           {ATTR_LABEL_LEFT, 411}}};
+  return makers::control(CTRL_STRING, c.global, c.name, "", top, 411,
+                         {.mode = VAL_INDICATOR,
+                          .textBackground = kFace,
+                          .value = "",
+                          .frameColour = kFace,
+                          .width = 75,
+                          .labelTop = top - 21,
+                          .labelLeft = 411});
 }
 
 ControlSpec check(const Named &c, const char *label, int top, int left, int labelWidth, bool faced) {
-  return {c.global,
-          c.name,
-          CTRL_CHECK_BOX,
-          label,
-          top,
-          left,
-          {kCallback,
-           {ATTR_DIMMED, 1},
-           {ATTR_DFLT_VALUE, 0},
-           {ATTR_ON_COLOR, 0xFFFFFF},
-           {ATTR_OFF_COLOR, 0xFFFFFF},
-           {ATTR_HEIGHT, 13},
-           {ATTR_WIDTH, 13},
-           {ATTR_LABEL_WIDTH, labelWidth},
-           {ATTR_LABEL_BGCOLOR, faced ? kFace : VAL_TRANSPARENT},
-           {ATTR_LABEL_TOP, top - 1},
-           {ATTR_LABEL_LEFT, left + 16}}};
+  return makers::control(CTRL_CHECK_BOX, c.global, c.name, label, top, left,
+                         {kCallback,
+                          {ATTR_DIMMED, 1},
+                          {ATTR_DFLT_VALUE, 0},
+                          {ATTR_ON_COLOR, 0xFFFFFF},
+                          {ATTR_OFF_COLOR, 0xFFFFFF},
+                          {ATTR_HEIGHT, 13},
+                          {ATTR_WIDTH, 13},
+                          {ATTR_LABEL_WIDTH, labelWidth},
+                          {ATTR_LABEL_BGCOLOR, faced ? kFace : VAL_TRANSPARENT},
+                          {ATTR_LABEL_TOP, top - 1},
+                          {ATTR_LABEL_LEFT, left + 16}});
 }
 
 // Top of partition row n (1-7): the rows are 50 apart from 60.
@@ -204,18 +173,13 @@ ControlSpec describeControl(const Named &c) {
   if (name == "LED")
     return led(c, 15, 703, 24);
   if (name == "TIMER")
-    return {c.global,
-            c.name,
-            CTRL_TIMER,
-            "",
-            4,
-            515,
-            {kCallback,
-             {ATTR_INTERVAL, 2.0},
-             {ATTR_ENABLED, 0},
-             {ATTR_LABEL_VISIBLE, 0},
-             {ATTR_LABEL_TOP, 4 - 13},
-             {ATTR_LABEL_LEFT, 515 - 5}}};
+    return makers::control(CTRL_TIMER, c.global, c.name, "", 4, 515,
+                           {kCallback,
+                            {ATTR_INTERVAL, 2.0},
+                            {ATTR_ENABLED, 0},
+                            {ATTR_LABEL_VISIBLE, 0},
+                            {ATTR_LABEL_TOP, 4 - 13},
+                            {ATTR_LABEL_LEFT, 515 - 5}});
   if (name == "CLOSE")
     return button(c, "schliessen", 467, 562, 90, false, false);
   if (int n = rowOf(name, "START"))
@@ -298,4 +262,4 @@ const PanelSpec &vlogstatPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVLOGSTAT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vlogstatPanel(), parent); }
+int BuildVLOGSTAT(int parent) { return qxm::ostra::makers::build(qxm::ostra::vlogstatPanel(), parent); }

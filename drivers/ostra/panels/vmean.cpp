@@ -16,16 +16,14 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
-#define QXM_VMEAN_GLOBAL(n) int VMEAN_##n = 0;
-#define QXM_VMEANVALS_GLOBAL(n) int VMEANVALS_##n = 0;
-#define QXM_VMEANINT_GLOBAL(n) int VMEANINT_##n = 0;
-QXM_VMEAN_CONTROLS(QXM_VMEAN_GLOBAL)
-QXM_VMEANVALS_CONTROLS(QXM_VMEANVALS_GLOBAL)
-QXM_VMEANINT_CONTROLS(QXM_VMEANINT_GLOBAL)
-#undef QXM_VMEAN_GLOBAL
-#undef QXM_VMEANVALS_GLOBAL
-#undef QXM_VMEANINT_GLOBAL
+#define QXM_OSTRA_PANEL VMEAN
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VMEANVALS
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VMEANINT
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
@@ -33,8 +31,7 @@ namespace {
 using namespace builder;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr int kFace = 0xECE9D8;
-constexpr int kTransparent = 0x1000000;
+using namespace makers::colours;
 constexpr const char *kDialog = "NIDialog";
 constexpr const char *kMeasHeader = "Messgr\xF6sse";
 
@@ -86,60 +83,50 @@ constexpr RowName kPowerRows[] = {{1, 1, "Pin", 18}, {3, 2, "Pout", 25},  {5, 3,
 Op cb(const PageLayout &l) { return {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{l.callback}}; }
 
 ControlSpec valueCell(const Named &c, const PageLayout &l, int top, int left, int background) {
-  return {c.global,
-          c.name,
-          CTRL_NUMERIC,
-          "",
-          top,
-          left,
-          {cb(l),
-           {ATTR_DATA_TYPE, VAL_FLOAT},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_WIDTH, 9},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, background},
-           {ATTR_MAX_VALUE, kInf},
-           {ATTR_MIN_VALUE, -kInf},
-           {ATTR_INCR_VALUE, 1.0},
-           {ATTR_FORMAT, VAL_FLOAT_FORMAT_PLAIN},
-           {ATTR_DFLT_VALUE, 0.0},
-           {OP_DEFAULT, 1},
-           {ATTR_SHOW_INCDEC_ARROWS, 0},
-           {ATTR_WIDTH, 70},
-           {ATTR_LABEL_TOP, top - 21},
-           {ATTR_LABEL_LEFT, left},
-           {ATTR_LABEL_VISIBLE, 1},
-           {ATTR_TEXT_JUSTIFY, 0}}};
+  return makers::control(CTRL_NUMERIC, c.global, c.name, "", top, left,
+                         {cb(l),
+                          {ATTR_DATA_TYPE, VAL_FLOAT},
+                          {ATTR_FRAME_COLOR, kFace},
+                          {ATTR_CTRL_MODE, VAL_HOT},
+                          {ATTR_LABEL_WIDTH, 9},
+                          {ATTR_LABEL_HEIGHT, 15},
+                          {ATTR_LABEL_BGCOLOR, kFace},
+                          {ATTR_TEXT_BGCOLOR, background},
+                          {ATTR_MAX_VALUE, kInf},
+                          {ATTR_MIN_VALUE, -kInf},
+                          {ATTR_INCR_VALUE, 1.0},
+                          {ATTR_FORMAT, VAL_FLOAT_FORMAT_PLAIN},
+                          {ATTR_DFLT_VALUE, 0.0},
+                          {OP_DEFAULT, 1},
+                          {ATTR_SHOW_INCDEC_ARROWS, 0},
+                          {ATTR_WIDTH, 70},
+                          {ATTR_LABEL_TOP, top - 21},
+                          {ATTR_LABEL_LEFT, left},
+                          {ATTR_LABEL_VISIBLE, 1},
+                          {ATTR_TEXT_JUSTIFY, 0}});
 }
 
 ControlSpec stampString(const Named &c, const PageLayout &l, int top, int left) {
-  return {c.global,
-          c.name,
-          CTRL_STRING_LS,
-          "",
-          top,
-          left,
-          {cb(l),
-           {ATTR_FRAME_COLOR, 0xD4D0C8},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_LABEL_FONT, kDialog},
-           {ATTR_LABEL_POINT_SIZE, 14},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_LABEL_WIDTH, 11},
-           {ATTR_LABEL_HEIGHT, 18},
-           {ATTR_LABEL_BGCOLOR, 0xE0E0E0},
-           {ATTR_TEXT_FONT, kDialog},
-           {ATTR_TEXT_POINT_SIZE, 10},
-           {ATTR_TEXT_BGCOLOR, 0xFFCC66},
-           {ATTR_DFLT_VALUE, "---"},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 50},
-           {ATTR_LABEL_TOP, top - 29},
-           {ATTR_LABEL_LEFT, left},
-           {ATTR_LABEL_VISIBLE, 1},
-           {ATTR_TEXT_JUSTIFY, 32}}};
+  return makers::control(CTRL_STRING_LS, c.global, c.name, "", top, left,
+                         {cb(l),
+                          {ATTR_FRAME_COLOR, 0xD4D0C8},
+                          {ATTR_CTRL_MODE, VAL_INDICATOR},
+                          {ATTR_LABEL_FONT, kDialog},
+                          {ATTR_LABEL_POINT_SIZE, 14},
+                          {ATTR_LABEL_BOLD, 1},
+                          {ATTR_LABEL_WIDTH, 11},
+                          {ATTR_LABEL_HEIGHT, 18},
+                          {ATTR_LABEL_BGCOLOR, 0xE0E0E0},
+                          {ATTR_TEXT_FONT, kDialog},
+                          {ATTR_TEXT_POINT_SIZE, 10},
+                          {ATTR_TEXT_BGCOLOR, 0xFFCC66},
+                          {ATTR_DFLT_VALUE, "---"},
+                          {OP_DEFAULT, 1},
+                          {ATTR_WIDTH, 50},
+                          {ATTR_LABEL_TOP, top - 29},
+                          {ATTR_LABEL_LEFT, left},
+                          {ATTR_LABEL_VISIBLE, 1},
+                          {ATTR_TEXT_JUSTIFY, 32}});
 }
 
 ControlSpec resetBox(int *global, const char *name, const char *callback, int top, int left, int labelSize,
@@ -186,40 +173,30 @@ ControlSpec header(const Named &c, const PageLayout &l, const Header &h) {
 }
 
 ControlSpec decoration(const Named &c, const PageLayout &l, const Decoration &d) {
-  return {c.global,
-          c.name,
-          CTRL_BOX_DECORATION,
-          "",
-          l.decorationTop,
-          d.left,
-          {cb(l),
-           {ATTR_FRAME_COLOR, d.colour},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_HEIGHT, l.decorationHeight},
-           {ATTR_WIDTH, d.width}}};
+  return makers::control(CTRL_BOX_DECORATION, c.global, c.name, "", l.decorationTop, d.left,
+                         {cb(l),
+                          {ATTR_FRAME_COLOR, d.colour},
+                          {ATTR_CTRL_MODE, VAL_INDICATOR},
+                          {ATTR_HEIGHT, l.decorationHeight},
+                          {ATTR_WIDTH, d.width}});
 }
 
 ControlSpec ring(const Named &c, const PageLayout &l) {
-  return {c.global,
-          c.name,
-          CTRL_RING,
-          "",
-          35,
-          186,
-          {cb(l),
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_WIDTH, 9},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_WIDTH, 70},
-           {ATTR_LABEL_TOP, 14},
-           {ATTR_LABEL_LEFT, 269},
-           {ATTR_LABEL_VISIBLE, 1},
-           {ATTR_TEXT_JUSTIFY, 0}},
-          {{"t(0)", 0}, {"t(-1)", 1}, {"t(-2)", 2}, {"t(-3)", 3}, {"t(-4)", 4}}};
+  return makers::control(CTRL_RING, c.global, c.name, "", 35, 186,
+                         {cb(l),
+                          {ATTR_DATA_TYPE, VAL_INTEGER},
+                          {ATTR_FRAME_COLOR, kFace},
+                          {ATTR_CTRL_MODE, VAL_HOT},
+                          {ATTR_LABEL_WIDTH, 9},
+                          {ATTR_LABEL_HEIGHT, 15},
+                          {ATTR_LABEL_BGCOLOR, kFace},
+                          {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+                          {ATTR_WIDTH, 70},
+                          {ATTR_LABEL_TOP, 14},
+                          {ATTR_LABEL_LEFT, 269},
+                          {ATTR_LABEL_VISIBLE, 1},
+                          {ATTR_TEXT_JUSTIFY, 0}},
+                         {{"t(0)", 0}, {"t(-1)", 1}, {"t(-2)", 2}, {"t(-3)", 3}, {"t(-4)", 4}});
 }
 
 bool startsWith(const char *s, const char *prefix) { return std::strncmp(s, prefix, std::strlen(prefix)) == 0; }
@@ -394,89 +371,67 @@ PanelSpec describeFrame() {
       button(&VMEAN_STOP, "STOP", "stopp", 587, 90, true),
       button(&VMEAN_START, "START", "start", 507, 72, false),
       button(&VMEAN_CLOSE, "CLOSE", "schliessen", 684, 80, false),
-      {&VMEAN_SLIDE,
-       "SLIDE",
-       CTRL_NUMERIC_HSLIDE,
-       "",
-       501,
-       20,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, cm},
-        {ATTR_DATA_TYPE, VAL_INTEGER},
-        {ATTR_FRAME_COLOR, kFace},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_LABEL_WIDTH, 9},
-        {ATTR_LABEL_HEIGHT, 15},
-        {ATTR_LABEL_BGCOLOR, 0x99CCCC},
-        {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-        {ATTR_MAX_VALUE, 10},
-        {ATTR_MIN_VALUE, 0},
-        {ATTR_INCR_VALUE, 1},
-        {ATTR_PRECISION, 0},
-        {ATTR_CHECK_RANGE, 1},
-        {ATTR_DFLT_VALUE, 0},
-        {OP_DEFAULT, 1},
-        {ATTR_SHOW_INCDEC_ARROWS, 0},
-        {ATTR_DIG_DISP_WIDTH, 75},
-        {ATTR_DIG_DISP_HEIGHT, 21},
-        {ATTR_SHOW_DIG_DISP, 0},
-        {980, kFace},
-        {981, 0x707088},
-        {ATTR_FILL_OPTION, 3},
-        {2525, 0},
-        {ATTR_FILL_COLOR, 0x0040E0},
-        {2400, 5},
-        {ATTR_HEIGHT, 11},
-        {ATTR_WIDTH, 730},
-        {ATTR_LABEL_TOP, 480},
-        {ATTR_LABEL_LEFT, 52},
-        {998, 499},
-        {992, 9},
-        {993, 16},
-        {ATTR_DIG_DISP_TOP, 542},
-        {ATTR_DIG_DISP_LEFT, 52},
-        {ATTR_LABEL_VISIBLE, 1},
-        {ATTR_TEXT_JUSTIFY, 0},
-        {OP_RAMP, Ramp{0xFF0000, 0, 0}}}},
-      {&VMEAN_RESET,
-       "RESET",
-       CTRL_SQUARE_COMMAND_BUTTON,
-       "__Reset",
-       459,
-       409,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, cm},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_LABEL_COLOR, 0xFFFFFF},
-        {ATTR_LABEL_FONT, kDialog},
-        {ATTR_LABEL_POINT_SIZE, 12},
-        {ATTR_LABEL_BOLD, 1},
-        {ATTR_DFLT_VALUE, 0},
-        {OP_DEFAULT, 1},
-        {ATTR_CMD_BUTTON_COLOR, 0xFF3333},
-        {ATTR_CTRL_881, 3},
-        {ATTR_HEIGHT, 25},
-        {ATTR_WIDTH, 88}}},
+      makers::control(CTRL_NUMERIC_HSLIDE, &VMEAN_SLIDE, "SLIDE", "", 501, 20,
+                      makers::labelled(0x99CCCC, 480, 52,
+                                       {.dataType = VAL_INTEGER,
+                                        .callback = cm,
+                                        .mode = VAL_HOT,
+                                        .textBackground = 0xFFFFFF,
+                                        .maxValue = 10,
+                                        .minValue = 0,
+                                        .increment = 1,
+                                        .precision = 0,
+                                        .value = 0,
+                                        .arrows = 0,
+                                        .makeDefault = 1,
+                                        .frameColour = kFace,
+                                        .height = 11,
+                                        .width = 730,
+                                        .justify = 0,
+                                        .labelVisible = 1,
+                                        .other = {{ATTR_CHECK_RANGE, 1},
+                                                  {ATTR_DIG_DISP_WIDTH, 75},
+                                                  {ATTR_DIG_DISP_HEIGHT, 21},
+                                                  {ATTR_SHOW_DIG_DISP, 0},
+                                                  {980, kFace},
+                                                  {981, 0x707088},
+                                                  {ATTR_FILL_OPTION, 3},
+                                                  {2525, 0},
+                                                  {ATTR_FILL_COLOR, 0x0040E0},
+                                                  {2400, 5},
+                                                  {998, 499},
+                                                  {992, 9},
+                                                  {993, 16},
+                                                  {ATTR_DIG_DISP_TOP, 542},
+                                                  {ATTR_DIG_DISP_LEFT, 52},
+                                                  {OP_RAMP, Ramp{0xFF0000, 0, 0}}}})),
+      makers::control(CTRL_SQUARE_COMMAND_BUTTON, &VMEAN_RESET, "RESET", "__Reset", 459, 409,
+                      {.callback = cm,
+                       .mode = VAL_HOT,
+                       .labelColour = 0xFFFFFF,
+                       .labelFont = kDialog,
+                       .labelPointSize = 12,
+                       .labelBold = 1,
+                       .value = 0,
+                       .makeDefault = 1,
+                       .buttonColour = 0xFF3333,
+                       .code881 = 3,
+                       .height = 25,
+                       .width = 88}),
       // DATE is wide enough for a four-digit year, its label far enough left for "Date format".
       field(&VMEAN_TIME, "TIME", "Time", 329, 65, 291),
       field(&VMEAN_DATE, "DATE", "Date", 201, 78, 110),
-      {&VMEAN_LED,
-       "LED",
-       CTRL_ROUND_LED,
-       "",
-       459,
-       4,
-       {{ATTR_CTRL_MODE, VAL_INDICATOR},
-        {ATTR_LABEL_WIDTH, 9},
-        {ATTR_LABEL_HEIGHT, 18},
-        {ATTR_LABEL_BGCOLOR, 0xFFFFCC},
-        {ATTR_DFLT_VALUE, 1},
-        {OP_DEFAULT, 1},
-        {ATTR_ON_COLOR, 0x00CC00},
-        {ATTR_OFF_COLOR, 0xC0C0C0},
-        {ATTR_HEIGHT, 24},
-        {ATTR_WIDTH, 24},
-        {ATTR_LABEL_TOP, 443},
-        {ATTR_LABEL_LEFT, -19},
-        {ATTR_LABEL_VISIBLE, 0}}},
+      makers::control(CTRL_ROUND_LED, &VMEAN_LED, "LED", "", 459, 4,
+                      makers::labelled(0xFFFFCC, 443, -19,
+                                       {.mode = VAL_INDICATOR,
+                                        .value = 1,
+                                        .makeDefault = 1,
+                                        .onColour = 0x00CC00,
+                                        .offColour = 0xC0C0C0,
+                                        .height = 24,
+                                        .width = 24,
+                                        .labelVisible = 0},
+                                       9, 18)),
       containerTimer(&VMEAN_TIMER, "TIMER", {ATTR_CALLBACK_FUNCTION_POINTER, cm}, {481, 16, 0xE0E0E0, 10.0, 468, 11}),
       {&VMEAN_TAB,
        "TAB",
@@ -508,6 +463,6 @@ const PanelSpec &vmeanPanel() { return describedOnce<describeFrame>(); }
 
 } // namespace qxm::ostra
 
-int BuildVMEAN(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeanPanel(), parent); }
-int BuildVMEANVALS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeanValsPanel(), parent); }
-int BuildVMEANINT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeanIntPanel(), parent); }
+int BuildVMEAN(int parent) { return qxm::ostra::makers::build(qxm::ostra::vmeanPanel(), parent); }
+int BuildVMEANVALS(int parent) { return qxm::ostra::makers::build(qxm::ostra::vmeanValsPanel(), parent); }
+int BuildVMEANINT(int parent) { return qxm::ostra::makers::build(qxm::ostra::vmeanIntPanel(), parent); }

@@ -14,10 +14,10 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
-#define QXM_VMEAS_GLOBAL(n) int VMEAS_##n = 0;
-QXM_VMEAS_CONTROLS(QXM_VMEAS_GLOBAL)
-#undef QXM_VMEAS_GLOBAL
+#define QXM_OSTRA_PANEL VMEAS
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;
@@ -30,7 +30,7 @@ namespace {
 using namespace builder;
 using measpanel::K;
 
-constexpr int kTransparent = 0x1000000;
+using namespace makers::colours;
 constexpr const char *kDialog = "NIDialog";
 const CallbackRef kCm{"cmVMEAS"};
 
@@ -216,4 +216,4 @@ const PanelSpec &vmeasPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVMEAS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeasPanel(), parent); }
+int BuildVMEAS(int parent) { return qxm::ostra::makers::build(qxm::ostra::vmeasPanel(), parent); }

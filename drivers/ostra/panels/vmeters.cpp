@@ -17,19 +17,16 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
-#define QXM_VMETERS_DEF(n) int VMETERS_##n = 0;
-#define QXM_VMETERINT_DEF(n) int VMETERINT_##n = 0;
-#define QXM_VMETERFREE_DEF(n) int VMETERFREE_##n = 0;
-#define QXM_VHOURS_DEF(n) int VHOURS_##n = 0;
-QXM_VMETERS_CONTROLS(QXM_VMETERS_DEF)
-QXM_VMETERINT_CONTROLS(QXM_VMETERINT_DEF)
-QXM_VMETERFREE_CONTROLS(QXM_VMETERFREE_DEF)
-QXM_VHOURS_CONTROLS(QXM_VHOURS_DEF)
-#undef QXM_VMETERS_DEF
-#undef QXM_VMETERINT_DEF
-#undef QXM_VMETERFREE_DEF
-#undef QXM_VHOURS_DEF
+#define QXM_OSTRA_PANEL VMETERS
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VMETERINT
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VMETERFREE
+#include "qxm/ostra/panels/control_globals.inc"
+#define QXM_OSTRA_PANEL VHOURS
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 namespace {
@@ -37,9 +34,8 @@ namespace {
 using namespace builder;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr int kFace = 0xECE9D8;
+using namespace makers::colours;
 constexpr int kLabelGrey = 0xE0E0E0;
-constexpr int kTransparent = 0x1000000;
 constexpr Centring kCentred = Centring::Both;
 constexpr int kScalingStaysOn = -1;
 
@@ -72,59 +68,42 @@ std::vector<Place> places(std::initializer_list<const char *> names) {
 // the end of its value field, so its text keeps clear of the value.
 constexpr int kRightJustified = 16;
 ControlSpec meterValue(const char *cm, int top, int left) {
-  return {nullptr,
-          nullptr,
-          CTRL_NUMERIC,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}},
-           {ATTR_DATA_TYPE, VAL_DOUBLE},
-           {ATTR_FRAME_COLOR, 0xFFCC66},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_WIDTH, 9},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kLabelGrey},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_MAX_VALUE, kInf},
-           {ATTR_MIN_VALUE, 0.0},
-           {ATTR_INCR_VALUE, 1.0},
-           {ATTR_DFLT_VALUE, 0.0},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 118},
-           {ATTR_LABEL_TOP, top - 21},
-           {ATTR_LABEL_LEFT, left + 40},
-           {ATTR_LABEL_VISIBLE, 1},
-           {ATTR_TEXT_JUSTIFY, kRightJustified}}};
+  return makers::control(CTRL_NUMERIC, nullptr, nullptr, "", top, left,
+                         makers::labelled(kLabelGrey, top - 21, left + 40,
+                                          {.dataType = VAL_DOUBLE,
+                                           .callback = CallbackRef{cm},
+                                           .mode = VAL_HOT,
+                                           .textFont = "NIDialog",
+                                           .textPointSize = 12,
+                                           .textBackground = 0xFFFFFF,
+                                           .maxValue = kInf,
+                                           .minValue = 0.0,
+                                           .increment = 1.0,
+                                           .value = 0.0,
+                                           .makeDefault = 1,
+                                           .frameColour = 0xFFCC66,
+                                           .width = 118,
+                                           .justify = kRightJustified,
+                                           .labelVisible = 1}));
 }
 
 ControlSpec meterUnit(int top, int left) {
-  return {nullptr,
-          nullptr,
-          CTRL_STRING,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, 0xD4D0C8},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 14},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_LABEL_WIDTH, 11},
-           {ATTR_LABEL_HEIGHT, 18},
-           {ATTR_LABEL_BGCOLOR, kLabelGrey},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 51},
-           {ATTR_LABEL_TOP, top - 29},
-           {ATTR_LABEL_LEFT, left - 52},
-           {ATTR_LABEL_VISIBLE, 1},
-           {ATTR_TEXT_JUSTIFY, kRightJustified}}};
+  return makers::control(CTRL_STRING, nullptr, nullptr, "", top, left,
+                         makers::labelled(kLabelGrey, top - 29, left - 52,
+                                          {.mode = VAL_INDICATOR,
+                                           .labelFont = "NIDialog",
+                                           .labelPointSize = 14,
+                                           .labelBold = 1,
+                                           .textFont = "NIDialog",
+                                           .textPointSize = 12,
+                                           .textBackground = 0xFFFFFF,
+                                           .value = "",
+                                           .makeDefault = 1,
+                                           .frameColour = 0xD4D0C8,
+                                           .width = 51,
+                                           .justify = kRightJustified,
+                                           .labelVisible = 1},
+                                          11, 18));
 }
 
 // Set boxes are green when clear, reset boxes red.
@@ -132,26 +111,17 @@ constexpr int kSetOff = 0xCCFF33;
 constexpr int kResetOff = 0xFFCCCC;
 
 ControlSpec box(const char *cm, int top, int left, int offColour, int labelLeft) {
-  return {nullptr,
-          nullptr,
-          CTRL_CHECK_BOX,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_WIDTH, 9},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kLabelGrey},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_ON_COLOR, 0xFFFFFF},
-           {ATTR_OFF_COLOR, offColour},
-           {ATTR_HEIGHT, 13},
-           {ATTR_WIDTH, 13},
-           {ATTR_LABEL_TOP, top - 1},
-           {ATTR_LABEL_LEFT, labelLeft},
-           {ATTR_LABEL_VISIBLE, 1}}};
+  return makers::control(CTRL_CHECK_BOX, nullptr, nullptr, "", top, left,
+                         makers::labelled(kLabelGrey, top - 1, labelLeft,
+                                          {.callback = CallbackRef{cm},
+                                           .mode = VAL_HOT,
+                                           .value = 0,
+                                           .makeDefault = 1,
+                                           .onColour = 0xFFFFFF,
+                                           .offColour = offColour,
+                                           .height = 13,
+                                           .width = 13,
+                                           .labelVisible = 1}));
 }
 
 // Texts the page replaces with language words grow to their text (the design widths fit the
@@ -179,30 +149,17 @@ ControlSpec text(const char *cm, const char *caption, int top, int left, int wid
 }
 
 ControlSpec frame(const char *cm, int top, int left, int width, int height) {
-  return {nullptr,
-          nullptr,
-          CTRL_BOX_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, cm ? Value{CallbackRef{cm}} : Value{Omit{}}},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width}}};
+  return makers::decoration(
+      CTRL_BOX_DECORATION, nullptr, nullptr, top, left, width, height,
+      {.callback = cm ? Value{CallbackRef{cm}} : Value{Omit{}}, .mode = VAL_INDICATOR, .frameColour = kFace});
 }
 
 // The splitters are thin vertical rules.
 constexpr int kRule = 2;
 
 ControlSpec splitter(int top, int left, int height) {
-  return {nullptr,
-          nullptr,
-          CTRL_SPLITTER,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, 0}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, kRule}}};
+  return makers::control(CTRL_SPLITTER, nullptr, nullptr, "", top, left,
+                         {.mode = VAL_INDICATOR, .frameColour = 0, .height = height, .width = kRule});
 }
 
 // One meter line: the high- and low-tariff values with their units, its set and reset boxes.
@@ -354,30 +311,21 @@ const Global kHoursGlobals[] = {
 };
 
 ControlSpec duration(int top, int left, int width, int maximum) {
-  return {nullptr,
-          nullptr,
-          CTRL_NUMERIC,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVHOURS"}},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_LABEL_WIDTH, 9},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, 0xFFCC00},
-           {ATTR_TEXT_BGCOLOR, kFace},
-           {ATTR_MAX_VALUE, maximum},
-           {ATTR_MIN_VALUE, 0},
-           {ATTR_INCR_VALUE, 1},
-           {ATTR_PRECISION, 0},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, top - 21},
-           {ATTR_LABEL_LEFT, left},
-           {ATTR_LABEL_VISIBLE, 1}}};
+  return makers::control(CTRL_NUMERIC, nullptr, nullptr, "", top, left,
+                         makers::labelled(0xFFCC00, top - 21, left,
+                                          {.dataType = VAL_INTEGER,
+                                           .callback = CallbackRef{"cmVHOURS"},
+                                           .mode = VAL_INDICATOR,
+                                           .textBackground = kFace,
+                                           .maxValue = maximum,
+                                           .minValue = 0,
+                                           .increment = 1,
+                                           .precision = 0,
+                                           .value = 0,
+                                           .makeDefault = 1,
+                                           .frameColour = kFace,
+                                           .width = width,
+                                           .labelVisible = 1}));
 }
 
 PanelSpec describeHours() {
@@ -563,7 +511,7 @@ const PanelSpec &vmetersPanel() { return describedOnce<describeMeters>(); }
 
 } // namespace qxm::ostra
 
-int BuildVMETERS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmetersPanel(), parent); }
-int BuildVMETERINT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeterintPanel(), parent); }
-int BuildVMETERFREE(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeterfreePanel(), parent); }
-int BuildVHOURS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vhoursPanel(), parent); }
+int BuildVMETERS(int parent) { return qxm::ostra::makers::build(qxm::ostra::vmetersPanel(), parent); }
+int BuildVMETERINT(int parent) { return qxm::ostra::makers::build(qxm::ostra::vmeterintPanel(), parent); }
+int BuildVMETERFREE(int parent) { return qxm::ostra::makers::build(qxm::ostra::vmeterfreePanel(), parent); }
+int BuildVHOURS(int parent) { return qxm::ostra::makers::build(qxm::ostra::vhoursPanel(), parent); }

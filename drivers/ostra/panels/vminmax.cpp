@@ -12,10 +12,10 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
+#include "makers.h"
 
-#define QXM_VMINMAX_GLOBAL(n) int VMINMAX_##n = 0;
-QXM_VMINMAX_CONTROLS(QXM_VMINMAX_GLOBAL)
-#undef QXM_VMINMAX_GLOBAL
+#define QXM_OSTRA_PANEL VMINMAX
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;
@@ -24,7 +24,7 @@ namespace {
 using namespace builder;
 using measpanel::K;
 
-constexpr int kTransparent = 0x1000000;
+using namespace makers::colours;
 constexpr const char *kDialog = "NIDialog";
 const CallbackRef kCm{"cmVMINMAX"};
 
@@ -287,4 +287,4 @@ const PanelSpec &vminmaxPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVMINMAX(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vminmaxPanel(), parent); }
+int BuildVMINMAX(int parent) { return qxm::ostra::makers::build(qxm::ostra::vminmaxPanel(), parent); }

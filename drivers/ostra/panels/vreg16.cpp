@@ -11,9 +11,8 @@
 #include "qxm/ui/constants.h"
 #include "qxm/panels/table_page.h"
 
-#define QXM_VREG16_GLOBAL(n) int VREG16_##n = 0;
-QXM_VREG16_CONTROLS(QXM_VREG16_GLOBAL)
-#undef QXM_VREG16_GLOBAL
+#define QXM_OSTRA_PANEL VREG16
+#include "qxm/ostra/panels/control_globals.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;
@@ -66,4 +65,4 @@ const builder::PanelSpec &vreg16Panel() {
 
 } // namespace qxm::ostra
 
-int BuildVREG16(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vreg16Panel(), parent); }
+int BuildVREG16(int parent) { return qxm::ostra::makers::build(qxm::ostra::vreg16Panel(), parent); }

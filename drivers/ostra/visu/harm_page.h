@@ -4,6 +4,7 @@
 // readout over a sample's six rows of levels, a reading on either path, and the bar-graph
 // tabs' callback. Each page describes itself once; the flow is written here.
 #include "qxm/ostra/core/device.h"
+#include "qxm/ostra/visu/vharm.h"
 #include "qxm/ostra/visu/visu_frame.h"
 
 #include <qxm/core/lang.h>
@@ -83,5 +84,16 @@ int harmTabCallback(const HarmPage &p, int graph, int panel, int control, int ev
 int harmValsCallback(const HarmPage &p, int panel, int control, int event, void *callbackData, int eventData1,
                      int eventData2, bool (*isHelp)(int control), int helpId);
 DeviceConfig *harmRecordOf(int panel, void *callbackData);
+
+// The sample whose names and visibility a page shows: the one given, else now filled with the
+// device as it is (its connection type and both masks).
+template <class Sample> const Sample *harmSampleOrNow(const DeviceConfig &r, const Sample *sample, Sample &now) {
+  if (sample)
+    return sample;
+  now.netzform = static_cast<std::uint8_t>(r.p.meas.netzform);
+  now.unbMask = vharmGetUnbVisibleBitMask(r);
+  now.verzMask = vharmGetVerzVisibleBitMask(r);
+  return &now;
+}
 
 } // namespace qxm::ostra

@@ -280,19 +280,16 @@ void outputToControls(DeviceConfig &r, int panel, int k, bool signal, const Anal
 } // namespace
 
 void vanalogAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 3.0;
-  p.ctl = {&VANALOG_START, &VANALOG_STOP, &VANALOG_CLOSE, &VANALOG_SLIDE, &VANALOG_LED, &VANALOG_TIMER, &VANALOG_SIMU};
+  visuLandPage(
+      p, kParamInfo, 3.0,
+      {&VANALOG_START, &VANALOG_STOP, &VANALOG_CLOSE, &VANALOG_SLIDE, &VANALOG_LED, &VANALOG_TIMER, &VANALOG_SIMU},
+      kBlocks, helpRows(), complete, &kFunctions);
   p.deferredStart = true;
-  p.blocks = kBlocks;
-  p.help = helpRows();
-  p.complete = complete;
   p.commit = commit;
   p.closeSimulation = vanalogCloseSimulation;
   p.name = "VANALOG";
   p.setInput = vanalogSetInputControl;
   p.simuMode = vanalogSimuMode;
-  p.fn = &kFunctions;
 }
 
 int vanalogGetValues(DeviceConfig &r) {
@@ -378,6 +375,5 @@ int vanalogCloseSimulation(DeviceConfig &r) { return simuOn(r) ? vanalogSimuMode
 using qxm::ostra::DeviceConfig;
 
 int cmVANALOG(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(13);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(13, panel, control, event, callbackData, eventData1, eventData2);
 }

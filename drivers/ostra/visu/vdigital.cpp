@@ -178,19 +178,16 @@ const VisuFunctions kFunctions =
 } // namespace
 
 void vdigitalAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 3.0;
-  p.ctl = {&VDIGITAL_START, &VDIGITAL_STOP,  &VDIGITAL_CLOSE, &VDIGITAL_SLIDE,
-           &VDIGITAL_LED,   &VDIGITAL_TIMER, &VDIGITAL_SIMU};
+  visuLandPage(p, kParamInfo, 3.0,
+               {&VDIGITAL_START, &VDIGITAL_STOP, &VDIGITAL_CLOSE, &VDIGITAL_SLIDE, &VDIGITAL_LED, &VDIGITAL_TIMER,
+                &VDIGITAL_SIMU},
+               {}, helpRows(), complete, &kFunctions);
   p.deferredStart = true;
-  p.help = helpRows();
-  p.complete = complete;
   p.commit = commit;
   // Closing the visualisation ends the simulation through the frame: mode 0, no I/O bits.
   p.name = "VDIGITAL";
   p.setInput = vdigitalSetInputControl;
   p.simuMode = vdigitalSimuMode;
-  p.fn = &kFunctions;
 }
 
 // The page reads coils, which the frame's asynchronous path (holding registers) does not
@@ -338,6 +335,5 @@ int vdigitalCloseSimulation(DeviceConfig &r) { return simuOn(r) ? vdigitalSimuMo
 using qxm::ostra::DeviceConfig;
 
 int cmVDIGITAL(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(8);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(8, panel, control, event, callbackData, eventData1, eventData2);
 }

@@ -205,13 +205,9 @@ const VisuFunctions kFunctions =
 } // namespace
 
 void vfloatAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 3.0;
-  p.ctl = {&VFLOAT_START, &VFLOAT_STOP, &VFLOAT_CLOSE, &VFLOAT_SLIDE, &VFLOAT_LED, &VFLOAT_TIMER};
-  p.blocks = kBlocks;
-  p.help = kHelp;
-  p.complete = complete;
-  p.fn = &kFunctions;
+  visuLandPage(p, kParamInfo, 3.0,
+               {&VFLOAT_START, &VFLOAT_STOP, &VFLOAT_CLOSE, &VFLOAT_SLIDE, &VFLOAT_LED, &VFLOAT_TIMER}, kBlocks, kHelp,
+               complete, &kFunctions);
 }
 
 int vpageUnitCode(const MeasConfig &c, int code) {
@@ -252,6 +248,5 @@ void vfloatVisuToPanel(DeviceConfig &r, int index) {
 } // namespace qxm::ostra
 
 int cmVFLOAT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(12);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(12, panel, control, event, callbackData, eventData1, eventData2);
 }

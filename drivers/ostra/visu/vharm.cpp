@@ -229,14 +229,9 @@ bool isValueNumeric(int control) {
 } // namespace
 
 void vharmAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 3.0;
-  p.ctl = {&VHARM_START, &VHARM_STOP, &VHARM_CLOSE, &VHARM_SLIDE, &VHARM_LED, &VHARM_TIMER};
-  p.blocks = kBlocks;
-  p.help = kHelp;
-  p.complete = complete;
+  visuLandPage(p, kParamInfo, 3.0, {&VHARM_START, &VHARM_STOP, &VHARM_CLOSE, &VHARM_SLIDE, &VHARM_LED, &VHARM_TIMER},
+               kBlocks, kHelp, complete, &kFunctions);
   p.shown = refreshCursor;
-  p.fn = &kFunctions;
 }
 
 void vharmMoveHarmonics(HarmSample &s) {
@@ -300,12 +295,7 @@ void vharmVisibleControls(DeviceConfig &r, const HarmSample *sample) {
   if (u <= 0 || i <= 0)
     return;
   HarmSample now{};
-  if (!sample) {
-    now.netzform = static_cast<std::uint8_t>(r.p.meas.netzform);
-    now.unbMask = vharmGetUnbVisibleBitMask(r);
-    now.verzMask = vharmGetVerzVisibleBitMask(r);
-    sample = &now;
-  }
+  sample = harmSampleOrNow(r, sample, now);
   const int ids[18] = {VHARMU_U1,    VHARMU_U2,    VHARMU_U3,    VHARMI_I1,    VHARMI_I2,    VHARMI_I3,
                        VHARMU_CU1,   VHARMU_CU2,   VHARMU_CU3,   VHARMI_CI1,   VHARMI_CI2,   VHARMI_CI3,
                        VHARMU_STRU1, VHARMU_STRU2, VHARMU_STRU3, VHARMI_STRI1, VHARMI_STRI2, VHARMI_STRI3};
@@ -392,8 +382,7 @@ int vharmGetValues(DeviceConfig &r) { return harmGetValues(r, kPage, kBlocks, kI
 namespace os = qxm::ostra;
 
 int cmVHARM(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const os::VisuPage *page = os::visuPageOf(3);
-  return page ? os::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return os::visuPageCallback(3, panel, control, event, callbackData, eventData1, eventData2);
 }
 
 int cmHARMVALS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {

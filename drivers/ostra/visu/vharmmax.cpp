@@ -329,21 +329,8 @@ void readResetBoxes(const DeviceConfig &r, std::uint8_t flags[4]) {
 // The unbalance and distortion masks of a reading: they follow the record's measurement
 // configuration alone, so they are made again only when it changed.
 void configMasks(const DeviceConfig &r, std::uint16_t *unb, std::uint16_t *verz) {
-  struct Kept {
-    bool valid = false;
-    MeasConfig config;
-    std::uint16_t unb = 0, verz = 0;
-  };
-  static Kept kept;
-  const MeasConfig c = ostraMeasConfig(r);
-  if (!kept.valid || !sameMeasConfig(kept.config, c)) {
-    kept.config = c;
-    kept.unb = vharmGetUnbVisibleBitMask(r);
-    kept.verz = vharmGetVerzVisibleBitMask(r);
-    kept.valid = true;
-  }
-  *unb = kept.unb;
-  *verz = kept.verz;
+  static VpageKeptMasks kept;
+  vpageMasks(kept, r, vharmGetUnbVisibleBitMask, vharmGetVerzVisibleBitMask, unb, verz);
 }
 
 void complete(DeviceConfig &r, char *record) {
@@ -385,15 +372,7 @@ int commit(DeviceConfig &r, int, int control) {
   vharmmaxCheckSelectAllReset(r, control);
   if (control != VHARMMAX_RESET)
     return 0;
-  const int address = utilsGetCurrentDeviceAddr(r);
-  int rc = 0;
-  // The login popup runs a loop, and so does the report: the record is looked up after each.
-  DeviceConfig *still = drivercore::afterPopup(ostraTable(), &r, [&] { rc = vharmmaxResetValues(r); });
-  if (rc < 0 && still)
-    still = drivercore::afterPopup(ostraTable(), still,
-                                   [&] { fw::cviErrorMessage(kActionReset, devGeraeteID, address, rc); });
-  if (rc < 0 && still)
-    visuSetRunning(*still, *visuPageOf(kType), false);
+  vpageOperation(r, kType, kActionReset, utilsGetCurrentDeviceAddr(r), vharmmaxResetValues);
   return 0;
 }
 
@@ -412,15 +391,11 @@ bool isValueOrStamp(int control) {
 } // namespace
 
 void vharmmaxAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 5.0;
-  p.ctl = {&VHARMMAX_START, &VHARMMAX_STOP, &VHARMMAX_CLOSE, &VHARMMAX_SLIDE, &VHARMMAX_LED, &VHARMMAX_TIMER};
-  p.blocks = kBlocks;
-  p.help = kHelp;
-  p.complete = complete;
+  visuLandPage(p, kParamInfo, 5.0,
+               {&VHARMMAX_START, &VHARMMAX_STOP, &VHARMMAX_CLOSE, &VHARMMAX_SLIDE, &VHARMMAX_LED, &VHARMMAX_TIMER},
+               kBlocks, kHelp, complete, &kFunctions);
   p.shown = refreshCursor;
   p.commit = commit;
-  p.fn = &kFunctions;
 }
 
 void vharmmaxGetResetValues(const DeviceConfig &r, std::uint8_t flags[4]) {
@@ -501,12 +476,7 @@ void vharmmaxVisibleControls(DeviceConfig &r, const HarmMaxSample *sample) {
   if (u <= 0 || i <= 0)
     return;
   HarmMaxSample now{};
-  if (!sample) {
-    now.netzform = static_cast<std::uint8_t>(r.p.meas.netzform);
-    now.unbMask = vharmGetUnbVisibleBitMask(r);
-    now.verzMask = vharmGetVerzVisibleBitMask(r);
-    sample = &now;
-  }
+  sample = harmSampleOrNow(r, sample, now);
   const int ids[18] = {VHMAXU_U1,    VHMAXU_U2,    VHMAXU_U3,    VHMAXI_I1,    VHMAXI_I2,    VHMAXI_I3,
                        VHMAXU_CU1,   VHMAXU_CU2,   VHMAXU_CU3,   VHMAXI_CI1,   VHMAXI_CI2,   VHMAXI_CI3,
                        VHMAXU_STRU1, VHMAXU_STRU2, VHMAXU_STRU3, VHMAXI_STRI1, VHMAXI_STRI2, VHMAXI_STRI3};
@@ -622,8 +592,7 @@ int vharmmaxGetValues(DeviceConfig &r) { return harmGetValues(r, kPage, kBlocks,
 namespace os = qxm::ostra;
 
 int cmVHARMMAX(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const os::VisuPage *page = os::visuPageOf(4);
-  return page ? os::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return os::visuPageCallback(4, panel, control, event, callbackData, eventData1, eventData2);
 }
 
 int cmVHMAXVALS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {

@@ -117,6 +117,18 @@ const visuframe::Exchange<DeviceConfig> &exchange() {
 
 } // namespace
 
+void visuLandPage(VisuPage &row, const ParInfo *parInfo, double interval, const VisuControls &ctl,
+                  std::span<const VisuBlock> blocks, std::span<const VisuHelp> help,
+                  void (*complete)(DeviceConfig &, char *sample), const VisuFunctions *fn) {
+  row.parInfo = parInfo;
+  row.interval = interval;
+  row.ctl = ctl;
+  row.blocks = blocks;
+  row.help = help;
+  row.complete = complete;
+  row.fn = fn;
+}
+
 VisuPage *visuPageRow(int type) {
   if (type < 1 || type > 14 || type == 7)
     return nullptr;

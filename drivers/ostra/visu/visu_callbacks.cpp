@@ -215,6 +215,11 @@ int visuHelp(const VisuPage &page, int event, int eventData1, int eventData2, in
 
 int visuTick(DeviceConfig &r, const VisuPage &page) { return frame().tickPage(&r, page.type); }
 
+int visuPageCallback(int type, int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
+  const VisuPage *page = visuPageOf(type);
+  return page ? visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+}
+
 int visuControlCallback(const VisuPage &page, int panel, int control, int event, void *callbackData, int eventData1,
                         int eventData2) {
   return frame().controlCallback(page.type, panel, control, event, callbackData, eventData1, eventData2);

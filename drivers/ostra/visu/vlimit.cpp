@@ -138,15 +138,11 @@ const VisuFunctions kFunctions =
 } // namespace
 
 void vlimitAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = kShownInterval;
-  p.ctl = {&VLIMIT_START, &VLIMIT_STOP, &VLIMIT_CLOSE, &VLIMIT_SLIDE, &VLIMIT_LED, &VLIMIT_TIMER};
-  p.blocks = kBlocks;
-  p.help = helpRows();
-  p.complete = complete;
+  visuLandPage(p, kParamInfo, kShownInterval,
+               {&VLIMIT_START, &VLIMIT_STOP, &VLIMIT_CLOSE, &VLIMIT_SLIDE, &VLIMIT_LED, &VLIMIT_TIMER}, kBlocks,
+               helpRows(), complete, &kFunctions);
   p.commit = commit;
   p.name = "VLIMIT";
-  p.fn = &kFunctions;
 }
 
 bool vlimitIsUpper(const DeviceConfig &r, int n) { return r.p.limits.offValue[n] <= r.p.limits.onValue[n]; }
@@ -337,6 +333,5 @@ void vlimitVisuToPanel(DeviceConfig &r, int index) {
 } // namespace qxm::ostra
 
 int cmVLIMIT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(10);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(10, panel, control, event, callbackData, eventData1, eventData2);
 }

@@ -236,18 +236,14 @@ const VisuFunctions kFunctions =
 } // namespace
 
 void vlogicAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 3.0;
-  p.ctl = {&VLOGIC_START, &VLOGIC_STOP, &VLOGIC_CLOSE, &VLOGIC_SLIDE, &VLOGIC_LED, &VLOGIC_TIMER, &VLOGIC_SIMU};
-  p.blocks = kBlocks;
-  p.help = helpRows();
-  p.complete = complete;
+  visuLandPage(p, kParamInfo, 3.0,
+               {&VLOGIC_START, &VLOGIC_STOP, &VLOGIC_CLOSE, &VLOGIC_SLIDE, &VLOGIC_LED, &VLOGIC_TIMER, &VLOGIC_SIMU},
+               kBlocks, helpRows(), complete, &kFunctions);
   p.commit = commit;
   p.closeSimulation = vlogicCloseSimulation;
   p.name = "VLOGIC";
   p.setInput = vlogicSetInputControl;
   p.simuMode = vlogicSimuMode;
-  p.fn = &kFunctions;
 }
 
 int vlogicGetValues(DeviceConfig &r) {
@@ -416,6 +412,5 @@ int vlogicCloseSimulation(DeviceConfig &r) { return vlogicSimuMode(r, 0); }
 using qxm::ostra::DeviceConfig;
 
 int cmVLOGIC(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(9);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(9, panel, control, event, callbackData, eventData1, eventData2);
 }

@@ -460,14 +460,10 @@ DeviceConfig *recordOf(int panel, void *callbackData) {
 } // namespace
 
 void vmeanAddPage(VisuPage &p) {
-  p.parInfo = paramInfoTable();
-  p.interval = 5.0;
-  p.ctl = {&VMEAN_START, &VMEAN_STOP, &VMEAN_CLOSE, &VMEAN_SLIDE, &VMEAN_LED, &VMEAN_TIMER};
-  p.blocks = kBlocks;
-  p.help = kHelp;
-  p.complete = complete;
+  visuLandPage(p, paramInfoTable(), 5.0,
+               {&VMEAN_START, &VMEAN_STOP, &VMEAN_CLOSE, &VMEAN_SLIDE, &VMEAN_LED, &VMEAN_TIMER}, kBlocks, kHelp,
+               complete, &kFunctions);
   p.commit = commit;
-  p.fn = &kFunctions;
 }
 
 std::uint16_t vmeanGetUnitCode(const DeviceConfig &r, int quantity) {
@@ -616,8 +612,7 @@ int vmeanResetValues(DeviceConfig &r) {
 namespace os = qxm::ostra;
 
 int cmVMEAN(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const os::VisuPage *page = os::visuPageOf(6);
-  return page ? os::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return os::visuPageCallback(6, panel, control, event, callbackData, eventData1, eventData2);
 }
 
 int cmVMEANVALS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {

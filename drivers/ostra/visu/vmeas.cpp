@@ -285,14 +285,9 @@ const VisuFunctions kFunctions =
 } // namespace
 
 void vmeasAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 3.0;
-  p.ctl = {&VMEAS_START, &VMEAS_STOP, &VMEAS_CLOSE, &VMEAS_SLIDE, &VMEAS_LED, &VMEAS_TIMER};
-  p.blocks = kBlocks;
-  p.help = kHelp;
-  p.complete = complete;
+  visuLandPage(p, kParamInfo, 3.0, {&VMEAS_START, &VMEAS_STOP, &VMEAS_CLOSE, &VMEAS_SLIDE, &VMEAS_LED, &VMEAS_TIMER},
+               kBlocks, kHelp, complete, &kFunctions);
   p.commit = commit;
-  p.fn = &kFunctions;
 }
 
 const VmeasFirstRows *vmeasFirstRows(int form) {
@@ -608,6 +603,5 @@ int vmeasGetValues(DeviceConfig &r) {
 } // namespace qxm::ostra
 
 int cmVMEAS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(1);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(1, panel, control, event, callbackData, eventData1, eventData2);
 }

@@ -258,21 +258,8 @@ std::uint16_t freeUnitOf(const DeviceConfig &r, int meter) {
 // The lines a reading shows follow the record's measurement configuration alone: the masks
 // are made again only when it changed.
 void configMasks(const DeviceConfig &r, std::uint16_t *internal, std::uint16_t *free) {
-  struct Kept {
-    bool valid = false;
-    MeasConfig config;
-    std::uint16_t internal = 0, free = 0;
-  };
-  static Kept kept;
-  const MeasConfig c = ostraMeasConfig(r);
-  if (!kept.valid || !sameMeasConfig(kept.config, c)) {
-    kept.config = c;
-    kept.internal = vmetersGetIntVisibleMask(r);
-    kept.free = vmetersGetFreeVisibleMask(r);
-    kept.valid = true;
-  }
-  *internal = kept.internal;
-  *free = kept.free;
+  static VpageKeptMasks kept;
+  vpageMasks(kept, r, vmetersGetIntVisibleMask, vmetersGetFreeVisibleMask, internal, free);
 }
 
 // The configuration part of a sample from the record and the boxes.
@@ -389,18 +376,7 @@ int tabHelp(const DeviceConfig &r, int panel, int event, int eventData1, int eve
 // A refused or failed operation is reported and stops the page; 1 (cancelled) and success
 // change nothing else.
 int operation(DeviceConfig &r, int (*op)(DeviceConfig &)) {
-  const int address = addrOf(r);
-  // The gate's login runs a loop, and so does the report: the record is looked up after each
-  // (the device may have been removed meanwhile).
-  int rc = 0;
-  DeviceConfig *still = drivercore::afterPopup(ostraTable(), &r, [&] { rc = op(r); });
-  if (rc < 0 && still)
-    still = drivercore::afterPopup(ostraTable(), still,
-                                   [&] { fw::cviErrorMessage(kActionOperation, devGeraeteID, address, rc); });
-  if (rc < 0 && still) {
-    stopRunFlag(*still);
-    visuSetRunning(*still, *visuPageOf(kType), false);
-  }
+  vpageOperation(r, kType, kActionOperation, addrOf(r), op, stopRunFlag);
   return 0;
 }
 
@@ -462,16 +438,12 @@ DeviceConfig *tabEvent(int panel, int control, int event, void *callbackData, in
 } // namespace
 
 void vmetersAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 5.0;
-  p.ctl = {&VMETERS_START, &VMETERS_STOP, &VMETERS_CLOSE, &VMETERS_SLIDE, &VMETERS_LED, &VMETERS_TIMER};
+  visuLandPage(p, kParamInfo, 5.0,
+               {&VMETERS_START, &VMETERS_STOP, &VMETERS_CLOSE, &VMETERS_SLIDE, &VMETERS_LED, &VMETERS_TIMER}, kBlocks,
+               kHelp, complete, &kFunctions);
   p.deferredStart = true;
-  p.blocks = kBlocks;
-  p.help = kHelp;
-  p.complete = complete;
   p.stop = stopRunFlag;
   p.commit = commit;
-  p.fn = &kFunctions;
 }
 
 int vmetersGetValues(DeviceConfig &r) {
@@ -829,8 +801,7 @@ int vmetersChangeTariff(DeviceConfig &r) {
 using qxm::ostra::DeviceConfig;
 
 int cmVMETERS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(5);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(5, panel, control, event, callbackData, eventData1, eventData2);
 }
 
 int cmVMETERTAB(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {

@@ -409,15 +409,7 @@ int commit(DeviceConfig &r, int panel, int control) {
     return 0;
   }
   if (control == VMINMAX_RESET) {
-    const int address = utilsGetCurrentDeviceAddr(r);
-    int rc = 0;
-    // The login popup runs a loop, and so does the report: the record is looked up after each.
-    DeviceConfig *still = drivercore::afterPopup(ostraTable(), &r, [&] { rc = vminmaxResetValues(r); });
-    if (rc < 0 && still)
-      still = drivercore::afterPopup(ostraTable(), still,
-                                     [&] { fw::cviErrorMessage(kActionReset, devGeraeteID, address, rc); });
-    if (rc < 0 && still)
-      visuSetRunning(*still, *visuPageOf(kType), false);
+    vpageOperation(r, kType, kActionReset, utilsGetCurrentDeviceAddr(r), vminmaxResetValues);
   }
   return 0;
 }
@@ -429,13 +421,10 @@ const VisuFunctions kFunctions =
 } // namespace
 
 void vminmaxAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 4.0;
-  p.ctl = {&VMINMAX_START, &VMINMAX_STOP, &VMINMAX_CLOSE, &VMINMAX_SLIDE, &VMINMAX_LED, &VMINMAX_TIMER};
-  p.blocks = kBlocks;
-  p.complete = complete;
+  visuLandPage(p, kParamInfo, 4.0,
+               {&VMINMAX_START, &VMINMAX_STOP, &VMINMAX_CLOSE, &VMINMAX_SLIDE, &VMINMAX_LED, &VMINMAX_TIMER}, kBlocks,
+               {}, complete, &kFunctions);
   p.commit = commit;
-  p.fn = &kFunctions;
 }
 
 void vminmaxGetResetValues(int panel, std::uint8_t *mask) {
@@ -540,6 +529,5 @@ int vminmaxGetValues(DeviceConfig &r) {
 } // namespace qxm::ostra
 
 int cmVMINMAX(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(2);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(2, panel, control, event, callbackData, eventData1, eventData2);
 }

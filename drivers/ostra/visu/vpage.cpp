@@ -404,4 +404,31 @@ bool vpageColumnLabels(int panel, int table, std::span<const int> words) {
   return true;
 }
 
+void vpageOperation(DeviceConfig &r, int type, int action, int address, int (*op)(DeviceConfig &),
+                    void (*stop)(DeviceConfig &)) {
+  int rc = 0;
+  DeviceConfig *still = drivercore::afterPopup(ostraTable(), &r, [&] { rc = op(r); });
+  if (rc < 0 && still)
+    still =
+        drivercore::afterPopup(ostraTable(), still, [&] { fw::cviErrorMessage(action, devGeraeteID, address, rc); });
+  if (rc < 0 && still) {
+    if (stop)
+      stop(*still);
+    visuSetRunning(*still, *visuPageOf(type), false);
+  }
+}
+
+void vpageMasks(VpageKeptMasks &kept, const DeviceConfig &r, std::uint16_t (*first)(const DeviceConfig &),
+                std::uint16_t (*second)(const DeviceConfig &), std::uint16_t *firstMask, std::uint16_t *secondMask) {
+  const MeasConfig c = ostraMeasConfig(r);
+  if (!kept.valid || !sameMeasConfig(kept.config, c)) {
+    kept.config = c;
+    kept.first = first(r);
+    kept.second = second(r);
+    kept.valid = true;
+  }
+  *firstMask = kept.first;
+  *secondMask = kept.second;
+}
+
 } // namespace qxm::ostra

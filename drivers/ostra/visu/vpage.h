@@ -245,4 +245,21 @@ const qxui::Control *visuControlOn(const qxui::Panel *p, int control);
 void visuTextTo(int panel, const qxui::Panel *p, int control, const char *text);
 void visuLabelTo(int panel, const qxui::Panel *p, int control, const char *label);
 
+// A page's device operation (a reset, a set): its login popup runs a loop, and so does the
+// report of a failure, so the record is looked up again after each. A failure is reported with
+// action for address and stops the page (stop first, when given) while the record is still
+// there; 1 (cancelled) and success change nothing else.
+void vpageOperation(DeviceConfig &r, int type, int action, int address, int (*op)(DeviceConfig &),
+                    void (*stop)(DeviceConfig &) = nullptr);
+
+// Two masks of the lines a reading shows that follow the record's measurement configuration
+// alone: made again only when it changed since the last call with the same kept pair.
+struct VpageKeptMasks {
+  bool valid = false;
+  MeasConfig config;
+  std::uint16_t first = 0, second = 0;
+};
+void vpageMasks(VpageKeptMasks &kept, const DeviceConfig &r, std::uint16_t (*first)(const DeviceConfig &),
+                std::uint16_t (*second)(const DeviceConfig &), std::uint16_t *firstMask, std::uint16_t *secondMask);
+
 } // namespace qxm::ostra

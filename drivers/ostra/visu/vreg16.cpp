@@ -184,13 +184,9 @@ const VisuFunctions kFunctions =
 } // namespace
 
 void vreg16AddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
-  p.interval = 3.0;
-  p.ctl = {&VREG16_START, &VREG16_STOP, &VREG16_CLOSE, &VREG16_SLIDE, &VREG16_LED, &VREG16_TIMER};
-  p.blocks = kBlocks;
-  p.help = kHelp;
-  p.complete = complete;
-  p.fn = &kFunctions;
+  visuLandPage(p, kParamInfo, 3.0,
+               {&VREG16_START, &VREG16_STOP, &VREG16_CLOSE, &VREG16_SLIDE, &VREG16_LED, &VREG16_TIMER}, kBlocks, kHelp,
+               complete, &kFunctions);
 }
 
 namespace {
@@ -258,6 +254,5 @@ int vreg16GetValues(DeviceConfig &r) {
 } // namespace qxm::ostra
 
 int cmVREG16(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(11);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
+  return qxm::ostra::visuPageCallback(11, panel, control, event, callbackData, eventData1, eventData2);
 }

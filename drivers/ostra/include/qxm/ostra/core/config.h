@@ -5,6 +5,7 @@
 
 #include <qxm/drivercore/block_table.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qxm::ostra {
@@ -12,6 +13,11 @@ namespace qxm::ostra {
 // Registers counted from 1 as the device documents them; the request carries register - 1.
 int configReadData(int DeviceAddr, int reg, int count, void *buffer);
 int configWriteData(int DeviceAddr, int reg, int count, const void *buffer);
+// Reads a page's block (count registers from reg, bytes long) from the record's device and,
+// when that succeeded, takes it into the record and checks the record's limits. The read's
+// result.
+int configReadPage(DeviceConfig &r, int reg, int count, std::size_t bytes,
+                   void (*take)(DeviceConfig &, const std::uint8_t *), void (*check)(DeviceConfig &));
 
 // ---- buffer tables ----
 using OstraBlockTable = drivercore::BlockTable<DeviceConfig>;

@@ -76,6 +76,9 @@ void ctftdispGetTableSize(const DeviceConfig &r, int size[2]); // columns, rows
 int ctftdispGetPageIndex(const DeviceConfig &r, int column, int row, int *positionCode);
 
 // Steps the popups' and pages' callbacks call.
+// A fresh popup menu with the given title in a record's slots, its bar made anew (the old one
+// discarded); false when the bar or the menu could not be made.
+bool ctftdispNewMenu(int &bar, int &menu, const char *title);
 int ctftdispHelp(int event, int eventData1, int eventData2, int control);
 int ctftdispHelpMatrix(int event, int eventData1, int eventData2, int control);
 void ctftdispShowLoopMatrixMenu(DeviceConfig &r, int mode);

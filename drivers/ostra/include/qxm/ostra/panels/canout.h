@@ -6,16 +6,8 @@
 #include "qxm/panels/canout.h"
 
 // Controls in creation order (first id 2), as the shared description lists them.
-enum : int {
-  CANOUT_ID_BEFORE_FIRST_ = 1,
-#define QXM_CANOUT_ID(n) CANOUT_ID_##n,
-  QXM_CANOUT_CONTROLS(QXM_CANOUT_ID)
-#undef QXM_CANOUT_ID
-};
-
-#define QXM_CANOUT_GLOBAL(n) extern int CANOUT_##n;
-QXM_CANOUT_CONTROLS(QXM_CANOUT_GLOBAL)
-#undef QXM_CANOUT_GLOBAL
+#define QXM_OSTRA_PANEL CANOUT
+#include "qxm/ostra/panels/control_ids.inc"
 
 int cmCANOUT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 

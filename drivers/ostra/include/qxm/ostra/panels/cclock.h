@@ -12,16 +12,8 @@
 // clang-format on
 
 // The ids the builder gives them (creation index + 2), for code outside the driver.
-enum : int {
-  CCLOCK_ID_BEFORE_FIRST_ = 1,
-#define QXM_CCLOCK_ID(n) CCLOCK_ID_##n,
-  QXM_CCLOCK_CONTROLS(QXM_CCLOCK_ID)
-#undef QXM_CCLOCK_ID
-};
-
-#define QXM_CCLOCK_GLOBAL(n) extern int CCLOCK_##n;
-QXM_CCLOCK_CONTROLS(QXM_CCLOCK_GLOBAL)
-#undef QXM_CCLOCK_GLOBAL
+#define QXM_OSTRA_PANEL CCLOCK
+#include "qxm/ostra/panels/control_ids.inc"
 
 namespace qxm::ostra {
 const builder::PanelSpec &cclockPanel();

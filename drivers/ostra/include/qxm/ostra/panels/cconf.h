@@ -9,16 +9,8 @@
 // Controls of the notebook in creation order (ids from 2, checked against the description).
 #define QXM_CCONF_CONTROLS(X) X(NEXT) X(SAVE) X(OK) X(CANVAS) X(TAB) X(SELINDEX)
 
-enum : int {
-  CCONF_ID_BEFORE_FIRST_ = 1,
-#define QXM_CCONF_ID(n) CCONF_ID_##n,
-  QXM_CCONF_CONTROLS(QXM_CCONF_ID)
-#undef QXM_CCONF_ID
-};
-
-#define QXM_CCONF_GLOBAL(n) extern int CCONF_##n;
-QXM_CCONF_CONTROLS(QXM_CCONF_GLOBAL)
-#undef QXM_CCONF_GLOBAL
+#define QXM_OSTRA_PANEL CCONF
+#include "qxm/ostra/panels/control_ids.inc"
 
 // The tab control of each container (its only control, id 2).
 extern int CREGISTER_TAB;

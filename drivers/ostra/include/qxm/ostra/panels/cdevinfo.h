@@ -99,15 +99,7 @@
   X(SEL1)
 // clang-format on
 
-enum : int {
-  CDEVINFO_ID_BEFORE_FIRST_ = 1,
-#define QXM_CDEVINFO_ID(n) CDEVINFO_ID_##n,
-  QXM_CDEVINFO_CONTROLS(QXM_CDEVINFO_ID)
-#undef QXM_CDEVINFO_ID
-};
-
-#define QXM_CDEVINFO_GLOBAL(n) extern int CDEVINFO_##n;
-QXM_CDEVINFO_CONTROLS(QXM_CDEVINFO_GLOBAL)
-#undef QXM_CDEVINFO_GLOBAL
+#define QXM_OSTRA_PANEL CDEVINFO
+#include "qxm/ostra/panels/control_ids.inc"
 
 int cmCDEVINFO(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

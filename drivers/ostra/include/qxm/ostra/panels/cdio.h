@@ -6,25 +6,10 @@
 
 // Controls in creation order (ids from 2) as the shared description lists them, checked
 // against it.
-enum : int {
-  CDIN_ID_BEFORE_FIRST_ = 1,
-#define QXM_CDIN_ID(n) CDIN_ID_##n,
-  QXM_CDIN_CONTROLS(QXM_CDIN_ID)
-#undef QXM_CDIN_ID
-};
-enum : int {
-  CDOUT_ID_BEFORE_FIRST_ = 1,
-#define QXM_CDOUT_ID(n) CDOUT_ID_##n,
-  QXM_CDOUT_CONTROLS(QXM_CDOUT_ID)
-#undef QXM_CDOUT_ID
-};
-
-#define QXM_CDIN_GLOBAL(n) extern int CDIN_##n;
-QXM_CDIN_CONTROLS(QXM_CDIN_GLOBAL)
-#undef QXM_CDIN_GLOBAL
-#define QXM_CDOUT_GLOBAL(n) extern int CDOUT_##n;
-QXM_CDOUT_CONTROLS(QXM_CDOUT_GLOBAL)
-#undef QXM_CDOUT_GLOBAL
+#define QXM_OSTRA_PANEL CDIN
+#include "qxm/ostra/panels/control_ids.inc"
+#define QXM_OSTRA_PANEL CDOUT
+#include "qxm/ostra/panels/control_ids.inc"
 
 namespace qxm::ostra {
 using namespace qxm::panels;

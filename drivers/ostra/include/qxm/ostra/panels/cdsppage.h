@@ -10,16 +10,8 @@
   X(STRLINE4) X(STRLINE3) X(STRLINE2) X(STRLINE1) X(PICTURERING)
 // clang-format on
 
-enum : int {
-  CDSPPAGE_ID_BEFORE_FIRST_ = 1,
-#define QXM_CDSPPAGE_ID(n) CDSPPAGE_ID_##n,
-  QXM_CDSPPAGE_CONTROLS(QXM_CDSPPAGE_ID)
-#undef QXM_CDSPPAGE_ID
-};
-
-#define QXM_CDSPPAGE_GLOBAL(n) extern int CDSPPAGE_##n;
-QXM_CDSPPAGE_CONTROLS(QXM_CDSPPAGE_GLOBAL)
-#undef QXM_CDSPPAGE_GLOBAL
+#define QXM_OSTRA_PANEL CDSPPAGE
+#include "qxm/ostra/panels/control_ids.inc"
 
 namespace qxm::ostra {
 const builder::PanelSpec &cdsppagePanel();

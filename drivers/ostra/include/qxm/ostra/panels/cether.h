@@ -7,13 +7,5 @@
   X(SUBNET) X(MAC) X(IP) X(PORT) X(SYNC)
 // clang-format on
 // The ids the builder gives them (creation index + 2), for code outside the driver.
-enum : int {
-  CETHER_ID_BEFORE_FIRST_ = 1,
-#define QXM_CETHER_ID(n) CETHER_ID_##n,
-  QXM_CETHER_CONTROLS(QXM_CETHER_ID)
-#undef QXM_CETHER_ID
-};
-
-#define QXM_CETHER_GLOBAL(n) extern int CETHER_##n;
-QXM_CETHER_CONTROLS(QXM_CETHER_GLOBAL)
-#undef QXM_CETHER_GLOBAL
+#define QXM_OSTRA_PANEL CETHER
+#include "qxm/ostra/panels/control_ids.inc"

@@ -10,15 +10,7 @@
   X(DECORATION_2) X(STR1_3)
 // clang-format on
 
-enum : int {
-  CHOUR_ID_BEFORE_FIRST_ = 1,
-#define QXM_CHOUR_ID(n) CHOUR_ID_##n,
-  QXM_CHOUR_CONTROLS(QXM_CHOUR_ID)
-#undef QXM_CHOUR_ID
-};
-
-#define QXM_CHOUR_GLOBAL(n) extern int CHOUR_##n;
-QXM_CHOUR_CONTROLS(QXM_CHOUR_GLOBAL)
-#undef QXM_CHOUR_GLOBAL
+#define QXM_OSTRA_PANEL CHOUR
+#include "qxm/ostra/panels/control_ids.inc"
 
 int BuildCHOUR(int parent);

@@ -5,16 +5,8 @@
 // Controls in creation order (ids from 2), checked against the description.
 #define QXM_CLIMIT_CONTROLS(X) X(TABLE) X(DECORATION)
 
-enum : int {
-  CLIMIT_ID_BEFORE_FIRST_ = 1,
-#define QXM_CLIMIT_ID(n) CLIMIT_ID_##n,
-  QXM_CLIMIT_CONTROLS(QXM_CLIMIT_ID)
-#undef QXM_CLIMIT_ID
-};
-
-#define QXM_CLIMIT_GLOBAL(n) extern int CLIMIT_##n;
-QXM_CLIMIT_CONTROLS(QXM_CLIMIT_GLOBAL)
-#undef QXM_CLIMIT_GLOBAL
+#define QXM_OSTRA_PANEL CLIMIT
+#include "qxm/ostra/panels/control_ids.inc"
 
 // Table shape: 16 limits, columns quantity, on value, off value, unit.
 inline constexpr int kClimitRows = 16;

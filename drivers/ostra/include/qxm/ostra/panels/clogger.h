@@ -13,15 +13,7 @@
   X(EN4) X(EN3) X(EN2) X(EN1)
 // clang-format on
 
-enum : int {
-  CLOGGER_ID_BEFORE_FIRST_ = 1,
-#define QXM_CLOGGER_ID(n) CLOGGER_ID_##n,
-  QXM_CLOGGER_CONTROLS(QXM_CLOGGER_ID)
-#undef QXM_CLOGGER_ID
-};
-
-#define QXM_CLOGGER_GLOBAL(n) extern int CLOGGER_##n;
-QXM_CLOGGER_CONTROLS(QXM_CLOGGER_GLOBAL)
-#undef QXM_CLOGGER_GLOBAL
+#define QXM_OSTRA_PANEL CLOGGER
+#include "qxm/ostra/panels/control_ids.inc"
 
 int BuildCLOGGER(int parent);

@@ -11,15 +11,7 @@
   X(METER2) X(METER1)
 // clang-format on
 
-enum : int {
-  CLOGMETER_ID_BEFORE_FIRST_ = 1,
-#define QXM_CLOGMETER_ID(n) CLOGMETER_ID_##n,
-  QXM_CLOGMETER_CONTROLS(QXM_CLOGMETER_ID)
-#undef QXM_CLOGMETER_ID
-};
-
-#define QXM_CLOGMETER_GLOBAL(n) extern int CLOGMETER_##n;
-QXM_CLOGMETER_CONTROLS(QXM_CLOGMETER_GLOBAL)
-#undef QXM_CLOGMETER_GLOBAL
+#define QXM_OSTRA_PANEL CLOGMETER
+#include "qxm/ostra/panels/control_ids.inc"
 
 int BuildCLOGMETER(int parent);

@@ -15,15 +15,7 @@
   X(EDISTURB) X(EOPERATOR) X(EEVENTS) X(EMETERS) X(EMINMAX) X(EMEAN2) X(EMEAN1) X(IMEAN1)
 // clang-format on
 
-enum : int {
-  CLOGSET_ID_BEFORE_FIRST_ = 1,
-#define QXM_CLOGSET_ID(n) CLOGSET_ID_##n,
-  QXM_CLOGSET_CONTROLS(QXM_CLOGSET_ID)
-#undef QXM_CLOGSET_ID
-};
-
-#define QXM_CLOGSET_GLOBAL(n) extern int CLOGSET_##n;
-QXM_CLOGSET_CONTROLS(QXM_CLOGSET_GLOBAL)
-#undef QXM_CLOGSET_GLOBAL
+#define QXM_OSTRA_PANEL CLOGSET
+#include "qxm/ostra/panels/control_ids.inc"
 
 int BuildCLOGSET(int parent);

@@ -11,15 +11,7 @@
   X(STRMEAN_2) X(STRMEAN) X(INTERVAL)
 // clang-format on
 
-enum : int {
-  CMEAN_ID_BEFORE_FIRST_ = 1,
-#define QXM_CMEAN_ID(n) CMEAN_ID_##n,
-  QXM_CMEAN_CONTROLS(QXM_CMEAN_ID)
-#undef QXM_CMEAN_ID
-};
-
-#define QXM_CMEAN_GLOBAL(n) extern int CMEAN_##n;
-QXM_CMEAN_CONTROLS(QXM_CMEAN_GLOBAL)
-#undef QXM_CMEAN_GLOBAL
+#define QXM_OSTRA_PANEL CMEAN
+#include "qxm/ostra/panels/control_ids.inc"
 
 int BuildCMEAN(int parent);

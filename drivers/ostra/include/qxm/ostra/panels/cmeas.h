@@ -15,15 +15,7 @@
   X(QUADRANT) X(DIRECTION) X(STRDIRECTION)
 // clang-format on
 
-enum : int {
-  CMEAS_ID_BEFORE_FIRST_ = 1,
-#define QXM_CMEAS_ID(n) CMEAS_ID_##n,
-  QXM_CMEAS_CONTROLS(QXM_CMEAS_ID)
-#undef QXM_CMEAS_ID
-};
-
-#define QXM_CMEAS_GLOBAL(n) extern int CMEAS_##n;
-QXM_CMEAS_CONTROLS(QXM_CMEAS_GLOBAL)
-#undef QXM_CMEAS_GLOBAL
+#define QXM_OSTRA_PANEL CMEAS
+#include "qxm/ostra/panels/control_ids.inc"
 
 int BuildCMEAS(int parent);

@@ -22,16 +22,8 @@
   X(BAUD)
 // clang-format on
 
-enum : int {
-  CMODB_ID_BEFORE_FIRST_ = 1,
-#define QXM_CMODB_ID(n) CMODB_ID_##n,
-  QXM_CMODB_CONTROLS(QXM_CMODB_ID)
-#undef QXM_CMODB_ID
-};
-
-#define QXM_CMODB_GLOBAL(n) extern int CMODB_##n;
-QXM_CMODB_CONTROLS(QXM_CMODB_GLOBAL)
-#undef QXM_CMODB_GLOBAL
+#define QXM_OSTRA_PANEL CMODB
+#include "qxm/ostra/panels/control_ids.inc"
 
 namespace qxm::ostra {
 const builder::PanelSpec &cmodbPanel();

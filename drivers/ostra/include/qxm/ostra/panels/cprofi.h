@@ -7,16 +7,8 @@
   X(CHKOFFLINE) X(CHKCFGFAULT) X(CHKPRMFAULT) X(CHKUSERPRM) X(BAUD)
 // clang-format on
 // The ids the builder gives them (creation index + 2), for code outside the driver.
-enum : int {
-  CPROFI_ID_BEFORE_FIRST_ = 1,
-#define QXM_CPROFI_ID(n) CPROFI_ID_##n,
-  QXM_CPROFI_CONTROLS(QXM_CPROFI_ID)
-#undef QXM_CPROFI_ID
-};
-
-#define QXM_CPROFI_GLOBAL(n) extern int CPROFI_##n;
-QXM_CPROFI_CONTROLS(QXM_CPROFI_GLOBAL)
-#undef QXM_CPROFI_GLOBAL
+#define QXM_OSTRA_PANEL CPROFI
+#include "qxm/ostra/panels/control_ids.inc"
 
 namespace qxm::ostra {
 // The baud-rate rings' items (kbit/s), item n for value n; the printout names them the same.

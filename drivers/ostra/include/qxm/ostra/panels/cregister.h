@@ -31,25 +31,10 @@
 // clang-format on
 
 // The ids the builder gives them (creation index + 2), for code outside the driver.
-enum : int {
-  C16BIT_ID_BEFORE_FIRST_ = 1,
-#define QXM_C16BIT_ID(n) C16BIT_ID_##n,
-  QXM_C16BIT_CONTROLS(QXM_C16BIT_ID)
-#undef QXM_C16BIT_ID
-};
-enum : int {
-  CFLOAT_ID_BEFORE_FIRST_ = 1,
-#define QXM_CFLOAT_ID(n) CFLOAT_ID_##n,
-  QXM_CFLOAT_CONTROLS(QXM_CFLOAT_ID)
-#undef QXM_CFLOAT_ID
-};
-
-#define QXM_C16BIT_GLOBAL(n) extern int C16BIT_##n;
-QXM_C16BIT_CONTROLS(QXM_C16BIT_GLOBAL)
-#undef QXM_C16BIT_GLOBAL
-#define QXM_CFLOAT_GLOBAL(n) extern int CFLOAT_##n;
-QXM_CFLOAT_CONTROLS(QXM_CFLOAT_GLOBAL)
-#undef QXM_CFLOAT_GLOBAL
+#define QXM_OSTRA_PANEL C16BIT
+#include "qxm/ostra/panels/control_ids.inc"
+#define QXM_OSTRA_PANEL CFLOAT
+#include "qxm/ostra/panels/control_ids.inc"
 
 namespace qxm::ostra {
 // The globals of one family by row (index 0 is row 1).

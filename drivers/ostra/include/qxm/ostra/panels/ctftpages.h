@@ -9,16 +9,8 @@
   X(STRTAB) X(STRMEAS4) X(STRMEAS3) X(STR4) X(STR1) X(STR3) X(STR2) X(PICTURERING)
 // clang-format on
 
-enum : int {
-  CTFTPAGES_ID_BEFORE_FIRST_ = 1,
-#define QXM_CTFTPAGES_ID(n) CTFTPAGES_ID_##n,
-  QXM_CTFTPAGES_CONTROLS(QXM_CTFTPAGES_ID)
-#undef QXM_CTFTPAGES_ID
-};
-
-#define QXM_CTFTPAGES_GLOBAL(n) extern int CTFTPAGES_##n;
-QXM_CTFTPAGES_CONTROLS(QXM_CTFTPAGES_GLOBAL)
-#undef QXM_CTFTPAGES_GLOBAL
+#define QXM_OSTRA_PANEL CTFTPAGES
+#include "qxm/ostra/panels/control_ids.inc"
 
 namespace qxm::ostra {
 // The pictures of the page types 4, 5 and 6 (phasor diagram, power triangle, alarms) and a

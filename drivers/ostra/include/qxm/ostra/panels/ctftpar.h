@@ -14,15 +14,7 @@
   X(DATEFORMATE) X(LANGUAGE) X(LOOPS) X(PAGE)
 // clang-format on
 
-enum : int {
-  CTFTPAR_ID_BEFORE_FIRST_ = 1,
-#define QXM_CTFTPAR_ID(n) CTFTPAR_ID_##n,
-  QXM_CTFTPAR_CONTROLS(QXM_CTFTPAR_ID)
-#undef QXM_CTFTPAR_ID
-};
-
-#define QXM_CTFTPAR_GLOBAL(n) extern int CTFTPAR_##n;
-QXM_CTFTPAR_CONTROLS(QXM_CTFTPAR_GLOBAL)
-#undef QXM_CTFTPAR_GLOBAL
+#define QXM_OSTRA_PANEL CTFTPAR
+#include "qxm/ostra/panels/control_ids.inc"
 
 int BuildCTFTPAR(int parent);

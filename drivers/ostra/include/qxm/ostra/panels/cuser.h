@@ -14,16 +14,8 @@
   X(DECORATION_2) X(STRPWD) X(STRDISPLAY) X(USERINDEX)
 // clang-format on
 
-enum : int {
-  CUSER_ID_BEFORE_FIRST_ = 1,
-#define QXM_CUSER_ID(n) CUSER_ID_##n,
-  QXM_CUSER_CONTROLS(QXM_CUSER_ID)
-#undef QXM_CUSER_ID
-};
-
-#define QXM_CUSER_GLOBAL(n) extern int CUSER_##n;
-QXM_CUSER_CONTROLS(QXM_CUSER_GLOBAL)
-#undef QXM_CUSER_GLOBAL
+#define QXM_OSTRA_PANEL CUSER
+#include "qxm/ostra/panels/control_ids.inc"
 
 namespace qxm::ostra {
 const builder::PanelSpec &cuserPanel();

@@ -8,13 +8,5 @@
   X(LABBIAS_3) X(ENABLED)
 // clang-format on
 // The ids the builder gives them (creation index + 2), for code outside the driver.
-enum : int {
-  CZONE_ID_BEFORE_FIRST_ = 1,
-#define QXM_CZONE_ID(n) CZONE_ID_##n,
-  QXM_CZONE_CONTROLS(QXM_CZONE_ID)
-#undef QXM_CZONE_ID
-};
-
-#define QXM_CZONE_GLOBAL(n) extern int CZONE_##n;
-QXM_CZONE_CONTROLS(QXM_CZONE_GLOBAL)
-#undef QXM_CZONE_GLOBAL
+#define QXM_OSTRA_PANEL CZONE
+#include "qxm/ostra/panels/control_ids.inc"

@@ -9,16 +9,8 @@
 // SLIDE, TIMER, SIMU and DISPMODE apart by the ids this order gives them.
 #define QXM_VANALOG_CONTROLS(X) QXM_VANALOG_CONTROLS_OF(X, 8, 9, 10, 11)
 
-enum : int {
-  VANALOG_ID_BEFORE_FIRST_ = 1,
-#define QXM_VANALOG_ID(n) VANALOG_ID_##n,
-  QXM_VANALOG_CONTROLS(QXM_VANALOG_ID)
-#undef QXM_VANALOG_ID
-};
-
-#define QXM_VANALOG_GLOBAL(n) extern int VANALOG_##n;
-QXM_VANALOG_CONTROLS(QXM_VANALOG_GLOBAL)
-#undef QXM_VANALOG_GLOBAL
+#define QXM_OSTRA_PANEL VANALOG
+#include "qxm/ostra/panels/control_ids.inc"
 
 int visuCallb(int panel, int event, void *callbackData, int eventData1, int eventData2);
 int cmVANALOG(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

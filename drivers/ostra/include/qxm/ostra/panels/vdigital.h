@@ -5,16 +5,8 @@
 #include "qxm/builder/spec.h"
 #include "qxm/panels/vdigital.h"
 
-enum : int {
-  VDIGITAL_ID_BEFORE_FIRST_ = 1,
-#define QXM_VDIGITAL_ID(n) VDIGITAL_ID_##n,
-  QXM_VDIGITAL_CONTROLS(QXM_VDIGITAL_ID)
-#undef QXM_VDIGITAL_ID
-};
-
-#define QXM_VDIGITAL_GLOBAL(n) extern int VDIGITAL_##n;
-QXM_VDIGITAL_CONTROLS(QXM_VDIGITAL_GLOBAL)
-#undef QXM_VDIGITAL_GLOBAL
+#define QXM_OSTRA_PANEL VDIGITAL
+#include "qxm/ostra/panels/control_ids.inc"
 
 int visuCallb(int panel, int event, void *callbackData, int eventData1, int eventData2);
 int cmVDIGITAL(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

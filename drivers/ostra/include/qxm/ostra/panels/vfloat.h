@@ -7,17 +7,10 @@
 // test checks them against the panel description, whose rows must follow the same order.
 #define QXM_VFLOAT_CONTROLS(X) X(TIME) X(DATE) X(STOP) X(START) X(CLOSE) X(SLIDE) X(LED) X(TIMER) X(TABLE)
 
-enum : int {
-  VFLOAT_ID_BEFORE_FIRST_ = 1,
-#define QXM_VFLOAT_ID(n) VFLOAT_ID_##n,
-  QXM_VFLOAT_CONTROLS(QXM_VFLOAT_ID)
-#undef QXM_VFLOAT_ID
-};
+#define QXM_OSTRA_PANEL VFLOAT
+#include "qxm/ostra/panels/control_ids.inc"
 
 // Control-id globals, written by every build.
-#define QXM_VFLOAT_GLOBAL(n) extern int VFLOAT_##n;
-QXM_VFLOAT_CONTROLS(QXM_VFLOAT_GLOBAL)
-#undef QXM_VFLOAT_GLOBAL
 
 // Callbacks the panel installs (the page's own code).
 int visuCallb(int panel, int event, void *callbackData, int eventData1, int eventData2);

@@ -29,32 +29,14 @@
   X(STRI2) X(STRI3) X(DECORATION_9) X(HARMI)
 // clang-format on
 
-#define QXM_VHARM_ID(n) VHARM_ID_##n,
-#define QXM_VHARMVALS_ID(n) VHARMVALS_ID_##n,
-#define QXM_VHARMU_ID(n) VHARMU_ID_##n,
-#define QXM_VHARMI_ID(n) VHARMI_ID_##n,
-enum : int { VHARM_ID_BEFORE_FIRST_ = 1, QXM_VHARM_CONTROLS(QXM_VHARM_ID) };
-enum : int { VHARMVALS_ID_BEFORE_FIRST_ = 1, QXM_VHARMVALS_CONTROLS(QXM_VHARMVALS_ID) };
-enum : int { VHARMU_ID_BEFORE_FIRST_ = 1, QXM_VHARMU_CONTROLS(QXM_VHARMU_ID) };
-enum : int { VHARMI_ID_BEFORE_FIRST_ = 1, QXM_VHARMI_CONTROLS(QXM_VHARMI_ID) };
-#undef QXM_VHARM_ID
-#undef QXM_VHARMVALS_ID
-#undef QXM_VHARMU_ID
-#undef QXM_VHARMI_ID
-
-// Control-id globals, written by every build.
-#define QXM_VHARM_GLOBAL(n) extern int VHARM_##n;
-#define QXM_VHARMVALS_GLOBAL(n) extern int VHARMVALS_##n;
-#define QXM_VHARMU_GLOBAL(n) extern int VHARMU_##n;
-#define QXM_VHARMI_GLOBAL(n) extern int VHARMI_##n;
-QXM_VHARM_CONTROLS(QXM_VHARM_GLOBAL)
-QXM_VHARMVALS_CONTROLS(QXM_VHARMVALS_GLOBAL)
-QXM_VHARMU_CONTROLS(QXM_VHARMU_GLOBAL)
-QXM_VHARMI_CONTROLS(QXM_VHARMI_GLOBAL)
-#undef QXM_VHARM_GLOBAL
-#undef QXM_VHARMVALS_GLOBAL
-#undef QXM_VHARMU_GLOBAL
-#undef QXM_VHARMI_GLOBAL
+#define QXM_OSTRA_PANEL VHARM
+#include "qxm/ostra/panels/control_ids.inc"
+#define QXM_OSTRA_PANEL VHARMVALS
+#include "qxm/ostra/panels/control_ids.inc"
+#define QXM_OSTRA_PANEL VHARMU
+#include "qxm/ostra/panels/control_ids.inc"
+#define QXM_OSTRA_PANEL VHARMI
+#include "qxm/ostra/panels/control_ids.inc"
 
 // Callbacks the panels install (the page's own code).
 int cmVHARM(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

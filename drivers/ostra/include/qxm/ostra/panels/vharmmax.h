@@ -32,31 +32,14 @@
   X(TXT1)
 // clang-format on
 
-#define QXM_VHARMMAX_ID(n) VHARMMAX_ID_##n,
-#define QXM_VHMAXU_ID(n) VHMAXU_ID_##n,
-#define QXM_VHMAXI_ID(n) VHMAXI_ID_##n,
-#define QXM_VHMAXVALS_ID(n) VHMAXVALS_ID_##n,
-enum : int { VHARMMAX_ID_BEFORE_FIRST_ = 1, QXM_VHARMMAX_CONTROLS(QXM_VHARMMAX_ID) };
-enum : int { VHMAXU_ID_BEFORE_FIRST_ = 1, QXM_VHMAXU_CONTROLS(QXM_VHMAXU_ID) };
-enum : int { VHMAXI_ID_BEFORE_FIRST_ = 1, QXM_VHMAXI_CONTROLS(QXM_VHMAXI_ID) };
-enum : int { VHMAXVALS_ID_BEFORE_FIRST_ = 1, QXM_VHMAXVALS_CONTROLS(QXM_VHMAXVALS_ID) };
-#undef QXM_VHARMMAX_ID
-#undef QXM_VHMAXU_ID
-#undef QXM_VHMAXI_ID
-#undef QXM_VHMAXVALS_ID
-
-#define QXM_VHARMMAX_GLOBAL(n) extern int VHARMMAX_##n;
-#define QXM_VHMAXU_GLOBAL(n) extern int VHMAXU_##n;
-#define QXM_VHMAXI_GLOBAL(n) extern int VHMAXI_##n;
-#define QXM_VHMAXVALS_GLOBAL(n) extern int VHMAXVALS_##n;
-QXM_VHARMMAX_CONTROLS(QXM_VHARMMAX_GLOBAL)
-QXM_VHMAXU_CONTROLS(QXM_VHMAXU_GLOBAL)
-QXM_VHMAXI_CONTROLS(QXM_VHMAXI_GLOBAL)
-QXM_VHMAXVALS_CONTROLS(QXM_VHMAXVALS_GLOBAL)
-#undef QXM_VHARMMAX_GLOBAL
-#undef QXM_VHMAXU_GLOBAL
-#undef QXM_VHMAXI_GLOBAL
-#undef QXM_VHMAXVALS_GLOBAL
+#define QXM_OSTRA_PANEL VHARMMAX
+#include "qxm/ostra/panels/control_ids.inc"
+#define QXM_OSTRA_PANEL VHMAXU
+#include "qxm/ostra/panels/control_ids.inc"
+#define QXM_OSTRA_PANEL VHMAXI
+#include "qxm/ostra/panels/control_ids.inc"
+#define QXM_OSTRA_PANEL VHMAXVALS
+#include "qxm/ostra/panels/control_ids.inc"
 
 // Callbacks the panels install (the page's own code).
 int cmVHARMMAX(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

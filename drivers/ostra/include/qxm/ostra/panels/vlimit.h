@@ -6,16 +6,8 @@
 #include "qxm/builder/spec.h"
 #include "qxm/panels/vlimit.h"
 
-enum : int {
-  VLIMIT_ID_BEFORE_FIRST_ = 1,
-#define QXM_VLIMIT_ID(n) VLIMIT_ID_##n,
-  QXM_VLIMIT_CONTROLS(QXM_VLIMIT_ID)
-#undef QXM_VLIMIT_ID
-};
-
-#define QXM_VLIMIT_GLOBAL(n) extern int VLIMIT_##n;
-QXM_VLIMIT_CONTROLS(QXM_VLIMIT_GLOBAL)
-#undef QXM_VLIMIT_GLOBAL
+#define QXM_OSTRA_PANEL VLIMIT
+#include "qxm/ostra/panels/control_ids.inc"
 
 int visuCallb(int panel, int event, void *callbackData, int eventData1, int eventData2);
 int cmVLIMIT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

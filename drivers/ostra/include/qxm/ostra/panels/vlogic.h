@@ -4,16 +4,8 @@
 #include "qxm/builder/spec.h"
 #include "qxm/panels/vlogic.h"
 
-enum : int {
-  VLOGIC_ID_BEFORE_FIRST_ = 1,
-#define QXM_VLOGIC_ID(n) VLOGIC_ID_##n,
-  QXM_VLOGIC_CONTROLS(QXM_VLOGIC_ID)
-#undef QXM_VLOGIC_ID
-};
-
-#define QXM_VLOGIC_GLOBAL(n) extern int VLOGIC_##n;
-QXM_VLOGIC_CONTROLS(QXM_VLOGIC_GLOBAL)
-#undef QXM_VLOGIC_GLOBAL
+#define QXM_OSTRA_PANEL VLOGIC
+#include "qxm/ostra/panels/control_ids.inc"
 
 int visuCallb(int panel, int event, void *callbackData, int eventData1, int eventData2);
 int cmVLOGIC(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

@@ -20,16 +20,8 @@
   X(OK2) X(OK1) X(CFGMEAN1) X(CHKREADY) X(CHKERR) X(CHKWRPROTECT) X(CHKAVAILABLE)
 // clang-format on
 
-enum : int {
-  VLOGSTAT_ID_BEFORE_FIRST_ = 1,
-#define QXM_VLOGSTAT_ID(n) VLOGSTAT_ID_##n,
-  QXM_VLOGSTAT_CONTROLS(QXM_VLOGSTAT_ID)
-#undef QXM_VLOGSTAT_ID
-};
-
-#define QXM_VLOGSTAT_GLOBAL(n) extern int VLOGSTAT_##n;
-QXM_VLOGSTAT_CONTROLS(QXM_VLOGSTAT_GLOBAL)
-#undef QXM_VLOGSTAT_GLOBAL
+#define QXM_OSTRA_PANEL VLOGSTAT
+#include "qxm/ostra/panels/control_ids.inc"
 
 int visuCallb(int panel, int event, void *callbackData, int eventData1, int eventData2);
 int cmVLOGSTAT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

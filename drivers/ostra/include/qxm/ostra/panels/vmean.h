@@ -40,26 +40,12 @@
   X(MIN1) X(MAX1) X(LAST1) X(U1) X(U2) X(U3) X(U4) X(U5) X(U6) X(U7) X(TREND1) X(INDEX)
 // clang-format on
 
-#define QXM_VMEAN_ID(n) VMEAN_ID_##n,
-#define QXM_VMEANVALS_ID(n) VMEANVALS_ID_##n,
-#define QXM_VMEANINT_ID(n) VMEANINT_ID_##n,
-enum : int { VMEAN_ID_BEFORE_FIRST_ = 1, QXM_VMEAN_CONTROLS(QXM_VMEAN_ID) };
-enum : int { VMEANVALS_ID_BEFORE_FIRST_ = 1, QXM_VMEANVALS_CONTROLS(QXM_VMEANVALS_ID) };
-enum : int { VMEANINT_ID_BEFORE_FIRST_ = 1, QXM_VMEANINT_CONTROLS(QXM_VMEANINT_ID) };
-#undef QXM_VMEAN_ID
-#undef QXM_VMEANVALS_ID
-#undef QXM_VMEANINT_ID
-
-// Control-id globals, written by every build.
-#define QXM_VMEAN_GLOBAL(n) extern int VMEAN_##n;
-#define QXM_VMEANVALS_GLOBAL(n) extern int VMEANVALS_##n;
-#define QXM_VMEANINT_GLOBAL(n) extern int VMEANINT_##n;
-QXM_VMEAN_CONTROLS(QXM_VMEAN_GLOBAL)
-QXM_VMEANVALS_CONTROLS(QXM_VMEANVALS_GLOBAL)
-QXM_VMEANINT_CONTROLS(QXM_VMEANINT_GLOBAL)
-#undef QXM_VMEAN_GLOBAL
-#undef QXM_VMEANVALS_GLOBAL
-#undef QXM_VMEANINT_GLOBAL
+#define QXM_OSTRA_PANEL VMEAN
+#include "qxm/ostra/panels/control_ids.inc"
+#define QXM_OSTRA_PANEL VMEANVALS
+#include "qxm/ostra/panels/control_ids.inc"
+#define QXM_OSTRA_PANEL VMEANINT
+#include "qxm/ostra/panels/control_ids.inc"
 
 // Callbacks the panels install (the page's own code).
 int cmVMEAN(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

@@ -19,17 +19,10 @@
   X(ST4) X(ST3) X(ST2) X(ST1) X(STRNETZ) X(DECORATION) X(TIMER)
 // clang-format on
 
-enum : int {
-  VMEAS_ID_BEFORE_FIRST_ = 1,
-#define QXM_VMEAS_ID(n) VMEAS_ID_##n,
-  QXM_VMEAS_CONTROLS(QXM_VMEAS_ID)
-#undef QXM_VMEAS_ID
-};
+#define QXM_OSTRA_PANEL VMEAS
+#include "qxm/ostra/panels/control_ids.inc"
 
 // Control-id globals, written by every build.
-#define QXM_VMEAS_GLOBAL(n) extern int VMEAS_##n;
-QXM_VMEAS_CONTROLS(QXM_VMEAS_GLOBAL)
-#undef QXM_VMEAS_GLOBAL
 
 int cmVMEAS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 

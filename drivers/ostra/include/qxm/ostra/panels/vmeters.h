@@ -43,31 +43,14 @@
 
 #define QXM_VMETERS_PANELS(X) X(VMETERS) X(VMETERINT) X(VMETERFREE) X(VHOURS)
 
-#define QXM_VMETERS_ID(n) VMETERS_ID_##n,
-#define QXM_VMETERINT_ID(n) VMETERINT_ID_##n,
-#define QXM_VMETERFREE_ID(n) VMETERFREE_ID_##n,
-#define QXM_VHOURS_ID(n) VHOURS_ID_##n,
-enum : int { VMETERS_ID_BEFORE_FIRST_ = 1, QXM_VMETERS_CONTROLS(QXM_VMETERS_ID) };
-enum : int { VMETERINT_ID_BEFORE_FIRST_ = 1, QXM_VMETERINT_CONTROLS(QXM_VMETERINT_ID) };
-enum : int { VMETERFREE_ID_BEFORE_FIRST_ = 1, QXM_VMETERFREE_CONTROLS(QXM_VMETERFREE_ID) };
-enum : int { VHOURS_ID_BEFORE_FIRST_ = 1, QXM_VHOURS_CONTROLS(QXM_VHOURS_ID) };
-#undef QXM_VMETERS_ID
-#undef QXM_VMETERINT_ID
-#undef QXM_VMETERFREE_ID
-#undef QXM_VHOURS_ID
-
-#define QXM_VMETERS_GLOBAL(n) extern int VMETERS_##n;
-#define QXM_VMETERINT_GLOBAL(n) extern int VMETERINT_##n;
-#define QXM_VMETERFREE_GLOBAL(n) extern int VMETERFREE_##n;
-#define QXM_VHOURS_GLOBAL(n) extern int VHOURS_##n;
-QXM_VMETERS_CONTROLS(QXM_VMETERS_GLOBAL)
-QXM_VMETERINT_CONTROLS(QXM_VMETERINT_GLOBAL)
-QXM_VMETERFREE_CONTROLS(QXM_VMETERFREE_GLOBAL)
-QXM_VHOURS_CONTROLS(QXM_VHOURS_GLOBAL)
-#undef QXM_VMETERS_GLOBAL
-#undef QXM_VMETERINT_GLOBAL
-#undef QXM_VMETERFREE_GLOBAL
-#undef QXM_VHOURS_GLOBAL
+#define QXM_OSTRA_PANEL VMETERS
+#include "qxm/ostra/panels/control_ids.inc"
+#define QXM_OSTRA_PANEL VMETERINT
+#include "qxm/ostra/panels/control_ids.inc"
+#define QXM_OSTRA_PANEL VMETERFREE
+#include "qxm/ostra/panels/control_ids.inc"
+#define QXM_OSTRA_PANEL VHOURS
+#include "qxm/ostra/panels/control_ids.inc"
 
 // Callbacks the panels install (the meters page's own code).
 int cmVMETERS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

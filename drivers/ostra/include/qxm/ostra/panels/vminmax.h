@@ -28,17 +28,10 @@
   X(IB2MAX) X(IB1MAX) X(INMAX) X(I3MAX) X(I2MAX) X(I1MAX) X(U12MAX) X(MAX1) X(MAX2) X(MAX3) X(MIN1) X(MIN2)
 // clang-format on
 
-enum : int {
-  VMINMAX_ID_BEFORE_FIRST_ = 1,
-#define QXM_VMINMAX_ID(n) VMINMAX_ID_##n,
-  QXM_VMINMAX_CONTROLS(QXM_VMINMAX_ID)
-#undef QXM_VMINMAX_ID
-};
+#define QXM_OSTRA_PANEL VMINMAX
+#include "qxm/ostra/panels/control_ids.inc"
 
 // Control-id globals, written by every build.
-#define QXM_VMINMAX_GLOBAL(n) extern int VMINMAX_##n;
-QXM_VMINMAX_CONTROLS(QXM_VMINMAX_GLOBAL)
-#undef QXM_VMINMAX_GLOBAL
 
 int cmVMINMAX(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 

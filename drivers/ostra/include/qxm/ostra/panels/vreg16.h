@@ -6,17 +6,10 @@
 // Controls in creation order (first id 2); a test checks them against the description.
 #define QXM_VREG16_CONTROLS(X) X(TIME) X(DATE) X(STOP) X(START) X(CLOSE) X(SLIDE) X(LED) X(TIMER) X(TABLE)
 
-enum : int {
-  VREG16_ID_BEFORE_FIRST_ = 1,
-#define QXM_VREG16_ID(n) VREG16_ID_##n,
-  QXM_VREG16_CONTROLS(QXM_VREG16_ID)
-#undef QXM_VREG16_ID
-};
+#define QXM_OSTRA_PANEL VREG16
+#include "qxm/ostra/panels/control_ids.inc"
 
 // Control-id globals, written by every build.
-#define QXM_VREG16_GLOBAL(n) extern int VREG16_##n;
-QXM_VREG16_CONTROLS(QXM_VREG16_GLOBAL)
-#undef QXM_VREG16_GLOBAL
 
 int cmVREG16(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 

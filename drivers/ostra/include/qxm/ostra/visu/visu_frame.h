@@ -73,6 +73,13 @@ struct VisuPage {
   const char *name = nullptr;
 };
 
+// The part of its row every landed page fills: its parameter list, reading interval, controls,
+// the asynchronous path's requests, the controls with a help page, the completion of a sample
+// and its functions. A page sets its further hooks on the row itself.
+void visuLandPage(VisuPage &row, const ParInfo *parInfo, double interval, const VisuControls &ctl,
+                  std::span<const VisuBlock> blocks, std::span<const VisuHelp> help,
+                  void (*complete)(DeviceConfig &, char *sample), const VisuFunctions *fn);
+
 // The row of a page type; null for 7 and outside 1-14. Mutable so that a page issue adds
 // its functions in one place (and tests can stand a page in).
 VisuPage *visuPageRow(int type);
@@ -112,6 +119,8 @@ int visuSwitchOffGate(DeviceConfig *&r);
 // The control callback of every page panel: the shared frame's flow over the page's row.
 int visuControlCallback(const VisuPage &page, int panel, int control, int event, void *callbackData, int eventData1,
                         int eventData2);
+// The same for the landed page of a type; 0 when the type has no page.
+int visuPageCallback(int type, int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 // The deferred restart: data names the record by its handle and the page type.
 void visuDeferredStart(void *data);
 // This driver's description for the shared frame (the tests run the frame's cases over it).
