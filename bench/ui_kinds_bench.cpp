@@ -100,7 +100,7 @@ void BM_Table1000RowsFillAndRefresh(benchmark::State &state) {
     int p = NewPanel(0, "Table", 0, 0, 600, 800);
     int t = buildFreeValuesTable(p, 1000);
     for (int pass = 0; pass < 2; ++pass) {
-      SetCtrlAttribute(p, t, ATTR_TABLE_MODE_1525, 0);
+      SetCtrlAttribute(p, t, ATTR_TABLE_FILL_OPTION, 0);
       for (int r = 1; r <= 1000; ++r) {
         SetTableCellVal(p, t, MakePoint(1, r), names[static_cast<std::size_t>(r - 1)]);
         SetTableCellVal(p, t, MakePoint(2, r), 230.0 + r * 0.001 + pass);

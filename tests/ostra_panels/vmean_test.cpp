@@ -121,7 +121,7 @@ TEST_F(VmeanTest, StateAfterTheBuild) {
   GetCtrlAttribute(frame, VMEAN_SLIDE, ATTR_MAX_VALUE, &slideMax);
   EXPECT_EQ(std::vector<int>({led, slide, slideMax, all}), std::vector<int>({1, 0, 10, 0}));
   EXPECT_EQ(ctrlInt(frame, VMEAN_RESET, ATTR_CMD_BUTTON_COLOR), 0xFF3333);
-  EXPECT_EQ(ctrlInt(frame, VMEAN_RESET, ATTR_CTRL_881), 3);
+  EXPECT_EQ(ctrlInt(frame, VMEAN_RESET, ATTR_CMD_BUTTON_881), 3);
   EXPECT_EQ(ctrlInt(frame, VMEAN_RESETALL, ATTR_ZPLANE_POSITION), 0);
   EXPECT_EQ(ctrlInt(frame, VMEAN_TAB, ATTR_ZPLANE_POSITION), 1);
   int scale = -1;

@@ -240,7 +240,7 @@ TEST_F(SornDisplayPanels, TheTablePagesFitTheSornScreenAndKeepTheirOrders) {
     // No control takes the empty text 652.
     for (const ControlSpec &c : spec->controls) {
       for (const Op &op : c.ops) {
-        if (op.code == ATTR_CTRL_652) {
+        if (op.code == ATTR_CTRL_TEXT_652) {
           EXPECT_TRUE(std::holds_alternative<Omit>(op.value)) << c.name;
         }
       }

@@ -91,12 +91,12 @@ TEST_F(Core, FloatListTableModeIsSetAgainAfterOtherCode) {
   const auto modeAfterShow = [&] {
     sn::vfloatVisuToPanel(&r, -1);
     int mode = -1;
-    GetCtrlAttribute(panel, sn::VFLOAT_ID_TABLE, ATTR_TABLE_MODE_1525, &mode);
+    GetCtrlAttribute(panel, sn::VFLOAT_ID_TABLE, ATTR_TABLE_FILL_OPTION, &mode);
     return mode;
   };
   EXPECT_EQ(modeAfterShow(), 0);
   EXPECT_EQ(modeAfterShow(), 0);
-  SetCtrlAttribute(panel, sn::VFLOAT_ID_TABLE, ATTR_TABLE_MODE_1525, 1);
+  SetCtrlAttribute(panel, sn::VFLOAT_ID_TABLE, ATTR_TABLE_FILL_OPTION, 1);
   EXPECT_EQ(modeAfterShow(), 0);
   EXPECT_EQ(modeAfterShow(), 0);
 }

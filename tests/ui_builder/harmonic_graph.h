@@ -23,7 +23,7 @@ inline qxm::builder::GraphSpec harmonicGraph() {
     g.items.push_back({0, std::to_string(k), double(k)});
   g.items.push_back({0, " ", 51.0});
   g.timeFormats = qxm::builder::visuAxisTimeFormats();
-  g.cursors = {{{{ATTR_CURSOR_1200, 0},
+  g.cursors = {{{{ATTR_CURSOR_MODE, 0},
                  {ATTR_CURSOR_1201, 24},
                  {ATTR_CURSOR_1202, 1},
                  {ATTR_CURSOR_COLOR, 0x0000FF},

@@ -343,7 +343,7 @@ void climitSetConfigToPanel(DeviceConfig *record) {
   const int p = page(*record);
   if (p <= 0 || CLIMIT_TABLE <= 0)
     return;
-  SetCtrlAttribute(p, CLIMIT_TABLE, ATTR_TABLE_MODE_1525, 0);
+  SetCtrlAttribute(p, CLIMIT_TABLE, ATTR_TABLE_FILL_OPTION, 0);
   if (shownPages().same(p, *record))
     return;
   const KivLimitBlock &l = record->p.limits;

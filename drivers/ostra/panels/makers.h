@@ -62,7 +62,7 @@ inline Value when(bool on, Value v) { return on ? v : Value{Omit{}}; }
   X(arrows, ATTR_SHOW_INCDEC_ARROWS)          \
   X(makeDefault, builder::OP_DEFAULT)         \
   X(buttonColour, ATTR_CMD_BUTTON_COLOR)      \
-  X(code881, ATTR_CTRL_881)                   \
+  X(code881, ATTR_CMD_BUTTON_881)             \
   X(onColour, ATTR_ON_COLOR)                  \
   X(offColour, ATTR_OFF_COLOR)                \
   X(frameColour, ATTR_FRAME_COLOR)            \

@@ -394,7 +394,7 @@ PanelSpec describeFrame() {
                                                   {ATTR_DIG_DISP_HEIGHT, 21},
                                                   {ATTR_SHOW_DIG_DISP, 0},
                                                   {980, kFace},
-                                                  {981, 0x707088},
+                                                  {ATTR_BAR_FILL_COLOR, 0x707088},
                                                   {ATTR_FILL_OPTION, 3},
                                                   {2525, 0},
                                                   {ATTR_FILL_COLOR, 0x0040E0},

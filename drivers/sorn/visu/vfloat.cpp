@@ -286,7 +286,7 @@ void vfloatVisuToPanel(DeviceConfig *r, int index) {
   // before the revision is noted, so that the next show still finds the table held. A table
   // held since then still holds the mode.
   if (!held)
-    SetCtrlAttribute(panel, VFLOAT_ID_TABLE, ATTR_TABLE_MODE_1525, 0);
+    SetCtrlAttribute(panel, VFLOAT_ID_TABLE, ATTR_TABLE_FILL_OPTION, 0);
   rows.noteTable(panel, VFLOAT_ID_TABLE, ok);
   qxm::visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VFLOAT_ID_DATE, VFLOAT_ID_TIME, s.stamp, 1);
 }

@@ -92,7 +92,7 @@ constexpr AttrInfo kAttrTypes[] = {
     {ATTR_PANEL_PARENT, Type::ReadOnly},
     {ATTR_LABEL_TEXT, Type::Text},
     {ATTR_LABEL_FONT, Type::Text},
-    {ATTR_CTRL_652, Type::Text},
+    {ATTR_CTRL_TEXT_652, Type::Text},
     {ATTR_TEXT_FONT, Type::Text},
     {ATTR_ON_TEXT, Type::Text},
     {ATTR_OFF_TEXT, Type::Text},
