@@ -5,6 +5,8 @@
 #include <limits>
 #include <list>
 
+#include "qxm/panels/makers.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::panels::limittable {
@@ -166,18 +168,7 @@ TableSpec table(const Variant &v) {
 
 PanelSpec describe(int *tableGlobal, int *decorationGlobal, const Variant &v) {
   PanelSpec p{"CLIMIT", v.frame, "", v.top, v.left, v.height, v.width, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, "CLIMIT"},
-            {ATTR_CALLBACK_FUNCTION_POINTER, 0},
-            {ATTR_FRAME_COLOR, kFace, When::Child},
-            {ATTR_SCROLL_BAR_COLOR, kFace},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_TITLEBAR_VISIBLE, 0},
-            {576, kFace, When::Child},
-            {577, 4, When::Child},
-            {595, 0, When::Child},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-            {578, 0, When::Child}};
+  p.head = visuTabPageHead("CLIMIT");
   p.controls = {
       {tableGlobal,
        "TABLE",
@@ -226,17 +217,8 @@ PanelSpec describe(int *tableGlobal, int *decorationGlobal, const Variant &v) {
         {ATTR_LABEL_VISIBLE, 1}},
        {},
        nullptr},
-      {decorationGlobal,
-       "DECORATION",
-       CTRL_FRAME_DECORATION,
-       "",
-       12,
-       12,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-        {ATTR_FRAME_COLOR, kFace},
-        {ATTR_CTRL_MODE, 0},
-        {ATTR_HEIGHT, 490},
-        {ATTR_WIDTH, 755}}},
+      decoration(decorationGlobal, "DECORATION", CTRL_FRAME_DECORATION, 12, 12,
+                 {.callback = kCm, .colour = kFace, .mode = 0, .height = 490, .width = 755}),
   };
   // The table's rows, columns and cells live as long as the program.
   static std::list<TableSpec> tables;
