@@ -36,26 +36,15 @@ ControlSpec text(int *g, const char *name, const char *t, int top, int left, int
   return kit::text(g, name, t, top, left, width, cb, bold);
 }
 ControlSpec number(int *g, const char *name, int top, int left, int width, double value, bool dimmed = false) {
-  ControlSpec c{g, name, CTRL_NUMERIC, "", top, left,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, VAL_FLOAT}, {ATTR_CTRL_MODE, VAL_HOT},
-                 {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_PRECISION, 3}, {ATTR_INCR_VALUE, 1.0},
-                 {ATTR_DFLT_VALUE, value}, {OP_DEFAULT, 1}, {ATTR_WIDTH, width}}};
-  if (dimmed)
-    c.ops.insert(c.ops.begin() + 1, {ATTR_DIMMED, 1});
-  return c;
+  return kit::floatNumber(g, name, top, left, width, value, 3, kCm, dimmed);
 }
-ControlSpec check(int *g, const char *name, int top, int left) {
-  return {g, name, CTRL_SQUARE_CHECK_BOX, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_VISIBLE, 0},
-           {ATTR_HEIGHT, 15}, {ATTR_WIDTH, 15}}};
-}
+ControlSpec check(int *g, const char *name, int top, int left) { return kit::check(g, name, top, left, kCm); }
 ControlSpec picture(int *g, const char *name, int top, int left, bool rising) {
   return {g, name, CTRL_PICTURE, "", top, left,
           {{ATTR_HEIGHT, 20}, {ATTR_WIDTH, 20}, {OP_PICTURE, kit::delayPicture(rising).c_str()}}};
 }
 ControlSpec cover(int *g, const char *name, int top, int left, int width, int height) {
-  return {g, name, CTRL_BOX_DECORATION, "", top, left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return kit::box(g, name, CTRL_BOX_DECORATION, top, left, width, height);
 }
 const char *keep(std::string name) {
   static std::deque<std::string> names; // the builder keeps the pointers
