@@ -30,24 +30,23 @@ ControlSpec textMessage(int *global, const char *name, const char *label, int to
           top,
           left,
           listed({{ATTR_CALLBACK_FUNCTION_POINTER, &look.callback},
-           {ATTR_CTRL_652, &look.emptyText},
-           {ATTR_VISIBLE, &look.visible},
-           {ATTR_CTRL_MODE, &look.mode},
-           {ATTR_TEXT_FONT, &look.font},
-           {ATTR_TEXT_POINT_SIZE, &look.points},
-           {ATTR_TEXT_BOLD, &look.bold},
-           {ATTR_TEXT_BGCOLOR, &look.background},
-           {ATTR_DFLT_VALUE, &look.value},
-           {OP_DEFAULT, &look.makeDefault},
-           {ATTR_HEIGHT, &look.height},
-           {ATTR_WIDTH, &look.width},
-           {ATTR_SIZE_TO_TEXT, &look.sizeToText},
-           {ATTR_LABEL_VISIBLE, &look.labelVisible},
-           {ATTR_TEXT_JUSTIFY, &look.justify}})};
+                  {ATTR_CTRL_652, &look.emptyText},
+                  {ATTR_VISIBLE, &look.visible},
+                  {ATTR_CTRL_MODE, &look.mode},
+                  {ATTR_TEXT_FONT, &look.font},
+                  {ATTR_TEXT_POINT_SIZE, &look.points},
+                  {ATTR_TEXT_BOLD, &look.bold},
+                  {ATTR_TEXT_BGCOLOR, &look.background},
+                  {ATTR_DFLT_VALUE, &look.value},
+                  {OP_DEFAULT, &look.makeDefault},
+                  {ATTR_HEIGHT, &look.height},
+                  {ATTR_WIDTH, &look.width},
+                  {ATTR_SIZE_TO_TEXT, &look.sizeToText},
+                  {ATTR_LABEL_VISIBLE, &look.labelVisible},
+                  {ATTR_TEXT_JUSTIFY, &look.justify}})};
 }
 
-ControlSpec commandButton(int *global, const char *name, const char *label, int top, int left,
-                          const ButtonLook &look) {
+ControlSpec commandButton(int *global, const char *name, const char *label, int top, int left, const ButtonLook &look) {
   return {global,
           name,
           CTRL_SQUARE_COMMAND_BUTTON,
@@ -55,17 +54,17 @@ ControlSpec commandButton(int *global, const char *name, const char *label, int 
           top,
           left,
           listed({{ATTR_CALLBACK_FUNCTION_POINTER, &look.callback},
-           {ATTR_CTRL_652, &look.emptyText},
-           {ATTR_CTRL_MODE, &look.mode},
-           {ATTR_VISIBLE, &look.visible},
-           {ATTR_LABEL_FONT, &look.font},
-           {ATTR_LABEL_POINT_SIZE, &look.points},
-           {ATTR_LABEL_BOLD, &look.bold},
-           {ATTR_DFLT_VALUE, &look.value},
-           {OP_DEFAULT, &look.makeDefault},
-           {ATTR_CMD_BUTTON_COLOR, &look.colour},
-           {ATTR_HEIGHT, &look.height},
-           {ATTR_WIDTH, &look.width}})};
+                  {ATTR_CTRL_652, &look.emptyText},
+                  {ATTR_CTRL_MODE, &look.mode},
+                  {ATTR_VISIBLE, &look.visible},
+                  {ATTR_LABEL_FONT, &look.font},
+                  {ATTR_LABEL_POINT_SIZE, &look.points},
+                  {ATTR_LABEL_BOLD, &look.bold},
+                  {ATTR_DFLT_VALUE, &look.value},
+                  {OP_DEFAULT, &look.makeDefault},
+                  {ATTR_CMD_BUTTON_COLOR, &look.colour},
+                  {ATTR_HEIGHT, &look.height},
+                  {ATTR_WIDTH, &look.width}})};
 }
 
 ControlSpec decoration(int *global, const char *name, int style, int top, int left, const DecorationLook &look) {
