@@ -12,6 +12,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/panels/display_pages.h"
 #include "qxm/panels/makers.h"
+#include "qxm/panels/table_look.h"
 #include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
@@ -117,28 +118,8 @@ std::vector<Op> lineBlock(bool harm, int sizeCode, int size, int sizing, const c
                          {ATTR_TABLE_1599, 0},
                          {ATTR_LABEL_TEXT, label},
                          {ATTR_LABEL_FONT, "NIDialogMetaFont"},
-                         {ATTR_LABEL_JUSTIFY, 160},
-                         {ATTR_TEXT_COLOR, 0},
-                         {ATTR_TEXT_FONT, "NIDialogMetaFont"},
-                         {ATTR_TEXT_ITALIC, 0},
-                         {ATTR_TEXT_UNDERLINE, 0},
-                         {ATTR_TEXT_STRIKEOUT, 0},
-                         {ATTR_TEXT_POINT_SIZE, 11},
-                         {ATTR_TEXT_BOLD, 0},
-                         {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-                         {ATTR_MAX_VALUE, kInf},
-                         {ATTR_MIN_VALUE, -kInf},
-                         {ATTR_INCR_VALUE, 1.0},
-                         {ATTR_FORMAT, 0xFFF0},
-                         {ATTR_PRECISION, 2},
-                         {ATTR_CHECK_RANGE, 2},
-                         {ATTR_CELL_739, 0},
-                         {ATTR_SHOW_INCDEC_ARROWS, 0},
-                         {ATTR_MAX_ENTRY_LENGTH, -1},
-                         {ATTR_CELL_791, 2},
-                         {ATTR_CELL_795, 0},
-                         {ATTR_CMD_BUTTON_COLOR, kFace},
-                         {ATTR_TABLE_1292, 1}};
+                         {ATTR_LABEL_JUSTIFY, 160}};
+  tablelook::appendText(ops, {false, std::nullopt, kInf, -kInf, 1.0, 2, kFace});
   if (dataTypeAfterBackground) {
     const Op type = ops.front();
     ops.erase(ops.begin());
@@ -150,23 +131,8 @@ std::vector<Op> lineBlock(bool harm, int sizeCode, int size, int sizing, const c
   }
   if (harm)
     ops.push_back({ATTR_USE_LABEL_TEXT, 1});
-  ops.insert(ops.end(), {{ATTR_SIZE_MODE, sizing},
-                         {sizeCode, size},
-                         {ATTR_CELL_TYPE, VAL_CELL_STRING},
-                         {ATTR_CELL_DIMMED, 0},
-                         {ATTR_CELL_MODE, VAL_HOT},
-                         {ATTR_HORIZONTAL_GRID_COLOR, kGridColour},
-                         {ATTR_HORIZONTAL_GRID_VISIBLE, 1},
-                         {ATTR_TABLE_1587, 1},
-                         {ATTR_TABLE_1588, kFace},
-                         {ATTR_CTRL_VAL_DEFAULT_NUMERIC, 0.0},
-                         {ATTR_DFLT_STRING_CELL_VALUE, ""},
-                         {ATTR_CELL_JUSTIFY, 0},
-                         {ATTR_TABLE_1594, kFace},
-                         {ATTR_TABLE_1598, 0},
-                         {ATTR_TABLE_1599, 0, Target::Table},
-                         {ATTR_VERTICAL_GRID_COLOR, kGridColour},
-                         {ATTR_VERTICAL_GRID_VISIBLE, 1}});
+  ops.insert(ops.end(), {{ATTR_SIZE_MODE, sizing}, {sizeCode, size}});
+  tablelook::appendTail(ops, {false, VAL_CELL_STRING, VAL_HOT, kGridColour, 0.0, 0, kFace});
   return ops;
 }
 
