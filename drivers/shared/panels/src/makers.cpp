@@ -46,6 +46,18 @@ ControlSpec textMessage(int *global, const char *name, const char *label, int to
                   {ATTR_TEXT_JUSTIFY, &look.justify}})};
 }
 
+ControlSpec boldText(int *global, const char *name, const char *value, int top, int left, int points, Attr height,
+                     int width, const Value &callback) {
+  return textMessage(global, name, "", top, left,
+                     {.callback = callback,
+                      .font = "NIDialog",
+                      .points = points,
+                      .bold = 1,
+                      .value = value,
+                      .height = height,
+                      .width = width});
+}
+
 ControlSpec commandButton(int *global, const char *name, const char *label, int top, int left, const ButtonLook &look) {
   return {global,
           name,

@@ -77,29 +77,18 @@ const Group *groupOf(const Look &look, int n) {
 }
 
 ControlSpec text(const Named &c, const char *value, int top, int left, int width) {
-  return textMessage(c.global, c.name, "", top, left,
-                     {.callback = kCallback.value,
-                      .font = "NIDialog",
-                      .points = 14,
-                      .bold = 1,
-                      .value = value,
-                      .height = 18,
-                      .width = width});
+  return boldText(c.global, c.name, value, top, left, 14, 18, width, kCallback.value);
 }
 
 // Its group frames, TIME and DATE (DATE wide enough for a four-digit year) and buttons.
 const PageStrip kStrip{kCallback, 470, 467};
-
-ControlSpec box(const Named &c, int top, int left, int width, int height) {
-  return kStrip.box(c.global, c.name, top, left, width, height);
-}
 
 ControlSpec groupControl(const Named &c, const std::string &name, const Look &look) {
   int n = 0;
   const Group *out = nullptr;
   if ((n = nameNumber(name, "DECORATION_")) >= 16) {
     const Group &g = look.groups[n - 16];
-    return box(c, 332, g.frame, g.frameWidth, 120);
+    return kStrip.box(c.global, c.name, 332, g.frame, g.frameWidth, 120);
   }
   if ((n = nameNumber(name, "STRNUM")) > 0) {
     const Group &g = look.groups[n - 1];
@@ -172,7 +161,7 @@ ControlSpec describeControl(const Named &c, const Look &look) {
   if (name == "STRINTERF")
     return text(c, "Interface", 468, 45, 63);
   if (name == "DECORATION_15")
-    return box(c, 7, 12, look.graphFrameWidth, 293);
+    return kStrip.box(c.global, c.name, 7, 12, look.graphFrameWidth, 293);
   if (name == "TIME")
     return kStrip.stamp(c.global, c.name, "Time", look.timeLeft, 65, 455, look.timeLabelLeft);
   if (name == "DATE")

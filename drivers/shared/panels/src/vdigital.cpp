@@ -150,22 +150,11 @@ ControlSpec positionControl(const Named &c, const std::string &name) {
 }
 
 ControlSpec caption(const Named &c, const char *text, int left, int width) {
-  return textMessage(c.global, c.name, "", 341, left,
-                     {.callback = kCallback.value,
-                      .font = "NIDialog",
-                      .points = 12,
-                      .bold = 1,
-                      .value = text,
-                      .height = 15,
-                      .width = width});
+  return boldText(c.global, c.name, text, 341, left, 12, 15, width, kCallback.value);
 }
 
 // Its group frames, TIME and DATE (DATE wide enough for a four-digit year) and buttons.
 const PageStrip kStrip{kCallback, 479, 474};
-
-ControlSpec box(const Named &c, int top, int left, int width, int height) {
-  return kStrip.box(c.global, c.name, top, left, width, height);
-}
 
 ControlSpec simuSwitch(const Named &c, const Look &look) {
   ControlSpec s{c.global,
@@ -199,17 +188,17 @@ ControlSpec describeControl(const Named &c, const Look &look) {
   if (name == "SIO1")
     return caption(c, "I/O 1 ... 3", 60, 60);
   if (name == "DIO4_2")
-    return box(c, 337, 604, look.lastBoxWidth, 125);
+    return kStrip.box(c.global, c.name, 337, 604, look.lastBoxWidth, 125);
   if (name == "DIO4")
-    return box(c, 337, 454, 140, 125);
+    return kStrip.box(c.global, c.name, 337, 454, 140, 125);
   if (name == "DIO3")
-    return box(c, 337, 305, 140, 125);
+    return kStrip.box(c.global, c.name, 337, 305, 140, 125);
   if (name == "DIO2")
-    return box(c, 337, 156, 140, 125);
+    return kStrip.box(c.global, c.name, 337, 156, 140, 125);
   if (name == "DIO1")
-    return box(c, 337, 7, 140, 125);
+    return kStrip.box(c.global, c.name, 337, 7, 140, 125);
   if (name == "DECORATION_15")
-    return box(c, 4, 7, look.graphFrameWidth, 326);
+    return kStrip.box(c.global, c.name, 4, 7, look.graphFrameWidth, 326);
   if (name == "TIME")
     return kStrip.stamp(c.global, c.name, "Time", look.timeLeft, 65, 464, look.timeLeft + 20);
   if (name == "DATE")

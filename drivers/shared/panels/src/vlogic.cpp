@@ -51,13 +51,7 @@ ControlSpec rowLed(int *global, const char *prefix, int n, int style, const char
 }
 
 ControlSpec heading(int *global, const char *name, const char *text, int top, int left, int width, bool callback) {
-  return textMessage(global, name, "", top, left,
-                     {.callback = callback ? kCallback.value : Value{Omit{}},
-                      .font = "NIDialog",
-                      .points = 12,
-                      .bold = 1,
-                      .value = text,
-                      .width = width});
+  return boldText(global, name, text, top, left, 12, std::nullopt, width, callback ? kCallback.value : Value{Omit{}});
 }
 
 // The row and bus frames lie in front of some of the controls they enclose: they are drawn

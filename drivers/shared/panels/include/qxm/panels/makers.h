@@ -20,6 +20,10 @@ struct TextLook {
 builder::ControlSpec textMessage(int *global, const char *name, const char *label, int top, int left,
                                  const TextLook &look);
 
+// A bold "NIDialog" text of the point size, its height where given.
+builder::ControlSpec boldText(int *global, const char *name, const char *value, int top, int left, int points,
+                              Attr height, int width, const builder::Value &callback);
+
 struct ButtonLook {
   Attr callback, emptyText, mode, visible, font, points, bold, value, makeDefault, colour, height, width;
 };
