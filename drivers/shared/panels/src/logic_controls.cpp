@@ -4,6 +4,7 @@
 #include <deque>
 #include <climits>
 #include <limits>
+#include <utility>
 
 #include "qxm/panels/logic_pictures.h"
 #include "qxm/panels/makers.h"
@@ -61,12 +62,19 @@ ControlSpec button(int *global, const char *n, int top, int left, bool hidden) {
   return c;
 }
 
-ControlSpec text(int *global, const char *n, int top, int left, int height, int width, const char *value, bool callback,
-                 bool hidden) {
+namespace {
+
+// The transparent indicator texts of the page and the popups, sized to their text; size, when
+// not 0, is their bold "NIDialog" point size.
+ControlSpec indicatorText(int *global, const char *n, const char *value, int top, int left, int width, int height,
+                          Attr callback, bool hidden, int size) {
   return textMessage(global, n, "", top, left,
-                     {.callback = callback ? Attr{kCm} : Attr{},
+                     {.callback = std::move(callback),
                       .visible = hidden ? Attr{0} : Attr{},
                       .mode = VAL_INDICATOR,
+                      .font = size ? Attr{"NIDialog"} : Attr{},
+                      .points = size ? Attr{size} : Attr{},
+                      .bold = size ? Attr{1} : Attr{},
                       .background = kTransparent,
                       .value = value,
                       .makeDefault = 1,
@@ -74,6 +82,13 @@ ControlSpec text(int *global, const char *n, int top, int left, int height, int 
                       .width = width,
                       .sizeToText = 1,
                       .justify = 0});
+}
+
+} // namespace
+
+ControlSpec text(int *global, const char *n, int top, int left, int height, int width, const char *value, bool callback,
+                 bool hidden) {
+  return indicatorText(global, n, value, top, left, width, height, callback ? Attr{kCm} : Attr{}, hidden, 0);
 }
 
 ControlSpec toggle(int *global, const char *n, int style, const char *label, int top, int left, int labelWidth,
@@ -253,19 +268,7 @@ ControlSpec popupPicture(int *global, const char *n, int top, int left, const ch
 
 ControlSpec popupText(int *global, const char *n, const char *value, int top, int left, int width, int height,
                       const CallbackRef *cm, int size) {
-  return textMessage(global, n, "", top, left,
-                     {.callback = cm ? Attr{*cm} : Attr{},
-                      .mode = VAL_INDICATOR,
-                      .font = size ? Attr{"NIDialog"} : Attr{},
-                      .points = size ? Attr{size} : Attr{},
-                      .bold = size ? Attr{1} : Attr{},
-                      .background = kTransparent,
-                      .value = value,
-                      .makeDefault = 1,
-                      .height = height,
-                      .width = width,
-                      .sizeToText = 1,
-                      .justify = 0});
+  return indicatorText(global, n, value, top, left, width, height, cm ? Attr{*cm} : Attr{}, false, size);
 }
 
 ControlSpec popupIndex(int *global, int top, int left, int labelTop, int labelLeft) {
