@@ -129,37 +129,33 @@ void outputSettings(const DeviceConfig *r, int output, int member, char *S) {
   const int cout = r->win.COUT, ctable = r->win.CTABLE;
   const std::uint16_t word = r->pars.output[output].word;
   constexpr std::uint16_t kInverted = 0x0010, kSource = 0x00C0;
-  switch (member) {
-  case 0:
-    if (!pageRing(cout, first ? COUT_OUTLIMIT1 : COUT_OUTLIMIT2, S))
-      coutSettingsToString(word, 0, S);
+  // Each member's page control (outputs 1 and 2): a ring, else a box on for the word's bits set
+  // (or, for "hold", for none of them set).
+  struct Shown {
+    int panel, ctrl1, ctrl2;
+    bool ring;
+    std::uint16_t bits;
+    bool onWhenClear;
+  };
+  const Shown shown[] = {{cout, COUT_OUTLIMIT1, COUT_OUTLIMIT2, true, 0, false},
+                         {cout, COUT_ACTIVE1, COUT_ACTIVE2, false, kOutputActive, false},
+                         {cout, COUT_OUTTYPE1, COUT_OUTTYPE2, true, 0, false},
+                         {cout, COUT_INVERSE1, COUT_INVERSE2, false, kInverted, false},
+                         {ctable, CTABLE_ACTIVE1, CTABLE_ACTIVE2, false, kTableActive, false},
+                         {cout, COUT_ERRSOURCE1, COUT_ERRSOURCE2, true, 0, false},
+                         {-1, 0, 0, true, 0, false},
+                         {cout, COUT_HOLD1, COUT_HOLD2, false, kSource, true}};
+  if (member < 0 || member > 7) {
+    coutSettingsToString(word, -1, S);
     return;
-  case 1:
-    if (!pageBox(cout, first ? COUT_ACTIVE1 : COUT_ACTIVE2, S))
-      box((word & kOutputActive) != 0, S);
-    return;
-  case 2:
-    if (!pageRing(cout, first ? COUT_OUTTYPE1 : COUT_OUTTYPE2, S))
-      coutSettingsToString(word, 2, S);
-    return;
-  case 3:
-    if (!pageBox(cout, first ? COUT_INVERSE1 : COUT_INVERSE2, S))
-      box((word & kInverted) != 0, S);
-    return;
-  case 4:
-    if (!pageBox(ctable, first ? CTABLE_ACTIVE1 : CTABLE_ACTIVE2, S))
-      box((word & kTableActive) != 0, S);
-    return;
-  case 5:
-    if (!pageRing(cout, first ? COUT_ERRSOURCE1 : COUT_ERRSOURCE2, S))
-      coutSettingsToString(word, 5, S);
-    return;
-  case 6: coutSettingsToString(word, 6, S); return;
-  case 7:
-    if (!pageBox(cout, first ? COUT_HOLD1 : COUT_HOLD2, S))
-      box((word & kSource) == 0, S);
-    return;
-  default: coutSettingsToString(word, -1, S); return;
+  }
+  const Shown &m = shown[member];
+  const int ctrl = first ? m.ctrl1 : m.ctrl2;
+  if (m.ring) {
+    if (m.panel < 0 || !pageRing(m.panel, ctrl, S))
+      coutSettingsToString(word, member, S);
+  } else if (!pageBox(m.panel, ctrl, S)) {
+    box(((word & m.bits) != 0) != m.onWhenClear, S);
   }
 }
 

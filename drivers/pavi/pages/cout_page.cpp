@@ -225,29 +225,21 @@ void coutUpdateLanguage(DeviceConfig *record) {
   const int panel = record->win.COUT;
   if (panel < 0)
     return;
-  struct Word {
-    int a, b, word, lineLen;
-  };
-  for (const Word &w : {Word{COUT_STROUT1, COUT_STROUT2, 213, -1},
-                        {COUT_STRTYPE1, COUT_STRTYPE2, 1111, -1},
-                        {COUT_STRRANGE1, COUT_STRRANGE2, 867, -1},
-                        {COUT_STRLIMIT1, COUT_STRLIMIT2, 656, -1},
-                        {COUT_STRINV1, COUT_STRINV2, 868, -1},
-                        {COUT_STRERR1, COUT_STRERR2, 1143, 28},
-                        {COUT_STRERRSOURCE1, COUT_STRERRSOURCE2, 870, -1},
-                        {COUT_STROUTVAL1, COUT_STROUTVAL2, 213, -1},
-                        {COUT_STRTRIM1, COUT_STRTRIM2, 552, -1},
-                        {COUT_STROFS1, COUT_STROFS2, 259, -1},
-                        {COUT_STRGAIN1, COUT_STRGAIN2, 260, -1}}) {
-    fw::cviSetLangIdCtrlValue(panel, w.a, w.word, w.lineLen, 1);
-    fw::cviSetLangIdCtrlValue(panel, w.b, w.word, w.lineLen, 1);
-  }
-  for (const Word &w : {Word{COUT_ACTIVE1, COUT_ACTIVE2, 59, -1},
-                        {COUT_INVERSE1, COUT_INVERSE2, 380, -1},
-                        {COUT_HOLD1, COUT_HOLD2, 695, -1}}) {
-    fw::cviSetLangIdCtrlLabelText(panel, w.a, w.word, -1, 0);
-    fw::cviSetLangIdCtrlLabelText(panel, w.b, w.word, -1, 0);
-  }
+  showWords(panel,
+            {{COUT_STROUT1, 213},       {COUT_STROUT2, 213},       {COUT_STRTYPE1, 1111},    {COUT_STRTYPE2, 1111},
+             {COUT_STRRANGE1, 867},     {COUT_STRRANGE2, 867},     {COUT_STRLIMIT1, 656},    {COUT_STRLIMIT2, 656},
+             {COUT_STRINV1, 868},       {COUT_STRINV2, 868},       {COUT_STRERR1, 1143, 28}, {COUT_STRERR2, 1143, 28},
+             {COUT_STRERRSOURCE1, 870}, {COUT_STRERRSOURCE2, 870}, {COUT_STROUTVAL1, 213},   {COUT_STROUTVAL2, 213},
+             {COUT_STRTRIM1, 552},      {COUT_STRTRIM2, 552},      {COUT_STROFS1, 259},      {COUT_STROFS2, 259},
+             {COUT_STRGAIN1, 260},      {COUT_STRGAIN2, 260}});
+  showLabelWords(panel,
+                 {{COUT_ACTIVE1, 59},
+                  {COUT_ACTIVE2, 59},
+                  {COUT_INVERSE1, 380},
+                  {COUT_INVERSE2, 380},
+                  {COUT_HOLD1, 695},
+                  {COUT_HOLD2, 695}},
+                 0);
   coutUpdateErrSourceControl(record, COUT_ERRSOURCE1);
   coutUpdateErrSourceControl(record, COUT_ERRSOURCE2);
   coutUpdateOutTypeControl(record, COUT_OUTTYPE1);

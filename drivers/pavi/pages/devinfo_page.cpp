@@ -39,16 +39,6 @@ int boxValue(int panel, int ctrl) {
   return v ? 1 : 0;
 }
 
-// Selects the ring item of that value: its index, or -1 (selection unchanged) when the ring
-// has no such item.
-int selectValue(int panel, int ring, int value) {
-  int index = -1;
-  if (GetIndexFromValue(panel, ring, &index, value) < 0 || index < 0)
-    return -1;
-  SetCtrlIndex(panel, ring, index);
-  return index;
-}
-
 // The per-variant defaults after the variant was chosen on the page.
 void variantDefaults(DeviceConfig *r, int variant) {
   struct Row {
@@ -98,18 +88,7 @@ void cdevinfoSetSerialSettings(DeviceConfig *r) {
   const int p = r->win.CDEVINFO;
   if (p < 0)
     return;
-  SetCtrlVal(p, CDEVINFO_DEVADDR, static_cast<int>(r->pars.modbusAddr));
-  // A rate or parity code the rings do not list (parity code 1) is shown as the device holds
-  // it, an item of its own; the rings showed the item of the page's last showing.
-  drivercore::showStored(p, CDEVINFO_BAUD, cmodbGetBaudrate(r),
-                         {9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000},
-                         std::to_string(cmodbGetBaudrate(r)));
-  // Parity code 1 is named as the printout names it.
-  char parity[kParamTextSize] = {};
-  GetModbusString(r->pars.modbusWord, 1, parity);
-  drivercore::showStored(p, CDEVINFO_PARITY, cmodbGetParity(r), {0, 2, 3}, parity);
-  selectValue(p, CDEVINFO_DATA, 8);
-  selectValue(p, CDEVINFO_STOP, cmodbGetStopBits(r));
+  cmodbShowSettings(r, p, {CDEVINFO_DEVADDR, CDEVINFO_BAUD, CDEVINFO_PARITY, CDEVINFO_DATA, CDEVINFO_STOP}, BaudRates);
 }
 
 void cdevinfoSetDeviceType(DeviceConfig *r) {

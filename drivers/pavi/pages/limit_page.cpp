@@ -192,22 +192,17 @@ void climitUpdateLanguage(DeviceConfig *r) {
   const int p = r->win.CLIMIT;
   if (p < 0)
     return;
-  struct Word {
-    int ctrl, word, lineLen;
-  };
-  const Word words[] = {{CLIMIT_STRLIMITS, 234, -1},     {CLIMIT_STRLIMIT1, 848, -1},   {CLIMIT_STRLIMIT2, 848, -1},
-                        {CLIMIT_STRLIMIT3, 848, -1},     {CLIMIT_STRLIMIT4, 848, -1},   {CLIMIT_STRTON1, 1147, -1},
-                        {CLIMIT_STRTON2, 1147, -1},      {CLIMIT_STRTOFF1, 574, -1},    {CLIMIT_STRTOFF2, 574, -1},
-                        {CLIMIT_STRABS1, 871, -1},       {CLIMIT_STRABS2, 871, -1},     {CLIMIT_STRABS3, 871, -1},
-                        {CLIMIT_STRABS4, 871, -1},       {CLIMIT_STRGRAD0, 1161, -1},   {CLIMIT_STRGRAD1, 1161, -1},
-                        {CLIMIT_STRGRAD2, 1161, -1},     {CLIMIT_STRGRAD3, 1161, -1},   {CLIMIT_STRGRAD4, 1161, -1},
-                        {CLIMIT_STRLIMON1, 1144, 25},    {CLIMIT_STRLIMON2, 1144, 25},  {CLIMIT_STRLIMON3, 1144, 25},
-                        {CLIMIT_STRLIMON4, 1144, 25},    {CLIMIT_STRLIMOFF1, 1145, 25}, {CLIMIT_STRLIMOFF2, 1145, 25},
-                        {CLIMIT_STRLIMOFF3, 1145, 25},   {CLIMIT_STRLIMOFF4, 1145, 25}, {CLIMIT_STRRANGE1, 873, -1},
-                        {CLIMIT_STRRANGE2, 873, -1},     {CLIMIT_STRRANGE3, 873, -1},   {CLIMIT_STRRANGE4, 873, -1},
-                        {CLIMIT_STRSAMPLETIME, 1146, -1}};
-  for (const Word &w : words)
-    fw::cviSetLangIdCtrlValue(p, w.ctrl, w.word, w.lineLen, 1);
+  showWords(p, {{CLIMIT_STRLIMITS, 234},       {CLIMIT_STRLIMIT1, 848},       {CLIMIT_STRLIMIT2, 848},
+                {CLIMIT_STRLIMIT3, 848},       {CLIMIT_STRLIMIT4, 848},       {CLIMIT_STRTON1, 1147},
+                {CLIMIT_STRTON2, 1147},        {CLIMIT_STRTOFF1, 574},        {CLIMIT_STRTOFF2, 574},
+                {CLIMIT_STRABS1, 871},         {CLIMIT_STRABS2, 871},         {CLIMIT_STRABS3, 871},
+                {CLIMIT_STRABS4, 871},         {CLIMIT_STRGRAD0, 1161},       {CLIMIT_STRGRAD1, 1161},
+                {CLIMIT_STRGRAD2, 1161},       {CLIMIT_STRGRAD3, 1161},       {CLIMIT_STRGRAD4, 1161},
+                {CLIMIT_STRLIMON1, 1144, 25},  {CLIMIT_STRLIMON2, 1144, 25},  {CLIMIT_STRLIMON3, 1144, 25},
+                {CLIMIT_STRLIMON4, 1144, 25},  {CLIMIT_STRLIMOFF1, 1145, 25}, {CLIMIT_STRLIMOFF2, 1145, 25},
+                {CLIMIT_STRLIMOFF3, 1145, 25}, {CLIMIT_STRLIMOFF4, 1145, 25}, {CLIMIT_STRRANGE1, 873},
+                {CLIMIT_STRRANGE2, 873},       {CLIMIT_STRRANGE3, 873},       {CLIMIT_STRRANGE4, 873},
+                {CLIMIT_STRSAMPLETIME, 1146}});
   for (const Limit &l : limitsOf(r))
     climitCreateLimitSource(r, l.ring);
 }

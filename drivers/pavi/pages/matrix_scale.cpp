@@ -2,32 +2,20 @@
 // unit, sums and differences of temperatures as sums and differences of displayed values.
 #include "qxm/pavi/pages/output.h"
 
+#include "qxm/pavi/pages/matrix_range.h"
+
 #include "qxm/pavi/pages/meas.h"
 
 namespace qxm::pavi {
 
 namespace {
 
-enum class Form { Zero, Input1, Input2, Sum, Diff12, Diff21, Product };
+using Form = MatrixForm;
 
+// A pick of the two inputs counts as input 1.
 Form formOf(int code) {
-  switch (code & 0x8F) {
-  case 1:
-  case 7:
-  case 8:
-  case 9:
-  case 129:
-  case 130:
-  case 135:
-  case 136:
-  case 137: return Form::Input1;
-  case 2: return Form::Input2;
-  case 3: return Form::Sum;
-  case 4: return Form::Diff12;
-  case 5: return Form::Diff21;
-  case 6: return Form::Product;
-  default: return Form::Zero;
-  }
+  const Form f = cmatrixFormOf(code);
+  return f == Form::Pick ? Form::Input1 : f;
 }
 
 } // namespace
@@ -41,7 +29,8 @@ float cmatrixScaleMeas(int measType1, int measType2, int function, float value) 
   case Form::Diff12: return cmeasCalcScaledValue(value, u1) - cmeasCalcScaledValue(0.0f, u1);
   case Form::Diff21: return cmeasCalcScaledValue(value, u1) - cmeasCalcScaledValue(0.0f, u2);
   case Form::Product: return value;
-  case Form::Zero: break;
+  case Form::Zero:
+  case Form::Pick: break;
   }
   return 0.0f;
 }
@@ -55,7 +44,8 @@ float cmatrixUnScaleMeas(int measType1, int measType2, int function, float value
   case Form::Diff12: return cmeasCalcUnScaledValue(value + cmeasCalcScaledValue(0.0f, u1), u1);
   case Form::Diff21: return cmeasCalcUnScaledValue(value + cmeasCalcScaledValue(0.0f, u2), u1);
   case Form::Product: return value;
-  case Form::Zero: break;
+  case Form::Zero:
+  case Form::Pick: break;
   }
   return 0.0f;
 }

@@ -29,23 +29,11 @@ bool isProduct(int code) { return (code & 0x8F) == 6; }
 } // namespace
 
 int cmatrixGetUnitCode(int unit1, int unit2, int, int, int code) {
-  switch (code & 0x8F) {
-  case 0: return kUnitNone;
-  case 1:
-  case 3:
-  case 4:
-  case 5:
-  case 7:
-  case 8:
-  case 9:
-  case 129:
-  case 130:
-  case 135:
-  case 136:
-  case 137: return unit1;
-  case 2: return unit2;
-  case 6: return unitGetProductUnitCode(unit1, unit2);
-  default: return kUnitNone;
+  switch (cmatrixFormOf(code)) {
+  case MatrixForm::Zero: return kUnitNone;
+  case MatrixForm::Input2: return unit2;
+  case MatrixForm::Product: return unitGetProductUnitCode(unit1, unit2);
+  default: return unit1;
   }
 }
 

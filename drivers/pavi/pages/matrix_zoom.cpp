@@ -88,20 +88,14 @@ void cmatrixResetZoom(DeviceConfig *record, int which) {
 
 namespace qxm::pavi {
 
-int cmatrixIsSensorBackup(int code) { return (code & 0x80) != 0 ? 1 : 0; }
-
-int cmatrixIsTwoChannelInput(int code) { return code == 0 || code == 1 || code == 2 ? 0 : 1; }
-
-int cmatrixGetInputChannel(const DeviceConfig *record, int output) {
-  const int code = output == 0 || output == 1 ? record->pars.matrixFunction[output] & 0x8F : 0;
-  switch (code) {
-  case 0: return 0;
-  case 1: return 1;
-  case 2: return 2;
-  case 3:
-  case 4:
-  case 5:
-  case 6:
+MatrixForm cmatrixFormOf(int code) {
+  switch (code & 0x8F) {
+  case 1: return MatrixForm::Input1;
+  case 2: return MatrixForm::Input2;
+  case 3: return MatrixForm::Sum;
+  case 4: return MatrixForm::Diff12;
+  case 5: return MatrixForm::Diff21;
+  case 6: return MatrixForm::Product;
   case 7:
   case 8:
   case 9:
@@ -109,8 +103,21 @@ int cmatrixGetInputChannel(const DeviceConfig *record, int output) {
   case 130:
   case 135:
   case 136:
-  case 137: return 3;
-  default: return 0;
+  case 137: return MatrixForm::Pick;
+  default: return MatrixForm::Zero;
+  }
+}
+
+int cmatrixIsSensorBackup(int code) { return (code & 0x80) != 0 ? 1 : 0; }
+
+int cmatrixIsTwoChannelInput(int code) { return code == 0 || code == 1 || code == 2 ? 0 : 1; }
+
+int cmatrixGetInputChannel(const DeviceConfig *record, int output) {
+  switch (cmatrixFormOf(output == 0 || output == 1 ? record->pars.matrixFunction[output] : 0)) {
+  case MatrixForm::Zero: return 0;
+  case MatrixForm::Input1: return 1;
+  case MatrixForm::Input2: return 2;
+  default: return 3;
   }
 }
 

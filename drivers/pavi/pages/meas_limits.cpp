@@ -199,45 +199,42 @@ float cmeasCalcMinSettlingTime(const DeviceConfig *record) {
   return t1 + t2;
 }
 
+namespace {
+
+// The input block's bytes and floats by offset; the flags word (52-53) is stored low byte first.
+struct ByteField {
+  int offset;
+  std::uint8_t PaviInputConfig::*member;
+};
+struct FloatField {
+  int offset;
+  float PaviInputConfig::*member;
+};
+using In = PaviInputConfig;
+constexpr ByteField kInputBytes[] = {
+    {0, &In::measType1}, {1, &In::sensorType1}, {22, &In::measType2}, {23, &In::sensorType2}};
+constexpr FloatField kInputFloats[] = {{2, &In::rangeStart1},   {6, &In::rangeEnd1},   {10, &In::factor1},
+                                       {14, &In::sensorValue1}, {18, &In::reference1}, {24, &In::rangeStart2},
+                                       {28, &In::rangeEnd2},    {32, &In::factor2},    {36, &In::sensorValue2},
+                                       {40, &In::reference2},   {44, &In::frequency},  {48, &In::settlingTime}};
+
+} // namespace
+
 void cmeasGetParsFromBuffer(DeviceConfig *record, const unsigned char *b) {
   PaviInputConfig &c = record->pars.input;
-  c.measType1 = b[0];
-  c.sensorType1 = b[1];
-  std::memcpy(&c.rangeStart1, b + 2, 4);
-  std::memcpy(&c.rangeEnd1, b + 6, 4);
-  std::memcpy(&c.factor1, b + 10, 4);
-  std::memcpy(&c.sensorValue1, b + 14, 4);
-  std::memcpy(&c.reference1, b + 18, 4);
-  c.measType2 = b[22];
-  c.sensorType2 = b[23];
-  std::memcpy(&c.rangeStart2, b + 24, 4);
-  std::memcpy(&c.rangeEnd2, b + 28, 4);
-  std::memcpy(&c.factor2, b + 32, 4);
-  std::memcpy(&c.sensorValue2, b + 36, 4);
-  std::memcpy(&c.reference2, b + 40, 4);
-  std::memcpy(&c.frequency, b + 44, 4);
-  std::memcpy(&c.settlingTime, b + 48, 4);
+  for (const ByteField &f : kInputBytes)
+    c.*f.member = b[f.offset];
+  for (const FloatField &f : kInputFloats)
+    std::memcpy(&(c.*f.member), b + f.offset, 4);
   c.flags = static_cast<std::uint16_t>(b[52] | (b[53] << 8));
 }
 
 void cmeasSetParsToBuffer(const DeviceConfig *record, unsigned char *b) {
   const PaviInputConfig &c = record->pars.input;
-  b[0] = c.measType1;
-  b[1] = c.sensorType1;
-  std::memcpy(b + 2, &c.rangeStart1, 4);
-  std::memcpy(b + 6, &c.rangeEnd1, 4);
-  std::memcpy(b + 10, &c.factor1, 4);
-  std::memcpy(b + 14, &c.sensorValue1, 4);
-  std::memcpy(b + 18, &c.reference1, 4);
-  b[22] = c.measType2;
-  b[23] = c.sensorType2;
-  std::memcpy(b + 24, &c.rangeStart2, 4);
-  std::memcpy(b + 28, &c.rangeEnd2, 4);
-  std::memcpy(b + 32, &c.factor2, 4);
-  std::memcpy(b + 36, &c.sensorValue2, 4);
-  std::memcpy(b + 40, &c.reference2, 4);
-  std::memcpy(b + 44, &c.frequency, 4);
-  std::memcpy(b + 48, &c.settlingTime, 4);
+  for (const ByteField &f : kInputBytes)
+    b[f.offset] = c.*f.member;
+  for (const FloatField &f : kInputFloats)
+    std::memcpy(b + f.offset, &(c.*f.member), 4);
   b[52] = static_cast<unsigned char>(c.flags & 0xFF);
   b[53] = static_cast<unsigned char>(c.flags >> 8);
 }

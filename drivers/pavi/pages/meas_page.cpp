@@ -5,6 +5,7 @@
 
 #include "qxm/pavi/panels/cmeas_panel.h"
 #include "qxm/pavi/core/devinfo.h"
+#include "qxm/pavi/core/page_util.h"
 #include "qxm/pavi/pages/limits.h"
 #include "qxm/pavi/pages/output.h"
 
@@ -438,30 +439,25 @@ void cmeasUpdateLanguage(DeviceConfig *record) {
   const int panel = record->win.CMEAS;
   if (panel < 0)
     return;
-  struct Word {
-    int ctrl, word;
-  };
-  for (const Word &w : {Word{CMEAS_STRFREQ, 567},
-                        {CMEAS_STRTSET, 239},
-                        {CMEAS_STRKANAL1, 212},
-                        {CMEAS_STRKANAL2, 212},
-                        {CMEAS_STRMESSART1, 226},
-                        {CMEAS_STRMESSART2, 226},
-                        {CMEAS_STRKLEMMEN1, 676},
-                        {CMEAS_STRKLEMMEN2, 676},
-                        {CMEAS_STRSENSOR1, 1142},
-                        {CMEAS_STRSENSOR2, 1142},
-                        {CMEAS_STRRANGE1, 225},
-                        {CMEAS_STRRANGE2, 225}})
-    fw::cviSetLangIdCtrlValue(panel, w.ctrl, w.word, -1, 1);
+  page::showWords(panel, {{CMEAS_STRFREQ, 567},
+                          {CMEAS_STRTSET, 239},
+                          {CMEAS_STRKANAL1, 212},
+                          {CMEAS_STRKANAL2, 212},
+                          {CMEAS_STRMESSART1, 226},
+                          {CMEAS_STRMESSART2, 226},
+                          {CMEAS_STRKLEMMEN1, 676},
+                          {CMEAS_STRKLEMMEN2, 676},
+                          {CMEAS_STRSENSOR1, 1142},
+                          {CMEAS_STRSENSOR2, 1142},
+                          {CMEAS_STRRANGE1, 225},
+                          {CMEAS_STRRANGE2, 225}});
   cmeasSetAnschlText(record);
-  for (const Word &w : {Word{CMEAS_GROUNDED, 864},
-                        {CMEAS_DETECT, 865},
-                        {CMEAS_OPEN1, 241},
-                        {CMEAS_OPEN2, 241},
-                        {CMEAS_SHORT1, 243},
-                        {CMEAS_SHORT2, 243}})
-    fw::cviSetLangIdCtrlLabelText(panel, w.ctrl, w.word, -1, 1);
+  page::showLabelWords(panel, {{CMEAS_GROUNDED, 864},
+                               {CMEAS_DETECT, 865},
+                               {CMEAS_OPEN1, 241},
+                               {CMEAS_OPEN2, 241},
+                               {CMEAS_SHORT1, 243},
+                               {CMEAS_SHORT2, 243}});
   cmeasSetConfigToPanel(record);
 }
 

@@ -194,21 +194,17 @@ void cmeterUpdateLanguage(DeviceConfig *r) {
     return;
   cmeterCreateSourceList(r, CMETER_SOURCE);
   cmeterCreateModeList(r, CMETER_MODE);
-  struct Word {
-    int ctrl, word;
-  };
-  for (const Word &w : {Word{CMETER_STRMETER, 362},
-                        {CMETER_STRSOURCE, 617},
-                        {CMETER_STRMODE, 595},
-                        {CMETER_STRPRECISION, 793},
-                        {CMETER_STRPULSOUT, 857},
-                        {CMETER_STRACTIVE, 59},
-                        {CMETER_STRRATE, 563},
-                        {CMETER_STRDURATION, 701},
-                        {CMETER_STRPULS, 558},
-                        {CMETER_STRROLLOVER, 1160},
-                        {CMETER_STREINHEIT, 635}})
-    fw::cviSetLangIdCtrlValue(p, w.ctrl, w.word, -1, 1);
+  showWords(p, {{CMETER_STRMETER, 362},
+                {CMETER_STRSOURCE, 617},
+                {CMETER_STRMODE, 595},
+                {CMETER_STRPRECISION, 793},
+                {CMETER_STRPULSOUT, 857},
+                {CMETER_STRACTIVE, 59},
+                {CMETER_STRRATE, 563},
+                {CMETER_STRDURATION, 701},
+                {CMETER_STRPULS, 558},
+                {CMETER_STRROLLOVER, 1160},
+                {CMETER_STREINHEIT, 635}});
 }
 
 int cmeterHelp(int event, int eventData1, int eventData2, int control) {

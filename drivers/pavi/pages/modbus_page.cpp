@@ -4,6 +4,7 @@
 
 #include "qxm/pavi/core/config.h"
 #include "qxm/pavi/core/devinfo.h"
+#include "qxm/pavi/core/page_util.h"
 #include "qxm/pavi/panels/panels.h"
 
 #include <qxm/abi/device.h>
@@ -26,33 +27,26 @@ namespace qxm::pavi {
 
 namespace fw = qxm::framework;
 
-namespace {
+namespace {} // namespace
 
-int selectValue(int panel, int ring, int value) {
-  int index = -1;
-  if (GetIndexFromValue(panel, ring, &index, value) < 0 || index < 0)
-    return -1;
-  SetCtrlIndex(panel, ring, index);
-  return index;
+void cmodbShowSettings(const DeviceConfig *r, int p, const SerialControls &c, std::span<const std::uint32_t> rates) {
+  SetCtrlVal(p, c.address, static_cast<int>(r->pars.modbusAddr));
+  drivercore::showStored(p, c.baud, cmodbGetBaudrate(r), rates, std::to_string(cmodbGetBaudrate(r)));
+  char parity[kParamTextSize] = {};
+  GetModbusString(r->pars.modbusWord, 1, parity);
+  drivercore::showStored(p, c.parity, cmodbGetParity(r), {0, 2, 3}, parity);
+  page::selectValue(p, c.data, 8);
+  page::selectValue(p, c.stop, cmodbGetStopBits(r));
 }
-
-} // namespace
 
 void cmodbSetConfigToPanel(DeviceConfig *r) {
   const int p = r->win.CMODB;
   if (p < 0)
     return;
-  SetCtrlVal(p, CMODB_DEVADDR, static_cast<int>(r->pars.modbusAddr));
-  // A rate or parity the rings do not offer (128000 baud, parity code 1) is shown as it stands,
-  // an item of its own, which a take gives back until the user picks another: the rings
-  // showed the item of the popup's last showing, not what a save sends.
-  drivercore::showStored(p, CMODB_BAUD, cmodbGetBaudrate(r), {9600, 14400, 19200, 38400, 56000, 57600, 115200},
-                         std::to_string(cmodbGetBaudrate(r)));
-  char parity[kParamTextSize] = {};
-  GetModbusString(r->pars.modbusWord, 1, parity);
-  drivercore::showStored(p, CMODB_PARITY, cmodbGetParity(r), {0, 2, 3}, parity);
-  selectValue(p, CMODB_DATA, 8);
-  selectValue(p, CMODB_STOP, cmodbGetStopBits(r));
+  // The popup does not offer 128000 baud; a take gives an unlisted item back until the user
+  // picks another.
+  cmodbShowSettings(r, p, {CMODB_DEVADDR, CMODB_BAUD, CMODB_PARITY, CMODB_DATA, CMODB_STOP},
+                    std::span(BaudRates).first(7));
   SetCtrlVal(p, CMODB_DELAY, static_cast<int>(r->pars.modbusWord >> 8));
 }
 

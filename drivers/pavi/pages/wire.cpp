@@ -2,6 +2,7 @@
 // input after a command word; a 2 s timer polls its busy flag and at the end the result is
 // read into the input's reference value.
 #include "qxm/pavi/pages/input.h"
+#include "qxm/pavi/core/page_util.h"
 #include "qxm/pavi/pages/meas.h"
 
 #include "qxm/pavi/core/config.h"
@@ -132,10 +133,8 @@ void cwireUpdateLanguage(DeviceConfig *record) {
   if (panel < 0)
     return;
   cwireUpdateTitle(record);
-  fw::cviSetLangIdCtrlValue(panel, CWIRE_STRINP, 212, -1, 1);
-  fw::cviSetLangIdCtrlValue(panel, CWIRE_STRR, 247, -1, 1);
-  fw::cviSetLangIdCtrlLabelText(panel, CWIRE_RETURN, 15, -1, 1);
-  fw::cviSetLangIdCtrlLabelText(panel, CWIRE_START, 80, -1, 1);
+  page::showWords(panel, {{CWIRE_STRINP, 212}, {CWIRE_STRR, 247}});
+  page::showLabelWords(panel, {{CWIRE_RETURN, 15}, {CWIRE_START, 80}});
 }
 
 void cwireDisplayPanel(DeviceConfig *record) {

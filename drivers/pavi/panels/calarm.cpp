@@ -32,16 +32,13 @@ ControlSpec text(int *g, const char *name, const char *t, int top, int left, int
   return kit::text(g, name, t, top, left, width, &kCm, bold);
 }
 ControlSpec filled(int *g, const char *name, int top, int left, int width, int height) {
-  return {g, name, CTRL_BOX_DECORATION, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return kit::filled(g, name, top, left, width, height, kCm);
 }
 ControlSpec outline(int *g, const char *name, int top, int left, int width, int height) {
   return kit::frame(g, name, top, left, height, width);
 }
 ControlSpec check(int *g, const char *name, int top, int left, bool shown = true) {
-  ControlSpec c{g, name, CTRL_SQUARE_CHECK_BOX, "", top, left,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_VISIBLE, 0},
-                 {ATTR_HEIGHT, 15}, {ATTR_WIDTH, 15}}};
+  ControlSpec c = kit::check(g, name, top, left, kCm);
   if (!shown) {
     c.ops.insert(c.ops.begin() + 1, {ATTR_DIMMED, 1});
     c.ops.push_back({ATTR_VISIBLE, 0});

@@ -49,16 +49,23 @@ struct PageRow {
   void (*set)(DeviceConfig *record);
 };
 
-int commonForm(const PageRow &row, int panel, int control, int event, int eventData1, int eventData2) {
+// A callback's entry: nothing on a discard or for a panel without its record; the help (given
+// the record) may take the event; else the notebook hears of it. The record, or null when the
+// callback ends here.
+template <class Help> DeviceConfig *enter(int panel, int event, Help help) {
   if (event == kEventDiscard)
-    return 0;
+    return nullptr;
   DeviceConfig *r = GetCallbackData(panel);
-  if (!r)
-    return 0;
-  if (row.help && row.help(event, eventData1, eventData2, control))
-    return 0;
+  if (!r || help(r))
+    return nullptr;
   confcallbNotifyPanel(r, 0, event);
-  if (event == kEventCommit) {
+  return r;
+}
+
+int commonForm(const PageRow &row, int panel, int control, int event, int eventData1, int eventData2) {
+  DeviceConfig *r =
+      enter(panel, event, [&](DeviceConfig *) { return row.help && row.help(event, eventData1, eventData2, control); });
+  if (r && event == kEventCommit) {
     row.get(r, control);
     row.set(r);
   }
@@ -84,15 +91,9 @@ const PageRow kMeterRow{&cmeterHelp, &cmeterGetConfigFromPanel, &cmeterSetConfig
 // The combination pages: the page's help, then on a commit the unit menu (for a unit button
 // of CMATRIX), the take of all three pages with the reaction to this control, and the show.
 int matrixForm(int (*help)(int, int, int, int), int panel, int control, int event, int eventData1, int eventData2) {
-  if (event == kEventDiscard)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
-  if (!r)
-    return 0;
-  if (help(event, eventData1, eventData2, control))
-    return 0;
-  confcallbNotifyPanel(r, 0, event);
-  if (event != kEventCommit)
+  DeviceConfig *r =
+      enter(panel, event, [&](DeviceConfig *) { return help(event, eventData1, eventData2, control) != 0; });
+  if (!r || event != kEventCommit)
     return 0;
   if (panel == r->win.CMATRIX && (control == CMATRIX_UNIT1 || control == CMATRIX_UNIT2)) {
     cmatrixGetUnit(r, control);
@@ -108,15 +109,10 @@ int matrixForm(int (*help)(int, int, int, int), int panel, int control, int even
 // The trim window's three panels: help, then the commit's operations; a result is reported
 // with action 1 (the close button reports nothing).
 int trimForm(int panel, int control, int event, int eventData1, int eventData2) {
-  if (event == kEventDiscard)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
-  if (!r)
-    return 0;
-  if (ctrimHelp(event, eventData1, eventData2, control, panel, r))
-    return 0;
-  confcallbNotifyPanel(r, 0, event);
-  if (event != kEventCommit)
+  DeviceConfig *r = enter(panel, event, [&](DeviceConfig *rec) {
+    return ctrimHelp(event, eventData1, eventData2, control, panel, rec) != 0;
+  });
+  if (!r || event != kEventCommit)
     return 0;
   const auto report = [r](int result) { fw::cviErrorMessage(1, r->DeviceID, r->DeviceAddr, result); };
   if (panel == r->win.CTRIM) {
@@ -200,16 +196,11 @@ int cmKonfigCallb(int panel, int event, void *, int, int) {
 }
 
 int cmCCONF(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  if (event == kEventDiscard)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
-  if (!r)
-    return 0;
-  panel_check::VerifyPanel(panel, r->win.CCONF);
-  if (cconfHelp(event, eventData1, eventData2, control))
-    return 0;
-  confcallbNotifyPanel(r, 0, event);
-  if (event != kEventCommit)
+  DeviceConfig *r = enter(panel, event, [&](DeviceConfig *rec) {
+    panel_check::VerifyPanel(panel, rec->win.CCONF);
+    return cconfHelp(event, eventData1, eventData2, control) != 0;
+  });
+  if (!r || event != kEventCommit)
     return 0;
   if (control == CCONF_OK) {
     fw::cviCloseMdiParentWindow(r->DeviceAddr, panel);
@@ -227,15 +218,9 @@ int cmCCONF(int panel, int control, int event, void *, int eventData1, int event
 }
 
 int cmCMODB(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  if (event == kEventDiscard)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
-  if (!r)
-    return 0;
-  if (cmodbHelp(event, eventData1, eventData2, control))
-    return 0;
-  confcallbNotifyPanel(r, 0, event);
-  if (event != kEventCommit)
+  DeviceConfig *r =
+      enter(panel, event, [&](DeviceConfig *) { return cmodbHelp(event, eventData1, eventData2, control) != 0; });
+  if (!r || event != kEventCommit)
     return 0;
   cmodbGetConfigFromPanel(r, control);
   cmodbSetConfigToPanel(r);
@@ -251,14 +236,10 @@ int cmCMODB(int panel, int control, int event, void *, int eventData1, int event
 
 int cmCWIRE(int panel, int control, int event, void *, int eventData1, int eventData2) {
   constexpr int kEventTimerTick = 15;
-  if (event == kEventDiscard)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r =
+      enter(panel, event, [&](DeviceConfig *) { return cwireHelp(event, eventData1, eventData2, control) != 0; });
   if (!r)
     return 0;
-  if (cwireHelp(event, eventData1, eventData2, control))
-    return 0;
-  confcallbNotifyPanel(r, 0, event);
   if (event == kEventCommit) {
     cwireGetConfigFromPanel(r, control);
     cwireSetConfigToPanel(r);
@@ -273,15 +254,12 @@ int cmCWIRE(int panel, int control, int event, void *, int eventData1, int event
 }
 
 int cmCTABLE(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  if (event == kEventDiscard)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r = enter(panel, event, [&](DeviceConfig *rec) {
+    rec->inputState.lastTableControl = control;
+    return ctableHelp(event, eventData1, eventData2, control) != 0;
+  });
   if (!r)
     return 0;
-  r->inputState.lastTableControl = control;
-  if (ctableHelp(event, eventData1, eventData2, control))
-    return 0;
-  confcallbNotifyPanel(r, 0, event);
   if (event == kEventCommit) {
     // Null when the entry popup's wait removed the record with its pages.
     if ((r = ctableGetConfigFromPanel(r, control)) != nullptr)
@@ -293,15 +271,9 @@ int cmCTABLE(int panel, int control, int event, void *, int eventData1, int even
 }
 
 int cmCTABIN(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  if (event == kEventDiscard)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
-  if (!r)
-    return 0;
-  if (ctableHelp(event, eventData1, eventData2, control))
-    return 0;
-  confcallbNotifyPanel(r, 0, event);
-  if (event != kEventCommit)
+  DeviceConfig *r =
+      enter(panel, event, [&](DeviceConfig *) { return ctableHelp(event, eventData1, eventData2, control) != 0; });
+  if (!r || event != kEventCommit)
     return 0;
   if (control == CTABIN_OK) {
     ctabpopHidePanel(r);

@@ -12,6 +12,7 @@
 #include "qxm/pavi/panels/cmeas_panel.h"
 #include "qxm/pavi/panels/cout_panel.h"
 #include "qxm/pavi/panels/ctable_panel.h"
+#include "qxm/pavi/panels/panel_kit.h"
 #include "qxm/pavi/panels/pages.h"
 
 #include <qxm/builder/engine.h>
@@ -31,9 +32,7 @@ const CallbackRef kCm{"cmCCONF"};
 constexpr Centring kCentreLeft = Centring::LeftOnly;
 
 ControlSpec button(int *g, const char *name, const char *text, int top, int left, int width) {
-  return {g, name, CTRL_SQUARE_COMMAND_BUTTON, text, top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_LABEL_FONT, "NIDialog"}, {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_LABEL_BOLD, 1}, {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}, {ATTR_HEIGHT, 20}, {ATTR_WIDTH, width}}};
+  return kit::button(g, name, text, top, left, width, 20, kCm);
 }
 
 // Each tab's small picture (our own, 12 x 12 in the layer's picture-text form): the device,

@@ -5,6 +5,7 @@
 #include "qxm/pavi/panels/panels.h"
 
 #include "qxm/pavi/panels/callbacks.h"
+#include "qxm/pavi/panels/panel_kit.h"
 #include "qxm/pavi/panels/pages.h"
 
 #include <qxm/builder/engine.h>
@@ -20,58 +21,30 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kFrame = 0xA0A0A0;
-
-// The width a text of this font size takes (the layer sizes text messages by their
-// settings, not by their text).
-int textWidth(const char *text, int perChar) {
-  int n = 0;
-  while (text[n])
-    ++n;
-  return n * perChar + perChar / 2 + 8;
-}
 const CallbackRef kCm{"cmCDEVINFO"};
 
 // A label: bold 14-point text sized to itself.
 ControlSpec label(int *g, const char *name, const char *text, int top, int left) {
-  return {g, name, CTRL_TEXT_MSG, text, top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 14},
-           {ATTR_TEXT_BOLD, 1}, {ATTR_TEXT_BGCOLOR, kFace}, {ATTR_SIZE_TO_TEXT, 1},
-           {ATTR_HEIGHT, 20}, {ATTR_WIDTH, textWidth(text, 10)}}};
+  return kit::sizedText(g, name, text, top, left, true, &kCm);
 }
 // A value text: 12 point, not bold.
 ControlSpec value(int *g, const char *name, const char *text, int top, int left) {
-  return {g, name, CTRL_TEXT_MSG, text, top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, 0}, {ATTR_TEXT_BGCOLOR, kFace}, {ATTR_SIZE_TO_TEXT, 1},
-           {ATTR_HEIGHT, 18}, {ATTR_WIDTH, textWidth(text, 8)}}};
+  return kit::sizedText(g, name, text, top, left, false, &kCm);
 }
 ControlSpec box(int *g, const char *name, int top, int left, int height, int width) {
-  return {g, name, CTRL_FRAME_DECORATION, "", top, left,
-          {{ATTR_FRAME_COLOR, kFrame}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return kit::frame(g, name, top, left, height, width);
 }
-ControlSpec check(int *g, const char *name, int top, int left) {
-  return {g, name, CTRL_SQUARE_CHECK_BOX, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_VISIBLE, 0},
-           {ATTR_HEIGHT, 15}, {ATTR_WIDTH, 15}}};
-}
+ControlSpec check(int *g, const char *name, int top, int left) { return kit::check(g, name, top, left, kCm); }
 ControlSpec ring(int *g, const char *name, int top, int left, int mode, int dataType, std::vector<ListItem> items,
                  int width = 80) {
-  return {g, name, CTRL_RING, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, dataType}, {ATTR_CTRL_MODE, mode},
-           {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_WIDTH, width}},
-          std::move(items)};
+  return kit::ring(g, name, top, left, width, dataType, mode, std::move(items), kCm);
 }
 ControlSpec numeric(int *g, const char *name, int top, int left, int mode, int dataType, double min, double max,
                     int width) {
   // A range the int data can not carry (the full unsigned 32-bit one) is the data type's own.
   const bool ranged = max <= 2147483647.0;
-  return {g, name, CTRL_NUMERIC, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, dataType}, {ATTR_CTRL_MODE, mode},
-           {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_MAX_VALUE, ranged ? Value(max) : Value(Omit{})}, {ATTR_MIN_VALUE, ranged ? Value(min) : Value(Omit{})},
-           {ATTR_SHOW_INCDEC_ARROWS, 0}, {ATTR_WIDTH, width}}};
+  return kit::boundedNumber(g, name, top, left, width, dataType, mode, ranged ? Value(min) : Value(Omit{}),
+                            ranged ? Value(max) : Value(Omit{}), kCm);
 }
 
 } // namespace

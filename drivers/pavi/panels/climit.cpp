@@ -36,26 +36,15 @@ ControlSpec text(int *g, const char *name, const char *t, int top, int left, int
   return kit::text(g, name, t, top, left, width, cb, bold);
 }
 ControlSpec number(int *g, const char *name, int top, int left, int width, double value, bool dimmed = false) {
-  ControlSpec c{g, name, CTRL_NUMERIC, "", top, left,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, VAL_FLOAT}, {ATTR_CTRL_MODE, VAL_HOT},
-                 {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_PRECISION, 3}, {ATTR_INCR_VALUE, 1.0},
-                 {ATTR_DFLT_VALUE, value}, {OP_DEFAULT, 1}, {ATTR_WIDTH, width}}};
-  if (dimmed)
-    c.ops.insert(c.ops.begin() + 1, {ATTR_DIMMED, 1});
-  return c;
+  return kit::floatNumber(g, name, top, left, width, value, 3, kCm, dimmed);
 }
-ControlSpec check(int *g, const char *name, int top, int left) {
-  return {g, name, CTRL_SQUARE_CHECK_BOX, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_VISIBLE, 0},
-           {ATTR_HEIGHT, 15}, {ATTR_WIDTH, 15}}};
-}
+ControlSpec check(int *g, const char *name, int top, int left) { return kit::check(g, name, top, left, kCm); }
 ControlSpec picture(int *g, const char *name, int top, int left, bool rising) {
   return {g, name, CTRL_PICTURE, "", top, left,
           {{ATTR_HEIGHT, 20}, {ATTR_WIDTH, 20}, {OP_PICTURE, kit::delayPicture(rising).c_str()}}};
 }
 ControlSpec cover(int *g, const char *name, int top, int left, int width, int height) {
-  return {g, name, CTRL_BOX_DECORATION, "", top, left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return kit::box(g, name, CTRL_BOX_DECORATION, top, left, width, height);
 }
 const char *keep(std::string name) {
   static std::deque<std::string> names; // the builder keeps the pointers
@@ -108,14 +97,26 @@ std::vector<ControlSpec> limit(const Limit &l, int dy, int dx) {
         &CLIMIT_STRLIMOFF##L, &CLIMIT_LIMOFF##L, &CLIMIT_UNIT##L, &CLIMIT_STRRANGE##L, &CLIMIT_OA##L,         \
         &CLIMIT_RDT##L, &CLIMIT_OE##L, #L, #F, #G, #S}
 
+// A row of delays: the switch-on caption, clock face, field and unit, then the switch-off ones.
+struct DelayRow {
+  int *g[8];
+  const char *name[8];
+  int top;
+};
+std::vector<ControlSpec> delayRow(const DelayRow &d) {
+  const int t = d.top;
+  return {text(d.g[0], d.name[0], "Anstiegsverz\xF6gerung", t, 27, 210), picture(d.g[1], d.name[1], t, 243, true),
+          number(d.g[2], d.name[2], t + 1, 268, 75, 0.0),                 text(d.g[3], d.name[3], "s", t + 4, 355, 14),
+          text(d.g[4], d.name[4], "Abfallverz\xF6gerung", t, 403, 210),   picture(d.g[5], d.name[5], t, 618, false),
+          number(d.g[6], d.name[6], t, 643, 75, 0.0),                     text(d.g[7], d.name[7], "s", t, 730, 14)};
+}
+
 } // namespace
 
 const PanelSpec &climitPageSpec() {
   static const PanelSpec s = [] {
     std::vector<ControlSpec> c = {
-        {&CLIMIT_DECORATION_7, "DECORATION_7", CTRL_FRAME_DECORATION, "", 7, 11,
-         {{ATTR_FRAME_COLOR, kit::kFrameColour}, {ATTR_HEIGHT, 513}, {ATTR_WIDTH, 770},
-          {ATTR_CALLBACK_FUNCTION_POINTER, kCmAlarm}}},
+        kit::frame(&CLIMIT_DECORATION_7, "DECORATION_7", 7, 11, 513, 770, &kCmAlarm),
         text(&CLIMIT_STRLIMITS, "STRLIMITS", "Grenzwerte", 14, 16, 300, &kCm, true),
         kit::frame(&CLIMIT_DECORATION_11, "DECORATION_11", 36, 16, 35, 745),
         text(&CLIMIT_STRGRAD0, "STRGRAD0", "Gradient", 42, 29, 300),
@@ -123,25 +124,21 @@ const PanelSpec &climitPageSpec() {
         number(&CLIMIT_GRADTIME, "GRADTIME", 38, 618, 108, 1.0),
         text(&CLIMIT_UNITGRAD, "UNITGRAD", "s", 40, 734, 14, &kCmAlarm),
         kit::frame(&CLIMIT_DECORATION_9, "DECORATION_9", 79, 11, 217, 760),
-        text(&CLIMIT_STRTON1, "STRTON1", "Anstiegsverz\xF6gerung", 84, 27, 210),
-        picture(&CLIMIT_PON2, "PON2", 84, 243, true),
-        number(&CLIMIT_TONLIMIT, "TONLIMIT", 85, 268, 75, 0.0),
-        text(&CLIMIT_UNITT1, "UNITT1", "s", 88, 355, 14),
-        text(&CLIMIT_STRTOFF1, "STRTOFF1", "Abfallverz\xF6gerung", 84, 403, 210),
-        picture(&CLIMIT_POFF2, "POFF2", 84, 618, false),
-        number(&CLIMIT_TOFFLIMIT, "TOFFLIMIT", 84, 643, 75, 0.0),
-        text(&CLIMIT_UNITT2, "UNITT2", "s", 84, 730, 14),
-        kit::frame(&CLIMIT_DEC1, "DEC1", 299, 11, 217, 760),
-        cover(&CLIMIT_DEC2, "DEC2", 300, 11, 760, 217),
-        text(&CLIMIT_STRTON2, "STRTON2", "Anstiegsverz\xF6gerung", 304, 27, 210),
-        picture(&CLIMIT_PON2_2, "PON2_2", 304, 243, true),
-        number(&CLIMIT_TONLIMITB, "TONLIMITB", 305, 268, 75, 0.0),
-        text(&CLIMIT_UNITT1_2, "UNITT1_2", "s", 308, 355, 14),
-        text(&CLIMIT_STRTOFF2, "STRTOFF2", "Abfallverz\xF6gerung", 304, 403, 210),
-        picture(&CLIMIT_POFF2_2, "POFF2_2", 304, 618, false),
-        number(&CLIMIT_TOFFLIMITB, "TOFFLIMITB", 304, 643, 75, 0.0),
-        text(&CLIMIT_UNITT2_2, "UNITT2_2", "s", 304, 730, 14),
     };
+    const auto append = [&c](std::vector<ControlSpec> more) {
+      for (auto &x : more)
+        c.push_back(std::move(x));
+    };
+    append(delayRow({{&CLIMIT_STRTON1, &CLIMIT_PON2, &CLIMIT_TONLIMIT, &CLIMIT_UNITT1, &CLIMIT_STRTOFF1, &CLIMIT_POFF2,
+                      &CLIMIT_TOFFLIMIT, &CLIMIT_UNITT2},
+                     {"STRTON1", "PON2", "TONLIMIT", "UNITT1", "STRTOFF1", "POFF2", "TOFFLIMIT", "UNITT2"},
+                     84}));
+    c.push_back(kit::frame(&CLIMIT_DEC1, "DEC1", 299, 11, 217, 760));
+    c.push_back(cover(&CLIMIT_DEC2, "DEC2", 300, 11, 760, 217));
+    append(delayRow({{&CLIMIT_STRTON2, &CLIMIT_PON2_2, &CLIMIT_TONLIMITB, &CLIMIT_UNITT1_2, &CLIMIT_STRTOFF2,
+                      &CLIMIT_POFF2_2, &CLIMIT_TOFFLIMITB, &CLIMIT_UNITT2_2},
+                     {"STRTON2", "PON2_2", "TONLIMITB", "UNITT1_2", "STRTOFF2", "POFF2_2", "TOFFLIMITB", "UNITT2_2"},
+                     304}));
     const Limit limits[4] = {QXM_PAVI_LIMIT_ROW(DECORATION_3, DECORATION_2, STRGW1_4, 1),
                              QXM_PAVI_LIMIT_ROW(DECORATION_4, DECORATION_6, STRGW1_5, 2),
                              QXM_PAVI_LIMIT_ROW(DECORATION_14, DECORATION_15, STRGW1_7, 3),

@@ -40,13 +40,7 @@ using kit::frame;
 using kit::text;
 ControlSpec number(int *g, const char *name, int top, int left, int width, double value, int precision,
                    const CallbackRef &cb, bool dimmed = false) {
-  ControlSpec c{g, name, CTRL_NUMERIC, "", top, left,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_DATA_TYPE, VAL_FLOAT}, {ATTR_CTRL_MODE, VAL_HOT},
-                 {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_PRECISION, precision},
-                 {ATTR_INCR_VALUE, 1.0}, {ATTR_DFLT_VALUE, value}, {OP_DEFAULT, 1}, {ATTR_WIDTH, width}}};
-  if (dimmed)
-    c.ops.insert(c.ops.begin() + 1, {ATTR_DIMMED, 1});
-  return c;
+  return kit::floatNumber(g, name, top, left, width, value, precision, cb, dimmed);
 }
 ControlSpec unitButton(int *g, const char *name, int top, int left) {
   return {g, name, CTRL_SQUARE_COMMAND_BUTTON, "V", top, left,

@@ -6,6 +6,7 @@
 #include "qxm/pavi/panels/cmeas_panel.h"
 
 #include "qxm/pavi/panels/callbacks.h"
+#include "qxm/pavi/panels/panel_kit.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/builder/profiles.h>
@@ -24,24 +25,11 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kFrame = 0xA0A0A0;
+using kit::kFace;
 const CallbackRef kCm{"cmCMEAS"};
 
-int textWidth(const char *text, int perChar) {
-  int n = 0;
-  while (text[n])
-    ++n;
-  return n * perChar + 8;
-}
-
 ControlSpec text(int *g, const char *name, const char *t, int top, int left, bool callback = true, int width = 0) {
-  ControlSpec c{g, name, CTRL_TEXT_MSG, t, top, left,
-                {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 0},
-                 {ATTR_TEXT_BGCOLOR, kFace}, {ATTR_HEIGHT, 18}, {ATTR_WIDTH, width ? width : textWidth(t, 8)}}};
-  if (callback)
-    c.ops.insert(c.ops.begin(), {ATTR_CALLBACK_FUNCTION_POINTER, kCm});
-  return c;
+  return kit::text(g, name, t, top, left, width ? width : kit::textWidth(t, 8, false), callback ? &kCm : nullptr);
 }
 ControlSpec caption(int *g, const char *name, const char *t, int top, int left, int width = 0) {
   ControlSpec c = text(g, name, t, top, left, true, width);
@@ -49,27 +37,17 @@ ControlSpec caption(int *g, const char *name, const char *t, int top, int left, 
   return c;
 }
 ControlSpec frame(int *g, const char *name, int top, int left, int height, int width, bool callback = false) {
-  ControlSpec c{g, name, CTRL_FRAME_DECORATION, "", top, left,
-                {{ATTR_FRAME_COLOR, kFrame}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
-  if (callback)
-    c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, kCm});
-  return c;
+  return kit::frame(g, name, top, left, height, width, callback ? &kCm : nullptr);
 }
 // An invisible bar whose width the sensor rings take.
 ControlSpec widthBar(int *g, const char *name, int top, int left, int width) {
   return {g, name, CTRL_FRAME_DECORATION, "", top, left, {{ATTR_VISIBLE, 0}, {ATTR_HEIGHT, 10}, {ATTR_WIDTH, width}}};
 }
 ControlSpec check(int *g, const char *name, const char *label, int top, int left) {
-  return {g, name, CTRL_SQUARE_CHECK_BOX, label, top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 12}, {ATTR_LABEL_BGCOLOR, kFace}, {ATTR_HEIGHT, 15}, {ATTR_WIDTH, 15},
-           {ATTR_LABEL_LEFT, left + 21}, {ATTR_LABEL_TOP, top - 1}}};
+  return kit::labelledCheck(g, name, label, top, left, kCm);
 }
 ControlSpec ring(int *g, const char *name, int top, int left, int width, int dataType, std::vector<ListItem> items) {
-  return {g, name, CTRL_RING, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, dataType}, {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_WIDTH, width}},
-          std::move(items)};
+  return kit::ring(g, name, top, left, width, dataType, VAL_HOT, std::move(items), kCm);
 }
 ControlSpec number(int *g, const char *name, int top, int left, int width, double value, int precision = 2,
                    bool arrows = true) {
@@ -85,12 +63,7 @@ ControlSpec withLabel(ControlSpec c, const char *label, int top, int left) {
   for (Op &op : c.ops)
     if (op.code == ATTR_LABEL_VISIBLE)
       op.value = 1;
-  c.ops.push_back({ATTR_LABEL_FONT, "NIDialog"});
-  c.ops.push_back({ATTR_LABEL_POINT_SIZE, 12});
-  c.ops.push_back({ATTR_LABEL_BGCOLOR, kFace});
-  c.ops.push_back({ATTR_LABEL_LEFT, left});
-  c.ops.push_back({ATTR_LABEL_TOP, top + 2});
-  return c;
+  return kit::labelBeside(std::move(c), left, top);
 }
 
 const std::vector<ListItem> kGroups = {{"-----", 0}, {"Spannung [mV]", 1}, {"Spannung [V]", 2}, {"Strom [mA]", 3},

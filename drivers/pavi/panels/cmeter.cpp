@@ -33,29 +33,19 @@ ControlSpec text(int *g, const char *name, const char *t, int top, int left, int
   return kit::text(g, name, t, top, left, width, &kCm, bold);
 }
 ControlSpec filled(int *g, const char *name, int top, int left, int width, int height) {
-  return {g, name, CTRL_BOX_DECORATION, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return kit::filled(g, name, top, left, width, height, kCm);
 }
 ControlSpec ring(int *g, const char *name, int top, int left, int width, int dataType, std::vector<ListItem> items) {
-  return {g, name, CTRL_RING, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, dataType}, {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_WIDTH, width}},
-          std::move(items)};
+  return kit::ring(g, name, top, left, width, dataType, VAL_HOT, std::move(items), kCm);
 }
 ControlSpec number(int *g, const char *name, int top, int left, double value, const char *label) {
   ControlSpec c{g, name, CTRL_NUMERIC, label, top, left,
                 {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, VAL_UNSIGNED_SHORT_INTEGER},
                  {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_MIN_VALUE, 0},
                  {ATTR_MAX_VALUE, 65535}, {ATTR_DFLT_VALUE, value}, {OP_DEFAULT, 1}, {ATTR_WIDTH, 75}}};
-  if (*label) { // the unit right of the field
-    c.ops.push_back({ATTR_LABEL_FONT, "NIDialog"});
-    c.ops.push_back({ATTR_LABEL_POINT_SIZE, 12});
-    c.ops.push_back({ATTR_LABEL_BGCOLOR, kFace});
-    c.ops.push_back({ATTR_LABEL_LEFT, left + 81});
-    c.ops.push_back({ATTR_LABEL_TOP, top + 2});
-  } else {
-    c.ops.push_back({ATTR_LABEL_VISIBLE, 0});
-  }
+  if (*label) // the unit right of the field
+    return kit::labelBeside(std::move(c), left + 81, top);
+  c.ops.push_back({ATTR_LABEL_VISIBLE, 0});
   return c;
 }
 // A 22 x 22 pulse: a square wave.

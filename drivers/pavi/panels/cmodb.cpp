@@ -5,6 +5,7 @@
 #include "qxm/pavi/panels/panels.h"
 
 #include "qxm/pavi/panels/callbacks.h"
+#include "qxm/pavi/panels/panel_kit.h"
 #include "qxm/pavi/panels/pages.h"
 
 #include <qxm/builder/engine.h>
@@ -20,44 +21,21 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kFrame = 0xA0A0A0;
-
-// The width a text of this font size takes (the layer sizes text messages by their
-// settings, not by their text).
-int textWidth(const char *text, int perChar) {
-  int n = 0;
-  while (text[n])
-    ++n;
-  return n * perChar + perChar / 2 + 8;
-}
+using kit::kFace;
 const CallbackRef kCm{"cmCMODB"};
 constexpr Centring kCentre = Centring::Both;
 
 ControlSpec label(int *g, const char *name, const char *text, int top, int left, bool callback = true) {
-  std::vector<Op> ops = {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 14}, {ATTR_TEXT_BOLD, 1},
-                         {ATTR_TEXT_BGCOLOR, kFace}, {ATTR_SIZE_TO_TEXT, 1},
-           {ATTR_HEIGHT, 20}, {ATTR_WIDTH, textWidth(text, 10)}};
-  if (callback)
-    ops.insert(ops.begin(), {ATTR_CALLBACK_FUNCTION_POINTER, kCm});
-  return {g, name, CTRL_TEXT_MSG, text, top, left, std::move(ops)};
+  return kit::sizedText(g, name, text, top, left, true, callback ? &kCm : nullptr);
 }
 ControlSpec ring(int *g, const char *name, int top, int left, int mode, int dataType, std::vector<ListItem> items) {
-  return {g, name, CTRL_RING, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, dataType}, {ATTR_CTRL_MODE, mode},
-           {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_WIDTH, 80}},
-          std::move(items)};
+  return kit::ring(g, name, top, left, 80, dataType, mode, std::move(items), kCm);
 }
 ControlSpec numeric(int *g, const char *name, int top, int left, int mode, int dataType, double max) {
-  return {g, name, CTRL_NUMERIC, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, dataType}, {ATTR_CTRL_MODE, mode},
-           {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_MAX_VALUE, max}, {ATTR_MIN_VALUE, 0.0},
-           {ATTR_SHOW_INCDEC_ARROWS, 0}, {ATTR_WIDTH, 52}}};
+  return kit::boundedNumber(g, name, top, left, 52, dataType, mode, 0.0, max, kCm);
 }
 ControlSpec button(int *g, const char *name, const char *text, int top, int left) {
-  return {g, name, CTRL_SQUARE_COMMAND_BUTTON, text, top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_LABEL_FONT, "NIDialog"}, {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_LABEL_BOLD, 1}, {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}, {ATTR_HEIGHT, 20}, {ATTR_WIDTH, 76}}};
+  return kit::button(g, name, text, top, left, 76, 20, kCm);
 }
 
 } // namespace
@@ -68,8 +46,7 @@ const PanelSpec &cmodbSpec() {
       {{ATTR_BACKCOLOR, kFace}},
       {
           // The frame first, so that it lies under the controls it groups.
-          {&CMODB_DECORATION_15, "DECORATION_15", CTRL_FRAME_DECORATION, "", 12, 12,
-           {{ATTR_FRAME_COLOR, kFrame}, {ATTR_HEIGHT, 163}, {ATTR_WIDTH, 251}}},
+          kit::frame(&CMODB_DECORATION_15, "DECORATION_15", 12, 12, 163, 251),
           label(&CMODB_STRMODB, "STRMODB", "MODBUS", 20, 32, false),
           label(&CMODB_STRDEVADDR, "STRDEVADDR", "Ger\xE4teadresse", 40, 42),
           numeric(&CMODB_DEVADDR, "DEVADDR", 40, 181, VAL_INDICATOR, VAL_UNSIGNED_SHORT_INTEGER, 255),

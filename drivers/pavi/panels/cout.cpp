@@ -34,22 +34,13 @@ ControlSpec text(int *g, const char *name, const char *t, int top, int left, int
 }
 using kit::frame;
 ControlSpec check(int *g, const char *name, const char *label, int top, int left) {
-  return {g, name, CTRL_SQUARE_CHECK_BOX, label, top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 12}, {ATTR_LABEL_BGCOLOR, kFace}, {ATTR_HEIGHT, 15}, {ATTR_WIDTH, 15},
-           {ATTR_LABEL_LEFT, left + 21}, {ATTR_LABEL_TOP, top - 1}}};
+  return kit::labelledCheck(g, name, label, top, left, kCm);
 }
 ControlSpec ring(int *g, const char *name, int top, int left, int width, std::vector<ListItem> items) {
-  return {g, name, CTRL_RING, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, VAL_INTEGER}, {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_WIDTH, width}},
-          std::move(items)};
+  return kit::ring(g, name, top, left, width, VAL_INTEGER, VAL_HOT, std::move(items), kCm);
 }
 ControlSpec number(int *g, const char *name, int top, int left, int width, double value) {
-  return {g, name, CTRL_NUMERIC, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, VAL_FLOAT}, {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_PRECISION, 2}, {ATTR_INCR_VALUE, 1.0},
-           {ATTR_DFLT_VALUE, value}, {OP_DEFAULT, 1}, {ATTR_WIDTH, width}}};
+  return kit::floatNumber(g, name, top, left, width, value, 2, kCm);
 }
 
 // One output's half; dx moves output 2's controls.

@@ -33,8 +33,7 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kFrame = 0xA0A0A0;
+using kit::kFace;
 const CallbackRef kCmTable{"cmCTABLE"};
 const CallbackRef kCmTabin{"cmCTABIN"};
 
@@ -73,14 +72,9 @@ const Pictures &pictures() {
 }
 
 ControlSpec text(int *g, const char *name, const char *t, int top, int left, int width, bool bold = true) {
-  return {g, name, CTRL_TEXT_MSG, t, top, left,
-          {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, bold ? 1 : 0},
-           {ATTR_TEXT_BGCOLOR, kFace}, {ATTR_HEIGHT, 18}, {ATTR_WIDTH, width}}};
+  return kit::text(g, name, t, top, left, width, nullptr, bold);
 }
-ControlSpec frame(int *g, const char *name, int top, int left, int height, int width) {
-  return {g, name, CTRL_FRAME_DECORATION, "", top, left,
-          {{ATTR_FRAME_COLOR, kFrame}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
-}
+using kit::frame;
 ControlSpec pictureButton(int *g, const char *name, int top, int left, int size, const std::string &pic,
                           bool visible = true) {
   ControlSpec c{g, name, CTRL_SQUARE_PICTURE_COMMAND_BUTTON, "", top, left,
@@ -98,12 +92,7 @@ ControlSpec number(int *g, const char *name, int top, int left, int width, int d
     c.ops.insert(c.ops.begin(), {ATTR_VISIBLE, 0});
   return c;
 }
-ControlSpec button(int *g, const char *name, const char *label, int top, int left, int width, int height,
-                   const CallbackRef &cb) {
-  return {g, name, CTRL_SQUARE_COMMAND_BUTTON, label, top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_LABEL_FONT, "NIDialog"}, {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_LABEL_BOLD, 1}, {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
-}
+using kit::button;
 
 // One table's half; dx moves table 2's controls.
 struct Half {
@@ -134,10 +123,7 @@ std::vector<ControlSpec> half(const Half &h) {
       text(h.count, n("STRNUM"), "1", 60, 350 + dx, 30),
       {h.graph, n("GRAPH"), CTRL_GRAPH, "", 73, 19 + dx,
        {{ATTR_CALLBACK_FUNCTION_POINTER, kCmTable}, {ATTR_LABEL_VISIBLE, 0}, {ATTR_HEIGHT, 360}, {ATTR_WIDTH, 360}}},
-      {h.active, n("ACTIVE"), CTRL_SQUARE_CHECK_BOX, "aktiv", 441, 57 + dx,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCmTable}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_FONT, "NIDialog"},
-        {ATTR_LABEL_POINT_SIZE, 12}, {ATTR_LABEL_BGCOLOR, kFace}, {ATTR_HEIGHT, 15}, {ATTR_WIDTH, 15},
-        {ATTR_LABEL_LEFT, 57 + dx + 21}, {ATTR_LABEL_TOP, 440}}},
+      kit::labelledCheck(h.active, n("ACTIVE"), "aktiv", 441, 57 + dx, kCmTable),
       number(h.index, n("INDEX"), 460, 51 + dx, 60, VAL_INTEGER, false, kCmTable),
       {h.strX, h.strXName, CTRL_TEXT_MSG, "X", 442, 237 + dx, {{ATTR_VISIBLE, 0}}},
       {h.strY, h.strYName, CTRL_TEXT_MSG, "Y", 462, 237 + dx, {{ATTR_VISIBLE, 0}}},

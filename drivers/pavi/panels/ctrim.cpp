@@ -39,10 +39,9 @@ ControlSpec text(int *g, const char *name, const char *t, int top, int left, int
 using kit::frame;
 ControlSpec button(int *g, const char *name, const char *label, int top, int left, int width, const CallbackRef &cb,
                    bool dimmed) {
-  return {g, name, CTRL_SQUARE_COMMAND_BUTTON, label, top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_DIMMED, dimmed ? 1 : 0}, {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 12}, {ATTR_LABEL_BOLD, 1}, {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}, {ATTR_HEIGHT, 24},
-           {ATTR_WIDTH, width}}};
+  ControlSpec c = kit::button(g, name, label, top, left, width, 24, cb);
+  c.ops.insert(c.ops.begin() + 1, {ATTR_DIMMED, dimmed ? 1 : 0});
+  return c;
 }
 ControlSpec number(int *g, const char *name, int top, int left, int width, double value, const CallbackRef &cb,
                    bool dimmed, const char *label = "", double min = 0, double max = 0) {
@@ -54,15 +53,9 @@ ControlSpec number(int *g, const char *name, int top, int left, int width, doubl
     c.ops.push_back({ATTR_MIN_VALUE, min});
     c.ops.push_back({ATTR_MAX_VALUE, max});
   }
-  if (*label) { // the unit right of the field
-    c.ops.push_back({ATTR_LABEL_FONT, "NIDialog"});
-    c.ops.push_back({ATTR_LABEL_POINT_SIZE, 12});
-    c.ops.push_back({ATTR_LABEL_BGCOLOR, kFace});
-    c.ops.push_back({ATTR_LABEL_LEFT, left + width + 6});
-    c.ops.push_back({ATTR_LABEL_TOP, top + 2});
-  } else {
-    c.ops.push_back({ATTR_LABEL_VISIBLE, 0});
-  }
+  if (*label) // the unit right of the field
+    return kit::labelBeside(std::move(c), left + width + 6, top);
+  c.ops.push_back({ATTR_LABEL_VISIBLE, 0});
   return c;
 }
 

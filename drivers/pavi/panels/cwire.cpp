@@ -6,6 +6,7 @@
 #include "qxm/pavi/panels/cwire_panel.h"
 
 #include "qxm/pavi/panels/callbacks.h"
+#include "qxm/pavi/panels/panel_kit.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/builder/profiles.h>
@@ -23,25 +24,17 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kFrame = 0xA0A0A0;
+using kit::kFace;
 const CallbackRef kCm{"cmCWIRE"};
 constexpr Centring kCentre = Centring::Both;
 
 ControlSpec text(int *g, const char *name, const char *t, int top, int left, int width) {
-  return {g, name, CTRL_TEXT_MSG, t, top, left,
-          {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 1},
-           {ATTR_TEXT_BGCOLOR, kFace}, {ATTR_HEIGHT, 18}, {ATTR_WIDTH, width}}};
+  return kit::text(g, name, t, top, left, width, nullptr, true);
 }
-ControlSpec frame(int *g, const char *name, int top, int left, int height, int width) {
-  return {g, name, CTRL_FRAME_DECORATION, "", top, left,
-          {{ATTR_FRAME_COLOR, kFrame}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
-}
+using kit::frame;
 // Esc operates only the return button, so the key never starts a compensation.
 ControlSpec button(int *g, const char *name, const char *label, int top, int left, bool esc) {
-  ControlSpec c{g, name, CTRL_SQUARE_COMMAND_BUTTON, label, top, left,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_LABEL_FONT, "NIDialog"}, {ATTR_LABEL_POINT_SIZE, 12},
-                 {ATTR_LABEL_BOLD, 1}, {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}, {ATTR_HEIGHT, 24}, {ATTR_WIDTH, 100}}};
+  ControlSpec c = kit::button(g, name, label, top, left, 100, 24, kCm);
   if (esc)
     c.ops.push_back({ATTR_SHORTCUT_KEY, VAL_ESC_VKEY});
   return c;

@@ -2,6 +2,7 @@
 // relay (289), ends the simulation through the flags word (257), and shows the outputs and
 // their marks of every measured-value sample.
 #include "qxm/pavi/visu/visu.h"
+#include "qxm/pavi/core/page_util.h"
 
 #include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/config.h"
@@ -99,11 +100,8 @@ void simuUpdateLanguage(DeviceConfig *r) {
   if (p < 0)
     return;
   simuUpdateTitle(r);
-  fw::cviSetLangIdCtrlValue(p, SIMU_STROUT1, 213, -1, 1);
-  fw::cviSetLangIdCtrlValue(p, SIMU_STROUT2, 213, -1, 1);
-  fw::cviSetLangIdCtrlValue(p, SIMU_STRRELAIS, 392, -1, 1);
-  fw::cviSetLangIdCtrlLabelText(p, SIMU_RETURN, 15, -1, 1);
-  fw::cviSetLangIdCtrlLabelText(p, SIMU_STOPSIMU, r->DeviceID == kTypePavib ? 936 : 881, -1, 1);
+  page::showWords(p, {{SIMU_STROUT1, 213}, {SIMU_STROUT2, 213}, {SIMU_STRRELAIS, 392}});
+  page::showLabelWords(p, {{SIMU_RETURN, 15}, {SIMU_STOPSIMU, r->DeviceID == kTypePavib ? 936 : 881}});
 }
 
 void simuVisibleControls(DeviceConfig *r) {

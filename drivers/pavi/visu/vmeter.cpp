@@ -2,6 +2,7 @@
 // history (kept in the driver only), shown in its display unit, browsed with the slide and
 // reset to 0.
 #include "qxm/pavi/visu/visu.h"
+#include "qxm/pavi/core/page_util.h"
 
 #include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/devinfo.h"
@@ -134,15 +135,13 @@ void vmeterUpdateLanguage(DeviceConfig *r) {
   if (p < 0)
     return;
   vmeterUpdateTitle(r);
-  fw::cviSetLangIdCtrlValue(p, VMETER_STRMETER, 362, -1, 1);
-  fw::cviSetLangIdCtrlValue(p, VMETER_STRINTERF, 50, -1, 1);
-  const struct {
-    int *control;
-    int word;
-  } labels[] = {{&VMETER_RESET, 268}, {&VMETER_DATE, 45}, {&VMETER_TIME, 54},
-                {&VMETER_START, 80},  {&VMETER_STOP, 81}, {&VMETER_CLOSE, 15}};
-  for (const auto &l : labels)
-    fw::cviSetLangIdCtrlLabelText(p, *l.control, l.word, -1, 1);
+  page::showWords(p, {{VMETER_STRMETER, 362}, {VMETER_STRINTERF, 50}});
+  page::showLabelWords(p, {{VMETER_RESET, 268},
+                           {VMETER_DATE, 45},
+                           {VMETER_TIME, 54},
+                           {VMETER_START, 80},
+                           {VMETER_STOP, 81},
+                           {VMETER_CLOSE, 15}});
 }
 
 void vmeterHidePanel(DeviceConfig *r) {

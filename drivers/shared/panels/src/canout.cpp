@@ -4,6 +4,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/makers.h"
 #include "qxm/ui/constants.h"
 
 #include <string_view>
@@ -28,18 +29,13 @@ const GraphSpec &graph() {
 }
 
 ControlSpec text(const char *name, const char *value, int top, int left, int width, int height, bool callback) {
-  return {nullptr,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {callback ? kCm : kNoCm,
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, value},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return textMessage(nullptr, name, "", top, left,
+                     {.callback = (callback ? kCm : kNoCm).value,
+                      .background = VAL_TRANSPARENT,
+                      .value = value,
+                      .height = height,
+                      .width = width,
+                      .sizeToText = 1});
 }
 
 ControlSpec heading(const char *name, const char *value, int top, int left, int width) {
@@ -88,13 +84,8 @@ ControlSpec check(const char *name, const char *label, int top, int left, bool h
 }
 
 ControlSpec frame(const char *name, int style, int top, int left, int width, int height, bool callback) {
-  return {nullptr,
-          name,
-          style,
-          "",
-          top,
-          left,
-          {callback ? kCm : kNoCm, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return decoration(nullptr, name, style, top, left,
+                    {.callback = (callback ? kCm : kNoCm).value, .colour = kFace, .height = height, .width = width});
 }
 
 ControlSpec ring(const char *name, int top, int left, int width, std::vector<ListItem> items) {

@@ -9,6 +9,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/makers.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::panels::diopanel {
@@ -38,36 +39,26 @@ struct Maker {
   Value cb(bool with = true) const { return with ? Value{CallbackRef{callback}} : Value{Omit{}}; }
 
   ControlSpec text(const char *name, const char *caption, int top, int left, bool withCb = true, int points = 0) const {
-    return {nullptr,
-            name,
-            CTRL_TEXT_MSG,
-            caption,
-            top,
-            left,
-            {{ATTR_CALLBACK_FUNCTION_POINTER, cb(withCb)},
-             {ATTR_CTRL_MODE, VAL_INDICATOR},
-             {ATTR_TEXT_FONT, "NIDialog"},
-             {ATTR_TEXT_POINT_SIZE, points ? points : look.textPoints},
-             {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-             {ATTR_SIZE_TO_TEXT, 1},
-             {ATTR_LABEL_VISIBLE, 0}}};
+    return textMessage(nullptr, name, caption, top, left,
+                       {.callback = cb(withCb),
+                        .mode = VAL_INDICATOR,
+                        .font = "NIDialog",
+                        .points = points ? points : look.textPoints,
+                        .background = VAL_TRANSPARENT,
+                        .sizeToText = 1,
+                        .labelVisible = 0});
   }
   ControlSpec button(const char *name, const char *caption, int top, int left, int width, int colour,
                      bool hidden = false) const {
-    return {nullptr,
-            name,
-            CTRL_SQUARE_COMMAND_BUTTON,
-            caption,
-            top,
-            left,
-            {{ATTR_CALLBACK_FUNCTION_POINTER, cb()},
-             {ATTR_CTRL_MODE, VAL_HOT},
-             {ATTR_VISIBLE, hidden ? Value{0} : Value{Omit{}}},
-             {ATTR_LABEL_FONT, look.valueFont},
-             {ATTR_LABEL_POINT_SIZE, 11},
-             {ATTR_CMD_BUTTON_COLOR, colour},
-             {ATTR_HEIGHT, 23},
-             {ATTR_WIDTH, width}}};
+    return commandButton(nullptr, name, caption, top, left,
+                         {.callback = cb(),
+                          .mode = VAL_HOT,
+                          .visible = hidden ? Value{0} : Value{Omit{}},
+                          .font = look.valueFont,
+                          .points = 11,
+                          .colour = colour,
+                          .height = 23,
+                          .width = width});
   }
   ControlSpec ring(const char *name, int top, int left, int width, std::vector<ListItem> items,
                    const char *font = nullptr, int points = 11, int selected = 0) const {
@@ -132,16 +123,8 @@ struct Maker {
              {ATTR_LABEL_VISIBLE, 1}}};
   }
   ControlSpec frame(const char *name, int style, int top, int left, int height, int width, bool withCb) const {
-    return {nullptr,
-            name,
-            style,
-            "",
-            top,
-            left,
-            {{ATTR_CALLBACK_FUNCTION_POINTER, cb(withCb)},
-             {ATTR_FRAME_COLOR, kFace},
-             {ATTR_HEIGHT, height},
-             {ATTR_WIDTH, width}}};
+    return decoration(nullptr, name, style, top, left,
+                      {.callback = cb(withCb), .colour = kFace, .height = height, .width = width});
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include "qxm/builder/profiles.h"
 #include "qxm/panels/login_controls.h"
+#include "qxm/panels/makers.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/ui.h"
 
@@ -22,19 +23,9 @@ using namespace builder;
 // The buttons are 70 wide where the designer's 65 clip the German "Abbrechen" in bold.
 ControlSpec button(const CallbackRef &cm, int *global, const char *name, const char *label, int top, int left,
                    int width) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, cm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIMenu"},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 26},
-           {ATTR_WIDTH, width}}};
+  return commandButton(
+      global, name, label, top, left,
+      {.callback = cm, .mode = VAL_HOT, .font = "NIMenu", .bold = 1, .colour = 0xCCFFCC, .height = 26, .width = width});
 }
 
 ControlSpec field(int *global, const char *name, const char *label, const Field &f) {
@@ -92,13 +83,8 @@ PanelSpec describe(EditPwVariant variant) {
       field(&CEDITPW_USER, "USER", "Benutzer", {kCmEdit, 40, 136, 26, kFrame, true, true, nullptr}),
       field(&CEDITPW_PASSWORD, "PASSWORD", "Passwort", {kCmEdit, 82, 136, 26, kFrame, true, true, "*****"}),
       field(&CEDITPW_CONFIRM, "CONFIRM", "best\xE4tigen", {kCmEdit, 126, 136, 26, kFrame, true, true, "*****"}),
-      {&CEDITPW_DECORATION,
-       "DECORATION",
-       CTRL_BOX_DECORATION,
-       "",
-       75,
-       12,
-       {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 77}, {ATTR_WIDTH, 326}}},
+      decoration(&CEDITPW_DECORATION, "DECORATION", CTRL_BOX_DECORATION, 75, 12,
+                 {.colour = kFace, .height = 77, .width = 326}),
   };
   p.zOrder = {{"PASSCANCEL", 0}, {"PASSOK", 1}, {"CONFIRM", 2}, {"PASSWORD", 3}, {"USER", 4}, {"DECORATION", 5}};
   p.tabOrder = {{"PASSOK", 0}, {"PASSCANCEL", 1}, {"USER", 2}, {"PASSWORD", 3}, {"CONFIRM", 4}};

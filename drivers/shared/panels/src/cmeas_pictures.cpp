@@ -4,9 +4,12 @@
 // clang-format off
 #include "qxm/panels/cmeas_pictures.h"
 
+#include <cstddef>
+
 namespace qxm::panels {
 namespace {
-const char *const kQuadrantLCLC =
+// The axes both quadrant assignments share, the quadrants left empty.
+constexpr char kQuadrantAxes[] =
     "\"85 72 4 1\"\n"
     "\"a c None\"\n"
     "\". c #404040\"\n"
@@ -26,21 +29,21 @@ const char *const kQuadrantLCLC =
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaa....aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaa..aaaaaaaaaaaaaaalllllllllaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaa..aaaaaaaaaaaaaaalllllllllaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaa..aaaaaaaaaaaaaaalllllllllaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
@@ -58,21 +61,21 @@ const char *const kQuadrantLCLC =
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aa..aaaaa\"\n"
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa....aaaaaaa\"\n"
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa....aaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaakkkkkkaaaaaaa..aaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaakkkkkkaaaaaaa..aaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaakkkkkkaaaaaaa..aaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaa..aaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllllllllaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllllllllaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllllllllaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
+    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
@@ -85,88 +88,44 @@ const char *const kQuadrantLCLC =
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
     ;
-const char *const kQuadrantLLCC =
-    "\"85 72 4 1\"\n"
-    "\"a c None\"\n"
-    "\". c #404040\"\n"
-    "\"l c #0050C0\"\n"
-    "\"k c #C03020\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaa..aa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa....aa..aa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa......a..aa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..........aa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaa....aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaa....aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaa....aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaa....aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaalllaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllllllllaaaaaaaaaaaa..aaaaaaaaaaaaaaalllllllllaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllllllllaaaaaaaaaaaa..aaaaaaaaaaaaaaalllllllllaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaalllllllllaaaaaaaaaaaa..aaaaaaaaaaaaaaalllllllllaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.aaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...aaaaa\"\n"
-    "\"aaaa.............................................................................aaaa\"\n"
-    "\"aaaa.............................................................................aaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...aaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.aaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa....aaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa....aaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aa..aaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aa..aaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa....aaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa....aaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaakkkkkkaaaaaaa..aaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaakkkkkkaaaaaaa..aaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaakkkkkkaaaaaaa..aaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaa..aaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaakkkaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaakkkkkkaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa..aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
-    ;
+
+// A quadrant assignment: the axes with a letter in each quadrant (top left, top right, bottom
+// left, bottom right), "L" in blue, "C" in red, each 9 x 15 pixels.
+struct QuadrantPicture {
+  char text[sizeof kQuadrantAxes];
+};
+
+constexpr QuadrantPicture quadrants(const char (&letters)[5]) {
+  QuadrantPicture p{};
+  for (std::size_t i = 0; i < sizeof kQuadrantAxes; ++i)
+    p.text[i] = kQuadrantAxes[i];
+  // The pixel rows follow the five lines of size and colours; each row is 85 pixels in quotes.
+  std::size_t header = 0;
+  for (int line = 0; line < 5; ++header)
+    if (kQuadrantAxes[header] == '\n')
+      ++line;
+  const auto pixel = [&](int x, int y) -> char & { return p.text[header + static_cast<std::size_t>(y) * 88 + 1 + x]; };
+  constexpr int kPlaces[4][2] = {{20, 14}, {58, 14}, {20, 46}, {58, 46}};
+  for (int q = 0; q < 4; ++q) {
+    const bool c = letters[q] == 'C';
+    const int x = kPlaces[q][0], y = kPlaces[q][1];
+    for (int dy = 0; dy < 15; ++dy) {
+      // "C": a bar over and under a stem on its left; "L": a stem on a foot.
+      const bool bar = c ? dy < 3 || dy >= 12 : dy >= 12;
+      const int from = c && bar ? x + 3 : x, to = bar ? x + 9 : x + 3;
+      for (int px = from; px < to; ++px)
+        pixel(px, y + dy) = c ? 'k' : 'l';
+    }
+  }
+  return p;
+}
+
+constexpr QuadrantPicture kQuadrantLCLC = quadrants("CLLC");
+constexpr QuadrantPicture kQuadrantLLCC = quadrants("LLCC");
+
 } // namespace
 
-const char *const kQuadrantPictures[2] = {kQuadrantLCLC, kQuadrantLLCC};
+const char *const kQuadrantPictures[2] = {kQuadrantLCLC.text, kQuadrantLLCC.text};
 const char *const kTransformerPicture =
     "\"166 126 3 1\"\n"
     "\"a c None\"\n"

@@ -1,6 +1,7 @@
 // The buttons and baud rates of the Ostra and Sorn Modbus settings popups.
 #include "qxm/panels/cmodb_parts.h"
 
+#include "qxm/panels/makers.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::panels {
@@ -9,20 +10,15 @@ using namespace builder;
 
 ControlSpec cmodbButton(const CallbackRef &cm, int *global, const char *name, const char *label, int top, int left,
                         int width) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, cm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 20},
-           {ATTR_WIDTH, width}}};
+  return commandButton(global, name, label, top, left,
+                       {.callback = cm,
+                        .mode = VAL_HOT,
+                        .font = "NIDialog",
+                        .points = 12,
+                        .bold = 1,
+                        .colour = 0xCCFFCC,
+                        .height = 20,
+                        .width = width});
 }
 
 const std::vector<ListItem> &baudRateItems() {

@@ -5,6 +5,7 @@
 
 #include "qxm/builder/profiles.h"
 #include "qxm/panels/login_controls.h"
+#include "qxm/panels/makers.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/ui.h"
 
@@ -67,29 +68,19 @@ PanelSpec cpwPanel(CpwVariant variant, const CpwGlobals &g) {
   p.controls = {
       button(kCm, g.passOk, "PASSOK", "__OK", 107, 76),
       cancel,
-      {g.decoration,
-       "DECORATION_19",
-       CTRL_BOX_DECORATION,
-       "",
-       5,
-       5,
-       {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 140}, {ATTR_WIDTH, 304}}},
+      decoration(g.decoration, "DECORATION_19", CTRL_BOX_DECORATION, 5, 5,
+                 {.colour = kFace, .height = 140, .width = 304}),
       sorn ? sornField(g.user, "USER", "Benutzer", 37, kFrame, false)
            : field(g.user, "USER", "Benutzer", {kCm, 37, 120, 10, kFrame, false, false, nullptr}),
       sorn ? sornField(g.password, "PASSWORD", "Passwort", 67, kFace, true)
            : field(g.password, "PASSWORD", "Passwort", {kCm, 67, 120, 10, kFace, false, true, nullptr}),
-      {g.title,
-       "STRTITLE",
-       CTRL_TEXT_MSG,
-       "Passwort eingeben...",
-       12,
-       12,
-       {{ATTR_CTRL_MODE, VAL_INDICATOR},
-        {ATTR_TEXT_FONT, "NIDialog"},
-        {ATTR_TEXT_POINT_SIZE, 12},
-        {ATTR_TEXT_BOLD, 1},
-        {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-        {ATTR_SIZE_TO_TEXT, 1}}},
+      textMessage(g.title, "STRTITLE", "Passwort eingeben...", 12, 12,
+                  {.mode = VAL_INDICATOR,
+                   .font = "NIDialog",
+                   .points = 12,
+                   .bold = 1,
+                   .background = VAL_TRANSPARENT,
+                   .sizeToText = 1}),
   };
   // The prompt over the fields over the buttons over the box: Ostra's stacking and Sorn's tab
   // block; Ostra tabs through the buttons and fields, Sorn stacks only its buttons.

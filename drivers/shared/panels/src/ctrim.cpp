@@ -3,6 +3,7 @@
 #include "qxm/panels/ctrim.h"
 
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/makers.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_CTRIM_DEFINE(n) int CTRIM_##n = 0;
@@ -58,19 +59,14 @@ ControlSpec gauge(TrimVariant variant, int *global, const char *name, int left, 
 }
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          text,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, 1},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return textMessage(global, name, text, top, left,
+                     {.callback = kCm,
+                      .mode = VAL_INDICATOR,
+                      .font = "NIDialog",
+                      .points = 12,
+                      .bold = 1,
+                      .background = VAL_TRANSPARENT,
+                      .sizeToText = 1});
 }
 
 // The integer fields: display only, on the panel's colour.
@@ -93,13 +89,8 @@ ControlSpec number(int *global, const char *name, const char *label, int top, in
 }
 
 ControlSpec decoration(int *global, const char *name, int top, int left, int height, int width) {
-  return {global,
-          name,
-          CTRL_BOX_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return panels::decoration(global, name, CTRL_BOX_DECORATION, top, left,
+                            {.colour = kFace, .height = height, .width = width});
 }
 
 PanelSpec describe(TrimVariant variant) {
@@ -132,20 +123,15 @@ PanelSpec describe(TrimVariant variant) {
   p.controls = {
       gauge(variant, &CTRIM_GAIN, "GAIN", 396, 90.0, 110.0, 100.0),
       gauge(variant, &CTRIM_OFS, "OFS", 71, -10.0, 10.0, 0.0),
-      {&CTRIM_OK,
-       "OK",
-       CTRL_SQUARE_COMMAND_BUTTON,
-       "__Schliessen",
-       404,
-       562,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_LABEL_FONT, "NIDialog"},
-        {ATTR_LABEL_POINT_SIZE, 14},
-        {ATTR_LABEL_BOLD, 1},
-        {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-        {ATTR_HEIGHT, 29},
-        {ATTR_WIDTH, 89}}},
+      commandButton(&CTRIM_OK, "OK", "__Schliessen", 404, 562,
+                    {.callback = kCm,
+                     .mode = VAL_HOT,
+                     .font = "NIDialog",
+                     .points = 14,
+                     .bold = 1,
+                     .colour = 0xCCFFCC,
+                     .height = 29,
+                     .width = 89}),
       decoration(&CTRIM_DECORATION_2, "DECORATION_2", 87, 337, 300, 312),
       {&CTRIM_LED,
        "LED",

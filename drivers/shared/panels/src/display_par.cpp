@@ -4,6 +4,7 @@
 // the Ostra and the Sorn driver; texts are Windows-1252.
 #include "qxm/builder/profiles.h"
 #include "qxm/panels/display_pages.h"
+#include "qxm/panels/makers.h"
 #include "qxm/panels/notebook.h"
 #include "qxm/ui/constants.h"
 
@@ -25,51 +26,38 @@ const CallbackRef kCm{"cmCDISPPAR"};
 // use the default font and carry no callback.
 ControlSpec text(int *global, const char *name, const char *label, int top, int left, int width, int height,
                  bool caption = true) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, caption ? Value{kCm} : Value{Omit{}}},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, caption ? Value{"NIApp"} : Value{Omit{}}},
-           {ATTR_TEXT_POINT_SIZE, caption ? Value{12} : Value{Omit{}}},
-           {ATTR_TEXT_BOLD, caption ? Value{1} : Value{Omit{}}},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, label},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width},
-           {ATTR_SIZE_TO_TEXT, caption ? Value{1} : Value{Omit{}}}}};
+  const Value omit{Omit{}};
+  return textMessage(global, name, "", top, left,
+                     {.callback = caption ? Value{kCm} : omit,
+                      .mode = VAL_INDICATOR,
+                      .font = caption ? Value{"NIApp"} : omit,
+                      .points = caption ? Value{12} : omit,
+                      .bold = caption ? Value{1} : omit,
+                      .background = VAL_TRANSPARENT,
+                      .value = label,
+                      .height = height,
+                      .width = width,
+                      .sizeToText = caption ? Value{1} : omit});
 }
 
 ControlSpec frame(int *global, const char *name, int top, int left, int width, int height) {
-  return {global,
-          name,
-          CTRL_FRAME_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kWhite}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return decoration(global, name, CTRL_FRAME_DECORATION, top, left,
+                    {.colour = kWhite, .mode = VAL_INDICATOR, .height = height, .width = width});
 }
 
 ControlSpec button(int *global, const char *name, const char *label, int top, int left, int width, int height) {
   const bool step = label[0] != '.';
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, step ? Value{"NIDialog"} : Value{Omit{}}},
-           {ATTR_LABEL_POINT_SIZE, step ? Value{14} : Value{Omit{}}},
-           {ATTR_LABEL_BOLD, step ? Value{1} : Value{Omit{}}},
-           {ATTR_DFLT_VALUE, 0},
-           {ATTR_CMD_BUTTON_COLOR, step ? kGreen : kFace},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width}}};
+  const Value omit{Omit{}};
+  return commandButton(global, name, label, top, left,
+                       {.callback = kCm,
+                        .mode = VAL_HOT,
+                        .font = step ? Value{"NIDialog"} : omit,
+                        .points = step ? Value{14} : omit,
+                        .bold = step ? Value{1} : omit,
+                        .value = 0,
+                        .colour = step ? kGreen : kFace,
+                        .height = height,
+                        .width = width});
 }
 
 struct Range {
@@ -191,17 +179,8 @@ ControlSpec bar(int *global, const char *name, int top, int left) {
 }
 
 ControlSpec box(int *global, const char *name, int top, int left, int width, int height) {
-  return {global,
-          name,
-          CTRL_BOX_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width}}};
+  return decoration(global, name, CTRL_BOX_DECORATION, top, left,
+                    {.callback = kCm, .colour = kFace, .mode = VAL_INDICATOR, .height = height, .width = width});
 }
 
 } // namespace

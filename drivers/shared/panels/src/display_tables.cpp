@@ -11,6 +11,9 @@
 
 #include "qxm/builder/profiles.h"
 #include "qxm/panels/display_pages.h"
+#include "qxm/panels/makers.h"
+#include "qxm/panels/table_look.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_CDISPFULL_GLOBAL(n) int CDISPFULL_##n = 0;
@@ -101,20 +104,7 @@ const char *const kDeactivatePicture = "\"16 16 2 1\"\n"
                                        "\"aaaaaaaaaaaaaaaa\"\n";
 
 // The page head: parent-only settings only with a parent.
-std::vector<HeadOp> head(const char *name) {
-  return {{ATTR_CONSTANT_NAME, name},
-          {ATTR_CALLBACK_FUNCTION_POINTER, 0},
-          {ATTR_FRAME_COLOR, kFace, When::Child},
-          {ATTR_SCROLL_BAR_COLOR, kFace},
-          {ATTR_BACKCOLOR, kFace},
-          {ATTR_TITLEBAR_VISIBLE, 0},
-          {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
-          {ATTR_FRAME_STYLE, 4, When::Child},
-          {ATTR_PANEL_595, 0, When::Child},
-          {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-          {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-          {ATTR_FRAME_THICKNESS, 0, When::Child}};
-}
+std::vector<HeadOp> head(const char *name) { return visuTabPageHead(name); }
 
 // The empty text 652 every control gets, unless the variant leaves it out.
 Value emptyText(const DisplayPageVariant &v) { return v.emptyText652 ? Value{""} : Value{Omit{}}; }
@@ -128,28 +118,8 @@ std::vector<Op> lineBlock(bool harm, int sizeCode, int size, int sizing, const c
                          {ATTR_TABLE_1599, 0},
                          {ATTR_LABEL_TEXT, label},
                          {ATTR_LABEL_FONT, "NIDialogMetaFont"},
-                         {ATTR_LABEL_JUSTIFY, 160},
-                         {ATTR_TEXT_COLOR, 0},
-                         {ATTR_TEXT_FONT, "NIDialogMetaFont"},
-                         {ATTR_TEXT_ITALIC, 0},
-                         {ATTR_TEXT_UNDERLINE, 0},
-                         {ATTR_TEXT_STRIKEOUT, 0},
-                         {ATTR_TEXT_POINT_SIZE, 11},
-                         {ATTR_TEXT_BOLD, 0},
-                         {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-                         {ATTR_MAX_VALUE, kInf},
-                         {ATTR_MIN_VALUE, -kInf},
-                         {ATTR_INCR_VALUE, 1.0},
-                         {ATTR_FORMAT, 0xFFF0},
-                         {ATTR_PRECISION, 2},
-                         {ATTR_CHECK_RANGE, 2},
-                         {ATTR_CELL_739, 0},
-                         {ATTR_SHOW_INCDEC_ARROWS, 0},
-                         {ATTR_MAX_ENTRY_LENGTH, -1},
-                         {ATTR_CELL_791, 2},
-                         {ATTR_CELL_795, 0},
-                         {ATTR_CMD_BUTTON_COLOR, kFace},
-                         {ATTR_TABLE_1292, 1}};
+                         {ATTR_LABEL_JUSTIFY, 160}};
+  tablelook::appendText(ops, {false, std::nullopt, kInf, -kInf, 1.0, 2, kFace});
   if (dataTypeAfterBackground) {
     const Op type = ops.front();
     ops.erase(ops.begin());
@@ -161,23 +131,8 @@ std::vector<Op> lineBlock(bool harm, int sizeCode, int size, int sizing, const c
   }
   if (harm)
     ops.push_back({ATTR_USE_LABEL_TEXT, 1});
-  ops.insert(ops.end(), {{ATTR_SIZE_MODE, sizing},
-                         {sizeCode, size},
-                         {ATTR_CELL_TYPE, VAL_CELL_STRING},
-                         {ATTR_CELL_DIMMED, 0},
-                         {ATTR_CELL_MODE, VAL_HOT},
-                         {ATTR_HORIZONTAL_GRID_COLOR, kGridColour},
-                         {ATTR_HORIZONTAL_GRID_VISIBLE, 1},
-                         {ATTR_TABLE_1587, 1},
-                         {ATTR_TABLE_1588, kFace},
-                         {ATTR_CTRL_VAL_DEFAULT_NUMERIC, 0.0},
-                         {ATTR_DFLT_STRING_CELL_VALUE, ""},
-                         {ATTR_CELL_JUSTIFY, 0},
-                         {ATTR_TABLE_1594, kFace},
-                         {ATTR_TABLE_1598, 0},
-                         {ATTR_TABLE_1599, 0, Target::Table},
-                         {ATTR_VERTICAL_GRID_COLOR, kGridColour},
-                         {ATTR_VERTICAL_GRID_VISIBLE, 1}});
+  ops.insert(ops.end(), {{ATTR_SIZE_MODE, sizing}, {sizeCode, size}});
+  tablelook::appendTail(ops, {false, VAL_CELL_STRING, VAL_HOT, kGridColour, 0.0, 0, kFace});
   return ops;
 }
 
@@ -254,41 +209,32 @@ std::vector<Op> tableOps(const DisplayPageVariant &v, const char *callback, bool
 ControlSpec text(const DisplayPageVariant &v, int *global, const char *name, const char *label, int top, int left,
                  int height, int width, const char *callback = nullptr) {
   const bool caption = callback != nullptr;
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, caption ? Value{CallbackRef{callback}} : Value{Omit{}}},
-           {ATTR_CTRL_652, emptyText(v)},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, caption ? Value{"NIApp"} : Value{Omit{}}},
-           {ATTR_TEXT_POINT_SIZE, caption ? Value{12} : Value{Omit{}}},
-           {ATTR_TEXT_BOLD, caption ? Value{1} : Value{Omit{}}},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, label},
-           {OP_DEFAULT, 1},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width},
-           {ATTR_SIZE_TO_TEXT, 1},
-           {ATTR_TEXT_JUSTIFY, 0}}};
+  const Value omit{Omit{}};
+  return textMessage(global, name, "", top, left,
+                     {.callback = caption ? Value{CallbackRef{callback}} : omit,
+                      .emptyText = emptyText(v),
+                      .mode = VAL_INDICATOR,
+                      .font = caption ? Value{"NIApp"} : omit,
+                      .points = caption ? Value{12} : omit,
+                      .bold = caption ? Value{1} : omit,
+                      .background = VAL_TRANSPARENT,
+                      .value = label,
+                      .makeDefault = 1,
+                      .height = height,
+                      .width = width,
+                      .sizeToText = 1,
+                      .justify = 0});
 }
 
 ControlSpec frame(const DisplayPageVariant &v, int *global, const char *name, int style, int top, int left, int height,
                   int width, const char *callback) {
-  return {global,
-          name,
-          style,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, callback ? Value{CallbackRef{callback}} : Value{Omit{}}},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_CTRL_652, emptyText(v)},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_HEIGHT, height},
-           {ATTR_WIDTH, width}}};
+  return decoration(global, name, style, top, left,
+                    {.callback = callback ? Value{CallbackRef{callback}} : Value{Omit{}},
+                     .colour = kFace,
+                     .emptyText = emptyText(v),
+                     .mode = VAL_INDICATOR,
+                     .height = height,
+                     .width = width});
 }
 
 ControlSpec pictureButton(const DisplayPageVariant &v, int *global, const char *name, int top, int left, int labelTop,
@@ -431,20 +377,15 @@ PanelSpec cdispharmDescription(const DisplayPageVariant &v) {
                     {ATTR_LABEL_VISIBLE, 1},
                     {ATTR_TEXT_JUSTIFY, 0}}};
   const auto command = [&](int *global, const char *name, const char *label, int top) {
-    return ControlSpec{global,
-                       name,
-                       CTRL_SQUARE_COMMAND_BUTTON,
-                       label,
-                       top,
-                       500,
-                       {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cb}},
-                        {ATTR_CTRL_652, emptyText(v)},
-                        {ATTR_CTRL_MODE, VAL_HOT},
-                        {ATTR_DFLT_VALUE, 0},
-                        {OP_DEFAULT, 1},
-                        {ATTR_CMD_BUTTON_COLOR, kFace},
-                        {ATTR_HEIGHT, 23},
-                        {ATTR_WIDTH, 60}}};
+    return commandButton(global, name, label, top, 500,
+                         {.callback = CallbackRef{cb},
+                          .emptyText = emptyText(v),
+                          .mode = VAL_HOT,
+                          .value = 0,
+                          .makeDefault = 1,
+                          .colour = kFace,
+                          .height = 23,
+                          .width = 60});
   };
   p.controls = {
       {&CDISPHARM_VISIBILITY, "VISIBILITY", CTRL_TABLE, "", 12, 12, tableOps(v, cb, true), {}, table},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/makers.h"
 #include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
@@ -271,23 +272,18 @@ PanelSpec describeHarmContainer(const HarmContainer &h) {
         {ATTR_LABEL_LEFT, 39},
         {ATTR_LABEL_VISIBLE, 0}}},
       containerTimer(h.timer, "TIMER", cm, {462 + d, 6, 0xE0E0E0, h.interval, 449 + d, 1}),
-      {h.caption,
-       "L1_5",
-       CTRL_TEXT_MSG,
-       "",
-       472 + d,
-       91,
-       {{ATTR_VISIBLE, h.captionShown ? Value{Omit{}} : Value{0}},
-        {ATTR_CTRL_MODE, VAL_INDICATOR},
-        {ATTR_TEXT_FONT, kDialog},
-        {ATTR_TEXT_POINT_SIZE, 12},
-        {ATTR_TEXT_BOLD, 1},
-        {ATTR_TEXT_BGCOLOR, kTransparent},
-        {ATTR_DFLT_VALUE, "Interface"},
-        {OP_DEFAULT, 1},
-        {ATTR_HEIGHT, 15},
-        {ATTR_WIDTH, 54},
-        {ATTR_SIZE_TO_TEXT, 1}}},
+      textMessage(h.caption, "L1_5", "", 472 + d, 91,
+                  {.visible = h.captionShown ? Value{Omit{}} : Value{0},
+                   .mode = VAL_INDICATOR,
+                   .font = kDialog,
+                   .points = 12,
+                   .bold = 1,
+                   .background = kTransparent,
+                   .value = "Interface",
+                   .makeDefault = 1,
+                   .height = 15,
+                   .width = 54,
+                   .sizeToText = 1}),
       button(h, h.stop, "STOP", "stopp", h.stopLeft, 90, true),
       button(h, h.start, "START", "start", 508, 72, false),
       button(h, h.close, "CLOSE", "schliessen", 683, 80, false),

@@ -5,6 +5,9 @@
 #include <limits>
 #include <list>
 
+#include "qxm/panels/makers.h"
+#include "qxm/panels/table_look.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::panels::limittable {
@@ -28,54 +31,14 @@ constexpr const char *kCellPicture = "\"1 1 1 1\"\n\"a c None\"\n\"a\"\n";
 // style and 840 before the command-button colour.
 // dataType (when not -1) follows the text background.
 void textLook(std::vector<Op> &ops, bool cell, int dataType) {
-  ops.insert(ops.end(), {{ATTR_TEXT_COLOR, 0},
-                         {ATTR_TEXT_FONT, kMetaFont},
-                         {ATTR_TEXT_ITALIC, 0},
-                         {ATTR_TEXT_UNDERLINE, 0},
-                         {ATTR_TEXT_STRIKEOUT, 0},
-                         {ATTR_TEXT_POINT_SIZE, 11},
-                         {ATTR_TEXT_BOLD, 0}});
-  if (cell)
-    ops.push_back({ATTR_TEXT_CHARSET, -1});
-  ops.push_back({ATTR_TEXT_BGCOLOR, kWhite});
-  if (dataType != -1)
-    ops.push_back({ATTR_DATA_TYPE, dataType});
-  ops.insert(ops.end(), {{ATTR_MAX_VALUE, kInf},
-                         {ATTR_MIN_VALUE, -kInf},
-                         {ATTR_INCR_VALUE, 1.0},
-                         {ATTR_FORMAT, 0xFFF0},
-                         {ATTR_PRECISION, 2},
-                         {ATTR_CHECK_RANGE, 2},
-                         {ATTR_CELL_739, 0},
-                         {ATTR_SHOW_INCDEC_ARROWS, 0},
-                         {ATTR_MAX_ENTRY_LENGTH, -1},
-                         {ATTR_CELL_791, 2},
-                         {ATTR_CELL_795, 0}});
-  if (cell)
-    ops.push_back({ATTR_NO_EDIT_TEXT, 0});
-  ops.insert(ops.end(), {{ATTR_CMD_BUTTON_COLOR, kGrey}, {ATTR_TABLE_1292, 1}});
+  tablelook::appendText(
+      ops, {cell, dataType != -1 ? std::optional<Value>{dataType} : std::nullopt, kInf, -kInf, 1.0, 2, kGrey});
 }
 
 // From the cell type to the end of a block; the table's own 1599 is re-set between 1598
 // and 1584.
 void cellLook(std::vector<Op> &ops, bool cell) {
-  ops.insert(ops.end(), {{ATTR_CELL_TYPE, VAL_CELL_STRING},
-                         {ATTR_CELL_DIMMED, 0},
-                         {ATTR_CELL_MODE, 1},
-                         {ATTR_HORIZONTAL_GRID_COLOR, 0},
-                         {ATTR_HORIZONTAL_GRID_VISIBLE, 1},
-                         {ATTR_TABLE_1587, 1},
-                         {ATTR_TABLE_1588, kFace},
-                         {ATTR_CTRL_VAL_DEFAULT_NUMERIC, 0.0},
-                         {ATTR_DFLT_STRING_CELL_VALUE, ""},
-                         {ATTR_CELL_JUSTIFY, 0},
-                         {ATTR_TABLE_1594, kGrey}});
-  if (cell)
-    ops.insert(ops.end(), {{ATTR_TABLE_1595, 1}, {ATTR_TABLE_1596, bits(0x8000000F)}, {ATTR_TABLE_1597, 1}});
-  ops.insert(ops.end(), {{ATTR_TABLE_1598, 0},
-                         {ATTR_TABLE_1599, 0, Target::Table},
-                         {ATTR_VERTICAL_GRID_COLOR, 0},
-                         {ATTR_VERTICAL_GRID_VISIBLE, 1}});
+  tablelook::appendTail(ops, {cell, VAL_CELL_STRING, 1, 0, 0.0, 0, kGrey});
 }
 
 // Rows and columns: the same block but for 1620 (columns), 1621's value and the size (row
@@ -166,18 +129,7 @@ TableSpec table(const Variant &v) {
 
 PanelSpec describe(int *tableGlobal, int *decorationGlobal, const Variant &v) {
   PanelSpec p{"CLIMIT", v.frame, "", v.top, v.left, v.height, v.width, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, "CLIMIT"},
-            {ATTR_CALLBACK_FUNCTION_POINTER, 0},
-            {ATTR_FRAME_COLOR, kFace, When::Child},
-            {ATTR_SCROLL_BAR_COLOR, kFace},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_TITLEBAR_VISIBLE, 0},
-            {576, kFace, When::Child},
-            {577, 4, When::Child},
-            {595, 0, When::Child},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-            {578, 0, When::Child}};
+  p.head = visuTabPageHead("CLIMIT");
   p.controls = {
       {tableGlobal,
        "TABLE",
@@ -226,17 +178,8 @@ PanelSpec describe(int *tableGlobal, int *decorationGlobal, const Variant &v) {
         {ATTR_LABEL_VISIBLE, 1}},
        {},
        nullptr},
-      {decorationGlobal,
-       "DECORATION",
-       CTRL_FRAME_DECORATION,
-       "",
-       12,
-       12,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-        {ATTR_FRAME_COLOR, kFace},
-        {ATTR_CTRL_MODE, 0},
-        {ATTR_HEIGHT, 490},
-        {ATTR_WIDTH, 755}}},
+      decoration(decorationGlobal, "DECORATION", CTRL_FRAME_DECORATION, 12, 12,
+                 {.callback = kCm, .colour = kFace, .mode = 0, .height = 490, .width = 755}),
   };
   // The table's rows, columns and cells live as long as the program.
   static std::list<TableSpec> tables;

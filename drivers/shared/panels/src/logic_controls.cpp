@@ -4,8 +4,11 @@
 #include <deque>
 #include <climits>
 #include <limits>
+#include <utility>
 
 #include "qxm/panels/logic_pictures.h"
+#include "qxm/panels/makers.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::panels::logiccontrols {
@@ -42,20 +45,7 @@ std::vector<Place> inOrder(std::initializer_list<const char *> names) {
 
 // ---- the logic page ----
 
-std::vector<HeadOp> pageHead(const char *panelName) {
-  return {{ATTR_CONSTANT_NAME, panelName},
-          {ATTR_CALLBACK_FUNCTION_POINTER, 0},
-          {ATTR_FRAME_COLOR, kFace, When::Child},
-          {ATTR_SCROLL_BAR_COLOR, kFace},
-          {ATTR_BACKCOLOR, kFace},
-          {ATTR_TITLEBAR_VISIBLE, 0},
-          {576, kFace, When::Child},
-          {577, 4, When::Child},
-          {595, 0, When::Child},
-          {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-          {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-          {578, 0, When::Child}};
-}
+std::vector<HeadOp> pageHead(const char *panelName) { return visuTabPageHead(panelName); }
 
 ControlSpec button(int *global, const char *n, int top, int left, bool hidden) {
   ControlSpec c{global, n, CTRL_SQUARE_COMMAND_BUTTON, "...", top, left, {}};
@@ -72,22 +62,33 @@ ControlSpec button(int *global, const char *n, int top, int left, bool hidden) {
   return c;
 }
 
+namespace {
+
+// The transparent indicator texts of the page and the popups, sized to their text; size, when
+// not 0, is their bold "NIDialog" point size.
+ControlSpec indicatorText(int *global, const char *n, const char *value, int top, int left, int width, int height,
+                          Attr callback, bool hidden, int size) {
+  return textMessage(global, n, "", top, left,
+                     {.callback = std::move(callback),
+                      .visible = hidden ? Attr{0} : Attr{},
+                      .mode = VAL_INDICATOR,
+                      .font = size ? Attr{"NIDialog"} : Attr{},
+                      .points = size ? Attr{size} : Attr{},
+                      .bold = size ? Attr{1} : Attr{},
+                      .background = kTransparent,
+                      .value = value,
+                      .makeDefault = 1,
+                      .height = height,
+                      .width = width,
+                      .sizeToText = 1,
+                      .justify = 0});
+}
+
+} // namespace
+
 ControlSpec text(int *global, const char *n, int top, int left, int height, int width, const char *value, bool callback,
                  bool hidden) {
-  ControlSpec c{global, n, CTRL_TEXT_MSG, "", top, left, {}};
-  if (hidden)
-    c.ops.push_back({ATTR_VISIBLE, 0});
-  if (callback)
-    c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, kCm});
-  c.ops.insert(c.ops.end(), {{ATTR_CTRL_MODE, VAL_INDICATOR},
-                             {ATTR_TEXT_BGCOLOR, kTransparent},
-                             {ATTR_DFLT_VALUE, value},
-                             {OP_DEFAULT, 1},
-                             {ATTR_HEIGHT, height},
-                             {ATTR_WIDTH, width},
-                             {ATTR_SIZE_TO_TEXT, 1},
-                             {ATTR_TEXT_JUSTIFY, 0}});
-  return c;
+  return indicatorText(global, n, value, top, left, width, height, callback ? Attr{kCm} : Attr{}, hidden, 0);
 }
 
 ControlSpec toggle(int *global, const char *n, int style, const char *label, int top, int left, int labelWidth,
@@ -191,30 +192,37 @@ ControlSpec delayButton(int *global, const char *n, int top, int left, int label
            {OP_PICTURE, logicpictures::kDelay}}};
 }
 
+namespace {
+
+// A transparent picture control of height x width with its label at labelTop, labelLeft.
+ControlSpec pictureControl(int *global, const char *n, int top, int left, int height, int width, int labelTop,
+                           int labelLeft, const char *image, const CallbackRef *cm) {
+  ControlSpec c{global, n, CTRL_PICTURE, "", top, left, {}};
+  if (cm)
+    c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, *cm});
+  c.ops.insert(c.ops.end(), {{ATTR_FRAME_COLOR, kTransparent},
+                             {ATTR_CTRL_MODE, VAL_INDICATOR},
+                             {ATTR_LABEL_WIDTH, 9},
+                             {ATTR_LABEL_HEIGHT, 15},
+                             {ATTR_LABEL_BGCOLOR, kFace},
+                             {1290, 0},
+                             {532, top},
+                             {531, left},
+                             {ATTR_PICT_BGCOLOR, kTransparent},
+                             {1292, 0},
+                             {ATTR_HEIGHT, height},
+                             {ATTR_WIDTH, width},
+                             {ATTR_LABEL_TOP, labelTop},
+                             {ATTR_LABEL_LEFT, labelLeft},
+                             {ATTR_LABEL_VISIBLE, 1},
+                             {OP_PICTURE, image}});
+  return c;
+}
+
+} // namespace
+
 ControlSpec schematic(int *global, int top, int left, int labelTop, int labelLeft, const char *picture) {
-  return {global,
-          "PICTURE",
-          CTRL_PICTURE,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_FRAME_COLOR, kTransparent},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_LABEL_WIDTH, 9},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {1290, 0},
-           {532, top},
-           {531, left},
-           {ATTR_PICT_BGCOLOR, kTransparent},
-           {1292, 0},
-           {ATTR_HEIGHT, 460},
-           {ATTR_WIDTH, 600},
-           {ATTR_LABEL_TOP, labelTop},
-           {ATTR_LABEL_LEFT, labelLeft},
-           {ATTR_LABEL_VISIBLE, 1},
-           {OP_PICTURE, picture}}};
+  return pictureControl(global, "PICTURE", top, left, 460, 600, labelTop, labelLeft, picture, &kCm);
 }
 
 // ---- the popups ----
@@ -237,72 +245,30 @@ std::vector<HeadOp> popupHead(const char *panelName) {
 
 ControlSpec popupButton(int *global, const char *n, const char *label, int top, int left, const CallbackRef &cm,
                         int width) {
-  return {global,
-          n,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, cm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIMenu"},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 26},
-           {ATTR_WIDTH, width}}};
+  return commandButton(global, n, label, top, left,
+                       {.callback = cm,
+                        .mode = VAL_HOT,
+                        .font = "NIMenu",
+                        .bold = 1,
+                        .value = 0,
+                        .makeDefault = 1,
+                        .colour = 0xCCFFCC,
+                        .height = 26,
+                        .width = width});
 }
 
 ControlSpec popupFrame(int *global, const char *n, int style, int top, int left, int width, int height) {
-  return {global,
-          n,
-          style,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return decoration(global, n, style, top, left,
+                    {.colour = kFace, .mode = VAL_INDICATOR, .height = height, .width = width});
 }
 
 ControlSpec popupPicture(int *global, const char *n, int top, int left, const char *image, const CallbackRef *cm) {
-  ControlSpec c{global, n, CTRL_PICTURE, "", top, left, {}};
-  if (cm)
-    c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, *cm});
-  c.ops.insert(c.ops.end(), {{ATTR_FRAME_COLOR, kTransparent},
-                             {ATTR_CTRL_MODE, VAL_INDICATOR},
-                             {ATTR_LABEL_WIDTH, 9},
-                             {ATTR_LABEL_HEIGHT, 15},
-                             {ATTR_LABEL_BGCOLOR, kFace},
-                             {1290, 0},
-                             {532, top},
-                             {531, left},
-                             {ATTR_PICT_BGCOLOR, kTransparent},
-                             {1292, 0},
-                             {ATTR_HEIGHT, 20},
-                             {ATTR_WIDTH, 20},
-                             {ATTR_LABEL_TOP, top - 24},
-                             {ATTR_LABEL_LEFT, left - 8},
-                             {ATTR_LABEL_VISIBLE, 1},
-                             {OP_PICTURE, image}});
-  return c;
+  return pictureControl(global, n, top, left, 20, 20, top - 24, left - 8, image, cm);
 }
 
 ControlSpec popupText(int *global, const char *n, const char *value, int top, int left, int width, int height,
                       const CallbackRef *cm, int size) {
-  ControlSpec c{global, n, CTRL_TEXT_MSG, "", top, left, {}};
-  if (cm)
-    c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, *cm});
-  c.ops.push_back({ATTR_CTRL_MODE, VAL_INDICATOR});
-  if (size)
-    c.ops.insert(c.ops.end(), {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, size}, {ATTR_TEXT_BOLD, 1}});
-  c.ops.insert(c.ops.end(), {{ATTR_TEXT_BGCOLOR, kTransparent},
-                             {ATTR_DFLT_VALUE, value},
-                             {OP_DEFAULT, 1},
-                             {ATTR_HEIGHT, height},
-                             {ATTR_WIDTH, width},
-                             {ATTR_SIZE_TO_TEXT, 1},
-                             {ATTR_TEXT_JUSTIFY, 0}});
-  return c;
+  return indicatorText(global, n, value, top, left, width, height, cm ? Attr{*cm} : Attr{}, false, size);
 }
 
 ControlSpec popupIndex(int *global, int top, int left, int labelTop, int labelLeft) {

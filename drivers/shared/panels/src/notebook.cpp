@@ -1,5 +1,6 @@
 #include "qxm/panels/notebook.h"
 
+#include "qxm/panels/makers.h"
 #include "qxm/ui/constants.h"
 
 #include <utility>
@@ -54,21 +55,16 @@ ControlSpec notebookTabs(int *global, std::vector<TabPageSpec> pages) {
 }
 
 ControlSpec notebookPositionIndicator(int *global, const char *dflt) {
-  return {global,
-          "SELINDEX",
-          CTRL_TEXT_MSG,
-          "",
-          588,
-          626,
-          {{ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 14},
-           {ATTR_TEXT_BOLD, 1},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, dflt},
-           {ATTR_HEIGHT, 19},
-           {ATTR_WIDTH, 9},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return textMessage(global, "SELINDEX", "", 588, 626,
+                     {.mode = VAL_INDICATOR,
+                      .font = "NIDialog",
+                      .points = 14,
+                      .bold = 1,
+                      .background = VAL_TRANSPARENT,
+                      .value = dflt,
+                      .height = 19,
+                      .width = 9,
+                      .sizeToText = 1});
 }
 
 std::vector<Place> notebookZOrder() {

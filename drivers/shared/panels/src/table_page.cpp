@@ -2,6 +2,8 @@
 // clang-format off
 #include "qxm/panels/table_page.h"
 
+#include "qxm/panels/table_look.h"
+
 #include <limits>
 
 #include "qxm/ui/constants.h"
@@ -25,36 +27,15 @@ std::vector<Op> textLook(bool label, bool cell, const Column &c) {
   std::vector<Op> ops = {{ATTR_TABLE_1599, 0}};
   if (label)
     ops.insert(ops.end(), {{ATTR_LABEL_TEXT, ""}, {ATTR_LABEL_FONT, kMetaFont}, {ATTR_LABEL_JUSTIFY, 160}});
-  ops.insert(ops.end(), {{ATTR_TEXT_COLOR, 0}, {ATTR_TEXT_FONT, kMetaFont}, {ATTR_TEXT_ITALIC, 0},
-                         {ATTR_TEXT_UNDERLINE, 0}, {ATTR_TEXT_STRIKEOUT, 0}, {ATTR_TEXT_POINT_SIZE, 11},
-                         {ATTR_TEXT_BOLD, 0}});
-  if (cell)
-    ops.push_back({ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT});
-  const Value max = c.shortRange ? Value{32767} : Value{kInf};
-  const Value min = c.shortRange ? Value{-32768} : Value{-kInf};
-  const Value incr = c.shortRange ? Value{1} : Value{1.0};
-  ops.insert(ops.end(), {{ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_DATA_TYPE, c.dataType}, {ATTR_MAX_VALUE, max},
-                         {ATTR_MIN_VALUE, min}, {ATTR_INCR_VALUE, incr}, {ATTR_FORMAT, VAL_FLOAT_FORMAT_PLAIN},
-                         {ATTR_PRECISION, c.precision}, {ATTR_CHECK_RANGE, 2}, {ATTR_CELL_739, 0},
-                         {ATTR_SHOW_INCDEC_ARROWS, 0}, {ATTR_MAX_ENTRY_LENGTH, -1}, {ATTR_CELL_791, 2},
-                         {ATTR_CELL_795, 0}});
-  if (cell)
-    ops.push_back({ATTR_NO_EDIT_TEXT, 0});
-  ops.insert(ops.end(), {{ATTR_CMD_BUTTON_COLOR, kFace}, {ATTR_TABLE_1292, 1}});
+  const bool s = c.shortRange;
+  tablelook::appendText(ops, {cell, Value{c.dataType}, s ? Value{32767} : Value{kInf}, s ? Value{-32768} : Value{-kInf},
+                              s ? Value{1} : Value{1.0}, c.precision, kFace});
   return ops;
 }
 
 // Settings from the cell type to the end of a block, the table's 1599 re-set in between.
 void cellLook(std::vector<Op> &ops, bool cell, const Column &c) {
-  const Value dflt = c.shortRange ? Value{0} : Value{0.0};
-  ops.insert(ops.end(), {{ATTR_CELL_TYPE, c.cellType}, {ATTR_CELL_DIMMED, 0}, {ATTR_CELL_MODE, 1},
-                         {ATTR_HORIZONTAL_GRID_COLOR, kGrid}, {ATTR_HORIZONTAL_GRID_VISIBLE, 1},
-                         {ATTR_TABLE_1587, 1}, {ATTR_TABLE_1588, kFace}, {ATTR_CTRL_VAL_DEFAULT_NUMERIC, dflt},
-                         {ATTR_DFLT_STRING_CELL_VALUE, ""}, {ATTR_CELL_JUSTIFY, c.justify}, {ATTR_TABLE_1594, kFace}});
-  if (cell)
-    ops.insert(ops.end(), {{ATTR_TABLE_1595, 1}, {ATTR_TABLE_1596, bits(0x8000000F)}, {ATTR_TABLE_1597, 1}});
-  ops.insert(ops.end(), {{ATTR_TABLE_1598, 0}, {ATTR_TABLE_1599, 0, Target::Table},
-                         {ATTR_VERTICAL_GRID_COLOR, kGrid}, {ATTR_VERTICAL_GRID_VISIBLE, 1}});
+  tablelook::appendTail(ops, {cell, c.cellType, 1, kGrid, c.shortRange ? Value{0} : Value{0.0}, c.justify, kFace});
 }
 
 // Rows and columns: string cells of doubles with two decimals.

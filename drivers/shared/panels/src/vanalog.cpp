@@ -4,6 +4,7 @@
 // Windows-1252.
 #include "qxm/panels/vanalog.h"
 
+#include "qxm/panels/makers.h"
 #include "qxm/panels/visu_frame.h"
 
 #include <cstring>
@@ -76,40 +77,18 @@ const Group *groupOf(const Look &look, int n) {
 }
 
 ControlSpec text(const Named &c, const char *value, int top, int left, int width) {
-  return {c.global,
-          c.name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {kCallback,
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 14},
-           {ATTR_TEXT_BOLD, 1},
-           {ATTR_DFLT_VALUE, value},
-           {ATTR_HEIGHT, 18},
-           {ATTR_WIDTH, width}}};
+  return boldText(c.global, c.name, value, top, left, 14, 18, width, kCallback.value);
 }
 
-ControlSpec box(const Named &c, int top, int left, int width, int height) {
-  return stripFrame(c.global, c.name, kCallback, top, left, width, height);
-}
-
-// TIME and DATE; DATE is wide enough for a four-digit year.
-ControlSpec field(const Named &c, const char *label, int left, int width, int labelTop, int labelLeft) {
-  return stripStamp(c.global, c.name, kCallback, label, {470, left, width, labelTop, labelLeft});
-}
-
-ControlSpec button(const Named &c, const char *label, int left, int width, bool dimmed) {
-  return stripButton(c.global, c.name, kCallback, label, 467, left, width, dimmed);
-}
+// Its group frames, TIME and DATE (DATE wide enough for a four-digit year) and buttons.
+const PageStrip kStrip{kCallback, 470, 467};
 
 ControlSpec groupControl(const Named &c, const std::string &name, const Look &look) {
   int n = 0;
   const Group *out = nullptr;
   if ((n = nameNumber(name, "DECORATION_")) >= 16) {
     const Group &g = look.groups[n - 16];
-    return box(c, 332, g.frame, g.frameWidth, 120);
+    return kStrip.box(c.global, c.name, 332, g.frame, g.frameWidth, 120);
   }
   if ((n = nameNumber(name, "STRNUM")) > 0) {
     const Group &g = look.groups[n - 1];
@@ -182,17 +161,17 @@ ControlSpec describeControl(const Named &c, const Look &look) {
   if (name == "STRINTERF")
     return text(c, "Interface", 468, 45, 63);
   if (name == "DECORATION_15")
-    return box(c, 7, 12, look.graphFrameWidth, 293);
+    return kStrip.box(c.global, c.name, 7, 12, look.graphFrameWidth, 293);
   if (name == "TIME")
-    return field(c, "Time", look.timeLeft, 65, 455, look.timeLabelLeft);
+    return kStrip.stamp(c.global, c.name, "Time", look.timeLeft, 65, 455, look.timeLabelLeft);
   if (name == "DATE")
-    return field(c, "Date", look.dateLeft, 78, 454, look.dateLabelLeft);
+    return kStrip.stamp(c.global, c.name, "Date", look.dateLeft, 78, 454, look.dateLabelLeft);
   if (name == "STOP")
-    return button(c, "stopp", look.stopLeft, 90, true);
+    return kStrip.button(c.global, c.name, "stopp", look.stopLeft, 90, true);
   if (name == "START")
-    return button(c, "start", look.startLeft, 72, false);
+    return kStrip.button(c.global, c.name, "start", look.startLeft, 72, false);
   if (name == "CLOSE")
-    return button(c, "schliessen", look.closeLeft, 80, false);
+    return kStrip.button(c.global, c.name, "schliessen", look.closeLeft, 80, false);
   if (name == "LED")
     return stripLed(c.global, c.name, 465, 14);
   if (name == "SLIDE")

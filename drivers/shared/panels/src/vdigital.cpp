@@ -4,6 +4,7 @@
 // Windows-1252.
 #include "qxm/panels/vdigital.h"
 
+#include "qxm/panels/makers.h"
 #include "qxm/panels/visu_frame.h"
 
 #include <cstdlib>
@@ -149,33 +150,11 @@ ControlSpec positionControl(const Named &c, const std::string &name) {
 }
 
 ControlSpec caption(const Named &c, const char *text, int left, int width) {
-  return {c.global,
-          c.name,
-          CTRL_TEXT_MSG,
-          "",
-          341,
-          left,
-          {kCallback,
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, 1},
-           {ATTR_DFLT_VALUE, text},
-           {ATTR_HEIGHT, 15},
-           {ATTR_WIDTH, width}}};
+  return boldText(c.global, c.name, text, 341, left, 12, 15, width, kCallback.value);
 }
 
-ControlSpec box(const Named &c, int top, int left, int width, int height) {
-  return stripFrame(c.global, c.name, kCallback, top, left, width, height);
-}
-
-// TIME and DATE; DATE is wide enough for a four-digit year.
-ControlSpec field(const Named &c, const char *label, int left, int width, int labelTop, int labelLeft) {
-  return stripStamp(c.global, c.name, kCallback, label, {479, left, width, labelTop, labelLeft});
-}
-
-ControlSpec button(const Named &c, const char *label, int left, int width, bool dimmed) {
-  return stripButton(c.global, c.name, kCallback, label, 474, left, width, dimmed);
-}
+// Its group frames, TIME and DATE (DATE wide enough for a four-digit year) and buttons.
+const PageStrip kStrip{kCallback, 479, 474};
 
 ControlSpec simuSwitch(const Named &c, const Look &look) {
   ControlSpec s{c.global,
@@ -209,27 +188,27 @@ ControlSpec describeControl(const Named &c, const Look &look) {
   if (name == "SIO1")
     return caption(c, "I/O 1 ... 3", 60, 60);
   if (name == "DIO4_2")
-    return box(c, 337, 604, look.lastBoxWidth, 125);
+    return kStrip.box(c.global, c.name, 337, 604, look.lastBoxWidth, 125);
   if (name == "DIO4")
-    return box(c, 337, 454, 140, 125);
+    return kStrip.box(c.global, c.name, 337, 454, 140, 125);
   if (name == "DIO3")
-    return box(c, 337, 305, 140, 125);
+    return kStrip.box(c.global, c.name, 337, 305, 140, 125);
   if (name == "DIO2")
-    return box(c, 337, 156, 140, 125);
+    return kStrip.box(c.global, c.name, 337, 156, 140, 125);
   if (name == "DIO1")
-    return box(c, 337, 7, 140, 125);
+    return kStrip.box(c.global, c.name, 337, 7, 140, 125);
   if (name == "DECORATION_15")
-    return box(c, 4, 7, look.graphFrameWidth, 326);
+    return kStrip.box(c.global, c.name, 4, 7, look.graphFrameWidth, 326);
   if (name == "TIME")
-    return field(c, "Time", look.timeLeft, 65, 464, look.timeLeft + 20);
+    return kStrip.stamp(c.global, c.name, "Time", look.timeLeft, 65, 464, look.timeLeft + 20);
   if (name == "DATE")
-    return field(c, "Date", look.dateLeft, 78, 463, look.dateLeft + 20);
+    return kStrip.stamp(c.global, c.name, "Date", look.dateLeft, 78, 463, look.dateLeft + 20);
   if (name == "STOP")
-    return button(c, "stopp", look.stopLeft, 90, true);
+    return kStrip.button(c.global, c.name, "stopp", look.stopLeft, 90, true);
   if (name == "START")
-    return button(c, "start", look.startLeft, 72, false);
+    return kStrip.button(c.global, c.name, "start", look.startLeft, 72, false);
   if (name == "CLOSE")
-    return button(c, "schliessen", look.closeLeft, 80, false);
+    return kStrip.button(c.global, c.name, "schliessen", look.closeLeft, 80, false);
   if (name == "SLIDE")
     return stripSlide(c.global, c.name, kCallback, 504, 10);
   if (name == "LED")

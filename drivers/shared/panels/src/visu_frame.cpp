@@ -1,6 +1,7 @@
 #include "qxm/panels/visu_frame.h"
 
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "qxm/builder/engine.h"
@@ -79,6 +80,12 @@ ControlSpec stripButton(int *global, const char *name, const Op &callback, const
           top,
           left,
           {callback, {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}}, {ATTR_HEIGHT, 25}, {ATTR_WIDTH, width}}};
+}
+
+const std::string &keptName(const char *prefix, int n) {
+  static std::vector<std::unique_ptr<std::string>> names;
+  names.push_back(std::make_unique<std::string>(std::string(prefix) + std::to_string(n)));
+  return *names.back();
 }
 
 ControlSpec stripSlide(int *global, const char *name, const Op &callback, int top, int left) {

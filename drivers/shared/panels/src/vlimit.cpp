@@ -5,7 +5,6 @@
 
 #include "qxm/panels/visu_frame.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,30 +23,16 @@ constexpr int kTransparent = 0x1000000;
 const CallbackRef kCm{"cmVLIMIT"};
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, kCm};
 
-// Names and labels live as long as the description: made once.
-const std::string &named(const char *prefix, int n) {
-  static std::vector<std::unique_ptr<std::string>> names;
-  names.push_back(std::make_unique<std::string>(std::string(prefix) + std::to_string(n)));
-  return *names.back();
-}
-
-ControlSpec button(int *global, const char *name, const char *label, int left, int width, bool dimmed) {
-  return stripButton(global, name, kCallback, label, 474, left, width, dimmed);
-}
-
-// TIME and DATE; DATE is wide enough for a four-digit year.
-ControlSpec field(int *global, const char *name, const char *label, int left, int width, int labelTop, int labelLeft) {
-  return stripStamp(global, name, kCallback, label, {479, left, width, labelTop, labelLeft});
-}
+const PageStrip kStrip{kCallback, 479, 474};
 
 // Bar k (1-16): an indicator on 0 ... 1000 at 500; the frame's house look, its own place.
 ControlSpec barControl(const Globals &g, int k) {
   const int left = barLeft(k - 1);
   const bool wide = k >= 10;
   return {bar(g, k - 1),
-          named("LIM", k).c_str(),
+          keptName("LIM", k).c_str(),
           CTRL_NUMERIC_BAR,
-          named("", k).c_str(),
+          keptName("", k).c_str(),
           337,
           left,
           {kCallback,
@@ -60,7 +45,7 @@ ControlSpec barControl(const Globals &g, int k) {
 
 // Frame k (1-16) behind bar k.
 ControlSpec decorationControl(const Globals &g, int k) {
-  return stripFrame(decoration(g, k - 1), named("DEC", k).c_str(), kCallback, 310, decorationLeft(k - 1), 43, 142);
+  return stripFrame(decoration(g, k - 1), keptName("DEC", k).c_str(), kCallback, 310, decorationLeft(k - 1), 43, 142);
 }
 
 const GraphSpec &graph() {
@@ -85,11 +70,12 @@ PanelSpec describe(const Globals &g) {
   PanelSpec p{"VLIMIT", &visuGraphFrame(), "Logikverkn\xFCpfungen", 172, 118, 520, 770, {}, {}, {}, {}};
   p.head = visuWindowHead("VLIMIT");
   std::vector<ControlSpec> &c = p.controls;
-  c = {field(g.TIME, "TIME", "Time", 422, 65, 480, 382),
-       field(g.DATE, "DATE", "Date", 296, 78, 479, 256),
-       button(g.STOP, "STOP", "stopp", 585, 90, true),
-       button(g.START, "START", "start", 505, 72, false),
-       button(g.CLOSE, "CLOSE", "schliessen", 680, 80, false),
+  // DATE is wide enough for a four-digit year.
+  c = {kStrip.stamp(g.TIME, "TIME", "Time", 422, 65, 480, 382),
+       kStrip.stamp(g.DATE, "DATE", "Date", 296, 78, 479, 256),
+       kStrip.button(g.STOP, "STOP", "stopp", 585, 90, true),
+       kStrip.button(g.START, "START", "start", 505, 72, false),
+       kStrip.button(g.CLOSE, "CLOSE", "schliessen", 680, 80, false),
        {g.SLIDE,
         "SLIDE",
         CTRL_NUMERIC_HSLIDE,

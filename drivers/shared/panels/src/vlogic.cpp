@@ -4,9 +4,9 @@
 // are Windows-1252.
 #include "qxm/panels/vlogic.h"
 
+#include "qxm/panels/makers.h"
 #include "qxm/panels/visu_frame.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,12 +24,7 @@ constexpr int kTransparent = 0x1000000;
 const CallbackRef kCm{"cmVLOGIC"};
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, kCm};
 
-// Names live as long as the description: made once.
-const std::string &named(const char *prefix, int n) {
-  static std::vector<std::unique_ptr<std::string>> names;
-  names.push_back(std::make_unique<std::string>(std::string(prefix) + std::to_string(n)));
-  return *names.back();
-}
+const PageStrip kStrip{kCallback, 479, 474};
 
 int rowTop(int n, int base) { return base + 50 * (n - 1); }
 
@@ -52,31 +47,11 @@ ControlSpec led(int *global, const std::string &name, int style, const char *lab
 
 ControlSpec rowLed(int *global, const char *prefix, int n, int style, const char *label, int left, int labelLeft) {
   const int top = rowTop(n, 172);
-  return led(global, named(prefix, n), style, label, top, left, 20, top + 2, labelLeft);
-}
-
-ControlSpec button(int *global, const char *name, const char *label, int top, int left, int width, bool dimmed) {
-  return stripButton(global, name, kCallback, label, top, left, width, dimmed);
-}
-
-// TIME and DATE; DATE is wide enough for a four-digit year.
-ControlSpec field(int *global, const char *name, const char *label, int left, int width, int labelTop, int labelLeft) {
-  return stripStamp(global, name, kCallback, label, {479, left, width, labelTop, labelLeft});
+  return led(global, keptName(prefix, n), style, label, top, left, 20, top + 2, labelLeft);
 }
 
 ControlSpec heading(int *global, const char *name, const char *text, int top, int left, int width, bool callback) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {callback ? kCallback : Op{ATTR_CALLBACK_FUNCTION_POINTER, Omit{}},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, 1},
-           {ATTR_DFLT_VALUE, text},
-           {ATTR_WIDTH, width}}};
+  return boldText(global, name, text, top, left, 12, std::nullopt, width, callback ? kCallback.value : Value{Omit{}});
 }
 
 // The row and bus frames lie in front of some of the controls they enclose: they are drawn
@@ -168,12 +143,13 @@ PanelSpec describe(const Globals &g) {
   PanelSpec p{"VLOGIC", &visuGraphFrame(), "Logikverkn\xFCpfungen", 152, 98, 520, 770, {}, {}, {}, {}};
   p.head = visuWindowHead("VLOGIC");
   std::vector<ControlSpec> &c = p.controls;
-  c = {field(g.TIME, "TIME", "Time", 422, 65, 480, 382),
-       field(g.DATE, "DATE", "Date", 296, 78, 479, 256),
-       button(g.STOP, "STOP", "stopp", 474, 585, 90, true),
-       button(g.CONFIRM, "CONFIRM", "quittieren", 434, 505, 130, true),
-       button(g.START, "START", "start", 474, 505, 72, false),
-       button(g.CLOSE, "CLOSE", "schliessen", 474, 682, 80, false),
+  // DATE is wide enough for a four-digit year.
+  c = {kStrip.stamp(g.TIME, "TIME", "Time", 422, 65, 480, 382),
+       kStrip.stamp(g.DATE, "DATE", "Date", 296, 78, 479, 256),
+       kStrip.button(g.STOP, "STOP", "stopp", 585, 90, true),
+       stripButton(g.CONFIRM, "CONFIRM", kCallback, "quittieren", 434, 505, 130, true),
+       kStrip.button(g.START, "START", "start", 505, 72, false),
+       kStrip.button(g.CLOSE, "CLOSE", "schliessen", 682, 80, false),
        heading(g.SBUS, "SBUS", "BUS", 429, 22, 28, false),
        heading(g.STRLOGIC, "STRLOGIC", "Logikverkn\xFCpfungen", 18, 412, 119, true)};
   for (int n = 4; n >= 1; --n)
@@ -187,13 +163,13 @@ PanelSpec describe(const Globals &g) {
     c.push_back(rowLed(kOut[n - 1], "OUT", n, CTRL_RECT_LED, digits[n - 1], 421, 381));
   for (int n = 12; n >= 1; --n) {
     const int left = 99 + 20 * (n - 1);
-    const std::string &name = named("BUS", n);
+    const std::string &name = keptName("BUS", n);
     c.push_back(led(kBus[n - 1], name, CTRL_RECT_LED, name.c_str() + 3, 433, left, 15, 415, n < 10 ? left + 2 : left,
                     n < 10 ? 9 : 15));
   }
   for (int n = 12; n >= 1; --n) {
     const int top = 130 + 20 * (n - 1);
-    c.push_back(led(kIn[n - 1], named("IN", n), CTRL_SQUARE_LED, "", top, 10, 20, top + 2, -10));
+    c.push_back(led(kIn[n - 1], keptName("IN", n), CTRL_SQUARE_LED, "", top, 10, 20, top + 2, -10));
   }
   c.push_back(rowLed(kOut[0], "OUT", 1, CTRL_RECT_LED, "1", 421, 381));
   c.push_back(stripSlide(g.SLIDE, "SLIDE", kCallback, 504, 10));
@@ -209,7 +185,7 @@ PanelSpec describe(const Globals &g) {
   const auto sim = [&](int n) {
     const int top = rowTop(n, 174);
     c.push_back({kSim[n - 1],
-                 named("SIM", n).c_str(),
+                 keptName("SIM", n).c_str(),
                  CTRL_TOGGLE_BUTTON,
                  "",
                  top,
@@ -225,7 +201,7 @@ PanelSpec describe(const Globals &g) {
   for (int n = 4; n >= 1; --n) {
     const int top = rowTop(n, 174);
     c.push_back({kReset[n - 1],
-                 named("RESET", n).c_str(),
+                 keptName("RESET", n).c_str(),
                  CTRL_SQUARE_CHECK_BOX,
                  "",
                  top,
@@ -257,14 +233,14 @@ PanelSpec describe(const Globals &g) {
                 {ATTR_LABEL_VISIBLE, 1},
                 {OP_PICTURE, pictureText()}}});
   for (int n = 1; n <= 4; ++n)
-    c.push_back(decoration(kDecoration[n - 1], named("DECORATION_", 23 + n).c_str(), rowTop(n, 167), 370, 380, 50));
+    c.push_back(decoration(kDecoration[n - 1], keptName("DECORATION_", 23 + n).c_str(), rowTop(n, 167), 370, 380, 50));
   c.push_back(splitter(g.SPLITTER_2, "SPLITTER_2", 428, 37));
   c.push_back(splitter(g.SPLITTER, "SPLITTER", 521, 50));
   const char *texts[4] = {"LS1 State Description", "LS2 State Description", "LS3 State Description",
                           "LS4 State Description"};
   for (int n = 4; n >= 1; --n)
     c.push_back({kDescr[n - 1],
-                 named("DESCR", n).c_str(),
+                 keptName("DESCR", n).c_str(),
                  CTRL_TEXT_MSG,
                  "",
                  n == 1 ? 194 : rowTop(n, 192),

@@ -73,6 +73,24 @@ PanelSpec page(const char *name, const char *title) {
   return p;
 }
 
+// A measured variable's range in its box: the caption, the lower limit, ". . .", the upper limit
+// and "%".
+struct RangeRow {
+  int *g[6];
+  const char *name[6];
+  const char *caption;
+  int captionWidth, top;
+};
+void appendRangeRow(std::vector<ControlSpec> &c, const RangeRow &r) {
+  const int t = r.top;
+  c.push_back(frame(r.g[0], r.name[0], CTRL_BOX_DECORATION, t, 97, 68, 300));
+  c.push_back(text(r.g[1], r.name[1], r.caption, t + 24, 113, 15, r.captionWidth));
+  c.push_back(range(r.g[2], r.name[2], t + 20, 202));
+  c.push_back(text(r.g[3], r.name[3], ". . .", t + 22, 262, 15, 18));
+  c.push_back(range(r.g[4], r.name[4], t + 20, 287));
+  c.push_back(text(r.g[5], r.name[5], "%", t + 22, 347, 15, 11));
+}
+
 } // namespace
 
 const PanelSpec &visuPanel() {
@@ -110,19 +128,20 @@ const PanelSpec &setPanel() {
          {{"-30 ... 30\xB0", 0}, {"-60 ... 60 \xB0", 1}}},
         text(&SET_STRCOSPHI, "STRCOSPHI", "cos(Phi)", 149, 105, 15, 41),
         text(&SET_COSPHI, "COSPHI", "1", 152, 229, 15, 9),
-        frame(&SET_DECORATION_2, "DECORATION_2", CTRL_BOX_DECORATION, 190, 97, 68, 300),
-        text(&SET_STRVOLT, "STRVOLT", "Voltage", 214, 113, 15, 39),
-        range(&SET_MINVOLT, "MINVOLT", 210, 202),
-        text(&SET_STRCOSPHI_2, "STRCOSPHI_2", ". . .", 212, 262, 15, 18),
-        range(&SET_MAXVOLT, "MAXVOLT", 210, 287),
-        text(&SET_STRCOSPHI_3, "STRCOSPHI_3", "%", 212, 347, 15, 11),
-        frame(&SET_DECORATION_3, "DECORATION_3", CTRL_BOX_DECORATION, 270, 97, 68, 300),
-        text(&SET_STRCURRENT, "STRCURRENT", "Current", 294, 113, 15, 37),
-        range(&SET_MINCURRENT, "MINCURRENT", 290, 202),
-        text(&SET_STRCOSPHI_5, "STRCOSPHI_5", ". . .", 292, 262, 15, 18),
-        range(&SET_MAXCURRENT, "MAXCURRENT", 290, 287),
-        text(&SET_STRCOSPHI_4, "STRCOSPHI_4", "%", 292, 347, 15, 11),
     };
+    for (const RangeRow &row :
+         {RangeRow{{&SET_DECORATION_2, &SET_STRVOLT, &SET_MINVOLT, &SET_STRCOSPHI_2, &SET_MAXVOLT, &SET_STRCOSPHI_3},
+                   {"DECORATION_2", "STRVOLT", "MINVOLT", "STRCOSPHI_2", "MAXVOLT", "STRCOSPHI_3"},
+                   "Voltage",
+                   39,
+                   190},
+          RangeRow{{&SET_DECORATION_3, &SET_STRCURRENT, &SET_MINCURRENT, &SET_STRCOSPHI_5, &SET_MAXCURRENT,
+                    &SET_STRCOSPHI_4},
+                   {"DECORATION_3", "STRCURRENT", "MINCURRENT", "STRCOSPHI_5", "MAXCURRENT", "STRCOSPHI_4"},
+                   "Current",
+                   37,
+                   270}})
+      appendRangeRow(s.controls, row);
     return s;
   }();
   return p;

@@ -3,6 +3,7 @@
 #include "qxm/pavi/core/pavi.h"
 
 #include <cstdint>
+#include <span>
 
 namespace qxm::pavi {
 
@@ -18,6 +19,15 @@ int cmodbGetStopBits(const DeviceConfig *record);
 // The response delay raised to the rate's minimum.
 void cmodbCheckLimits(DeviceConfig *record);
 int cmodbMinimumDelay(std::uint32_t rate);
+// The address, rate, parity, data and stop bits of the settings word on a page's controls. A
+// rate not among rates or parity code 1 is shown as the device holds it, an item of its own
+// (parity named as the printout names it): the rings showed the item of their last showing,
+// not what a save sends.
+struct SerialControls {
+  int address, baud, parity, data, stop;
+};
+void cmodbShowSettings(const DeviceConfig *record, int panel, const SerialControls &controls,
+                       std::span<const std::uint32_t> rates);
 // The popup.
 void cmodbDisplayPanel(DeviceConfig *record);
 void cmodbClose(DeviceConfig *record, int flag);

@@ -1,7 +1,10 @@
 #pragma once
 // Small control helpers the configuration pages share.
+#include <qxm/framework/lang.h>
 #include <qxm/ui/attributes.h>
 #include <qxm/ui/ui.h>
+
+#include <initializer_list>
 
 namespace qxm::pavi::page {
 
@@ -23,6 +26,20 @@ inline void selectValue(int panel, int ring, int value) {
   int index = -1;
   if (GetIndexFromValue(panel, ring, &index, value) >= 0 && index >= 0)
     SetCtrlIndex(panel, ring, index);
+}
+
+// A control and the language word it shows; lineLen: the length a line wraps at (-1: none).
+struct Word {
+  int ctrl, word, lineLen = -1;
+};
+// Each control's text, or its label, in the language's word; capital 1 starts it capitalised.
+inline void showWords(int panel, std::initializer_list<Word> words, int capital = 1) {
+  for (const Word &w : words)
+    framework::cviSetLangIdCtrlValue(panel, w.ctrl, w.word, w.lineLen, capital);
+}
+inline void showLabelWords(int panel, std::initializer_list<Word> words, int capital = 1) {
+  for (const Word &w : words)
+    framework::cviSetLangIdCtrlLabelText(panel, w.ctrl, w.word, w.lineLen, capital);
 }
 
 } // namespace qxm::pavi::page

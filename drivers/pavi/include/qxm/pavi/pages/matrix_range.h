@@ -26,6 +26,11 @@ void cmatrixCalcZoomFromPercent(DeviceConfig *record, int output, float *zoomSta
 void cmatrixCalcPercentFromZoom(DeviceConfig *record, int output, float zoomStart, float zoomEnd);
 // Zoom 0 .. 100 % of output 1 (0), 2 (1) or both (3); other values do nothing.
 void cmatrixResetZoom(DeviceConfig *record, int which);
+// What a function byte (masked with 0x8F) makes of the inputs: input 1 or 2 alone, their sum,
+// differences or product, or a pick of the two (minimum, maximum, mean, the sensor backups
+// 7-9, 129, 130, 135-137) in input 1's units; Zero for 0 and every byte no function has.
+enum class MatrixForm { Zero, Input1, Input2, Sum, Diff12, Diff21, Product, Pick };
+MatrixForm cmatrixFormOf(int code);
 // Bit 7 of a function byte.
 int cmatrixIsSensorBackup(int code);
 // 0 for the bytes 0, 1 and 2, else 1 (the byte is not masked).

@@ -1,6 +1,7 @@
 #pragma once
-// Control shapes the Pavi visualisation panels share (face colour, transparent texts, LEDs,
-// decorations, date and time fields).
+// Control shapes the Pavi panels share (face colour, texts, LEDs, decorations, check boxes,
+// rings, buttons, numerics, date and time fields), each with the attributes in the order the
+// builder applies them.
 #include <qxm/builder/spec.h>
 #include <qxm/ui/constants.h>
 
@@ -112,5 +113,101 @@ inline builder::ControlSpec stringField(int *g, const char *name, const char *la
     ops.insert(ops.begin(), {ATTR_CALLBACK_FUNCTION_POINTER, *cb});
   return {g, name, CTRL_STRING, label, top, left, std::move(ops)};
 }
+
+// The width a text takes at perChar pixels a character (the layer sizes text messages by their
+// settings, not by their text); halfChar adds half a character to the margin.
+inline int textWidth(const char *text, int perChar, bool halfChar = true) {
+  int n = 0;
+  while (text[n])
+    ++n;
+  return n * perChar + (halfChar ? perChar / 2 : 0) + 8;
+}
+
+// The shapes below keep the compact layout of the panels they came from.
+// clang-format off
+
+// A dialog text sized to itself: 14 point bold, 20 high (large), or 12 point plain, 18 high.
+inline builder::ControlSpec sizedText(int *g, const char *name, const char *t, int top, int left, bool large,
+                                      const builder::CallbackRef *cb) {
+  std::vector<builder::Op> ops = {{ATTR_TEXT_FONT, kFont}, {ATTR_TEXT_POINT_SIZE, large ? 14 : 12},
+                                  {ATTR_TEXT_BOLD, large ? 1 : 0}, {ATTR_TEXT_BGCOLOR, kFace}, {ATTR_SIZE_TO_TEXT, 1},
+                                  {ATTR_HEIGHT, large ? 20 : 18}, {ATTR_WIDTH, textWidth(t, large ? 10 : 8)}};
+  if (cb)
+    ops.insert(ops.begin(), {ATTR_CALLBACK_FUNCTION_POINTER, *cb});
+  return {g, name, CTRL_TEXT_MSG, t, top, left, std::move(ops)};
+}
+
+// A 15 x 15 check box without label.
+inline builder::ControlSpec check(int *g, const char *name, int top, int left, const builder::CallbackRef &cb) {
+  return {g, name, CTRL_SQUARE_CHECK_BOX, "", top, left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_VISIBLE, 0},
+           {ATTR_HEIGHT, 15}, {ATTR_WIDTH, 15}}};
+}
+
+// A 15 x 15 check box with its 12-point label to the right.
+inline builder::ControlSpec labelledCheck(int *g, const char *name, const char *label, int top, int left,
+                                          const builder::CallbackRef &cb) {
+  return {g, name, CTRL_SQUARE_CHECK_BOX, label, top, left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_FONT, kFont},
+           {ATTR_LABEL_POINT_SIZE, 12}, {ATTR_LABEL_BGCOLOR, kFace}, {ATTR_HEIGHT, 15}, {ATTR_WIDTH, 15},
+           {ATTR_LABEL_LEFT, left + 21}, {ATTR_LABEL_TOP, top - 1}}};
+}
+
+// A ring without label on white.
+inline builder::ControlSpec ring(int *g, const char *name, int top, int left, int width, int dataType, int mode,
+                                 std::vector<builder::ListItem> items, const builder::CallbackRef &cb) {
+  return {g, name, CTRL_RING, "", top, left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_DATA_TYPE, dataType}, {ATTR_CTRL_MODE, mode},
+           {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_WIDTH, width}},
+          std::move(items)};
+}
+
+// A light-green command button with a bold 12-point caption.
+inline builder::ControlSpec button(int *g, const char *name, const char *label, int top, int left, int width,
+                                   int height, const builder::CallbackRef &cb) {
+  return {g, name, CTRL_SQUARE_COMMAND_BUTTON, label, top, left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_LABEL_FONT, kFont}, {ATTR_LABEL_POINT_SIZE, 12},
+           {ATTR_LABEL_BOLD, 1}, {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+}
+
+// A float numeric without label, stepping by 1, whose value is its default; dimmed inserts the
+// dimming after the callback.
+inline builder::ControlSpec floatNumber(int *g, const char *name, int top, int left, int width, double value,
+                                        int precision, const builder::CallbackRef &cb, bool dimmed = false) {
+  builder::ControlSpec c{g, name, CTRL_NUMERIC, "", top, left,
+                         {{ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_DATA_TYPE, VAL_FLOAT}, {ATTR_CTRL_MODE, VAL_HOT},
+                          {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_PRECISION, precision},
+                          {ATTR_INCR_VALUE, 1.0}, {ATTR_DFLT_VALUE, value}, {builder::OP_DEFAULT, 1},
+                          {ATTR_WIDTH, width}}};
+  if (dimmed)
+    c.ops.insert(c.ops.begin() + 1, {ATTR_DIMMED, 1});
+  return c;
+}
+
+// A numeric without label or arrows between min and max (Omit: the data type's own range).
+inline builder::ControlSpec boundedNumber(int *g, const char *name, int top, int left, int width, int dataType,
+                                          int mode, builder::Value min, builder::Value max,
+                                          const builder::CallbackRef &cb) {
+  return {g, name, CTRL_NUMERIC, "", top, left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_DATA_TYPE, dataType}, {ATTR_CTRL_MODE, mode},
+           {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_MAX_VALUE, max}, {ATTR_MIN_VALUE, min},
+           {ATTR_SHOW_INCDEC_ARROWS, 0}, {ATTR_WIDTH, width}}};
+}
+
+// A box on the face colour whose clicks go to cb.
+inline builder::ControlSpec filled(int *g, const char *name, int top, int left, int width, int height,
+                                   const builder::CallbackRef &cb) {
+  return {g, name, CTRL_BOX_DECORATION, "", top, left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+}
+
+// c's label in 12 point on the face colour at labelLeft, two pixels below the field's top.
+inline builder::ControlSpec labelBeside(builder::ControlSpec c, int labelLeft, int top) {
+  c.ops.insert(c.ops.end(), {{ATTR_LABEL_FONT, kFont}, {ATTR_LABEL_POINT_SIZE, 12}, {ATTR_LABEL_BGCOLOR, kFace},
+                             {ATTR_LABEL_LEFT, labelLeft}, {ATTR_LABEL_TOP, top + 2}});
+  return c;
+}
+
+// clang-format on
 
 } // namespace qxm::pavi::kit

@@ -52,6 +52,28 @@ builder::ControlSpec stripStamp(int *global, const char *name, const builder::Op
 builder::ControlSpec stripButton(int *global, const char *name, const builder::Op &callback, const char *label, int top,
                                  int left, int width, bool dimmed);
 
+// The strip of a page whose controls share one callback: its stamps at stampTop, its buttons at
+// buttonTop, its group frames.
+struct PageStrip {
+  builder::Op callback;
+  int stampTop, buttonTop;
+
+  builder::ControlSpec stamp(int *global, const char *name, const char *label, int left, int width, int labelTop,
+                             int labelLeft) const {
+    return stripStamp(global, name, callback, label, {stampTop, left, width, labelTop, labelLeft});
+  }
+  builder::ControlSpec button(int *global, const char *name, const char *label, int left, int width,
+                              bool dimmed) const {
+    return stripButton(global, name, callback, label, buttonTop, left, width, dimmed);
+  }
+  builder::ControlSpec box(int *global, const char *name, int top, int left, int width, int height) const {
+    return stripFrame(global, name, callback, top, left, width, height);
+  }
+};
+
+// The name prefix + n, kept as long as the descriptions live (the builder keeps the pointers).
+const std::string &keptName(const char *prefix, int n);
+
 // The sample slide (its label above it), the status LED (label set off up left, no callback)
 // and the read timer of a graph window's strip.
 builder::ControlSpec stripSlide(int *global, const char *name, const builder::Op &callback, int top, int left);
