@@ -35,18 +35,18 @@ constexpr const char *kUnitPicture =
     "\".aaaaaa.\"\n\".a..aaa.\"\n\".aaaaaa.\"\n\"........\"\n";
 
 ControlSpec heading(int *g, const char *name, const char *text, int top, int left, Value cb = kHelp) {
-  return {g, name, CTRL_TEXT_MSG, "", top, left, {{513, cb}, {687, 1}, {732, text}}};
+  return {g, name, CTRL_TEXT_MSG, "", top, left, {{ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_TEXT_BOLD, 1}, {ATTR_DFLT_VALUE, text}}};
 }
 ControlSpec frame(int *g, const char *name, int top, int left, int height, int width) {
-  return {g, name, CTRL_FRAME_DECORATION, "", top, left, {{540, height}, {533, width}}};
+  return {g, name, CTRL_FRAME_DECORATION, "", top, left, {{ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
 }
 ControlSpec box(int *g, const char *name, const char *label, int top) {
   return {g, name, CTRL_SQUARE_CHECK_BOX, label, top, 337,
-          {{513, kAccess}, {732, 0}, {540, 13}, {533, 13}, {671, top - 1}, {670, 356}}};
+          {{ATTR_CALLBACK_FUNCTION_POINTER, kAccess}, {ATTR_DFLT_VALUE, 0}, {ATTR_HEIGHT, 13}, {ATTR_WIDTH, 13}, {ATTR_LABEL_TOP, top - 1}, {ATTR_LABEL_LEFT, 356}}};
 }
 ControlSpec hiddenPicture(int *g, const char *name, int top, int left, int size, Value cb, const char *picture) {
   return {g, name, CTRL_PICTURE_COMMAND_BUTTON, "", top, left,
-          {{530, 0}, {513, cb}, {540, size}, {533, size}, {OP_PICTURE, picture}}};
+          {{ATTR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_HEIGHT, size}, {ATTR_WIDTH, size}, {OP_PICTURE, picture}}};
 }
 
 PanelSpec describe() {
@@ -59,9 +59,9 @@ PanelSpec describe() {
   };
   p.controls = {
       frame(&PARS_DECORATION_5, "DECORATION_5", 38, 12, 93, 600),
-      {&PARS_DRESK, "DRESK", CTRL_TEXT_MSG, "", 52, 26, {{513, kHelp}, {686, 16}, {687, 1}, {732, "DRESK"}}},
+      {&PARS_DRESK, "DRESK", CTRL_TEXT_MSG, "", 52, 26, {{ATTR_CALLBACK_FUNCTION_POINTER, kHelp}, {ATTR_TEXT_POINT_SIZE, 16}, {ATTR_TEXT_BOLD, 1}, {ATTR_DFLT_VALUE, "DRESK"}}},
       {&PARS_TAG, "TAG", CTRL_STRING, "TAG", 53, 373,
-       {{513, kHelp}, {732, ""}, {760, 8}, {533, 94}, {671, 55}, {670, 340}}},
+       {{ATTR_CALLBACK_FUNCTION_POINTER, kHelp}, {ATTR_DFLT_VALUE, ""}, {ATTR_MAX_ENTRY_LENGTH, 8}, {ATTR_WIDTH, 94}, {ATTR_LABEL_TOP, 55}, {ATTR_LABEL_LEFT, 340}}},
       heading(&PARS_INFTXT, "INFTXT", "Firmware Version", 80, 26),
       heading(&PARS_VERSION, "VERSION", "1.00", 80, 326),
       heading(&PARS_DATUMTXT, "DATUMTXT", "letzte Konfiguration", 100, 25),
@@ -69,10 +69,10 @@ PanelSpec describe() {
       frame(&PARS_DECORATION, "DECORATION", 138, 12, 131, 300),
       heading(&PARS_ANZEIGE, "ANZEIGE", "Anzeige", 148, 28),
       {&PARS_BRIGHT, "BRIGHT", CTRL_NUMERIC_HSLIDE, "Helligkeit", 181, 143,
-       {{513, kHelp}, {710, VAL_UNSIGNED_SHORT_INTEGER}, {730, 12}, {731, 0}, {733, 1}, {735, 0}, {732, 0},
-        {540, 10}, {533, 151}, {671, 177}, {670, 28}}},
+       {{ATTR_CALLBACK_FUNCTION_POINTER, kHelp}, {ATTR_DATA_TYPE, VAL_UNSIGNED_SHORT_INTEGER}, {ATTR_MAX_VALUE, 12}, {ATTR_MIN_VALUE, 0}, {ATTR_INCR_VALUE, 1}, {ATTR_PRECISION, 0}, {ATTR_DFLT_VALUE, 0},
+        {ATTR_HEIGHT, 10}, {ATTR_WIDTH, 151}, {ATTR_LABEL_TOP, 177}, {ATTR_LABEL_LEFT, 28}}},
       {&PARS_UNIT, "UNIT", CTRL_RING, "Einheit", 228, 240,
-       {{513, kHelp}, {710, VAL_UNSIGNED_SHORT_INTEGER}, {533, 51}, {671, 230}, {670, 28}},
+       {{ATTR_CALLBACK_FUNCTION_POINTER, kHelp}, {ATTR_DATA_TYPE, VAL_UNSIGNED_SHORT_INTEGER}, {ATTR_WIDTH, 51}, {ATTR_LABEL_TOP, 230}, {ATTR_LABEL_LEFT, 28}},
        {{"\xB0" "C", 16}, {"K", 32}, {"\xB0" "F", 64}}},
       frame(&PARS_DECORATION_6, "DECORATION_6", 138, 312, 131, 300),
       heading(&PARS_TXTZUGRIFF, "TXTZUGRIFF", "Zugriffsberechtigung", 148, 328),
@@ -80,31 +80,31 @@ PanelSpec describe() {
       box(&PARS_PARS, "PARS", "Regelparameter", 213),
       box(&PARS_SOLL, "SOLL", "Sollwert", 238),
       {&PARS_ZUGRIFF, "ZUGRIFF", CTRL_NUMERIC, "Zugriff", 230, 401,
-       {{530, 0}, {513, kAccess}, {710, VAL_UNSIGNED_SHORT_INTEGER}, {730, 65535}, {731, 0}, {733, 1}, {735, 0},
-        {732, 0}, {533, 161}}},
+       {{ATTR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, kAccess}, {ATTR_DATA_TYPE, VAL_UNSIGNED_SHORT_INTEGER}, {ATTR_MAX_VALUE, 65535}, {ATTR_MIN_VALUE, 0}, {ATTR_INCR_VALUE, 1}, {ATTR_PRECISION, 0},
+        {ATTR_DFLT_VALUE, 0}, {ATTR_WIDTH, 161}}},
       frame(&PARS_DECORATION_2, "DECORATION_2", 278, 12, 130, 300),
       heading(&PARS_ABL, "ABL", "BUS", 288, 28),
       {&PARS_ZYKLUS, "ZYKLUS", CTRL_NUMERIC, "Zyklus", 318, 218,
-       {{513, kHelp}, {710, VAL_FLOAT}, {730, 500.0}, {731, 0.02}, {733, 1.0}, {735, 1}, {732, 1.0}, {533, 75},
-        {671, 320}, {670, 28}}},
-      {&PARS_TEXTMSG, "TEXTMSG", CTRL_TEXT_MSG, "", 320, 299, {{732, "s"}}},
+       {{ATTR_CALLBACK_FUNCTION_POINTER, kHelp}, {ATTR_DATA_TYPE, VAL_FLOAT}, {ATTR_MAX_VALUE, 500.0}, {ATTR_MIN_VALUE, 0.02}, {ATTR_INCR_VALUE, 1.0}, {ATTR_PRECISION, 1}, {ATTR_DFLT_VALUE, 1.0}, {ATTR_WIDTH, 75},
+        {ATTR_LABEL_TOP, 320}, {ATTR_LABEL_LEFT, 28}}},
+      {&PARS_TEXTMSG, "TEXTMSG", CTRL_TEXT_MSG, "", 320, 299, {{ATTR_DFLT_VALUE, "s"}}},
       frame(&PARS_DECORATION_4, "DECORATION_4", 278, 312, 130, 300),
       heading(&PARS_TXTDEV, "TXTDEV", "Ger\xE4t", 290, 330),
       {&PARS_ADDR, "ADDR", CTRL_NUMERIC, "Adresse", 317, 462,
-       {{513, kHelp}, {710, VAL_UNSIGNED_SHORT_INTEGER}, {620, VAL_INDICATOR}, {730, 255}, {731, 0}, {733, 1},
-        {735, 0}, {732, 1}, {533, 75}, {671, 319}, {670, 330}}},
+       {{ATTR_CALLBACK_FUNCTION_POINTER, kHelp}, {ATTR_DATA_TYPE, VAL_UNSIGNED_SHORT_INTEGER}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_MAX_VALUE, 255}, {ATTR_MIN_VALUE, 0}, {ATTR_INCR_VALUE, 1},
+        {ATTR_PRECISION, 0}, {ATTR_DFLT_VALUE, 1}, {ATTR_WIDTH, 75}, {ATTR_LABEL_TOP, 319}, {ATTR_LABEL_LEFT, 330}}},
       {&PARS_CLOSE, "CLOSE", CTRL_SQUARE_COMMAND_BUTTON, "FensterSchliessen", 413, 12,
-       {{OP_CLOSE_CTRL, 1}, {513, kClose}, {1020, VAL_ESC_VKEY}, {540, 26}, {533, 226}}},
+       {{OP_CLOSE_CTRL, 1}, {ATTR_CALLBACK_FUNCTION_POINTER, kClose}, {ATTR_SHORTCUT_KEY, VAL_ESC_VKEY}, {ATTR_HEIGHT, 26}, {ATTR_WIDTH, 226}}},
       {&PARS_SAVE, "SAVE", CTRL_SQUARE_COMMAND_BUTTON, "Parameter im Ger\xE4t Speichern", 413, 242,
-       {{513, kSave}, {540, 26}, {533, 371}}},
+       {{ATTR_CALLBACK_FUNCTION_POINTER, kSave}, {ATTR_HEIGHT, 26}, {ATTR_WIDTH, 371}}},
       {&PARS_TITLEBAR, "TITLEBAR", CTRL_BOX_DECORATION, "", 0, 0,
-       {{530, 0}, {513, kMove}, {540, 27}, {533, 600}}},
+       {{ATTR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, kMove}, {ATTR_HEIGHT, 27}, {ATTR_WIDTH, 600}}},
       {&PARS_TITLE, "TITLE", CTRL_TEXT_MSG, "", 5, 30,
-       {{530, 0}, {680, 0xFFFFFF}, {686, 15}, {687, 1}, {732, "Title"}}},
+       {{ATTR_VISIBLE, 0}, {ATTR_TEXT_COLOR, 0xFFFFFF}, {ATTR_TEXT_POINT_SIZE, 15}, {ATTR_TEXT_BOLD, 1}, {ATTR_DFLT_VALUE, "Title"}}},
       hiddenPicture(&PARS_HELP, "HELP", 0, 541, 27, kParHelp, kHelpPicture),
       hiddenPicture(&PARS_OK, "OK", 0, 571, 27, kClose, kClosePicture),
       {&PARS_OK_2, "OK_2", CTRL_PICTURE_COMMAND_BUTTON, "", 1, 1,
-       {{530, 0}, {540, 25}, {533, 25}, {OP_PICTURE, kUnitPicture}}},
+       {{ATTR_VISIBLE, 0}, {ATTR_HEIGHT, 25}, {ATTR_WIDTH, 25}, {OP_PICTURE, kUnitPicture}}},
   };
   return p;
 }

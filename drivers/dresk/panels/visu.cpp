@@ -107,9 +107,9 @@ const char *rowName(const char *family, int n) {
 
 ControlSpec numeric(int *g, const char *name, const char *label, int top, int left, Value cb, int labelVisible) {
   return {g, name, CTRL_NUMERIC, label, top, left,
-          {{530, 0}, {513, cb}, {710, VAL_DOUBLE}, {620, VAL_INDICATOR}, {730, kInf}, {731, -kInf}, {733, 1.0},
-           {735, 1}, {732, 0.0}, {OP_DEFAULT, 1}, {737, 0}, {690, 0xECE9D8}, {533, 55}, {671, top + 4}, {670, 32},
-           {649, labelVisible}}};
+          {{ATTR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_DATA_TYPE, VAL_DOUBLE}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_MAX_VALUE, kInf}, {ATTR_MIN_VALUE, -kInf}, {ATTR_INCR_VALUE, 1.0},
+           {ATTR_PRECISION, 1}, {ATTR_DFLT_VALUE, 0.0}, {OP_DEFAULT, 1}, {ATTR_SHOW_INCDEC_ARROWS, 0}, {ATTR_TEXT_BGCOLOR, 0xECE9D8}, {ATTR_WIDTH, 55}, {ATTR_LABEL_TOP, top + 4}, {ATTR_LABEL_LEFT, 32},
+           {ATTR_LABEL_VISIBLE, labelVisible}}};
 }
 
 void addRow(std::vector<ControlSpec> &c, int n) {
@@ -117,38 +117,38 @@ void addRow(std::vector<ControlSpec> &c, int n) {
   static std::array<std::string, 32> labels;
   labels[static_cast<std::size_t>(n - 1)] = std::to_string(n);
   c.push_back({&VISU_LED[n - 1], rowName("LED", n), CTRL_ROUND_LED, "", top + 3, n <= 16 ? 7 : 6,
-               {{530, 0}, {513, kEnable}, {620, VAL_HOT}, {732, 1}, {OP_DEFAULT, 1}, {920, 0x99FF00}, {921, 0xFF0000},
-                {540, 16}, {533, 16}, {649, 0}}});
+               {{ATTR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, kEnable}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_DFLT_VALUE, 1}, {OP_DEFAULT, 1}, {ATTR_ON_COLOR, 0x99FF00}, {ATTR_OFF_COLOR, 0xFF0000},
+                {ATTR_HEIGHT, 16}, {ATTR_WIDTH, 16}, {ATTR_LABEL_VISIBLE, 0}}});
   c.push_back(numeric(&VISU_IST[n - 1], rowName("IST", n), labels[static_cast<std::size_t>(n - 1)].c_str(), top, 49,
                       Omit{}, 1));
   ControlSpec stell = numeric(&VISU_STELL[n - 1], rowName("STELL", n), "", top, 120, kNewStell, 0);
   c.push_back(stell);
   c.push_back({&VISU_C[n - 1], rowName("C", n), CTRL_COLOR_NUMERIC, "", top, 178,
-               {{530, 0}, {620, VAL_NORMAL}, {732, traceColour(n)}, {OP_DEFAULT, 1}, {540, 20}, {533, 15}, {649, 0}}});
+               {{ATTR_VISIBLE, 0}, {ATTR_CTRL_MODE, VAL_NORMAL}, {ATTR_DFLT_VALUE, traceColour(n)}, {OP_DEFAULT, 1}, {ATTR_HEIGHT, 20}, {ATTR_WIDTH, 15}, {ATTR_LABEL_VISIBLE, 0}}});
   c.push_back({&VISU_P[n - 1], rowName("P", n), CTRL_TOGGLE_BUTTON, "", top, 195,
-               {{530, 0}, {513, kSplitAddr}, {620, VAL_HOT}, {646, 9}, {647, 1}, {732, 0}, {OP_DEFAULT, 1},
-                {920, 0xECE9D8}, {921, 0xECE9D8}, {940, "/"}, {941, "\\"}, {540, 23}, {533, kToggleWidth}, {649, 0}}});
+               {{ATTR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, kSplitAddr}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_POINT_SIZE, 9}, {ATTR_LABEL_BOLD, 1}, {ATTR_DFLT_VALUE, 0}, {OP_DEFAULT, 1},
+                {ATTR_ON_COLOR, 0xECE9D8}, {ATTR_OFF_COLOR, 0xECE9D8}, {ATTR_ON_TEXT, "/"}, {ATTR_OFF_TEXT, "\\"}, {ATTR_HEIGHT, 23}, {ATTR_WIDTH, kToggleWidth}, {ATTR_LABEL_VISIBLE, 0}}});
 }
 
 ControlSpec box(int *g, const char *name, int top, int left, int width, int height, int colour = 0xECE9D8) {
-  return {g, name, CTRL_BOX_DECORATION, "", top, left, {{550, colour}, {540, height}, {533, width}}};
+  return {g, name, CTRL_BOX_DECORATION, "", top, left, {{ATTR_FRAME_COLOR, colour}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
 }
 
 // The headings get the room up to the next control (the dialog font here is wider than the
 // layout's) and two lines where a translation breaks them.
 ControlSpec heading(int *g, const char *name, const char *text, int top, int left, int width, int height) {
   return {g, name, CTRL_TEXT_MSG, "", top, left,
-          {{686, 14}, {687, 1}, {690, VAL_TRANSPARENT}, {732, text}, {540, height}, {533, width}, {861, 0}}};
+          {{ATTR_TEXT_POINT_SIZE, 14}, {ATTR_TEXT_BOLD, 1}, {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT}, {ATTR_DFLT_VALUE, text}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}, {ATTR_SIZE_TO_TEXT, 0}}};
 }
 
 ControlSpec button(int *g, const char *name, const char *text, int left, Value cb) {
   return {g, name, CTRL_SQUARE_COMMAND_BUTTON, text, 662, left,
-          {{513, cb}, {646, 14}, {647, 1}, {880, 0xCCFFCC}, {540, 26}, {533, 80}}};
+          {{ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_LABEL_POINT_SIZE, 14}, {ATTR_LABEL_BOLD, 1}, {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}, {ATTR_HEIGHT, 26}, {ATTR_WIDTH, 80}}};
 }
 
 ControlSpec hiddenPicture(int *g, const char *name, int left, Value cb, const char *picture) {
   return {g, name, CTRL_PICTURE_COMMAND_BUTTON, "", 0, left,
-          {{530, 0}, {513, cb}, {880, 0xECE9D8}, {540, 27}, {533, 27}, {OP_PICTURE, picture}}};
+          {{ATTR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_CMD_BUTTON_COLOR, 0xECE9D8}, {ATTR_HEIGHT, 27}, {ATTR_WIDTH, 27}, {OP_PICTURE, picture}}};
 }
 
 const GraphSpec &mainGraph() {
@@ -177,8 +177,8 @@ const GraphSpec &upperGraph() {
 
 ControlSpec graph(int *g, const char *name, int top, int height, int visible, Value cb, const GraphSpec &spec) {
   ControlSpec c{g, name, CTRL_GRAPH, "", top, kGraphLeft,
-                {{530, visible}, {513, cb}, {620, VAL_HOT}, {1080, 0xB3B3B3}, {1081, 0xCCFFFF}, {540, height},
-                 {533, kGraphWidth}, {649, 0}}};
+                {{ATTR_VISIBLE, visible}, {ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_GRID_COLOR, 0xB3B3B3}, {ATTR_PLOT_BGCOLOR, 0xCCFFFF}, {ATTR_HEIGHT, height},
+                 {ATTR_WIDTH, kGraphWidth}, {ATTR_LABEL_VISIBLE, 0}}};
   c.graph = &spec;
   return c;
 }
@@ -204,45 +204,45 @@ PanelSpec describe() {
   c.push_back(heading(&VISU_TXT1, "TXT1", "Istwert", 29, 8, 96, 40));
   c.push_back(heading(&VISU_TXT2, "TXT2", "Stellgrad", 29, 119, 96, 40));
   c.push_back({&VISU_SPLITTDEVICES, "SPLITTDEVICES", CTRL_SPLITTER, "", 67, 101,
-               {{530, 0}, {620, VAL_INDICATOR}, {540, 3}, {533, 20}}});
+               {{ATTR_VISIBLE, 0}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, 3}, {ATTR_WIDTH, 20}}});
   c.push_back({&VISU_SPLITTER, "SPLITTER", CTRL_SPLITTER, "", 14, kGraphLeft + 3,
-               {{513, CallbackRef{"do_VisuSplit"}}, {620, VAL_HOT}, {540, 3}, {533, kGraphWidth - 3}}});
+               {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_VisuSplit"}}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_HEIGHT, 3}, {ATTR_WIDTH, kGraphWidth - 3}}});
   c.push_back(graph(&VISU_GRAPH2, "GRAPH2", 16, 26, 0, Omit{}, upperGraph()));
   c.push_back(graph(&VISU_GRAPH, "GRAPH", 30, 591, 1, CallbackRef{"do_VisuGraph"}, mainGraph()));
   c.push_back({&VISU_SPLITTER_2, "SPLITTER_2", CTRL_SPLITTER, "", 16, kRowsWidth + 2,
-               {{500, 1}, {620, VAL_INDICATOR}, {540, 636}, {533, 3}}});
+               {{ATTR_DIMMED, 1}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, 636}, {ATTR_WIDTH, 3}}});
   c.push_back({&VISU_SOLLON, "SOLLON", CTRL_SQUARE_CHECK_BOX, "", 628, 252,
-               {{513, kRefresh}, {620, VAL_HOT}, {732, 0}, {OP_DEFAULT, 1}, {920, 0xFFFFFF}, {921, 0xFFFFFF},
-                {540, 15}, {533, 15}, {649, 0}}});
+               {{ATTR_CALLBACK_FUNCTION_POINTER, kRefresh}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_DFLT_VALUE, 0}, {OP_DEFAULT, 1}, {ATTR_ON_COLOR, 0xFFFFFF}, {ATTR_OFF_COLOR, 0xFFFFFF},
+                {ATTR_HEIGHT, 15}, {ATTR_WIDTH, 15}, {ATTR_LABEL_VISIBLE, 0}}});
   c.push_back({&VISU_VAR2, "VAR2", CTRL_RING, "", 628, 274,
-               {{513, kRefresh}, {710, VAL_INTEGER}, {620, VAL_HOT}, {690, 0xFFFFFF}, {533, 126}, {649, 0}},
+               {{ATTR_CALLBACK_FUNCTION_POINTER, kRefresh}, {ATTR_DATA_TYPE, VAL_INTEGER}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_WIDTH, 126}, {ATTR_LABEL_VISIBLE, 0}},
                {{"Sollwert", 0}, {"Stellgrad", 1}}});
   c.push_back({&VISU_RADIOBUTTON, "RADIOBUTTON", CTRL_SQUARE_CHECK_BOX, "Titel", 627, 427,
-               {{513, kRefresh}, {620, VAL_HOT}, {646, 12}, {732, 0}, {OP_DEFAULT, 1}, {920, 0xFFFFFF},
-                {921, 0xFFFFFF}, {540, 15}, {533, 15}, {671, 627}, {670, 446}}});
+               {{ATTR_CALLBACK_FUNCTION_POINTER, kRefresh}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_POINT_SIZE, 12}, {ATTR_DFLT_VALUE, 0}, {OP_DEFAULT, 1}, {ATTR_ON_COLOR, 0xFFFFFF},
+                {ATTR_OFF_COLOR, 0xFFFFFF}, {ATTR_HEIGHT, 15}, {ATTR_WIDTH, 15}, {ATTR_LABEL_TOP, 627}, {ATTR_LABEL_LEFT, 446}}});
   c.push_back({&VISU_LINE, "LINE", CTRL_PICTURE_RING, "", 628, 692,
-               {{530, 0}, {513, kRefresh}, {710, VAL_INTEGER}, {620, VAL_HOT}, {540, 16}, {533, 55}, {649, 0}},
+               {{ATTR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, kRefresh}, {ATTR_DATA_TYPE, VAL_INTEGER}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_HEIGHT, 16}, {ATTR_WIDTH, 55}, {ATTR_LABEL_VISIBLE, 0}},
                {{"", 0, kThinLinePicture}, {"", 1, kFatLinePicture}}});
   c.push_back({&VISU_ERR, "ERR", CTRL_ROUND_LED, "", 665, 6,
-               {{620, VAL_INDICATOR}, {732, 1}, {OP_DEFAULT, 1}, {920, 0x99FF00}, {921, 0xFF0000}, {540, 20},
-                {533, 20}, {649, 0}}});
+               {{ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_DFLT_VALUE, 1}, {OP_DEFAULT, 1}, {ATTR_ON_COLOR, 0x99FF00}, {ATTR_OFF_COLOR, 0xFF0000}, {ATTR_HEIGHT, 20},
+                {ATTR_WIDTH, 20}, {ATTR_LABEL_VISIBLE, 0}}});
   c.push_back(heading(&VISU_STATUS, "STATUS", "Schnittstelle", 665, 37, 178, 18));
   c.push_back({&VISU_SCROLL, "SCROLL", CTRL_NUMERIC, "Scroll", 663, 442,
-               {{513, kRefresh}, {710, VAL_FLOAT}, {620, VAL_HOT}, {646, 14}, {647, 1}, {690, 0xFFFFFF},
-                {730, 500.0}, {731, 0.0}, {733, 1.0}, {735, 0}, {732, 0.0}, {OP_DEFAULT, 1}, {737, 0}, {533, 75},
-                {671, 665}, {670, 232}}});
+               {{ATTR_CALLBACK_FUNCTION_POINTER, kRefresh}, {ATTR_DATA_TYPE, VAL_FLOAT}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_POINT_SIZE, 14}, {ATTR_LABEL_BOLD, 1}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+                {ATTR_MAX_VALUE, 500.0}, {ATTR_MIN_VALUE, 0.0}, {ATTR_INCR_VALUE, 1.0}, {ATTR_PRECISION, 0}, {ATTR_DFLT_VALUE, 0.0}, {OP_DEFAULT, 1}, {ATTR_SHOW_INCDEC_ARROWS, 0}, {ATTR_WIDTH, 75},
+                {ATTR_LABEL_TOP, 665}, {ATTR_LABEL_LEFT, 232}}});
   c.push_back({&VISU_INTERVAL, "INTERVAL", CTRL_NUMERIC, "s", 663, 535,
-               {{513, CallbackRef{"do_VisuTimInterval"}}, {710, VAL_FLOAT}, {620, VAL_HOT}, {646, 14}, {647, 1},
-                {690, 0xFFFFFF}, {730, kInf}, {731, 0.1}, {733, 0.5}, {735, 1}, {732, 2.0}, {OP_DEFAULT, 1},
-                {737, 0}, {533, 63}, {671, 665}, {670, 598}}});
+               {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_VisuTimInterval"}}, {ATTR_DATA_TYPE, VAL_FLOAT}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_POINT_SIZE, 14}, {ATTR_LABEL_BOLD, 1},
+                {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_MAX_VALUE, kInf}, {ATTR_MIN_VALUE, 0.1}, {ATTR_INCR_VALUE, 0.5}, {ATTR_PRECISION, 1}, {ATTR_DFLT_VALUE, 2.0}, {OP_DEFAULT, 1},
+                {ATTR_SHOW_INCDEC_ARROWS, 0}, {ATTR_WIDTH, 63}, {ATTR_LABEL_TOP, 665}, {ATTR_LABEL_LEFT, 598}}});
   c.push_back(button(&VISU_START, "START", "__Start", 632, CallbackRef{"do_VisuStart"}));
   c.push_back(button(&VISU_STOP, "STOP", "__Stop", 718, CallbackRef{"do_VisuStop"}));
   ControlSpec ret = button(&VISU_RETURN, "RETURN", "__Return", 802, kReturn);
   ret.ops.push_back({OP_CLOSE_CTRL, 1});
-  ret.ops.push_back({1020, VAL_ESC_VKEY});
+  ret.ops.push_back({ATTR_SHORTCUT_KEY, VAL_ESC_VKEY});
   c.push_back(ret);
   c.push_back({&VISU_TIMER, "TIMER", CTRL_TIMER, "", 654, 2,
-               {{513, CallbackRef{"do_VisuTimer"}}, {1271, 0}}});
+               {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_VisuTimer"}}, {ATTR_ENABLED, 0}}});
   c.push_back(hiddenPicture(&VISU_HELP, "HELP", 968, CallbackRef{"cmVisuHelp"}, kHelpPicture));
   c.push_back(hiddenPicture(&VISU_OK, "OK", 998, kReturn, kOkPicture));
   // The graph splitter in front of both graphs (the main graph lies in front of the upper

@@ -68,7 +68,7 @@ void displaySetTableToControl(const DisplayTable &t, const Rect &area) {
     return;
   int left, top, width, height;
   GetSelectedRect(area, &left, &top, &width, &height, displayColumnEnd(t.kind), displayRowEnd(t.kind));
-  SetCtrlAttribute(t.panel, t.control, ATTR_TABLE_MODE_1525, 0);
+  SetCtrlAttribute(t.panel, t.control, ATTR_TABLE_FILL_OPTION, 0);
   for (int row = top; row < top + height; ++row)
     for (int column = left; column < left + width; ++column)
       displaySetTableCellValue(t, column, row);

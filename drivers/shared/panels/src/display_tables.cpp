@@ -150,8 +150,9 @@ std::vector<Op> cellBlock(bool dataTypeAfterBackground = false) {
       cell.push_back({ATTR_TEXT_CHARSET, -1});
     else if (code == ATTR_CELL_795)
       cell.push_back({ATTR_NO_EDIT_TEXT, 0});
-    else if (code == ATTR_TABLE_1594)
-      cell.insert(cell.end(), {{ATTR_TABLE_1595, 1}, {ATTR_TABLE_1596, bits(0x8000000F)}, {ATTR_TABLE_1597, 1}});
+    else if (code == ATTR_CELL_COLOR_1594)
+      cell.insert(cell.end(),
+                  {{ATTR_TABLE_1595, 1}, {ATTR_CELL_SYSTEM_COLOR_1596, bits(0x8000000F)}, {ATTR_TABLE_1597, 1}});
   }
   return cell;
 }
@@ -162,7 +163,7 @@ std::vector<Op> tableOps(const DisplayPageVariant &v, const char *callback, bool
                          {ATTR_FRAME_COLOR, kFace},
                          {ATTR_SCROLL_BARS, 3},
                          {ATTR_SCROLL_BAR_COLOR, kFace},
-                         {ATTR_CTRL_652, emptyText(v)},
+                         {ATTR_CTRL_TEXT_652, emptyText(v)},
                          {ATTR_CTRL_MODE, VAL_HOT},
                          {ATTR_LABEL_TEXT, ""},
                          {ATTR_LABEL_WIDTH, 9},
@@ -176,21 +177,21 @@ std::vector<Op> tableOps(const DisplayPageVariant &v, const char *callback, bool
                          {ATTR_CMD_BUTTON_COLOR, kFace},
                          {ATTR_TOP, harm && v.placeHarmTable ? Value{12} : Value{Omit{}}},
                          {ATTR_LEFT, harm && v.placeHarmTable ? Value{12} : Value{Omit{}}},
-                         {ATTR_TABLE_1292, 1},
-                         {ATTR_TABLE_1510, kFace},
-                         {ATTR_TABLE_1511, kFace},
+                         {ATTR_CTRL_1292, 1},
+                         {ATTR_TABLE_COLOR_1510, kFace},
+                         {ATTR_TABLE_COLOR_1511, kFace},
                          {ATTR_TABLE_1514, harm ? Value{Omit{}} : Value{0}},
                          {ATTR_ROW_LABELS_WIDTH, harm ? 40 : 31},
                          {ATTR_COLUMN_LABELS_VISIBLE, 1},
-                         {ATTR_TABLE_1512, kFace},
+                         {ATTR_TABLE_COLOR_1512, kFace},
                          {ATTR_COLUMN_LABELS_HEIGHT, harm ? 25 : 24},
                          {ATTR_CELL_MODE, VAL_HOT},
                          {ATTR_HORIZONTAL_GRID_COLOR, kGridColour},
-                         {ATTR_TABLE_1588, kFace},
+                         {ATTR_CELL_COLOR_1588, kFace},
                          {ATTR_CTRL_VAL_DEFAULT_NUMERIC, 0.0},
                          {ATTR_DFLT_STRING_CELL_VALUE, ""},
                          {ATTR_CELL_JUSTIFY, 0},
-                         {ATTR_TABLE_1594, kFace},
+                         {ATTR_CELL_COLOR_1594, kFace},
                          {ATTR_TABLE_1598, 0},
                          {ATTR_TABLE_1599, 0},
                          {ATTR_VERTICAL_GRID_COLOR, kGridColour},
@@ -246,7 +247,7 @@ ControlSpec pictureButton(const DisplayPageVariant &v, int *global, const char *
           top,
           left,
           {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{callback}},
-           {ATTR_CTRL_652, emptyText(v)},
+           {ATTR_CTRL_TEXT_652, emptyText(v)},
            {ATTR_CTRL_MODE, VAL_HOT},
            {ATTR_LABEL_WIDTH, 9},
            {ATTR_LABEL_HEIGHT, 15},
@@ -359,7 +360,7 @@ PanelSpec cdispharmDescription(const DisplayPageVariant &v) {
                    {{ATTR_DATA_TYPE, VAL_INTEGER},
                     {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cb}},
                     {ATTR_FRAME_COLOR, kFace},
-                    {ATTR_CTRL_652, emptyText(v)},
+                    {ATTR_CTRL_TEXT_652, emptyText(v)},
                     {ATTR_CTRL_MODE, VAL_HOT},
                     {ATTR_LABEL_WIDTH, 11},
                     {ATTR_LABEL_HEIGHT, 15},

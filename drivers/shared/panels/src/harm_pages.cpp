@@ -319,7 +319,7 @@ const GraphSpec &vharmGraphSpec() {
       s.items.push_back({0, std::to_string(k), double(k)});
     s.items.push_back({0, " ", 51.0});
     s.timeFormats = visuAxisTimeFormats();
-    s.cursors = {{{{ATTR_CURSOR_1200, 0},
+    s.cursors = {{{{ATTR_CURSOR_MODE, 0},
                    {ATTR_CURSOR_1201, 24},
                    {ATTR_CURSOR_1202, 1},
                    {ATTR_CURSOR_COLOR, 0x0000FF},

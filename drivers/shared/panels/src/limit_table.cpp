@@ -139,8 +139,8 @@ PanelSpec describe(int *tableGlobal, int *decorationGlobal, const Variant &v) {
        25,
        {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
         {ATTR_FRAME_COLOR, kFace},
-        {551, 2},
-        {552, kFace},
+        {ATTR_SCROLL_BARS, 2},
+        {ATTR_SCROLL_BAR_COLOR, kFace},
         {ATTR_CTRL_MODE, 1},
         {ATTR_LABEL_TEXT, ""},
         {ATTR_LABEL_WIDTH, 9},
@@ -154,20 +154,20 @@ PanelSpec describe(int *tableGlobal, int *decorationGlobal, const Variant &v) {
         {ATTR_CMD_BUTTON_COLOR, kGrey},
         {ATTR_TOP, v.tablePlace ? Value{24} : Value{Omit{}}},
         {ATTR_LEFT, v.tablePlace ? Value{25} : Value{Omit{}}},
-        {ATTR_TABLE_1292, 1},
-        {ATTR_TABLE_1510, kFace},
-        {ATTR_TABLE_1511, kFace},
+        {ATTR_CTRL_1292, 1},
+        {ATTR_TABLE_COLOR_1510, kFace},
+        {ATTR_TABLE_COLOR_1511, kFace},
         {ATTR_ROW_LABELS_WIDTH, 40},
         {ATTR_COLUMN_LABELS_VISIBLE, 1},
-        {ATTR_TABLE_1512, kFace},
+        {ATTR_TABLE_COLOR_1512, kFace},
         {ATTR_COLUMN_LABELS_HEIGHT, 25},
         {ATTR_CELL_MODE, 1},
         {ATTR_HORIZONTAL_GRID_COLOR, 0},
-        {ATTR_TABLE_1588, kFace},
+        {ATTR_CELL_COLOR_1588, kFace},
         {ATTR_CTRL_VAL_DEFAULT_NUMERIC, 0.0},
         {ATTR_DFLT_STRING_CELL_VALUE, ""},
         {ATTR_CELL_JUSTIFY, 0},
-        {ATTR_TABLE_1594, kGrey},
+        {ATTR_CELL_COLOR_1594, kGrey},
         {ATTR_TABLE_1598, 0},
         {ATTR_TABLE_1599, 0},
         {ATTR_VERTICAL_GRID_COLOR, 0},
@@ -186,8 +186,8 @@ PanelSpec describe(int *tableGlobal, int *decorationGlobal, const Variant &v) {
   tables.push_back(table(v));
   p.controls[0].table = &tables.back();
   if (!v.labelText652) {
-    p.controls[0].ops.push_back({652, Omit{}});
-    p.controls[1].ops.push_back({652, Omit{}});
+    p.controls[0].ops.push_back({ATTR_CTRL_TEXT_652, Omit{}});
+    p.controls[1].ops.push_back({ATTR_CTRL_TEXT_652, Omit{}});
   }
   if (v.activeRow > 0)
     p.controls[0].ops.push_back({OP_ACTIVE_CELL, Cell{1, v.activeRow}});

@@ -56,7 +56,7 @@ ControlSpec button(int *global, const char *n, int top, int left, bool hidden) {
                              {ATTR_DFLT_VALUE, 0},
                              {OP_DEFAULT, 1},
                              {ATTR_CMD_BUTTON_COLOR, kGreen},
-                             {881, 3},
+                             {ATTR_CMD_BUTTON_881, 3},
                              {ATTR_HEIGHT, 18},
                              {ATTR_WIDTH, 25}});
   return c;
@@ -138,9 +138,9 @@ ControlSpec pictureRing(int *global, const char *n, int style, int type, int top
     c.ops.push_back({ATTR_DFLT_INDEX, defaultItem});
   if (binary)
     c.ops.insert(c.ops.end(), {{ATTR_SHOW_INCDEC_ARROWS, 0}, {1290, 0}});
-  c.ops.insert(c.ops.end(), {{532, top},
-                             {531, left},
-                             {1292, fit},
+  c.ops.insert(c.ops.end(), {{ATTR_TOP, top},
+                             {ATTR_LEFT, left},
+                             {ATTR_CTRL_1292, fit},
                              {ATTR_HEIGHT, height},
                              {ATTR_WIDTH, width},
                              {ATTR_LABEL_TOP, labelTop},
@@ -206,10 +206,10 @@ ControlSpec pictureControl(int *global, const char *n, int top, int left, int he
                              {ATTR_LABEL_HEIGHT, 15},
                              {ATTR_LABEL_BGCOLOR, kFace},
                              {1290, 0},
-                             {532, top},
-                             {531, left},
+                             {ATTR_TOP, top},
+                             {ATTR_LEFT, left},
                              {ATTR_PICT_BGCOLOR, kTransparent},
-                             {1292, 0},
+                             {ATTR_CTRL_1292, 0},
                              {ATTR_HEIGHT, height},
                              {ATTR_WIDTH, width},
                              {ATTR_LABEL_TOP, labelTop},
@@ -234,13 +234,13 @@ std::vector<HeadOp> popupHead(const char *panelName) {
           {ATTR_SCROLL_BAR_COLOR, kFace},
           {ATTR_BACKCOLOR, kFace},
           {ATTR_TITLEBAR_THICKNESS, 18, When::Child},
-          {1991, 2, When::Child},
-          {624, 1, When::Child},
-          {576, kFace, When::Child},
-          {577, 2, When::Child},
+          {ATTR_TITLEBAR_STYLE, 2, When::Child},
+          {ATTR_PANEL_624, 1, When::Child},
+          {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
+          {ATTR_FRAME_STYLE, 2, When::Child},
           {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
           {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-          {578, 3, When::Child}};
+          {ATTR_FRAME_THICKNESS, 3, When::Child}};
 }
 
 ControlSpec popupButton(int *global, const char *n, const char *label, int top, int left, const CallbackRef &cm,

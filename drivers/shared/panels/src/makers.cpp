@@ -13,7 +13,7 @@ namespace {
 
 // The attributes each kind of look names, in its order.
 constexpr int kTextCodes[] = {ATTR_CALLBACK_FUNCTION_POINTER,
-                              ATTR_CTRL_652,
+                              ATTR_CTRL_TEXT_652,
                               ATTR_VISIBLE,
                               ATTR_CTRL_MODE,
                               ATTR_TEXT_FONT,
@@ -28,7 +28,7 @@ constexpr int kTextCodes[] = {ATTR_CALLBACK_FUNCTION_POINTER,
                               ATTR_LABEL_VISIBLE,
                               ATTR_TEXT_JUSTIFY};
 constexpr int kButtonCodes[] = {ATTR_CALLBACK_FUNCTION_POINTER,
-                                ATTR_CTRL_652,
+                                ATTR_CTRL_TEXT_652,
                                 ATTR_CTRL_MODE,
                                 ATTR_VISIBLE,
                                 ATTR_LABEL_FONT,
@@ -40,7 +40,7 @@ constexpr int kButtonCodes[] = {ATTR_CALLBACK_FUNCTION_POINTER,
                                 ATTR_HEIGHT,
                                 ATTR_WIDTH};
 constexpr int kDecorationCodes[] = {
-    ATTR_CALLBACK_FUNCTION_POINTER, ATTR_FRAME_COLOR, ATTR_CTRL_652, ATTR_CTRL_MODE, ATTR_HEIGHT, ATTR_WIDTH};
+    ATTR_CALLBACK_FUNCTION_POINTER, ATTR_FRAME_COLOR, ATTR_CTRL_TEXT_652, ATTR_CTRL_MODE, ATTR_HEIGHT, ATTR_WIDTH};
 
 // The attributes a look sets: each code with the look's value at its place, where there is one.
 template <std::size_t N> std::vector<Op> listed(const int (&codes)[N], std::initializer_list<const Attr *> values) {

@@ -43,20 +43,20 @@ std::vector<builder::Op> merged(std::vector<builder::Op> base, const std::vector
 std::vector<builder::HeadOp> head(const char *panelName) {
   using builder::When;
   return {
-      {501, panelName},
-      {513, builder::CallbackRef{"visuCallb"}},
-      {550, 0xD4D0C8, When::Child},
-      {552, 0xD4D0C8},
-      {570, 0xECE9D8},
-      {571, 0},
-      {572, 21, When::Child},
-      {1991, 2, When::Child},
-      {576, 0xFFCC66, When::Child},
-      {584, "VAL_DIALOG_FONT", When::Child},
-      {588, 14, When::Child},
-      {589, 1, When::Child},
-      {619, 0},
-      {621, 0},
+      {ATTR_CONSTANT_NAME, panelName},
+      {ATTR_CALLBACK_FUNCTION_POINTER, builder::CallbackRef{"visuCallb"}},
+      {ATTR_FRAME_COLOR, 0xD4D0C8, When::Child},
+      {ATTR_SCROLL_BAR_COLOR, 0xD4D0C8},
+      {ATTR_BACKCOLOR, 0xECE9D8},
+      {ATTR_TITLEBAR_VISIBLE, 0},
+      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
+      {ATTR_TITLEBAR_STYLE, 2, When::Child},
+      {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
+      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
+      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
+      {ATTR_TITLE_BOLD, 1, When::Child},
+      {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
+      {ATTR_MIN_WIDTH_FOR_SCALING, 0},
   };
 }
 

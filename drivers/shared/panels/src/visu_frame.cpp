@@ -20,7 +20,7 @@ std::vector<HeadOp> visuWindowHead(const char *name, const VisuWindowLook &look)
       {ATTR_BACKCOLOR, kVisuFace},
       {ATTR_TITLEBAR_VISIBLE, 0},
       {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-      {1991, 2, When::Child},
+      {ATTR_TITLEBAR_STYLE, 2, When::Child},
       {ATTR_TITLE_BACKCOLOR, look.titleColour, When::Child},
       {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
       {ATTR_TITLE_POINT_SIZE, 14, When::Child},
@@ -210,7 +210,7 @@ ControlSpec containerSlide(int *global, const char *name, const Op &callback, co
                  {ATTR_SHOW_INCDEC_ARROWS, 0},
                  {ATTR_SHOW_DIG_DISP, 0}}};
   if (shaded)
-    c.ops.insert(c.ops.end(), {{980, kVisuFace}, {981, 0x707088}});
+    c.ops.insert(c.ops.end(), {{980, kVisuFace}, {ATTR_BAR_FILL_COLOR, 0x707088}});
   c.ops.insert(c.ops.end(), {{ATTR_HEIGHT, 11},
                              {ATTR_WIDTH, at.width},
                              {ATTR_LABEL_TOP, at.labelTop},

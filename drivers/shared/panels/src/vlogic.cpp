@@ -112,7 +112,7 @@ const GraphSpec &graph() {
     for (int k = 0; k < 16; ++k)
       s.items.push_back({1, items[k], 3.0 * k});
     s.timeFormats = visuAxisTimeFormats();
-    s.cursors = {{{{ATTR_CURSOR_1200, 0},
+    s.cursors = {{{{ATTR_CURSOR_MODE, 0},
                    {ATTR_CURSOR_1201, 11},
                    {ATTR_CURSOR_1202, 1},
                    {ATTR_CURSOR_COLOR, 0xB3B3FF},
@@ -225,7 +225,7 @@ PanelSpec describe(const Globals &g) {
                 {ATTR_TOP, 62},
                 {ATTR_LEFT, 392},
                 {ATTR_PICT_BGCOLOR, kFace},
-                {1292, 0},
+                {ATTR_CTRL_1292, 0},
                 {ATTR_HEIGHT, 110},
                 {ATTR_WIDTH, 350},
                 {ATTR_LABEL_TOP, 38},

@@ -203,7 +203,7 @@ int climitTableHelp(int event, int eventData1, int eventData2, int control, int 
 
 void climitTableFill(int panel, int table, const LimitRows &rows, const LimitQuantityName &name,
                      const LimitScale &scale) {
-  SetCtrlAttribute(panel, table, ATTR_TABLE_MODE_1525, 0);
+  SetCtrlAttribute(panel, table, ATTR_TABLE_FILL_OPTION, 0);
   for (int n = 0; n < rows.count; ++n) {
     const int row = n + 1;
     const int code = rows.quantity[n];
