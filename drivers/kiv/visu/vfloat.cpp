@@ -23,6 +23,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/family_pages/float_list.h>
 #include <qxm/family_pages/rows_shown.h>
 #include <qxm/ui/ui.h>
 #include <qxm/visu/applied.h>
@@ -50,7 +51,6 @@ constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 constexpr double kInterval = 3.0;
 constexpr int kHelpId = 1692;
 constexpr int kWordTitle = LW(837);
-constexpr int kWordColumns[3] = {LW(545), LW(74), LW(635)};
 
 core::LanguageEntry gLanguage[] = {
     {core::kLangLabel, LW(45), &VFLOAT_DATE, -1, 0},  {core::kLangLabel, LW(54), &VFLOAT_TIME, -1, 0},
@@ -328,12 +328,7 @@ void vfloatUpdateLanguage(DeviceConfig *record) {
     return;
   ++gWordsSerial;
   fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  char word[fw::kLanguageTextSize] = {};
-  if (fw::cviGetLanguageString(kWordColumns[0], word, -1, 0)) {
-    for (int c = 0; c < 3; ++c)
-      if (fw::cviGetLanguageString(kWordColumns[c], word, -1, 0))
-        SetTableColumnAttribute(panel, VFLOAT_TABLE, c + 1, ATTR_LABEL_TEXT, word);
-  }
+  family_pages::floatListColumnTitles(panel, VFLOAT_TABLE);
   vfloatUpdateTitle(record);
   vfloatVisuToPanel(record, -1);
 }

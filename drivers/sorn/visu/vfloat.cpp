@@ -26,6 +26,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
+#include <qxm/family_pages/float_list.h>
 #include <qxm/family_pages/rows_shown.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
@@ -51,7 +52,6 @@ static_assert(sizeof(SornVisuState::floatAsyncImage) == 2 * kRegisters);
 constexpr double kInterval = 3.0;
 constexpr int kHelpId = 2246;
 constexpr int kWordTitle = LW(837);
-constexpr int kWordColumns[3] = {LW(545), LW(74), LW(635)};
 // The asynchronous reading: the window into the record's receive buffer.
 std::array<visuframe::AsyncBlock, 1> asyncBlocks(DeviceConfig &r) {
   return {{{kRequestAddr, kRegisters, r.visu.floatAsyncImage, sizeof r.visu.floatAsyncImage}}};
@@ -293,13 +293,7 @@ void vfloatUpdateLanguage(DeviceConfig *r) {
     return;
   ++gWordsSerial;
   fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  char word[fw::kLanguageTextSize] = {};
-  // The column titles only where the language has them.
-  if (fw::cviGetLanguageString(kWordColumns[0], word, sizeof word, -1, 0)) {
-    for (int c = 0; c < 3; ++c)
-      if (fw::cviGetLanguageString(kWordColumns[c], word, sizeof word, -1, 0))
-        SetTableColumnAttribute(panel, VFLOAT_ID_TABLE, c + 1, ATTR_LABEL_TEXT, word);
-  }
+  family_pages::floatListColumnTitles(panel, VFLOAT_ID_TABLE);
   vfloatUpdateTitle(r);
   vfloatVisuToPanel(r, -1);
 }
