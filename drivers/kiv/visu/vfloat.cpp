@@ -23,6 +23,8 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/family_pages/float_list.h>
+#include <qxm/family_pages/rows_shown.h>
 #include <qxm/ui/ui.h>
 #include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
@@ -49,7 +51,6 @@ constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 constexpr double kInterval = 3.0;
 constexpr int kHelpId = 1692;
 constexpr int kWordTitle = LW(837);
-constexpr int kWordColumns[3] = {LW(545), LW(74), LW(635)};
 
 core::LanguageEntry gLanguage[] = {
     {core::kLangLabel, LW(45), &VFLOAT_DATE, -1, 0},  {core::kLangLabel, LW(54), &VFLOAT_TIME, -1, 0},
@@ -72,13 +73,8 @@ RowCache &rowCache(int panel, const KivFloatSample &s) {
                       {std::as_bytes(std::span(s.mean1)), std::as_bytes(std::span(s.mean2))});
 }
 
-// The code, value (bit for bit) and unit each row of a panel was last handed to the row
-// cache with; all: every row was handed over since the record was made.
-struct RowsGiven {
-  std::uint16_t code[kFloatValues] = {}, unit[kFloatValues] = {};
-  std::uint32_t value[kFloatValues] = {}; // the float's bits
-  bool all = false;
-};
+// The codes, units and values each panel's rows were last handed to the row cache with.
+using RowsGiven = family_pages::RowsShown<kFloatValues>;
 RowsGiven &rowsGiven(int panel) {
   static visu::PanelKeys<RowsGiven> keys;
   RowsGiven *g = keys.find(panel);
@@ -303,23 +299,8 @@ void vfloatVisuToPanel(DeviceConfig *record, int index) {
   // While the table holds what the last show wrote (and the row cache what it was told then),
   // a row of the same code, value and unit would write nothing: it is passed by before the
   // row cache is asked.
-  RowsGiven &given = rowsGiven(panel);
-  // The codes and units change with the configuration only: compared whole, and then only
-  // the values row by row (bit for bit).
-  static_assert(sizeof given.code == sizeof s.codes && sizeof given.unit == sizeof s.units);
-  const bool known = held && given.all && std::memcmp(given.code, s.codes, sizeof s.codes) == 0 &&
-                     std::memcmp(given.unit, s.units, sizeof s.units) == 0;
-  bool ok = true;
-  for (int n = 0; n < kFloatValues; ++n) {
-    const auto bits = std::bit_cast<std::uint32_t>(s.values[n]);
-    if (known && given.value[n] == bits)
-      continue;
-    ok = infoToRow(rows, held, panel, s, n) && ok;
-    given.value[n] = bits;
-  }
-  std::memcpy(given.code, s.codes, sizeof s.codes);
-  std::memcpy(given.unit, s.units, sizeof s.units);
-  given.all = true;
+  const bool ok = family_pages::showChangedRows(rowsGiven(panel), held, s.codes, s.units, s.values,
+                                                [&](int n) { return infoToRow(rows, held, panel, s, n); });
   rows.noteTable(panel, VFLOAT_TABLE, ok);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VFLOAT_DATE, VFLOAT_TIME, s.stamp, 1);
 }
@@ -347,12 +328,7 @@ void vfloatUpdateLanguage(DeviceConfig *record) {
     return;
   ++gWordsSerial;
   fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  char word[fw::kLanguageTextSize] = {};
-  if (fw::cviGetLanguageString(kWordColumns[0], word, -1, 0)) {
-    for (int c = 0; c < 3; ++c)
-      if (fw::cviGetLanguageString(kWordColumns[c], word, -1, 0))
-        SetTableColumnAttribute(panel, VFLOAT_TABLE, c + 1, ATTR_LABEL_TEXT, word);
-  }
+  family_pages::floatListColumnTitles(panel, VFLOAT_TABLE);
   vfloatUpdateTitle(record);
   vfloatVisuToPanel(record, -1);
 }

@@ -4,6 +4,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/net/modbus.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -287,10 +288,7 @@ int cdevinfoCheckSwallowAsciiEvent(int panel, int control, int keyCode, int limi
 int cdevinfoDescriptionKeyLimit() { return kDescrKeyLimit; }
 
 int cdevinfoHelp(int event, int eventData1, int eventData2, int control) {
-  const struct {
-    int id;
-    std::initializer_list<int *> controls;
-  } topics[] = {
+  const family_pages::HelpTopic topics[] = {
       {1801, {&CDEVINFO_STRDEVICE, &CDEVINFO_KIV, &CDEVINFO_OPTION, &CDEVINFO_STRIO}},
       {1802, {&CDEVINFO_DESCR, &CDEVINFO_STRDESCR}},
       {1803, {&CDEVINFO_TAG, &CDEVINFO_STRTAG}},
@@ -312,11 +310,9 @@ int cdevinfoHelp(int event, int eventData1, int eventData2, int control) {
       {1810, {&CDEVINFO_DISPLAY, &CDEVINFO_STRDISPLAY}},
       {1811, {&CDEVINFO_NLB}},
   };
-  for (const auto &t : topics)
-    for (int *id : t.controls)
-      if (*id == control)
-        return fw::HelpEvent(event, eventData1, eventData2, t.id);
-  return 0;
+  // Control 0 is looked up like any other id here (no guard), as this page always has.
+  const int id = family_pages::helpTopicOf(control, topics);
+  return id ? fw::HelpEvent(event, eventData1, eventData2, id) : 0;
 }
 
 void cdevinfoUpdateLanguage(DeviceConfig &r) {

@@ -14,6 +14,7 @@
 
 #include <qxm/drivercore/ring.h>
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -271,10 +272,7 @@ void cmeasUpdateLanguage(DeviceConfig &r) {
 }
 
 int cmeasHelp(int event, int eventData1, int eventData2, int control) {
-  const struct {
-    int id;
-    std::initializer_list<int *> controls;
-  } topics[] = {
+  const family_pages::HelpTopic topics[] = {
       {1813, {&CMEAS_STRNETZ, &CMEAS_NETZFORM}},
       {1814, {&CMEAS_DIRECTION}},
       {1815,
@@ -290,13 +288,7 @@ int cmeasHelp(int event, int eventData1, int eventData2, int control) {
       {1821, {&CMEAS_STRQUADR, &CMEAS_QUADRANT}},
       {1822, {&CMEAS_STRSYSFREQ, &CMEAS_RATEDFREQ, &CMEAS_UNFILT, &CMEAS_CONSTFREQ, &CMEAS_SOURCE, &CMEAS_STRFREQINP}},
   };
-  if (control <= 0)
-    return 0;
-  for (const auto &t : topics)
-    for (int *c : t.controls)
-      if (*c == control)
-        return fw::HelpEvent(event, eventData1, eventData2, t.id);
-  return 0;
+  return family_pages::helpForControl(event, eventData1, eventData2, control, topics);
 }
 
 void cmeasSetParsToBuffer(const DeviceConfig &r, std::uint8_t *block) {

@@ -1,6 +1,7 @@
 // The TFT editor's panel glue: the settings page CTFTPAR with its loop list, language and
 // help. Panels that do not exist are skipped; nothing here talks to the device.
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/utf8.h>
@@ -161,17 +162,12 @@ void ctftdispUpdateLanguage(DeviceConfig &r) {
 }
 
 int ctftdispHelp(int event, int eventData1, int eventData2, int control) {
-  const struct {
-    int *control;
-    int id;
-  } topics[] = {{&CTFTPAR_USERMATRIX, 2004},  {&CTFTPAR_MODE, 2005},   {&CTFTPAR_REFRATE, 2006},
-                {&CTFTPAR_AUTOSCALLE, 2007},  {&CTFTPAR_BRIGHT, 2008}, {&CTFTPAR_LANGUAGE, 2009},
-                {&CTFTPAR_DATEFORMATE, 2010}, {&CTFTPAR_MENU, 2011},   {&CTFTPAR_BACKTIME, 2011},
-                {&CTFTPAR_REMAINTIME, 2013}};
-  for (const auto &t : topics)
-    if (*t.control == control && control > 0)
-      return fw::HelpEvent(event, eventData1, eventData2, t.id);
-  return 0;
+  const family_pages::HelpTopic topics[] = {{2004, {&CTFTPAR_USERMATRIX}},  {2005, {&CTFTPAR_MODE}},
+                                            {2006, {&CTFTPAR_REFRATE}},     {2007, {&CTFTPAR_AUTOSCALLE}},
+                                            {2008, {&CTFTPAR_BRIGHT}},      {2009, {&CTFTPAR_LANGUAGE}},
+                                            {2010, {&CTFTPAR_DATEFORMATE}}, {2011, {&CTFTPAR_MENU, &CTFTPAR_BACKTIME}},
+                                            {2013, {&CTFTPAR_REMAINTIME}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, topics);
 }
 
 void ctftdispResetEditor(DeviceConfig &r) {

@@ -12,6 +12,7 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
+#include <qxm/family_pages/digital_page.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -39,13 +40,6 @@ constexpr int kType = 8;
 constexpr int kPositions = 11;
 constexpr int kActionOperation = 1;
 constexpr int kHelpId = 1994;
-
-const ParInfo kParamInfo[] = {
-    {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)}, {qxm_par_type_word(QXM_PAR_BYTE, 12), LW(585)},
-    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(53)},      {qxm_par_type_word(QXM_PAR_BYTE, 12), LW(630)},
-    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(113)},
-};
-static_assert(std::size(kParamInfo) == 5);
 
 int *const kIo[kPositions] = {&VDIGITAL_IO1, &VDIGITAL_IO2, &VDIGITAL_IO3, &VDIGITAL_IO4,  &VDIGITAL_IO5, &VDIGITAL_IO6,
                               &VDIGITAL_IO7, &VDIGITAL_IO8, &VDIGITAL_IO9, &VDIGITAL_IO10, &VDIGITAL_IO11};
@@ -178,7 +172,7 @@ const VisuFunctions kFunctions =
 } // namespace
 
 void vdigitalAddPage(VisuPage &p) {
-  visuLandPage(p, kParamInfo, 3.0,
+  visuLandPage(p, family_pages::digitalPageParams().data(), 3.0,
                {&VDIGITAL_START, &VDIGITAL_STOP, &VDIGITAL_CLOSE, &VDIGITAL_SLIDE, &VDIGITAL_LED, &VDIGITAL_TIMER,
                 &VDIGITAL_SIMU},
                {}, helpRows(), complete, &kFunctions);

@@ -11,6 +11,7 @@
 
 #include <qxm/core/words.h>
 #include <qxm/drivercore/ring.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -314,10 +315,7 @@ void cmeasGetConfigFromPanel(DeviceConfig &r, int control) {
 }
 
 int cmeasHelp(int event, int eventData1, int eventData2, int control) {
-  const struct {
-    int id;
-    std::initializer_list<int *> controls;
-  } topics[] = {
+  const family_pages::HelpTopic topics[] = {
       {2112, {&CMEAS_STRNETZ, &CMEAS_NETZFORM}},
       {2113, {&CMEAS_DIRECTION}},
       {2114,
@@ -333,13 +331,7 @@ int cmeasHelp(int event, int eventData1, int eventData2, int control) {
       {2120, {&CMEAS_STRQUADR, &CMEAS_QUADRANT}},
       {2121, {&CMEAS_STRSYSFREQ, &CMEAS_RATEDFREQ, &CMEAS_UNFILT, &CMEAS_CONSTFREQ, &CMEAS_SOURCE, &CMEAS_STRFREQINP}},
   };
-  if (control <= 0)
-    return 0;
-  for (const auto &t : topics)
-    for (int *c : t.controls)
-      if (*c == control)
-        return fw::HelpEvent(event, eventData1, eventData2, t.id);
-  return 0;
+  return family_pages::helpForControl(event, eventData1, eventData2, control, topics);
 }
 
 void cmeasUpdateLanguage(DeviceConfig &r) {

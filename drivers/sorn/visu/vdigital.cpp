@@ -17,6 +17,7 @@
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
 #include <qxm/core/words.h>
+#include <qxm/family_pages/digital_page.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -51,13 +52,6 @@ constexpr int kAsyncCoilCount = 12;
 constexpr int kDevicePositions = 6; // positions a Sorn device can simulate
 constexpr double kInterval = 3.0;
 constexpr int kHelpId = 2240;
-
-const ParInfo kParamInfo[] = {
-    {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)}, {qxm_par_type_word(QXM_PAR_BYTE, 12), LW(585)},
-    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(53)},      {qxm_par_type_word(QXM_PAR_BYTE, 12), LW(630)},
-    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(113)},
-};
-static_assert(std::size(kParamInfo) == 5);
 
 // The date label has a word of its own ("Datum"): word 45 names the date format.
 core::LanguageEntry gLanguage[] = {
@@ -298,7 +292,7 @@ const SornPageFunctions kFunctions = vioPageFunctions<kIoPage>(
 } // namespace
 
 const SornPageFunctions &vdigitalFunctions() { return kFunctions; }
-std::span<const ParInfo> vdigitalParamInfo() { return kParamInfo; }
+std::span<const ParInfo> vdigitalParamInfo() { return family_pages::digitalPageParams(); }
 
 // The digital positions' blocks, into the start's copy of the record.
 int vdigitalReadConfig(DeviceConfig &r) {

@@ -26,6 +26,8 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
+#include <qxm/family_pages/float_list.h>
+#include <qxm/family_pages/rows_shown.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
@@ -50,7 +52,6 @@ static_assert(sizeof(SornVisuState::floatAsyncImage) == 2 * kRegisters);
 constexpr double kInterval = 3.0;
 constexpr int kHelpId = 2246;
 constexpr int kWordTitle = LW(837);
-constexpr int kWordColumns[3] = {LW(545), LW(74), LW(635)};
 // The asynchronous reading: the window into the record's receive buffer.
 std::array<visuframe::AsyncBlock, 1> asyncBlocks(DeviceConfig &r) {
   return {{{kRequestAddr, kRegisters, r.visu.floatAsyncImage, sizeof r.visu.floatAsyncImage}}};
@@ -108,12 +109,7 @@ using RowCache = visuframe::RowNameCache<kFloatListValues>;
 // The codes, units and values each panel's rows were last shown with: while the table holds
 // what that show wrote, a row whose code, unit and value are those is as it was, and only the
 // other rows need go through the row cache (sixty of them a tick, most of them unchanged).
-struct RowsShown {
-  bool known = false;
-  std::uint16_t codes[kFloatListValues] = {};
-  std::uint16_t units[kFloatListValues] = {};
-  std::uint32_t values[kFloatListValues] = {}; // bit for bit
-};
+using RowsShown = family_pages::RowsShown<kFloatListValues>;
 RowsShown &rowsShown(int panel) {
   static qxm::visu::PanelKeys<RowsShown> shown;
   RowsShown *r = shown.find(panel);
@@ -268,20 +264,8 @@ void vfloatVisuToPanel(DeviceConfig *r, int index) {
   }
   RowCache &rows = rowCache(panel, s);
   const bool held = rows.tableHeld(panel, VFLOAT_ID_TABLE);
-  RowsShown &last = rowsShown(panel);
-  const bool sameRows = held && last.known && std::memcmp(last.codes, s.codes, sizeof s.codes) == 0 &&
-                        std::memcmp(last.units, s.units, sizeof s.units) == 0;
-  bool ok = true;
-  for (int n = 0; n < kFloatListValues; ++n) {
-    const auto bits = std::bit_cast<std::uint32_t>(s.values[n]);
-    if (sameRows && last.values[n] == bits)
-      continue;
-    ok = infoToRow(rows, held, panel, s, n) && ok;
-    last.values[n] = bits;
-  }
-  std::memcpy(last.codes, s.codes, sizeof s.codes);
-  std::memcpy(last.units, s.units, sizeof s.units);
-  last.known = true;
+  const bool ok = family_pages::showChangedRows(rowsShown(panel), held, s.codes, s.units, s.values,
+                                                [&](int n) { return infoToRow(rows, held, panel, s, n); });
   // Setting the table's mode moves its revision even where it holds the mode already: set
   // before the revision is noted, so that the next show still finds the table held. A table
   // held since then still holds the mode.
@@ -309,13 +293,7 @@ void vfloatUpdateLanguage(DeviceConfig *r) {
     return;
   ++gWordsSerial;
   fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  char word[fw::kLanguageTextSize] = {};
-  // The column titles only where the language has them.
-  if (fw::cviGetLanguageString(kWordColumns[0], word, sizeof word, -1, 0)) {
-    for (int c = 0; c < 3; ++c)
-      if (fw::cviGetLanguageString(kWordColumns[c], word, sizeof word, -1, 0))
-        SetTableColumnAttribute(panel, VFLOAT_ID_TABLE, c + 1, ATTR_LABEL_TEXT, word);
-  }
+  family_pages::floatListColumnTitles(panel, VFLOAT_ID_TABLE);
   vfloatUpdateTitle(r);
   vfloatVisuToPanel(r, -1);
 }
