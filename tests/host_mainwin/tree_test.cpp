@@ -12,6 +12,32 @@ using Shape = std::vector<std::pair<int, int>>;
 
 class TreeTest : public MainWinTest {};
 
+// What the main window is made of: its panels by name, the hidden Quit button the close box
+// presses, the tree and the picture area on either side of the splitter, the cursor timer.
+TEST_F(TreeTest, TheMainWindowHoldsItsNamedPanelsAndTheCloseBoxPressesQuit) {
+  char name[64] = {};
+  ASSERT_EQ(GetPanelAttribute(host::mainPanel, ATTR_CONSTANT_NAME, name), 0);
+  EXPECT_STREQ(name, "TST");
+  ASSERT_EQ(GetPanelAttribute(host::panelBitmap, ATTR_CONSTANT_NAME, name), 0);
+  EXPECT_STREQ(name, "P2");
+  int close = 0;
+  ASSERT_EQ(GetPanelAttribute(host::mainPanel, ATTR_CLOSE_CTRL, &close), 0);
+  EXPECT_EQ(close, host::TST_QUIR);
+  int visible = 1;
+  GetCtrlAttribute(host::mainPanel, host::TST_QUIR, ATTR_VISIBLE, &visible);
+  EXPECT_EQ(visible, 0);
+  EXPECT_EQ(host::ctrlTree, host::TST_TREE);
+  int treeLeft = -1, spaceLeft = -1, splitterLeft = -1;
+  GetCtrlAttribute(host::mainPanel, host::TST_TREE, ATTR_LEFT, &treeLeft);
+  GetCtrlAttribute(host::mainPanel, host::TST_SPACE, ATTR_LEFT, &spaceLeft);
+  GetCtrlAttribute(host::mainPanel, host::TST_SPLITTER, ATTR_LEFT, &splitterLeft);
+  EXPECT_EQ(treeLeft, 0);
+  EXPECT_LT(splitterLeft, spaceLeft);
+  double interval = 0;
+  ASSERT_EQ(GetCtrlAttribute(host::mainPanel, host::TST_TIMER, ATTR_INTERVAL, &interval), 0);
+  EXPECT_DOUBLE_EQ(interval, 0.5);
+}
+
 TEST_F(TreeTest, MirrorsTheTableWithSlavesUnderTheirMasterAndRenumbersOnDelete) {
   install(2);
   install(4);

@@ -57,13 +57,19 @@ using builder::ControlSpec;
 // Quit button the close box presses and the cursor timer. The tree's images and the
 // splitter's anchors are added after the build.
 builder::PanelSpec describeTST() {
-  builder::PanelSpec p{
-      "TST",       &builder::dialogFrame(),
-      ProgramName, kTop,
-      0,           kMainHeight,
-      kMainWidth,  {{ATTR_BACKCOLOR, kMainBackColor}, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_MainPanel"}}},
-      {},          {},
-      {}};
+  builder::PanelSpec p{"TST",
+                       &builder::dialogFrame(),
+                       ProgramName,
+                       kTop,
+                       0,
+                       kMainHeight,
+                       kMainWidth,
+                       {{ATTR_CONSTANT_NAME, "TST"},
+                        {ATTR_BACKCOLOR, kMainBackColor},
+                        {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_MainPanel"}}},
+                       {},
+                       {},
+                       {}};
   p.controls = {
       {&TST_SPLITTER,
        "SPLITTER",
@@ -122,7 +128,8 @@ builder::PanelSpec describeP2() {
                        0,
                        567,
                        665,
-                       {{ATTR_TITLEBAR_VISIBLE, 0},
+                       {{ATTR_CONSTANT_NAME, "P2"},
+                        {ATTR_TITLEBAR_VISIBLE, 0},
                         {ATTR_BACKCOLOR, kMainBackColor},
                         {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"do_MainPanel"}}},
                        {},
