@@ -155,7 +155,6 @@ int hlpTextpopup(const char *text) {
   GetMouseXY(&x, &y);
   if (hu().popup < 0) {
     // A click on the popup or its text closes it; it moves to the mouse each time it shows.
-    static int text = -1;
     static const builder::CheckedPanel description(
         builder::PanelSpec{
             "HELPPOPUP",
@@ -166,7 +165,7 @@ int hlpTextpopup(const char *text) {
             60,
             300,
             {{ATTR_TITLEBAR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, builder::CallbackRef{"closePopup"}}},
-            {{&text,
+            {{&hu().popupText,
               "TEXT",
               CTRL_TEXT_MSG,
               "",
@@ -180,7 +179,6 @@ int hlpTextpopup(const char *text) {
     if (p < 0)
       return p;
     hu().popup = p;
-    hu().popupText = text;
   }
   const int p = hu().popup;
   // Bold dialog font; the popup takes the size of its text, broken into lines.

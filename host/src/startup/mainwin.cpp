@@ -201,8 +201,10 @@ int BuildTST(int parent) {
   AddCtrlToSplitter(panel, TST_SPLITTER, VAL_ANCHOR_RIGHT, TST_SPACE);
   SetPanelAttribute(panel, ATTR_LEFT, VAL_AUTO_CENTER);
   const int bar = BuildMAIN(panel);
-  if (bar < 0)
+  if (bar < 0) {
+    DiscardPanel(panel);
     return bar;
+  }
   ctrlTree = TST_TREE;
   return panel;
 }
