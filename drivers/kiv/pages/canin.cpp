@@ -10,6 +10,7 @@
 #include "qxm/kiv/panels/analog.h"
 #include "qxm/kiv/visu/frame.h"
 
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/core/lang.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -28,7 +29,6 @@
 #include "field_word.h"
 #include "shown_from.h"
 #include "slot_page.h"
-#include "help_rows.h"
 
 namespace qxm::kiv {
 
@@ -253,10 +253,7 @@ int chooseUnit(DeviceConfig *r, int slot, int control) {
   return fw::unitMenuCode(panel, left, top);
 }
 
-const struct HelpRow {
-  int help;
-  const int *controls[11];
-} kHelp[] = {
+const family_pages::HelpTopic kHelp[] = {
     {1530, {&CANIN_STRINP1, &CANIN_STRINP2, &CANIN_STRINP1_2, &CANIN_STRINP2_2}},
     {1531, {&CANIN_DESCR1, &CANIN_DESCR2, &CANIN_STRDESCR1, &CANIN_STRDESCR2}},
     {1532, {&CANIN_X10, &CANIN_X12, &CANIN_X20, &CANIN_X22, &CANIN_STRIN1, &CANIN_STRIN2}},
@@ -366,7 +363,7 @@ void caninSetConfigToPanel(DeviceConfig *record, int slot) {
 }
 
 int caninHelp(int event, int eventData1, int eventData2, int control) {
-  return helpFromRows(kHelp, event, eventData1, eventData2, control);
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 void caninUpdateLanguage(DeviceConfig *record, int slot) {

@@ -9,6 +9,7 @@
 #include "qxm/kiv/panels/analog.h"
 #include "qxm/kiv/visu/frame.h"
 
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/commonui/lang.h>
 #include <qxm/core/lang.h>
 #include <qxm/framework/help.h>
@@ -33,7 +34,6 @@
 #include "field_word.h"
 #include "shown_from.h"
 #include "slot_page.h"
-#include "help_rows.h"
 
 namespace qxm::kiv {
 
@@ -395,10 +395,7 @@ void showChannel(DeviceConfig *r, int slot, int ch) {
 }
 
 // The help topics of the page's controls.
-const struct HelpRow {
-  int help;
-  const int *controls[10];
-} kHelp[] = {
+const family_pages::HelpTopic kHelp[] = {
     {1522, {&CANOUT_STROUT1, &CANOUT_STROUT2, &CANOUT_TEXTMSG_33, &CANOUT_TEXTMSG_34}},
     {1523, {&CANOUT_DESCR1, &CANOUT_DESCR2}},
     {1524, {&CANOUT_MEAS1, &CANOUT_MEAS2, &CANOUT_STRMEAS1, &CANOUT_STRMEAS2}},
@@ -458,7 +455,7 @@ void canoutSetConfigToPanel(DeviceConfig *record, int slot) {
 }
 
 int canoutHelp(int event, int eventData1, int eventData2, int control) {
-  return helpFromRows(kHelp, event, eventData1, eventData2, control);
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 void canoutUpdateLanguage(DeviceConfig *record, int slot) {

@@ -4,6 +4,7 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/panels/panels.h"
 
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -16,7 +17,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-#include "help_rows.h"
 
 namespace qxm::kiv {
 
@@ -30,11 +30,7 @@ constexpr std::size_t kParamTextCapacity = 3000;
 // Names of a quantity list entry are cut here.
 constexpr std::size_t kNameCapacity = 44;
 
-struct HelpRow {
-  int help;
-  const int *controls[32];
-};
-const HelpRow kHelp[] = {
+const family_pages::HelpTopic kHelp[] = {
     {1500, {&CDEVINFO_STRDEVICE, &CDEVINFO_KIV}},
     {1502, {&CDEVINFO_STRDESCR, &CDEVINFO_DESCR}},
     {1503,
@@ -134,7 +130,7 @@ void appendBounded(char *text, std::size_t capacity, const std::string &name) {
 } // namespace
 
 int cdevinfoHelp(int event, int eventData1, int eventData2, int control) {
-  return helpFromRows(kHelp, event, eventData1, eventData2, control);
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 void cdevinfoUpdateLanguage(DeviceConfig *record) {

@@ -7,6 +7,7 @@
 #include "qxm/kiv/pages/canout_tab.h"
 #include "qxm/kiv/panels/analog.h"
 
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/core/lang.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -23,7 +24,6 @@
 
 #include "field_word.h"
 #include "slot_page.h"
-#include "help_rows.h"
 
 namespace qxm::kiv {
 
@@ -38,10 +38,7 @@ using slotpage::validSlot;
 
 constexpr std::uint16_t kFrequencyMin = 4500, kFrequencyMax = 6500;
 
-const struct HelpRow {
-  int help;
-  const int *controls[4];
-} kHelp[] = {
+const family_pages::HelpTopic kHelp[] = {
     {1551, {&CHVIN_STRHVIN}},
     {1552, {&CHVIN_DESCR1, &CHVIN_STRDESCR}},
     {1553, {&CHVIN_STRSIGNAL, &CHVIN_LEN1, &CHVIN_STRPERS, &CHVIN_STRPULSE}},
@@ -157,7 +154,7 @@ void chvinGetParsFromBuffer(std::uint8_t *channels, const char *block) {
 }
 
 int chvinHelp(int event, int eventData1, int eventData2, int control) {
-  return helpFromRows(kHelp, event, eventData1, eventData2, control);
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 void chvinUpdateLanguage(DeviceConfig *record, int slot) {

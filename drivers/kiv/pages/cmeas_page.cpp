@@ -11,6 +11,7 @@
 #include "qxm/kiv/visu/vharmmax.h"
 #include "qxm/kiv/visu/visu.h"
 
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/drivercore/shown_field.h>
 #include <qxm/core/lang.h>
 #include <qxm/drivercore/ring.h>
@@ -25,7 +26,6 @@
 
 #include "field_word.h"
 #include "shown_from.h"
-#include "help_rows.h"
 
 namespace qxm::kiv {
 
@@ -110,11 +110,7 @@ bool isValueControl(int control) {
 
 // ---- help and words ----
 
-struct HelpRow {
-  int help;
-  const int *controls[12];
-};
-const HelpRow kHelp[] = {
+const family_pages::HelpTopic kHelp[] = {
     {1508, {&CMEAS_STRNETZ, &CMEAS_NETZFORM}},
     {1509, {&CMEAS_DIRECTION}},
     {1510,
@@ -326,7 +322,7 @@ int cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
 }
 
 int cmeasHelp(int event, int eventData1, int eventData2, int control) {
-  return helpFromRows(kHelp, event, eventData1, eventData2, control);
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 void cmeasUpdateLanguage(DeviceConfig *record) {
