@@ -437,24 +437,12 @@ int AnOutCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &
   return info->panel;
 }
 
-void AnOutCtrlDiscard(int panel) {
-  if (ioctrl::infoOf(panel, kKind))
-    io::ioCtrlDiscard(panel);
-}
-void AnOutResizeCtrl(int panel) {
-  if (ioctrl::infoOf(panel, kKind))
-    io::ioCtrlResize(panel);
-}
+void AnOutCtrlDiscard(int panel) { ioctrl::discard(panel, kKind); }
+void AnOutResizeCtrl(int panel) { ioctrl::resize(panel, kKind); }
 IoCtrlInfo *AnoutCtrlGetInfoData(int panel) { return ioctrl::infoOf(panel, kKind); }
 
-void AnoutCtrlSetParameterInfo(int panel, const SornAnOutPars *block) {
-  if (ioctrl::infoOf(panel, kKind))
-    io::ioCtrlSetParameterInfo(panel, block);
-}
-void AnoutCtrlGetParameterInfo(int panel, SornAnOutPars *block) {
-  if (ioctrl::infoOf(panel, kKind))
-    io::ioCtrlGetParameterInfo(panel, block);
-}
+void AnoutCtrlSetParameterInfo(int panel, const SornAnOutPars *block) { ioctrl::setParameterInfo(panel, kKind, block); }
+void AnoutCtrlGetParameterInfo(int panel, SornAnOutPars *block) { ioctrl::getParameterInfo(panel, kKind, block); }
 
 void AnoutCtrlSetParametersToControl(int panel) {
   if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind))

@@ -285,14 +285,8 @@ int DinCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &r)
   return info->panel;
 }
 
-void DinCtrlDiscard(int panel) {
-  if (ioctrl::infoOf(panel, kKind))
-    io::ioCtrlDiscard(panel);
-}
-void DinResizeCtrl(int panel) {
-  if (ioctrl::infoOf(panel, kKind))
-    io::ioCtrlResize(panel);
-}
+void DinCtrlDiscard(int panel) { ioctrl::discard(panel, kKind); }
+void DinResizeCtrl(int panel) { ioctrl::resize(panel, kKind); }
 IoCtrlInfo *DinCtrlGetInfoData(int panel) { return ioctrl::infoOf(panel, kKind); }
 
 void DinCtrlSetDefaultParameters(int panel) {
@@ -305,14 +299,8 @@ void DinCtrlSetDefaultParameters(int panel) {
   }
 }
 
-void DinCtrlSetParameterInfo(int panel, const SornDigitalPars *block) {
-  if (ioctrl::infoOf(panel, kKind))
-    io::ioCtrlSetParameterInfo(panel, block);
-}
-void DinCtrlGetParameterInfo(int panel, SornDigitalPars *block) {
-  if (ioctrl::infoOf(panel, kKind))
-    io::ioCtrlGetParameterInfo(panel, block);
-}
+void DinCtrlSetParameterInfo(int panel, const SornDigitalPars *block) { ioctrl::setParameterInfo(panel, kKind, block); }
+void DinCtrlGetParameterInfo(int panel, SornDigitalPars *block) { ioctrl::getParameterInfo(panel, kKind, block); }
 
 void DinCtrlSetParametersToControl(int panel) {
   if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind)) {

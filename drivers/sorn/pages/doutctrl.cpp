@@ -244,14 +244,8 @@ int DoutCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &r
   return info->panel;
 }
 
-void DoutCtrlDiscard(int panel) {
-  if (ioctrl::infoOf(panel, kKind))
-    io::ioCtrlDiscard(panel);
-}
-void DoutResizeCtrl(int panel) {
-  if (ioctrl::infoOf(panel, kKind))
-    io::ioCtrlResize(panel);
-}
+void DoutCtrlDiscard(int panel) { ioctrl::discard(panel, kKind); }
+void DoutResizeCtrl(int panel) { ioctrl::resize(panel, kKind); }
 IoCtrlInfo *DoutCtrlGetInfoData(int panel) { return ioctrl::infoOf(panel, kKind); }
 
 void DoutCtrlSetDefaultParameters(int panel) {
@@ -265,13 +259,9 @@ void DoutCtrlSetDefaultParameters(int panel) {
 }
 
 void DoutCtrlSetParameterInfo(int panel, const SornDigitalPars *block) {
-  if (ioctrl::infoOf(panel, kKind))
-    io::ioCtrlSetParameterInfo(panel, block);
+  ioctrl::setParameterInfo(panel, kKind, block);
 }
-void DoutCtrlGetParameterInfo(int panel, SornDigitalPars *block) {
-  if (ioctrl::infoOf(panel, kKind))
-    io::ioCtrlGetParameterInfo(panel, block);
-}
+void DoutCtrlGetParameterInfo(int panel, SornDigitalPars *block) { ioctrl::getParameterInfo(panel, kKind, block); }
 
 void DoutCtrlSetParametersToControl(int panel) {
   if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind)) {

@@ -33,6 +33,23 @@ io::IoCtrlInfo *create(int (*build)(int parent), int parentPanel, int decoration
   return io::ioCtrlCreate(build, parentPanel, decoration, position, &r, sornTable().handle(&r).id, blockSize);
 }
 
+void discard(int panel, const char *kind) {
+  if (infoOf(panel, kind))
+    io::ioCtrlDiscard(panel);
+}
+void resize(int panel, const char *kind) {
+  if (infoOf(panel, kind))
+    io::ioCtrlResize(panel);
+}
+void setParameterInfo(int panel, const char *kind, const void *block) {
+  if (infoOf(panel, kind))
+    io::ioCtrlSetParameterInfo(panel, block);
+}
+void getParameterInfo(int panel, const char *kind, void *block) {
+  if (infoOf(panel, kind))
+    io::ioCtrlGetParameterInfo(panel, block);
+}
+
 int callback(int panel, int control, int event, int eventData1, int eventData2, const char *kind,
              int (*help)(int event, int data1, int data2, int control),
              const std::function<void(int panel, io::IoCtrlInfo &info, int control)> &commit) {

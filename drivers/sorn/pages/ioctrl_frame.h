@@ -22,6 +22,11 @@ io::IoCtrlInfo *infoOf(int panel, const char *kind);
 // either cannot be had.
 io::IoCtrlInfo *create(int (*build)(int parent), int parentPanel, int decoration, int position, DeviceConfig &r,
                        std::size_t blockSize);
+// The shared frame's steps on a control of the kind; a handle of any other kind is left alone.
+void discard(int panel, const char *kind);
+void resize(int panel, const char *kind);
+void setParameterInfo(int panel, const char *kind, const void *block);
+void getParameterInfo(int panel, const char *kind, void *block);
 
 // The panel callback of a control: help, the host told of the click or focus, then commit.
 int callback(int panel, int control, int event, int eventData1, int eventData2, const char *kind,
