@@ -20,31 +20,32 @@
 #include <qxm/visu_frame/exchange.h>
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace qxm::sorn {
 
 namespace {
 
+// A page's row: its sample description as the pointer and count the row keeps.
+SornPageDescriptor row(int type, const char *panel, SornPanelSlot slot, std::size_t sampleBytes, int imageBytes,
+                       std::span<const ParInfo> info, const SornPageFunctions &fn) {
+  return {type, panel, slot, static_cast<int>(sampleBytes), imageBytes, info.data(), static_cast<int>(info.size()),
+          &fn};
+}
+
 const std::array<SornPageDescriptor, 8> &table() {
   // The meters row: 376-byte sample, 372 image bytes and 11 entries (the meter record).
   static const std::array<SornPageDescriptor, 8> t = {{
-      {1, "VMEAS", SLOT_VMEAS, static_cast<int>(sizeof(SornMeasSample)), 220, vmeasParamInfo().data(),
-       static_cast<int>(vmeasParamInfo().size()), &vmeasFunctions()},
-      {5, "VMETERS", SLOT_VMETERS_0, static_cast<int>(sizeof(SornMeterSample)), 372, vmetersParamInfo().data(),
-       static_cast<int>(vmetersParamInfo().size()), &vmetersFunctions()},
-      {6, "VMEAN", SLOT_VMEAN, static_cast<int>(sizeof(SornMeanSample)), 192, vmeanParamInfo().data(),
-       static_cast<int>(vmeanParamInfo().size()), &vmeanFunctions()},
-      {8, "VDIGITAL", SLOT_VDIGITAL, static_cast<int>(sizeof(SornDigitalSample)), 28, vdigitalParamInfo().data(),
-       static_cast<int>(vdigitalParamInfo().size()), &vdigitalFunctions()},
-      {9, "VLOGIC", SLOT_VLOGIC, static_cast<int>(sizeof(SornLogicSample)), 180, vlogicParamInfo().data(),
-       static_cast<int>(vlogicParamInfo().size()), &vlogicFunctions()},
-      {10, "VLIMIT", SLOT_VLIMIT, static_cast<int>(sizeof(SornLimitSample)), 136, vlimitParamInfo().data(),
-       static_cast<int>(vlimitParamInfo().size()), &vlimitFunctions()},
-      {12, "VFLOAT", SLOT_VFLOAT, static_cast<int>(sizeof(SornFloatSample)), 504, vfloatParamInfo().data(),
-       static_cast<int>(vfloatParamInfo().size()), &vfloatFunctions()},
-      {13, "VANALOG", SLOT_VANALOG, static_cast<int>(sizeof(SornAnalogSample)), 68, vanalogParamInfo().data(),
-       static_cast<int>(vanalogParamInfo().size()), &vanalogFunctions()},
+      row(1, "VMEAS", SLOT_VMEAS, sizeof(SornMeasSample), 220, vmeasParamInfo(), vmeasFunctions()),
+      row(5, "VMETERS", SLOT_VMETERS_0, sizeof(SornMeterSample), 372, vmetersParamInfo(), vmetersFunctions()),
+      row(6, "VMEAN", SLOT_VMEAN, sizeof(SornMeanSample), 192, vmeanParamInfo(), vmeanFunctions()),
+      row(8, "VDIGITAL", SLOT_VDIGITAL, sizeof(SornDigitalSample), 28, vdigitalParamInfo(), vdigitalFunctions()),
+      row(9, "VLOGIC", SLOT_VLOGIC, sizeof(SornLogicSample), 180, vlogicParamInfo(), vlogicFunctions()),
+      row(10, "VLIMIT", SLOT_VLIMIT, sizeof(SornLimitSample), 136, vlimitParamInfo(), vlimitFunctions()),
+      row(12, "VFLOAT", SLOT_VFLOAT, sizeof(SornFloatSample), 504, vfloatParamInfo(), vfloatFunctions()),
+      row(13, "VANALOG", SLOT_VANALOG, sizeof(SornAnalogSample), 68, vanalogParamInfo(), vanalogFunctions()),
   }};
   return t;
 }

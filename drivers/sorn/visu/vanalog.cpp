@@ -166,15 +166,7 @@ void outputToControls(const DeviceConfig *r, int panel, int k, const SornAnalogS
                               {s.signal[k], s.measured[k], s.modules[k], visuframe::unitText(s.unit[k])});
 }
 
-int updateTitle(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return panel;
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(LW(581), word, sizeof word, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(*r), utilsGetDevAddr(*r), panel, r->p.texts.description, word);
-}
+int updateTitle(DeviceConfig *r) { return r ? visuUpdatePageTitle(*r, kPage, LW(581)) : -1; }
 
 void updateLanguage(DeviceConfig *r) {
   const int panel = panelOf(r);
@@ -271,23 +263,17 @@ int vanalogAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *b
 }
 
 void vanalogCalcAdditionalValues(DeviceConfig &r) {
-  drivercore::History *h = visuHistory(r, kPage);
-  if (!h || h->count() <= 0)
-    return;
-  char *rec = h->record(h->count() - 1);
-  SornAnalogSample s;
-  std::memcpy(&s, rec, sizeof s);
-  s.simMask = r.visu.simu.mask;
-  std::memset(s.reserved, 0, sizeof s.reserved);
-  for (int k = 0; k < kAnalogOutputs; ++k) {
-    s.modules[k] = r.p.hw.modules[k];
-    const float range = cdevinfoGetHwNennRange(r, k);
-    s.percent[k] = ov::vanalogPercentOfRange(s.signal[k], range);
-    int unit = 0;
-    s.measured[k] = cmeasSetScaledVal(r, canoutCalcInvTab(pars(r, k), s.signal[k]), pars(r, k).measType, &unit);
-    s.unit[k] = static_cast<std::uint16_t>(unit);
-  }
-  std::memcpy(rec, &s, sizeof s);
+  vioCompleteNewest<SornAnalogSample>(r, kPage, [&r](SornAnalogSample &s) {
+    std::memset(s.reserved, 0, sizeof s.reserved);
+    for (int k = 0; k < kAnalogOutputs; ++k) {
+      s.modules[k] = r.p.hw.modules[k];
+      const float range = cdevinfoGetHwNennRange(r, k);
+      s.percent[k] = ov::vanalogPercentOfRange(s.signal[k], range);
+      int unit = 0;
+      s.measured[k] = cmeasSetScaledVal(r, canoutCalcInvTab(pars(r, k), s.signal[k]), pars(r, k).measType, &unit);
+      s.unit[k] = static_cast<std::uint16_t>(unit);
+    }
+  });
 }
 
 void vanalogVisibleControls(DeviceConfig &r) {
@@ -376,14 +362,12 @@ void vanalogEnableSimulation(DeviceConfig &r, int simulate) {
 }
 
 int vanalogHelp(int event, int eventData1, int eventData2, int control) {
-  // Help answers a right click or F1 only: no other event needs the control looked up.
-  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
-    return 0;
-  const bool listed = vioAmong(control, kOut) || vioAmong(control, kColour) || vioAmong(control, kSimu) ||
-                      vioAmong(control, kFrames) || control == VANALOG_ID_DATE || control == VANALOG_ID_TIME ||
-                      control == VANALOG_ID_SIMU || control == VANALOG_ID_START || control == VANALOG_ID_STOP ||
-                      control == VANALOG_ID_CLOSE || control == VANALOG_ID_GRAPH || control == VANALOG_ID_DISPMODE;
-  return listed ? fw::HelpEvent(event, eventData1, eventData2, kHelpId) : 0;
+  return visuHelp(event, eventData1, eventData2, kHelpId, [control] {
+    return vioAmong(control, kOut) || vioAmong(control, kColour) || vioAmong(control, kSimu) ||
+           vioAmong(control, kFrames) || control == VANALOG_ID_DATE || control == VANALOG_ID_TIME ||
+           control == VANALOG_ID_SIMU || control == VANALOG_ID_START || control == VANALOG_ID_STOP ||
+           control == VANALOG_ID_CLOSE || control == VANALOG_ID_GRAPH || control == VANALOG_ID_DISPMODE;
+  });
 }
 
 int cmVANALOG(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {

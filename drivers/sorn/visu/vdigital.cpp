@@ -208,15 +208,7 @@ SornDigitalSample sampleAt(DeviceConfig &r, int index) { return vioSampleAt<Sorn
 
 // The newest sample completed from the record: the simulation mask and the fitting.
 void completeNewest(DeviceConfig &r) {
-  drivercore::History *h = visuHistory(r, kPage);
-  if (!h || h->count() <= 0)
-    return;
-  char *rec = h->record(h->count() - 1);
-  SornDigitalSample s;
-  std::memcpy(&s, rec, sizeof s);
-  s.simMask = r.visu.simu.mask;
-  recordModules(r, s.modules);
-  std::memcpy(rec, &s, sizeof s);
+  vioCompleteNewest<SornDigitalSample>(r, kPage, [&r](SornDigitalSample &s) { recordModules(r, s.modules); });
 }
 
 int appendAndShow(DeviceConfig &r, std::uint16_t coils) {
@@ -434,15 +426,13 @@ int vdigitalSimuMode(DeviceConfig *r, int on) {
 void vdigitalCloseSimulation(DeviceConfig *r) { vioCloseSimulation(r, kIoPage); }
 
 int vdigitalHelp(int event, int eventData1, int eventData2, int control) {
-  // Help answers a right click or F1 only: no other event needs the control looked up.
-  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
-    return 0;
-  const bool listed = vioAmong(control, kIo) || vioAmong(control, kCo) || vioAmong(control, kDir) ||
-                      vioAmong(control, kOut) || control == VDIGITAL_ID_DATE || control == VDIGITAL_ID_TIME ||
-                      control == VDIGITAL_ID_SIMU || control == VDIGITAL_ID_START || control == VDIGITAL_ID_STOP ||
-                      control == VDIGITAL_ID_CLOSE || control == VDIGITAL_ID_DIO1 || control == VDIGITAL_ID_DIO2 ||
-                      control == VDIGITAL_ID_DIO3 || control == VDIGITAL_ID_DIO4 || control == VDIGITAL_ID_GRAPH;
-  return listed ? fw::HelpEvent(event, eventData1, eventData2, kHelpId) : 0;
+  return visuHelp(event, eventData1, eventData2, kHelpId, [control] {
+    return vioAmong(control, kIo) || vioAmong(control, kCo) || vioAmong(control, kDir) || vioAmong(control, kOut) ||
+           control == VDIGITAL_ID_DATE || control == VDIGITAL_ID_TIME || control == VDIGITAL_ID_SIMU ||
+           control == VDIGITAL_ID_START || control == VDIGITAL_ID_STOP || control == VDIGITAL_ID_CLOSE ||
+           control == VDIGITAL_ID_DIO1 || control == VDIGITAL_ID_DIO2 || control == VDIGITAL_ID_DIO3 ||
+           control == VDIGITAL_ID_DIO4 || control == VDIGITAL_ID_GRAPH;
+  });
 }
 
 int cmVDIGITAL(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {

@@ -276,13 +276,12 @@ void vfloatVisuToPanel(DeviceConfig *r, int index) {
 }
 
 int vfloatHelp(int event, int eventData1, int eventData2, int control) {
-  // Help answers a right click or F1 only: no other event needs the control looked up.
-  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
-    return 0;
-  for (int c : {VFLOAT_ID_DATE, VFLOAT_ID_TIME, VFLOAT_ID_START, VFLOAT_ID_STOP, VFLOAT_ID_CLOSE, VFLOAT_ID_TABLE})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, kHelpId);
-  return 0;
+  return visuHelp(event, eventData1, eventData2, kHelpId, [control] {
+    for (int c : {VFLOAT_ID_DATE, VFLOAT_ID_TIME, VFLOAT_ID_START, VFLOAT_ID_STOP, VFLOAT_ID_CLOSE, VFLOAT_ID_TABLE})
+      if (control == c)
+        return true;
+    return false;
+  });
 }
 
 int vfloatUpdateTitle(DeviceConfig *r) { return visuUpdatePageTitle(*r, kPage, kWordTitle); }

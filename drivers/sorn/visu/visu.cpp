@@ -21,6 +21,7 @@
 #include "qxm/sorn/visu/vmeas.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
@@ -196,6 +197,12 @@ int visuControlCallback(int page, int panel, int control, int event, void *callb
   return frame().controlCallback(page, panel, control, event, callbackData, eventData1, eventData2);
 }
 void visuDeferredRestart(void *data) { frame().deferredRestart(data); }
+bool visuHelpAsked(int event, int eventData1) {
+  return event == EVENT_RIGHT_CLICK || (event == EVENT_KEYPRESS && (eventData1 & VAL_VKEY_MASK) == VAL_F1_VKEY);
+}
+int visuHelp(int event, int eventData1, int eventData2, int helpId, const std::function<bool()> &listed) {
+  return visuHelpAsked(event, eventData1) && listed() ? fw::HelpEvent(event, eventData1, eventData2, helpId) : 0;
+}
 int visuSwitchOffGate(DeviceConfig *&r) { return frame().switchOffGate(r); }
 const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver() { return kDriver; }
 

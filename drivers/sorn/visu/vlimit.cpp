@@ -392,16 +392,15 @@ void vlimitVisuToPanel(DeviceConfig *r, int index) {
 }
 
 int vlimitHelp(int event, int eventData1, int eventData2, int control) {
-  // Help answers a right click or F1 only: no other event needs the control looked up.
-  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
-    return 0;
-  bool listed = false;
-  for (int c : {VLIMIT_ID_DATE, VLIMIT_ID_TIME, VLIMIT_ID_START, VLIMIT_ID_STOP, VLIMIT_ID_CLOSE, VLIMIT_ID_GRAPH,
-                VLIMIT_ID_MEASVALS, VLIMIT_ID_DECORATION_15})
-    listed = listed || control == c;
-  for (int n = 0; n < kLimitBars && !listed; ++n)
-    listed = control == *barOf(n) || control == *panels::limitpage::decoration(vlimitGlobals(), n);
-  return listed ? fw::HelpEvent(event, eventData1, eventData2, kHelpId) : 0;
+  return visuHelp(event, eventData1, eventData2, kHelpId, [control] {
+    bool listed = false;
+    for (int c : {VLIMIT_ID_DATE, VLIMIT_ID_TIME, VLIMIT_ID_START, VLIMIT_ID_STOP, VLIMIT_ID_CLOSE, VLIMIT_ID_GRAPH,
+                  VLIMIT_ID_MEASVALS, VLIMIT_ID_DECORATION_15})
+      listed = listed || control == c;
+    for (int n = 0; n < kLimitBars && !listed; ++n)
+      listed = control == *barOf(n) || control == *panels::limitpage::decoration(vlimitGlobals(), n);
+    return listed;
+  });
 }
 
 int cmVLIMIT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {

@@ -154,20 +154,16 @@ void drawPlots(const drivercore::History &h, int panel) {
 // acknowledgement input, the simulation mask, the ticked boxes and the bus LEDs.
 void completeNewest(DeviceConfig &r) {
   const int panel = panelOf(&r);
-  drivercore::History *h = visuHistory(r, kPage);
-  if (panel <= 0 || !h || h->count() <= 0)
+  if (panel <= 0)
     return;
-  char *rec = h->record(h->count() - 1);
-  SornLogicSample s;
-  std::memcpy(&s, rec, sizeof s);
-  s.ackMask = 0;
-  for (int n = 0; n < 4; ++n)
-    if (clogicHasConfirm(r, n))
-      s.ackMask = static_cast<std::uint16_t>(s.ackMask | (1u << n));
-  s.simMask = r.visu.simu.mask;
-  s.ack = boxes(panel, kReset);
-  s.bus = boxes(panel, kBus);
-  std::memcpy(rec, &s, sizeof s);
+  vioCompleteNewest<SornLogicSample>(r, kPage, [&r, panel](SornLogicSample &s) {
+    s.ackMask = 0;
+    for (int n = 0; n < 4; ++n)
+      if (clogicHasConfirm(r, n))
+        s.ackMask = static_cast<std::uint16_t>(s.ackMask | (1u << n));
+    s.ack = boxes(panel, kReset);
+    s.bus = boxes(panel, kBus);
+  });
 }
 
 void show(DeviceConfig *r, int index, bool boxesHold);
@@ -345,15 +341,13 @@ void show(DeviceConfig *r, int index, bool boxesHold) {
 } // namespace
 
 int vlogicHelp(int event, int eventData1, int eventData2, int control) {
-  // Help answers a right click or F1 only: no other event needs the control looked up.
-  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
-    return 0;
-  const bool listed =
-      among(control, kOut) || among(control, kDelayed) || among(control, kReset) || among(control, kAlarm) ||
-      among(control, kSim) || among(control, kStat) || among(control, kIn) || among(control, kBus) ||
-      among(control, {VLOGIC_ID_DATE, VLOGIC_ID_TIME, VLOGIC_ID_START, VLOGIC_ID_STOP, VLOGIC_ID_CLOSE,
-                      VLOGIC_ID_CONFIRM, VLOGIC_ID_SIMU, VLOGIC_ID_GRAPH, VLOGIC_ID_DECORATION_23, VLOGIC_ID_PICTURE});
-  return listed ? fw::HelpEvent(event, eventData1, eventData2, kHelpId) : 0;
+  return visuHelp(event, eventData1, eventData2, kHelpId, [control] {
+    return among(control, kOut) || among(control, kDelayed) || among(control, kReset) || among(control, kAlarm) ||
+           among(control, kSim) || among(control, kStat) || among(control, kIn) || among(control, kBus) ||
+           among(control,
+                 {VLOGIC_ID_DATE, VLOGIC_ID_TIME, VLOGIC_ID_START, VLOGIC_ID_STOP, VLOGIC_ID_CLOSE, VLOGIC_ID_CONFIRM,
+                  VLOGIC_ID_SIMU, VLOGIC_ID_GRAPH, VLOGIC_ID_DECORATION_23, VLOGIC_ID_PICTURE});
+  });
 }
 
 int vlogicSimuMode(DeviceConfig *r, int on) {

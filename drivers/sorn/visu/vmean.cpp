@@ -68,10 +68,6 @@ core::LanguageEntry gLanguage[] = {
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 
-bool helpAsked(int event, int eventData1) {
-  return event == EVENT_RIGHT_CLICK || (event == EVENT_KEYPRESS && (eventData1 & VAL_VKEY_MASK) == VAL_F1_VKEY);
-}
-
 void complete(const DeviceConfig &r, char *sample) {
   SornMeanSample s;
   std::memcpy(&s, sample, sizeof s);
@@ -289,18 +285,16 @@ void vmeanVisuToPanel(DeviceConfig *r, int index) {
 }
 
 int vmeanHelp(int event, int eventData1, int eventData2, int control) {
-  // Only a right click or F1 asks for help (fw::HelpEvent answers 0 to every other event): a
-  // timer tick passes without the rows looked through.
-  if (!helpAsked(event, eventData1))
-    return 0;
-  bool listed = false;
-  for (int c : {VMEAN_DATE, VMEAN_TIME, VMEAN_START, VMEAN_STOP, VMEAN_CLOSE, VMEAN_SLIDE})
-    listed = listed || control == c;
-  for (int n = 1; n <= kVmeanRows && !listed; ++n) {
-    const VmeanRow &row = rowOf(n);
-    listed = control == *row.trend || control == *row.last;
-  }
-  return listed ? fw::HelpEvent(event, eventData1, eventData2, kHelpId) : 0;
+  return visuHelp(event, eventData1, eventData2, kHelpId, [control] {
+    bool listed = false;
+    for (int c : {VMEAN_DATE, VMEAN_TIME, VMEAN_START, VMEAN_STOP, VMEAN_CLOSE, VMEAN_SLIDE})
+      listed = listed || control == c;
+    for (int n = 1; n <= kVmeanRows && !listed; ++n) {
+      const VmeanRow &row = rowOf(n);
+      listed = control == *row.trend || control == *row.last;
+    }
+    return listed;
+  });
 }
 
 int vmeanUpdateTitle(DeviceConfig *r) { return vsampleUpdateTitle(r, kPage, kWordTitle); }

@@ -715,11 +715,8 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
 }
 
 int vmeasHelp(int event, int eventData1, int eventData2, int control) {
-  // Only a right click or F1 asks for help (fw::HelpEvent answers 0 to every other event): a
-  // timer tick passes without the table looked through.
-  const bool asked =
-      event == EVENT_RIGHT_CLICK || (event == EVENT_KEYPRESS && (eventData1 & VAL_VKEY_MASK) == VAL_F1_VKEY);
-  if (!asked)
+  // A timer tick passes without the table looked through.
+  if (!visuHelpAsked(event, eventData1))
     return 0;
   for (const Help &h : kHelp)
     if (control == *h.control)

@@ -301,15 +301,7 @@ void getBoxes(DeviceConfig &r, std::uint32_t &maskA, std::uint32_t &maskB, bool 
   }
 }
 
-int updateTitle(DeviceConfig *r) {
-  const int panel = r ? panelOf(*r) : -1;
-  if (panel <= 0)
-    return panel;
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(kWordTitle, word, sizeof word, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(*r), utilsGetDevAddr(*r), panel, r->p.texts.description, word);
-}
+int updateTitle(DeviceConfig *r) { return r ? visuUpdatePageTitle(*r, kPage, kWordTitle) : -1; }
 
 void updateLanguage(DeviceConfig *r) {
   const int panel = r ? panelOf(*r) : -1;
@@ -433,13 +425,11 @@ int getValuesAsync(DeviceConfig &r) {
 bool among(int control, const int *ids, int n) { return std::find(ids, ids + n, control) != ids + n; }
 
 int helpOfPage(int group, int event, int eventData1, int eventData2, int control) {
-  // Help answers a right click or F1 only: no other event needs the control looked up.
-  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
-    return 0;
-  const MeterPageIds &ids = idsOf(group);
-  const bool listed = among(control, ids.e, kMeterLines) || among(control, ids.u, kMeterLines) ||
-                      among(control, ids.s, kMeterLines) || among(control, ids.r, kMeterLines);
-  return listed ? fw::HelpEvent(event, eventData1, eventData2, kHelpMeters) : 0;
+  return visuHelp(event, eventData1, eventData2, kHelpMeters, [group, control] {
+    const MeterPageIds &ids = idsOf(group);
+    return among(control, ids.e, kMeterLines) || among(control, ids.u, kMeterLines) ||
+           among(control, ids.s, kMeterLines) || among(control, ids.r, kMeterLines);
+  });
 }
 
 int pageCallback(int group, int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
@@ -960,14 +950,11 @@ int vmetersGetTariff(const DeviceConfig &r) { return r.visu.meterTariff; }
 
 // ---- help ----
 int vmetersHelp(int event, int eventData1, int eventData2, int control) {
-  // Help answers a right click or F1 only: no other event needs the control looked up.
-  if (event != EVENT_RIGHT_CLICK && event != EVENT_KEYPRESS)
-    return 0;
-  const int listed[] = {VMETERS_DATE,  VMETERS_TIME,  VMETERS_START,    VMETERS_STOP,
-                        VMETERS_CLOSE, VMETERS_SLIDE, VMETERS_METERSET, VMETERS_METERRESET};
-  return among(control, listed, static_cast<int>(std::size(listed)))
-             ? fw::HelpEvent(event, eventData1, eventData2, kHelpPage)
-             : 0;
+  return visuHelp(event, eventData1, eventData2, kHelpPage, [control] {
+    const int listed[] = {VMETERS_DATE,  VMETERS_TIME,  VMETERS_START,    VMETERS_STOP,
+                          VMETERS_CLOSE, VMETERS_SLIDE, VMETERS_METERSET, VMETERS_METERRESET};
+    return among(control, listed, static_cast<int>(std::size(listed)));
+  });
 }
 int vmetersHelpA(int event, int eventData1, int eventData2, int control) {
   return helpOfPage(0, event, eventData1, eventData2, control);

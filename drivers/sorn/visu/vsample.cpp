@@ -88,14 +88,6 @@ int vsampleAsyncAnswer(DeviceConfig &r, const SampleBlock &b, int addr, int coun
   return 0;
 }
 
-int vsampleUpdateTitle(DeviceConfig *r, int page, int word) {
-  const int panel = r ? visuPanelOf(*r, page) : -1;
-  if (panel <= 0)
-    return panel;
-  char text[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(word, text, sizeof text, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(*r), utilsGetDevAddr(*r), panel, r->p.texts.description, text);
-}
+int vsampleUpdateTitle(DeviceConfig *r, int page, int word) { return r ? visuUpdatePageTitle(*r, page, word) : -1; }
 
 } // namespace qxm::sorn

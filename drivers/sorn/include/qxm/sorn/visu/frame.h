@@ -8,6 +8,7 @@
 #include <qxm/core/lang.h>
 #include <qxm/visu_frame/frame.h>
 
+#include <functional>
 #include <span>
 
 namespace qxm::sorn {
@@ -64,6 +65,11 @@ void visuReport(const DeviceConfig &r, int action, int result);
 int visuControlCallback(int page, int panel, int control, int event, void *callbackData, int eventData1,
                         int eventData2);
 void visuDeferredRestart(void *data);
+// Whether the event asks for help: a right click or F1.
+bool visuHelpAsked(int event, int eventData1);
+// A page's help: a right click or F1 on a control the page lists (listed, asked only for those
+// events, so a timer tick passes without the control looked up) opens the page's topic.
+int visuHelp(int event, int eventData1, int eventData2, int helpId, const std::function<bool()> &listed);
 // This driver's description for the shared frame (the tests run the frame's cases over it).
 const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver();
 

@@ -139,5 +139,18 @@ template <class Sample> Sample vioSampleAt(DeviceConfig &r, int page, int index)
     std::memcpy(&s, h->record(index), sizeof s);
   return s;
 }
+// The newest sample of the page's history given the record's simulation mask and completed
+// by complete(sample&) in place; nothing without a sample.
+template <class Sample, class Complete> void vioCompleteNewest(DeviceConfig &r, int page, Complete complete) {
+  drivercore::History *h = visuHistory(r, page);
+  if (!h || h->count() <= 0)
+    return;
+  char *rec = h->record(h->count() - 1);
+  Sample s;
+  std::memcpy(&s, rec, sizeof s);
+  s.simMask = r.visu.simu.mask;
+  complete(s);
+  std::memcpy(rec, &s, sizeof s);
+}
 
 } // namespace qxm::sorn
