@@ -292,15 +292,11 @@ void vanalogVisuToPanel(DeviceConfig *r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
-  drivercore::History *h = visuHistory(*r, kPage);
-  const int count = h ? h->count() : 0;
-  const int shown = index < 0 || index >= count ? count - 1 : index;
-  SetCtrlAttribute(panel, VANALOG_ID_SLIDE, ATTR_MAX_VALUE, std::max(count - 1, 0));
+  const auto [h, count, shown] = visuSlideTo(*r, kPage, panel, VANALOG_ID_SLIDE, index);
   if (count <= 0) {
     vanalogVisibleControls(*r);
     return;
   }
-  SetCtrlVal(panel, VANALOG_ID_SLIDE, shown);
   const SornAnalogSample s = sampleAt(*r, shown);
   ov::vanalogScaleGraph(panel, VANALOG_ID_GRAPH, s.modules, 0, kAnalogOutputs);
   // The present fitting decides what is shown; the sample keeps the fitting it was taken with.

@@ -249,13 +249,9 @@ void vfloatVisuToPanel(DeviceConfig *r, int index) {
   const int panel = panelOf(r);
   if (panel <= 0)
     return;
-  drivercore::History *h = visuHistory(*r, kPage);
-  const int count = h ? h->count() : 0;
+  const auto [h, count, shown] = visuSlideTo(*r, kPage, panel, VFLOAT_ID_SLIDE, index);
   SornFloatSample s{};
-  SetCtrlAttribute(panel, VFLOAT_ID_SLIDE, ATTR_MAX_VALUE, count > 0 ? count - 1 : 0);
   if (count > 0) {
-    const int shown = index < 0 || index >= count ? count - 1 : index;
-    SetCtrlVal(panel, VFLOAT_ID_SLIDE, shown);
     std::memcpy(&s, h->record(shown), sizeof s);
   } else {
     // Nothing read yet: the configuration as the record has it, values 0.

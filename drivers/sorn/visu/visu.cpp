@@ -213,6 +213,17 @@ drivercore::History *visuHistory(DeviceConfig &r, int page) {
   return &r.visu.histories[static_cast<std::size_t>(page)];
 }
 
+VisuSlide visuSlideTo(DeviceConfig &r, int page, int panel, int slide, int index) {
+  drivercore::History *h = visuHistory(r, page);
+  const int count = h ? h->count() : 0;
+  SetCtrlAttribute(panel, slide, ATTR_MAX_VALUE, count > 0 ? count - 1 : 0);
+  if (count <= 0)
+    return {h, count, -1};
+  const int shown = index < 0 || index >= count ? count - 1 : index;
+  SetCtrlVal(panel, slide, shown);
+  return {h, count, shown};
+}
+
 int visuGetNumSamples(DeviceConfig &r, int page) { return kExchange.numSamples(r, page); }
 
 int visuGetParamCount(int page) { return kExchange.paramCount(page); }

@@ -371,14 +371,10 @@ void vlimitVisuToPanel(DeviceConfig *r, int index) {
   const int panel = panelOf(r);
   if (panel <= 0)
     return;
-  drivercore::History *h = visuHistory(*r, kPage);
-  const int count = h ? h->count() : 0;
-  SetCtrlAttribute(panel, VLIMIT_ID_SLIDE, ATTR_MAX_VALUE, count > 0 ? count - 1 : 0);
+  const VisuSlide slide = visuSlideTo(*r, kPage, panel, VLIMIT_ID_SLIDE, index);
   SornLimitSample s{};
-  if (count > 0) {
-    const int shown = index < 0 || index >= count ? count - 1 : index;
-    SetCtrlVal(panel, VLIMIT_ID_SLIDE, shown);
-    sampleAt(*r, shown, s);
+  if (slide.count > 0) {
+    sampleAt(*r, slide.shown, s);
   } else {
     // Nothing read yet: the configured limits, the needles at rest.
     SetCtrlVal(panel, VLIMIT_ID_SLIDE, 0);

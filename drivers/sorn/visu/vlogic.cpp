@@ -309,14 +309,10 @@ void show(DeviceConfig *r, int index, bool boxesHold) {
   const int panel = panelOf(r);
   if (panel <= 0)
     return;
-  drivercore::History *h = visuHistory(*r, kPage);
-  const int count = h ? h->count() : 0;
-  SetCtrlAttribute(panel, VLOGIC_ID_SLIDE, ATTR_MAX_VALUE, count > 0 ? count - 1 : 0);
+  const auto [h, count, shown] = visuSlideTo(*r, kPage, panel, VLOGIC_ID_SLIDE, index);
   if (count <= 0)
     return;
-  const int shown = index < 0 || index >= count ? count - 1 : index;
   boxesHold = boxesHold && shown == count - 1;
-  SetCtrlVal(panel, VLOGIC_ID_SLIDE, shown);
   SornLogicSample s;
   std::memcpy(&s, h->record(shown), sizeof s);
   visibleControls(*r, panel, s);

@@ -37,6 +37,16 @@ inline constexpr int visuParamType(int type) { return type << 8 | 1; }
 // The page's history (null for a type without a page).
 drivercore::History *visuHistory(DeviceConfig &r, int page);
 
+// The page's history and the sample its slide points at: the slide's range set to the samples
+// held and, with samples, the slide at index (the newest for an index the history does not
+// hold); shown -1 without samples, the slide's value then left as it was.
+struct VisuSlide {
+  drivercore::History *history;
+  int count;
+  int shown;
+};
+VisuSlide visuSlideTo(DeviceConfig &r, int page, int panel, int slide, int index);
+
 // Every reading appends through here: action 8, room for one more sample (growth by 25), the
 // stamp and the image behind it, the count announced to the host while the page's own panel
 // is active, action 9. 0 and the sample; -28 when the history cannot grow (the samples
