@@ -31,26 +31,21 @@ int cmeasIsPlainSornF(const DeviceConfig &r) { return r.deviceId == kTypeSornF &
 
 namespace {
 // Each bound on the stored value as it stands; a value that is no number is out of range and
-// takes the bound (core::atLeast, core::atMost).
+// takes the bound (core::atLeast, core::atMost), or the lower end of a range (lo below hi).
 void atLeast(float &v, float lo) { v = core::atLeast(v, lo); }
 void atMost(float &v, float hi) { v = core::atMost(v, hi); }
+void within(float &v, float lo, float hi) { v = core::clampToRange(v, lo, hi); }
 } // namespace
 
 namespace {
 void checkBlock(DeviceConfig &r) {
   SornMeasPars &m = r.p.meas;
-  atLeast(m.uSecMax, 50);
-  atLeast(m.uSec, 50);
-  atMost(m.uSecMax, 832);
-  atMost(m.uSec, 832);
-  atLeast(m.iSecMax, 0.1f);
-  atLeast(m.iSec, 0.1f);
-  atMost(m.iSecMax, 7.5f);
-  atMost(m.iSec, 7.5f);
-  atLeast(m.uPrim, 50);
-  atMost(m.uPrim, 1e9f);
-  atLeast(m.iPrim, 0.1f);
-  atMost(m.iPrim, 200000);
+  within(m.uSecMax, 50, 832);
+  within(m.uSec, 50, 832);
+  within(m.iSecMax, 0.1f, 7.5f);
+  within(m.iSec, 0.1f, 7.5f);
+  within(m.uPrim, 50, 1e9f);
+  within(m.iPrim, 0.1f, 200000);
   atMost(m.uSec, m.uSecMax);
   atMost(m.iSec, m.iSecMax);
   float lo = 0, hi = 0;
