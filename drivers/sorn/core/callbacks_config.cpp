@@ -259,6 +259,17 @@ int cmCDISPHARM(int panel, int control, int event, void *, int d1, int d2) {
 
 // ---- the popups: the pattern here, their rows with their panels ----
 
+namespace {
+// A logic popup's OK: its values taken into the record (a message may run the event loop), then
+// the popup hidden and the logic page shown again.
+void takeLogicPopup(DeviceConfig *r, int control, void (*get)(DeviceConfig &, int), void (*hide)(DeviceConfig &)) {
+  if (!(r = qxm::drivercore::afterPopup(sornTable(), r, [&] { get(*r, control); })))
+    return;
+  hide(*r);
+  clogicSetConfigToPanel(*r);
+}
+} // namespace
+
 int cmCLOGICT(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCLOGICT", SLOT_CLOGICT, kKindConfig, clogictHelp}, panel, control, event, d1, d2);
   if (!r || event != EVENT_COMMIT)
@@ -267,10 +278,7 @@ int cmCLOGICT(int panel, int control, int event, void *, int d1, int d2) {
     clogictCancelInput(*r, control);
     clogictHidePanel(*r);
   } else if (control == CLOGICT_OK) {
-    if (!(r = qxm::drivercore::afterPopup(sornTable(), r, [&] { clogictGetConfigFromPanel(*r, control); })))
-      return 0;
-    clogictHidePanel(*r);
-    clogicSetConfigToPanel(*r);
+    takeLogicPopup(r, control, clogictGetConfigFromPanel, clogictHidePanel);
   }
   return 0;
 }
@@ -288,10 +296,7 @@ int cmCLOGICOUT(int panel, int control, int event, void *, int d1, int d2) {
   if (control == CLOGICOUT_CANCEL) {
     clogicoutHidePanel(*r);
   } else if (control == CLOGICOUT_OK) {
-    if (!(r = qxm::drivercore::afterPopup(sornTable(), r, [&] { clogicoutGetConfigFromPanel(*r, control); })))
-      return 0;
-    clogicoutHidePanel(*r);
-    clogicSetConfigToPanel(*r);
+    takeLogicPopup(r, control, clogicoutGetConfigFromPanel, clogicoutHidePanel);
   } else {
     clogicoutCheckEventAlarm(*r, control);
   }
