@@ -290,13 +290,8 @@ void DinResizeCtrl(int panel) { ioctrl::resize(panel, kKind); }
 IoCtrlInfo *DinCtrlGetInfoData(int panel) { return ioctrl::infoOf(panel, kKind); }
 
 void DinCtrlSetDefaultParameters(int panel) {
-  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind)) {
-    SornDigitalPars &d = pars(*info);
-    d.pulseValue = 0;
-    d.flags = 0;
-    d.unitCode = 0;
-    d.time = 100;
-  }
+  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind))
+    ioctrl::setDigitalDefaults(pars(*info), 0);
 }
 
 void DinCtrlSetParameterInfo(int panel, const SornDigitalPars *block) { ioctrl::setParameterInfo(panel, kKind, block); }

@@ -249,13 +249,8 @@ void DoutResizeCtrl(int panel) { ioctrl::resize(panel, kKind); }
 IoCtrlInfo *DoutCtrlGetInfoData(int panel) { return ioctrl::infoOf(panel, kKind); }
 
 void DoutCtrlSetDefaultParameters(int panel) {
-  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind)) {
-    SornDigitalPars &d = pars(*info);
-    d.unitCode = 0;
-    d.pulseValue = 0;
-    d.time = 100;
-    d.flags = kDigitalOutputFlag;
-  }
+  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind))
+    ioctrl::setDigitalDefaults(pars(*info), kDigitalOutputFlag);
 }
 
 void DoutCtrlSetParameterInfo(int panel, const SornDigitalPars *block) {

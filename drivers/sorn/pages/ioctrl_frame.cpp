@@ -50,6 +50,13 @@ void getParameterInfo(int panel, const char *kind, void *block) {
     io::ioCtrlGetParameterInfo(panel, block);
 }
 
+void setDigitalDefaults(SornDigitalPars &d, std::uint8_t flags) {
+  d.unitCode = 0;
+  d.pulseValue = 0;
+  d.time = 100;
+  d.flags = flags;
+}
+
 int callback(int panel, int control, int event, int eventData1, int eventData2, const char *kind,
              int (*help)(int event, int data1, int data2, int control),
              const std::function<void(int panel, io::IoCtrlInfo &info, int control)> &commit) {

@@ -4,12 +4,14 @@
 #include <qxm/io/control.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace qxm::sorn {
 
 struct DeviceConfig;
+struct SornDigitalPars;
 
 namespace ioctrl {
 
@@ -27,6 +29,9 @@ void discard(int panel, const char *kind);
 void resize(int panel, const char *kind);
 void setParameterInfo(int panel, const char *kind, const void *block);
 void getParameterInfo(int panel, const char *kind, void *block);
+
+// A digital position's defaults: no unit, no pulse value, 100 ms, and the flags of its direction.
+void setDigitalDefaults(SornDigitalPars &d, std::uint8_t flags);
 
 // The panel callback of a control: help, the host told of the click or focus, then commit.
 int callback(int panel, int control, int event, int eventData1, int eventData2, const char *kind,
