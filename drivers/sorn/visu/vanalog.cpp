@@ -242,14 +242,10 @@ int vanalogStartValues(DeviceConfig *r) {
 int vanalogGetValues(DeviceConfig *r) {
   if (fw::cviHasAsyncImport())
     return getValuesAsync(*r);
-  const drivercore::RecordHandle handle = sornTable().handle(r);
   // Two registers per float, the lower-numbered one the low half.
   float signals[kAnalogOutputs] = {};
-  const int rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_HOLDING, kSignalRequest, kSignalRegisters,
-                                reinterpret_cast<char *>(signals));
-  if (const std::optional<int> done = vioReadSimulationWord(r, handle, rc))
-    return *done;
-  return appendAndShow(*r, signals);
+  return vioReadBlock(r, QXM_COM_HOLDING, kSignalRequest, kSignalRegisters, signals,
+                      [&signals](DeviceConfig &d) { return appendAndShow(d, signals); });
 }
 
 int vanalogAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {

@@ -305,14 +305,11 @@ int vdigitalStartValues(DeviceConfig *r) {
 int vdigitalGetValues(DeviceConfig *r) {
   if (fw::cviHasAsyncImport())
     return getValuesAsync(*r);
-  const drivercore::RecordHandle handle = sornTable().handle(r);
   // Coils travel eight to a byte, the first coil in bit 0.
   std::uint8_t coils[2] = {};
-  const int rc =
-      fw::cviGetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_COILS, 0, kCoilCount, reinterpret_cast<char *>(coils));
-  if (const std::optional<int> done = vioReadSimulationWord(r, handle, rc))
-    return *done;
-  return appendAndShow(*r, static_cast<std::uint16_t>(coils[0] | coils[1] << 8));
+  return vioReadBlock(r, QXM_COM_COILS, 0, kCoilCount, coils, [&coils](DeviceConfig &d) {
+    return appendAndShow(d, static_cast<std::uint16_t>(coils[0] | coils[1] << 8));
+  });
 }
 
 int vdigitalAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {

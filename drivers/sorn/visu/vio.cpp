@@ -196,6 +196,15 @@ std::optional<int> vioReadSimulationWord(DeviceConfig *&r, const drivercore::Rec
   return std::nullopt;
 }
 
+int vioReadBlock(DeviceConfig *r, int com, int addr, int count, void *image,
+                 const std::function<int(DeviceConfig &)> &append) {
+  const drivercore::RecordHandle handle = sornTable().handle(r);
+  const int rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(*r), com, addr, count, static_cast<char *>(image));
+  if (const std::optional<int> done = vioReadSimulationWord(r, handle, rc))
+    return *done;
+  return append(*r);
+}
+
 void vioAnswered(DeviceConfig &r, const VioPage &p, int rc) {
   if (rc < 0)
     visuReport(r, visuframe::kActionReading, rc);

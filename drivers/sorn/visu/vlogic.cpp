@@ -280,13 +280,9 @@ int vlogicStartValues(DeviceConfig *r) {
 int vlogicGetValues(DeviceConfig *r) {
   if (fw::cviHasAsyncImport())
     return getValuesAsync(*r);
-  const drivercore::RecordHandle handle = sornTable().handle(r);
   std::uint16_t image[kStateRegisters] = {};
-  int rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_HOLDING, kStateRequest, kStateRegisters,
-                          reinterpret_cast<char *>(image));
-  if (const std::optional<int> done = vioReadSimulationWord(r, handle, rc))
-    return *done;
-  return appendAndShow(*r, image);
+  return vioReadBlock(r, QXM_COM_HOLDING, kStateRequest, kStateRegisters, image,
+                      [&image](DeviceConfig &d) { return appendAndShow(d, image); });
 }
 
 int vlogicAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {

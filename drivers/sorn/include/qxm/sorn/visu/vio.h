@@ -10,6 +10,7 @@
 #include <qxm/drivercore/record_table.h>
 
 #include <cstddef>
+#include <functional>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -81,6 +82,11 @@ int vioRequestPairLit(DeviceConfig &r, const VioPage &p, int com, int addr, int 
 // After the page's block was read with rc: the simulation word read. Nothing to go on with the
 // record; else the reading's result (0 for a bus busy with another transfer or a record gone).
 std::optional<int> vioReadSimulationWord(DeviceConfig *&r, const drivercore::RecordHandle &handle, int rc);
+// A tick's reading without the asynchronous pair: the page's block (count items of com from
+// addr) into image and the simulation word, then append on the record as it is after them.
+// The reading's result.
+int vioReadBlock(DeviceConfig *r, int com, int addr, int count, void *image,
+                 const std::function<int(DeviceConfig &)> &append);
 // After the pair's answers were appended as rc: a failure reported, the reading lamp off.
 void vioAnswered(DeviceConfig &r, const VioPage &p, int rc);
 // A reading appended (image, the sample after its stamp), completed from the record (complete)
