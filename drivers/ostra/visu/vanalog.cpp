@@ -207,13 +207,8 @@ void plotTraces(DeviceConfig &r, int panel) {
     all[used++] = {k, colour, VAL_THIN_LINE};
   }
   const std::span<const ov::Trace> traces(all.data(), used);
-  if (!traces.empty()) {
-    AnalogSample first{}, last{};
-    sampleAt(r, 0, &first);
-    sampleAt(r, count - 1, &last);
-    SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_XAXIS_GAIN,
-                     (static_cast<double>(last.time) - static_cast<double>(first.time)) / (count - 1));
-  }
+  if (!traces.empty())
+    vpageTraceGain(r, kType, panel, VANALOG_GRAPH, count);
   ov::drawTraces(panel, VANALOG_GRAPH, h, traces, [&h](int k, int i) {
     const auto at = static_cast<std::size_t>(k);
     const float v = vpageField<float>(h, i, offsetof(AnalogSample, percent) + at * sizeof(float));

@@ -233,13 +233,8 @@ void vdigitalPlotTraces(DeviceConfig &r, const DigitalSample &shown) {
     all[used++] = {n, colour, VAL_THIN_STEP};
   }
   const std::span<const ov::Trace> traces(all.data(), used);
-  if (!traces.empty() && traces.front().id == 0) {
-    DigitalSample first{}, last{};
-    sampleAt(r, 0, &first);
-    sampleAt(r, count - 1, &last);
-    SetCtrlAttribute(panel, VDIGITAL_GRAPH, ATTR_XAXIS_GAIN,
-                     (static_cast<double>(last.time) - static_cast<double>(first.time)) / (count - 1));
-  }
+  if (!traces.empty() && traces.front().id == 0)
+    vpageTraceGain(r, kType, panel, VDIGITAL_GRAPH, count);
   ov::drawTraces(panel, VDIGITAL_GRAPH, h, traces, [&h](int n, int i) {
     const auto state = vpageField<std::uint8_t>(h, i, offsetof(DigitalSample, state) + static_cast<std::size_t>(n));
     return static_cast<std::uint8_t>(2 * n + 2 + (state ? 1 : 0));

@@ -285,13 +285,8 @@ void vlimitPlotTraces(DeviceConfig &r) {
   for (int n = 0; n < 16; ++n)
     if (bit(static_cast<unsigned>(valid), n))
       traces.push_back({n, kTraceColour, VAL_THIN_STEP});
-  if (!traces.empty() && traces.front().id == 0) {
-    LimitSample first{}, last{};
-    sampleAt(r, 0, &first);
-    sampleAt(r, count - 1, &last);
-    const double span = static_cast<double>(last.time) - static_cast<double>(first.time);
-    SetCtrlAttribute(panel, VLIMIT_GRAPH, ATTR_XAXIS_GAIN, span / (count - 1)); // count - 1 steps between the points
-  }
+  if (!traces.empty() && traces.front().id == 0)
+    vpageTraceGain(r, kType, panel, VLIMIT_GRAPH, count);
   ov::drawTraces(panel, VLIMIT_GRAPH, h, traces, [&r](int n, int i) {
     LimitSample s{};
     sampleAt(r, i, &s);

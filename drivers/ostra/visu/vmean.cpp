@@ -585,14 +585,8 @@ void vmeanCheckSelectAllReset(DeviceConfig &r, int control) {
 
 int vmeanResetValues(DeviceConfig &r) {
   const int address = utilsGetCurrentDeviceAddr(r);
-  const int gate = csecureCheckAuthorized(r, kRightReset, 2, 0);
-  // The login popup runs a modal loop: the record must still be there.
-  if (devGetConfigFromAddr(address) != &r)
-    return QXM_ERR_BAD_PARAMETER;
-  if (gate < 0 || gate == 1)
+  if (const int gate = vpageAddressGate(r, kRightReset); gate != 0)
     return gate;
-  if (!(r.login.rights & kRightReset))
-    return QXM_ERR_ACCESS_DENIED;
   MeanSample marks{};
   vmeanGetResetValues(valsPanel(r), intPanel(r), marks);
   int rc = fw::cviSetData(devGeraeteID, address, QXM_COM_COILS, kMeanCoilAddr, kMeanCoils,

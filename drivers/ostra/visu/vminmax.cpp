@@ -440,15 +440,8 @@ void vminmaxGetResetValues(int panel, std::uint8_t *mask) {
 }
 
 int vminmaxResetValues(DeviceConfig &r) {
-  const int address = utilsGetCurrentDeviceAddr(r);
-  const int gate = csecureCheckAuthorized(r, kRightReset, 2, 0);
-  // The login popup runs a modal loop: the record must still be there.
-  if (devGetConfigFromAddr(address) != &r)
-    return QXM_ERR_BAD_PARAMETER;
-  if (gate < 0 || gate == 1)
+  if (const int gate = vpageAddressGate(r, kRightReset); gate != 0)
     return gate;
-  if (!(r.login.rights & kRightReset))
-    return QXM_ERR_ACCESS_DENIED;
   const int panel = panelOf(r);
   std::uint8_t mask[6] = {};
   if (panel > 0)

@@ -67,6 +67,10 @@ inline constexpr int kVpageRightSimulation = 512;
 // The access gate of an operation: 0 when the login holds right (and the record is still there
 // after the login popup's modal loop), 1 the login was cancelled, else the error.
 int vpageGate(DeviceConfig &r, int right);
+// The same gate for a write that finds its record again by the device address it had before
+// the login popup: -20 when another record or none stands there now (before any other
+// answer), else as vpageGate.
+int vpageAddressGate(DeviceConfig &r, int right);
 // The page's SIMU switch is on (0 without a panel).
 int vpageSimuOn(const DeviceConfig &r, int type);
 // Switches the simulation of an I/O position behind the access gate (switching off passes it
@@ -153,6 +157,11 @@ template <class T> T vpageField(const drivercore::History &h, int index, std::si
     std::memcpy(&v, rec + offset, sizeof v);
   return v;
 }
+
+// The trend graph's x-axis step: the time from the page's first sample to its last (at
+// count - 1, count at least 2) over the count - 1 steps between them. Every sample of a page
+// with a trend starts with its time.
+void vpageTraceGain(DeviceConfig &r, int type, int panel, int graph, int count);
 
 // What a page's showings gave each of a panel's controls, one slot a control: the key that
 // decided everything the showing sets on it (its value, text, visibility, ...), and the
