@@ -116,11 +116,7 @@ int dispMode(const DeviceConfig &r) {
 }
 
 void complete(DeviceConfig &r, char *record) {
-  if (fw::cviHasAsyncImport()) {
-    std::uint16_t words[3];
-    std::memcpy(words, record + 4 + kAsyncSimuOffset, sizeof words);
-    vsimumodeGetDataFromBuffer(r, words);
-  }
+  vpageTakeAsyncSimu(r, record, kAsyncSimuOffset);
   AnalogSample s;
   std::memcpy(&s, record, sizeof s);
   s.ioSimBits = r.visu.simuWord[1];
@@ -288,10 +284,8 @@ void vanalogAddPage(VisuPage &p) {
 }
 
 int vanalogGetValues(DeviceConfig &r) {
-  if (fw::cviHasAsyncImport())
-    return visuGetValuesAsync(r, kType);
   // The values; the simulation word goes to the record, not into the image.
-  return vpageReadSample(r, kType, std::span(kBlocks).first(1), sizeof(AnalogSample) - 4, vsimumodeReadMode);
+  return vpageGetValues(r, kType, std::span(kBlocks).first(1), sizeof(AnalogSample) - 4, vsimumodeReadMode);
 }
 
 void vanalogVisibleControls(DeviceConfig &r, const AnalogSample *sample) {

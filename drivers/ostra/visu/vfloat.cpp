@@ -216,11 +216,7 @@ int vpageUnitCode(const MeasConfig &c, int code) {
 
 int vreg16GetUnitCode(const DeviceConfig &r, int code) { return vpageUnitCode(ostraMeasConfig(r), code); }
 
-int vfloatGetValues(DeviceConfig &r) {
-  if (fw::cviHasAsyncImport())
-    return visuGetValuesAsync(r, kType);
-  return vpageReadSample(r, kType, kBlocks, 2 * kRegisters);
-}
+int vfloatGetValues(DeviceConfig &r) { return vpageGetValues(r, kType, kBlocks, 2 * kRegisters); }
 
 void vfloatVisuToPanel(DeviceConfig &r, int index) {
   const int panel = panelOf(r);

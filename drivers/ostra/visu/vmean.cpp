@@ -470,11 +470,7 @@ std::uint16_t vmeanGetUnitCode(const DeviceConfig &r, int quantity) {
   return visu::vmeanGetUnitCode(ostraMeasConfig(r), quantity);
 }
 
-int vmeanGetValues(DeviceConfig &r) {
-  if (fw::cviHasAsyncImport())
-    return visuGetValuesAsync(r, kType);
-  return vpageReadSample(r, kType, kBlocks, kMeanImageBytes);
-}
+int vmeanGetValues(DeviceConfig &r) { return vpageGetValues(r, kType, kBlocks, kMeanImageBytes); }
 
 void vmeanCalcAdditionalValues(DeviceConfig &r, MeanSample &s) {
   // Each power mean in the unit it is shown with (P for Pin and Pout, Q for the four reactive

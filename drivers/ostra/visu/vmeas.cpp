@@ -594,10 +594,8 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
 }
 
 int vmeasGetValues(DeviceConfig &r) {
-  if (fw::cviHasAsyncImport())
-    return visuGetValuesAsync(r, kType);
   // Block B is asked only when block A came.
-  return vpageReadSample(r, kType, kBlocks, kImageBytes);
+  return vpageGetValues(r, kType, kBlocks, kImageBytes);
 }
 
 } // namespace qxm::ostra

@@ -381,6 +381,21 @@ int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks
   return rc;
 }
 
+int vpageGetValues(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes,
+                   int (*alsoRead)(DeviceConfig &)) {
+  if (fw::cviHasAsyncImport())
+    return visuGetValuesAsync(r, type);
+  return vpageReadSample(r, type, blocks, imageBytes, alsoRead);
+}
+
+void vpageTakeAsyncSimu(DeviceConfig &r, const char *record, int offset) {
+  if (!fw::cviHasAsyncImport())
+    return;
+  std::uint16_t words[3];
+  std::memcpy(words, record + 4 + offset, sizeof words);
+  vsimumodeGetDataFromBuffer(r, words);
+}
+
 void vpageTraceGain(DeviceConfig &r, int type, int panel, int graph, int count) {
   std::uint32_t first = 0, last = 0;
   vpageSampleAt(r, type, 0, &first);

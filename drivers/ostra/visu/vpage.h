@@ -140,6 +140,14 @@ VisuFunctions vpageFunctions(const VpageFunctions &f);
 int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes,
                     int (*alsoRead)(DeviceConfig &) = nullptr);
 
+// A reading: the host's asynchronous one where it offers it, else vpageReadSample's.
+int vpageGetValues(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes,
+                   int (*alsoRead)(DeviceConfig &) = nullptr);
+
+// With the host's asynchronous reading, the answer for the simulation word lands in the record
+// at offset behind the stamp: it is taken from there as the device's simulation word.
+void vpageTakeAsyncSimu(DeviceConfig &r, const char *record, int offset);
+
 // A copy of a page's sample at index; false outside the history.
 template <class Sample> bool vpageSampleAt(DeviceConfig &r, int type, int index, Sample *s) {
   const char *rec = visuSample(r, type, index);

@@ -245,11 +245,7 @@ void vreg16VisuToPanel(DeviceConfig &r, int index) {
   vpageStamp(panel, VREG16_DATE, VREG16_TIME, s.stamp, 1);
 }
 
-int vreg16GetValues(DeviceConfig &r) {
-  if (fw::cviHasAsyncImport())
-    return visuGetValuesAsync(r, kType);
-  return vpageReadSample(r, kType, kBlocks, 2 * kReg16Rows);
-}
+int vreg16GetValues(DeviceConfig &r) { return vpageGetValues(r, kType, kBlocks, 2 * kReg16Rows); }
 
 } // namespace qxm::ostra
 
