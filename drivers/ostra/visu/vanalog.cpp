@@ -94,8 +94,6 @@ core::LanguageEntry gLanguage[] = {
 int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VANALOG]; }
 
-bool sampleAt(DeviceConfig &r, int index, AnalogSample *s) { return vpageSampleAt(r, kType, index, s); }
-
 // The output index 0-3 of an OUT control, -1 for any other control.
 int outputOf(int control) {
   for (int k = 0; k < kOutputs; ++k)
@@ -305,9 +303,8 @@ void vanalogVisuToPanel(DeviceConfig &r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
-  const int shown = vpageSlideTo(panel, VANALOG_SLIDE, visuHistory(r, kType)->count(), index);
   AnalogSample s{};
-  if (!sampleAt(r, shown, &s)) {
+  if (!vpageShownSample(r, kType, panel, VANALOG_SLIDE, index, &s)) {
     vanalogVisibleControls(r, nullptr);
     return;
   }

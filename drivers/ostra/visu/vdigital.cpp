@@ -73,8 +73,6 @@ core::LanguageEntry gLanguage[] = {
 int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VDIGITAL]; }
 
-bool sampleAt(DeviceConfig &r, int index, DigitalSample *s) { return vpageSampleAt(r, kType, index, s); }
-
 // The position of an IO control, -1 for any other control.
 int positionOf(int control) {
   for (int n = 0; n < kPositions; ++n)
@@ -246,9 +244,8 @@ void vdigitalVisuToPanel(DeviceConfig &r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
-  const int shown = vpageSlideTo(panel, VDIGITAL_SLIDE, visuHistory(r, kType)->count(), index);
   DigitalSample s{};
-  if (!sampleAt(r, shown, &s)) {
+  if (!vpageShownSample(r, kType, panel, VDIGITAL_SLIDE, index, &s)) {
     vdigitalVisibleControls(r, nullptr);
     return;
   }

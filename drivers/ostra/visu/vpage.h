@@ -239,6 +239,14 @@ int vpageSlideTo(int panel, int slide, int count, int index, bool floorAtZero = 
 // The slide over the history (maximum count - 1, at the sample shown) and the sample to show:
 // index, or the newest for -1 or an index outside; null with an empty history.
 const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index, bool floorAtZero = false);
+// The same slide and a copy of the sample to show; false with an empty history.
+template <class Sample> bool vpageShownSample(DeviceConfig &r, int type, int panel, int slide, int index, Sample *s) {
+  const char *rec = vpageSampleToShow(r, type, panel, slide, index);
+  if (!rec)
+    return false;
+  std::memcpy(s, rec, sizeof *s);
+  return true;
+}
 
 // Column 1 of a table row: the quantity's name (mean-value quantities named after means) in
 // the cell's character set. Returns the name written (empty: none).
