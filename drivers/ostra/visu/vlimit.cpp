@@ -315,11 +315,9 @@ void vlimitVisuToPanel(DeviceConfig &r, int index) {
   const int panel = panelOf(r);
   if (panel <= 0)
     return;
-  const char *rec = vpageSampleToShow(r, kType, panel, VLIMIT_SLIDE, index);
-  if (!rec)
-    return;
   LimitSample s;
-  std::memcpy(&s, rec, sizeof s);
+  if (!vpageShownSample(r, kType, panel, VLIMIT_SLIDE, index, &s))
+    return;
   showBars(panel, s);
   vlimitPlotTraces(r);
   ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VLIMIT_DATE, VLIMIT_TIME, s.time, 1);

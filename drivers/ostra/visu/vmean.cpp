@@ -506,11 +506,9 @@ void vmeanVisuToPanel(DeviceConfig &r, int index) {
   if (k < 0 || k >= kPowerIntervals)
     k = 0;
   updateTitle(r);
-  const char *record = vpageSampleToShow(r, kType, panel, VMEAN_SLIDE, index, true);
-  if (!record)
-    return;
   MeanSample s;
-  std::memcpy(&s, record, sizeof s);
+  if (!vpageShownSample(r, kType, panel, VMEAN_SLIDE, index, &s, true))
+    return;
   if (vals > 0) {
     ShownPanel &shown = shownPanel(vals);
     const MeasConfig config = ostraMeasConfig(r);

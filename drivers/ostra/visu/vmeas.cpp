@@ -529,11 +529,9 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
-  const char *record = vpageSampleToShow(r, kType, panel, VMEAS_SLIDE, index);
-  if (!record)
-    return;
   MeasSample s;
-  std::memcpy(&s, record, sizeof s);
+  if (!vpageShownSample(r, kType, panel, VMEAS_SLIDE, index, &s))
+    return;
   wiringCheckInput(r, s);
   const int form = s.connectionType;
   vmeasVisibleControls(r, &s);

@@ -462,16 +462,14 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
-  const char *record = vpageSampleToShow(r, kType, panel, VMINMAX_SLIDE, index);
-  if (!record) {
+  MinMaxSample s;
+  if (!vpageShownSample(r, kType, panel, VMINMAX_SLIDE, index, &s)) {
     // No sample yet: the units of the record's configuration, as the first sample will have.
     float un = 0, in = 0;
     cmeasGetUInenn(r, &un, &in);
     unitsToPanel(panel, scalingOf(un, in));
     return;
   }
-  MinMaxSample s;
-  std::memcpy(&s, record, sizeof s);
   visibleControls(r, &s);
 
   char text[fw::kLanguageTextSize] = {};

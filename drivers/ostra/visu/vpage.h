@@ -240,8 +240,9 @@ int vpageSlideTo(int panel, int slide, int count, int index, bool floorAtZero = 
 // index, or the newest for -1 or an index outside; null with an empty history.
 const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index, bool floorAtZero = false);
 // The same slide and a copy of the sample to show; false with an empty history.
-template <class Sample> bool vpageShownSample(DeviceConfig &r, int type, int panel, int slide, int index, Sample *s) {
-  const char *rec = vpageSampleToShow(r, type, panel, slide, index);
+template <class Sample>
+bool vpageShownSample(DeviceConfig &r, int type, int panel, int slide, int index, Sample *s, bool floorAtZero = false) {
+  const char *rec = vpageSampleToShow(r, type, panel, slide, index, floorAtZero);
   if (!rec)
     return false;
   std::memcpy(s, rec, sizeof *s);
