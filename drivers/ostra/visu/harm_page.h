@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace qxm::ostra {
@@ -61,6 +62,14 @@ void harmFactorDescriptions(int vals, const HarmPage &p);
 // The title brought up to date and the sample to show (the slide's, or the newest for -1), or
 // null with nothing to show or the page not built.
 const char *harmSampleToShow(DeviceConfig &r, const HarmPage &p, int index);
+// The same, the sample copied into s; false with nothing to show.
+template <class Sample> bool harmShownSample(DeviceConfig &r, const HarmPage &p, int index, Sample *s) {
+  const char *record = harmSampleToShow(r, p, index);
+  if (!record)
+    return false;
+  std::memcpy(s, record, sizeof *s);
+  return true;
+}
 // The container and its three tab pages built.
 bool harmBuilt(const DeviceConfig &r, const HarmPage &p);
 void harmVisibleCursor(const DeviceConfig &r, const HarmPage &p, int visible, int park);

@@ -300,12 +300,10 @@ void vharmVisibleControls(DeviceConfig &r, const HarmSample *sample) {
 }
 
 void vharmVisuToPanel(DeviceConfig &r, int index) {
-  const char *record = harmSampleToShow(r, kPage, index);
-  if (!record)
+  HarmSample s;
+  if (!harmShownSample(r, kPage, index, &s))
     return;
   const int panel = framePanel(r), vals = valsPanel(r);
-  HarmSample s;
-  std::memcpy(&s, record, sizeof s);
   vharmVisibleControls(r, &s);
   // The bars follow the sample's own connection type, as its names and visibility do.
   const int lineMask = cmeasLineMask(s.netzform);

@@ -486,12 +486,10 @@ void vharmmaxVisibleControls(DeviceConfig &r, const HarmMaxSample *sample) {
 }
 
 void vharmmaxVisuToPanel(DeviceConfig &r, int index) {
-  const char *record = harmSampleToShow(r, kPage, index);
-  if (!record)
+  HarmMaxSample s;
+  if (!harmShownSample(r, kPage, index, &s))
     return;
   const int panel = framePanel(r), vals = valsPanel(r);
-  HarmMaxSample s;
-  std::memcpy(&s, record, sizeof s);
   const int tabs[2] = {tabPanel(r, 0), tabPanel(r, 1)};
   HeldPanels &held = heldPanels();
   held.begin({vals, tabs[0], tabs[1]});
