@@ -77,10 +77,7 @@ struct MapUnits {
 
 const MapUnits &mapUnits(const DeviceConfig &r) {
   static MapUnits known;
-  if (known.key.same([&r](const auto &visit) {
-        visit(r.p.mapFloat.quantity);
-        forEachMeasPart(r, visit);
-      }))
+  if (sameBlockAndMeasParts(known.key, r, r.p.mapFloat.quantity))
     return known;
   const MeasConfig config = ostraMeasConfig(r); // once for the whole map
   for (int n = 0; n < kFloatValues; ++n) {

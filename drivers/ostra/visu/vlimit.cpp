@@ -169,10 +169,7 @@ struct LimitLevels {
 
 const LimitLevels &limitLevels(const DeviceConfig &r) {
   static LimitLevels known;
-  if (known.key.same([&r](const auto &visit) {
-        visit(r.p.limits);
-        forEachMeasPart(r, visit);
-      }))
+  if (sameBlockAndMeasParts(known.key, r, r.p.limits))
     return known;
   const LimitPars &l = r.p.limits;
   const MeasConfig config = ostraMeasConfig(r);

@@ -202,10 +202,7 @@ struct MapRows {
 
 const MapRows &mapRows(const DeviceConfig &r) {
   static MapRows known;
-  if (known.key.same([&r](const auto &visit) {
-        visit(r.p.map16);
-        forEachMeasPart(r, visit);
-      }))
+  if (sameBlockAndMeasParts(known.key, r, r.p.map16))
     return known;
   const MeasConfig config = ostraMeasConfig(r); // once for the whole map
   for (int n = 0; n < kReg16Rows; ++n) {
