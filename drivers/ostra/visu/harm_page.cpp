@@ -166,6 +166,12 @@ int harmGetValues(DeviceConfig &r, const HarmPage &p, std::span<const VisuBlock>
   return rc;
 }
 
+void harmMoveRows(std::uint16_t rows[6][ov::kHarmRowWords]) {
+  std::uint16_t words[ov::kHarmWords];
+  std::memcpy(words, rows, sizeof words);
+  ov::vharmMoveHarmonics(words, rows);
+}
+
 DeviceConfig *harmRecordOf(int panel, void *callbackData) {
   if (!callbackData)
     GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &callbackData);

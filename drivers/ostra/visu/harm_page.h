@@ -4,14 +4,18 @@
 // readout over a sample's six rows of levels, a reading on either path, and the bar-graph
 // tabs' callback. Each page describes itself once; the flow is written here.
 #include "qxm/ostra/core/device.h"
+#include "qxm/ostra/pages/cmeas.h"
 #include "qxm/ostra/visu/vharm.h"
 #include "qxm/ostra/visu/visu_frame.h"
 
 #include <qxm/core/lang.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/harm.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace qxm::ostra {
@@ -58,6 +62,14 @@ void harmFactorDescriptions(int vals, const HarmPage &p);
 // The title brought up to date and the sample to show (the slide's, or the newest for -1), or
 // null with nothing to show or the page not built.
 const char *harmSampleToShow(DeviceConfig &r, const HarmPage &p, int index);
+// The same, the sample copied into s; false with nothing to show.
+template <class Sample> bool harmShownSample(DeviceConfig &r, const HarmPage &p, int index, Sample *s) {
+  const char *record = harmSampleToShow(r, p, index);
+  if (!record)
+    return false;
+  std::memcpy(s, record, sizeof *s);
+  return true;
+}
 // The container and its three tab pages built.
 bool harmBuilt(const DeviceConfig &r, const HarmPage &p);
 void harmVisibleCursor(const DeviceConfig &r, const HarmPage &p, int visible, int park);
@@ -94,6 +106,39 @@ template <class Sample> const Sample *harmSampleOrNow(const DeviceConfig &r, con
   now.unbMask = vharmGetUnbVisibleBitMask(r);
   now.verzMask = vharmGetVerzVisibleBitMask(r);
   return &now;
+}
+
+// The six rows of levels of a sample as read, moved into the sample's own order.
+void harmMoveRows(std::uint16_t rows[6][visu::kHarmRowWords]);
+
+// A reading completed as both pages keep it: the rows moved, the configuration report while
+// the page's own reading runs, then the connection type, frequency range and nominal values
+// the device was set to.
+template <class Sample> void harmCompleteSample(DeviceConfig &r, Sample &s, bool reading) {
+  constexpr int kActionConfig = 10;
+  harmMoveRows(s.rows);
+  if (reading)
+    ::qxm::framework::cviErrorMessage(kActionConfig, devGeraeteID, utilsGetCurrentDeviceAddr(r), 0);
+  s.netzform = static_cast<std::uint8_t>(r.p.meas.netzform);
+  s.freqRange = static_cast<std::uint8_t>(r.p.meas.freqRange);
+  cmeasGetUInenn(r, &s.nominalVoltage, &s.nominalCurrent);
+}
+
+// The values tab's rows shown and hidden for the two masks (show), unless the panel holds
+// them for the same masks and nothing else changed it since.
+template <class Held, class Show>
+void harmShowRows(::qxm::visu::HeldPanels<Held> &held, int vals, unsigned unb, unsigned verz, Show show) {
+  held.begin({vals});
+  Held *h = held.held(vals);
+  if (h && h->rowsKnown && h->unb == unb && h->verz == verz)
+    return;
+  show();
+  if (h) {
+    h->rowsKnown = true;
+    h->unb = unb;
+    h->verz = verz;
+    ::qxm::visu::HeldPanels<Held>::end(vals, h);
+  }
 }
 
 } // namespace qxm::ostra

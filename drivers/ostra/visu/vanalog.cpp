@@ -94,8 +94,6 @@ core::LanguageEntry gLanguage[] = {
 int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VANALOG]; }
 
-bool sampleAt(DeviceConfig &r, int index, AnalogSample *s) { return vpageSampleAt(r, kType, index, s); }
-
 // The output index 0-3 of an OUT control, -1 for any other control.
 int outputOf(int control) {
   for (int k = 0; k < kOutputs; ++k)
@@ -116,11 +114,7 @@ int dispMode(const DeviceConfig &r) {
 }
 
 void complete(DeviceConfig &r, char *record) {
-  if (fw::cviHasAsyncImport()) {
-    std::uint16_t words[3];
-    std::memcpy(words, record + 4 + kAsyncSimuOffset, sizeof words);
-    vsimumodeGetDataFromBuffer(r, words);
-  }
+  vpageTakeAsyncSimu(r, record, kAsyncSimuOffset);
   AnalogSample s;
   std::memcpy(&s, record, sizeof s);
   s.ioSimBits = r.visu.simuWord[1];
@@ -207,13 +201,8 @@ void plotTraces(DeviceConfig &r, int panel) {
     all[used++] = {k, colour, VAL_THIN_LINE};
   }
   const std::span<const ov::Trace> traces(all.data(), used);
-  if (!traces.empty()) {
-    AnalogSample first{}, last{};
-    sampleAt(r, 0, &first);
-    sampleAt(r, count - 1, &last);
-    SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_XAXIS_GAIN,
-                     (static_cast<double>(last.time) - static_cast<double>(first.time)) / (count - 1));
-  }
+  if (!traces.empty())
+    vpageTraceGain(r, kType, panel, VANALOG_GRAPH, count);
   ov::drawTraces(panel, VANALOG_GRAPH, h, traces, [&h](int k, int i) {
     const auto at = static_cast<std::size_t>(k);
     const float v = vpageField<float>(h, i, offsetof(AnalogSample, percent) + at * sizeof(float));
@@ -293,10 +282,8 @@ void vanalogAddPage(VisuPage &p) {
 }
 
 int vanalogGetValues(DeviceConfig &r) {
-  if (fw::cviHasAsyncImport())
-    return visuGetValuesAsync(r, kType);
   // The values; the simulation word goes to the record, not into the image.
-  return vpageReadSample(r, kType, std::span(kBlocks).first(1), sizeof(AnalogSample) - 4, vsimumodeReadMode);
+  return vpageGetValues(r, kType, std::span(kBlocks).first(1), sizeof(AnalogSample) - 4, vsimumodeReadMode);
 }
 
 void vanalogVisibleControls(DeviceConfig &r, const AnalogSample *sample) {
@@ -316,9 +303,8 @@ void vanalogVisuToPanel(DeviceConfig &r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
-  const int shown = vpageSlideTo(panel, VANALOG_SLIDE, visuHistory(r, kType)->count(), index);
   AnalogSample s{};
-  if (!sampleAt(r, shown, &s)) {
+  if (!vpageShownSample(r, kType, panel, VANALOG_SLIDE, index, &s)) {
     vanalogVisibleControls(r, nullptr);
     return;
   }

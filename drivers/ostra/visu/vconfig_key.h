@@ -49,4 +49,13 @@ template <class Visit> void forEachMeasPart(const DeviceConfig &r, const Visit &
   visit(r.p.logger.sync);
 }
 
+// Whether a page's own block and the measurement configuration's parts hold the bytes the key
+// kept (see PartsKey::same): what a page works out from both is kept while this holds.
+template <class Block> bool sameBlockAndMeasParts(PartsKey &key, const DeviceConfig &r, const Block &block) {
+  return key.same([&](const auto &visit) {
+    visit(block);
+    forEachMeasPart(r, visit);
+  });
+}
+
 } // namespace qxm::ostra

@@ -73,8 +73,6 @@ core::LanguageEntry gLanguage[] = {
 int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VDIGITAL]; }
 
-bool sampleAt(DeviceConfig &r, int index, DigitalSample *s) { return vpageSampleAt(r, kType, index, s); }
-
 // The position of an IO control, -1 for any other control.
 int positionOf(int control) {
   for (int n = 0; n < kPositions; ++n)
@@ -233,13 +231,8 @@ void vdigitalPlotTraces(DeviceConfig &r, const DigitalSample &shown) {
     all[used++] = {n, colour, VAL_THIN_STEP};
   }
   const std::span<const ov::Trace> traces(all.data(), used);
-  if (!traces.empty() && traces.front().id == 0) {
-    DigitalSample first{}, last{};
-    sampleAt(r, 0, &first);
-    sampleAt(r, count - 1, &last);
-    SetCtrlAttribute(panel, VDIGITAL_GRAPH, ATTR_XAXIS_GAIN,
-                     (static_cast<double>(last.time) - static_cast<double>(first.time)) / (count - 1));
-  }
+  if (!traces.empty() && traces.front().id == 0)
+    vpageTraceGain(r, kType, panel, VDIGITAL_GRAPH, count);
   ov::drawTraces(panel, VDIGITAL_GRAPH, h, traces, [&h](int n, int i) {
     const auto state = vpageField<std::uint8_t>(h, i, offsetof(DigitalSample, state) + static_cast<std::size_t>(n));
     return static_cast<std::uint8_t>(2 * n + 2 + (state ? 1 : 0));
@@ -251,9 +244,8 @@ void vdigitalVisuToPanel(DeviceConfig &r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
-  const int shown = vpageSlideTo(panel, VDIGITAL_SLIDE, visuHistory(r, kType)->count(), index);
   DigitalSample s{};
-  if (!sampleAt(r, shown, &s)) {
+  if (!vpageShownSample(r, kType, panel, VDIGITAL_SLIDE, index, &s)) {
     vdigitalVisibleControls(r, nullptr);
     return;
   }

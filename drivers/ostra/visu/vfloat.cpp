@@ -77,10 +77,7 @@ struct MapUnits {
 
 const MapUnits &mapUnits(const DeviceConfig &r) {
   static MapUnits known;
-  if (known.key.same([&r](const auto &visit) {
-        visit(r.p.mapFloat.quantity);
-        forEachMeasPart(r, visit);
-      }))
+  if (sameBlockAndMeasParts(known.key, r, r.p.mapFloat.quantity))
     return known;
   const MeasConfig config = ostraMeasConfig(r); // once for the whole map
   for (int n = 0; n < kFloatValues; ++n) {
@@ -216,11 +213,7 @@ int vpageUnitCode(const MeasConfig &c, int code) {
 
 int vreg16GetUnitCode(const DeviceConfig &r, int code) { return vpageUnitCode(ostraMeasConfig(r), code); }
 
-int vfloatGetValues(DeviceConfig &r) {
-  if (fw::cviHasAsyncImport())
-    return visuGetValuesAsync(r, kType);
-  return vpageReadSample(r, kType, kBlocks, 2 * kRegisters);
-}
+int vfloatGetValues(DeviceConfig &r) { return vpageGetValues(r, kType, kBlocks, 2 * kRegisters); }
 
 void vfloatVisuToPanel(DeviceConfig &r, int index) {
   const int panel = panelOf(r);

@@ -45,7 +45,6 @@ namespace {
 constexpr int kType = 3;
 constexpr int kImageBytes = 888;
 constexpr int kLevelOffset = 128; // the level words in the image as read
-constexpr int kActionConfig = 10;
 constexpr int kHelpFrame = 1984, kHelpU = 1985, kHelpI = 1986;
 
 static_assert(offsetof(HarmSample, rows) == 4 + kLevelOffset);
@@ -175,21 +174,12 @@ int tabPanel(const DeviceConfig &r, int graph) { return harmPanel(r, kPage.tabs[
 // Set while a reading of this page's own runs: the configuration report belongs to it.
 bool gReading = false;
 
-void getConfigData(DeviceConfig &r, HarmSample &s) {
-  s.netzform = static_cast<std::uint8_t>(r.p.meas.netzform);
-  s.freqRange = static_cast<std::uint8_t>(r.p.meas.freqRange);
-  s.unbMask = vharmGetUnbVisibleBitMask(r);
-  s.verzMask = vharmGetVerzVisibleBitMask(r);
-  cmeasGetUInenn(r, &s.nominalVoltage, &s.nominalCurrent);
-}
-
 void complete(DeviceConfig &r, char *record) {
   HarmSample s;
   std::memcpy(&s, record, sizeof s);
-  vharmMoveHarmonics(s);
-  if (gReading)
-    fw::cviErrorMessage(kActionConfig, devGeraeteID, utilsGetCurrentDeviceAddr(r), 0);
-  getConfigData(r, s);
+  harmCompleteSample(r, s, gReading);
+  s.unbMask = vharmGetUnbVisibleBitMask(r);
+  s.verzMask = vharmGetVerzVisibleBitMask(r);
   std::memcpy(record, &s, sizeof s);
 }
 
@@ -234,11 +224,7 @@ void vharmAddPage(VisuPage &p) {
   p.shown = refreshCursor;
 }
 
-void vharmMoveHarmonics(HarmSample &s) {
-  std::uint16_t words[ov::kHarmWords];
-  std::memcpy(words, s.rows, sizeof words);
-  ov::vharmMoveHarmonics(words, s.rows);
-}
+void vharmMoveHarmonics(HarmSample &s) { harmMoveRows(s.rows); }
 
 int vharmGetValidBit(const DeviceConfig &r, int group, int index, int bit) {
   return meastypeGetValidBit(ostraMeasConfig(r), group * 256 + index) != 0 ? bit : 0;
@@ -304,30 +290,20 @@ void vharmVisibleControls(DeviceConfig &r, const HarmSample *sample) {
   // something else changed the panel since.
   if (vals <= 0)
     return;
-  heldVals().begin({vals});
-  HeldVals *h = heldVals().held(vals);
-  if (h && h->rowsKnown && h->unb == sample->unbMask && h->verz == sample->verzMask)
-    return;
-  for (int b = 0; b < 10; ++b)
-    ov::vharmSet3ControlsVisible(vals, (sample->unbMask >> b) & 1u, *kUnbRows[b].a, *kUnbRows[b].b,
-                                 kUnbRows[b].c ? *kUnbRows[b].c : 0);
-  for (int b = 0; b < 16; ++b)
-    ov::vharmSet3ControlsVisible(vals, (sample->verzMask >> b) & 1u, *kVerzRows[b].a, *kVerzRows[b].b, 0);
-  if (h) {
-    h->rowsKnown = true;
-    h->unb = sample->unbMask;
-    h->verz = sample->verzMask;
-    HeldValsPanels::end(vals, h);
-  }
+  harmShowRows(heldVals(), vals, sample->unbMask, sample->verzMask, [&] {
+    for (int b = 0; b < 10; ++b)
+      ov::vharmSet3ControlsVisible(vals, (sample->unbMask >> b) & 1u, *kUnbRows[b].a, *kUnbRows[b].b,
+                                   kUnbRows[b].c ? *kUnbRows[b].c : 0);
+    for (int b = 0; b < 16; ++b)
+      ov::vharmSet3ControlsVisible(vals, (sample->verzMask >> b) & 1u, *kVerzRows[b].a, *kVerzRows[b].b, 0);
+  });
 }
 
 void vharmVisuToPanel(DeviceConfig &r, int index) {
-  const char *record = harmSampleToShow(r, kPage, index);
-  if (!record)
+  HarmSample s;
+  if (!harmShownSample(r, kPage, index, &s))
     return;
   const int panel = framePanel(r), vals = valsPanel(r);
-  HarmSample s;
-  std::memcpy(&s, record, sizeof s);
   vharmVisibleControls(r, &s);
   // The bars follow the sample's own connection type, as its names and visibility do.
   const int lineMask = cmeasLineMask(s.netzform);

@@ -47,7 +47,6 @@ namespace {
 constexpr int kType = 4;
 constexpr int kImageBytes = 940;
 constexpr int kActionReset = 3;
-constexpr int kActionConfig = 10;
 constexpr int kRightReset = 8;
 constexpr int kCoils1 = 669, kCoils2 = 699; // request addresses of coils 670-679 and 700-711
 constexpr int kHelpFrame = 1987, kHelpU = 1988, kHelpI = 1989;
@@ -195,15 +194,18 @@ HeldPanels &heldPanels() {
   return panels;
 }
 
+// A slot's control set (set) unless the panel holds the same key in it; the key kept.
+template <class Key, class Set> void heldSlot(std::uint32_t &known, Key *keys, int slot, const Key &key, Set set) {
+  const std::uint32_t mask = 1u << slot;
+  if ((known & mask) && keys[slot] == key)
+    return;
+  set();
+  known |= mask;
+  keys[slot] = key;
+}
 // The value into its control unless the panel holds it.
 void heldValue(int panel, Held &h, int slot, int control, double v) {
-  const auto bits = std::bit_cast<std::uint64_t>(v);
-  const std::uint32_t mask = 1u << slot;
-  if ((h.values & mask) && h.value[slot] == bits)
-    return;
-  SetCtrlVal(panel, control, v);
-  h.values |= mask;
-  h.value[slot] = bits;
+  heldSlot(h.values, h.value, slot, std::bit_cast<std::uint64_t>(v), [&] { SetCtrlVal(panel, control, v); });
 }
 // The value recorded as held after it was set by other means (with its decimals).
 void heldSet(Held &h, int slot, double v) {
@@ -211,12 +213,7 @@ void heldSet(Held &h, int slot, double v) {
   h.value[slot] = std::bit_cast<std::uint64_t>(v);
 }
 void heldBox(int panel, Held &h, int slot, int control, int v) {
-  const std::uint32_t mask = 1u << slot;
-  if ((h.boxes & mask) && h.box[slot] == v)
-    return;
-  SetCtrlVal(panel, control, v);
-  h.boxes |= mask;
-  h.box[slot] = v;
+  heldSlot(h.boxes, h.box, slot, v, [&] { SetCtrlVal(panel, control, v); });
 }
 // A stamp's texts with a two-digit year, unless the controls hold them for the same stamp,
 // local time, date format and character set (the last two as the showing found them).
@@ -225,12 +222,7 @@ struct StampContext {
 };
 void heldStamp(int panel, Held &h, int slot, int date, int time, std::uint32_t stamp, const StampContext &c) {
   const StampKey key{stamp, fw::cviGetLocalTimeStamp(static_cast<int>(stamp)), c.dateFormat, c.charset};
-  const std::uint32_t mask = 1u << slot;
-  if ((h.stamps & mask) && h.stamp[slot] == key)
-    return;
-  vpageStamp(panel, date, time, stamp, 0);
-  h.stamps |= mask;
-  h.stamp[slot] = key;
+  heldSlot(h.stamps, h.stamp, slot, key, [&] { vpageStamp(panel, date, time, stamp, 0); });
 }
 
 core::LanguageEntry gLanguage[] = {
@@ -336,14 +328,7 @@ void configMasks(const DeviceConfig &r, std::uint16_t *unb, std::uint16_t *verz)
 void complete(DeviceConfig &r, char *record) {
   HarmMaxSample s;
   std::memcpy(&s, record, sizeof s);
-  std::uint16_t words[ov::kHarmWords];
-  std::memcpy(words, s.rows, sizeof words);
-  ov::vharmMoveHarmonics(words, s.rows);
-  if (gReading)
-    fw::cviErrorMessage(kActionConfig, devGeraeteID, utilsGetCurrentDeviceAddr(r), 0);
-  s.netzform = static_cast<std::uint8_t>(r.p.meas.netzform);
-  s.freqRange = static_cast<std::uint8_t>(r.p.meas.freqRange);
-  cmeasGetUInenn(r, &s.nominalVoltage, &s.nominalCurrent);
+  harmCompleteSample(r, s, gReading);
   configMasks(r, &s.unbMask, &s.verzMask);
   readResetBoxes(r, s.reset);
   std::memcpy(record, &s, sizeof s);
@@ -487,34 +472,24 @@ void vharmmaxVisibleControls(DeviceConfig &r, const HarmMaxSample *sample) {
     return;
   // The two masks alone decide which value rows show: every sample would hide and show them
   // all again. They are set again when the masks changed or something else changed the tab.
-  heldPanels().begin({vals});
-  Held *h = heldPanels().held(vals);
-  if (h && h->rowsKnown && h->unb == sample->unbMask && h->verz == sample->verzMask)
-    return;
   const auto row = [vals](const Row &w, unsigned visible) {
     for (int *c : {w.name, w.value, w.date, w.time, w.reset})
       if (c && *c > 0)
         ov::vharmCtrlVisible(vals, *c, static_cast<int>(visible));
   };
-  for (int k = 0; k < 4; ++k)
-    row(kUnbRows[k], (sample->unbMask >> (6 + k)) & 1u);
-  for (int k = 0; k < 12; ++k)
-    row(kBlock2Rows[k], k < 8 ? (sample->verzMask >> k) & 1u : 1u);
-  if (h) {
-    h->rowsKnown = true;
-    h->unb = sample->unbMask;
-    h->verz = sample->verzMask;
-    HeldPanels::end(vals, h);
-  }
+  harmShowRows(heldPanels(), vals, sample->unbMask, sample->verzMask, [&] {
+    for (int k = 0; k < 4; ++k)
+      row(kUnbRows[k], (sample->unbMask >> (6 + k)) & 1u);
+    for (int k = 0; k < 12; ++k)
+      row(kBlock2Rows[k], k < 8 ? (sample->verzMask >> k) & 1u : 1u);
+  });
 }
 
 void vharmmaxVisuToPanel(DeviceConfig &r, int index) {
-  const char *record = harmSampleToShow(r, kPage, index);
-  if (!record)
+  HarmMaxSample s;
+  if (!harmShownSample(r, kPage, index, &s))
     return;
   const int panel = framePanel(r), vals = valsPanel(r);
-  HarmMaxSample s;
-  std::memcpy(&s, record, sizeof s);
   const int tabs[2] = {tabPanel(r, 0), tabPanel(r, 1)};
   HeldPanels &held = heldPanels();
   held.begin({vals, tabs[0], tabs[1]});

@@ -169,10 +169,7 @@ struct LimitLevels {
 
 const LimitLevels &limitLevels(const DeviceConfig &r) {
   static LimitLevels known;
-  if (known.key.same([&r](const auto &visit) {
-        visit(r.p.limits);
-        forEachMeasPart(r, visit);
-      }))
+  if (sameBlockAndMeasParts(known.key, r, r.p.limits))
     return known;
   const LimitPars &l = r.p.limits;
   const MeasConfig config = ostraMeasConfig(r);
@@ -285,13 +282,8 @@ void vlimitPlotTraces(DeviceConfig &r) {
   for (int n = 0; n < 16; ++n)
     if (bit(static_cast<unsigned>(valid), n))
       traces.push_back({n, kTraceColour, VAL_THIN_STEP});
-  if (!traces.empty() && traces.front().id == 0) {
-    LimitSample first{}, last{};
-    sampleAt(r, 0, &first);
-    sampleAt(r, count - 1, &last);
-    const double span = static_cast<double>(last.time) - static_cast<double>(first.time);
-    SetCtrlAttribute(panel, VLIMIT_GRAPH, ATTR_XAXIS_GAIN, span / (count - 1)); // count - 1 steps between the points
-  }
+  if (!traces.empty() && traces.front().id == 0)
+    vpageTraceGain(r, kType, panel, VLIMIT_GRAPH, count);
   ov::drawTraces(panel, VLIMIT_GRAPH, h, traces, [&r](int n, int i) {
     LimitSample s{};
     sampleAt(r, i, &s);
@@ -320,11 +312,9 @@ void vlimitVisuToPanel(DeviceConfig &r, int index) {
   const int panel = panelOf(r);
   if (panel <= 0)
     return;
-  const char *rec = vpageSampleToShow(r, kType, panel, VLIMIT_SLIDE, index);
-  if (!rec)
-    return;
   LimitSample s;
-  std::memcpy(&s, rec, sizeof s);
+  if (!vpageShownSample(r, kType, panel, VLIMIT_SLIDE, index, &s))
+    return;
   showBars(panel, s);
   vlimitPlotTraces(r);
   ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VLIMIT_DATE, VLIMIT_TIME, s.time, 1);

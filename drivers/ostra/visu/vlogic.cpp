@@ -156,11 +156,7 @@ std::uint16_t shownBoxes(int panel, int *const (&boxes)[N], std::size_t first, i
 }
 
 void complete(DeviceConfig &r, char *record) {
-  if (fw::cviHasAsyncImport()) {
-    std::uint16_t words[3];
-    std::memcpy(words, record + 4 + kAsyncSimuOffset, sizeof words);
-    vsimumodeGetDataFromBuffer(r, words);
-  }
+  vpageTakeAsyncSimu(r, record, kAsyncSimuOffset);
   if (panelOf(r) <= 0)
     return;
   LogicSample s;
@@ -247,10 +243,8 @@ void vlogicAddPage(VisuPage &p) {
 }
 
 int vlogicGetValues(DeviceConfig &r) {
-  if (fw::cviHasAsyncImport())
-    return visuGetValuesAsync(r, kType);
   // The states; the simulation word goes to the record, not into the image.
-  return vpageReadSample(r, kType, std::span(kBlocks).first(1), 2 * kStateRegisters, vsimumodeReadMode);
+  return vpageGetValues(r, kType, std::span(kBlocks).first(1), 2 * kStateRegisters, vsimumodeReadMode);
 }
 
 void vlogicVisibleControls(DeviceConfig &r, const LogicSample &s) {

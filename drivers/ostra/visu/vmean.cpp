@@ -470,11 +470,7 @@ std::uint16_t vmeanGetUnitCode(const DeviceConfig &r, int quantity) {
   return visu::vmeanGetUnitCode(ostraMeasConfig(r), quantity);
 }
 
-int vmeanGetValues(DeviceConfig &r) {
-  if (fw::cviHasAsyncImport())
-    return visuGetValuesAsync(r, kType);
-  return vpageReadSample(r, kType, kBlocks, kMeanImageBytes);
-}
+int vmeanGetValues(DeviceConfig &r) { return vpageGetValues(r, kType, kBlocks, kMeanImageBytes); }
 
 void vmeanCalcAdditionalValues(DeviceConfig &r, MeanSample &s) {
   // Each power mean in the unit it is shown with (P for Pin and Pout, Q for the four reactive
@@ -510,11 +506,9 @@ void vmeanVisuToPanel(DeviceConfig &r, int index) {
   if (k < 0 || k >= kPowerIntervals)
     k = 0;
   updateTitle(r);
-  const char *record = vpageSampleToShow(r, kType, panel, VMEAN_SLIDE, index, true);
-  if (!record)
-    return;
   MeanSample s;
-  std::memcpy(&s, record, sizeof s);
+  if (!vpageShownSample(r, kType, panel, VMEAN_SLIDE, index, &s, true))
+    return;
   if (vals > 0) {
     ShownPanel &shown = shownPanel(vals);
     const MeasConfig config = ostraMeasConfig(r);
@@ -585,14 +579,8 @@ void vmeanCheckSelectAllReset(DeviceConfig &r, int control) {
 
 int vmeanResetValues(DeviceConfig &r) {
   const int address = utilsGetCurrentDeviceAddr(r);
-  const int gate = csecureCheckAuthorized(r, kRightReset, 2, 0);
-  // The login popup runs a modal loop: the record must still be there.
-  if (devGetConfigFromAddr(address) != &r)
-    return QXM_ERR_BAD_PARAMETER;
-  if (gate < 0 || gate == 1)
+  if (const int gate = vpageAddressGate(r, kRightReset); gate != 0)
     return gate;
-  if (!(r.login.rights & kRightReset))
-    return QXM_ERR_ACCESS_DENIED;
   MeanSample marks{};
   vmeanGetResetValues(valsPanel(r), intPanel(r), marks);
   int rc = fw::cviSetData(devGeraeteID, address, QXM_COM_COILS, kMeanCoilAddr, kMeanCoils,

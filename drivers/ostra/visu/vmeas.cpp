@@ -529,11 +529,9 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
-  const char *record = vpageSampleToShow(r, kType, panel, VMEAS_SLIDE, index);
-  if (!record)
-    return;
   MeasSample s;
-  std::memcpy(&s, record, sizeof s);
+  if (!vpageShownSample(r, kType, panel, VMEAS_SLIDE, index, &s))
+    return;
   wiringCheckInput(r, s);
   const int form = s.connectionType;
   vmeasVisibleControls(r, &s);
@@ -594,10 +592,8 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
 }
 
 int vmeasGetValues(DeviceConfig &r) {
-  if (fw::cviHasAsyncImport())
-    return visuGetValuesAsync(r, kType);
   // Block B is asked only when block A came.
-  return vpageReadSample(r, kType, kBlocks, kImageBytes);
+  return vpageGetValues(r, kType, kBlocks, kImageBytes);
 }
 
 } // namespace qxm::ostra

@@ -395,16 +395,7 @@ const VisuFunctions kFunctions =
                     vmetersGetValues, vpageHelpOf<kType>, updateTitle, updateLanguage});
 
 // The access gate with the meters right.
-int gate(DeviceConfig &r) {
-  const int address = addrOf(r);
-  const int rc = csecureCheckAuthorized(r, kRightMeters, 2, 0);
-  // The login popup runs a modal loop: the record must still be there.
-  if (devGetConfigFromAddr(address) != &r)
-    return QXM_ERR_BAD_PARAMETER;
-  if (rc < 0 || rc == 1)
-    return rc;
-  return (r.login.rights & kRightMeters) ? 0 : QXM_ERR_ACCESS_DENIED;
-}
+int gate(DeviceConfig &r) { return vpageAddressGate(r, kRightMeters); }
 
 int writeCoils(DeviceConfig &r, int request, int count, std::uint32_t mask) {
   std::uint8_t bytes[4];
@@ -603,34 +594,38 @@ void vmetersVisuToPanel(DeviceConfig &r, int index) {
   HeldPanels::end(ph, hh);
 }
 
-int vmeterReadMeterIntValues(DeviceConfig &r, int index, int count, double *values) {
-  if (index < 0 || count <= 0 || index + count > 24 || !values)
+namespace {
+// Where a group of meters stands in the device: its counts, and their exponents (one for the
+// whole group, or one for each of the seven free meters, shared by both tariffs).
+struct MeterBlock {
+  int meters, countRequest, exponentRequest, exponents;
+};
+constexpr MeterBlock kIntMeters{24, kIntRequest, kTariffRequest - 1, 1};
+constexpr MeterBlock kFreeMeters{14, kFreeRequest, kFreeRequest + 28, 7};
+
+// count meters from index on: their counts, then the exponents, each count taken with its own.
+int readMeterValues(DeviceConfig &r, const MeterBlock &b, int index, int count, double *values) {
+  if (index < 0 || count <= 0 || index + count > b.meters || !values)
     return QXM_ERR_BAD_PARAMETER;
   std::uint32_t counts[24] = {};
-  std::uint16_t exponent = 0;
-  int rc = read(r, kIntRequest + 2 * index, 2 * count, counts);
+  std::uint16_t exponents[7] = {};
+  int rc = read(r, b.countRequest + 2 * index, 2 * count, counts);
   if (rc >= 0)
-    rc = read(r, kTariffRequest - 1, 1, &exponent);
+    rc = read(r, b.exponentRequest, b.exponents, exponents);
   if (rc < 0)
     return rc;
   for (int k = 0; k < count; ++k)
-    values[k] = cmetersValueToDouble(counts[k], exponent);
+    values[k] = cmetersValueToDouble(counts[k], exponents[(index + k) % b.exponents]);
   return rc;
+}
+} // namespace
+
+int vmeterReadMeterIntValues(DeviceConfig &r, int index, int count, double *values) {
+  return readMeterValues(r, kIntMeters, index, count, values);
 }
 
 int vmeterReadMeterExtValues(DeviceConfig &r, int index, int count, double *values) {
-  if (index < 0 || count <= 0 || index + count > 14 || !values)
-    return QXM_ERR_BAD_PARAMETER;
-  std::uint32_t counts[14] = {};
-  std::uint16_t exponents[7] = {};
-  int rc = read(r, kFreeRequest + 2 * index, 2 * count, counts);
-  if (rc >= 0)
-    rc = read(r, kFreeRequest + 28, 7, exponents);
-  if (rc < 0)
-    return rc;
-  for (int k = 0; k < count; ++k)
-    values[k] = cmetersValueToDouble(counts[k], exponents[(index + k) % 7]);
-  return rc;
+  return readMeterValues(r, kFreeMeters, index, count, values);
 }
 
 // ---- boxes ----
@@ -686,32 +681,30 @@ bool vmetersIsSetResetControl(const DeviceConfig &r, int panel, int control) {
   return false;
 }
 
-void vmetersCheckSelectAllReset(DeviceConfig &r, int panel, int control) {
+namespace {
+// A select-all box's value into its column (the reset or the set boxes) of the panel's lines;
+// the hours page has reset boxes only.
+void checkSelectAll(DeviceConfig &r, int panel, int control, bool reset) {
   if (!vmetersIsSetResetControl(r, panel, control))
     return;
   const int v = box(panel, &control);
-  if (panel == pInt(r) && control == VMETERINT_RESETALL)
-    for (const IntLine &l : kInt)
-      setBox(panel, l.reset, v);
-  else if (panel == pFree(r) && control == VMETERFREE_RESETALL)
-    for (const FreeLine &l : kFree)
-      setBox(panel, l.reset, v);
-  else if (panel == pHours(r) && control == VHOURS_RESETALL)
+  const auto column = [&](const auto &lines) {
+    for (const auto &l : lines)
+      setBox(panel, reset ? l.reset : l.set, v);
+  };
+  if (panel == pInt(r) && control == (reset ? VMETERINT_RESETALL : VMETERINT_SETALL))
+    column(kInt);
+  else if (panel == pFree(r) && control == (reset ? VMETERFREE_RESETALL : VMETERFREE_SETALL))
+    column(kFree);
+  else if (reset && panel == pHours(r) && control == VHOURS_RESETALL)
     for (int *c : kHoursReset)
       setBox(panel, c, v);
 }
+} // namespace
 
-void vmetersCheckSelectAllSet(DeviceConfig &r, int panel, int control) {
-  if (!vmetersIsSetResetControl(r, panel, control))
-    return;
-  const int v = box(panel, &control);
-  if (panel == pInt(r) && control == VMETERINT_SETALL)
-    for (const IntLine &l : kInt)
-      setBox(panel, l.set, v);
-  else if (panel == pFree(r) && control == VMETERFREE_SETALL)
-    for (const FreeLine &l : kFree)
-      setBox(panel, l.set, v);
-}
+void vmetersCheckSelectAllReset(DeviceConfig &r, int panel, int control) { checkSelectAll(r, panel, control, true); }
+
+void vmetersCheckSelectAllSet(DeviceConfig &r, int panel, int control) { checkSelectAll(r, panel, control, false); }
 
 void vmetersCheckControl(DeviceConfig &r, int panel, int control) {
   if (panel <= 0)

@@ -440,15 +440,8 @@ void vminmaxGetResetValues(int panel, std::uint8_t *mask) {
 }
 
 int vminmaxResetValues(DeviceConfig &r) {
-  const int address = utilsGetCurrentDeviceAddr(r);
-  const int gate = csecureCheckAuthorized(r, kRightReset, 2, 0);
-  // The login popup runs a modal loop: the record must still be there.
-  if (devGetConfigFromAddr(address) != &r)
-    return QXM_ERR_BAD_PARAMETER;
-  if (gate < 0 || gate == 1)
+  if (const int gate = vpageAddressGate(r, kRightReset); gate != 0)
     return gate;
-  if (!(r.login.rights & kRightReset))
-    return QXM_ERR_ACCESS_DENIED;
   const int panel = panelOf(r);
   std::uint8_t mask[6] = {};
   if (panel > 0)
@@ -469,16 +462,14 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
-  const char *record = vpageSampleToShow(r, kType, panel, VMINMAX_SLIDE, index);
-  if (!record) {
+  MinMaxSample s;
+  if (!vpageShownSample(r, kType, panel, VMINMAX_SLIDE, index, &s)) {
     // No sample yet: the units of the record's configuration, as the first sample will have.
     float un = 0, in = 0;
     cmeasGetUInenn(r, &un, &in);
     unitsToPanel(panel, scalingOf(un, in));
     return;
   }
-  MinMaxSample s;
-  std::memcpy(&s, record, sizeof s);
   visibleControls(r, &s);
 
   char text[fw::kLanguageTextSize] = {};

@@ -183,6 +183,17 @@ int vpageGate(DeviceConfig &r, int right) {
   return (r.login.rights & right) ? 0 : QXM_ERR_ACCESS_DENIED;
 }
 
+int vpageAddressGate(DeviceConfig &r, int right) {
+  const int address = utilsGetCurrentDeviceAddr(r);
+  const int rc = csecureCheckAuthorized(r, right, 2, 0);
+  // The login popup runs a modal loop: the record must still be there.
+  if (devGetConfigFromAddr(address) != &r)
+    return QXM_ERR_BAD_PARAMETER;
+  if (rc < 0 || rc == 1)
+    return rc;
+  return (r.login.rights & right) ? 0 : QXM_ERR_ACCESS_DENIED;
+}
+
 int vpageSimuOn(const DeviceConfig &r, int type) {
   const VisuPage *page = visuPageOf(type);
   const int panel = visuPanel(r, type);
@@ -368,6 +379,29 @@ int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks
   }
   visuAppendSample(r, type, image.data(), image.size());
   return rc;
+}
+
+int vpageGetValues(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes,
+                   int (*alsoRead)(DeviceConfig &)) {
+  if (fw::cviHasAsyncImport())
+    return visuGetValuesAsync(r, type);
+  return vpageReadSample(r, type, blocks, imageBytes, alsoRead);
+}
+
+void vpageTakeAsyncSimu(DeviceConfig &r, const char *record, int offset) {
+  if (!fw::cviHasAsyncImport())
+    return;
+  std::uint16_t words[3];
+  std::memcpy(words, record + 4 + offset, sizeof words);
+  vsimumodeGetDataFromBuffer(r, words);
+}
+
+void vpageTraceGain(DeviceConfig &r, int type, int panel, int graph, int count) {
+  std::uint32_t first = 0, last = 0;
+  vpageSampleAt(r, type, 0, &first);
+  vpageSampleAt(r, type, count - 1, &last);
+  SetCtrlAttribute(panel, graph, ATTR_XAXIS_GAIN,
+                   (static_cast<double>(last) - static_cast<double>(first)) / (count - 1));
 }
 
 int vpageSlideTo(int panel, int slide, int count, int index, bool floorAtZero) {

@@ -67,6 +67,10 @@ inline constexpr int kVpageRightSimulation = 512;
 // The access gate of an operation: 0 when the login holds right (and the record is still there
 // after the login popup's modal loop), 1 the login was cancelled, else the error.
 int vpageGate(DeviceConfig &r, int right);
+// The same gate for a write that finds its record again by the device address it had before
+// the login popup: -20 when another record or none stands there now (before any other
+// answer), else as vpageGate.
+int vpageAddressGate(DeviceConfig &r, int right);
 // The page's SIMU switch is on (0 without a panel).
 int vpageSimuOn(const DeviceConfig &r, int type);
 // Switches the simulation of an I/O position behind the access gate (switching off passes it
@@ -136,6 +140,14 @@ VisuFunctions vpageFunctions(const VpageFunctions &f);
 int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes,
                     int (*alsoRead)(DeviceConfig &) = nullptr);
 
+// A reading: the host's asynchronous one where it offers it, else vpageReadSample's.
+int vpageGetValues(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes,
+                   int (*alsoRead)(DeviceConfig &) = nullptr);
+
+// With the host's asynchronous reading, the answer for the simulation word lands in the record
+// at offset behind the stamp: it is taken from there as the device's simulation word.
+void vpageTakeAsyncSimu(DeviceConfig &r, const char *record, int offset);
+
 // A copy of a page's sample at index; false outside the history.
 template <class Sample> bool vpageSampleAt(DeviceConfig &r, int type, int index, Sample *s) {
   const char *rec = visuSample(r, type, index);
@@ -153,6 +165,11 @@ template <class T> T vpageField(const drivercore::History &h, int index, std::si
     std::memcpy(&v, rec + offset, sizeof v);
   return v;
 }
+
+// The trend graph's x-axis step: the time from the page's first sample to its last (at
+// count - 1, count at least 2) over the count - 1 steps between them. Every sample of a page
+// with a trend starts with its time.
+void vpageTraceGain(DeviceConfig &r, int type, int panel, int graph, int count);
 
 // What a page's showings gave each of a panel's controls, one slot a control: the key that
 // decided everything the showing sets on it (its value, text, visibility, ...), and the
@@ -222,6 +239,15 @@ int vpageSlideTo(int panel, int slide, int count, int index, bool floorAtZero = 
 // The slide over the history (maximum count - 1, at the sample shown) and the sample to show:
 // index, or the newest for -1 or an index outside; null with an empty history.
 const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index, bool floorAtZero = false);
+// The same slide and a copy of the sample to show; false with an empty history.
+template <class Sample>
+bool vpageShownSample(DeviceConfig &r, int type, int panel, int slide, int index, Sample *s, bool floorAtZero = false) {
+  const char *rec = vpageSampleToShow(r, type, panel, slide, index, floorAtZero);
+  if (!rec)
+    return false;
+  std::memcpy(s, rec, sizeof *s);
+  return true;
+}
 
 // Column 1 of a table row: the quantity's name (mean-value quantities named after means) in
 // the cell's character set. Returns the name written (empty: none).

@@ -202,10 +202,7 @@ struct MapRows {
 
 const MapRows &mapRows(const DeviceConfig &r) {
   static MapRows known;
-  if (known.key.same([&r](const auto &visit) {
-        visit(r.p.map16);
-        forEachMeasPart(r, visit);
-      }))
+  if (sameBlockAndMeasParts(known.key, r, r.p.map16))
     return known;
   const MeasConfig config = ostraMeasConfig(r); // once for the whole map
   for (int n = 0; n < kReg16Rows; ++n) {
@@ -245,11 +242,7 @@ void vreg16VisuToPanel(DeviceConfig &r, int index) {
   vpageStamp(panel, VREG16_DATE, VREG16_TIME, s.stamp, 1);
 }
 
-int vreg16GetValues(DeviceConfig &r) {
-  if (fw::cviHasAsyncImport())
-    return visuGetValuesAsync(r, kType);
-  return vpageReadSample(r, kType, kBlocks, 2 * kReg16Rows);
-}
+int vreg16GetValues(DeviceConfig &r) { return vpageGetValues(r, kType, kBlocks, 2 * kReg16Rows); }
 
 } // namespace qxm::ostra
 
