@@ -1,6 +1,6 @@
 #include "qxm/access_control/secure.h"
 
-#include <qxm/framework/help.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/ui/ui.h>
 
 namespace qxm::access_control {
@@ -20,10 +20,7 @@ int SonderZeichen(int c) {
 }
 
 int helpOnControls(int event, int eventData1, int eventData2, int control, const HelpControls &ids, int helpId) {
-  for (std::size_t i = 0; i < ids.count; ++i)
-    if (ids.controls[i] > 0 && ids.controls[i] == control)
-      return framework::HelpEvent(event, eventData1, eventData2, helpId);
-  return 0;
+  return family_pages::helpForListed(event, eventData1, eventData2, control, {ids.controls, ids.count}, helpId);
 }
 
 int csecureHelpCPW(int event, int eventData1, int eventData2, int control, const HelpControls &ids) {

@@ -19,4 +19,13 @@ int helpForControl(int event, int eventData1, int eventData2, int control, std::
   return id ? framework::HelpEvent(event, eventData1, eventData2, id) : 0;
 }
 
+int helpForListed(int event, int eventData1, int eventData2, int control, std::span<const int> controls, int helpId) {
+  if (control <= 0)
+    return 0;
+  for (int c : controls)
+    if (c == control)
+      return framework::HelpEvent(event, eventData1, eventData2, helpId);
+  return 0;
+}
+
 } // namespace qxm::family_pages

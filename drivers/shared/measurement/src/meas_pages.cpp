@@ -42,20 +42,7 @@ void cmeasCheckBlock(MeasPars &m, bool rogowski) {
   finiteOrDefault(m.uSecMax, d.uSecMax);
   finiteOrDefault(m.iSecMax, d.iSecMax);
 
-  clampBelow(m.uSecMax, 50);
-  clampBelow(m.uSec, 50);
-  clampAbove(m.uSecMax, 832);
-  clampAbove(m.uSec, 832);
-  clampBelow(m.iSecMax, 0.1f);
-  clampBelow(m.iSec, 0.1f);
-  clampAbove(m.iSecMax, 7.5f);
-  clampAbove(m.iSec, 7.5f);
-  clampBelow(m.uPrim, 50);
-  clampAbove(m.uPrim, 1e9f);
-  clampBelow(m.iPrim, 0.1f);
-  clampAbove(m.iPrim, 200000);
-  clampAbove(m.uSec, m.uSecMax);
-  clampAbove(m.iSec, m.iSecMax);
+  cmeasClampRatings(m);
 
   float lo = 0, hi = 0;
   cmeasGetFreqLimits(m.freqRange, &lo, &hi);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "qxm/framework/help.h"
+#include "qxm/family_pages/help_topics.h"
 #include "qxm/framework/wrap.h"
 #include "qxm/ui/ui.h"
 
@@ -74,10 +74,7 @@ void modbusRelabelParityRing(int panel, int ring, int oddValue, int evenValue) {
 }
 
 int cmodbHelp(int event, int eventData1, int eventData2, int control, const ModbusHelpControls &ids) {
-  for (std::size_t i = 0; i < ids.count; ++i)
-    if (ids.controls[i] > 0 && ids.controls[i] == control)
-      return fw::HelpEvent(event, eventData1, eventData2, 1620);
-  return 0;
+  return family_pages::helpForListed(event, eventData1, eventData2, control, {ids.controls, ids.count}, 1620);
 }
 
 } // namespace qxm::net

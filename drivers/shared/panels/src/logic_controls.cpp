@@ -91,29 +91,39 @@ ControlSpec text(int *global, const char *n, int top, int left, int height, int 
   return indicatorText(global, n, value, top, left, width, height, callback ? Attr{kCm} : Attr{}, hidden, 0);
 }
 
+namespace {
+
+// A check box or radio button of the logic pages and popups, size x size, its label at
+// labelTop, labelLeft.
+ControlSpec checkControl(int *global, const char *n, int style, const char *label, int top, int left, int size,
+                         bool dimmed, int labelWidth, int labelBg, int onColour, int labelTop, int labelLeft,
+                         const CallbackRef &cm) {
+  ControlSpec c{global, n, style, label, top, left, {{ATTR_CALLBACK_FUNCTION_POINTER, cm}}};
+  if (dimmed)
+    c.ops.push_back({ATTR_DIMMED, 1});
+  c.ops.insert(c.ops.end(), {{ATTR_CTRL_MODE, VAL_HOT},
+                             {ATTR_LABEL_WIDTH, labelWidth},
+                             {ATTR_LABEL_HEIGHT, 15},
+                             {ATTR_LABEL_BGCOLOR, labelBg},
+                             {ATTR_DFLT_VALUE, 0},
+                             {OP_DEFAULT, 1},
+                             {ATTR_ON_COLOR, onColour},
+                             {ATTR_OFF_COLOR, kWhite},
+                             {ATTR_HEIGHT, size},
+                             {ATTR_WIDTH, size},
+                             {ATTR_LABEL_TOP, labelTop},
+                             {ATTR_LABEL_LEFT, labelLeft},
+                             {ATTR_LABEL_VISIBLE, 1}});
+  return c;
+}
+
+} // namespace
+
 ControlSpec toggle(int *global, const char *n, int style, const char *label, int top, int left, int labelWidth,
                    int labelLeft) {
   const bool box = style == CTRL_SQUARE_CHECK_BOX;
-  return {global,
-          n,
-          style,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_WIDTH, labelWidth},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, box ? kTransparent : kFace},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_ON_COLOR, box ? kWhite : kTransparent},
-           {ATTR_OFF_COLOR, kWhite},
-           {ATTR_HEIGHT, 13},
-           {ATTR_WIDTH, 13},
-           {ATTR_LABEL_TOP, box ? top - 1 : top - 21},
-           {ATTR_LABEL_LEFT, labelLeft},
-           {ATTR_LABEL_VISIBLE, 1}}};
+  return checkControl(global, n, style, label, top, left, 13, false, labelWidth, box ? kTransparent : kFace,
+                      box ? kWhite : kTransparent, box ? top - 1 : top - 21, labelLeft, kCm);
 }
 
 std::vector<ListItem> gateItems(int stage) {
@@ -364,23 +374,8 @@ ControlSpec popupOutputRing(int *global, const CallbackRef &cm) {
 
 ControlSpec popupBox(int *global, const char *n, const char *label, int top, int left, int size, bool dimmed,
                      int labelWidth, int labelBg, int labelTop, int labelLeft, const CallbackRef &cm) {
-  ControlSpec c{global, n, CTRL_SQUARE_CHECK_BOX, label, top, left, {{ATTR_CALLBACK_FUNCTION_POINTER, cm}}};
-  if (dimmed)
-    c.ops.push_back({ATTR_DIMMED, 1});
-  c.ops.insert(c.ops.end(), {{ATTR_CTRL_MODE, VAL_HOT},
-                             {ATTR_LABEL_WIDTH, labelWidth},
-                             {ATTR_LABEL_HEIGHT, 15},
-                             {ATTR_LABEL_BGCOLOR, labelBg},
-                             {ATTR_DFLT_VALUE, 0},
-                             {OP_DEFAULT, 1},
-                             {ATTR_ON_COLOR, kWhite},
-                             {ATTR_OFF_COLOR, kWhite},
-                             {ATTR_HEIGHT, size},
-                             {ATTR_WIDTH, size},
-                             {ATTR_LABEL_TOP, labelTop},
-                             {ATTR_LABEL_LEFT, labelLeft},
-                             {ATTR_LABEL_VISIBLE, 1}});
-  return c;
+  return checkControl(global, n, CTRL_SQUARE_CHECK_BOX, label, top, left, size, dimmed, labelWidth, labelBg, kWhite,
+                      labelTop, labelLeft, cm);
 }
 
 } // namespace qxm::panels::logiccontrols

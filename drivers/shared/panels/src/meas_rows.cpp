@@ -1,5 +1,7 @@
 #include "qxm/panels/meas_rows.h"
 
+#include "qxm/panels/visu_frame.h"
+
 #include "qxm/ui/constants.h"
 
 namespace qxm::panels::measpanel {
@@ -41,23 +43,8 @@ std::vector<builder::Op> merged(std::vector<builder::Op> base, const std::vector
 }
 
 std::vector<builder::HeadOp> head(const char *panelName) {
-  using builder::When;
-  return {
-      {ATTR_CONSTANT_NAME, panelName},
-      {ATTR_CALLBACK_FUNCTION_POINTER, builder::CallbackRef{"visuCallb"}},
-      {ATTR_FRAME_COLOR, 0xD4D0C8, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, 0xD4D0C8},
-      {ATTR_BACKCOLOR, 0xECE9D8},
-      {ATTR_TITLEBAR_VISIBLE, 0},
-      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-      {ATTR_TITLEBAR_STYLE, 2, When::Child},
-      {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
-      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
-      {ATTR_TITLE_BOLD, 1, When::Child},
-      {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-      {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-  };
+  return visuWindowHead(panelName,
+                        {.frameColour = 0xD4D0C8, .minHeight = 0, .minWidth = 0, .scrollBarColour = 0xD4D0C8});
 }
 
 std::vector<builder::Place> zOrder(std::initializer_list<const char *> names) {

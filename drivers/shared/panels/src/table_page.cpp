@@ -3,6 +3,7 @@
 #include "qxm/panels/table_page.h"
 
 #include "qxm/panels/table_look.h"
+#include "qxm/panels/visu_frame.h"
 
 #include <limits>
 
@@ -99,22 +100,7 @@ PanelSpec describe(const Layout &l, TableSpec &t) {
   t.cellPicture = kCellPicture;
 
   PanelSpec p{l.name, l.frame, l.title, l.top, l.left, l.height, l.width, {}, {}, {}, {}};
-  p.head = {
-      {ATTR_CONSTANT_NAME, l.name},
-      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
-      {ATTR_FRAME_COLOR, 0xC0C0C0, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
-      {ATTR_BACKCOLOR, kFace},
-      {ATTR_TITLEBAR_VISIBLE, 0},
-      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-      {ATTR_TITLEBAR_STYLE, 2, When::Child},
-      {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
-      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
-      {ATTR_TITLE_BOLD, 1, When::Child},
-      {ATTR_MIN_HEIGHT_FOR_SCALING, 200},
-      {ATTR_MIN_WIDTH_FOR_SCALING, 300},
-  };
+  p.head = visuWindowHead(l.name);
   p.controls = {
       field(l.time, "TIME", "Time", l.timeLeft, 65, 480, l.timeLeft - 40, cm),
       field(l.date, "DATE", "Date", l.dateLeft, l.dateWidth, 479, l.dateLeft - 40, cm),

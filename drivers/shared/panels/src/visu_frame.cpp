@@ -16,7 +16,7 @@ std::vector<HeadOp> visuWindowHead(const char *name, const VisuWindowLook &look)
       {ATTR_CONSTANT_NAME, name},
       {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
       {ATTR_FRAME_COLOR, look.frameColour, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
+      {ATTR_SCROLL_BAR_COLOR, look.scrollBarColour},
       {ATTR_BACKCOLOR, kVisuFace},
       {ATTR_TITLEBAR_VISIBLE, 0},
       {ATTR_TITLEBAR_THICKNESS, 21, When::Child},

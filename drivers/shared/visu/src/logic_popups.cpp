@@ -2,7 +2,7 @@
 #include "qxm/visu/logic_popups.h"
 
 #include <qxm/core/words.h>
-#include <qxm/framework/help.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/ui.h>
@@ -69,12 +69,8 @@ void logicDelayPopupLanguage(int panel, const DelayPopupControls &c) {
 
 int logicDelayPopupHelp(int event, int eventData1, int eventData2, int control, const DelayPopupControls &c,
                         int helpId) {
-  if (control <= 0)
-    return 0;
-  for (int k : {c.on, c.off, c.ok, c.cancel})
-    if (control == k)
-      return fw::HelpEvent(event, eventData1, eventData2, helpId);
-  return 0;
+  const int controls[] = {c.on, c.off, c.ok, c.cancel};
+  return family_pages::helpForListed(event, eventData1, eventData2, control, controls, helpId);
 }
 
 void logicPopupCheckEventAlarm(int panel, const OutputPopupControls &c, int control) {
@@ -108,12 +104,8 @@ void logicOutputPopupLanguage(int panel, const OutputPopupControls &c) {
 
 int logicOutputPopupHelp(int event, int eventData1, int eventData2, int control, const OutputPopupControls &c,
                          int helpId) {
-  if (control <= 0)
-    return 0;
-  for (int k : {c.dout, c.invOut, c.onStr, c.offStr, c.event, c.alarm, c.ok, c.cancel})
-    if (control == k)
-      return fw::HelpEvent(event, eventData1, eventData2, helpId);
-  return 0;
+  const int controls[] = {c.dout, c.invOut, c.onStr, c.offStr, c.event, c.alarm, c.ok, c.cancel};
+  return family_pages::helpForListed(event, eventData1, eventData2, control, controls, helpId);
 }
 
 } // namespace qxm::visu

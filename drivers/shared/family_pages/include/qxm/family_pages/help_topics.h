@@ -20,4 +20,8 @@ int helpTopicOf(int control, std::span<const HelpTopic> topics);
 // no topic lists, otherwise what the help shows.
 int helpForControl(int event, int eventData1, int eventData2, int control, std::span<const HelpTopic> topics);
 
+// The help event of topic helpId for a control among `controls` (a popup whose controls all
+// open one topic): 0 for no control (control <= 0) or one the list lacks.
+int helpForListed(int event, int eventData1, int eventData2, int control, std::span<const int> controls, int helpId);
+
 } // namespace qxm::family_pages

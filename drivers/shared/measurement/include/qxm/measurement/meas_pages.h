@@ -7,12 +7,28 @@
 #include <cstdint>
 #include <functional>
 
+#include <qxm/core/range.h>
+
 namespace qxm::measurement {
 
 // ---- measurement block ----
 
 // Period step of a frequency-range code: the unit and the least value of effPeriods.
 int cmeasGetPeriodStep(int freqRange);
+// The ratings of a measurement block (fields uPrim, uSec, uSecMax, iPrim, iSec, iSecMax) into
+// what the inputs take: 50 ... 832 V and 0.1 ... 7.5 A secondary, 50 V ... 1e9 V and
+// 0.1 A ... 200 kA primary; a rating that is no number takes the lower end. A secondary
+// rating then stays at or below its range end.
+template <class Block> void cmeasClampRatings(Block &m) {
+  m.uSecMax = core::clampToRange(m.uSecMax, 50.0f, 832.0f);
+  m.uSec = core::clampToRange(m.uSec, 50.0f, 832.0f);
+  m.iSecMax = core::clampToRange(m.iSecMax, 0.1f, 7.5f);
+  m.iSec = core::clampToRange(m.iSec, 0.1f, 7.5f);
+  m.uPrim = core::clampToRange(m.uPrim, 50.0f, 1e9f);
+  m.iPrim = core::clampToRange(m.iPrim, 0.1f, 200000.0f);
+  m.uSec = core::atMost(m.uSec, m.uSecMax);
+  m.iSec = core::atMost(m.iSec, m.iSecMax);
+}
 // Repairs the block in the page's order; non-finite floats first take their defaults.
 // rogowski: the device has Rogowski current inputs.
 void cmeasCheckBlock(MeasPars &m, bool rogowski);

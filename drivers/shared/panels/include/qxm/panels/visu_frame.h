@@ -29,6 +29,7 @@ struct VisuWindowLook {
   int titleColour = 0xFFCC66;
   int minHeight = 200;
   int minWidth = 300;
+  int scrollBarColour = 0xC0C0C0;
 };
 std::vector<builder::HeadOp> visuWindowHead(const char *name, const VisuWindowLook &look = {});
 
