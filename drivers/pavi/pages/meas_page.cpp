@@ -11,6 +11,7 @@
 
 #include <qxm/commonui/lang.h>
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -462,28 +463,22 @@ void cmeasUpdateLanguage(DeviceConfig *record) {
 }
 
 int cmeasHelp(int event, int eventData1, int eventData2, int control, DeviceConfig *record) {
-  struct Topic {
-    int a, b, topic;
-  };
-  const Topic topics[] = {{CMEAS_FREQ, CMEAS_FREQ, 1710},
-                          {CMEAS_TSET, CMEAS_TSET, cdevinfoIsPaviqType(record) ? 1713 : 1711},
-                          {CMEAS_FREQLIST, CMEAS_FREQLIST, 1712},
-                          {CMEAS_GROUNDED, CMEAS_GROUNDED, 1714},
-                          {CMEAS_DETECT, CMEAS_DETECT, 1715},
-                          {CMEAS_MESSART1, CMEAS_MESSART2, 1716},
-                          {CMEAS_ANSCHL1, CMEAS_ANSCHL2, 1717},
-                          {CMEAS_SENSOR1, CMEAS_SENSOR2, 1718},
-                          {CMEAS_SENSVAL1, CMEAS_SENSVAL2, 1719},
-                          {CMEAS_TREF1, CMEAS_TREF2, 1720},
-                          {CMEAS_OPEN1, CMEAS_OPEN2, 1721},
-                          {CMEAS_SHORT1, CMEAS_SHORT2, 1722},
-                          {CMEAS_RD1, CMEAS_RD2, 1723},
-                          {CMEAS_VA1, CMEAS_VA2, 1724},
-                          {CMEAS_VE1, CMEAS_VE2, 1725}};
-  for (const Topic &t : topics)
-    if (control == t.a || control == t.b)
-      return fw::HelpEvent(event, eventData1, eventData2, t.topic);
-  return 0;
+  const family_pages::HelpTopic help[] = {{1710, {&CMEAS_FREQ}},
+                                          {cdevinfoIsPaviqType(record) ? 1713 : 1711, {&CMEAS_TSET}},
+                                          {1712, {&CMEAS_FREQLIST}},
+                                          {1714, {&CMEAS_GROUNDED}},
+                                          {1715, {&CMEAS_DETECT}},
+                                          {1716, {&CMEAS_MESSART1, &CMEAS_MESSART2}},
+                                          {1717, {&CMEAS_ANSCHL1, &CMEAS_ANSCHL2}},
+                                          {1718, {&CMEAS_SENSOR1, &CMEAS_SENSOR2}},
+                                          {1719, {&CMEAS_SENSVAL1, &CMEAS_SENSVAL2}},
+                                          {1720, {&CMEAS_TREF1, &CMEAS_TREF2}},
+                                          {1721, {&CMEAS_OPEN1, &CMEAS_OPEN2}},
+                                          {1722, {&CMEAS_SHORT1, &CMEAS_SHORT2}},
+                                          {1723, {&CMEAS_RD1, &CMEAS_RD2}},
+                                          {1724, {&CMEAS_VA1, &CMEAS_VA2}},
+                                          {1725, {&CMEAS_VE1, &CMEAS_VE2}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, help);
 }
 
 } // namespace qxm::pavi

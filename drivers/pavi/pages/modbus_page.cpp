@@ -11,6 +11,7 @@
 #include <qxm/drivercore/ring.h>
 #include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/exports.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -143,10 +144,9 @@ void cmodbClose(DeviceConfig *r, int) {
 }
 
 int cmodbHelp(int event, int eventData1, int eventData2, int control) {
-  for (int c : {CMODB_SAVE, CMODB_OK, CMODB_DEVADDR, CMODB_BAUD, CMODB_PARITY, CMODB_DATA, CMODB_STOP})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, 1760);
-  return 0;
+  static const family_pages::HelpTopic kHelp[] = {
+      {1760, {&CMODB_SAVE, &CMODB_OK, &CMODB_DEVADDR, &CMODB_BAUD, &CMODB_PARITY, &CMODB_DATA, &CMODB_STOP}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 } // namespace qxm::pavi

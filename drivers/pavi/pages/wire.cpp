@@ -11,6 +11,7 @@
 
 #include <qxm/commonui/cursor.h>
 #include <qxm/framework/exports.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -196,10 +197,9 @@ void cwireTimer(DeviceConfig *record) {
 }
 
 int cwireHelp(int event, int eventData1, int eventData2, int control) {
-  for (int c : {CWIRE_START, CWIRE_RETURN, CWIRE_INPINDEX, CWIRE_RESISTANCE, CWIRE_STATUS})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, 1761);
-  return 0;
+  static const family_pages::HelpTopic kHelp[] = {
+      {1761, {&CWIRE_START, &CWIRE_RETURN, &CWIRE_INPINDEX, &CWIRE_RESISTANCE, &CWIRE_STATUS}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 } // namespace qxm::pavi

@@ -12,6 +12,7 @@
 
 #include <qxm/commonui/cursor.h>
 #include <qxm/framework/exports.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -195,9 +196,8 @@ void simuOutDataToPanel(int panel, const PaviVisuSample *s, int edited) {
 }
 
 int simuHelp(int event, int eventData1, int eventData2, int control) {
-  if (control == SIMU_STOPSIMU || control == SIMU_RETURN || control == SIMU_OUT1 || control == SIMU_OUT2)
-    return fw::HelpEvent(event, eventData1, eventData2, 1763);
-  return 0;
+  static const family_pages::HelpTopic kHelp[] = {{1763, {&SIMU_STOPSIMU, &SIMU_RETURN, &SIMU_OUT1, &SIMU_OUT2}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 int cmSIMU(int panel, int control, int event, void *, int eventData1, int eventData2) {

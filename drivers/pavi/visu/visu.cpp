@@ -15,6 +15,7 @@
 #include <qxm/abi/errors.h>
 #include <qxm/core/timestamp.h>
 #include <qxm/drivercore/busy_cursor.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -909,14 +910,12 @@ void visuMoveCursor(DeviceConfig *r) {
 }
 
 int visuHelp(int event, int eventData1, int eventData2, int control) {
-  const int helped[] = {VISU_START,   VISU_STOP,    VISU_RETURN,  VISU_SCROLL,  VISU_DELAY, VISU_VISUTYPE, VISU_INPVAL1,
-                        VISU_INPVAL2, VISU_INPVAL3, VISU_INPVAL4, VISU_C1,      VISU_C2,    VISU_C3,       VISU_C4,
-                        VISU_ENABLE1, VISU_ENABLE2, VISU_ENABLE3, VISU_ENABLE4, VISU_LED1,  VISU_LED2,     VISU_LED3,
-                        VISU_LED4,    VISU_LED5,    VISU_LED6,    VISU_LED7};
-  for (int c : helped)
-    if (c == control)
-      return fw::HelpEvent(event, eventData1, eventData2, 1764);
-  return 0;
+  static const family_pages::HelpTopic kHelp[] = {
+      {1764, {&VISU_START,   &VISU_STOP,    &VISU_RETURN,  &VISU_SCROLL,  &VISU_DELAY, &VISU_VISUTYPE, &VISU_INPVAL1,
+              &VISU_INPVAL2, &VISU_INPVAL3, &VISU_INPVAL4, &VISU_C1,      &VISU_C2,    &VISU_C3,       &VISU_C4,
+              &VISU_ENABLE1, &VISU_ENABLE2, &VISU_ENABLE3, &VISU_ENABLE4, &VISU_LED1,  &VISU_LED2,     &VISU_LED3,
+              &VISU_LED4,    &VISU_LED5,    &VISU_LED6,    &VISU_LED7}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 // ---- callbacks ----------------------------------------------------------------------------
