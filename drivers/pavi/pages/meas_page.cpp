@@ -75,25 +75,26 @@ InputControls controlsOf(int input) {
           CMEAS_RD2,      CMEAS_RA2,     CMEAS_RE2,       CMEAS_OHM2,     CMEAS_POINTS2, CMEAS_STRANSCHL2};
 }
 
-} // namespace
-
-void cmeasInsertLanguageItem(int panel, int ring, int word, int value, int leaveOut, const char *suffix, int capital) {
+// A ring item named by a word with text before and after it.
+void insertWordItem(int panel, int ring, int word, int value, int leaveOut, const char *prefix, const char *suffix,
+                    int capital) {
   char text[kMeasTextSize] = {};
   if (leaveOut || fw::cviGetLanguageString(word, text, sizeof text, -1, capital) == nullptr)
     return;
-  std::string item = std::string(text) + suffix;
+  std::string item = std::string(prefix) + text + suffix;
   item.resize(std::min<std::size_t>(item.size(), kItemSize - 1)); // ring items keep their bound
   InsertListItem(panel, ring, -1, item.c_str(), value);
 }
 
+} // namespace
+
+void cmeasInsertLanguageItem(int panel, int ring, int word, int value, int leaveOut, const char *suffix, int capital) {
+  insertWordItem(panel, ring, word, value, leaveOut, "", suffix, capital);
+}
+
 void cmeasInsertLanguageItemAfter(int panel, int ring, int word, int value, int leaveOut, const char *prefix,
                                   int capital) {
-  char text[kMeasTextSize] = {};
-  if (leaveOut || fw::cviGetLanguageString(word, text, sizeof text, -1, capital) == nullptr)
-    return;
-  std::string item = std::string(prefix) + text;
-  item.resize(std::min<std::size_t>(item.size(), kItemSize - 1)); // ring items keep their bound
-  InsertListItem(panel, ring, -1, item.c_str(), value);
+  insertWordItem(panel, ring, word, value, leaveOut, prefix, "", capital);
 }
 
 void cmeasCreateGroupList(DeviceConfig *record, int panel, int ring, int grounded, int other) {
