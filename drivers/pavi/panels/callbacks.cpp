@@ -42,9 +42,12 @@ namespace {
 
 constexpr int kEventCommit = 1, kEventGotFocus = 8, kEventDiscard = 16;
 
+// A page's help: nonzero when it took the event.
+using Help = int (*)(int event, int eventData1, int eventData2, int control);
+
 // One page of the common form.
 struct PageRow {
-  int (*help)(int event, int eventData1, int eventData2, int control);
+  Help help;
   void (*get)(DeviceConfig *record, int control);
   void (*set)(DeviceConfig *record);
 };
@@ -52,7 +55,7 @@ struct PageRow {
 // A callback's entry: nothing on a discard or for a panel without its record; the help (given
 // the record) may take the event; else the notebook hears of it. The record, or null when the
 // callback ends here.
-template <class Help> DeviceConfig *enter(int panel, int event, Help help) {
+template <class TakesEvent> DeviceConfig *enter(int panel, int event, TakesEvent help) {
   if (event == kEventDiscard)
     return nullptr;
   DeviceConfig *r = GetCallbackData(panel);
@@ -62,9 +65,13 @@ template <class Help> DeviceConfig *enter(int panel, int event, Help help) {
   return r;
 }
 
+// The entry for a help that needs no record (null: the panel has none).
+DeviceConfig *enter(Help help, int panel, int control, int event, int eventData1, int eventData2) {
+  return enter(panel, event, [&](DeviceConfig *) { return help && help(event, eventData1, eventData2, control) != 0; });
+}
+
 int commonForm(const PageRow &row, int panel, int control, int event, int eventData1, int eventData2) {
-  DeviceConfig *r =
-      enter(panel, event, [&](DeviceConfig *) { return row.help && row.help(event, eventData1, eventData2, control); });
+  DeviceConfig *r = enter(row.help, panel, control, event, eventData1, eventData2);
   if (r && event == kEventCommit) {
     row.get(r, control);
     row.set(r);
@@ -90,9 +97,8 @@ const PageRow kMeterRow{&cmeterHelp, &cmeterGetConfigFromPanel, &cmeterSetConfig
 
 // The combination pages: the page's help, then on a commit the unit menu (for a unit button
 // of CMATRIX), the take of all three pages with the reaction to this control, and the show.
-int matrixForm(int (*help)(int, int, int, int), int panel, int control, int event, int eventData1, int eventData2) {
-  DeviceConfig *r =
-      enter(panel, event, [&](DeviceConfig *) { return help(event, eventData1, eventData2, control) != 0; });
+int matrixForm(Help help, int panel, int control, int event, int eventData1, int eventData2) {
+  DeviceConfig *r = enter(help, panel, control, event, eventData1, eventData2);
   if (!r || event != kEventCommit)
     return 0;
   if (panel == r->win.CMATRIX && (control == CMATRIX_UNIT1 || control == CMATRIX_UNIT2)) {
@@ -218,8 +224,7 @@ int cmCCONF(int panel, int control, int event, void *, int eventData1, int event
 }
 
 int cmCMODB(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  DeviceConfig *r =
-      enter(panel, event, [&](DeviceConfig *) { return cmodbHelp(event, eventData1, eventData2, control) != 0; });
+  DeviceConfig *r = enter(&cmodbHelp, panel, control, event, eventData1, eventData2);
   if (!r || event != kEventCommit)
     return 0;
   cmodbGetConfigFromPanel(r, control);
@@ -236,8 +241,7 @@ int cmCMODB(int panel, int control, int event, void *, int eventData1, int event
 
 int cmCWIRE(int panel, int control, int event, void *, int eventData1, int eventData2) {
   constexpr int kEventTimerTick = 15;
-  DeviceConfig *r =
-      enter(panel, event, [&](DeviceConfig *) { return cwireHelp(event, eventData1, eventData2, control) != 0; });
+  DeviceConfig *r = enter(&cwireHelp, panel, control, event, eventData1, eventData2);
   if (!r)
     return 0;
   if (event == kEventCommit) {
@@ -271,8 +275,7 @@ int cmCTABLE(int panel, int control, int event, void *, int eventData1, int even
 }
 
 int cmCTABIN(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  DeviceConfig *r =
-      enter(panel, event, [&](DeviceConfig *) { return ctableHelp(event, eventData1, eventData2, control) != 0; });
+  DeviceConfig *r = enter(&ctableHelp, panel, control, event, eventData1, eventData2);
   if (!r || event != kEventCommit)
     return 0;
   if (control == CTABIN_OK) {
