@@ -43,21 +43,10 @@ int boxValue(int panel, int ctrl) {
   return v ? 1 : 0;
 }
 
-float floatValue(int panel, int ctrl) {
-  float v = 0;
-  GetCtrlVal(panel, ctrl, &v);
-  return v;
-}
-
-int intValue(int panel, int ctrl) {
-  int v = 0;
-  GetCtrlVal(panel, ctrl, &v);
-  return v;
-}
-
-// Selects the ring item of that value; a value the ring lacks leaves it as it was.
-void show(int panel, int ctrl, bool visible) { SetCtrlAttribute(panel, ctrl, ATTR_VISIBLE, visible ? 1 : 0); }
-void dim(int panel, int ctrl, bool dimmed) { SetCtrlAttribute(panel, ctrl, ATTR_DIMMED, dimmed ? 1 : 0); }
+using page::dim;
+using page::floatValue;
+using page::intValue;
+using page::show;
 
 void setText(int panel, int ctrl, const char *text) { fw::cviSetCtrlValue(panel, ctrl, text); }
 

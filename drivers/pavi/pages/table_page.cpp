@@ -4,6 +4,7 @@
 #include "qxm/pavi/pages/input.h"
 #include "qxm/pavi/pages/table.h"
 
+#include "qxm/pavi/core/page_util.h"
 #include "qxm/pavi/panels/ctable_panel.h"
 #include "qxm/pavi/pages/output.h"
 
@@ -59,7 +60,7 @@ int tableOfControl(int control) {
 bool tableActive(const DeviceConfig *record, int t) { return (record->pars.output[t].word & kTableActive) != 0; }
 int tableFunction(const DeviceConfig *record, int t) { return record->pars.output[t].word & 0xFF00; }
 
-void dim(int panel, int ctrl, bool dimmed) { SetCtrlAttribute(panel, ctrl, ATTR_DIMMED, dimmed ? 1 : 0); }
+using page::dim;
 void face(int panel, int ctrl, bool lit) { SetCtrlAttribute(panel, ctrl, ATTR_CMD_BUTTON_COLOR, lit ? kGreen : kGrey); }
 
 // The unit text of table t: "%" in percent, else the combination's unit.
