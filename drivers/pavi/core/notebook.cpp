@@ -18,6 +18,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/attributes.h>
+#include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
@@ -33,6 +34,8 @@ DeviceConfig *GetCallbackData(int panel) {
   auto *r = static_cast<DeviceConfig *>(data);
   return r && PavisInfos().indexOf(r) >= 0 ? r : nullptr;
 }
+
+DeviceConfig *callbackRecord(int panel, int event) { return event == EVENT_DISCARD ? nullptr : GetCallbackData(panel); }
 
 namespace {
 

@@ -40,7 +40,7 @@ int cdevinfoHelp(int event, int eventData1, int eventData2, int control);
 
 namespace {
 
-constexpr int kEventCommit = 1, kEventGotFocus = 8, kEventDiscard = 16;
+constexpr int kEventCommit = 1, kEventGotFocus = 8;
 
 // A page's help: nonzero when it took the event.
 using Help = int (*)(int event, int eventData1, int eventData2, int control);
@@ -56,9 +56,7 @@ struct PageRow {
 // the record) may take the event; else the notebook hears of it. The record, or null when the
 // callback ends here.
 template <class TakesEvent> DeviceConfig *enter(int panel, int event, TakesEvent help) {
-  if (event == kEventDiscard)
-    return nullptr;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r = callbackRecord(panel, event);
   if (!r || help(r))
     return nullptr;
   confcallbNotifyPanel(r, 0, event);

@@ -201,9 +201,7 @@ int simuHelp(int event, int eventData1, int eventData2, int control) {
 }
 
 int cmSIMU(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r = callbackRecord(panel, event);
   if (!r || simuHelp(event, eventData1, eventData2, control))
     return 0;
   if (event == EVENT_COMMIT) {

@@ -921,9 +921,7 @@ int visuHelp(int event, int eventData1, int eventData2, int control) {
 // ---- callbacks ----------------------------------------------------------------------------
 
 int cmVISU(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r = callbackRecord(panel, event);
   if (!r)
     return 0;
   if (visuHelp(event, eventData1, eventData2, control))
@@ -961,9 +959,7 @@ int cmVISU(int panel, int control, int event, void *, int eventData1, int eventD
 }
 
 int cmVisuTimer(int panel, int, int event, void *, int, int) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r = callbackRecord(panel, event);
   if (!r || event != EVENT_TIMER_TICK)
     return 0;
   const int result = visuGetValues(r);
@@ -979,18 +975,14 @@ int cmVisuTimer(int panel, int, int event, void *, int, int) {
 }
 
 int cmVisuCallb(int panel, int event, void *, int, int) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r = callbackRecord(panel, event);
   if (r && event == EVENT_GOT_FOCUS)
     confcallbNotifyPanel(r, 1, event);
   return 0;
 }
 
 int cmVISU_GRAPH(int panel, int, int event, void *, int, int) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r = callbackRecord(panel, event);
   if (!r)
     return 0;
   switch (event) {
