@@ -51,10 +51,6 @@ ControlSpec delay(int *g, const char *name, int top, int left) {
            {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_PRECISION, 2}, {ATTR_DFLT_VALUE, 1.0},
            {OP_DEFAULT, 1}, {ATTR_WIDTH, 75}}};
 }
-ControlSpec picture(int *g, const char *name, int top, int left, bool rising) {
-  return {g, name, CTRL_PICTURE, "", top, left,
-          {{ATTR_HEIGHT, 20}, {ATTR_WIDTH, 20}, {OP_PICTURE, kit::delayPicture(rising).c_str()}}};
-}
 
 // One group's seven rows: the label, for limits the numeral, and the check box.
 struct Row {
@@ -99,8 +95,8 @@ const PanelSpec &calarmPageSpec() {
         outline(&CALARM_DECORATION_12, "DECORATION_12", 121, 34, 309, 150),
         outline(&CALARM_DECORATION_13, "DECORATION_13", 121, 413, 309, 150),
         outline(&CALARM_DECORATION_17, "DECORATION_17", 331, 34, 309, 150),
-        picture(&CALARM_PON2_2, "PON2_2", 19, 635, true),
-        picture(&CALARM_POFF2_2, "POFF2_2", 41, 635, false),
+        kit::delayClock(&CALARM_PON2_2, "PON2_2", 19, 635, true),
+        kit::delayClock(&CALARM_POFF2_2, "POFF2_2", 41, 635, false),
         delay(&CALARM_TON, "TON", 19, 663),
         delay(&CALARM_TOFF, "TOFF", 39, 663),
         text(&CALARM_STRALARMS, "STRALARMS", "Alarme", 16, 27, 300, true),

@@ -17,7 +17,6 @@
 #include <qxm/ui/ui.h>
 
 #include <cmath>
-#include <deque>
 #include <string>
 
 #define QXM_PAVI_DEFINE(n) int n = 0;
@@ -48,12 +47,7 @@ ControlSpec unitButton(int *g, const char *name, int top, int left) {
            {ATTR_CMD_BUTTON_COLOR, 0xE0E0E0}, {ATTR_HEIGHT, 22}, {ATTR_WIDTH, 90}}};
 }
 
-// A name that lives as long as the descriptions (the builder keeps the pointers).
-const char *keep(std::string name) {
-  static std::deque<std::string> names;
-  names.push_back(std::move(name));
-  return names.back().c_str();
-}
+using kit::keep;
 
 // Arrows of 40 x 24 (right) or 24 x 40 (down): a shaft and a head.
 const std::string &arrowRight() {
