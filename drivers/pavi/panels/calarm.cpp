@@ -15,6 +15,7 @@
 #include <qxm/ui/datatypes.h>
 
 #include <string>
+#include <utility>
 
 #define QXM_PAVI_DEFINE(n) int n = 0;
 QXM_PAVI_CALARM_CONTROLS(QXM_PAVI_DEFINE)
@@ -37,13 +38,15 @@ ControlSpec filled(int *g, const char *name, int top, int left, int width, int h
 ControlSpec outline(int *g, const char *name, int top, int left, int width, int height) {
   return kit::frame(g, name, top, left, height, width);
 }
+// The control dimmed after its callback and hidden last: the row the variant lacks.
+ControlSpec hidden(ControlSpec c) {
+  c.ops.insert(c.ops.begin() + 1, {ATTR_DIMMED, 1});
+  c.ops.push_back({ATTR_VISIBLE, 0});
+  return c;
+}
 ControlSpec check(int *g, const char *name, int top, int left, bool shown = true) {
   ControlSpec c = kit::check(g, name, top, left, kCm);
-  if (!shown) {
-    c.ops.insert(c.ops.begin() + 1, {ATTR_DIMMED, 1});
-    c.ops.push_back({ATTR_VISIBLE, 0});
-  }
-  return c;
+  return shown ? c : hidden(std::move(c));
 }
 ControlSpec delay(int *g, const char *name, int top, int left) {
   return {g, name, CTRL_NUMERIC, "", top, left,
@@ -64,11 +67,7 @@ void rows(std::vector<ControlSpec> &out, const Row (&r)[7], int top, int labelLe
     const int y = top + tops[i];
     const bool shown = i < 6 || inversionShown;
     ControlSpec label = text(r[i].label, r[i].labelName, r[i].text, y, labelLeft, 190);
-    if (!shown) {
-      label.ops.insert(label.ops.begin() + 1, {ATTR_DIMMED, 1});
-      label.ops.push_back({ATTR_VISIBLE, 0});
-    }
-    out.push_back(std::move(label));
+    out.push_back(shown ? std::move(label) : hidden(std::move(label)));
     if (r[i].numeral)
       out.push_back(text(r[i].numeral, r[i].numeralName, r[i].digit, y, numeralLeft, 14));
   }
