@@ -3,6 +3,7 @@
 #include "qxm/pavi/core/modbus.h"
 
 #include "qxm/pavi/core/config.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/page_util.h"
 #include "qxm/pavi/panels/panels.h"
@@ -121,7 +122,7 @@ void cmodbUpdateLanguage(DeviceConfig *r) {
 void cmodbDisplayPanel(DeviceConfig *r) {
   const int res = cmodbReadParsFromDevice(r);
   if (res < 0)
-    fw::cviErrorMessage(QXM_ACTION_OPEN_PAGE, r->DeviceID, utilsGetDevAddr(r), res);
+    reportResult(r, QXM_ACTION_OPEN_PAGE, res);
   // What the device holds as far as it is known: what a failed write leaves in the record.
   r->modbusWordInDevice = r->pars.modbusWord;
   if (r->win.CMODB < 0) {

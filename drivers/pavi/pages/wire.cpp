@@ -6,6 +6,7 @@
 #include "qxm/pavi/pages/meas.h"
 
 #include "qxm/pavi/core/config.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/panels/cwire_panel.h"
 
@@ -43,10 +44,6 @@ template <typename F> int transfer(DeviceConfig *record, F call) {
     SetCtrlVal(panel, CWIRE_LED, 0);
   commonui::Sanduhr(0);
   return result;
-}
-
-void report(DeviceConfig *record, int action, int result) {
-  fw::cviErrorMessage(action, record->DeviceID, utilsGetDevAddr(record), result);
 }
 
 } // namespace
@@ -118,7 +115,7 @@ void cwireGetConfigFromPanel(DeviceConfig *record, int control) {
   GetCtrlVal(panel, CWIRE_INPINDEX, &input);
   record->inputState.wireInput = input ? 1 : 0;
   if (control == CWIRE_INPINDEX)
-    report(record, kActionRead, cwireReadData(record));
+    reportResult(record, kActionRead, cwireReadData(record));
 }
 
 void cwireUpdateTitle(DeviceConfig *record) {
@@ -146,7 +143,7 @@ void cwireDisplayPanel(DeviceConfig *record) {
   }
   if (record->win.CWIRE > 0)
     fw::cviPreparePanelForDotNet(record->DeviceID, utilsGetDevAddr(record), 0, record->win.CWIRE, 0);
-  report(record, kActionRead, cwireReadData(record));
+  reportResult(record, kActionRead, cwireReadData(record));
   if (record->win.CWIRE <= 0)
     return;
   cwireSetConfigToPanel(record);
@@ -159,7 +156,7 @@ int cwireStartTrim(DeviceConfig *record) {
   std::uint16_t command = record->inputState.wireInput == 0 ? 18 : 19;
   const int result = transfer(
       record, [&] { return configWriteData(record->DeviceID, utilsGetDevAddr(record), kRegCommand + 1, 1, &command); });
-  report(record, kActionRead, result);
+  reportResult(record, kActionRead, result);
   if (result < 0)
     return result;
   record->inputState.wireProgress = 0;
@@ -174,7 +171,7 @@ void cwireTimer(DeviceConfig *record) {
   std::uint16_t busy = 0;
   const int result = transfer(
       record, [&] { return configReadData(record->DeviceID, utilsGetDevAddr(record), kRegBusy + 1, 1, &busy); });
-  report(record, kActionPoll, result);
+  reportResult(record, kActionPoll, result);
   int &progress = record->inputState.wireProgress;
   // A run that ends by its tick count while the device still reports busy has timed out.
   bool timedOut = false;
@@ -192,8 +189,8 @@ void cwireTimer(DeviceConfig *record) {
     return;
   cwireStopTimer(record);
   if (timedOut)
-    report(record, kActionPoll, kTimedOut);
-  report(record, kActionPoll, cwireReadData(record));
+    reportResult(record, kActionPoll, kTimedOut);
+  reportResult(record, kActionPoll, cwireReadData(record));
 }
 
 int cwireHelp(int event, int eventData1, int eventData2, int control) {

@@ -118,7 +118,7 @@ int trimForm(int panel, int control, int event, int eventData1, int eventData2) 
   });
   if (!r || event != kEventCommit)
     return 0;
-  const auto report = [r](int result) { fw::cviErrorMessage(1, r->DeviceID, r->DeviceAddr, result); };
+  const auto report = [r](int result) { reportResult(r, 1, result); };
   if (panel == r->win.CTRIM) {
     ctrimGetOutIndexFromPanel(r, control);
     if (control == CTRIM_OK) {
@@ -232,7 +232,7 @@ int cmCMODB(int panel, int control, int event, void *, int eventData1, int event
   } else if (control == CMODB_SAVE) {
     const int result = cmodbWriteParsToDevice(r);
     cmodbClose(r, 1);
-    fw::cviErrorMessage(QXM_ACTION_WRITE, r->DeviceID, r->DeviceAddr, result);
+    reportResult(r, QXM_ACTION_WRITE, result);
   }
   return 0;
 }

@@ -32,10 +32,6 @@ constexpr int kActionReport = 4;
 constexpr int kRegFlags = 257, kRegOut1 = 280, kRegOut2 = 282, kRegRelay = 289;
 constexpr std::uint16_t kFlagOut1 = 0x0002, kFlagOut2 = 0x0008;
 
-void report(const DeviceConfig *r, int result) {
-  fw::cviErrorMessage(kActionReport, r->DeviceID, utilsGetDevAddr(r), result);
-}
-
 int writeWord(const DeviceConfig *r, int reg, std::uint16_t word) {
   return fw::cviSetData(r->DeviceID, utilsGetDevAddr(r), 0, reg, 1, reinterpret_cast<char *>(&word));
 }
@@ -206,20 +202,20 @@ int cmSIMU(int panel, int control, int event, void *, int eventData1, int eventD
     return 0;
   if (event == EVENT_COMMIT) {
     if (control == SIMU_RETURN) {
-      report(r, simuResetStatus(r, -1));
+      reportResult(r, kActionReport, simuResetStatus(r, -1));
       r->visu.simuEditCtrl = -1;
       HidePanel(panel);
     } else if (control == SIMU_STOPSIMU) {
-      report(r, simuResetStatus(r, -1));
+      reportResult(r, kActionReport, simuResetStatus(r, -1));
       simuReadOutputValues(r);
     } else if (control == SIMU_OUT1 || control == SIMU_OUT2) {
-      report(r, simuSetOutputValue(r, control));
+      reportResult(r, kActionReport, simuSetOutputValue(r, control));
       r->visu.simuEditCtrl = -1;
     }
   } else if (event == EVENT_VAL_CHANGED || event == EVENT_KEYPRESS) {
     r->visu.simuEditCtrl = control;
   } else if (event == EVENT_LEFT_CLICK && control == SIMU_RELAIS) {
-    report(r, simuSetRelaisValue(r));
+    reportResult(r, kActionReport, simuSetRelaisValue(r));
   }
   return 0;
 }

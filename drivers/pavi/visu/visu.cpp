@@ -186,10 +186,6 @@ void setYRange(int panel, double minimum, double maximum) {
     SetAxisScalingMode(panel, VISU_GRAPH, VAL_LEFT_YAXIS, VAL_MANUAL, minimum, maximum);
 }
 
-void report(const DeviceConfig *r, int result) {
-  fw::cviErrorMessage(kActionReport, r->DeviceID, r->DeviceAddr, result);
-}
-
 } // namespace
 
 ParInfo param1List[kParam1Size] = {
@@ -938,7 +934,7 @@ int cmVISU(int panel, int control, int event, void *, int eventData1, int eventD
       const int result = visuStartValues(r);
       if (result >= 0)
         SetCtrlAttribute(panel, kVisuTimer, ATTR_ENABLED, 1);
-      report(r, result);
+      reportResult(r, kActionReport, result);
       break;
     }
     case kVisuDelay: visuChangeDelay(r); break;
@@ -970,7 +966,7 @@ int cmVisuTimer(int panel, int, int event, void *, int, int) {
     SetCtrlAttribute(panel, kVisuTimer, ATTR_ENABLED, 0);
     setButtons(panel, false);
   }
-  report(r, result);
+  reportResult(r, kActionReport, result);
   return 0;
 }
 
