@@ -3,13 +3,28 @@
 
 #include "qxm/pavi/core/menu.h"
 #include "qxm/pavi/core/modbus.h"
+#include "qxm/pavi/pages/limits.h"
+#include "qxm/pavi/pages/meas.h"
+#include "qxm/pavi/pages/output.h"
+#include "qxm/pavi/pages/table.h"
+#include "qxm/pavi/panels/calarm_panel.h"
+#include "qxm/pavi/panels/climit_panel.h"
+#include "qxm/pavi/panels/cmatrix_panel.h"
+#include "qxm/pavi/panels/cmeas_panel.h"
+#include "qxm/pavi/panels/cmeter_panel.h"
+#include "qxm/pavi/panels/cout_panel.h"
+#include "qxm/pavi/panels/ctable_panel.h"
+#include "qxm/pavi/panels/cwire_panel.h"
 #include "qxm/pavi/panels/panels.h"
 
 #include <qxm/framework/dialog.h>
 #include <qxm/ui/attributes.h>
+#include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 extern int PAVIS_DEV_ITEM, PAVIS_DEV_SIMU, PAVIS_DEV_SET_MODB, PAVIS_DEV_SET_RESET, PAVIS_DEV_PAR_WR;
 
@@ -304,6 +319,145 @@ TEST_F(PaviCore, EveryNotebookTabHasItsPicture) {
     EXPECT_EQ(width, 12) << tab;
     EXPECT_EQ(height, 12) << tab;
   }
+}
+
+} // namespace
+
+namespace qxm::pavi {
+int cconfHelp(int event, int eventData1, int eventData2, int control);
+int cdevinfoHelp(int event, int eventData1, int eventData2, int control);
+} // namespace qxm::pavi
+
+namespace {
+
+// The help topics a right click opens ("help N"), nothing for a control without one.
+std::vector<std::string> helpShown(const std::function<int()> &click) {
+  host().calls.clear();
+  const int taken = click();
+  ProcessSystemEvents();
+  std::vector<std::string> shown;
+  for (const std::string &c : host().calls)
+    if (c.rfind("help ", 0) == 0)
+      shown.push_back(c);
+  EXPECT_EQ(taken != 0, !shown.empty());
+  return shown;
+}
+
+// A right click on a page's control opens that control's topic; the first and the last
+// control of every topic, and a control of each page that has none.
+TEST_F(PaviCore, ARightClickOnAPageControlOpensItsHelpTopic) {
+  host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
+  pv::DeviceConfig *r = add(261, 4);
+  pv::devSetDeviceAddr(4);
+  pv::cmodbDisplayPanel(r);
+  pv::cwireDisplayPanel(r);
+  using Help = int (*)(int, int, int, int);
+  const auto meas = [](int event, int d1, int d2, int control) {
+    return pv::cmeasHelp(event, d1, d2, control, pv::PavisInfos().at(pv::PavisInfos().count() - 1));
+  };
+  const struct {
+    Help help;
+    int *control;
+    int topic; // 0: none
+  } cases[] = {
+      {&pv::cconfHelp, &CCONF_SAVE, 1767},
+      {&pv::cconfHelp, &CCONF_NEXT, 1768},
+      {&pv::cconfHelp, &CCONF_OK, 1769},
+      {&pv::cconfHelp, &CCONF_TAB, 0},
+      {&pv::cdevinfoHelp, &CDEVINFO_DEVID, 1702},
+      {&pv::cdevinfoHelp, &CDEVINFO_DESCR, 1703},
+      {&pv::cdevinfoHelp, &CDEVINFO_STRCONFIGDATE, 1704},
+      {&pv::cdevinfoHelp, &CDEVINFO_VERSION, 1705},
+      {&pv::cdevinfoHelp, &CDEVINFO_NLB, 1706},
+      {&pv::cdevinfoHelp, &CDEVINFO_DEVADDR, 1707},
+      {&pv::cdevinfoHelp, &CDEVINFO_BAUD, 1708},
+      {&pv::cdevinfoHelp, &CDEVINFO_STOP, 1708},
+      {&pv::cdevinfoHelp, &CDEVINFO_STROUT1, 0},
+      {meas, &CMEAS_FREQ, 1710},
+      {meas, &CMEAS_TSET, 1711},
+      {meas, &CMEAS_FREQLIST, 1712},
+      {meas, &CMEAS_GROUNDED, 1714},
+      {meas, &CMEAS_DETECT, 1715},
+      {meas, &CMEAS_MESSART1, 1716},
+      {meas, &CMEAS_ANSCHL2, 1717},
+      {meas, &CMEAS_SENSOR1, 1718},
+      {meas, &CMEAS_SENSVAL2, 1719},
+      {meas, &CMEAS_TREF1, 1720},
+      {meas, &CMEAS_OPEN2, 1721},
+      {meas, &CMEAS_SHORT1, 1722},
+      {meas, &CMEAS_RD2, 1723},
+      {meas, &CMEAS_VA1, 1724},
+      {meas, &CMEAS_VE2, 1725},
+      {meas, &CMEAS_UNIT1, 0},
+      {&pv::cmatrixHelp, &CMATRIX_FACTOR1, 1727},
+      {&pv::cmatrixHelp, &CMATRIX_UNIT2, 1727},
+      {&pv::cmatrixHelp, &CMATRIX_CHAN, 0},
+      {&pv::cmatrixHelp1, &CMATRIX1_MATRIX1, 1728},
+      {&pv::cmatrixHelp1, &CMATRIX1_OA1, 1729},
+      {&pv::cmatrixHelp1, &CMATRIX1_ZOE1, 1729},
+      {&pv::cmatrixHelp1, &CMATRIX1_ABSVAL1, 1730},
+      {&pv::cmatrixHelp1, &CMATRIX1_SW1, 0},
+      {&pv::cmatrixHelp2, &CMATRIX2_MATRIX2, 1728},
+      {&pv::cmatrixHelp2, &CMATRIX2_ZOA2, 1729},
+      {&pv::cmatrixHelp2, &CMATRIX2_ABSVAL2, 1730},
+      {&pv::cmatrixHelp2, &CMATRIX2_SW2, 0},
+      {&pv::ctableHelp, &CTABLE_LINEAR1, 1732},
+      {&pv::ctableHelp, &CTABLE_QUADRAT2, 1733},
+      {&pv::ctableHelp, &CTABLE_ZYLINDER1, 1734},
+      {&pv::ctableHelp, &CTABLE_ACTIVE2, 1735},
+      {&pv::ctableHelp, &CTABLE_EDIT1, 1736},
+      {&pv::ctableHelp, &CTABLE_Y2, 1736},
+      {&pv::ctableHelp, &CTABLE_SCALE, 1737},
+      {&pv::ctableHelp, &CTABLE_GRAPH1, 0},
+      {&pv::coutHelp, &COUT_OUTTYPE1, 1739},
+      {&pv::coutHelp, &COUT_ME2, 1740},
+      {&pv::coutHelp, &COUT_OUTLIMIT2, 1741},
+      {&pv::coutHelp, &COUT_INVERSE1, 1742},
+      {&pv::coutHelp, &COUT_ERR2, 1743},
+      {&pv::coutHelp, &COUT_ERRSOURCE1, 1744},
+      {&pv::coutHelp, &COUT_HOLD2, 1745},
+      {&pv::coutHelp, &COUT_OFS1, 1746},
+      {&pv::coutHelp, &COUT_GAIN2, 1746},
+      {&pv::coutHelp, &COUT_ACTIVE1, 0},
+      {&pv::climitHelp, &CLIMIT_GRADTIME, 1748},
+      {&pv::climitHelp, &CLIMIT_TONLIMITB, 1749},
+      {&pv::climitHelp, &CLIMIT_TOFFLIMIT, 1750},
+      {&pv::climitHelp, &CLIMIT_LIMIT4, 1751},
+      {&pv::climitHelp, &CLIMIT_ABSVAL1, 1752},
+      {&pv::climitHelp, &CLIMIT_GRADIENT4, 1753},
+      {&pv::climitHelp, &CLIMIT_LIMON1, 1754},
+      {&pv::climitHelp, &CLIMIT_LIMOFF4, 1755},
+      {&pv::climitHelp, &CLIMIT_OA1, 1756},
+      {&pv::climitHelp, &CLIMIT_OE4, 1756},
+      {&pv::climitHelp, &CLIMIT_UNIT1, 0},
+      {&pv::calarmHelp, &CALARM_TON, 1757},
+      {&pv::calarmHelp, &CALARM_TOFF, 1758},
+      {&pv::calarmHelp, &CALARM_RELAIS10, 1759},
+      {&pv::calarmHelp, &CALARM_ALARM16, 1759},
+      {&pv::calarmHelp, &CALARM_ALARM17, 0},
+      {&pv::cmeterHelp, &CMETER_SOURCE, 1771},
+      {&pv::cmeterHelp, &CMETER_TIME, 1771},
+      {&pv::cmeterHelp, &CMETER_ACTIVE, 1772},
+      {&pv::cmeterHelp, &CMETER_SCALE, 1772},
+      {&pv::cmeterHelp, &CMETER_STRU, 0},
+      {&pv::cmodbHelp, &CMODB_SAVE, 1760},
+      {&pv::cmodbHelp, &CMODB_STOP, 1760},
+      {&pv::cwireHelp, &CWIRE_START, 1761},
+      {&pv::cwireHelp, &CWIRE_STATUS, 1761},
+      {&pv::cwireHelp, &CWIRE_LED, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(*c.control);
+    ASSERT_GT(*c.control, 0); // its panel is built
+    const std::vector<std::string> expect =
+        c.topic ? std::vector<std::string>{"help " + std::to_string(c.topic)} : std::vector<std::string>{};
+    EXPECT_EQ(helpShown([&] { return c.help(EVENT_RIGHT_CLICK, 0, 0, *c.control); }), expect);
+  }
+  // A left click opens nothing; the settling time's topic follows the variant.
+  EXPECT_TRUE(helpShown([] { return pv::coutHelp(EVENT_LEFT_CLICK, 0, 0, COUT_HOLD1); }).empty());
+  r->pars.typeWord = static_cast<std::uint16_t>((r->pars.typeWord & ~0xF00) | 0x300);
+  EXPECT_THAT(helpShown([&] { return pv::cmeasHelp(EVENT_RIGHT_CLICK, 0, 0, CMEAS_TSET, r); }),
+              ElementsAre("help 1713"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <qxm/abi/device.h>
 #include <qxm/core/range.h>
 #include <qxm/core/words.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
@@ -281,22 +282,19 @@ void applyParsLanguage(int panel) {
 void forgetParsWords() { gParsWords = ParsWords{}; }
 
 int parsHelpTopic(int control) {
-  struct Topic {
-    const int *control;
-    int topic;
+  static const family_pages::HelpTopic kHelp[] = {
+      {1200, {&PARS_DRESK}},
+      {1201, {&PARS_SAVE, &PARS_CLOSE, &PARS_OK, &PARS_HELP}},
+      {1202, {&PARS_ANZEIGE, &PARS_BRIGHT}},
+      {1203, {&PARS_UNIT}},
+      {1204, {&PARS_ABL, &PARS_ZYKLUS}},
+      {1205, {&PARS_TAG}},
+      {1206, {&PARS_TXTZUGRIFF, &PARS_VOLL, &PARS_PARS, &PARS_SOLL}},
+      {1207, {&PARS_TXTDEV, &PARS_ADDR}},
+      {1208, {&PARS_INFTXT, &PARS_VERSION}},
+      {1209, {&PARS_DATUMTXT, &PARS_DATUM}},
   };
-  const Topic topics[] = {
-      {&PARS_DRESK, 1200}, {&PARS_SAVE, 1201},    {&PARS_CLOSE, 1201},   {&PARS_OK, 1201},
-      {&PARS_HELP, 1201},  {&PARS_ANZEIGE, 1202}, {&PARS_BRIGHT, 1202},  {&PARS_UNIT, 1203},
-      {&PARS_ABL, 1204},   {&PARS_ZYKLUS, 1204},  {&PARS_TAG, 1205},     {&PARS_TXTZUGRIFF, 1206},
-      {&PARS_VOLL, 1206},  {&PARS_PARS, 1206},    {&PARS_SOLL, 1206},    {&PARS_TXTDEV, 1207},
-      {&PARS_ADDR, 1207},  {&PARS_INFTXT, 1208},  {&PARS_VERSION, 1208}, {&PARS_DATUMTXT, 1209},
-      {&PARS_DATUM, 1209},
-  };
-  for (const Topic &t : topics)
-    if (*t.control == control && control > 0)
-      return t.topic;
-  return 0;
+  return control > 0 ? family_pages::helpTopicOf(control, kHelp) : 0;
 }
 
 int cmConfigCallback(int panel, int event, void *, int, int) {

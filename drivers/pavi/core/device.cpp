@@ -307,6 +307,10 @@ int devGetPanelDeviceAddr(int panel) {
 
 int SettingTimeTest(char *, int) { return 0; }
 
+void reportResult(const DeviceConfig *record, int action, int result) {
+  fw::cviErrorMessage(action, record->DeviceID, record->DeviceAddr, result);
+}
+
 const fw::DriverBackend &pavisBackend() {
   static const fw::DriverBackend b = [] {
     fw::DriverBackend x;

@@ -12,11 +12,13 @@
 
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/attributes.h>
+#include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
@@ -32,6 +34,8 @@ DeviceConfig *GetCallbackData(int panel) {
   auto *r = static_cast<DeviceConfig *>(data);
   return r && PavisInfos().indexOf(r) >= 0 ? r : nullptr;
 }
+
+DeviceConfig *callbackRecord(int panel, int event) { return event == EVENT_DISCARD ? nullptr : GetCallbackData(panel); }
 
 namespace {
 
@@ -196,14 +200,8 @@ void configDisplayNextPanel(DeviceConfig *record) {
 }
 
 int cconfHelp(int event, int eventData1, int eventData2, int control) {
-  int id = 0;
-  if (control == CCONF_SAVE)
-    id = 1767;
-  else if (control == CCONF_NEXT)
-    id = 1768;
-  else if (control == CCONF_OK)
-    id = 1769;
-  return id ? fw::HelpEvent(event, eventData1, eventData2, id) : 0;
+  static const family_pages::HelpTopic kHelp[] = {{1767, {&CCONF_SAVE}}, {1768, {&CCONF_NEXT}}, {1769, {&CCONF_OK}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 void confcallbNotifyPanel(DeviceConfig *record, int kind, int event) {

@@ -6,6 +6,7 @@
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/page_util.h"
 
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -101,17 +102,14 @@ void calarmUpdateLanguage(DeviceConfig *r) {
 }
 
 int calarmHelp(int event, int eventData1, int eventData2, int control) {
-  if (control == CALARM_TON)
-    return fw::HelpEvent(event, eventData1, eventData2, 1757);
-  if (control == CALARM_TOFF)
-    return fw::HelpEvent(event, eventData1, eventData2, 1758);
-  for (int c : {CALARM_RELAIS10, CALARM_RELAIS11, CALARM_RELAIS12, CALARM_RELAIS13, CALARM_RELAIS15,
-                CALARM_RELAIS16, CALARM_RELAIS17, CALARM_RELAIS20, CALARM_RELAIS21, CALARM_RELAIS22,
-                CALARM_RELAIS23, CALARM_RELAIS25, CALARM_RELAIS26, CALARM_RELAIS27, CALARM_ALARM10,
-                CALARM_ALARM11,  CALARM_ALARM12,  CALARM_ALARM13,  CALARM_ALARM15,  CALARM_ALARM16})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, 1759);
-  return 0;
+  static const family_pages::HelpTopic kHelp[] = {
+      {1757, {&CALARM_TON}},
+      {1758, {&CALARM_TOFF}},
+      {1759, {&CALARM_RELAIS10, &CALARM_RELAIS11, &CALARM_RELAIS12, &CALARM_RELAIS13, &CALARM_RELAIS15,
+              &CALARM_RELAIS16, &CALARM_RELAIS17, &CALARM_RELAIS20, &CALARM_RELAIS21, &CALARM_RELAIS22,
+              &CALARM_RELAIS23, &CALARM_RELAIS25, &CALARM_RELAIS26, &CALARM_RELAIS27, &CALARM_ALARM10,
+              &CALARM_ALARM11,  &CALARM_ALARM12,  &CALARM_ALARM13,  &CALARM_ALARM15,  &CALARM_ALARM16}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 void calarmGetParsFromBuffer() {}

@@ -11,6 +11,7 @@
 #include <qxm/commonui/lang.h>
 #include <qxm/drivercore/shown_field.h>
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -247,18 +248,12 @@ void coutUpdateLanguage(DeviceConfig *record) {
 }
 
 int coutHelp(int event, int eventData1, int eventData2, int control) {
-  struct Topic {
-    int a, b, c, d, topic;
-  };
-  const Topic topics[] = {
-      {COUT_OUTTYPE1, COUT_OUTTYPE2, -1, -1, 1739},   {COUT_MA1, COUT_MA2, COUT_ME1, COUT_ME2, 1740},
-      {COUT_OUTLIMIT1, COUT_OUTLIMIT2, -1, -1, 1741}, {COUT_INVERSE1, COUT_INVERSE2, -1, -1, 1742},
-      {COUT_ERR1, COUT_ERR2, -1, -1, 1743},           {COUT_ERRSOURCE1, COUT_ERRSOURCE2, -1, -1, 1744},
-      {COUT_HOLD1, COUT_HOLD2, -1, -1, 1745},         {COUT_OFS1, COUT_OFS2, COUT_GAIN1, COUT_GAIN2, 1746}};
-  for (const Topic &t : topics)
-    if (control == t.a || control == t.b || control == t.c || control == t.d)
-      return fw::HelpEvent(event, eventData1, eventData2, t.topic);
-  return 0;
+  static const family_pages::HelpTopic kHelp[] = {
+      {1739, {&COUT_OUTTYPE1, &COUT_OUTTYPE2}},   {1740, {&COUT_MA1, &COUT_MA2, &COUT_ME1, &COUT_ME2}},
+      {1741, {&COUT_OUTLIMIT1, &COUT_OUTLIMIT2}}, {1742, {&COUT_INVERSE1, &COUT_INVERSE2}},
+      {1743, {&COUT_ERR1, &COUT_ERR2}},           {1744, {&COUT_ERRSOURCE1, &COUT_ERRSOURCE2}},
+      {1745, {&COUT_HOLD1, &COUT_HOLD2}},         {1746, {&COUT_OFS1, &COUT_OFS2, &COUT_GAIN1, &COUT_GAIN2}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 void CreateErrorSourceList(DeviceConfig *) {}

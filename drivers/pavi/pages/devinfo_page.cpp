@@ -9,6 +9,7 @@
 #include "qxm/pavi/pages/output.h"
 #include "qxm/pavi/panels/panels.h"
 
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -282,23 +283,15 @@ void cdevinfoUpdateLanguage(DeviceConfig *r) {
 }
 
 int cdevinfoHelp(int event, int eventData1, int eventData2, int control) {
-  int id = 0;
-  if (control == CDEVINFO_DEVID)
-    id = 1702;
-  else if (control == CDEVINFO_DESCR)
-    id = 1703;
-  else if (control == CDEVINFO_STRCONFIGDATE)
-    id = 1704;
-  else if (control == CDEVINFO_VERSION)
-    id = 1705;
-  else if (control == CDEVINFO_NLB)
-    id = 1706;
-  else if (control == CDEVINFO_DEVADDR)
-    id = 1707;
-  else if (control == CDEVINFO_BAUD || control == CDEVINFO_PARITY || control == CDEVINFO_DATA ||
-           control == CDEVINFO_STOP)
-    id = 1708;
-  return id ? fw::HelpEvent(event, eventData1, eventData2, id) : 0;
+  static const family_pages::HelpTopic kHelp[] = {
+      {1702, {&CDEVINFO_DEVID}},
+      {1703, {&CDEVINFO_DESCR}},
+      {1704, {&CDEVINFO_STRCONFIGDATE}},
+      {1705, {&CDEVINFO_VERSION}},
+      {1706, {&CDEVINFO_NLB}},
+      {1707, {&CDEVINFO_DEVADDR}},
+      {1708, {&CDEVINFO_BAUD, &CDEVINFO_PARITY, &CDEVINFO_DATA, &CDEVINFO_STOP}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 } // namespace qxm::pavi

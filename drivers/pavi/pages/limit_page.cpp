@@ -10,6 +10,7 @@
 
 #include <qxm/commonui/lang.h>
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -208,25 +209,17 @@ void climitUpdateLanguage(DeviceConfig *r) {
 }
 
 int climitHelp(int event, int eventData1, int eventData2, int control) {
-  struct Topic {
-    int topic;
-    std::array<int, 8> controls;
-  };
-  const Topic topics[] = {
-      {1748, {CLIMIT_GRADTIME, -1, -1, -1, -1, -1, -1, -1}},
-      {1749, {CLIMIT_TONLIMIT, CLIMIT_TONLIMITB, -1, -1, -1, -1, -1, -1}},
-      {1750, {CLIMIT_TOFFLIMIT, CLIMIT_TOFFLIMITB, -1, -1, -1, -1, -1, -1}},
-      {1751, {CLIMIT_LIMIT1, CLIMIT_LIMIT2, CLIMIT_LIMIT3, CLIMIT_LIMIT4, -1, -1, -1, -1}},
-      {1752, {CLIMIT_ABSVAL1, CLIMIT_ABSVAL2, CLIMIT_ABSVAL3, CLIMIT_ABSVAL4, -1, -1, -1, -1}},
-      {1753, {CLIMIT_GRADIENT1, CLIMIT_GRADIENT2, CLIMIT_GRADIENT3, CLIMIT_GRADIENT4, -1, -1, -1, -1}},
-      {1754, {CLIMIT_LIMON1, CLIMIT_LIMON2, CLIMIT_LIMON3, CLIMIT_LIMON4, -1, -1, -1, -1}},
-      {1755, {CLIMIT_LIMOFF1, CLIMIT_LIMOFF2, CLIMIT_LIMOFF3, CLIMIT_LIMOFF4, -1, -1, -1, -1}},
-      {1756, {CLIMIT_OA1, CLIMIT_OA2, CLIMIT_OA3, CLIMIT_OA4, CLIMIT_OE1, CLIMIT_OE2, CLIMIT_OE3, CLIMIT_OE4}}};
-  for (const Topic &t : topics)
-    for (int c : t.controls)
-      if (c == control)
-        return fw::HelpEvent(event, eventData1, eventData2, t.topic);
-  return 0;
+  static const family_pages::HelpTopic kHelp[] = {
+      {1748, {&CLIMIT_GRADTIME}},
+      {1749, {&CLIMIT_TONLIMIT, &CLIMIT_TONLIMITB}},
+      {1750, {&CLIMIT_TOFFLIMIT, &CLIMIT_TOFFLIMITB}},
+      {1751, {&CLIMIT_LIMIT1, &CLIMIT_LIMIT2, &CLIMIT_LIMIT3, &CLIMIT_LIMIT4}},
+      {1752, {&CLIMIT_ABSVAL1, &CLIMIT_ABSVAL2, &CLIMIT_ABSVAL3, &CLIMIT_ABSVAL4}},
+      {1753, {&CLIMIT_GRADIENT1, &CLIMIT_GRADIENT2, &CLIMIT_GRADIENT3, &CLIMIT_GRADIENT4}},
+      {1754, {&CLIMIT_LIMON1, &CLIMIT_LIMON2, &CLIMIT_LIMON3, &CLIMIT_LIMON4}},
+      {1755, {&CLIMIT_LIMOFF1, &CLIMIT_LIMOFF2, &CLIMIT_LIMOFF3, &CLIMIT_LIMOFF4}},
+      {1756, {&CLIMIT_OA1, &CLIMIT_OA2, &CLIMIT_OA3, &CLIMIT_OA4, &CLIMIT_OE1, &CLIMIT_OE2, &CLIMIT_OE3, &CLIMIT_OE4}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 } // namespace qxm::pavi

@@ -16,6 +16,7 @@
 #include <qxm/drivercore/ring.h>
 #include <qxm/drivercore/shown_field.h>
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -277,33 +278,26 @@ void cmatrixUpdateLanguage(DeviceConfig *record) {
 }
 
 int cmatrixHelp(int event, int eventData1, int eventData2, int control) {
-  for (int c : {CMATRIX_FACTOR1, CMATRIX_FACTOR2, CMATRIX_OFS1, CMATRIX_OFS2, CMATRIX_UNIT1, CMATRIX_UNIT2})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, 1727);
-  return 0;
+  static const family_pages::HelpTopic kHelp[] = {
+      {1727, {&CMATRIX_FACTOR1, &CMATRIX_FACTOR2, &CMATRIX_OFS1, &CMATRIX_OFS2, &CMATRIX_UNIT1, &CMATRIX_UNIT2}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
-namespace {
-
-int pageHelp(const int (&controls)[6], int event, int eventData1, int eventData2, int control) {
-  // function ring; range and zoom fields; absolute value
-  const int topics[6] = {1728, 1729, 1729, 1729, 1729, 1730};
-  for (int i = 0; i < 6; ++i)
-    if (control == controls[i])
-      return fw::HelpEvent(event, eventData1, eventData2, topics[i]);
-  return 0;
-}
-
-} // namespace
-
+// The channel pages' topics: the function ring; the range and zoom fields; the absolute value.
 int cmatrixHelp1(int event, int eventData1, int eventData2, int control) {
-  const int c[6] = {CMATRIX1_MATRIX1, CMATRIX1_OA1, CMATRIX1_OE1, CMATRIX1_ZOA1, CMATRIX1_ZOE1, CMATRIX1_ABSVAL1};
-  return pageHelp(c, event, eventData1, eventData2, control);
+  static const family_pages::HelpTopic kHelp[] = {
+      {1728, {&CMATRIX1_MATRIX1}},
+      {1729, {&CMATRIX1_OA1, &CMATRIX1_OE1, &CMATRIX1_ZOA1, &CMATRIX1_ZOE1}},
+      {1730, {&CMATRIX1_ABSVAL1}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 int cmatrixHelp2(int event, int eventData1, int eventData2, int control) {
-  const int c[6] = {CMATRIX2_MATRIX2, CMATRIX2_OA2, CMATRIX2_OE2, CMATRIX2_ZOA2, CMATRIX2_ZOE2, CMATRIX2_ABSVAL2};
-  return pageHelp(c, event, eventData1, eventData2, control);
+  static const family_pages::HelpTopic kHelp[] = {
+      {1728, {&CMATRIX2_MATRIX2}},
+      {1729, {&CMATRIX2_OA2, &CMATRIX2_OE2, &CMATRIX2_ZOA2, &CMATRIX2_ZOE2}},
+      {1730, {&CMATRIX2_ABSVAL2}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 } // namespace qxm::pavi

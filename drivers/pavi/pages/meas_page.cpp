@@ -11,6 +11,7 @@
 
 #include <qxm/commonui/lang.h>
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -42,21 +43,10 @@ int boxValue(int panel, int ctrl) {
   return v ? 1 : 0;
 }
 
-float floatValue(int panel, int ctrl) {
-  float v = 0;
-  GetCtrlVal(panel, ctrl, &v);
-  return v;
-}
-
-int intValue(int panel, int ctrl) {
-  int v = 0;
-  GetCtrlVal(panel, ctrl, &v);
-  return v;
-}
-
-// Selects the ring item of that value; a value the ring lacks leaves it as it was.
-void show(int panel, int ctrl, bool visible) { SetCtrlAttribute(panel, ctrl, ATTR_VISIBLE, visible ? 1 : 0); }
-void dim(int panel, int ctrl, bool dimmed) { SetCtrlAttribute(panel, ctrl, ATTR_DIMMED, dimmed ? 1 : 0); }
+using page::dim;
+using page::floatValue;
+using page::intValue;
+using page::show;
 
 void setText(int panel, int ctrl, const char *text) { fw::cviSetCtrlValue(panel, ctrl, text); }
 
@@ -74,25 +64,26 @@ InputControls controlsOf(int input) {
           CMEAS_RD2,      CMEAS_RA2,     CMEAS_RE2,       CMEAS_OHM2,     CMEAS_POINTS2, CMEAS_STRANSCHL2};
 }
 
-} // namespace
-
-void cmeasInsertLanguageItem(int panel, int ring, int word, int value, int leaveOut, const char *suffix, int capital) {
+// A ring item named by a word with text before and after it.
+void insertWordItem(int panel, int ring, int word, int value, int leaveOut, const char *prefix, const char *suffix,
+                    int capital) {
   char text[kMeasTextSize] = {};
   if (leaveOut || fw::cviGetLanguageString(word, text, sizeof text, -1, capital) == nullptr)
     return;
-  std::string item = std::string(text) + suffix;
+  std::string item = std::string(prefix) + text + suffix;
   item.resize(std::min<std::size_t>(item.size(), kItemSize - 1)); // ring items keep their bound
   InsertListItem(panel, ring, -1, item.c_str(), value);
 }
 
+} // namespace
+
+void cmeasInsertLanguageItem(int panel, int ring, int word, int value, int leaveOut, const char *suffix, int capital) {
+  insertWordItem(panel, ring, word, value, leaveOut, "", suffix, capital);
+}
+
 void cmeasInsertLanguageItemAfter(int panel, int ring, int word, int value, int leaveOut, const char *prefix,
                                   int capital) {
-  char text[kMeasTextSize] = {};
-  if (leaveOut || fw::cviGetLanguageString(word, text, sizeof text, -1, capital) == nullptr)
-    return;
-  std::string item = std::string(prefix) + text;
-  item.resize(std::min<std::size_t>(item.size(), kItemSize - 1)); // ring items keep their bound
-  InsertListItem(panel, ring, -1, item.c_str(), value);
+  insertWordItem(panel, ring, word, value, leaveOut, prefix, "", capital);
 }
 
 void cmeasCreateGroupList(DeviceConfig *record, int panel, int ring, int grounded, int other) {
@@ -462,28 +453,22 @@ void cmeasUpdateLanguage(DeviceConfig *record) {
 }
 
 int cmeasHelp(int event, int eventData1, int eventData2, int control, DeviceConfig *record) {
-  struct Topic {
-    int a, b, topic;
-  };
-  const Topic topics[] = {{CMEAS_FREQ, CMEAS_FREQ, 1710},
-                          {CMEAS_TSET, CMEAS_TSET, cdevinfoIsPaviqType(record) ? 1713 : 1711},
-                          {CMEAS_FREQLIST, CMEAS_FREQLIST, 1712},
-                          {CMEAS_GROUNDED, CMEAS_GROUNDED, 1714},
-                          {CMEAS_DETECT, CMEAS_DETECT, 1715},
-                          {CMEAS_MESSART1, CMEAS_MESSART2, 1716},
-                          {CMEAS_ANSCHL1, CMEAS_ANSCHL2, 1717},
-                          {CMEAS_SENSOR1, CMEAS_SENSOR2, 1718},
-                          {CMEAS_SENSVAL1, CMEAS_SENSVAL2, 1719},
-                          {CMEAS_TREF1, CMEAS_TREF2, 1720},
-                          {CMEAS_OPEN1, CMEAS_OPEN2, 1721},
-                          {CMEAS_SHORT1, CMEAS_SHORT2, 1722},
-                          {CMEAS_RD1, CMEAS_RD2, 1723},
-                          {CMEAS_VA1, CMEAS_VA2, 1724},
-                          {CMEAS_VE1, CMEAS_VE2, 1725}};
-  for (const Topic &t : topics)
-    if (control == t.a || control == t.b)
-      return fw::HelpEvent(event, eventData1, eventData2, t.topic);
-  return 0;
+  const family_pages::HelpTopic help[] = {{1710, {&CMEAS_FREQ}},
+                                          {cdevinfoIsPaviqType(record) ? 1713 : 1711, {&CMEAS_TSET}},
+                                          {1712, {&CMEAS_FREQLIST}},
+                                          {1714, {&CMEAS_GROUNDED}},
+                                          {1715, {&CMEAS_DETECT}},
+                                          {1716, {&CMEAS_MESSART1, &CMEAS_MESSART2}},
+                                          {1717, {&CMEAS_ANSCHL1, &CMEAS_ANSCHL2}},
+                                          {1718, {&CMEAS_SENSOR1, &CMEAS_SENSOR2}},
+                                          {1719, {&CMEAS_SENSVAL1, &CMEAS_SENSVAL2}},
+                                          {1720, {&CMEAS_TREF1, &CMEAS_TREF2}},
+                                          {1721, {&CMEAS_OPEN1, &CMEAS_OPEN2}},
+                                          {1722, {&CMEAS_SHORT1, &CMEAS_SHORT2}},
+                                          {1723, {&CMEAS_RD1, &CMEAS_RD2}},
+                                          {1724, {&CMEAS_VA1, &CMEAS_VA2}},
+                                          {1725, {&CMEAS_VE1, &CMEAS_VE2}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, help);
 }
 
 } // namespace qxm::pavi

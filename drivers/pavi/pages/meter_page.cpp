@@ -14,6 +14,7 @@
 #include <qxm/commonui/lang.h>
 #include <qxm/drivercore/ring.h>
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
@@ -208,13 +209,10 @@ void cmeterUpdateLanguage(DeviceConfig *r) {
 }
 
 int cmeterHelp(int event, int eventData1, int eventData2, int control) {
-  for (int c : {CMETER_SOURCE, CMETER_MODE, CMETER_LED, CMETER_EXPONENT, CMETER_TIME})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, 1771);
-  for (int c : {CMETER_ACTIVE, CMETER_PULSE, CMETER_LEN, CMETER_SCALE})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, 1772);
-  return 0;
+  static const family_pages::HelpTopic kHelp[] = {
+      {1771, {&CMETER_SOURCE, &CMETER_MODE, &CMETER_LED, &CMETER_EXPONENT, &CMETER_TIME}},
+      {1772, {&CMETER_ACTIVE, &CMETER_PULSE, &CMETER_LEN, &CMETER_SCALE}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 void cmeterGetParsFromBuffer(DeviceConfig *r, const std::uint16_t block[3]) {

@@ -3,6 +3,7 @@
 #include "qxm/pavi/core/modbus.h"
 
 #include "qxm/pavi/core/config.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/page_util.h"
 #include "qxm/pavi/panels/panels.h"
@@ -11,6 +12,7 @@
 #include <qxm/drivercore/ring.h>
 #include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/exports.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -120,7 +122,7 @@ void cmodbUpdateLanguage(DeviceConfig *r) {
 void cmodbDisplayPanel(DeviceConfig *r) {
   const int res = cmodbReadParsFromDevice(r);
   if (res < 0)
-    fw::cviErrorMessage(QXM_ACTION_OPEN_PAGE, r->DeviceID, utilsGetDevAddr(r), res);
+    reportResult(r, QXM_ACTION_OPEN_PAGE, res);
   // What the device holds as far as it is known: what a failed write leaves in the record.
   r->modbusWordInDevice = r->pars.modbusWord;
   if (r->win.CMODB < 0) {
@@ -143,10 +145,9 @@ void cmodbClose(DeviceConfig *r, int) {
 }
 
 int cmodbHelp(int event, int eventData1, int eventData2, int control) {
-  for (int c : {CMODB_SAVE, CMODB_OK, CMODB_DEVADDR, CMODB_BAUD, CMODB_PARITY, CMODB_DATA, CMODB_STOP})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, 1760);
-  return 0;
+  static const family_pages::HelpTopic kHelp[] = {
+      {1760, {&CMODB_SAVE, &CMODB_OK, &CMODB_DEVADDR, &CMODB_BAUD, &CMODB_PARITY, &CMODB_DATA, &CMODB_STOP}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 } // namespace qxm::pavi

@@ -4,10 +4,12 @@
 #include "qxm/pavi/pages/input.h"
 #include "qxm/pavi/pages/table.h"
 
+#include "qxm/pavi/core/page_util.h"
 #include "qxm/pavi/panels/ctable_panel.h"
 #include "qxm/pavi/pages/output.h"
 
 #include <qxm/drivercore/shown_field.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -58,7 +60,7 @@ int tableOfControl(int control) {
 bool tableActive(const DeviceConfig *record, int t) { return (record->pars.output[t].word & kTableActive) != 0; }
 int tableFunction(const DeviceConfig *record, int t) { return record->pars.output[t].word & 0xFF00; }
 
-void dim(int panel, int ctrl, bool dimmed) { SetCtrlAttribute(panel, ctrl, ATTR_DIMMED, dimmed ? 1 : 0); }
+using page::dim;
 void face(int panel, int ctrl, bool lit) { SetCtrlAttribute(panel, ctrl, ATTR_CMD_BUTTON_COLOR, lit ? kGreen : kGrey); }
 
 // The unit text of table t: "%" in percent, else the combination's unit.
@@ -269,20 +271,14 @@ void ctableUpdateLanguage(DeviceConfig *record) {
 }
 
 int ctableHelp(int event, int eventData1, int eventData2, int control) {
-  struct Topic {
-    int a, b, c, topic;
-  };
-  const Topic topics[] = {{CTABLE_LINEAR1, CTABLE_LINEAR2, -1, 1732},
-                          {CTABLE_QUADRAT1, CTABLE_QUADRAT2, -1, 1733},
-                          {CTABLE_ZYLINDER1, CTABLE_ZYLINDER2, -1, 1734},
-                          {CTABLE_ACTIVE1, CTABLE_ACTIVE2, -1, 1735},
-                          {CTABLE_EDIT1, CTABLE_EDIT2, CTABLE_X1, 1736},
-                          {CTABLE_X2, CTABLE_Y1, CTABLE_Y2, 1736},
-                          {CTABLE_SCALE, -1, -1, 1737}};
-  for (const Topic &t : topics)
-    if (control == t.a || control == t.b || control == t.c)
-      return fw::HelpEvent(event, eventData1, eventData2, t.topic);
-  return 0;
+  static const family_pages::HelpTopic kHelp[] = {
+      {1732, {&CTABLE_LINEAR1, &CTABLE_LINEAR2}},
+      {1733, {&CTABLE_QUADRAT1, &CTABLE_QUADRAT2}},
+      {1734, {&CTABLE_ZYLINDER1, &CTABLE_ZYLINDER2}},
+      {1735, {&CTABLE_ACTIVE1, &CTABLE_ACTIVE2}},
+      {1736, {&CTABLE_EDIT1, &CTABLE_EDIT2, &CTABLE_X1, &CTABLE_X2, &CTABLE_Y1, &CTABLE_Y2}},
+      {1737, {&CTABLE_SCALE}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 // The mouse edit of the graph's table ends with the button's release.

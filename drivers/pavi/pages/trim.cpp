@@ -4,6 +4,7 @@
 #include "qxm/pavi/pages/output.h"
 
 #include "qxm/pavi/core/config.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/panels/ctrim_panel.h"
 #include "qxm/pavi/core/page_util.h"
 #include "qxm/pavi/visu/visu.h"
@@ -34,10 +35,6 @@ constexpr int kResetRequested = 1, kStartRead = 2, kEndRead = 4, kAllRead = 7;
 
 PaviOutputConfig &selected(DeviceConfig *record) {
   return record->pars.output[record->trimState.outIndex == 0 ? 0 : 1];
-}
-
-void report(DeviceConfig *record, int action, int result) {
-  fw::cviErrorMessage(action, record->DeviceID, utilsGetDevAddr(record), result);
 }
 
 // One trim block transfer under the wait cursor with the lamp lit.
@@ -165,7 +162,7 @@ void ctrimGetOutIndexFromPanel(DeviceConfig *record, int control) {
     record->trimState.outIndex = before;
     ctrimSetOutIndexToPanel(record);
   }
-  report(record, kActionRead, result);
+  reportResult(record, kActionRead, result);
 }
 
 int ctrimResetGainOffset(DeviceConfig *record) {
@@ -285,9 +282,9 @@ void ctrimDisplayPanel(DeviceConfig *record) {
   if (!configIsReaded(record)) {
     const int pre = configReadParsFromDevice(record);
     if (pre < 0)
-      report(record, kActionPreRead, pre);
+      reportResult(record, kActionPreRead, pre);
   }
-  report(record, kActionRead, ctrimReadData(record));
+  reportResult(record, kActionRead, ctrimReadData(record));
   ctrimSetOutIndexToPanel(record);
   ctrimSetConfigToPanel(record);
   ctrimUpdateLanguage(record);

@@ -6,11 +6,13 @@
 #include "qxm/pavi/pages/meas.h"
 
 #include "qxm/pavi/core/config.h"
+#include "qxm/pavi/core/device.h"
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/panels/cwire_panel.h"
 
 #include <qxm/commonui/cursor.h>
 #include <qxm/framework/exports.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -42,10 +44,6 @@ template <typename F> int transfer(DeviceConfig *record, F call) {
     SetCtrlVal(panel, CWIRE_LED, 0);
   commonui::Sanduhr(0);
   return result;
-}
-
-void report(DeviceConfig *record, int action, int result) {
-  fw::cviErrorMessage(action, record->DeviceID, utilsGetDevAddr(record), result);
 }
 
 } // namespace
@@ -117,7 +115,7 @@ void cwireGetConfigFromPanel(DeviceConfig *record, int control) {
   GetCtrlVal(panel, CWIRE_INPINDEX, &input);
   record->inputState.wireInput = input ? 1 : 0;
   if (control == CWIRE_INPINDEX)
-    report(record, kActionRead, cwireReadData(record));
+    reportResult(record, kActionRead, cwireReadData(record));
 }
 
 void cwireUpdateTitle(DeviceConfig *record) {
@@ -145,7 +143,7 @@ void cwireDisplayPanel(DeviceConfig *record) {
   }
   if (record->win.CWIRE > 0)
     fw::cviPreparePanelForDotNet(record->DeviceID, utilsGetDevAddr(record), 0, record->win.CWIRE, 0);
-  report(record, kActionRead, cwireReadData(record));
+  reportResult(record, kActionRead, cwireReadData(record));
   if (record->win.CWIRE <= 0)
     return;
   cwireSetConfigToPanel(record);
@@ -158,7 +156,7 @@ int cwireStartTrim(DeviceConfig *record) {
   std::uint16_t command = record->inputState.wireInput == 0 ? 18 : 19;
   const int result = transfer(
       record, [&] { return configWriteData(record->DeviceID, utilsGetDevAddr(record), kRegCommand + 1, 1, &command); });
-  report(record, kActionRead, result);
+  reportResult(record, kActionRead, result);
   if (result < 0)
     return result;
   record->inputState.wireProgress = 0;
@@ -173,7 +171,7 @@ void cwireTimer(DeviceConfig *record) {
   std::uint16_t busy = 0;
   const int result = transfer(
       record, [&] { return configReadData(record->DeviceID, utilsGetDevAddr(record), kRegBusy + 1, 1, &busy); });
-  report(record, kActionPoll, result);
+  reportResult(record, kActionPoll, result);
   int &progress = record->inputState.wireProgress;
   // A run that ends by its tick count while the device still reports busy has timed out.
   bool timedOut = false;
@@ -191,15 +189,14 @@ void cwireTimer(DeviceConfig *record) {
     return;
   cwireStopTimer(record);
   if (timedOut)
-    report(record, kActionPoll, kTimedOut);
-  report(record, kActionPoll, cwireReadData(record));
+    reportResult(record, kActionPoll, kTimedOut);
+  reportResult(record, kActionPoll, cwireReadData(record));
 }
 
 int cwireHelp(int event, int eventData1, int eventData2, int control) {
-  for (int c : {CWIRE_START, CWIRE_RETURN, CWIRE_INPINDEX, CWIRE_RESISTANCE, CWIRE_STATUS})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, 1761);
-  return 0;
+  static const family_pages::HelpTopic kHelp[] = {
+      {1761, {&CWIRE_START, &CWIRE_RETURN, &CWIRE_INPINDEX, &CWIRE_RESISTANCE, &CWIRE_STATUS}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 } // namespace qxm::pavi

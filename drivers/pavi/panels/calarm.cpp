@@ -15,6 +15,7 @@
 #include <qxm/ui/datatypes.h>
 
 #include <string>
+#include <utility>
 
 #define QXM_PAVI_DEFINE(n) int n = 0;
 QXM_PAVI_CALARM_CONTROLS(QXM_PAVI_DEFINE)
@@ -37,23 +38,21 @@ ControlSpec filled(int *g, const char *name, int top, int left, int width, int h
 ControlSpec outline(int *g, const char *name, int top, int left, int width, int height) {
   return kit::frame(g, name, top, left, height, width);
 }
+// The control dimmed after its callback and hidden last: the row the variant lacks.
+ControlSpec hidden(ControlSpec c) {
+  c.ops.insert(c.ops.begin() + 1, {ATTR_DIMMED, 1});
+  c.ops.push_back({ATTR_VISIBLE, 0});
+  return c;
+}
 ControlSpec check(int *g, const char *name, int top, int left, bool shown = true) {
   ControlSpec c = kit::check(g, name, top, left, kCm);
-  if (!shown) {
-    c.ops.insert(c.ops.begin() + 1, {ATTR_DIMMED, 1});
-    c.ops.push_back({ATTR_VISIBLE, 0});
-  }
-  return c;
+  return shown ? c : hidden(std::move(c));
 }
 ControlSpec delay(int *g, const char *name, int top, int left) {
   return {g, name, CTRL_NUMERIC, "", top, left,
           {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, VAL_FLOAT}, {ATTR_CTRL_MODE, VAL_HOT},
            {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_PRECISION, 2}, {ATTR_DFLT_VALUE, 1.0},
            {OP_DEFAULT, 1}, {ATTR_WIDTH, 75}}};
-}
-ControlSpec picture(int *g, const char *name, int top, int left, bool rising) {
-  return {g, name, CTRL_PICTURE, "", top, left,
-          {{ATTR_HEIGHT, 20}, {ATTR_WIDTH, 20}, {OP_PICTURE, kit::delayPicture(rising).c_str()}}};
 }
 
 // One group's seven rows: the label, for limits the numeral, and the check box.
@@ -68,11 +67,7 @@ void rows(std::vector<ControlSpec> &out, const Row (&r)[7], int top, int labelLe
     const int y = top + tops[i];
     const bool shown = i < 6 || inversionShown;
     ControlSpec label = text(r[i].label, r[i].labelName, r[i].text, y, labelLeft, 190);
-    if (!shown) {
-      label.ops.insert(label.ops.begin() + 1, {ATTR_DIMMED, 1});
-      label.ops.push_back({ATTR_VISIBLE, 0});
-    }
-    out.push_back(std::move(label));
+    out.push_back(shown ? std::move(label) : hidden(std::move(label)));
     if (r[i].numeral)
       out.push_back(text(r[i].numeral, r[i].numeralName, r[i].digit, y, numeralLeft, 14));
   }
@@ -99,8 +94,8 @@ const PanelSpec &calarmPageSpec() {
         outline(&CALARM_DECORATION_12, "DECORATION_12", 121, 34, 309, 150),
         outline(&CALARM_DECORATION_13, "DECORATION_13", 121, 413, 309, 150),
         outline(&CALARM_DECORATION_17, "DECORATION_17", 331, 34, 309, 150),
-        picture(&CALARM_PON2_2, "PON2_2", 19, 635, true),
-        picture(&CALARM_POFF2_2, "POFF2_2", 41, 635, false),
+        kit::delayClock(&CALARM_PON2_2, "PON2_2", 19, 635, true),
+        kit::delayClock(&CALARM_POFF2_2, "POFF2_2", 41, 635, false),
         delay(&CALARM_TON, "TON", 19, 663),
         delay(&CALARM_TOFF, "TOFF", 39, 663),
         text(&CALARM_STRALARMS, "STRALARMS", "Alarme", 16, 27, 300, true),

@@ -40,11 +40,14 @@ int cdevinfoHelp(int event, int eventData1, int eventData2, int control);
 
 namespace {
 
-constexpr int kEventCommit = 1, kEventGotFocus = 8, kEventDiscard = 16;
+constexpr int kEventCommit = 1, kEventGotFocus = 8;
+
+// A page's help: nonzero when it took the event.
+using Help = int (*)(int event, int eventData1, int eventData2, int control);
 
 // One page of the common form.
 struct PageRow {
-  int (*help)(int event, int eventData1, int eventData2, int control);
+  Help help;
   void (*get)(DeviceConfig *record, int control);
   void (*set)(DeviceConfig *record);
 };
@@ -52,19 +55,21 @@ struct PageRow {
 // A callback's entry: nothing on a discard or for a panel without its record; the help (given
 // the record) may take the event; else the notebook hears of it. The record, or null when the
 // callback ends here.
-template <class Help> DeviceConfig *enter(int panel, int event, Help help) {
-  if (event == kEventDiscard)
-    return nullptr;
-  DeviceConfig *r = GetCallbackData(panel);
+template <class TakesEvent> DeviceConfig *enter(int panel, int event, TakesEvent help) {
+  DeviceConfig *r = callbackRecord(panel, event);
   if (!r || help(r))
     return nullptr;
   confcallbNotifyPanel(r, 0, event);
   return r;
 }
 
+// The entry for a help that needs no record (null: the panel has none).
+DeviceConfig *enter(Help help, int panel, int control, int event, int eventData1, int eventData2) {
+  return enter(panel, event, [&](DeviceConfig *) { return help && help(event, eventData1, eventData2, control) != 0; });
+}
+
 int commonForm(const PageRow &row, int panel, int control, int event, int eventData1, int eventData2) {
-  DeviceConfig *r =
-      enter(panel, event, [&](DeviceConfig *) { return row.help && row.help(event, eventData1, eventData2, control); });
+  DeviceConfig *r = enter(row.help, panel, control, event, eventData1, eventData2);
   if (r && event == kEventCommit) {
     row.get(r, control);
     row.set(r);
@@ -90,9 +95,8 @@ const PageRow kMeterRow{&cmeterHelp, &cmeterGetConfigFromPanel, &cmeterSetConfig
 
 // The combination pages: the page's help, then on a commit the unit menu (for a unit button
 // of CMATRIX), the take of all three pages with the reaction to this control, and the show.
-int matrixForm(int (*help)(int, int, int, int), int panel, int control, int event, int eventData1, int eventData2) {
-  DeviceConfig *r =
-      enter(panel, event, [&](DeviceConfig *) { return help(event, eventData1, eventData2, control) != 0; });
+int matrixForm(Help help, int panel, int control, int event, int eventData1, int eventData2) {
+  DeviceConfig *r = enter(help, panel, control, event, eventData1, eventData2);
   if (!r || event != kEventCommit)
     return 0;
   if (panel == r->win.CMATRIX && (control == CMATRIX_UNIT1 || control == CMATRIX_UNIT2)) {
@@ -114,7 +118,7 @@ int trimForm(int panel, int control, int event, int eventData1, int eventData2) 
   });
   if (!r || event != kEventCommit)
     return 0;
-  const auto report = [r](int result) { fw::cviErrorMessage(1, r->DeviceID, r->DeviceAddr, result); };
+  const auto report = [r](int result) { reportResult(r, 1, result); };
   if (panel == r->win.CTRIM) {
     ctrimGetOutIndexFromPanel(r, control);
     if (control == CTRIM_OK) {
@@ -218,8 +222,7 @@ int cmCCONF(int panel, int control, int event, void *, int eventData1, int event
 }
 
 int cmCMODB(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  DeviceConfig *r =
-      enter(panel, event, [&](DeviceConfig *) { return cmodbHelp(event, eventData1, eventData2, control) != 0; });
+  DeviceConfig *r = enter(&cmodbHelp, panel, control, event, eventData1, eventData2);
   if (!r || event != kEventCommit)
     return 0;
   cmodbGetConfigFromPanel(r, control);
@@ -229,15 +232,14 @@ int cmCMODB(int panel, int control, int event, void *, int eventData1, int event
   } else if (control == CMODB_SAVE) {
     const int result = cmodbWriteParsToDevice(r);
     cmodbClose(r, 1);
-    fw::cviErrorMessage(QXM_ACTION_WRITE, r->DeviceID, r->DeviceAddr, result);
+    reportResult(r, QXM_ACTION_WRITE, result);
   }
   return 0;
 }
 
 int cmCWIRE(int panel, int control, int event, void *, int eventData1, int eventData2) {
   constexpr int kEventTimerTick = 15;
-  DeviceConfig *r =
-      enter(panel, event, [&](DeviceConfig *) { return cwireHelp(event, eventData1, eventData2, control) != 0; });
+  DeviceConfig *r = enter(&cwireHelp, panel, control, event, eventData1, eventData2);
   if (!r)
     return 0;
   if (event == kEventCommit) {
@@ -271,8 +273,7 @@ int cmCTABLE(int panel, int control, int event, void *, int eventData1, int even
 }
 
 int cmCTABIN(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  DeviceConfig *r =
-      enter(panel, event, [&](DeviceConfig *) { return ctableHelp(event, eventData1, eventData2, control) != 0; });
+  DeviceConfig *r = enter(&ctableHelp, panel, control, event, eventData1, eventData2);
   if (!r || event != kEventCommit)
     return 0;
   if (control == CTABIN_OK) {

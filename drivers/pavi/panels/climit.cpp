@@ -15,7 +15,6 @@
 #include <qxm/ui/constants.h>
 #include <qxm/ui/datatypes.h>
 
-#include <deque>
 #include <string>
 
 #define QXM_PAVI_DEFINE(n) int n = 0;
@@ -39,18 +38,11 @@ ControlSpec number(int *g, const char *name, int top, int left, int width, doubl
   return kit::floatNumber(g, name, top, left, width, value, 3, kCm, dimmed);
 }
 ControlSpec check(int *g, const char *name, int top, int left) { return kit::check(g, name, top, left, kCm); }
-ControlSpec picture(int *g, const char *name, int top, int left, bool rising) {
-  return {g, name, CTRL_PICTURE, "", top, left,
-          {{ATTR_HEIGHT, 20}, {ATTR_WIDTH, 20}, {OP_PICTURE, kit::delayPicture(rising).c_str()}}};
-}
 ControlSpec cover(int *g, const char *name, int top, int left, int width, int height) {
   return kit::box(g, name, CTRL_BOX_DECORATION, top, left, width, height);
 }
-const char *keep(std::string name) {
-  static std::deque<std::string> names; // the builder keeps the pointers
-  names.push_back(std::move(name));
-  return names.back().c_str();
-}
+using kit::delayClock;
+using kit::keep;
 
 // The eighteen controls of one limit.
 struct Limit {
@@ -105,9 +97,9 @@ struct DelayRow {
 };
 std::vector<ControlSpec> delayRow(const DelayRow &d) {
   const int t = d.top;
-  return {text(d.g[0], d.name[0], "Anstiegsverz\xF6gerung", t, 27, 210), picture(d.g[1], d.name[1], t, 243, true),
+  return {text(d.g[0], d.name[0], "Anstiegsverz\xF6gerung", t, 27, 210), delayClock(d.g[1], d.name[1], t, 243, true),
           number(d.g[2], d.name[2], t + 1, 268, 75, 0.0),                 text(d.g[3], d.name[3], "s", t + 4, 355, 14),
-          text(d.g[4], d.name[4], "Abfallverz\xF6gerung", t, 403, 210),   picture(d.g[5], d.name[5], t, 618, false),
+          text(d.g[4], d.name[4], "Abfallverz\xF6gerung", t, 403, 210),   delayClock(d.g[5], d.name[5], t, 618, false),
           number(d.g[6], d.name[6], t, 643, 75, 0.0),                     text(d.g[7], d.name[7], "s", t, 730, 14)};
 }
 

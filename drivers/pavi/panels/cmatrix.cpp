@@ -17,7 +17,6 @@
 #include <qxm/ui/ui.h>
 
 #include <cmath>
-#include <deque>
 #include <string>
 
 #define QXM_PAVI_DEFINE(n) int n = 0;
@@ -48,12 +47,7 @@ ControlSpec unitButton(int *g, const char *name, int top, int left) {
            {ATTR_CMD_BUTTON_COLOR, 0xE0E0E0}, {ATTR_HEIGHT, 22}, {ATTR_WIDTH, 90}}};
 }
 
-// A name that lives as long as the descriptions (the builder keeps the pointers).
-const char *keep(std::string name) {
-  static std::deque<std::string> names;
-  names.push_back(std::move(name));
-  return names.back().c_str();
-}
+using kit::keep;
 
 // Arrows of 40 x 24 (right) or 24 x 40 (down): a shaft and a head.
 const std::string &arrowRight() {
@@ -126,37 +120,37 @@ std::vector<ControlSpec> pageControls(const Page &p) {
   };
 }
 
+// A combination output's page: the panel its name gives, holding its controls.
+PanelSpec pagePanel(const Page &p) {
+  return PanelSpec{p.prefix, &paviConfigFrame(), "", 0, 0, 360, 761, {{ATTR_BACKCOLOR, kFace}},
+                   pageControls(p), {}, {}};
+}
+
 } // namespace
 
 const PanelSpec &cmatrix1PageSpec() {
-  static const PanelSpec s = [] {
-    const Page p{&CMATRIX1_DECORATION_19, &CMATRIX1_PICTURE_2, &CMATRIX1_SW1, &CMATRIX1_STRMODB1, &CMATRIX1_NUM1,
+  static const PanelSpec s =
+      pagePanel({&CMATRIX1_DECORATION_19, &CMATRIX1_PICTURE_2, &CMATRIX1_SW1, &CMATRIX1_STRMODB1, &CMATRIX1_NUM1,
                  &CMATRIX1_STRPFEIL1, &CMATRIX1_STROUT1, &CMATRIX1_OA1, &CMATRIX1_OE1, &CMATRIX1_ZOA1,
                  &CMATRIX1_ZOE1, &CMATRIX1_DECOUT1, &CMATRIX1_DECORATION_9, &CMATRIX1_UNIT1, &CMATRIX1_MATRIX1,
                  &CMATRIX1_DECORATION_4, &CMATRIX1_STRVE1, &CMATRIX1_STRVA1, &CMATRIX1_STRZOOM1, &CMATRIX1_RANGE1,
                  &CMATRIX1_STRMEAS11, &CMATRIX1_STRRANGE1, &CMATRIX1_STRMEAS1, &CMATRIX1_STREQ1,
                  &CMATRIX1_PFEIL1_2, &CMATRIX1_PFEIL1, &CMATRIX1_PICTURE_4, &CMATRIX1_STROUTTYPE1_6,
                  &CMATRIX1_ABSVAL1, &CMATRIX1_STRABS1,
-                 "CMATRIX1", "1", "STRMEAS11", "STROUTTYPE1_6", &kCm1, &kCm1};
-    return PanelSpec{"CMATRIX1", &paviConfigFrame(), "", 0, 0, 360, 761, {{ATTR_BACKCOLOR, kFace}},
-                     pageControls(p), {}, {}};
-  }();
+                 "CMATRIX1", "1", "STRMEAS11", "STROUTTYPE1_6", &kCm1, &kCm1});
   return s;
 }
 
 const PanelSpec &cmatrix2PageSpec() {
-  static const PanelSpec s = [] {
-    const Page p{&CMATRIX2_DECORATION_19, &CMATRIX2_PICTURE_2, &CMATRIX2_SW2, &CMATRIX2_STRMODB2, &CMATRIX2_NUM2,
+  static const PanelSpec s =
+      pagePanel({&CMATRIX2_DECORATION_19, &CMATRIX2_PICTURE_2, &CMATRIX2_SW2, &CMATRIX2_STRMODB2, &CMATRIX2_NUM2,
                  &CMATRIX2_STRPFEIL2, &CMATRIX2_STROUT2, &CMATRIX2_OA2, &CMATRIX2_OE2, &CMATRIX2_ZOA2,
                  &CMATRIX2_ZOE2, &CMATRIX2_DECOUT2, &CMATRIX2_DECORATION_9, &CMATRIX2_UNIT2, &CMATRIX2_MATRIX2,
                  &CMATRIX2_DECORATION_4, &CMATRIX2_STRVE2, &CMATRIX2_STRVA2, &CMATRIX2_STRZOOM2, &CMATRIX2_RANGE2,
                  &CMATRIX2_STRMEAS12, &CMATRIX2_STRRANGE2, &CMATRIX2_STRMEAS2, &CMATRIX2_STREQ1,
                  &CMATRIX2_PFEIL2_2, &CMATRIX2_PFEIL2, &CMATRIX2_PICTURE_4, &CMATRIX2_STROUTTYPE2,
                  &CMATRIX2_ABSVAL2, &CMATRIX2_STRABS2,
-                 "CMATRIX2", "2", "STRMEAS12", "STROUTTYPE2", &kCm2, &kCm};
-    return PanelSpec{"CMATRIX2", &paviConfigFrame(), "", 0, 0, 360, 761, {{ATTR_BACKCOLOR, kFace}},
-                     pageControls(p), {}, {}};
-  }();
+                 "CMATRIX2", "2", "STRMEAS12", "STROUTTYPE2", &kCm2, &kCm});
   return s;
 }
 

@@ -13,7 +13,6 @@
 #include <qxm/ui/constants.h>
 #include <qxm/ui/datatypes.h>
 
-#include <deque>
 #include <string>
 
 #define QXM_PAVI_DEFINE(n) int n = 0;
@@ -83,11 +82,7 @@ struct Column {
 };
 
 std::vector<ControlSpec> column(const Column &c, int dx, int dy) {
-  auto n = [&](const char *base) {
-    static std::deque<std::string> names; // the builder keeps the pointers
-    names.push_back(std::string(base) + c.suffix);
-    return names.back().c_str();
-  };
+  auto n = [&](const char *base) { return kit::keep(std::string(base) + c.suffix); };
   return {
       frame(c.frame, c.frameName, 105 + dy, 22 + dx, 400, 361, true),
       caption(c.heading, n("STRKANAL"), "Eingang", 110 + dy, 32 + dx, 200),

@@ -13,7 +13,6 @@
 #include <qxm/ui/constants.h>
 #include <qxm/ui/datatypes.h>
 
-#include <deque>
 #include <string>
 
 #define QXM_PAVI_DEFINE(n) int n = 0;
@@ -54,11 +53,7 @@ struct Half {
 };
 
 std::vector<ControlSpec> half(const Half &h, int dx) {
-  auto n = [&](const char *base) {
-    static std::deque<std::string> names; // the builder keeps the pointers
-    names.push_back(std::string(base) + h.suffix);
-    return names.back().c_str();
-  };
+  auto n = [&](const char *base) { return kit::keep(std::string(base) + h.suffix); };
   const int x = 4 + dx;
   return {
       frame(h.frame, h.frameName, 11, x, 505, 385),

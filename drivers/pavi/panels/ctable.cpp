@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <string>
 
@@ -103,11 +102,7 @@ struct Half {
 };
 
 std::vector<ControlSpec> half(const Half &h) {
-  auto n = [&](const char *base) {
-    static std::deque<std::string> names; // the builder keeps the pointers
-    names.push_back(std::string(base) + h.suffix);
-    return names.back().c_str();
-  };
+  auto n = [&](const char *base) { return kit::keep(std::string(base) + h.suffix); };
   const Pictures &p = pictures();
   const int dx = h.dx;
   return {

@@ -12,6 +12,7 @@
 
 #include <qxm/commonui/cursor.h>
 #include <qxm/framework/exports.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -30,10 +31,6 @@ namespace {
 constexpr int kActionReport = 4;
 constexpr int kRegFlags = 257, kRegOut1 = 280, kRegOut2 = 282, kRegRelay = 289;
 constexpr std::uint16_t kFlagOut1 = 0x0002, kFlagOut2 = 0x0008;
-
-void report(const DeviceConfig *r, int result) {
-  fw::cviErrorMessage(kActionReport, r->DeviceID, utilsGetDevAddr(r), result);
-}
 
 int writeWord(const DeviceConfig *r, int reg, std::uint16_t word) {
   return fw::cviSetData(r->DeviceID, utilsGetDevAddr(r), 0, reg, 1, reinterpret_cast<char *>(&word));
@@ -195,33 +192,30 @@ void simuOutDataToPanel(int panel, const PaviVisuSample *s, int edited) {
 }
 
 int simuHelp(int event, int eventData1, int eventData2, int control) {
-  if (control == SIMU_STOPSIMU || control == SIMU_RETURN || control == SIMU_OUT1 || control == SIMU_OUT2)
-    return fw::HelpEvent(event, eventData1, eventData2, 1763);
-  return 0;
+  static const family_pages::HelpTopic kHelp[] = {{1763, {&SIMU_STOPSIMU, &SIMU_RETURN, &SIMU_OUT1, &SIMU_OUT2}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 int cmSIMU(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r = callbackRecord(panel, event);
   if (!r || simuHelp(event, eventData1, eventData2, control))
     return 0;
   if (event == EVENT_COMMIT) {
     if (control == SIMU_RETURN) {
-      report(r, simuResetStatus(r, -1));
+      reportResult(r, kActionReport, simuResetStatus(r, -1));
       r->visu.simuEditCtrl = -1;
       HidePanel(panel);
     } else if (control == SIMU_STOPSIMU) {
-      report(r, simuResetStatus(r, -1));
+      reportResult(r, kActionReport, simuResetStatus(r, -1));
       simuReadOutputValues(r);
     } else if (control == SIMU_OUT1 || control == SIMU_OUT2) {
-      report(r, simuSetOutputValue(r, control));
+      reportResult(r, kActionReport, simuSetOutputValue(r, control));
       r->visu.simuEditCtrl = -1;
     }
   } else if (event == EVENT_VAL_CHANGED || event == EVENT_KEYPRESS) {
     r->visu.simuEditCtrl = control;
   } else if (event == EVENT_LEFT_CLICK && control == SIMU_RELAIS) {
-    report(r, simuSetRelaisValue(r));
+    reportResult(r, kActionReport, simuSetRelaisValue(r));
   }
   return 0;
 }

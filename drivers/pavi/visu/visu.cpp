@@ -15,6 +15,7 @@
 #include <qxm/abi/errors.h>
 #include <qxm/core/timestamp.h>
 #include <qxm/drivercore/busy_cursor.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -183,10 +184,6 @@ void setYRange(int panel, double minimum, double maximum) {
   }
   if (minimum < maximum)
     SetAxisScalingMode(panel, VISU_GRAPH, VAL_LEFT_YAXIS, VAL_MANUAL, minimum, maximum);
-}
-
-void report(const DeviceConfig *r, int result) {
-  fw::cviErrorMessage(kActionReport, r->DeviceID, r->DeviceAddr, result);
 }
 
 } // namespace
@@ -909,22 +906,18 @@ void visuMoveCursor(DeviceConfig *r) {
 }
 
 int visuHelp(int event, int eventData1, int eventData2, int control) {
-  const int helped[] = {VISU_START,   VISU_STOP,    VISU_RETURN,  VISU_SCROLL,  VISU_DELAY, VISU_VISUTYPE, VISU_INPVAL1,
-                        VISU_INPVAL2, VISU_INPVAL3, VISU_INPVAL4, VISU_C1,      VISU_C2,    VISU_C3,       VISU_C4,
-                        VISU_ENABLE1, VISU_ENABLE2, VISU_ENABLE3, VISU_ENABLE4, VISU_LED1,  VISU_LED2,     VISU_LED3,
-                        VISU_LED4,    VISU_LED5,    VISU_LED6,    VISU_LED7};
-  for (int c : helped)
-    if (c == control)
-      return fw::HelpEvent(event, eventData1, eventData2, 1764);
-  return 0;
+  static const family_pages::HelpTopic kHelp[] = {
+      {1764, {&VISU_START,   &VISU_STOP,    &VISU_RETURN,  &VISU_SCROLL,  &VISU_DELAY, &VISU_VISUTYPE, &VISU_INPVAL1,
+              &VISU_INPVAL2, &VISU_INPVAL3, &VISU_INPVAL4, &VISU_C1,      &VISU_C2,    &VISU_C3,       &VISU_C4,
+              &VISU_ENABLE1, &VISU_ENABLE2, &VISU_ENABLE3, &VISU_ENABLE4, &VISU_LED1,  &VISU_LED2,     &VISU_LED3,
+              &VISU_LED4,    &VISU_LED5,    &VISU_LED6,    &VISU_LED7}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, kHelp);
 }
 
 // ---- callbacks ----------------------------------------------------------------------------
 
 int cmVISU(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r = callbackRecord(panel, event);
   if (!r)
     return 0;
   if (visuHelp(event, eventData1, eventData2, control))
@@ -941,7 +934,7 @@ int cmVISU(int panel, int control, int event, void *, int eventData1, int eventD
       const int result = visuStartValues(r);
       if (result >= 0)
         SetCtrlAttribute(panel, kVisuTimer, ATTR_ENABLED, 1);
-      report(r, result);
+      reportResult(r, kActionReport, result);
       break;
     }
     case kVisuDelay: visuChangeDelay(r); break;
@@ -962,9 +955,7 @@ int cmVISU(int panel, int control, int event, void *, int eventData1, int eventD
 }
 
 int cmVisuTimer(int panel, int, int event, void *, int, int) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r = callbackRecord(panel, event);
   if (!r || event != EVENT_TIMER_TICK)
     return 0;
   const int result = visuGetValues(r);
@@ -975,23 +966,19 @@ int cmVisuTimer(int panel, int, int event, void *, int, int) {
     SetCtrlAttribute(panel, kVisuTimer, ATTR_ENABLED, 0);
     setButtons(panel, false);
   }
-  report(r, result);
+  reportResult(r, kActionReport, result);
   return 0;
 }
 
 int cmVisuCallb(int panel, int event, void *, int, int) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r = callbackRecord(panel, event);
   if (r && event == EVENT_GOT_FOCUS)
     confcallbNotifyPanel(r, 1, event);
   return 0;
 }
 
 int cmVISU_GRAPH(int panel, int, int event, void *, int, int) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r = callbackRecord(panel, event);
   if (!r)
     return 0;
   switch (event) {

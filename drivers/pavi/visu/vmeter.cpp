@@ -257,9 +257,7 @@ int vmeterReset(DeviceConfig *r) { return cmeterWriteValue(r, 0.0); }
 // ---- callbacks ----------------------------------------------------------------------------
 
 int cmTimerVMETER(int panel, int, int event, void *, int, int) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r = callbackRecord(panel, event);
   if (!r || event != EVENT_TIMER_TICK)
     return 0;
   drivercore::BusyCursor busy;
@@ -275,9 +273,7 @@ int cmTimerVMETER(int panel, int, int event, void *, int, int) {
 }
 
 int cmVMETER(int panel, int control, int event, void *, int, int) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  DeviceConfig *r = GetCallbackData(panel);
+  DeviceConfig *r = callbackRecord(panel, event);
   if (!r || event != EVENT_COMMIT)
     return 0;
   switch (control) {

@@ -23,5 +23,10 @@ int SettingTimeTest(char *text, int size);
 
 // The record a panel of the driver belongs to (its callback data), or null.
 DeviceConfig *GetCallbackData(int panel);
+// The record a callback of that panel acts on: null on a discard event (the panel is going)
+// and for a panel without its record.
+DeviceConfig *callbackRecord(int panel, int event);
+// An operation's result on the record's device told to the host (which shows an error's message).
+void reportResult(const DeviceConfig *record, int action, int result);
 
 } // namespace qxm::pavi

@@ -6,6 +6,7 @@
 #include <qxm/ui/constants.h>
 
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <string>
@@ -60,6 +61,25 @@ inline const std::string &delayPicture(bool rising) {
   };
   static const std::string risingFace = make(true), fallingFace = make(false);
   return rising ? risingFace : fallingFace;
+}
+
+// The clock face as a 20 x 20 picture control before a delay field.
+inline builder::ControlSpec delayClock(int *g, const char *name, int top, int left, bool rising) {
+  return {g,
+          name,
+          CTRL_PICTURE,
+          "",
+          top,
+          left,
+          {{ATTR_HEIGHT, 20}, {ATTR_WIDTH, 20}, {builder::OP_PICTURE, delayPicture(rising).c_str()}}};
+}
+
+// A name made at run time (a base with a row's suffix) that lives as long as the descriptions:
+// the builder keeps the pointers.
+inline const char *keep(std::string name) {
+  static std::deque<std::string> names;
+  names.push_back(std::move(name));
+  return names.back().c_str();
 }
 
 inline constexpr int kFrameColour = 0xA0A0A0;
