@@ -11,6 +11,7 @@
 
 #include <qxm/core/range.h>
 #include <qxm/drivercore/ring.h>
+#include <qxm/measurement/meas_pages.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
@@ -31,23 +32,15 @@ int cmeasIsPlainSornF(const DeviceConfig &r) { return r.deviceId == kTypeSornF &
 
 namespace {
 // Each bound on the stored value as it stands; a value that is no number is out of range and
-// takes the bound (core::atLeast, core::atMost), or the lower end of a range (lo below hi).
+// takes the bound (core::atLeast, core::atMost).
 void atLeast(float &v, float lo) { v = core::atLeast(v, lo); }
 void atMost(float &v, float hi) { v = core::atMost(v, hi); }
-void within(float &v, float lo, float hi) { v = core::clampToRange(v, lo, hi); }
 } // namespace
 
 namespace {
 void checkBlock(DeviceConfig &r) {
   SornMeasPars &m = r.p.meas;
-  within(m.uSecMax, 50, 832);
-  within(m.uSec, 50, 832);
-  within(m.iSecMax, 0.1f, 7.5f);
-  within(m.iSec, 0.1f, 7.5f);
-  within(m.uPrim, 50, 1e9f);
-  within(m.iPrim, 0.1f, 200000);
-  atMost(m.uSec, m.uSecMax);
-  atMost(m.iSec, m.iSecMax);
+  measurement::cmeasClampRatings(m);
   float lo = 0, hi = 0;
   cdevinfoGetFreqLimits(cdevinfoGetFreqRange(r), &lo, &hi);
   atLeast(m.ratedFreq, lo);
