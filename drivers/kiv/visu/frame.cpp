@@ -95,6 +95,33 @@ int visuSetPageTitle(DeviceConfig *record, int page, int firstWord, int secondWo
   return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, title);
 }
 
+int visuOpenPage(DeviceConfig *&record, int page, void (*fresh)(DeviceConfig *), void (*updateLanguage)(DeviceConfig *),
+                 bool *built) {
+  const bool none = visuPanelOf(record, page) <= 0;
+  if (none) {
+    visuBuildPage(record, page);
+    if (visuPanelOf(record, page) > 0)
+      fresh(record);
+  }
+  const int panel = visuPanelOf(record, page);
+  if (panel <= 0)
+    return 0;
+  if (built)
+    *built = none;
+  DisplayPanel(panel);
+  const RecordHandle h = kivHandleOf(record);
+  updateLanguage(record);
+  record = kivResolve(h);
+  return panel;
+}
+
+int visuSlideTo(int panel, int slide, int count, int index) {
+  const int shown = index >= 0 && index < count ? index : count - 1;
+  SetCtrlAttribute(panel, slide, ATTR_MAX_VALUE, count - 1);
+  SetCtrlVal(panel, slide, shown);
+  return shown;
+}
+
 void visuHidePageWindow(DeviceConfig *record, int page) {
   const int panel = visuPanelOf(record, page);
   if (panel <= 0)

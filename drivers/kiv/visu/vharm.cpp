@@ -99,10 +99,7 @@ int slideIndex(DeviceConfig *r, int wanted) {
   const int count = h ? h->count() : 0;
   if (count <= 0)
     return -1;
-  const int shown = wanted >= 0 && wanted < count ? wanted : count - 1;
-  SetCtrlAttribute(panelOf(r), VHARM_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panelOf(r), VHARM_SLIDE, shown);
-  return shown;
+  return visuSlideTo(panelOf(r), VHARM_SLIDE, count, wanted);
 }
 
 int slideValue(DeviceConfig *r) {

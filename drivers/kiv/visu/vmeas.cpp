@@ -81,8 +81,6 @@ int commit(DeviceConfig *r, int, int control) {
   return 0;
 }
 
-void close(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(r, kPage, closeHostWindow); }
-
 const KivPageFunctions kFunctions = [] {
   KivPageFunctions f;
   f.ctl = {VMEAS_ID_START, VMEAS_ID_STOP, VMEAS_ID_CLOSE, VMEAS_ID_SLIDE, VMEAS_ID_LED, VMEAS_ID_TIMER};
@@ -92,7 +90,6 @@ const KivPageFunctions kFunctions = [] {
   f.build = BuildVMEAS;
   f.displayPanel = vmeasDisplayPanel;
   f.hidePanel = vmeasHidePanel;
-  f.close = close;
   f.visuToPanel = vmeasVisuToPanel;
   f.startValues = vmeasStartValues;
   f.getValues = vmeasGetValues;
@@ -604,9 +601,7 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   ShownValues &given = shownValues(panel);
   // Before the show's own writes, which move the content revision themselves.
   given.showBegins(panel);
-  const int shown = index >= 0 && index < count ? index : count - 1;
-  SetCtrlAttribute(panel, VMEAS_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panel, VMEAS_SLIDE, shown);
+  const int shown = visuSlideTo(panel, VMEAS_SLIDE, count, index);
   KivMeasSample s;
   std::memcpy(&s, h->record(shown), sizeof s);
   float low = 0, high = 0;
@@ -796,18 +791,8 @@ int vmeasHelp(int event, int eventData1, int eventData2, int control) {
 }
 
 void vmeasDisplayPanel(DeviceConfig *record) {
-  if (panelOf(record) <= 0) {
-    visuBuildPage(record, kPage);
-    if (panelOf(record) > 0)
-      vmeasVisibleControls(record);
-  }
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  DisplayPanel(panel);
-  const RecordHandle h = kivHandleOf(record);
-  vmeasUpdateLanguage(record);
-  if (!(record = kivResolve(h)))
+  const int panel = visuOpenPage(record, kPage, vmeasVisibleControls, vmeasUpdateLanguage);
+  if (panel <= 0 || !record)
     return;
   fw::cviAdjustPanelToParent(panel, -1);
   vmeasVisuToPanel(record, -1);

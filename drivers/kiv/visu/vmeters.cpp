@@ -336,15 +336,12 @@ int commit(DeviceConfig *r, int, int control) {
   return op ? visuRunCommand(r, op) : 0;
 }
 
-void close(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(r, kPage, closeHostWindow); }
-
 const KivPageFunctions kFunctions = [] {
   KivPageFunctions f;
   f.ctl = {VMETERS_ID_START, VMETERS_ID_STOP, VMETERS_ID_CLOSE, VMETERS_ID_SLIDE, VMETERS_ID_LED, VMETERS_ID_TIMER};
   f.build = BuildVMETERS;
   f.displayPanel = vmetersDisplayPanel;
   f.hidePanel = vmetersHidePanel;
-  f.close = close;
   f.visuToPanel = vmetersVisuToPanel;
   f.startValues = vmetersStartValues;
   f.getValues = vmetersGetValues;
@@ -775,18 +772,9 @@ int vmetersChangeTariff(DeviceConfig *record) {
 // ---- panel, title, language, buffers ----
 
 void vmetersDisplayPanel(DeviceConfig *record) {
-  if (panelOf(record) <= 0) {
-    visuBuildPage(record, kPage);
-    if (panelOf(record) > 0)
-      vmetersVisibleControls(record, -1);
-  }
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  DisplayPanel(panel);
-  const RecordHandle h = kivHandleOf(record);
-  vmetersUpdateLanguage(record);
-  if (!(record = kivResolve(h)) || panelOf(record) != panel)
+  const int panel = visuOpenPage(
+      record, kPage, [](DeviceConfig *r) { vmetersVisibleControls(r, -1); }, vmetersUpdateLanguage);
+  if (panel <= 0 || !record || panelOf(record) != panel)
     return;
   fw::cviAdjustPanelToParent(panel, -1);
   // The next sample shown enables the toggle again (unless the device has Profinet).

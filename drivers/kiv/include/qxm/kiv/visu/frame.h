@@ -64,6 +64,15 @@ std::string visuUnitText(int unitCode);
 // missing), handed to the host with the record's description; nothing when the first word has
 // no text. The host's result.
 int visuSetPageTitle(DeviceConfig *record, int page, int firstWord, int secondWord, const char *format);
+// The first steps of showing a page: its panel built when it has none (a panel built now
+// prepared by fresh, and *built set), displayed, and its words set by updateLanguage, which may
+// reach the host: the record is looked up again (null when it went meanwhile). The panel, or 0
+// without one (then nothing is shown).
+int visuOpenPage(DeviceConfig *&record, int page, void (*fresh)(DeviceConfig *), void (*updateLanguage)(DeviceConfig *),
+                 bool *built = nullptr);
+// The sample a page shows of the count (at least one) recorded: index, or the newest for an
+// index outside them; the slide's maximum set to the newest, then its value to the one shown.
+int visuSlideTo(int panel, int slide, int count, int index);
 // Closes the host window holding the page and hides its panel; with the discard-on-hide flag
 // set the page is closed (its own close, else the panel discarded).
 void visuHidePageWindow(DeviceConfig *record, int page);
