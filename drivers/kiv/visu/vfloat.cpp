@@ -77,8 +77,7 @@ RowCache &rowCache(int panel, const KivFloatSample &s) {
 using RowsGiven = family_pages::RowsShown<kFloatValues>;
 RowsGiven &rowsGiven(int panel) {
   static visu::PanelKeys<RowsGiven> keys;
-  RowsGiven *g = keys.find(panel);
-  return g ? *g : keys.add(panel);
+  return visuEntryOf(keys, panel);
 }
 
 // Row n: its cells as far as they would change (held: the table unchanged since the rows

@@ -312,10 +312,7 @@ struct MeanShown {
 };
 visu::PanelKeys<MeanShown> gShown;
 
-MeanShown &shownOf(int panel) {
-  MeanShown *m = gShown.find(panel);
-  return m ? *m : gShown.add(panel);
-}
+MeanShown &shownOf(int panel) { return visuEntryOf(gShown, panel); }
 
 std::uint64_t revisionOf(int panel, int control) {
   std::uint64_t r = 0;

@@ -277,8 +277,7 @@ struct ShownValues {
 };
 ShownValues &shownValues(int panel) {
   static visu::PanelKeys<ShownValues> values;
-  ShownValues *v = values.find(panel);
-  return v ? *v : values.add(panel);
+  return visuEntryOf(values, panel);
 }
 
 // What the lamps of a panel were set for: the switch and the check code decide them (a code
@@ -308,8 +307,7 @@ bool unchangedSince(int panel, int control, std::uint64_t revision) {
 void setLamps(int panel, int on, KivConnectionCheckCode code);
 LampsShown &shownLamps(int panel) {
   static visu::PanelKeys<LampsShown> keys;
-  LampsShown *l = keys.find(panel);
-  return l ? *l : keys.add(panel);
+  return visuEntryOf(keys, panel);
 }
 } // namespace
 

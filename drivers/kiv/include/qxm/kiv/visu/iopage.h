@@ -3,6 +3,8 @@
 // running simulation when the page stops or closes, the title, the record of a control
 // callback, the append of a reading and the time gain of a trend; what the I/O pages keep per
 // panel so that a show writes only what changed.
+#include "qxm/kiv/visu/frame.h"
+
 #include <qxm/drivercore/history.h>
 #include <qxm/visu/applied.h>
 #include <qxm/visu/show_seen.h>
@@ -80,10 +82,7 @@ public:
   // controls: the page's masked controls (made on its first call, once the panel is built).
   explicit IoShows(const std::vector<IoMaskedControl> &(*controls)()) : controls_(controls) {}
 
-  Seen &seen(int panel) {
-    Seen *s = keys_.find(panel);
-    return s ? *s : keys_.add(panel);
-  }
+  Seen &seen(int panel) { return visuEntryOf(keys_, panel); }
   // The visibility of the mask on the panel's masked controls, noted as the panel's last mask.
   void applyMask(int panel, int mask) {
     shown_.apply(panel, mask, controls_());
