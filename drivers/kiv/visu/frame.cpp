@@ -194,10 +194,14 @@ int visuAsyncAnswer(DeviceConfig *record, int page, std::span<const visuframe::A
     return 0;
   const RecordHandle h = kivHandleOf(record);
   const int rc = store(record, image);
-  if (!(record = kivResolve(h)))
+  return visuAsyncStored(kivResolve(h), page, led, rc);
+}
+
+int visuAsyncStored(DeviceConfig *record, int page, int led, int stored) {
+  if (!record)
     return 0;
-  if (rc < 0)
-    visuReport(record, kVisuActionReading, rc);
+  if (stored < 0)
+    visuReport(record, kVisuActionReading, stored);
   if (const int panel = visuPanelOf(record, page); panel > 0)
     SetCtrlVal(panel, led, 0);
   return 0;

@@ -448,13 +448,7 @@ int vmeasAsyncDataCallback(DeviceConfig *record, int addr, int count, const char
     return 0;
   const RecordHandle h = kivHandleOf(record);
   const int rc = appendSample(record, image);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    visuReport(record, kVisuActionReading, rc);
-  if (const int panel = panelOf(record); panel > 0)
-    SetCtrlVal(panel, VMEAS_LED, 0);
-  return 0;
+  return visuAsyncStored(kivResolve(h), kPage, VMEAS_LED, rc);
 }
 
 void vmeasGetConfigData(DeviceConfig *record) {

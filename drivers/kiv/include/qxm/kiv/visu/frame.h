@@ -118,6 +118,10 @@ struct VisuAsyncBlock {
 };
 int visuAsyncAnswer(DeviceConfig *record, int page, const VisuAsyncBlock &block, int answerAddr, int count,
                     const char *buffer, int error);
+// The end of an answer whose image the page stored (stored: the store's result; record: looked
+// up again after the store, null when it went): a failing store reported with action 4, the
+// LED off; always 0.
+int visuAsyncStored(DeviceConfig *record, int page, int led, int stored);
 // The same for a reading of several blocks (registers or coils) into one image: the request asks
 // for them in their order; the answer that completes them stores the image, a failed block gives
 // no sample.
