@@ -122,6 +122,12 @@ int visuSlideTo(int panel, int slide, int count, int index) {
   return shown;
 }
 
+int visuSlideToSample(DeviceConfig *record, int page, int slide, int index) {
+  const drivercore::History *h = visuHistory(record, page);
+  const int count = h ? h->count() : 0;
+  return count > 0 ? visuSlideTo(visuPanelOf(record, page), slide, count, index) : -1;
+}
+
 void visuHidePageWindow(DeviceConfig *record, int page) {
   const int panel = visuPanelOf(record, page);
   if (panel <= 0)

@@ -94,13 +94,7 @@ KivHarmonicsSample *newest(DeviceConfig *r) {
 
 // The slide's sample: the slide's maximum follows the history; a value outside it means the
 // newest. -1 without a sample.
-int slideIndex(DeviceConfig *r, int wanted) {
-  drivercore::History *h = visuHistory(r, kPage);
-  const int count = h ? h->count() : 0;
-  if (count <= 0)
-    return -1;
-  return visuSlideTo(panelOf(r), VHARM_SLIDE, count, wanted);
-}
+int slideIndex(DeviceConfig *r, int wanted) { return visuSlideToSample(r, kPage, VHARM_SLIDE, wanted); }
 
 int slideValue(DeviceConfig *r) {
   int value = 0;

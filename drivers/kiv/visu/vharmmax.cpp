@@ -112,13 +112,9 @@ Shown shownOf(int form) {
 
 drivercore::History *history(DeviceConfig *r) { return visuHistory(r, kPage); }
 
-int slideIndex(DeviceConfig *r, int wanted) {
-  drivercore::History *h = history(r);
-  const int count = h ? h->count() : 0;
-  if (count <= 0)
-    return -1;
-  return visuSlideTo(panelOf(r), VHARMMAX_SLIDE, count, wanted);
-}
+// The slide's sample: the slide's maximum follows the history; a value outside it means the
+// newest. -1 without a sample.
+int slideIndex(DeviceConfig *r, int wanted) { return visuSlideToSample(r, kPage, VHARMMAX_SLIDE, wanted); }
 
 int appendSample(DeviceConfig *r, char *image) {
   ov::visuShiftBuffer(image, kGapOffset, kGap, kImageBytes);

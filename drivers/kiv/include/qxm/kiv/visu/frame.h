@@ -79,6 +79,8 @@ int visuOpenPage(DeviceConfig *&record, int page, void (*fresh)(DeviceConfig *),
 // The sample a page shows of the count (at least one) recorded: index, or the newest for an
 // index outside them; the slide's maximum set to the newest, then its value to the one shown.
 int visuSlideTo(int panel, int slide, int count, int index);
+// The same over the page's own history: -1 without a sample (the slide then left as it is).
+int visuSlideToSample(DeviceConfig *record, int page, int slide, int index);
 // Closes the host window holding the page and hides its panel; with the discard-on-hide flag
 // set the page is closed (its own close, else the panel discarded).
 void visuHidePageWindow(DeviceConfig *record, int page);
