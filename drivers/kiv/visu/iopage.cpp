@@ -103,7 +103,7 @@ DeviceConfig *iopageRecord(int panel, void *callbackData) {
 int iopageStart(DeviceConfig *record, int page, int (*readConfig)(DeviceConfig *), void (*shown)(DeviceConfig *),
                 int (*getValues)(DeviceConfig *)) {
   // The I/O pages lay nothing out beyond what shown sets.
-  return visuStartPage(record, page, {readConfig, shown, [](DeviceConfig *) {}, getValues});
+  return visuStartPage(record, page, {readConfig, shown, nullptr, getValues});
 }
 
 void IoShownControls::apply(int panel, int mask, std::span<const IoMaskedControl> controls) {
