@@ -95,6 +95,39 @@ int visuSetPageTitle(DeviceConfig *record, int page, int firstWord, int secondWo
   return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, title);
 }
 
+int visuOpenPage(DeviceConfig *&record, int page, void (*fresh)(DeviceConfig *), void (*updateLanguage)(DeviceConfig *),
+                 bool *built) {
+  const bool none = visuPanelOf(record, page) <= 0;
+  if (none) {
+    visuBuildPage(record, page);
+    if (visuPanelOf(record, page) > 0)
+      fresh(record);
+  }
+  const int panel = visuPanelOf(record, page);
+  if (panel <= 0)
+    return 0;
+  if (built)
+    *built = none;
+  DisplayPanel(panel);
+  const RecordHandle h = kivHandleOf(record);
+  updateLanguage(record);
+  record = kivResolve(h);
+  return panel;
+}
+
+int visuSlideTo(int panel, int slide, int count, int index) {
+  const int shown = index >= 0 && index < count ? index : count - 1;
+  SetCtrlAttribute(panel, slide, ATTR_MAX_VALUE, count - 1);
+  SetCtrlVal(panel, slide, shown);
+  return shown;
+}
+
+int visuSlideToSample(DeviceConfig *record, int page, int slide, int index) {
+  const drivercore::History *h = visuHistory(record, page);
+  const int count = h ? h->count() : 0;
+  return count > 0 ? visuSlideTo(visuPanelOf(record, page), slide, count, index) : -1;
+}
+
 void visuHidePageWindow(DeviceConfig *record, int page) {
   const int panel = visuPanelOf(record, page);
   if (panel <= 0)
@@ -167,10 +200,14 @@ int visuAsyncAnswer(DeviceConfig *record, int page, std::span<const visuframe::A
     return 0;
   const RecordHandle h = kivHandleOf(record);
   const int rc = store(record, image);
-  if (!(record = kivResolve(h)))
+  return visuAsyncStored(kivResolve(h), page, led, rc);
+}
+
+int visuAsyncStored(DeviceConfig *record, int page, int led, int stored) {
+  if (!record)
     return 0;
-  if (rc < 0)
-    visuReport(record, kVisuActionReading, rc);
+  if (stored < 0)
+    visuReport(record, kVisuActionReading, stored);
   if (const int panel = visuPanelOf(record, page); panel > 0)
     SetCtrlVal(panel, led, 0);
   return 0;

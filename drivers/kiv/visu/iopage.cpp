@@ -5,7 +5,9 @@
 #include "qxm/kiv/core/notebook.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/visu/frame.h"
+#include "qxm/kiv/visu/page_steps.h"
 #include "qxm/kiv/visu/pages.h"
+#include "qxm/kiv/visu/simumode.h"
 #include "qxm/kiv/visu/visu.h"
 
 #include <qxm/abi/errors.h>
@@ -57,6 +59,17 @@ bool iopageEndSimulation(DeviceConfig *record, int page, int simuSwitch, IoSimuM
   return kivResolve(h) != nullptr;
 }
 
+std::optional<int> iopageWriteSimulation(DeviceConfig *&record, int page, int simuSwitch, int extra, int on) {
+  const RecordHandle h = kivHandleOf(record);
+  if (const int rc = vsimumodeWriteMode(record, extra); rc < 0)
+    return rc;
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (const int panel = visuPanelOf(record, page); panel > 0)
+    SetCtrlVal(panel, simuSwitch, on ? 1 : 0);
+  return std::nullopt;
+}
+
 void iopageClose(DeviceConfig *record, int page, int simuSwitch, IoSimuMode simuMode, int closeHostWindow) {
   // A running simulation ends with the page: the device would keep forcing its outputs after
   // the program let go of it.
@@ -89,26 +102,14 @@ DeviceConfig *iopageRecord(int panel, void *callbackData) {
 
 int iopageStart(DeviceConfig *record, int page, int (*readConfig)(DeviceConfig *), void (*shown)(DeviceConfig *),
                 int (*getValues)(DeviceConfig *)) {
-  record->visu.asyncFlags[page] = 0;
-  const RecordHandle h = kivHandleOf(record);
-  const int rc = readConfig(record);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    return rc;
-  shown(record);
-  drivercore::History *history = visuHistory(record, page);
-  if (!history || !history->start())
-    return QXM_ERR_NO_MEMORY;
-  return getValues(record);
+  // The I/O pages lay nothing out beyond what shown sets.
+  return visuStartPage(record, page, {readConfig, shown, nullptr, getValues});
 }
 
 void IoShownControls::apply(int panel, int mask, std::span<const IoMaskedControl> controls) {
   if (panel <= 0)
     return;
-  Noted *n = noted_.find(panel);
-  if (!n)
-    n = &noted_.add(panel);
+  Noted *n = &visuEntryOf(noted_, panel);
   const bool fresh = n->revisions.size() != controls.size();
   if (fresh)
     n->revisions.assign(controls.size(), kUnknown);
@@ -145,6 +146,16 @@ double iopageTimeGain(const drivercore::History &history) {
   std::memcpy(&newest, history.record(count - 1), 4);
   // The newest sample is point count - 1: the span has count - 1 steps.
   return static_cast<float>(static_cast<double>(newest) - first) / static_cast<float>(count - 1);
+}
+
+void iopageDrawTrend(int panel, int graph, const drivercore::History &history, std::span<const visu::Trace> traces,
+                     visu::TraceLevel level) {
+  if (!traces.empty() && traces.front().id == 0) {
+    SetCtrlAttribute(panel, graph, ATTR_ACTIVE_XAXIS, VAL_BOTTOM_XAXIS);
+    SetCtrlAttribute(panel, graph, ATTR_XAXIS_GAIN, iopageTimeGain(history));
+  }
+  visu::drawTraces(panel, graph, history, traces, level);
+  RefreshGraph(panel, graph);
 }
 
 } // namespace qxm::kiv

@@ -23,6 +23,7 @@
 #include <qxm/ui/ui.h>
 
 #include <array>
+#include <utility>
 
 namespace qxm::kiv {
 
@@ -165,23 +166,22 @@ void visuHidePanel(DeviceConfig *record, int page) {
     fn->hidePanel(record);
 }
 
-void visuUpdateTitle(DeviceConfig *record) {
+namespace {
+// One step of every page (its title, its language) in the build order; a page without it is
+// passed over.
+template <class Step> void eachPage(DeviceConfig *record, Step KivPageFunctions::*step) {
   if (!record)
     return;
   forEach(kBuildOrder, [&](int, const KivPageFunctions &fn) {
-    if (fn.updateTitle)
-      fn.updateTitle(record);
+    if (fn.*step)
+      (fn.*step)(record);
   });
 }
+} // namespace
 
-void visuUpdateLanguage(DeviceConfig *record) {
-  if (!record)
-    return;
-  forEach(kBuildOrder, [&](int, const KivPageFunctions &fn) {
-    if (fn.updateLanguage)
-      fn.updateLanguage(record);
-  });
-}
+void visuUpdateTitle(DeviceConfig *record) { eachPage(record, &KivPageFunctions::updateTitle); }
+
+void visuUpdateLanguage(DeviceConfig *record) { eachPage(record, &KivPageFunctions::updateLanguage); }
 
 void visuSetParsToPanel(DeviceConfig *record, char *buffer, int start, int page) {
   if (!record)
@@ -229,22 +229,16 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
   DeviceConfig *record = kivGetConfigFromAddr(DeviceAddr);
   if (!record)
     return 0;
-  if (page == 12)
-    return vfloatAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 1)
-    return vmeasAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 2)
-    return vminmaxAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 3)
-    return vharmAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 4)
-    return vharmmaxAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 5)
-    return vmetersAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 6)
-    return vmeanAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
-  if (page == 9)
-    return vlogicAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
+  // The pages that read asynchronously, each with its answer (the analog and digital pages read
+  // synchronously).
+  using Answer = int (*)(DeviceConfig *, int, int, const char *, int);
+  static constexpr std::pair<int, Answer> kAnswers[] = {{12, vfloatAsyncDataCallback},  {1, vmeasAsyncDataCallback},
+                                                        {2, vminmaxAsyncDataCallback},  {3, vharmAsyncDataCallback},
+                                                        {4, vharmmaxAsyncDataCallback}, {5, vmetersAsyncDataCallback},
+                                                        {6, vmeanAsyncDataCallback},    {9, vlogicAsyncDataCallback}};
+  for (const auto &[code, answer] : kAnswers)
+    if (page == code)
+      return answer(record, Addr, Anzahl, Buffer, ErrCode);
   return 0;
 }
 

@@ -34,7 +34,8 @@ int visuStartPage(DeviceConfig *record, int page, const VisuStartSteps &steps) {
   if (rc < 0)
     return rc;
   steps.toPanel(record);
-  steps.layout(record);
+  if (steps.layout)
+    steps.layout(record);
   if (!visuStartHistory(record, page))
     return QXM_ERR_NO_MEMORY;
   return steps.getValues(record);

@@ -353,13 +353,8 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
   if (panel <= 0)
     return;
   vanalogUpdateTitle(record);
-  // Nothing but the reading lamp changed the panel since the last show ended (asked after the
-  // title, which may reach the host, and before the show's own writes): every masked control
-  // then holds the visibility the last mask gave it, with the revision noted for it.
+  const bool untouched = shows().showBegins(panel);
   ContentSeen &seen = contentSeen(panel);
-  const bool untouched = seen.seen.untouched(panel);
-  if (!untouched)
-    seen.forgetGiven();
   // Bit 3 marks a bipolar module only where an analog module sits (a digital byte has it too).
   bool bipolar = false;
   for (std::uint8_t m : record->p.ident.moduleType)
@@ -379,23 +374,14 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
       SetCtrlVal(panel, control, text);
   };
   if (count <= 0) {
-    const int mask = vanalogCalcVisibleMask(record->p.ident.moduleType);
-    vanalogVisibleControlMask(panel, mask);
-    for (int s = 0; s < 4; ++s)
-      typeText(*f.type[s], record->p.ident.moduleType[s]);
-    shows().note(panel);
-    seen.seen.forget();
+    shows().showFitting(panel, vanalogCalcVisibleMask(record->p.ident.moduleType), [&] {
+      for (int s = 0; s < 4; ++s)
+        typeText(*f.type[s], record->p.ident.moduleType[s]);
+    });
     return;
   }
-  const bool inRange = index >= 0 && index < count;
-  SetCtrlAttribute(panel, VANALOG_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panel, VANALOG_SLIDE, inRange ? index : count - 1);
-  const KivAnalogSample *s = sampleAt(record, inRange ? index : count - 1);
-  const int mask = vanalogCalcVisibleMask(s->modules);
-  // Applying the same mask to controls nobody changed would set none of them.
-  bool noteAgain = !(untouched && seen.maskKnown && seen.mask == mask);
-  if (noteAgain)
-    vanalogVisibleControlMask(panel, mask);
+  const KivAnalogSample *s = sampleAt(record, visuSlideTo(panel, VANALOG_SLIDE, count, index));
+  bool noteAgain = shows().showMask(panel, untouched, vanalogCalcVisibleMask(s->modules));
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VANALOG_DATE, VANALOG_TIME, s->stamp, 1);
   const int mode = displayMode(panel);
   const int selected = record->visu.analogInputControl;
@@ -452,22 +438,15 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
         seen.value[c].known = SetCtrlVal(panel, control, v) >= 0;
     }
   }
-  // The x axis counts seconds from the first sample.
-  const double gain = iopageTimeGain(*h);
   std::vector<visu::Trace> traces;
   for (int n = 0; n < 8; ++n) {
     if (!traced(h, n))
       continue;
-    if (n == 0) {
-      SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_ACTIVE_XAXIS, VAL_BOTTOM_XAXIS);
-      SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_XAXIS_GAIN, gain);
-    }
     int colour = 0;
     GetCtrlVal(panel, *f.colour[n], &colour);
     traces.push_back({n, colour, VAL_THIN_LINE});
   }
-  visu::drawTraces(panel, VANALOG_GRAPH, *h, traces, [h](int n, int j) { return traceLevel(*h, n, j); });
-  RefreshGraph(panel, VANALOG_GRAPH);
+  iopageDrawTrend(panel, VANALOG_GRAPH, *h, traces, [h](int n, int j) { return traceLevel(*h, n, j); });
   for (int n = 0; n < 8; ++n) {
     const auto c = static_cast<std::size_t>(n);
     const int on = (s->simuBits & vsimumodeBitPos(n / 2, n % 2)) ? 1 : 0;
@@ -476,11 +455,7 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
   }
   if (const int on = s->simuBits ? 1 : 0; fresh(seen.simu, on))
     seen.simu.known = SetCtrlVal(panel, VANALOG_SIMU, on) >= 0;
-  // Nothing set since the last note leaves every revision it noted as it is.
-  if (noteAgain)
-    shows().note(panel);
-  // Noted after the last write of the show.
-  seen.seen.ended(panel);
+  shows().showEnded(panel, noteAgain);
 }
 
 // ---- simulation ----
@@ -514,7 +489,6 @@ bool vanalogOutputWord(DeviceConfig *record, int n, int displayMode, double valu
 }
 
 int vanalogSimuMode(DeviceConfig *record, int on) {
-  const RecordHandle h = kivHandleOf(record);
   // The login popup runs the event loop: the record is looked up again after it.
   if (const int rc = visuResetGate(record, kRightSimulation); rc != 0 || !record)
     return rc;
@@ -537,13 +511,8 @@ int vanalogSimuMode(DeviceConfig *record, int on) {
   s.mode = static_cast<std::uint16_t>(on ? kSimuModeAnalog : kSimuModeNone);
   if (on)
     s.low = static_cast<std::uint16_t>(s.low | vsimumodeBitPos(n / 2, n % 2));
-  int rc = vsimumodeWriteMode(record, 0);
-  if (rc < 0)
-    return rc;
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (panelOf(record) > 0)
-    SetCtrlVal(panelOf(record), VANALOG_SIMU, on ? 1 : 0);
+  if (const std::optional<int> end = iopageWriteSimulation(record, kPage, VANALOG_SIMU, 0, on))
+    return *end;
   if (n < 0)
     return 0;
   std::int16_t reg = static_cast<std::int16_t>(word);

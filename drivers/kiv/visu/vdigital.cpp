@@ -353,30 +353,16 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
   const VdigitalFamilies &f = vdigitalFamilies();
   if (count <= 0) {
     // Nothing recorded: the record's module fitting only.
-    const int mask = vdigitalCalcVisibleMask(record->p.ident.moduleType);
-    vdigitalVisibleControlMask(panel, mask);
-    for (int s = 0; s < 4; ++s)
-      typeString(panel, *f.name[s], record->p.ident.moduleType[s]);
-    shows().note(panel);
-    contentSeen(panel).seen.forget();
+    shows().showFitting(panel, vdigitalCalcVisibleMask(record->p.ident.moduleType), [&] {
+      for (int s = 0; s < 4; ++s)
+        typeString(panel, *f.name[s], record->p.ident.moduleType[s]);
+    });
     return;
   }
-  // Nothing but the reading lamp changed the panel since the last show ended (asked after the
-  // title, which may reach the host, and before the show's own writes): every masked control
-  // then holds the visibility the last mask gave it, with the revision noted for it.
+  const bool untouched = shows().showBegins(panel);
   ContentSeen &seen = contentSeen(panel);
-  const bool untouched = seen.seen.untouched(panel);
-  if (!untouched)
-    seen.forgetGiven();
-  const bool inRange = index >= 0 && index < count;
-  SetCtrlAttribute(panel, VDIGITAL_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panel, VDIGITAL_SLIDE, inRange ? index : count - 1);
-  const KivDigitalSample *s = sampleAt(record, inRange ? index : count - 1);
-  const int mask = vdigitalCalcVisibleMask(s->modules);
-  // Applying the same mask to controls nobody changed would set none of them.
-  bool noteAgain = !(untouched && seen.maskKnown && seen.mask == mask);
-  if (noteAgain)
-    vdigitalVisibleControlMask(panel, mask);
+  const KivDigitalSample *s = sampleAt(record, visuSlideTo(panel, VDIGITAL_SLIDE, count, index));
+  bool noteAgain = shows().showMask(panel, untouched, vdigitalCalcVisibleMask(s->modules));
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VDIGITAL_DATE, VDIGITAL_TIME, s->stamp, 1);
   // A control given the value by a show since the panel was last touched holds it: only what
   // changed is written (and then the masked controls' revisions noted again). A touched panel
@@ -412,31 +398,20 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
     give(seen.rel[k], *f.rel[r], s->output[r]);
     give(seen.relOut[k], *f.relOut[r], (s->simuBits & vsimumodeBitPos(kRelayGroup, r)) ? 1 : 0);
   }
-  // The x axis counts seconds from the first sample.
-  const double gain = iopageTimeGain(*h);
   std::array<int, 14> kinds{};
   std::vector<visu::Trace> traces;
   for (int p = 0; p < 14; ++p) {
     if (!(kinds[static_cast<std::size_t>(p)] = traceKind(record, h, p)))
       continue;
-    if (p == 0) {
-      SetCtrlAttribute(panel, VDIGITAL_GRAPH, ATTR_ACTIVE_XAXIS, VAL_BOTTOM_XAXIS);
-      SetCtrlAttribute(panel, VDIGITAL_GRAPH, ATTR_XAXIS_GAIN, gain);
-    }
     int colour = 0; // the relays in black
     if (p >= 2)
       GetCtrlVal(panel, *f.colour[(p - 2) / 3][(p - 2) % 3], &colour);
     traces.push_back({p, colour, VAL_THIN_STEP});
   }
-  visu::drawTraces(panel, VDIGITAL_GRAPH, *h, traces,
-                   [&](int p, int j) { return traceLevel(*h, p, kinds[static_cast<std::size_t>(p)], j); });
-  RefreshGraph(panel, VDIGITAL_GRAPH);
+  iopageDrawTrend(panel, VDIGITAL_GRAPH, *h, traces,
+                  [&](int p, int j) { return traceLevel(*h, p, kinds[static_cast<std::size_t>(p)], j); });
   give(seen.simu, VDIGITAL_SIMU, s->simuBits ? 1 : 0);
-  // Nothing set since the last note leaves every revision it noted as it is.
-  if (noteAgain)
-    shows().note(panel);
-  // Noted after the last write of the show.
-  seen.seen.ended(panel);
+  shows().showEnded(panel, noteAgain);
 }
 
 // ---- simulation ----
@@ -448,7 +423,6 @@ void vdigitalSetInputControl(DeviceConfig *record, int control) {
 }
 
 int vdigitalSimuMode(DeviceConfig *record, int on) {
-  const RecordHandle h = kivHandleOf(record);
   // The login popup runs the event loop: the record is looked up again after it.
   if (const int rc = visuResetGate(record, kRightSimulation); rc != 0 || !record)
     return rc;
@@ -468,21 +442,15 @@ int vdigitalSimuMode(DeviceConfig *record, int on) {
     return 0;
   s.mode = static_cast<std::uint16_t>(on ? kSimuModeDigital : kSimuModeNone);
   s.low = on ? static_cast<std::uint16_t>(s.low | vsimumodeBitPos(group, channel)) : std::uint16_t{0};
-  int rc = vsimumodeWriteMode(record, 0);
-  if (rc < 0)
-    return rc;
-  if (!(record = kivResolve(h)))
-    return 0;
+  if (const std::optional<int> end = iopageWriteSimulation(record, kPage, VDIGITAL_SIMU, 0, on))
+    return *end;
   const int panel = panelOf(record);
-  if (panel > 0)
-    SetCtrlVal(panel, VDIGITAL_SIMU, on ? 1 : 0);
   if (!chosen || !on || panel <= 0)
     return 0;
   int state = 0;
   GetCtrlVal(panel, selected, &state);
   char coil = state ? 1 : 0;
-  rc = fw::cviSetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_COILS, n, 1, &coil);
-  return rc;
+  return fw::cviSetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_COILS, n, 1, &coil);
 }
 
 // ---- the panel ----
@@ -543,11 +511,8 @@ int vdigitalMeterToFreeMeter(const DeviceConfig *record, KivDigitalSample *sampl
 int vdigitalUpdateTitle(DeviceConfig *record) { return iopageTitle(record, kPage, LW(584), LW(585)); }
 
 void vdigitalUpdateLanguage(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  vdigitalUpdateTitle(record);
+  visuSetPageLanguage(record, kPage, gLanguage, vdigitalUpdateTitle);
+  // Without a panel the show does nothing.
   vdigitalVisuToPanel(record, -1);
 }
 

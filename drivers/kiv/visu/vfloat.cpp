@@ -77,8 +77,7 @@ RowCache &rowCache(int panel, const KivFloatSample &s) {
 using RowsGiven = family_pages::RowsShown<kFloatValues>;
 RowsGiven &rowsGiven(int panel) {
   static visu::PanelKeys<RowsGiven> keys;
-  RowsGiven *g = keys.find(panel);
-  return g ? *g : keys.add(panel);
+  return visuEntryOf(keys, panel);
 }
 
 // Row n: its cells as far as they would change (held: the table unchanged since the rows
@@ -161,22 +160,15 @@ void vfloatClose(DeviceConfig *record, int closeHostWindow) { visuDiscardPage(re
 bool vfloatAllocMemory(DeviceConfig *record) { return visuStartHistory(record, kPage); }
 
 int vfloatStartValues(DeviceConfig *record) {
-  record->visu.asyncFlags[kPage] = 0;
   // A changed fitting is read as a whole (the start answers -30 then); the device information
   // alone would bring the new modules under the old modules' blocks. The versions, the device
   // information, the measurement and mean blocks and the map (read only where the versions
   // give a Modbus image) come into the record together or not at all.
-  const RecordHandle h = kivHandleOf(record);
-  const int rc = cdevinfoReadForStart(
-      record, {cdevinfoReadFirmwareVersions, cdevinfoReadData, cmeasReadData, cmeanReadData, cfloatReadData}, true);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    return rc;
-  cfloatSetConfigToPanel(record);
-  if (!vfloatAllocMemory(record))
-    return QXM_ERR_NO_MEMORY;
-  return vfloatGetValues(record);
+  const auto read = [](DeviceConfig *r) {
+    return cdevinfoReadForStart(
+        r, {cdevinfoReadFirmwareVersions, cdevinfoReadData, cmeasReadData, cmeanReadData, cfloatReadData}, true);
+  };
+  return visuStartPage(record, kPage, {read, cfloatSetConfigToPanel, nullptr, vfloatGetValues});
 }
 
 int vfloatGetValues(DeviceConfig *record) {

@@ -94,16 +94,7 @@ KivHarmonicsSample *newest(DeviceConfig *r) {
 
 // The slide's sample: the slide's maximum follows the history; a value outside it means the
 // newest. -1 without a sample.
-int slideIndex(DeviceConfig *r, int wanted) {
-  drivercore::History *h = visuHistory(r, kPage);
-  const int count = h ? h->count() : 0;
-  if (count <= 0)
-    return -1;
-  const int shown = wanted >= 0 && wanted < count ? wanted : count - 1;
-  SetCtrlAttribute(panelOf(r), VHARM_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panelOf(r), VHARM_SLIDE, shown);
-  return shown;
-}
+int slideIndex(DeviceConfig *r, int wanted) { return visuSlideToSample(r, kPage, VHARM_SLIDE, wanted); }
 
 int slideValue(DeviceConfig *r) {
   int value = 0;

@@ -8,6 +8,7 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/panels/vharmmax.h"
+#include "qxm/kiv/visu/page_steps.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/visu.h"
 
@@ -111,16 +112,9 @@ Shown shownOf(int form) {
 
 drivercore::History *history(DeviceConfig *r) { return visuHistory(r, kPage); }
 
-int slideIndex(DeviceConfig *r, int wanted) {
-  drivercore::History *h = history(r);
-  const int count = h ? h->count() : 0;
-  if (count <= 0)
-    return -1;
-  const int shown = wanted >= 0 && wanted < count ? wanted : count - 1;
-  SetCtrlAttribute(panelOf(r), VHARMMAX_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panelOf(r), VHARMMAX_SLIDE, shown);
-  return shown;
-}
+// The slide's sample: the slide's maximum follows the history; a value outside it means the
+// newest. -1 without a sample.
+int slideIndex(DeviceConfig *r, int wanted) { return visuSlideToSample(r, kPage, VHARMMAX_SLIDE, wanted); }
 
 int appendSample(DeviceConfig *r, char *image) {
   ov::visuShiftBuffer(image, kGapOffset, kGap, kImageBytes);
@@ -152,8 +146,6 @@ int commit(DeviceConfig *r, int panel, int control) {
 
 int help(int event, int d1, int d2, int) { return fw::HelpEvent(event, d1, d2, kHelpId); }
 
-void close(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(r, kPage, closeHostWindow); }
-
 const KivPageFunctions kFunctions = [] {
   KivPageFunctions f;
   f.ctl = {VHARMMAX_ID_START, VHARMMAX_ID_STOP, VHARMMAX_ID_CLOSE,
@@ -161,7 +153,6 @@ const KivPageFunctions kFunctions = [] {
   f.build = BuildVHARMMAX;
   f.displayPanel = vharmmaxDisplayPanel;
   f.hidePanel = vharmmaxHidePanel;
-  f.close = close;
   f.visuToPanel = vharmmaxVisuToPanel;
   f.startValues = vharmmaxStartValues;
   f.getValues = vharmmaxGetValues;
@@ -359,21 +350,13 @@ void vharmmaxGetCursorPosition(DeviceConfig *record, int panel, int graph, int o
 }
 
 void vharmmaxDisplayPanel(DeviceConfig *record) {
-  if (panelOf(record) <= 0) {
-    visuBuildPage(record, kPage);
-    if (panelOf(record) > 0) {
-      // The style ring starts on the bars side by side.
-      SetCtrlVal(panelOf(record), VHARMMAX_CURVE, 2);
-      vharmmaxVisibleControls(record);
-    }
-  }
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  DisplayPanel(panel);
-  const RecordHandle h = kivHandleOf(record);
-  vharmmaxUpdateLanguage(record);
-  if (!kivResolve(h))
+  const auto fresh = [](DeviceConfig *r) {
+    // The style ring starts on the bars side by side.
+    SetCtrlVal(panelOf(r), VHARMMAX_CURVE, 2);
+    vharmmaxVisibleControls(r);
+  };
+  const int panel = visuOpenPage(record, kPage, fresh, vharmmaxUpdateLanguage);
+  if (panel <= 0 || !record)
     return;
   fw::cviAdjustPanelToParent(panel, -1);
 }
@@ -385,11 +368,7 @@ int vharmmaxUpdateTitle(DeviceConfig *record) {
 }
 
 void vharmmaxUpdateLanguage(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  vharmmaxUpdateTitle(record);
+  visuSetPageLanguage(record, kPage, gLanguage, vharmmaxUpdateTitle);
 }
 
 int cmVHARMMAX(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {

@@ -360,14 +360,8 @@ int vlogicSimuMode(DeviceConfig *record, int on) {
     s.low = 0;
     s.high = 0;
   }
-  const RecordHandle h = kivHandleOf(record);
-  const int rc = vsimumodeWriteMode(record, 1);
-  if (rc < 0)
-    return rc;
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (const int panel = panelOf(record); panel > 0)
-    SetCtrlVal(panel, VLOGIC_SIMU, on ? 1 : 0);
+  if (const std::optional<int> end = iopageWriteSimulation(record, kPage, VLOGIC_SIMU, 1, on))
+    return *end;
   if (input <= 0)
     return 0;
   return writeWord32(record, kStateAddr, vlogicGetStateCheckBoxes(record));
@@ -546,18 +540,17 @@ void show(DeviceConfig *record, int index, bool boxesHold) {
   // An empty history shows nothing: the controls keep what they show.
   if (count <= 0)
     return;
-  const bool inRange = index >= 0 && index < count;
-  if (inRange && index != count - 1)
+  const int at = visuSlideTo(panel, VLOGIC_SLIDE, count, index);
+  // Only the newest sample holds what was read into the boxes.
+  if (at != count - 1)
     boxesHold = false;
-  SetCtrlAttribute(panel, VLOGIC_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panel, VLOGIC_SLIDE, inRange ? index : count - 1);
-  const KivLogicSample *s = sampleAt(record, inRange ? index : count - 1);
+  const KivLogicSample *s = sampleAt(record, at);
   // New masks re-dress lamps and texts: their revisions are then no longer those kept.
   if (vlogicVisibleControls(record, s))
     untouched = false;
   vlogicDrawPlot(record);
   // The cursor marks the sample shown, the newest too.
-  SetGraphCursor(panel, VLOGIC_GRAPH, 1, static_cast<double>(inRange ? index : count - 1), 0.0);
+  SetGraphCursor(panel, VLOGIC_GRAPH, 1, static_cast<double>(at), 0.0);
   visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VLOGIC_DATE, VLOGIC_TIME, s->stamp, 1);
   const LogicControls &c = logicControls();
   const std::uint32_t words[kLampWords] = {s->state, s->alarm, s->ackState, s->ack, s->simu};
@@ -682,13 +675,7 @@ int vlogicHelp(int, int, int, int) { return 0; }
 
 int vlogicUpdateTitle(DeviceConfig *record) { return iopageTitle(record, kPage, kWordTitle); }
 
-void vlogicUpdateLanguage(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  vlogicUpdateTitle(record);
-}
+void vlogicUpdateLanguage(DeviceConfig *record) { visuSetPageLanguage(record, kPage, gLanguage, vlogicUpdateTitle); }
 
 int cmVLOGIC(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
   if (DeviceConfig *r = event == EVENT_COMMIT ? iopageRecord(panel, callbackData) : nullptr) {

@@ -134,15 +134,12 @@ int commit(DeviceConfig *r, int panel, int control) {
   return visuRunCommand(r, vmeanResetValues);
 }
 
-void close(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(r, kPage, closeHostWindow); }
-
 const KivPageFunctions kFunctions = [] {
   KivPageFunctions f;
   f.ctl = {VMEAN_ID_START, VMEAN_ID_STOP, VMEAN_ID_CLOSE, VMEAN_ID_SLIDE, VMEAN_ID_LED, VMEAN_ID_TIMER};
   f.build = BuildVMEAN;
   f.displayPanel = vmeanDisplayPanel;
   f.hidePanel = vmeanHidePanel;
-  f.close = close;
   f.visuToPanel = vmeanVisuToPanel;
   f.startValues = vmeanStartValues;
   f.getValues = vmeanGetValues;
@@ -315,10 +312,7 @@ struct MeanShown {
 };
 visu::PanelKeys<MeanShown> gShown;
 
-MeanShown &shownOf(int panel) {
-  MeanShown *m = gShown.find(panel);
-  return m ? *m : gShown.add(panel);
-}
+MeanShown &shownOf(int panel) { return visuEntryOf(gShown, panel); }
 
 std::uint64_t revisionOf(int panel, int control) {
   std::uint64_t r = 0;
@@ -352,9 +346,7 @@ void show(DeviceConfig *record, int index, bool resetBoxesHold) {
   // Asked after the title (which may reach the host) and before the show's own writes, which
   // move the content revision themselves.
   m.untouched = kept && m.seen.untouched(panel);
-  const int shown = index >= 0 && index < count ? index : count - 1;
-  SetCtrlAttribute(panel, VMEAN_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panel, VMEAN_SLIDE, shown);
+  const int shown = visuSlideTo(panel, VMEAN_SLIDE, count, index);
   KivMeanSample s;
   std::memcpy(&s, h->record(shown), sizeof s);
   const int g = groupOnShow(panel);
@@ -493,21 +485,14 @@ int vmeanResetValues(DeviceConfig *record) {
 // ---- panel, title, language, buffers ----
 
 void vmeanDisplayPanel(DeviceConfig *record) {
-  const bool fresh = panelOf(record) <= 0;
-  if (fresh)
-    visuBuildPage(record, kPage);
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
   // A new panel shows blanks until a reading, not the design's placeholder dates and times.
-  if (fresh)
+  const auto blanks = [](DeviceConfig *r) {
     for (int i = 0; i < kMeanRows; ++i)
       for (int *c : {kMaxDate[i], kMaxTime[i], kMinDate[i], kMinTime[i]})
-        SetCtrlVal(panel, *c, " ");
-  DisplayPanel(panel);
-  const RecordHandle h = kivHandleOf(record);
-  vmeanUpdateLanguage(record);
-  if (!(record = kivResolve(h)) || panelOf(record) != panel)
+        SetCtrlVal(panelOf(r), *c, " ");
+  };
+  const int panel = visuOpenPage(record, kPage, blanks, vmeanUpdateLanguage);
+  if (panel <= 0 || !record || panelOf(record) != panel)
     return;
   fw::cviAdjustPanelToParent(panel, -1);
 }

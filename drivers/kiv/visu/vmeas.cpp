@@ -81,8 +81,6 @@ int commit(DeviceConfig *r, int, int control) {
   return 0;
 }
 
-void close(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(r, kPage, closeHostWindow); }
-
 const KivPageFunctions kFunctions = [] {
   KivPageFunctions f;
   f.ctl = {VMEAS_ID_START, VMEAS_ID_STOP, VMEAS_ID_CLOSE, VMEAS_ID_SLIDE, VMEAS_ID_LED, VMEAS_ID_TIMER};
@@ -92,7 +90,6 @@ const KivPageFunctions kFunctions = [] {
   f.build = BuildVMEAS;
   f.displayPanel = vmeasDisplayPanel;
   f.hidePanel = vmeasHidePanel;
-  f.close = close;
   f.visuToPanel = vmeasVisuToPanel;
   f.startValues = vmeasStartValues;
   f.getValues = vmeasGetValues;
@@ -280,8 +277,7 @@ struct ShownValues {
 };
 ShownValues &shownValues(int panel) {
   static visu::PanelKeys<ShownValues> values;
-  ShownValues *v = values.find(panel);
-  return v ? *v : values.add(panel);
+  return visuEntryOf(values, panel);
 }
 
 // What the lamps of a panel were set for: the switch and the check code decide them (a code
@@ -311,8 +307,7 @@ bool unchangedSince(int panel, int control, std::uint64_t revision) {
 void setLamps(int panel, int on, KivConnectionCheckCode code);
 LampsShown &shownLamps(int panel) {
   static visu::PanelKeys<LampsShown> keys;
-  LampsShown *l = keys.find(panel);
-  return l ? *l : keys.add(panel);
+  return visuEntryOf(keys, panel);
 }
 } // namespace
 
@@ -453,13 +448,7 @@ int vmeasAsyncDataCallback(DeviceConfig *record, int addr, int count, const char
     return 0;
   const RecordHandle h = kivHandleOf(record);
   const int rc = appendSample(record, image);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    visuReport(record, kVisuActionReading, rc);
-  if (const int panel = panelOf(record); panel > 0)
-    SetCtrlVal(panel, VMEAS_LED, 0);
-  return 0;
+  return visuAsyncStored(kivResolve(h), kPage, VMEAS_LED, rc);
 }
 
 void vmeasGetConfigData(DeviceConfig *record) {
@@ -604,9 +593,7 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   ShownValues &given = shownValues(panel);
   // Before the show's own writes, which move the content revision themselves.
   given.showBegins(panel);
-  const int shown = index >= 0 && index < count ? index : count - 1;
-  SetCtrlAttribute(panel, VMEAS_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panel, VMEAS_SLIDE, shown);
+  const int shown = visuSlideTo(panel, VMEAS_SLIDE, count, index);
   KivMeasSample s;
   std::memcpy(&s, h->record(shown), sizeof s);
   float low = 0, high = 0;
@@ -796,18 +783,8 @@ int vmeasHelp(int event, int eventData1, int eventData2, int control) {
 }
 
 void vmeasDisplayPanel(DeviceConfig *record) {
-  if (panelOf(record) <= 0) {
-    visuBuildPage(record, kPage);
-    if (panelOf(record) > 0)
-      vmeasVisibleControls(record);
-  }
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  DisplayPanel(panel);
-  const RecordHandle h = kivHandleOf(record);
-  vmeasUpdateLanguage(record);
-  if (!(record = kivResolve(h)))
+  const int panel = visuOpenPage(record, kPage, vmeasVisibleControls, vmeasUpdateLanguage);
+  if (panel <= 0 || !record)
     return;
   fw::cviAdjustPanelToParent(panel, -1);
   vmeasVisuToPanel(record, -1);

@@ -150,15 +150,13 @@ struct ReadingShown {
 using ReadingsShown = std::array<ReadingShown, kReadings>;
 ReadingsShown &readingsShown(int panel) {
   static mv::PanelKeys<ReadingsShown> keys;
-  ReadingsShown *shown = keys.find(panel);
-  return shown ? *shown : keys.add(panel);
+  return visuEntryOf(keys, panel);
 }
 
 // What the page's last show left on a panel.
 mv::ShowSeen &contentSeen(int panel) {
   static mv::PanelKeys<mv::ShowSeen> keys;
-  mv::ShowSeen *seen = keys.find(panel);
-  return seen ? *seen : keys.add(panel);
+  return visuEntryOf(keys, panel);
 }
 // Whether nothing but the reading lamp changed the panel since the page's last show ended:
 // every control then holds what the page left in it, with the revision kept for it.
@@ -200,8 +198,7 @@ struct BoxesRead {
 };
 BoxesRead &boxesRead(int panel) {
   static mv::PanelKeys<BoxesRead> keys;
-  BoxesRead *read = keys.find(panel);
-  return read ? *read : keys.add(panel);
+  return visuEntryOf(keys, panel);
 }
 
 // The I/O lines' names and the tariff lamps as the page last wrote them, with the controls'
@@ -216,8 +213,7 @@ struct LinesShown {
 };
 LinesShown &linesShown(int panel) {
   static mv::PanelKeys<LinesShown> keys;
-  LinesShown *shown = keys.find(panel);
-  return shown ? *shown : keys.add(panel);
+  return visuEntryOf(keys, panel);
 }
 
 std::uint32_t readBoxes(int panel, int *MeterRow::*box) {
@@ -336,15 +332,12 @@ int commit(DeviceConfig *r, int, int control) {
   return op ? visuRunCommand(r, op) : 0;
 }
 
-void close(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(r, kPage, closeHostWindow); }
-
 const KivPageFunctions kFunctions = [] {
   KivPageFunctions f;
   f.ctl = {VMETERS_ID_START, VMETERS_ID_STOP, VMETERS_ID_CLOSE, VMETERS_ID_SLIDE, VMETERS_ID_LED, VMETERS_ID_TIMER};
   f.build = BuildVMETERS;
   f.displayPanel = vmetersDisplayPanel;
   f.hidePanel = vmetersHidePanel;
-  f.close = close;
   f.visuToPanel = vmetersVisuToPanel;
   f.startValues = vmetersStartValues;
   f.getValues = vmetersGetValues;
@@ -556,9 +549,7 @@ void vmetersVisibleControls(DeviceConfig *record, int index) {
     std::uint64_t revision = kUnknown;
   };
   static mv::PanelKeys<Toggle> toggles;
-  Toggle *toggle = toggles.find(panel);
-  if (!toggle)
-    toggle = &toggles.add(panel);
+  Toggle *toggle = &visuEntryOf(toggles, panel);
   const int dimmed = cdevinfoHasProfinet(record) == 1 ? 1 : 0;
   if (toggle->dimmed != dimmed || !unchangedSince(panel, VMETERS_TOGGLETARIFF, toggle->revision)) {
     SetCtrlAttribute(panel, VMETERS_TOGGLETARIFF, ATTR_DIMMED, dimmed);
@@ -775,18 +766,9 @@ int vmetersChangeTariff(DeviceConfig *record) {
 // ---- panel, title, language, buffers ----
 
 void vmetersDisplayPanel(DeviceConfig *record) {
-  if (panelOf(record) <= 0) {
-    visuBuildPage(record, kPage);
-    if (panelOf(record) > 0)
-      vmetersVisibleControls(record, -1);
-  }
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  DisplayPanel(panel);
-  const RecordHandle h = kivHandleOf(record);
-  vmetersUpdateLanguage(record);
-  if (!(record = kivResolve(h)) || panelOf(record) != panel)
+  const int panel = visuOpenPage(
+      record, kPage, [](DeviceConfig *r) { vmetersVisibleControls(r, -1); }, vmetersUpdateLanguage);
+  if (panel <= 0 || !record || panelOf(record) != panel)
     return;
   fw::cviAdjustPanelToParent(panel, -1);
   // The next sample shown enables the toggle again (unless the device has Profinet).

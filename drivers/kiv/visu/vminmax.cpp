@@ -152,15 +152,12 @@ int commit(DeviceConfig *r, int, int control) {
   return visuRunCommand(r, vminmaxResetValues);
 }
 
-void close(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(r, kPage, closeHostWindow); }
-
 const KivPageFunctions kFunctions = [] {
   KivPageFunctions f;
   f.ctl = {VMINMAX_ID_START, VMINMAX_ID_STOP, VMINMAX_ID_CLOSE, VMINMAX_ID_SLIDE, VMINMAX_ID_LED, VMINMAX_ID_TIMER};
   f.build = BuildVMINMAX;
   f.displayPanel = vminmaxDisplayPanel;
   f.hidePanel = vminmaxHidePanel;
-  f.close = close;
   f.visuToPanel = vminmaxVisuToPanel;
   f.startValues = vminmaxStartValues;
   f.getValues = vminmaxGetValues;
@@ -379,16 +376,12 @@ void showSample(DeviceConfig *record, int index, bool boxesHeld) {
   const int count = h ? h->count() : 0;
   if (count <= 0)
     return;
-  RowsShown *rows = gRowsShown.find(panel);
-  if (!rows)
-    rows = &gRowsShown.add(panel);
+  RowsShown *rows = &visuEntryOf(gRowsShown, panel);
   // Nothing but the reading lamp changed the panel since the last show ended: every row holds
   // what the page gave it, with the revisions kept for it. Asked after the title (which may
   // reach the host) and before the show's own writes, which move the content revision.
   bool untouched = rows->seen.untouched(panel);
-  const int shown = index >= 0 && index < count ? index : count - 1;
-  SetCtrlAttribute(panel, VMINMAX_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panel, VMINMAX_SLIDE, shown);
+  const int shown = visuSlideTo(panel, VMINMAX_SLIDE, count, index);
   KivMinMaxSample s;
   std::memcpy(&s, h->record(shown), sizeof s);
   // Rows laid out for another form: their revisions are asked.
@@ -452,19 +445,9 @@ int vminmaxHelp(int event, int eventData1, int eventData2, int) {
 }
 
 void vminmaxDisplayPanel(DeviceConfig *record) {
-  const bool fresh = panelOf(record) <= 0;
-  if (fresh) {
-    visuBuildPage(record, kPage);
-    if (panelOf(record) > 0)
-      vminmaxVisibleControls(record);
-  }
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  DisplayPanel(panel);
-  const RecordHandle h = kivHandleOf(record);
-  vminmaxUpdateLanguage(record);
-  if (!(record = kivResolve(h)))
+  bool fresh = false;
+  const int panel = visuOpenPage(record, kPage, vminmaxVisibleControls, vminmaxUpdateLanguage, &fresh);
+  if (panel <= 0 || !record)
     return;
   if (fresh)
     vminmaxClearControls(record);

@@ -5,6 +5,7 @@
 // building on demand, hiding, discarding, title, unit texts). A page module fills its table
 // and registers it; the manager and the flow are written once.
 #include <qxm/drivercore/record_table.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu_frame/exchange.h>
 #include <qxm/visu_frame/frame.h>
 
@@ -60,10 +61,26 @@ int cmVHARMOLD(int panel, int control, int event, void *callbackData, int eventD
 std::string visuUnitText(int unitCode);
 
 // Steps several pages take alike.
+// A page's entry for a panel among what it keeps per panel, added on the panel's first use.
+template <class Value> Value &visuEntryOf(visu::PanelKeys<Value> &keys, int panel) {
+  Value *entry = keys.find(panel);
+  return entry ? *entry : keys.add(panel);
+}
 // The page title: format filled with the texts of two language words (the second may be
 // missing), handed to the host with the record's description; nothing when the first word has
 // no text. The host's result.
 int visuSetPageTitle(DeviceConfig *record, int page, int firstWord, int secondWord, const char *format);
+// The first steps of showing a page: its panel built when it has none (a panel built now
+// prepared by fresh, and *built set), displayed, and its words set by updateLanguage, which may
+// reach the host: the record is looked up again (null when it went meanwhile). The panel, or 0
+// without one (then nothing is shown).
+int visuOpenPage(DeviceConfig *&record, int page, void (*fresh)(DeviceConfig *), void (*updateLanguage)(DeviceConfig *),
+                 bool *built = nullptr);
+// The sample a page shows of the count (at least one) recorded: index, or the newest for an
+// index outside them; the slide's maximum set to the newest, then its value to the one shown.
+int visuSlideTo(int panel, int slide, int count, int index);
+// The same over the page's own history: -1 without a sample (the slide then left as it is).
+int visuSlideToSample(DeviceConfig *record, int page, int slide, int index);
 // Closes the host window holding the page and hides its panel; with the discard-on-hide flag
 // set the page is closed (its own close, else the panel discarded).
 void visuHidePageWindow(DeviceConfig *record, int page);
@@ -103,6 +120,10 @@ struct VisuAsyncBlock {
 };
 int visuAsyncAnswer(DeviceConfig *record, int page, const VisuAsyncBlock &block, int answerAddr, int count,
                     const char *buffer, int error);
+// The end of an answer whose image the page stored (stored: the store's result; record: looked
+// up again after the store, null when it went): a failing store reported with action 4, the
+// LED off; always 0.
+int visuAsyncStored(DeviceConfig *record, int page, int led, int stored);
 // The same for a reading of several blocks (registers or coils) into one image: the request asks
 // for them in their order; the answer that completes them stores the image, a failed block gives
 // no sample.

@@ -22,7 +22,7 @@ bool visuStartHistory(DeviceConfig *record, int page);
 struct VisuStartSteps {
   int (*read)(DeviceConfig *);     // the configuration its samples depend on
   void (*toPanel)(DeviceConfig *); // that configuration on its own page
-  void (*layout)(DeviceConfig *);  // the page's controls laid out for it
+  void (*layout)(DeviceConfig *);  // the page's controls laid out for it (null: none to lay out)
   int (*getValues)(DeviceConfig *);
 };
 // A start: a reading still pending given up, the configuration read (the record looked up
