@@ -3,6 +3,7 @@
 #include <qxm/kiv/core/notebook.h>
 
 #include <cstring>
+#include <utility>
 
 namespace kivtest {
 
@@ -104,7 +105,11 @@ void Core::SetUp() {
   gOnErrorMessage = nullptr;
   gInterface = 0;
   DeviceImports t{};
-  t.GetData = [](int, int, int com, int a, int n, char *b) { return access(false, com, a, n, b); };
+  t.GetData = [](int, int, int com, int a, int n, char *b) {
+    if (auto during = std::exchange(gDevice.duringNextRead, nullptr))
+      during();
+    return access(false, com, a, n, b);
+  };
   t.SetData = [](int, int, int com, int a, int n, char *b) { return access(true, com, a, n, b); };
   t.GetLanguageString = [](int word, char *text) {
     auto it = gWords.find(word);

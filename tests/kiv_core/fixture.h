@@ -36,6 +36,9 @@ struct FakeDevice {
   int faultRegister = -1; // a request covering this register (counted from 1) fails
   int faultCode = QXM_ERR_MB_DEVICE_FAILURE;
   bool faultOnWritesOnly = false;
+  // Runs once as the next read reaches the device, before it answers (the host's own windows
+  // stay live while a read waits, so the user may remove the device then).
+  std::function<void()> duringNextRead;
 
   std::uint16_t &reg(int n) { return regs[static_cast<std::size_t>(n - 1)]; }
   void set(int reg, const void *bytes, int nbytes);

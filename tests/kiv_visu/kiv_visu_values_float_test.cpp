@@ -80,5 +80,22 @@ TEST_F(KivFloatReading, TakesTheUnitsOfTheParametersOfItsTime) {
   EXPECT_EQ(row(5), " U1N 0 kV");
 }
 
+// The user removes the device from the host's window while a reading waits for its answer:
+// the answer finds no record to add its sample to, and no error is shown.
+TEST_F(KivFloatReading, TheDeviceRemovedWhileAReadingWaitsTakesNoSample) {
+  kv::visuDisplayPanel(r, kPage);
+  ASSERT_GT(panel(), 0);
+  ui.commit(panel(), kv::VFLOAT_ID_START);
+  ui.commit(panel(), kv::VFLOAT_ID_STOP);
+  bool removed = false;
+  device().duringNextRead = [&removed] { removed = deviceRemoveDevice(kAddr) == 0; };
+  hostCalls().clear();
+  EXPECT_EQ(kv::vfloatGetValues(r), 0);
+  EXPECT_TRUE(removed);
+  EXPECT_EQ(kv::kivGetConfigFromAddr(kAddr), nullptr);
+  EXPECT_THAT(hostCalls(), ::testing::IsEmpty());
+  r = nullptr;
+}
+
 } // namespace
 } // namespace kivtest

@@ -11,6 +11,7 @@
 #include "qxm/kiv/panels/vfloat.h"
 #include "qxm/kiv/visu/page_steps.h"
 #include "qxm/kiv/visu/pages.h"
+#include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/held_params.h"
 #include "qxm/kiv/visu/visu.h"
 
@@ -30,6 +31,7 @@
 #include <qxm/visu/visu.h>
 
 #include <array>
+#include <optional>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -175,13 +177,12 @@ int vfloatGetValues(DeviceConfig *record) {
   if (fw::cviHasAsyncImport())
     return vfloatGetValuesAsync(record);
   char image[2 * kRegisters] = {};
+  // The read waits for its answer in an event loop, where the user may remove the device.
+  const RecordHandle h = kivHandleOf(record);
   const int rc =
       fw::cviGetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_HOLDING, kRequestAddr, kRegisters, image);
-  // The bus busy with another transfer: no sample this time, and no error.
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
+  if (const std::optional<int> end = visuReadEnd(rc, h, record))
+    return *end;
   return appendSample(record, image);
 }
 
