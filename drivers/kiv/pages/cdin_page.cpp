@@ -96,10 +96,7 @@ LanguageEntry sprchLstDIN[] = {
 #undef QXM_KIV_ITEMS
 static_assert(std::size(sprchLstDIN) == 45);
 
-const struct HelpRow {
-  int help;
-  int *const CdinChannelControls::*fields[5];
-} kHelp[] = {
+const slotpage::BandHelpRow<CdinChannelControls, 5> kHelp[] = {
     {1537, {&CdinChannelControls::head, &CdinChannelControls::number}},
     {1538, {&CdinChannelControls::descr}},
     {1539, {&CdinChannelControls::func, &CdinChannelControls::strFunc}},
@@ -405,7 +402,7 @@ int cdinIncDecScale(DeviceConfig *record, int control, int slot) {
 }
 
 int cdinHelp(int event, int eventData1, int eventData2, int control) {
-  return slotpage::bandHelp<HelpRow>(event, eventData1, eventData2, control, kHelp, kCdinChannels);
+  return slotpage::bandHelp<CdinChannelControls, 5>(event, eventData1, eventData2, control, kHelp, kCdinChannels);
 }
 
 void cdinUpdateLanguage(DeviceConfig *record, int slot) {

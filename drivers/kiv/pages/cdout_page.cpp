@@ -93,10 +93,7 @@ LanguageEntry sprchLstDOUT[] = {
 #undef QXM_KIV_FUNCTION_ITEMS
 static_assert(std::size(sprchLstDOUT) == 33);
 
-const struct HelpRow {
-  int help;
-  int *const CdoutChannelControls::*fields[4];
-} kHelp[] = {
+const slotpage::BandHelpRow<CdoutChannelControls, 4> kHelp[] = {
     {1546, {&CdoutChannelControls::head, &CdoutChannelControls::number}},
     {1547, {&CdoutChannelControls::descr}},
     {1548,
@@ -340,7 +337,7 @@ int cdoutMarkSelfCheckColor(DeviceConfig *record, int slot, int validColour, int
 }
 
 int cdoutHelp(int event, int eventData1, int eventData2, int control) {
-  return slotpage::bandHelp<HelpRow>(event, eventData1, eventData2, control, kHelp, kCdoutChannels);
+  return slotpage::bandHelp<CdoutChannelControls, 4>(event, eventData1, eventData2, control, kHelp, kCdoutChannels);
 }
 
 void cdoutUpdateLanguage(DeviceConfig *record, int slot) {

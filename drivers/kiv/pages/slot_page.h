@@ -72,12 +72,18 @@ int bandOf(int control, int *const Controls::*field, const Controls (&bands)[N])
   return -1;
 }
 
-// The help of a control of a banded page: the topic of the first row (help, fields) that
-// names the control's field in some band; 0 for a control no row names.
-template <class Row, class Controls, std::size_t N>
-int bandHelp(int event, int eventData1, int eventData2, int control, std::span<const Row> rows,
-             const Controls (&bands)[N]) {
-  for (const Row &row : rows)
+// A help topic of a banded page and the fields of a band that carry it (unused ones null).
+template <class Controls, std::size_t Fields> struct BandHelpRow {
+  int help;
+  int *const Controls::*fields[Fields];
+};
+
+// The help of a control of a banded page: the topic of the first row that names the control's
+// field in some band; 0 for a control no row names.
+template <class Controls, std::size_t Fields, std::size_t N>
+int bandHelp(int event, int eventData1, int eventData2, int control,
+             std::span<const BandHelpRow<Controls, Fields>> rows, const Controls (&bands)[N]) {
+  for (const BandHelpRow<Controls, Fields> &row : rows)
     for (int *const Controls::*field : row.fields)
       if (field && bandOf(control, field, bands) >= 0)
         return framework::HelpEvent(event, eventData1, eventData2, row.help);
