@@ -193,11 +193,14 @@ SlotPage slotPage(int panel, int control, int event, int d1, int d2, int kind, H
   return {r, slot};
 }
 
+// The handle of a page of the notebook: a member of its own, or an entry of the slot row.
+template <int KivNotebook::*Handle> int handleOf(const DeviceConfig &c) { return c.notebook.*Handle; }
+template <int Entry> int slotEntry(const DeviceConfig &c) { return c.notebook.slot[Entry]; }
+
 // A tab page whose commit takes its control and shows the page again.
-template <int KivNotebook::*Handle, Help H, int (*Get)(DeviceConfig *, int), void (*Show)(DeviceConfig *)>
+template <int (*Handle)(const DeviceConfig &), Help H, int (*Get)(DeviceConfig *, int), void (*Show)(DeviceConfig *)>
 int takeAndShow(int panel, int control, int event, int d1, int d2) {
-  DeviceConfig *r = tabPage(
-      panel, control, event, d1, d2, [](const DeviceConfig &c) { return c.notebook.*Handle; }, H);
+  DeviceConfig *r = tabPage(panel, control, event, d1, d2, Handle, H);
   if (r && event == EVENT_COMMIT && (r = qxm::drivercore::afterPopup(kivTable(), r, [&] { Get(r, control); })))
     Show(r);
   return 0;
@@ -230,8 +233,6 @@ int helpCMODB(int event, int d1, int d2, int control) {
 }
 
 int clockOf(const DeviceConfig &r) { return r.notebook.clock; }
-int slotEntry5(const DeviceConfig &r) { return r.notebook.slot[CTRIM]; }
-int slotEntry6(const DeviceConfig &r) { return r.notebook.slot[CMODB]; }
 
 void busy() { SetMouseCursor(VAL_HOUR_GLASS_CURSOR); }
 void idle() { SetMouseCursor(VAL_DEFAULT_CURSOR); }
@@ -397,19 +398,19 @@ int cmCUSER(int panel, int control, int event, void *, int d1, int d2) {
 }
 
 int cmCMEAS(int panel, int control, int event, void *, int d1, int d2) {
-  return takeAndShow<&KivNotebook::cmeas, cmeasHelp, cmeasGetConfigFromPanel, cmeasSetConfigToPanel>(panel, control,
-                                                                                                     event, d1, d2);
+  return takeAndShow<handleOf<&KivNotebook::cmeas>, cmeasHelp, cmeasGetConfigFromPanel, cmeasSetConfigToPanel>(
+      panel, control, event, d1, d2);
 }
 int cmCMEAN(int panel, int control, int event, void *, int d1, int d2) {
-  return takeAndShow<&KivNotebook::cmean, cmeanHelp, cmeanGetConfigFromPanel, cmeanSetConfigToPanel>(panel, control,
-                                                                                                     event, d1, d2);
+  return takeAndShow<handleOf<&KivNotebook::cmean>, cmeanHelp, cmeanGetConfigFromPanel, cmeanSetConfigToPanel>(
+      panel, control, event, d1, d2);
 }
 int cmCMETERS(int panel, int control, int event, void *, int d1, int d2) {
-  return takeAndShow<&KivNotebook::cmeters, cmetersHelp, cmetersGetConfigFromPanel, cmetersSetConfigToPanel>(
+  return takeAndShow<handleOf<&KivNotebook::cmeters>, cmetersHelp, cmetersGetConfigFromPanel, cmetersSetConfigToPanel>(
       panel, control, event, d1, d2);
 }
 int cmCLOGGER(int panel, int control, int event, void *, int d1, int d2) {
-  return takeAndShow<&KivNotebook::clogger, cloggerHelp, cloggerGetConfigFromPanel, cloggerSetConfigToPanel>(
+  return takeAndShow<handleOf<&KivNotebook::clogger>, cloggerHelp, cloggerGetConfigFromPanel, cloggerSetConfigToPanel>(
       panel, control, event, d1, d2);
 }
 
@@ -533,23 +534,15 @@ int cmCDISPLAY(int panel, int control, int event, void *, int d1, int d2) {
 }
 
 int cmCETHER(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = tabPage(
-      panel, control, event, d1, d2, [](const DeviceConfig &c) { return c.notebook.slot[CETHER]; }, cetherHelp);
-  if (r && event == EVENT_COMMIT &&
-      (r = qxm::drivercore::afterPopup(kivTable(), r, [&] { cetherGetConfigFromPanel(r, control); })))
-    cetherSetConfigToPanel(r);
-  return 0;
+  return takeAndShow<slotEntry<CETHER>, cetherHelp, cetherGetConfigFromPanel, cetherSetConfigToPanel>(panel, control,
+                                                                                                      event, d1, d2);
 }
 
+// The quantity popup menu runs the event loop: the page is shown again for the record as it is
+// after it, if the device is still there.
 int cmCFLOAT(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = tabPage(
-      panel, control, event, d1, d2, [](const DeviceConfig &c) { return c.notebook.slot[CFLOAT]; }, cfloatHelp);
-  // The quantity popup menu runs the event loop: the page is shown again for the record as
-  // it is after it, if the device is still there.
-  if (r && event == EVENT_COMMIT &&
-      (r = qxm::drivercore::afterPopup(kivTable(), r, [&] { cfloatGetConfigFromPanel(r, control); })))
-    cfloatSetConfigToPanel(r);
-  return 0;
+  return takeAndShow<slotEntry<CFLOAT>, cfloatHelp, cfloatGetConfigFromPanel, cfloatSetConfigToPanel>(panel, control,
+                                                                                                      event, d1, d2);
 }
 
 int cmCANOUT(int panel, int control, int event, void *, int d1, int d2) {
@@ -603,7 +596,7 @@ int cmCDIN(int panel, int control, int event, void *, int d1, int d2) {
 }
 
 int cmCTRIM(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = popup(panel, control, event, d1, d2, slotEntry5, access_control::ctrimHelp);
+  DeviceConfig *r = popup(panel, control, event, d1, d2, slotEntry<CTRIM>, access_control::ctrimHelp);
   if (!r || event != EVENT_COMMIT)
     return 0;
   int slot = 0, channel = 0;
@@ -631,7 +624,7 @@ int cmCTRIM(int panel, int control, int event, void *, int d1, int d2) {
 }
 
 int cmCMODB(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = popup(panel, control, event, d1, d2, slotEntry6, helpCMODB);
+  DeviceConfig *r = popup(panel, control, event, d1, d2, slotEntry<CMODB>, helpCMODB);
   if (!r || event != EVENT_COMMIT)
     return 0;
   if (is(control, CMODB_SAVE)) {

@@ -141,26 +141,18 @@ void m_Logger(int, int item, void *, int) {
     cloggerSetConfigToPanel(r);
 }
 
-void m_ConfigRtc(int, int, void *, int) {
+// The popup of a settings item, for the device the menu was opened on.
+void showForSelected(void (*show)(DeviceConfig *)) {
   if (DeviceConfig *r = kivGetMenuSelectedConfig())
-    cclockDisplayPanel(r);
+    show(r);
 }
-void m_Modbus(int, int, void *, int) {
-  if (DeviceConfig *r = kivGetMenuSelectedConfig())
-    cmodbDisplayPanel(r);
-}
-void m_DevAddr(int, int, void *, int) {
-  if (DeviceConfig *r = kivGetMenuSelectedConfig())
-    fw::deviceaddrDisplayPanel(r->fullAddr, devGeraeteID, 0, 0);
-}
-void m_EditPassw(int, int, void *, int) {
-  if (DeviceConfig *r = kivGetMenuSelectedConfig())
-    csecureDisplayEditPwPanel(r);
-}
-void m_UserRight(int, int, void *, int) {
-  if (DeviceConfig *r = kivGetMenuSelectedConfig())
-    csecureDisplayUserPanel(r);
-}
+void showDevAddr(DeviceConfig *r) { fw::deviceaddrDisplayPanel(r->fullAddr, devGeraeteID, 0, 0); }
+
+void m_ConfigRtc(int, int, void *, int) { showForSelected(cclockDisplayPanel); }
+void m_Modbus(int, int, void *, int) { showForSelected(cmodbDisplayPanel); }
+void m_DevAddr(int, int, void *, int) { showForSelected(showDevAddr); }
+void m_EditPassw(int, int, void *, int) { showForSelected(csecureDisplayEditPwPanel); }
+void m_UserRight(int, int, void *, int) { showForSelected(csecureDisplayUserPanel); }
 
 #define QXM_LOGGER_ROWS(K)                                                                \
   {3, "1", "1" #K, &m_Logger, &D_LOG_1##K}, {3, "2", "2" #K, &m_Logger, &D_LOG_2##K},     \

@@ -9,6 +9,7 @@
 #include "qxm/kiv/pages/canout_tab.h"
 #include "qxm/kiv/panels/analog.h"
 #include "qxm/kiv/visu/frame.h"
+#include "qxm/kiv/pages/param_text.h"
 
 #include <qxm/family_pages/help_topics.h>
 #include <qxm/core/lang.h>
@@ -73,15 +74,11 @@ float percentOf(std::int16_t word) { return 100.0f * word / 16384.0f; }
 } // namespace
 
 KivAnInChannel caninChannel(const DeviceConfig *record, int slot, int channel) {
-  KivAnInChannel c{};
-  if (record && validSlot(slot) && validChannel(channel))
-    std::memcpy(&c, record->p.io[slot].channels + channel * sizeof c, sizeof c);
-  return c;
+  return slotpage::channelOf<KivAnInChannel>(record, slot, channel, 2);
 }
 
 void caninStoreChannel(DeviceConfig *record, int slot, int channel, const KivAnInChannel &c) {
-  if (record && validSlot(slot) && validChannel(channel))
-    std::memcpy(record->p.io[slot].channels + channel * sizeof c, &c, sizeof c);
+  slotpage::storeChannel(record, slot, channel, 2, c);
 }
 
 float caninPhysToInteger(DeviceConfig *record, int slot, int channel, float value) {
@@ -130,24 +127,18 @@ void caninCheckLimits(DeviceConfig *record, int slot) {
   }
 }
 
+namespace {
+// unit, gain, offset, x[0], x[1]; y[0], y[1]; settling time: 20 block bytes a channel
+constexpr slotpage::ChannelPieces::Piece kAninPieces[] = {{0, 0, 10}, {12, 10, 8}, {20, 18, 2}};
+constexpr slotpage::ChannelPieces kAninBlock{kAninPieces, 2, sizeof(KivAnInChannel), 20};
+} // namespace
+
 void caninSetParsToBuffer(const std::uint8_t *channels, char *block) {
-  for (int ch = 0; ch < 2; ++ch) {
-    const std::uint8_t *c = channels + ch * sizeof(KivAnInChannel);
-    char *b = block + 20 * ch;
-    std::memcpy(b, c, 10);          // unit, gain, offset, x[0], x[1]
-    std::memcpy(b + 10, c + 12, 8); // y[0], y[1]
-    std::memcpy(b + 18, c + 20, 2); // settling time
-  }
+  slotpage::piecesToBlock(kAninBlock, channels, block);
 }
 
 void caninGetParsFromBuffer(std::uint8_t *channels, const char *block) {
-  for (int ch = 0; ch < 2; ++ch) {
-    std::uint8_t *c = channels + ch * sizeof(KivAnInChannel);
-    const char *b = block + 20 * ch;
-    std::memcpy(c, b, 10);
-    std::memcpy(c + 12, b + 10, 8);
-    std::memcpy(c + 20, b + 18, 2);
-  }
+  slotpage::piecesFromBlock(kAninBlock, channels, block);
 }
 
 namespace {
@@ -383,10 +374,7 @@ void caninGetPhysicalInputValue(const KivAnInChannel &channel, int, float value,
 }
 
 int caninGetParamValue(DeviceConfig *record, int slot, int entry, int, char *text) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!record || !validSlot(slot) || entry < 1 || entry > 16)
+  if (!paramTextEmptied(text) || !record || !validSlot(slot) || entry < 1 || entry > 16)
     return 0;
   const int ch = entry > 8 ? 1 : 0;
   const KivAnInChannel c = caninChannel(record, slot, ch);

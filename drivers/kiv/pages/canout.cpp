@@ -8,6 +8,7 @@
 #include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/panels/analog.h"
 #include "qxm/kiv/visu/frame.h"
+#include "qxm/kiv/pages/param_text.h"
 
 #include <qxm/family_pages/help_topics.h>
 #include <qxm/commonui/lang.h>
@@ -492,10 +493,7 @@ void flagsText(const DeviceConfig *record, int slot, int ch, const KivAnOutChann
 } // namespace
 
 int canoutGetParamValue(DeviceConfig *record, int slot, int entry, int subIndex, char *text) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!record || !validSlot(slot))
+  if (!paramTextEmptied(text) || !record || !validSlot(slot))
     return 0;
   int ch = 0;
   if (entry > 10) {

@@ -60,15 +60,11 @@ std::int16_t clamp16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32
 } // namespace
 
 KivAnOutChannel canoutChannel(const DeviceConfig *record, int slot, int channel) {
-  KivAnOutChannel c{};
-  if (record && validSlot(slot) && validChannel(channel))
-    std::memcpy(&c, record->p.io[slot].channels + channel * sizeof c, sizeof c);
-  return c;
+  return slotpage::channelOf<KivAnOutChannel>(record, slot, channel, 2);
 }
 
 void canoutStoreChannel(DeviceConfig *record, int slot, int channel, const KivAnOutChannel &c) {
-  if (record && validSlot(slot) && validChannel(channel))
-    std::memcpy(record->p.io[slot].channels + channel * sizeof c, &c, sizeof c);
+  slotpage::storeChannel(record, slot, channel, 2, c);
 }
 
 float canoutCalcTab(const KivAnOutChannel &c, int value) {

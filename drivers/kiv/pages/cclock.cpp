@@ -31,6 +31,7 @@
 #include <iterator>
 
 #include "field_word.h"
+#include "popup_page.h"
 
 namespace qxm::kiv {
 
@@ -431,26 +432,15 @@ void cclockHidePanel(DeviceConfig *record, int closeWindow) {
   if (panel <= 0)
     return;
   SetCtrlAttribute(panel, CCLOCK_TIMER, ATTR_ENABLED, 0);
-  if (closeWindow == 1)
-    fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  if (record->notebook.slot[KIV_DISCARD_ON_HIDE]) {
-    DiscardPanel(panel);
-    record->notebook.clock = -1;
-  }
+  hidePopupPage(record, record->notebook.clock, closeWindow == 1);
 }
 
 int cclockDataToDevice(DeviceConfig *record) {
   // What the user saved: the record may change while the login and the question are open.
   const KivClockBlock saved = record->p.clock;
   const RecordHandle h = kivHandleOf(record);
-  const int gate = csecureCheckAuthorized(record, kRightClock, kGateCaller);
-  if (!(record = kivResolve(h)))
-    return QXM_ERR_BAD_PARAMETER;
-  if (gate < 0 || gate == kNotWritten)
+  if (const int gate = csecurePassGate(record, kRightClock, kRightClock); gate != 0)
     return gate;
-  if (!(record->loginRights & kRightClock))
-    return QXM_ERR_ACCESS_DENIED;
   if (cdevinfoHasLogger(record)) {
     std::uint32_t stamps[7] = {};
     const int logger = cloggerReadLastEventsFromDevice(record, stamps);

@@ -14,6 +14,7 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -126,36 +127,27 @@ int cdevinfoVisibleControls(DeviceConfig *record) {
 int cdevinfoCreateHardwareList(int panel, int moduleByte, int control) {
   ClearListCtrl(panel, control);
   kivRingRefilled(panel, control);
-  int r = 0;
+  struct Item {
+    const char *text;
+    int value;
+  };
+  // The kind's items, the list shown only where they are a choice.
+  const auto fill = [&](std::initializer_list<Item> items, int visible = 1) {
+    for (const Item &i : items)
+      InsertListItem(panel, control, -1, i.text, i.value);
+    return SetCtrlAttribute(panel, control, ATTR_VISIBLE, visible);
+  };
   switch (moduleByte & 7) {
   case KIV_MOD_NONE:
-  case KIV_MOD_HVIN:
-    InsertListItem(panel, control, -1, " ", 0);
-    r = SetCtrlAttribute(panel, control, ATTR_VISIBLE, 0);
-    break;
-  case KIV_MOD_ANOUT:
-    InsertListItem(panel, control, -1, "  0..20mA", 0x40);
-    InsertListItem(panel, control, -1, "-20..20mA", 0x48);
-    r = SetCtrlAttribute(panel, control, ATTR_VISIBLE, 1);
-    break;
-  case KIV_MOD_ANIN:
-    InsertListItem(panel, control, -1, "  0..20mA", 0x40);
-    r = SetCtrlAttribute(panel, control, ATTR_VISIBLE, 1);
-    break;
+  case KIV_MOD_HVIN: return fill({{" ", 0}}, 0);
+  case KIV_MOD_ANOUT: return fill({{"  0..20mA", 0x40}, {"-20..20mA", 0x48}});
+  case KIV_MOD_ANIN: return fill({{"  0..20mA", 0x40}});
   case KIV_MOD_DIN:
-    InsertListItem(panel, control, -1, "24V", 0);
     // The 125 V DC input module fits slot 4 only.
-    if (control == CDEVINFO_HARDW4)
-      InsertListItem(panel, control, -1, "125VDC", 0x50);
-    r = SetCtrlAttribute(panel, control, ATTR_VISIBLE, 1);
-    break;
-  case KIV_MOD_DOUT:
-    InsertListItem(panel, control, -1, "24V", 0);
-    r = SetCtrlAttribute(panel, control, ATTR_VISIBLE, 1);
-    break;
-  default: break; // kinds 6 and 7: no item of their own
+    return control == CDEVINFO_HARDW4 ? fill({{"24V", 0}, {"125VDC", 0x50}}) : fill({{"24V", 0}});
+  case KIV_MOD_DOUT: return fill({{"24V", 0}});
+  default: return 0; // kinds 6 and 7: no item of their own
   }
-  return r;
 }
 
 namespace {
@@ -176,15 +168,7 @@ void cdevinfoGetModuleInfoFromPanel(DeviceConfig *record, int control) {
   const int panel = pageOf(record);
   if (panel < 0)
     return;
-  // The whole set's take reads the page only when the page or the record moved since the last.
-  const bool whole = control <= 0;
-  if (!whole || !takenPages().replay(panel, *record)) {
-    if (whole)
-      takenPages().start(panel, *record);
-    readModuleInfo(record, panel, control);
-    if (whole)
-      takenPages().done(panel, *record);
-  }
+  takenPages().take(panel, *record, control <= 0, [&] { readModuleInfo(record, panel, control); });
   if (control == CDEVINFO_INPITYPE) {
     // The measurement page shows the new transformer at once, or its next take would put the
     // old one back over the defaults.

@@ -3,6 +3,7 @@
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/panels/panels.h"
+#include "qxm/kiv/pages/param_text.h"
 
 #include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
@@ -235,10 +236,7 @@ void cdevinfoGetUserRights(unsigned rights, int index, char *text) {
 }
 
 int cdevinfoGetParamValue(DeviceConfig *record, int index, int subIndex, char *text) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!record)
+  if (!paramTextEmptied(text) || !record)
     return 0;
   const KivParams &p = record->p;
   // The parameter set lists seven account texts where the record has eight: from the write

@@ -7,12 +7,15 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/cdin_words.h"
 #include "qxm/kiv/pages/io_pages.h"
+#include "qxm/kiv/pages/param_text.h"
 
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 
 #include <cstdio>
 #include <cstring>
+
+#include "slot_page.h"
 
 namespace qxm::kiv {
 
@@ -51,15 +54,11 @@ bool word(int number, char (&buffer)[fw::kLanguageTextSize]) {
 } // namespace
 
 KivDinChannel cdinChannel(const DeviceConfig *record, int slot, int channel) {
-  KivDinChannel c{};
-  if (record && slot >= 0 && slot < kSlots && validChannel(channel))
-    std::memcpy(&c, record->p.io[slot].channels + channel * sizeof c, sizeof c);
-  return c;
+  return slotpage::channelOf<KivDinChannel>(record, slot, channel, kSlotChannels);
 }
 
 void cdinStoreChannel(DeviceConfig *record, int slot, int channel, const KivDinChannel &c) {
-  if (record && slot >= 0 && slot < kSlots && validChannel(channel))
-    std::memcpy(record->p.io[slot].channels + channel * sizeof c, &c, sizeof c);
+  slotpage::storeChannel(record, slot, channel, kSlotChannels, c);
 }
 
 int cdinGetFunction(DeviceConfig *record, int slot, int channel) {
@@ -213,30 +212,20 @@ void cdinGetSignalType(const KivDinChannel &c, char *text) {
 
 namespace {
 // The four fields of each channel between its 16-byte record and its 12 block bytes.
-struct Piece {
-  int rec, blk, n;
-};
-constexpr Piece kDinPieces[] = {{0, 0, 2}, {4, 2, 4}, {8, 6, 2}, {12, 10, 2}};
-constexpr int kRecordBytes = 16, kBlockBytes = 12;
+constexpr slotpage::ChannelPieces::Piece kDinPieces[] = {{0, 0, 2}, {4, 2, 4}, {8, 6, 2}, {12, 10, 2}};
+constexpr slotpage::ChannelPieces kDinBlock{kDinPieces, kSlotChannels, 16, 12};
 } // namespace
 
 void cdinSetParsToBuffer(const std::uint8_t *channels, char *block) {
-  for (int c = 0; c < kSlotChannels; ++c)
-    for (const Piece &p : kDinPieces)
-      std::memcpy(block + kBlockBytes * c + p.blk, channels + kRecordBytes * c + p.rec, static_cast<std::size_t>(p.n));
+  slotpage::piecesToBlock(kDinBlock, channels, block);
 }
 
 void cdinGetParsFromBuffer(std::uint8_t *channels, const char *block) {
-  for (int c = 0; c < kSlotChannels; ++c)
-    for (const Piece &p : kDinPieces)
-      std::memcpy(channels + kRecordBytes * c + p.rec, block + kBlockBytes * c + p.blk, static_cast<std::size_t>(p.n));
+  slotpage::piecesFromBlock(kDinBlock, channels, block);
 }
 
 int cdinGetParamValue(DeviceConfig *record, int slot, int entry, int, char *text) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!record || slot < 0 || slot >= kSlots)
+  if (!paramTextEmptied(text) || !record || slot < 0 || slot >= kSlots)
     return 0;
   int channel = 0;
   if (entry > 8) {

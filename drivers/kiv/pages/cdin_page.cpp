@@ -31,6 +31,7 @@
 #include "field_word.h"
 #include "shown_from.h"
 #include "slot_page.h"
+#include "language_word.h"
 
 namespace qxm::kiv {
 
@@ -49,16 +50,10 @@ template <class F> bool ownPage(DeviceConfig *r, int slot, F self) {
 
 // The channel whose control this is (-1: none of the bands').
 int channelOf(int control, int *const CdinChannelControls::*field) {
-  for (int c = 0; c < kSlotChannels; ++c)
-    if (is(control, kCdinChannels[c].*field))
-      return c;
-  return -1;
+  return slotpage::bandOf(control, field, kCdinChannels);
 }
 
-std::string word(int number) {
-  char w[fw::kLanguageTextSize] = "";
-  return fw::cviGetLanguageString(number, w, -1, 0) ? std::string(w) : std::string();
-}
+using pagewords::word;
 
 void show(int panel, int *control, bool visible) { SetCtrlAttribute(panel, *control, ATTR_VISIBLE, visible ? 1 : 0); }
 
@@ -101,10 +96,7 @@ LanguageEntry sprchLstDIN[] = {
 #undef QXM_KIV_ITEMS
 static_assert(std::size(sprchLstDIN) == 45);
 
-const struct HelpRow {
-  int help;
-  int *const CdinChannelControls::*fields[5];
-} kHelp[] = {
+const slotpage::BandHelpRow<CdinChannelControls, 5> kHelp[] = {
     {1537, {&CdinChannelControls::head, &CdinChannelControls::number}},
     {1538, {&CdinChannelControls::descr}},
     {1539, {&CdinChannelControls::func, &CdinChannelControls::strFunc}},
@@ -372,17 +364,10 @@ int cdinGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
     if (!(record = kivResolve(h)) || !isDin(record, slot) || page(record, slot) <= 0)
       return 0;
   }
-  // The whole set's take reads the page only when the page or the record moved since the last.
-  const int panel = page(record, slot);
-  const bool whole = control <= 0;
-  if (!whole || !takenPages().replay(panel, *record)) {
-    if (whole)
-      takenPages().start(panel, *record);
+  takenPages().take(page(record, slot), *record, control <= 0, [&] {
     for (int ch = 0; ch < kSlotChannels; ++ch)
       takeChannel(record, slot, ch, control, menuUnit);
-    if (whole)
-      takenPages().done(panel, *record);
-  }
+  });
   const bool function = channelOf(control, &CdinChannelControls::func) >= 0;
   if (function || unitChannel >= 0 || channelOf(control, &CdinChannelControls::prefix) >= 0) {
     // The pulse inputs or their meters' units changed: the output pages' meter lists follow,
@@ -417,11 +402,7 @@ int cdinIncDecScale(DeviceConfig *record, int control, int slot) {
 }
 
 int cdinHelp(int event, int eventData1, int eventData2, int control) {
-  for (const HelpRow &row : kHelp)
-    for (int *const CdinChannelControls::*field : row.fields)
-      if (field && channelOf(control, field) >= 0)
-        return fw::HelpEvent(event, eventData1, eventData2, row.help);
-  return 0;
+  return slotpage::bandHelp<CdinChannelControls, 5>(event, eventData1, eventData2, control, kHelp, kCdinChannels);
 }
 
 void cdinUpdateLanguage(DeviceConfig *record, int slot) {

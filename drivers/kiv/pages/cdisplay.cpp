@@ -5,6 +5,7 @@
 #include "qxm/kiv/core/layout.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/param_text.h"
+#include "language_word.h"
 
 #include <qxm/core/words.h>
 #include <qxm/framework/wrap.h>
@@ -25,17 +26,7 @@ constexpr int kImageBytes = 2 * kDisplayRegisters; // 398 bytes behind the leadi
 
 bool gated(const DeviceConfig *r) { return firmwareWord(*r) < kFirstGatedFirmware || !cdevinfoHasDisplay(r); }
 
-std::string word(int n) {
-  char w[fw::kLanguageTextSize];
-  return fw::cviGetLanguageString(n, w, -1, 0) ? std::string(w) : std::string();
-}
-bool haveWord(int n, std::string &out) {
-  char w[fw::kLanguageTextSize];
-  if (!fw::cviGetLanguageString(n, w, -1, 0))
-    return false;
-  out = w;
-  return true;
-}
+using pagewords::word;
 
 // One element (subIndex >= 0) or all joined by ", ", each element whole or not at all; an
 // element returns false when the text is to end before it.
@@ -180,7 +171,7 @@ void cdisplayGetWindowTypeString(int type, char *text) {
     return;
   text[0] = '\0';
   std::string probe;
-  if (!haveWord(LW(1), probe))
+  if (!word(LW(1), probe))
     return;
   const auto pair = [](int second) { return word(LW(747)) + " (" + word(second) + ")"; };
   std::string s;
@@ -228,7 +219,7 @@ void cdisplayGetLetterSizeString(const KivDisplaySettings *d, int subIndex, char
     return;
   // Without the word the text ends with the elements already appended.
   joined(kDisplayUserPages, subIndex, text,
-         [&](int p, std::string &s) { return haveWord(d->letterSize[p] == kLetterLarge ? LW(746) : LW(745), s); });
+         [&](int p, std::string &s) { return word(d->letterSize[p] == kLetterLarge ? LW(746) : LW(745), s); });
 }
 
 void cdisplayGetIndividualString(DeviceConfig *record, const KivDisplaySettings *d, int subIndex, char *text) {
@@ -242,10 +233,7 @@ void cdisplayGetIndividualString(DeviceConfig *record, const KivDisplaySettings 
 }
 
 int cdisplayGetParamValue(DeviceConfig *record, int parameter, int subIndex, char *text, int display) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!record || display < 0 || display > 1)
+  if (!paramTextEmptied(text) || !record || display < 0 || display > 1)
     return 0;
   const KivDisplaySettings &d = record->p.displays.display[display];
   char s[64] = "";

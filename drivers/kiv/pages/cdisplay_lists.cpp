@@ -411,23 +411,8 @@ void cdisplayCreateLineList(int panel, DeviceConfig *record, const KivDisplaySet
 void cdisplayCreateMeasType(int panel, DeviceConfig *record, int control) {
   if (!record || !begin(panel, control))
     return;
-  const KivMeasTypeView view = meastypeView(*record);
-  const auto candidate = [&](int kind, int index) {
-    if (!cmeasValid(view, kind, index))
-      return;
-    int k = kind, i = index;
-    cmeasConvertBaseOffsAddr(record, &k, &i);
-    InsertListItem(panel, control, -1, cmeasGetTypeName(view, k, i, 0).c_str(), 1000 * kind + index);
-  };
-  candidate(0, 0);
-  for (int i = 0; i <= 86; i += 2)
-    candidate(1, i);
-  for (int i = 0; i <= 6; ++i)
-    candidate(2, i);
-  for (int i = 0; i <= 82; i += 2)
-    candidate(4, i);
-  for (int i = 0; i <= 6; ++i)
-    candidate(5, i);
+  for (const KivListItem &item : cmeasQuantityItems(*record, {{0, 0, 1}, {1, 86, 2}, {2, 6, 1}, {4, 82, 2}, {5, 6, 1}}))
+    InsertListItem(panel, control, -1, item.text.c_str(), item.value);
 }
 
 } // namespace qxm::kiv

@@ -8,6 +8,7 @@
 #include "field_word.h"
 #include "qxm/kiv/panels/cdisplay.h"
 #include "shown_from.h"
+#include "language_word.h"
 
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
@@ -42,10 +43,7 @@ template <class T> T get(int panel, int control) {
 
 bool is(int control, int id) { return id > 0 && control == id; }
 
-std::string word(int n) {
-  char w[fw::kLanguageTextSize];
-  return fw::cviGetLanguageString(n, w, -1, 0) ? std::string(w) : std::string();
-}
+using pagewords::word;
 
 // The six line catalogues are built again only when what they read of the device or the
 // character set changed, or a ring lost its items; else the rings are only selected.

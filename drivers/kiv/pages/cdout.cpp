@@ -7,6 +7,7 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/cdin.h"
 #include "qxm/kiv/pages/io_pages.h"
+#include "qxm/kiv/pages/param_text.h"
 
 #include <qxm/core/words.h>
 #include <qxm/framework/unit.h>
@@ -17,6 +18,7 @@
 #include <cstring>
 
 #include "slot_page.h"
+#include "language_word.h"
 
 namespace qxm::kiv {
 
@@ -30,10 +32,7 @@ constexpr int kIoVersionWord = 3; // identification version words: I/O slot 0 at
 using slotpage::validSlot;
 bool isDout(const DeviceConfig *r, int slot) { return slotpage::holds(r, slot, KIV_MOD_DOUT); }
 
-std::string languageWord(int number) {
-  char w[fw::kLanguageTextSize] = "";
-  return fw::cviGetLanguageString(number, w, -1, 0) ? std::string(w) : std::string();
-}
+using pagewords::word;
 
 std::string format(const char *fmt, const std::string &word, int number = 0) {
   char text[kDigitalTextSize];
@@ -44,15 +43,11 @@ std::string format(const char *fmt, const std::string &word, int number = 0) {
 } // namespace
 
 KivDoutChannel cdoutChannel(const DeviceConfig *record, int slot, int channel) {
-  KivDoutChannel c{};
-  if (record && validSlot(slot) && channel >= 0 && channel < kSlotChannels)
-    std::memcpy(&c, record->p.io[slot].channels + channel * sizeof c, sizeof c);
-  return c;
+  return slotpage::channelOf<KivDoutChannel>(record, slot, channel, kSlotChannels);
 }
 
 void cdoutStoreChannel(DeviceConfig *record, int slot, int channel, const KivDoutChannel &c) {
-  if (record && validSlot(slot) && channel >= 0 && channel < kSlotChannels)
-    std::memcpy(record->p.io[slot].channels + channel * sizeof c, &c, sizeof c);
+  slotpage::storeChannel(record, slot, channel, kSlotChannels, c);
 }
 
 int IsLogicoutput(const DeviceConfig *record, int slot, int channel) {
@@ -157,7 +152,7 @@ void cdoutAsThePageGivesBack(DeviceConfig *record, int slot) {
 
 std::vector<DoutMeterItem> cdoutMeterItems(DeviceConfig *record) {
   std::vector<DoutMeterItem> items;
-  items.push_back({0, format("%s", languageWord(kWordNotUsed))});
+  items.push_back({0, format("%s", word(kWordNotUsed))});
   static const struct {
     int offset;
     const char *format;
@@ -165,10 +160,10 @@ std::vector<DoutMeterItem> cdoutMeterItems(DeviceConfig *record) {
   } kDevice[] = {{0, "P %s", 367}, {2, "P %s", 368}, {4, "Q %s", 369},
                  {6, "Q %s", 370}, {8, "Q %s", 367}, {10, "Q %s", 368}};
   for (const auto &d : kDevice)
-    items.push_back({7000 + d.offset, format(d.format, languageWord(d.word))});
+    items.push_back({7000 + d.offset, format(d.format, word(d.word))});
   if (!record)
     return items;
-  const std::string meter = languageWord(kWordMeter);
+  const std::string meter = word(kWordMeter);
   for (int s = 0; s < kSlots; ++s) {
     const int kind = cdevinfoGetModuleType(record, s);
     for (int ch = 0; ch < kSlotChannels; ++ch) {
@@ -229,31 +224,21 @@ char *cdinGetSignalTypeString(unsigned outputWord, char *text) {
 }
 
 namespace {
-struct Piece {
-  int rec, blk, n;
-};
-// reserved, meter type and offset; pulse rate; output word
-constexpr Piece kDoutPieces[] = {{0, 0, 6}, {8, 6, 4}, {12, 10, 2}};
-constexpr int kRecordBytes = 16, kBlockBytes = 12;
+// reserved, meter type and offset; pulse rate; output word: 16 record bytes, 12 block bytes
+constexpr slotpage::ChannelPieces::Piece kDoutPieces[] = {{0, 0, 6}, {8, 6, 4}, {12, 10, 2}};
+constexpr slotpage::ChannelPieces kDoutBlock{kDoutPieces, kSlotChannels, 16, 12};
 } // namespace
 
 void cdoutSetParsToBuffer(const std::uint8_t *channels, char *block) {
-  for (int c = 0; c < kSlotChannels; ++c)
-    for (const Piece &p : kDoutPieces)
-      std::memcpy(block + kBlockBytes * c + p.blk, channels + kRecordBytes * c + p.rec, static_cast<std::size_t>(p.n));
+  slotpage::piecesToBlock(kDoutBlock, channels, block);
 }
 
 void cdoutGetParsFromBuffer(std::uint8_t *channels, const char *block) {
-  for (int c = 0; c < kSlotChannels; ++c)
-    for (const Piece &p : kDoutPieces)
-      std::memcpy(channels + kRecordBytes * c + p.rec, block + kBlockBytes * c + p.blk, static_cast<std::size_t>(p.n));
+  slotpage::piecesFromBlock(kDoutBlock, channels, block);
 }
 
 int cdoutGetParamValue(DeviceConfig *record, int slot, int index, int, char *text) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!record || !validSlot(slot))
+  if (!paramTextEmptied(text) || !record || !validSlot(slot))
     return 0;
   int channel = 0;
   if (index > 10) {

@@ -31,6 +31,7 @@
 #include "field_word.h"
 #include "shown_from.h"
 #include "slot_page.h"
+#include "language_word.h"
 
 namespace qxm::kiv {
 
@@ -50,10 +51,7 @@ template <class F> bool ownPage(DeviceConfig *r, int slot, F self) {
   return slotpage::ownPage(r, slot, KIV_MOD_DOUT, self);
 }
 
-std::string word(int number) {
-  char w[fw::kLanguageTextSize] = "";
-  return fw::cviGetLanguageString(number, w, -1, 0) ? std::string(w) : std::string();
-}
+using pagewords::word;
 
 void show(int panel, int *control, bool visible) { SetCtrlAttribute(panel, *control, ATTR_VISIBLE, visible ? 1 : 0); }
 
@@ -95,10 +93,7 @@ LanguageEntry sprchLstDOUT[] = {
 #undef QXM_KIV_FUNCTION_ITEMS
 static_assert(std::size(sprchLstDOUT) == 33);
 
-const struct HelpRow {
-  int help;
-  int *const CdoutChannelControls::*fields[4];
-} kHelp[] = {
+const slotpage::BandHelpRow<CdoutChannelControls, 4> kHelp[] = {
     {1546, {&CdoutChannelControls::head, &CdoutChannelControls::number}},
     {1547, {&CdoutChannelControls::descr}},
     {1548,
@@ -111,10 +106,7 @@ const struct HelpRow {
 };
 
 int channelOf(int control, int *const CdoutChannelControls::*field) {
-  for (int c = 0; c < kSlotChannels; ++c)
-    if (is(control, kCdoutChannels[c].*field))
-      return c;
-  return -1;
+  return slotpage::bandOf(control, field, kCdoutChannels);
 }
 
 // The prefix index of a meter's unit on the page.
@@ -345,11 +337,7 @@ int cdoutMarkSelfCheckColor(DeviceConfig *record, int slot, int validColour, int
 }
 
 int cdoutHelp(int event, int eventData1, int eventData2, int control) {
-  for (const HelpRow &row : kHelp)
-    for (int *const CdoutChannelControls::*field : row.fields)
-      if (field && channelOf(control, field) >= 0)
-        return fw::HelpEvent(event, eventData1, eventData2, row.help);
-  return 0;
+  return slotpage::bandHelp<CdoutChannelControls, 4>(event, eventData1, eventData2, control, kHelp, kCdoutChannels);
 }
 
 void cdoutUpdateLanguage(DeviceConfig *record, int slot) {

@@ -6,6 +6,7 @@
 #include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/panels/comm.h"
+#include "qxm/kiv/pages/param_text.h"
 #include "shown_from.h"
 
 #include <qxm/framework/help.h>
@@ -236,10 +237,7 @@ int cetherHelp(int event, int eventData1, int eventData2, int control) {
 }
 
 int cetherGetParamValue(DeviceConfig *record, int index, int, char *text) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!record)
+  if (!paramTextEmptied(text) || !record)
     return 0;
   if (index >= 1 && index <= 5) {
     const std::uint8_t *a = addressOf(record->p.ether, index - 1);

@@ -6,6 +6,7 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/canout_tab.h"
 #include "qxm/kiv/panels/analog.h"
+#include "qxm/kiv/pages/param_text.h"
 
 #include <qxm/family_pages/help_topics.h>
 #include <qxm/core/lang.h>
@@ -60,16 +61,13 @@ static_assert(std::size(sprchLstHVIN) == 7);
 
 } // namespace
 
+// The module's one channel.
 KivHvInChannel chvinChannel(const DeviceConfig *record, int slot) {
-  KivHvInChannel c{};
-  if (record && validSlot(slot))
-    std::memcpy(&c, record->p.io[slot].channels, sizeof c);
-  return c;
+  return slotpage::channelOf<KivHvInChannel>(record, slot, 0, 1);
 }
 
 void chvinStoreChannel(DeviceConfig *record, int slot, const KivHvInChannel &c) {
-  if (record && validSlot(slot))
-    std::memcpy(record->p.io[slot].channels, &c, sizeof c);
+  slotpage::storeChannel(record, slot, 0, 1, c);
 }
 
 void chvinCheckLimits(DeviceConfig *record, int slot) {
@@ -139,18 +137,18 @@ void chvinSetConfigToPanel(DeviceConfig *record, int slot) {
   SetCtrlVal(panel, CHVIN_NETZ, static_cast<float>(c.frequency / 100.0));
 }
 
+namespace {
+// The module's one channel: four pieces of its record.
+constexpr slotpage::ChannelPieces::Piece kHvinPieces[] = {{0, 0, 2}, {4, 2, 4}, {8, 6, 4}, {12, 10, 4}};
+constexpr slotpage::ChannelPieces kHvinBlock{kHvinPieces, 1, 0, 0};
+} // namespace
+
 void chvinSetParsToBuffer(const std::uint8_t *channels, char *block) {
-  std::memcpy(block, channels, 2);
-  std::memcpy(block + 2, channels + 4, 4);
-  std::memcpy(block + 6, channels + 8, 4);
-  std::memcpy(block + 10, channels + 12, 4);
+  slotpage::piecesToBlock(kHvinBlock, channels, block);
 }
 
 void chvinGetParsFromBuffer(std::uint8_t *channels, const char *block) {
-  std::memcpy(channels, block, 2);
-  std::memcpy(channels + 4, block + 2, 4);
-  std::memcpy(channels + 8, block + 6, 4);
-  std::memcpy(channels + 12, block + 10, 4);
+  slotpage::piecesFromBlock(kHvinBlock, channels, block);
 }
 
 int chvinHelp(int event, int eventData1, int eventData2, int control) {
@@ -165,10 +163,7 @@ void chvinUpdateLanguage(DeviceConfig *record, int slot) {
 }
 
 int chvinGetParamValue(DeviceConfig *record, int slot, int entry, int, char *text) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!record || !validSlot(slot))
+  if (!paramTextEmptied(text) || !record || !validSlot(slot))
     return 0;
   const KivHvInChannel c = chvinChannel(record, slot);
   if (entry == 4) {

@@ -33,6 +33,7 @@
 
 #include "field_word.h"
 #include "shown_from.h"
+#include "whole_block.h"
 
 namespace qxm::kiv {
 namespace fw = qxm::framework;
@@ -151,33 +152,19 @@ ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
 // ---- the block ----
 
 void climitSetParsToBuffer(DeviceConfig *record, char *block) {
-  if (record && block)
-    std::memcpy(block, &record->p.limits, sizeof record->p.limits);
+  wholeblock::toBuffer<&KivParams::limits>(record, block);
 }
 
 void climitGetParsFromBuffer(DeviceConfig *record, const char *block) {
-  if (record && block)
-    std::memcpy(&record->p.limits, block, sizeof record->p.limits);
+  wholeblock::fromBuffer<&KivParams::limits>(record, block);
 }
 
 int climitReadData(DeviceConfig *record) {
-  if (!record)
-    return 0;
-  KivLimitBlock block;
-  const int rc = kivRead(record, kLimitRegister, kLimits * 4, &block);
-  if (rc < 0)
-    return rc;
-  climitGetParsFromBuffer(record, reinterpret_cast<const char *>(&block));
-  climitCheckLimits(record);
-  return rc;
+  return wholeblock::read<&KivParams::limits, kLimitRegister, kLimits * 4>(record, climitCheckLimits);
 }
 
 int climitWriteData(DeviceConfig *record) {
-  if (!record)
-    return 0;
-  KivLimitBlock block;
-  climitSetParsToBuffer(record, reinterpret_cast<char *>(&block));
-  return kivWrite(record, kLimitRegister, kLimits * 4, &block);
+  return wholeblock::write<&KivParams::limits, kLimitRegister, kLimits * 4>(record);
 }
 
 namespace {
@@ -313,10 +300,7 @@ void climitGetValueStrings(DeviceConfig *record, const std::int16_t *values, int
 }
 
 int climitGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!record || subIndex >= kLimits)
+  if (!paramTextEmptied(text) || !record || subIndex >= kLimits)
     return 0;
   KivLimitBlock &l = record->p.limits;
   switch (entry) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "qxm/ui/ui.h"
+#include "language_word.h"
 
 namespace qxm::kiv {
 namespace fw = qxm::framework;
@@ -37,13 +38,7 @@ std::string meanName(int group, int position) {
   return std::string(position < 12 ? "AV" : "AT") + static_cast<char>('0' + group) + kEntry[position % 12];
 }
 
-bool word(int n, std::string &out) {
-  char w[fw::kLanguageTextSize];
-  if (!fw::cviGetLanguageString(n, w, -1, 0))
-    return false;
-  out = w;
-  return true;
-}
+using pagewords::word;
 
 bool anyValid(const KivMeasTypeView &v, int type) {
   for (int p = 0; p < kMeanItems; ++p)

@@ -158,15 +158,8 @@ int cloggerHasConfigChanged(DeviceConfig *record) {
 }
 
 int cloggerStartStopReset(DeviceConfig *record, int coilMask) {
-  const RecordHandle h = kivHandleOf(record);
-  const int gate = csecureCheckAuthorized(record, kRightConfig | kRightLimit | kRightLogger, 2);
-  // The login may have run a modal popup: the device may be gone by now.
-  if (!(record = kivResolve(h)))
-    return QXM_ERR_BAD_PARAMETER;
-  if (gate < 0 || gate == kNotWritten)
+  if (const int gate = csecurePassGate(record, kRightConfig | kRightLimit | kRightLogger, kRightLogger); gate != 0)
     return gate;
-  if (!(record->loginRights & kRightLogger))
-    return QXM_ERR_ACCESS_DENIED;
   if (!hasLoggerFirmware(*record))
     return 0; // nothing is sent: the image stays what the device last said
   int r = cloggerGetActiveStates(record);

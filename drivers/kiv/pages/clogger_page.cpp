@@ -185,15 +185,7 @@ int cloggerGetConfigFromPanel(DeviceConfig *record, int control) {
   const int panel = page(*record);
   if (panel <= 0)
     return 0;
-  // The whole set's take reads the page only when the page or the record moved since the last.
-  const bool whole = control <= 0;
-  if (!whole || !takenPages().replay(panel, *record)) {
-    if (whole)
-      takenPages().start(panel, *record);
-    readPage(record, panel, control);
-    if (whole)
-      takenPages().done(panel, *record);
-  }
+  takenPages().take(panel, *record, control <= 0, [&] { readPage(record, panel, control); });
   cloggerCheckLimits(record);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "qxm/kiv/pages/clogger.h"
 #include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/panels/panels.h"
+#include "qxm/kiv/pages/param_text.h"
 
 #include <qxm/core/lang.h>
 #include <qxm/core/words.h>
@@ -208,10 +209,7 @@ void cloggerGetWeekDayString(int day, char *text) {
 }
 
 int cloggerGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!record)
+  if (!paramTextEmptied(text) || !record)
     return 0;
   const KivLoggerBlock &b = record->p.logger.block;
   const std::size_t cap = kLoggerTextCapacity;

@@ -6,6 +6,7 @@
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/param_text.h"
+#include "whole_block.h"
 
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
@@ -103,33 +104,19 @@ std::string flagsText(unsigned bits, std::initializer_list<std::pair<unsigned, c
 } // namespace
 
 void clogicSetParsToBuffer(DeviceConfig *record, char *block) {
-  if (record && block)
-    std::memcpy(block, &record->p.logic, sizeof(KivLogicBlock));
+  wholeblock::toBuffer<&KivParams::logic>(record, block);
 }
 
 void clogicGetParsFromBuffer(DeviceConfig *record, const char *block) {
-  if (record && block)
-    std::memcpy(&record->p.logic, block, sizeof(KivLogicBlock));
+  wholeblock::fromBuffer<&KivParams::logic>(record, block);
 }
 
 int clogicReadData(DeviceConfig *record) {
-  if (!record)
-    return 0;
-  KivLogicBlock image;
-  const int r = kivRead(record, kLogicRegister, kLogicRegisters, &image);
-  if (r < 0)
-    return r;
-  clogicGetParsFromBuffer(record, reinterpret_cast<const char *>(&image));
-  clogicCheckLimits(record);
-  return r;
+  return wholeblock::read<&KivParams::logic, kLogicRegister, kLogicRegisters>(record, clogicCheckLimits);
 }
 
 int clogicWriteData(DeviceConfig *record) {
-  if (!record)
-    return 0;
-  KivLogicBlock image;
-  clogicSetParsToBuffer(record, reinterpret_cast<char *>(&image));
-  return kivWrite(record, kLogicRegister, kLogicRegisters, &image);
+  return wholeblock::write<&KivParams::logic, kLogicRegister, kLogicRegisters>(record);
 }
 
 KivLogicSourceKind clogicGetSourceKind(int code) {
@@ -319,10 +306,7 @@ void clogicGetStateString(const std::uint8_t *states, int path, char *text) {
 }
 
 int clogicGetParamValue(DeviceConfig *record, int parameter, int path, char *text) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!record)
+  if (!paramTextEmptied(text) || !record)
     return 0;
   const KivLogicBlock &l = record->p.logic;
   if (parameter >= 1 && parameter <= 32)

@@ -177,27 +177,24 @@ int clogmeterGetConfigFromPanel(DeviceConfig *record, int) {
   const int panel = page(*record);
   if (panel <= 0)
     return 0;
-  // The page is read only when it or the record moved since the last take; what a take gives
-  // does not depend on the control it names.
-  if (takenPages().replay(panel, *record))
-    return 0;
-  takenPages().start(panel, *record);
-  KivLoggerBlock &b = record->p.logger.block;
-  int position = 0;
-  for (int n = 1; n <= kLoggerMeterEntries; ++n)
-    position = GetMeterChecked(panel, *kClogmeterBoxes[n - 1], position, b.meterList, n);
-  for (int i = position; i < kLoggerMeterEntries; ++i)
-    b.meterList[i] = 0;
-  int v = 0;
-  GetCtrlVal(panel, CLOGMETER_RDMODE, &v);
-  b.meterReadMode = static_cast<std::uint8_t>(v);
-  GetCtrlVal(panel, CLOGMETER_DOW, &v);
-  b.meterReadWeekday = static_cast<std::uint8_t>(v);
-  GetCtrlVal(panel, CLOGMETER_DOM, &v);
-  b.meterReadDay = static_cast<std::uint8_t>(v);
-  GetCtrlVal(panel, CLOGMETER_HOURS, &v);
-  b.meterReadHour = static_cast<std::uint8_t>(v);
-  takenPages().done(panel, *record);
+  // What a take gives does not depend on the control it names: every take is the whole page's.
+  takenPages().take(panel, *record, true, [&] {
+    KivLoggerBlock &b = record->p.logger.block;
+    int position = 0;
+    for (int n = 1; n <= kLoggerMeterEntries; ++n)
+      position = GetMeterChecked(panel, *kClogmeterBoxes[n - 1], position, b.meterList, n);
+    for (int i = position; i < kLoggerMeterEntries; ++i)
+      b.meterList[i] = 0;
+    int v = 0;
+    GetCtrlVal(panel, CLOGMETER_RDMODE, &v);
+    b.meterReadMode = static_cast<std::uint8_t>(v);
+    GetCtrlVal(panel, CLOGMETER_DOW, &v);
+    b.meterReadWeekday = static_cast<std::uint8_t>(v);
+    GetCtrlVal(panel, CLOGMETER_DOM, &v);
+    b.meterReadDay = static_cast<std::uint8_t>(v);
+    GetCtrlVal(panel, CLOGMETER_HOURS, &v);
+    b.meterReadHour = static_cast<std::uint8_t>(v);
+  });
   return 0;
 }
 

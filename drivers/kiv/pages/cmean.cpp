@@ -7,6 +7,9 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/cdevinfo.h"
 #include "qxm/kiv/pages/cmean.h"
+#include "qxm/kiv/pages/param_text.h"
+#include "whole_block.h"
+#include "language_word.h"
 
 #include <qxm/framework/wrap.h>
 
@@ -46,10 +49,7 @@ void append(char *text, std::size_t capacity, const std::string &s) {
     std::snprintf(text + len, capacity - len, "%s", s.c_str());
 }
 
-std::string word(int w) {
-  char text[fw::kLanguageTextSize] = {};
-  return fw::cviGetLanguageString(w, text, -1, 0) ? std::string(text) : std::string();
-}
+using pagewords::word;
 
 // The words of one attribute code: 16 is import - export, else the words of its bits 1, 2, 4, 8.
 std::string attributeText(int code) {
@@ -67,30 +67,18 @@ std::string attributeText(int code) {
 const std::uint16_t kKivMeanIntervals[kKivMeanIntervalCount] = {1,   2,   3,   4,   5,   6,   10,  15,   20,   30,  60,
                                                                 120, 180, 240, 300, 360, 600, 900, 1200, 1800, 3600};
 
-void cmeanSetParsToBuffer(DeviceConfig *record, char *block) {
-  if (record && block)
-    std::memcpy(block, &record->p.mean, sizeof record->p.mean);
-}
+void cmeanSetParsToBuffer(DeviceConfig *record, char *block) { wholeblock::toBuffer<&KivParams::mean>(record, block); }
 
 void cmeanGetParsFromBuffer(DeviceConfig *record, const char *block) {
-  if (record && block)
-    std::memcpy(&record->p.mean, block, sizeof record->p.mean);
+  wholeblock::fromBuffer<&KivParams::mean>(record, block);
 }
 
 int cmeanReadData(DeviceConfig *record) {
-  char block[sizeof(KivMeanBlock)] = {};
-  const int rc = configReadData(utilsGetDevAddr(*record), kFirstRegister, kRegisters, block);
-  if (rc < 0)
-    return rc;
-  cmeanGetParsFromBuffer(record, block);
-  cmeanCheckLimits(record);
-  return rc;
+  return wholeblock::read<&KivParams::mean, kFirstRegister, kRegisters>(record, cmeanCheckLimits);
 }
 
 int cmeanWriteData(DeviceConfig *record) {
-  char block[sizeof(KivMeanBlock)] = {};
-  cmeanSetParsToBuffer(record, block);
-  return configWriteData(utilsGetDevAddr(*record), kFirstRegister, kRegisters, block);
+  return wholeblock::write<&KivParams::mean, kFirstRegister, kRegisters>(record);
 }
 
 namespace {
@@ -178,10 +166,7 @@ void cmeanGetAttrString(const std::uint8_t *attributes, int index, char *text, s
 }
 
 int cmeanGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!record || entry < 1 || entry > 10)
+  if (!paramTextEmptied(text) || !record || entry < 1 || entry > 10)
     return 0;
   const int group = entry <= 5 ? 0 : 1;
   KivMeanGroup &g = record->p.mean.group[group];

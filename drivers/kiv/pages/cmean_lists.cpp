@@ -8,6 +8,7 @@
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/panels/panels.h"
+#include "language_word.h"
 
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -30,23 +31,7 @@ using Item = KivListItem;
 // The quantities of the device in candidate order: the empty item, the basic values, the
 // distortion values (named as the network form shows them), the analog-input channels.
 std::vector<Item> quantityItems(const DeviceConfig &r) {
-  const KivMeasTypeView view = meastypeView(r);
-  std::vector<Item> items;
-  const auto offer = [&](int type, int offset) {
-    if (!cmeasValid(view, type, offset))
-      return;
-    int t = type, o = offset;
-    cmeasConvertBaseOffsAddr(&r, &t, &o);
-    items.push_back({cmeasGetTypeName(view, t, o, 0), type * 1000 + offset});
-  };
-  offer(0, 0);
-  for (int o = 0; o <= 86; o += 2)
-    offer(1, o);
-  for (int o = 0; o <= 6; ++o)
-    offer(2, o);
-  for (int o = 0; o <= 14; o += 2)
-    offer(16, o);
-  return items;
+  return cmeasQuantityItems(r, {{0, 0, 1}, {1, 86, 2}, {2, 6, 1}, {16, 14, 2}});
 }
 
 void refill(int panel, int ring, const std::vector<Item> &items) {
@@ -57,10 +42,7 @@ void refill(int panel, int ring, const std::vector<Item> &items) {
     InsertListItem(panel, ring, -1, i.text.c_str(), i.value);
 }
 
-std::string word(int w) {
-  char text[fw::kLanguageTextSize] = {};
-  return fw::cviGetLanguageString(w, text, -1, 0) ? std::string(text) : std::string();
-}
+using pagewords::word;
 
 } // namespace
 

@@ -7,6 +7,8 @@
 #include "qxm/kiv/pages/cdevinfo.h"
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/panels/panels.h"
+#include "qxm/kiv/pages/param_text.h"
+#include "whole_block.h"
 
 #include <qxm/core/range.h>
 #include <qxm/framework/wrap.h>
@@ -198,37 +200,22 @@ void cmeasSetInputCurrentDefaults(DeviceConfig *record) {
   m.iRange = volts ? 3.6f : 6.0f;
 }
 
-void cmeasSetParsToBuffer(DeviceConfig *record, char *block) {
-  if (record && block)
-    std::memcpy(block, &record->p.meas, sizeof record->p.meas);
-}
+void cmeasSetParsToBuffer(DeviceConfig *record, char *block) { wholeblock::toBuffer<&KivParams::meas>(record, block); }
 
 void cmeasGetParsFromBuffer(DeviceConfig *record, const char *block) {
-  if (record && block)
-    std::memcpy(&record->p.meas, block, sizeof record->p.meas);
+  wholeblock::fromBuffer<&KivParams::meas>(record, block);
 }
 
 int cmeasReadData(DeviceConfig *record) {
-  char block[sizeof(KivMeasBlock)] = {};
-  const int rc = configReadData(utilsGetDevAddr(*record), kFirstRegister, kRegisters, block);
-  if (rc < 0)
-    return rc;
-  cmeasGetParsFromBuffer(record, block);
-  cmeasCheckLimits(record);
-  return rc;
+  return wholeblock::read<&KivParams::meas, kFirstRegister, kRegisters>(record, cmeasCheckLimits);
 }
 
 int cmeasWriteData(DeviceConfig *record) {
-  char block[sizeof(KivMeasBlock)] = {};
-  cmeasSetParsToBuffer(record, block);
-  return configWriteData(utilsGetDevAddr(*record), kFirstRegister, kRegisters, block);
+  return wholeblock::write<&KivParams::meas, kFirstRegister, kRegisters>(record);
 }
 
 int cmeasGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!record)
+  if (!paramTextEmptied(text) || !record)
     return 0;
   const KivMeasBlock &m = record->p.meas;
   const auto put = [text](const char *format, double v) { std::snprintf(text, kTextSize, format, v); };

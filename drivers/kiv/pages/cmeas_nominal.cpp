@@ -135,6 +135,21 @@ float cmeasGetNennVal(const DeviceConfig *record, int type, int offset) {
   }
 }
 
+std::vector<KivListItem> cmeasQuantityItems(const DeviceConfig &record,
+                                            std::initializer_list<KivQuantityRange> ranges) {
+  const KivMeasTypeView view = meastypeView(record);
+  std::vector<KivListItem> items;
+  for (const KivQuantityRange &range : ranges)
+    for (int offset = 0; offset <= range.last; offset += range.step) {
+      if (!cmeasValid(view, range.type, offset))
+        continue;
+      int t = range.type, o = offset;
+      cmeasConvertBaseOffsAddr(&record, &t, &o);
+      items.push_back({cmeasGetTypeName(view, t, o, 0), range.type * 1000 + offset});
+    }
+  return items;
+}
+
 void cmeasConvertBaseOffsAddr(const DeviceConfig *record, int *type, int *offset) {
   if (!record || !type || !offset || (*type != 2 && *type != 5))
     return;

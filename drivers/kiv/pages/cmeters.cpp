@@ -6,6 +6,8 @@
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/cmeters.h"
+#include "qxm/kiv/pages/param_text.h"
+#include "whole_block.h"
 
 #include <qxm/framework/unit.h>
 #include <qxm/ui/ui.h>
@@ -104,33 +106,23 @@ void cmetersGetTariffBitMask(const DeviceConfig *record, int index, char *text, 
 }
 
 void cmetersSetParsToBuffer(DeviceConfig *record, char *block) {
-  if (record && block)
-    std::memcpy(block, &record->p.meters, sizeof record->p.meters);
+  wholeblock::toBuffer<&KivParams::meters>(record, block);
 }
 
 void cmetersGetParsFromBuffer(DeviceConfig *record, const char *block) {
-  if (record && block)
-    std::memcpy(&record->p.meters, block, sizeof record->p.meters);
+  wholeblock::fromBuffer<&KivParams::meters>(record, block);
 }
 
+// The tariff mask is taken as the device holds it: no check follows the read.
 int cmetersReadData(DeviceConfig *record) {
-  char block[sizeof(KivMetersBlock)] = {};
-  const int rc = configReadData(utilsGetDevAddr(*record), kTariffRegister, 2, block);
-  if (rc >= 0)
-    cmetersGetParsFromBuffer(record, block);
-  return rc;
+  return wholeblock::read<&KivParams::meters, kTariffRegister, 2>(record, [](DeviceConfig *) {});
 }
 
-int cmetersWriteData(DeviceConfig *record) {
-  char block[sizeof(KivMetersBlock)] = {};
-  cmetersSetParsToBuffer(record, block);
-  return configWriteData(utilsGetDevAddr(*record), kTariffRegister, 2, block);
-}
+int cmetersWriteData(DeviceConfig *record) { return wholeblock::write<&KivParams::meters, kTariffRegister, 2>(record); }
 
 int cmetersGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text) {
-  if (!text)
+  if (!paramTextEmptied(text))
     return 0;
-  text[0] = '\0';
   if (record && entry == 1)
     cmetersGetTariffBitMask(record, subIndex, text, kParamTextCapacity);
   return 0;

@@ -10,6 +10,7 @@
 #include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/pages/word_log.h"
 #include "qxm/kiv/panels/comm.h"
+#include "qxm/kiv/pages/param_text.h"
 
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -148,9 +149,8 @@ int cregisterGetMeasType(DeviceConfig *record, const std::uint16_t *words, int i
 }
 
 int cfloatGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text) {
-  if (!text)
+  if (!paramTextEmptied(text))
     return 0;
-  text[0] = '\0';
   if (record && entry == 1)
     cregisterGetMeasType(record, record->p.floats.words, subIndex, kSlotsOfImage, text, kParamTextCapacity);
   return 0;

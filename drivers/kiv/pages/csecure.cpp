@@ -10,6 +10,7 @@
 #include "qxm/kiv/core/device.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/panels/access.h"
+#include "popup_page.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/lang.h>
@@ -94,18 +95,6 @@ int loginStillHolds(DeviceConfig *r) {
   return 0;
 }
 
-// Hides a popup of the record; discards it when the record asks so.
-void hidePopup(DeviceConfig *r, int &handle) {
-  if (handle <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, handle);
-  HidePanel(handle);
-  if (r->notebook.slot[KIV_DISCARD_ON_HIDE]) {
-    DiscardPanel(handle);
-    handle = -1;
-  }
-}
-
 // Builds a popup whose handle is negative; false when the build failed (the failure stays as
 // the handle, so the next display tries again).
 bool ensureBuilt(DeviceConfig *r, int &handle, int (*build)(int)) {
@@ -119,6 +108,20 @@ bool ensureBuilt(DeviceConfig *r, int &handle, int (*build)(int)) {
   }
   SetPanelAttribute(handle, ATTR_CALLBACK_DATA, static_cast<void *>(r));
   HidePanel(handle);
+  return true;
+}
+
+// The popup a gate opens: a refused gate, or a popup that cannot be built, is reported and gives
+// no popup (false).
+bool builtAfterGate(DeviceConfig *r, int gate, int &handle, int (*build)(int)) {
+  if (gate < 0) {
+    reportWrite(r, gate);
+    return false;
+  }
+  if (!ensureBuilt(r, handle, build)) {
+    reportWrite(r, handle < 0 ? handle : QXM_ERR_BAD_PARAMETER);
+    return false;
+  }
   return true;
 }
 
@@ -191,6 +194,19 @@ void csecureSetDefaultData(DeviceConfig *record) {
 }
 
 // ---- the login ----
+
+int csecurePassGate(DeviceConfig *&record, unsigned rights, unsigned needed) {
+  const RecordHandle h = kivHandleOf(record);
+  const int gate = csecureCheckAuthorized(record, rights, kGateCaller);
+  // The login popup ran the event loop: the record may be gone.
+  if (!(record = kivResolve(h)))
+    return QXM_ERR_BAD_PARAMETER;
+  if (gate < 0 || gate == kNotWritten)
+    return gate;
+  if (!(record->loginRights & needed))
+    return QXM_ERR_ACCESS_DENIED;
+  return 0;
+}
 
 void csecureResetPwInfo(DeviceConfig *record) {
   KivLoginState &l = record->login;
@@ -354,7 +370,7 @@ void csecureHidePwPanel(DeviceConfig *record, int cancelled) {
   l.activePwPanel = -1;
   if (panel > 0) {
     RemovePopup(panel);
-    hidePopup(record, record->notebook.cpw);
+    hidePopupPage(record, record->notebook.cpw);
   }
 }
 
@@ -436,14 +452,8 @@ void csecureDisplayEditPwPanel(DeviceConfig *record) {
   if (kivResolve(h) != record || gate == kNotWritten)
     return;
   // Any valid login may change its own password: no right is tested.
-  if (gate < 0) {
-    reportWrite(record, gate);
+  if (!builtAfterGate(record, gate, record->notebook.ceditpw, BuildCEDITPW))
     return;
-  }
-  if (!ensureBuilt(record, record->notebook.ceditpw, BuildCEDITPW)) {
-    reportWrite(record, record->notebook.ceditpw < 0 ? record->notebook.ceditpw : QXM_ERR_BAD_PARAMETER);
-    return;
-  }
   const int panel = record->notebook.ceditpw;
   csecureUpdateLanguage(record);
   KivLoginState &l = record->login;
@@ -476,7 +486,7 @@ void csecureHideEditPwPanel(DeviceConfig *record, int cancelled) {
     l.currentUser = -1;
   wipeTyped(l);
   l.activePwPanel = -1;
-  hidePopup(record, record->notebook.ceditpw);
+  hidePopupPage(record, record->notebook.ceditpw);
   // Cancel changes nothing and reports nothing.
   if (!cancelled)
     reportWrite(record, result);
@@ -575,14 +585,8 @@ void csecureDisplayUserPanel(DeviceConfig *record) {
     return;
   if (gate >= 0 && record->login.currentUser != 0)
     gate = QXM_ERR_ACCESS_DENIED; // only the administrator edits the rights
-  if (gate < 0) {
-    reportWrite(record, gate);
+  if (!builtAfterGate(record, gate, record->notebook.cuser, BuildCUSER))
     return;
-  }
-  if (!ensureBuilt(record, record->notebook.cuser, BuildCUSER)) {
-    reportWrite(record, record->notebook.cuser < 0 ? record->notebook.cuser : QXM_ERR_BAD_PARAMETER);
-    return;
-  }
   const int panel = record->notebook.cuser;
   csecureUpdateLanguage(record);
   csecureSetConfigToPanel(record);
@@ -592,7 +596,7 @@ void csecureDisplayUserPanel(DeviceConfig *record) {
 
 void csecureHideUserPanel(DeviceConfig *record) {
   csecureClearPanelPassword(record);
-  hidePopup(record, record->notebook.cuser);
+  hidePopupPage(record, record->notebook.cuser);
 }
 
 void csecureLimitControlString(int panel, int control) {

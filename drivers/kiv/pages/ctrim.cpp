@@ -20,6 +20,7 @@
 #include <iterator>
 
 #include "field_word.h"
+#include "popup_page.h"
 
 namespace qxm::kiv {
 
@@ -39,13 +40,20 @@ bool isAnin(const DeviceConfig *r, int slot) { return cdevinfoGetModuleType(r, s
 int trimRegister(int slot, int channel) { return 2421 + 20 * slot + 10 * channel; }
 int &popupOf(DeviceConfig *r) { return r->notebook.slot[CTRIM]; }
 
-// The slot and channel the popup edits (0 and 0 when it cannot tell).
-void selected(int panel, int *slot, int *channel) {
-  *slot = *channel = 0;
-  GetCtrlVal(panel, CTRIM_MODULE, slot);
-  GetCtrlVal(panel, CTRIM_KANAL, channel);
-  *slot = std::clamp(*slot, 0, kSlots - 1);
-  *channel = std::clamp(*channel, 0, 1);
+// The popup and the slot and channel it edits (0 and 0 when it cannot tell); panel <= 0: no
+// popup, nothing asked.
+struct Selection {
+  int panel = 0, slot = 0, channel = 0;
+};
+Selection selected(DeviceConfig *r) {
+  Selection s{popupOf(r)};
+  if (s.panel <= 0)
+    return s;
+  GetCtrlVal(s.panel, CTRIM_MODULE, &s.slot);
+  GetCtrlVal(s.panel, CTRIM_KANAL, &s.channel);
+  s.slot = std::clamp(s.slot, 0, kSlots - 1);
+  s.channel = std::clamp(s.channel, 0, 1);
+  return s;
 }
 
 // One channel's pair, or the slots and channels the arguments stand for: the first error ends
@@ -124,15 +132,8 @@ int ctrimReadGainOfs(DeviceConfig *record, int slot, int channel) {
 int ctrimSecureSaveGainOfs(DeviceConfig *record, int slot, int channel) {
   if (!record)
     return QXM_ERR_BAD_PARAMETER;
-  const RecordHandle h = kivHandleOf(record);
-  const int gate = csecureCheckAuthorized(record, kRightTrim, kGateCaller);
-  // The login popup ran the event loop: the record may be gone.
-  if (!(record = kivResolve(h)))
-    return QXM_ERR_BAD_PARAMETER;
-  if (gate < 0 || gate == kNotWritten)
+  if (const int gate = csecurePassGate(record, kRightTrim, kRightTrim); gate != 0)
     return gate;
-  if (!(record->loginRights & kRightTrim))
-    return QXM_ERR_ACCESS_DENIED;
   // The device may hold another module in the slot since the last read that went through:
   // the trim registers then hold that module's settings (an analog output's quantity), which
   // trim words would overwrite. The slot's module byte is asked first.
@@ -148,22 +149,18 @@ int ctrimSecureSaveGainOfs(DeviceConfig *record, int slot, int channel) {
 }
 
 void ctrimSaveOfsGainStates(DeviceConfig *record) {
-  const int panel = popupOf(record);
+  const auto [panel, slot, channel] = selected(record);
   if (panel <= 0)
     return;
-  int slot = 0, channel = 0;
-  selected(panel, &slot, &channel);
   const KivAnInChannel c = caninChannel(record, slot, channel);
   record->page.trimOffset = c.offset;
   record->page.trimGain = c.gain;
 }
 
 void ctrimRestoreOfsGainStates(DeviceConfig *record) {
-  const int panel = popupOf(record);
+  const auto [panel, slot, channel] = selected(record);
   if (panel <= 0)
     return;
-  int slot = 0, channel = 0;
-  selected(panel, &slot, &channel);
   KivAnInChannel c = caninChannel(record, slot, channel);
   c.offset = record->page.trimOffset;
   c.gain = record->page.trimGain;
@@ -171,11 +168,9 @@ void ctrimRestoreOfsGainStates(DeviceConfig *record) {
 }
 
 void ctrimGetOfsGain(DeviceConfig *record, int control) {
-  const int panel = popupOf(record);
+  const auto [panel, slot, channel] = selected(record);
   if (panel <= 0)
     return;
-  int slot = 0, channel = 0;
-  selected(panel, &slot, &channel);
   // A slot that holds no analog input since the popup opened has no trim words to take.
   if (!isAnin(record, slot))
     return;
@@ -193,11 +188,9 @@ void ctrimGetOfsGain(DeviceConfig *record, int control) {
 }
 
 void ctrimSetConfigToPanel(DeviceConfig *record) {
-  const int panel = popupOf(record);
+  const auto [panel, slot, channel] = selected(record);
   if (panel <= 0)
     return;
-  int slot = 0, channel = 0;
-  selected(panel, &slot, &channel);
   SetCtrlVal(panel, CTRIM_INFOMODULE, slot + 1);
   SetCtrlVal(panel, CTRIM_INFOKANAL, channel + 1);
   const KivAnInChannel c = caninChannel(record, slot, channel);
@@ -241,15 +234,7 @@ void ctrimDisplayPanel(DeviceConfig *record, int slot, int channel) {
 void ctrimHidePanel(DeviceConfig *record) {
   if (!record)
     return;
-  const int panel = popupOf(record);
-  if (panel <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  if (record->notebook.slot[KIV_DISCARD_ON_HIDE]) {
-    DiscardPanel(panel);
-    popupOf(record) = -1;
-  }
+  hidePopupPage(record, popupOf(record));
 }
 
 } // namespace qxm::kiv

@@ -14,11 +14,14 @@
 namespace qxm::kiv {
 
 namespace {
-// Which rings carry an extra item (always their last), with its value.
-std::map<std::pair<int, int>, int> &extras() {
-  static std::map<std::pair<int, int>, int> m;
+// The notes of one kind a control has, by panel and control.
+template <class Note> std::map<std::pair<int, int>, Note> &notes() {
+  static std::map<std::pair<int, int>, Note> m;
   return m;
 }
+
+// Which rings carry an extra item (always their last), with its value.
+auto &extras() { return notes<int>(); }
 
 // What a ring was last filled from.
 struct Fill {
@@ -26,20 +29,14 @@ struct Fill {
   int charset = 0;
   int items = 0;
 };
-std::map<std::pair<int, int>, Fill> &fills() {
-  static std::map<std::pair<int, int>, Fill> m;
-  return m;
-}
+auto &fills() { return notes<Fill>(); }
 
 // What a list was last filled with, item by item.
 struct Items {
   std::vector<KivListItem> items;
   int charset = 0;
 };
-std::map<std::pair<int, int>, Items> &itemFills() {
-  static std::map<std::pair<int, int>, Items> m;
-  return m;
-}
+auto &itemFills() { return notes<Items>(); }
 
 // What a ring was last filled from, as numbers.
 struct NumberFill {
@@ -47,20 +44,14 @@ struct NumberFill {
   int charset = 0;
   int items = 0;
 };
-std::map<std::pair<int, int>, NumberFill> &numberFills() {
-  static std::map<std::pair<int, int>, NumberFill> m;
-  return m;
-}
+auto &numberFills() { return notes<NumberFill>(); }
 
 // The label last set on a control, in its character set.
 struct Label {
   std::string text;
   int charset = 0;
 };
-std::map<std::pair<int, int>, Label> &labels() {
-  static std::map<std::pair<int, int>, Label> m;
-  return m;
-}
+auto &labels() { return notes<Label>(); }
 
 template <class Map> void forgetPanel(Map &m, int panel) {
   for (auto it = m.lower_bound({panel, std::numeric_limits<int>::min()}); it != m.end() && it->first.first == panel;)

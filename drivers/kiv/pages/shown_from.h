@@ -23,6 +23,14 @@
 
 namespace qxm::kiv {
 
+// Lets go of the notes of pages discarded since (a device removed, its pages built again).
+template <class Note> void forgetDiscardedPages(std::map<int, Note> &notes) {
+  for (auto it = notes.begin(); it != notes.end();) {
+    std::uint64_t revision = 0;
+    it = GetPanelRevision(it->first, &revision) < 0 ? notes.erase(it) : std::next(it);
+  }
+}
+
 class ShownPages {
 public:
   // Whether the page shows this record as it stands. The version words the write's hardware
@@ -76,12 +84,7 @@ public:
 
 private:
   static constexpr std::size_t kPruneAt = 256;
-  void prune() {
-    for (auto it = shown_.begin(); it != shown_.end();) {
-      std::uint64_t revision = 0;
-      it = GetPanelRevision(it->first, &revision) < 0 ? shown_.erase(it) : std::next(it);
-    }
-  }
+  void prune() { forgetDiscardedPages(shown_); }
   static_assert(std::is_trivially_copyable_v<KivParams>);
   struct From {
     std::unique_ptr<KivParams> p;
@@ -129,15 +132,21 @@ public:
     std::memcpy(it->second.after.get(), &r.p, sizeof(KivParams));
     it->second.valid = GetPanelRevision(panel, &it->second.revision) >= 0;
   }
+  // The take of a page: read() reads it. The whole set's take (no control named) reads the page
+  // only when the page or the record moved since the last.
+  template <class Read> void take(int panel, DeviceConfig &r, bool whole, Read read) {
+    if (whole && replay(panel, r))
+      return;
+    if (whole)
+      start(panel, r);
+    read();
+    if (whole)
+      done(panel, r);
+  }
 
 private:
   static constexpr std::size_t kPruneAt = 256;
-  void prune() {
-    for (auto it = taken_.begin(); it != taken_.end();) {
-      std::uint64_t revision = 0;
-      it = GetPanelRevision(it->first, &revision) < 0 ? taken_.erase(it) : std::next(it);
-    }
-  }
+  void prune() { forgetDiscardedPages(taken_); }
   struct Taken {
     std::unique_ptr<KivParams> before, after;
     bool valid = false;

@@ -3,11 +3,14 @@
 // that edits it, and the arithmetic every other Kiv page uses to show a quantity: its nominal
 // (100 %) value and the decimal prefix it is shown with. The meters' services are cmeters.h.
 #include "qxm/kiv/pages/cmeters.h"
+#include "qxm/kiv/pages/ring_extra.h"
 
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/measurement/meastype.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 namespace qxm::kiv {
 
@@ -100,6 +103,13 @@ float cmeasGetNennVal(const DeviceConfig *record, int type, int offset);
 // A distortion reference (type 2 or 5) rewritten to the type-33 one whose name it is shown
 // under in the record's network form; other references stay.
 void cmeasConvertBaseOffsAddr(const DeviceConfig *record, int *type, int *offset);
+// The quantity lists of the pages: of every range (type, offsets 0 to last by step), in that
+// order, the quantities the device measures, named as its network form shows them, with the
+// value 1000 × type + offset.
+struct KivQuantityRange {
+  int type, last, step;
+};
+std::vector<KivListItem> cmeasQuantityItems(const DeviceConfig &record, std::initializer_list<KivQuantityRange> ranges);
 // 1 when the reference is the system frequency (directly or as a mean of it).
 int cmeasIsSysFreq(const DeviceConfig *record, int type, int offset);
 // 1 when the quantity never goes negative.

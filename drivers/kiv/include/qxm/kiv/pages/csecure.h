@@ -106,6 +106,10 @@ void csecureSetDefaultData(DeviceConfig *record);
 // -46 no valid login; other negatives: the device's error. The record may be gone after it
 // (the popup runs the event loop): callers look it up again.
 int csecureCheckAuthorized(DeviceConfig *record, unsigned rights, int flags);
+// The gate of an action that needs the right `needed` (the login asked for `rights`, every
+// caller's flags): 0 when the action may go on with record, looked up again after the popup;
+// else what the action returns (the record gone, cancelled, refused or the device's error).
+int csecurePassGate(DeviceConfig *&record, unsigned rights, unsigned needed);
 void csecureResetPwInfo(DeviceConfig *record);
 int csecureUserToDevice(DeviceConfig *record);
 int csecureLogOut(DeviceConfig *record);
