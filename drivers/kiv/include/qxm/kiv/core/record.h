@@ -1,7 +1,7 @@
 #pragma once
 // The Kiv device record: one per device the host placed in its tree, in the driver's record
-// table. Its numbered members 1-20 are the device's parameters (what a parameter-set read fills and a
-// failed read leaves as it was); the rest is the record's own state.
+// table. Its numbered members 1-20 are the device's parameters (what a parameter-set read
+// fills and a failed read leaves as it was); the rest is the record's own state.
 #include "qxm/kiv/core/notebook.h"
 #include "qxm/kiv/pages/cclock.h"
 #include "qxm/kiv/pages/cdevinfo.h"
