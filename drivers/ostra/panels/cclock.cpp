@@ -62,18 +62,7 @@ makers::Look label(const makers::Look &more, int labelBg, int labelTop, int labe
 // The six date and time boxes: value and maximum differ, the label sits 21 above.
 ControlSpec dateTime(int *global, const char *name, int top, int left, int width, int max, int value) {
   return makers::control(CTRL_NUMERIC, global, name, "", top, left,
-                         label({.dataType = VAL_INTEGER,
-                                .callback = kCm,
-                                .mode = VAL_HOT,
-                                .textBackground = kField,
-                                .maxValue = max,
-                                .minValue = 0,
-                                .increment = 1,
-                                .precision = 0,
-                                .value = value,
-                                .frameColour = kFace,
-                                .width = width},
-                               kFace, top - 21, left));
+                         label(makers::wholeNumber(kCm, VAL_INTEGER, max, value, width), kFace, top - 21, left));
 }
 
 ControlSpec ring(int *global, const char *name, int top, int left, int width, int type, bool hot,
@@ -161,20 +150,12 @@ PanelSpec describe() {
       dateTime(&CCLOCK_MINUTE, "MINUTE", 127, 245, 40, 255, 47),
       dateTime(&CCLOCK_DAY, "DAY", 97, 190, 40, 255, 14),
       dateTime(&CCLOCK_MONTH, "MONTH", 97, 246, 40, 255, 9),
-      makers::control(CTRL_NUMERIC, &CCLOCK_DELTA, "DELTA", "min", 10, 150,
-                      makers::labelled(VAL_TRANSPARENT, 14, 195,
-                                       {.dataType = VAL_INTEGER,
-                                        .callback = kCm,
-                                        .mode = VAL_INDICATOR,
-                                        .textBackground = kFace,
-                                        .maxValue = 3000,
-                                        .minValue = -3000,
-                                        .increment = 1,
-                                        .precision = 0,
-                                        .value = 0,
-                                        .frameColour = kFace,
-                                        .width = 40},
-                                       19)),
+      makers::control(
+          CTRL_NUMERIC, &CCLOCK_DELTA, "DELTA", "min", 10, 150,
+          makers::labelled(VAL_TRANSPARENT, 14, 195,
+                           makers::wholeNumber(kCm, VAL_INTEGER, 3000, 0, 40,
+                                               {.mode = VAL_INDICATOR, .textBackground = kFace, .minValue = -3000}),
+                           19)),
       makers::control(CTRL_NUMERIC, &CCLOCK_ADJUST, "ADJUST", "", 258, 213,
                       label({.dataType = VAL_FLOAT,
                              .callback = kCm,

@@ -95,19 +95,7 @@ PanelSpec describe() {
         {"Alarme", 6},
         {"Minimaler Leistungsfaktor", 7},
         {"Loggerstatus", 8}}},
-      {G(ENABLED),
-       CTRL_CHECK_BOX,
-       "",
-       87,
-       505,
-       {{ATTR_DATA_TYPE, VAL_INTEGER},
-        {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_DFLT_VALUE, 0},
-        {ATTR_ON_COLOR, 0xFFFFFF},
-        {ATTR_OFF_COLOR, 0xFFFFFF},
-        {ATTR_HEIGHT, 13},
-        {ATTR_WIDTH, 13}}},
+      makers::control(CTRL_CHECK_BOX, G(ENABLED), "", 87, 505, makers::checkBox(kCm)),
       {G(TAG),
        CTRL_TEXT_BOX,
        "",
@@ -151,12 +139,10 @@ PanelSpec describe() {
         {ATTR_WIDTH, 150}},
        {{"", 0, kTftPictures[0]}, {"", 1, kTftPictures[1]}, {"", 2, kTftPictures[2]}, {"", 3, kTftPictures[3]}}},
   };
-  static const char *const z[] = {"STRLINE4",     "STRLINE3",   "STRLINE2", "STRLINE1", "TXT4",        "TXT3",
-                                  "TXT2",         "TXT1",       "LINE4",    "LINE3",    "LINE2",       "LINE1",
-                                  "DECORATION_4", "STRCONTENT", "STRNAME",  "TAG",      "ENABLED",     "STRACTIVE",
-                                  "MODE",         "STRMODE",    "CANCEL",   "OK",       "PICTURERING", "DECORATION_19"};
-  for (int i = 0; i < static_cast<int>(std::size(z)); ++i)
-    p.zOrder.push_back({z[i], i});
+  p.zOrder = inOrder({"STRLINE4",     "STRLINE3",   "STRLINE2", "STRLINE1", "TXT4",        "TXT3",
+                      "TXT2",         "TXT1",       "LINE4",    "LINE3",    "LINE2",       "LINE1",
+                      "DECORATION_4", "STRCONTENT", "STRNAME",  "TAG",      "ENABLED",     "STRACTIVE",
+                      "MODE",         "STRMODE",    "CANCEL",   "OK",       "PICTURERING", "DECORATION_19"});
   p.tabOrder = {{"OK", 0}, {"CANCEL", 1}};
   return p;
 }

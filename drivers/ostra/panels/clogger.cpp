@@ -37,15 +37,7 @@ ControlSpec minMax(int *global, const char *name, int n, int top) {
 }
 
 ControlSpec box(int *global, const char *name, int top) {
-  return makers::control(CTRL_CHECK_BOX, global, name, "", top, 343,
-                         {.dataType = VAL_INTEGER,
-                          .callback = CallbackRef{kCm},
-                          .mode = VAL_HOT,
-                          .value = 0,
-                          .onColour = kWhite,
-                          .offColour = kWhite,
-                          .height = 15,
-                          .width = 15});
+  return makers::control(CTRL_CHECK_BOX, global, name, "", top, 343, makers::checkBox(CallbackRef{kCm}, {}, 15));
 }
 
 std::vector<ListItem> syncItems() {

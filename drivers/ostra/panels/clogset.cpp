@@ -70,15 +70,7 @@ ControlSpec numeric(int *global, const char *name, int top, int left, int width,
 
 ControlSpec endlessBox(int *global, const char *name, int top, bool dimmed) {
   return makers::control(CTRL_CHECK_BOX, global, name, "", top, 30,
-                         {.dataType = VAL_INTEGER,
-                          .callback = CallbackRef{kCm},
-                          .dimmed = makers::when(dimmed, 1),
-                          .mode = VAL_HOT,
-                          .value = 0,
-                          .onColour = kWhite,
-                          .offColour = kWhite,
-                          .height = 13,
-                          .width = 13});
+                         makers::checkBox(CallbackRef{kCm}, {.dimmed = makers::when(dimmed, 1)}));
 }
 
 std::map<std::string, ControlSpec> rowControls() {

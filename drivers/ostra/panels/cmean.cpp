@@ -154,13 +154,11 @@ PanelSpec describe() {
       text(&CMEAN_STRMEAN, "STRMEAN", "Mittelwerte", 39, 28, true),
       intervalRing(&CMEAN_INTERVAL, "INTERVAL", 244, "12 s "),
   };
-  static const char *const kFrontToBack[] = {
-      "MEAN27", "MEAN26",   "MEAN25",    "MEAN24",       "MEAN23",      "MEAN22", "MEAN21",   "INTERVAL2",
-      "SYNC2",  "STRSYNC2", "STRMEAN_2", "DECORATION_6", "INTERVAL",    "SYNC1",  "STRSYNC1", "MEAN1C",
-      "MEAN1B", "MEAN1A",   "MEAN19",    "MEAN18",       "MEAN17",      "MEAN16", "MEAN15",   "MEAN14",
-      "MEAN13", "MEAN12",   "MEAN11",    "STRMEAN",      "DECORATION_5"};
-  for (const char *name : kFrontToBack)
-    p.zOrder.push_back({name, static_cast<int>(p.zOrder.size())});
+  p.zOrder =
+      inOrder({"MEAN27", "MEAN26",   "MEAN25",    "MEAN24",       "MEAN23",      "MEAN22", "MEAN21",   "INTERVAL2",
+               "SYNC2",  "STRSYNC2", "STRMEAN_2", "DECORATION_6", "INTERVAL",    "SYNC1",  "STRSYNC1", "MEAN1C",
+               "MEAN1B", "MEAN1A",   "MEAN19",    "MEAN18",       "MEAN17",      "MEAN16", "MEAN15",   "MEAN14",
+               "MEAN13", "MEAN12",   "MEAN11",    "STRMEAN",      "DECORATION_5"});
   return p;
 }
 

@@ -68,18 +68,9 @@ const CallbackRef kCm{"cmCTFTPAGES"};
 #define G(n) &CTFTPAGES_##n, #n
 
 ControlSpec button(int *global, const char *name, const char *label, int top) {
-  return makers::control(CTRL_SQUARE_COMMAND_BUTTON, global, name, label, top, 597,
-                         {.callback = kCm,
-                          .mode = VAL_HOT,
-                          .labelFont = "NIDialog",
-                          .labelPointSize = 14,
-                          .labelBold = 1,
-                          .value = 0,
-                          .makeDefault = 1,
-                          .buttonColour = 0xCCFFCC,
-                          .code881 = 3,
-                          .height = 20,
-                          .width = 130});
+  return makers::control(
+      CTRL_SQUARE_COMMAND_BUTTON, global, name, label, top, 597,
+      makers::dialogButton(kCm, {.labelPointSize = 14, .makeDefault = 1, .code881 = 3, .height = 20, .width = 130}));
 }
 
 ControlSpec text(int *global, const char *name, const char *value, int top, int left, int width, bool heading = false) {

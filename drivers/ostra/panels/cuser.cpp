@@ -156,10 +156,8 @@ PanelSpec describe() {
   for (const char *n : back)
     p.zOrder.push_back({n, z++});
   // Save, Close and the name first, then the other inputs in creation order.
-  int t = 0;
-  for (const char *n : {"SAVE", "CLOSE", "USER", "PASSWORD", "ACTIVE", "RIGHT11", "RIGHT10", "RIGHT9", "RIGHT8",
-                        "RIGHT7", "RIGHT6", "RIGHT5", "RIGHT4", "RIGHT3", "RIGHT2", "RIGHT1", "RIGHT0", "USERINDEX"})
-    p.tabOrder.push_back({n, t++});
+  p.tabOrder = inOrder({"SAVE", "CLOSE", "USER", "PASSWORD", "ACTIVE", "RIGHT11", "RIGHT10", "RIGHT9", "RIGHT8",
+                        "RIGHT7", "RIGHT6", "RIGHT5", "RIGHT4", "RIGHT3", "RIGHT2", "RIGHT1", "RIGHT0", "USERINDEX"});
   return p;
 }
 

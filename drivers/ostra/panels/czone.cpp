@@ -116,15 +116,7 @@ PanelSpec describe() {
       text(&CZONE_LABBIAS_2, "LABBIAS_2", "Min", 134, 167, 20, false),
       text(&CZONE_LABBIAS_3, "LABBIAS_3", "Min", 134 + t, 167, 20, false),
       makers::control(CTRL_CHECK_BOX, &CZONE_ENABLED, "ENABLED", "", 296, 320,
-                      makers::labelled(kFace, 295, 336,
-                                       {.dataType = VAL_INTEGER,
-                                        .callback = kCm,
-                                        .mode = VAL_HOT,
-                                        .value = 1,
-                                        .onColour = kWhite,
-                                        .offColour = kWhite,
-                                        .height = 13,
-                                        .width = 13})),
+                      makers::labelled(kFace, 295, 336, makers::checkBox(kCm, {.value = 1}))),
   };
   p.zOrder =
       inOrder({"ENABLED",  "LABBIAS_12",  "LABBIAS_11",   "LABBIAS_10", "LABBIAS_9",   "LABBIAS_8",    "LABBIAS_4",

@@ -55,6 +55,33 @@ Look dialogButton(Value callback, const Look &more) {
                 more);
 }
 
+Look checkBox(Value callback, const Look &more, Value size) {
+  return merged({.dataType = VAL_INTEGER,
+                 .callback = callback,
+                 .mode = VAL_HOT,
+                 .value = 0,
+                 .onColour = kWhite,
+                 .offColour = kWhite,
+                 .height = size,
+                 .width = size},
+                more);
+}
+
+Look wholeNumber(Value callback, Value dataType, Field max, Value value, Value width, const Look &more) {
+  return merged({.dataType = dataType,
+                 .callback = callback,
+                 .mode = VAL_HOT,
+                 .textBackground = kWhite,
+                 .maxValue = std::move(max),
+                 .minValue = 0,
+                 .increment = 1,
+                 .precision = 0,
+                 .value = value,
+                 .frameColour = kFace,
+                 .width = width},
+                more);
+}
+
 Look labelled(Value background, Value top, Value left, const Look &more, Value width, Value height) {
   return merged(
       {.labelWidth = width, .labelHeight = height, .labelBackground = background, .labelTop = top, .labelLeft = left},

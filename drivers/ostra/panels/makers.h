@@ -101,6 +101,14 @@ ControlSpec decoration(int style, int *global, const char *name, int top, int le
 // green, 25 high; more adds or replaces settings.
 Look dialogButton(Value callback, const Look &more = {});
 
+// The pages' usual check box: hot, integer, clear, white whether on or off, size x size; more
+// adds or replaces settings.
+Look checkBox(Value callback, const Look &more = {}, Value size = 13);
+
+// The pages' usual whole-number field: hot, white on the face, from 0 in steps of 1 up to max
+// (unset: the frame's), no decimals; more adds or replaces settings.
+Look wholeNumber(Value callback, Value dataType, Field max, Value value, Value width, const Look &more = {});
+
 // An empty label (width x height, its background colour, at top and left) beside the settings
 // more makes.
 Look labelled(Value background, Value top, Value left, const Look &more, Value width = 9, Value height = 15);
