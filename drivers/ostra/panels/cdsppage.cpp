@@ -26,11 +26,10 @@ const CallbackRef kCm{"cmCDSPPAGE"};
 
 ControlSpec button(int *global, const char *name, const char *label, int top, int left, int width, int height,
                    int colour, bool menuFont) {
-  std::vector<Op> ops = {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}};
-  if (menuFont)
-    ops.insert(ops.end(), {{ATTR_LABEL_FONT, "NIMenu"}, {ATTR_LABEL_BOLD, 1}});
-  ops.insert(ops.end(), {{ATTR_CMD_BUTTON_COLOR, colour}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}});
-  return {global, name, CTRL_SQUARE_COMMAND_BUTTON, label, top, left, std::move(ops)};
+  return makers::control(
+      CTRL_SQUARE_COMMAND_BUTTON, global, name, label, top, left,
+      makers::plainButton(kCm, colour, height, width,
+                          menuFont ? makers::Look{.labelFont = "NIMenu", .labelBold = 1} : makers::Look{}));
 }
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left) {

@@ -128,9 +128,8 @@ ControlSpec rowControl(const std::string &family, int n) {
   if (family == "UNIT")
     return text16(name, "V", top, 497, 10, true, VAL_TRANSPARENT);
   if (family == "MEAS")
-    return spec16(
-        name, CTRL_SQUARE_COMMAND_BUTTON, "...", top - 2, 316,
-        {kCm16, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}, {ATTR_HEIGHT, 23}, {ATTR_WIDTH, 40}});
+    return spec16(name, CTRL_SQUARE_COMMAND_BUTTON, "...", top - 2, 316,
+                  makers::ops(makers::plainButton(kCm16.value, 0xCCFFCC, 23, 40)));
   return numeric16(name, n, family == "GAIN");
 }
 

@@ -132,19 +132,9 @@ PanelSpec describe() {
   PanelSpec p{"CTFTPAR", &configFrame(), "", 4, 4, 470, 768, {}, {}, {}, {}};
   p.head = panels::notebookPageHead("CTFTPAR");
   p.controls = {
-      {G(MENU),
-       CTRL_SQUARE_COMMAND_BUTTON,
-       ". . .",
-       371,
-       279,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_LABEL_FONT, "NIDialog"},
-        {ATTR_LABEL_POINT_SIZE, 14},
-        {ATTR_LABEL_BOLD, 1},
-        {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-        {ATTR_HEIGHT, 20},
-        {ATTR_WIDTH, 50}}},
+      makers::control(
+          CTRL_SQUARE_COMMAND_BUTTON, G(MENU), ". . .", 371, 279,
+          makers::plainButton(kCm, 0xCCFFCC, 20, 50, {.labelFont = "NIDialog", .labelPointSize = 14, .labelBold = 1})),
       numeric(G(REFRATE), 61, 267, 75, VAL_FLOAT, 0.0, 6000.0, 0.1, 1, 0.5, 87, 271),
       numeric(G(BACKTIME), 423, 275, 61, VAL_INTEGER, 10, 255, 1, 0, 30, 449, 279),
       numeric(G(REMAINTIME), 423, 565, 61, VAL_INTEGER, 2, 10, 1, 0, 4, 449, 569),

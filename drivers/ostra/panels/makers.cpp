@@ -55,6 +55,11 @@ Look dialogButton(Value callback, const Look &more) {
                 more);
 }
 
+Look plainButton(Value callback, Value colour, Value height, Value width, const Look &more) {
+  return merged({.callback = callback, .mode = VAL_HOT, .buttonColour = colour, .height = height, .width = width},
+                more);
+}
+
 Look checkBox(Value callback, const Look &more, Value size) {
   return merged({.dataType = VAL_INTEGER,
                  .callback = callback,

@@ -101,6 +101,10 @@ ControlSpec decoration(int style, int *global, const char *name, int top, int le
 // green, 25 high; more adds or replaces settings.
 Look dialogButton(Value callback, const Look &more = {});
 
+// A command button in the frame's label font unless more names one: hot, in its colour,
+// height x width; more adds or replaces settings.
+Look plainButton(Value callback, Value colour, Value height, Value width, const Look &more = {});
+
 // The pages' usual check box: hot, integer, clear, white whether on or off, size x size; more
 // adds or replaces settings.
 Look checkBox(Value callback, const Look &more = {}, Value size = 13);
