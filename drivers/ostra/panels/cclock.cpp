@@ -67,14 +67,7 @@ ControlSpec dateTime(int *global, const char *name, int top, int left, int width
 
 ControlSpec ring(int *global, const char *name, int top, int left, int width, int type, bool hot,
                  std::vector<ListItem> items, const makers::Look &labelLook) {
-  return makers::control(CTRL_RING, global, name, "", top, left,
-                         makers::merged({.dataType = type,
-                                         .callback = kCm,
-                                         .mode = hot ? VAL_HOT : VAL_INDICATOR,
-                                         .textBackground = hot ? kField : kFace,
-                                         .frameColour = kFace,
-                                         .width = width},
-                                        labelLook),
+  return makers::control(CTRL_RING, global, name, "", top, left, makers::valueField(kCm, type, hot, width, labelLook),
                          std::move(items));
 }
 

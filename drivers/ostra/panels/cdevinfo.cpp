@@ -76,12 +76,8 @@ const std::vector<ListItem> kIoItems = {{"---", 255},       {"Analog Out", 73}, 
                                         {"Digital Out", 4}, {"Digital Out", 12}, {"Relais", 84}};
 
 ControlSpec ioRing(int *global, const char *name, int top, int left) {
-  return makers::control(
-      CTRL_RING, global, name, "", top, left,
-      withLabel(
-          {.dataType = VAL_INTEGER, .callback = kCm, .mode = VAL_INDICATOR, .textBackground = kFace, .width = 120},
-          kFace, top - 21, left),
-      kIoItems);
+  return makers::control(CTRL_RING, global, name, "", top, left,
+                         withLabel(makers::valueField(kCm, VAL_INTEGER, false, 120), kFace, top - 21, left), kIoItems);
 }
 
 enum class Ring { Option, Bus, Baud, Parity, Data, Stop };
@@ -107,15 +103,12 @@ ControlSpec ring(int *global, const char *name, Ring kind, int top, int left, in
                                        : kind == Ring::Data   ? &data
                                                               : &stop;
   const int index = kind == Ring::Baud ? 5 : kind == Ring::Data ? 1 : 0;
-  return makers::control(CTRL_RING, global, name, "", top, left,
-                         withLabel({.dataType = kind == Ring::Baud ? VAL_UNSIGNED_INTEGER : VAL_INTEGER,
-                                    .callback = kCm,
-                                    .mode = operable ? VAL_HOT : VAL_INDICATOR,
-                                    .textBackground = operable ? kField : kFace,
-                                    .width = width,
-                                    .other = {{ATTR_DFLT_INDEX, index ? Value{index} : Value{Omit{}}}}},
-                                   kLabel, top - 21, kind == Ring::Option ? left + 27 : left),
-                         *items);
+  return makers::control(
+      CTRL_RING, global, name, "", top, left,
+      withLabel(makers::valueField(kCm, kind == Ring::Baud ? VAL_UNSIGNED_INTEGER : VAL_INTEGER, operable, width,
+                                   {.other = {{ATTR_DFLT_INDEX, index ? Value{index} : Value{Omit{}}}}}),
+                kLabel, top - 21, kind == Ring::Option ? left + 27 : left),
+      *items);
 }
 
 enum class Num { Addr, Devid, Logsize, Nlb };
@@ -133,17 +126,13 @@ ControlSpec numeric(int *global, const char *name, Num kind, int top, int left, 
   const int labelTop = kind == Num::Devid ? top + 3 : top - 21;
   const int labelLeft = kind == Num::Devid ? left - 29 : operable ? left - 1 : left;
   return makers::control(CTRL_NUMERIC, global, name, kind == Num::Devid ? "ID" : "", top, left,
-                         withLabel({.dataType = type,
-                                    .callback = kCm,
-                                    .mode = operable ? VAL_HOT : VAL_INDICATOR,
-                                    .textBackground = operable ? kField : kFace,
-                                    .maxValue = max,
-                                    .minValue = 0,
-                                    .increment = 1,
-                                    .precision = makers::when(kind != Num::Logsize, 0),
-                                    .value = 0,
-                                    .arrows = 0,
-                                    .width = width},
+                         withLabel(makers::valueField(kCm, type, operable, width,
+                                                      {.maxValue = max,
+                                                       .minValue = 0,
+                                                       .increment = 1,
+                                                       .precision = makers::when(kind != Num::Logsize, 0),
+                                                       .value = 0,
+                                                       .arrows = 0}),
                                    labelBg, labelTop, labelLeft, kind == Num::Devid ? 14 : 9));
 }
 

@@ -40,12 +40,7 @@ ControlSpec decoration(int *global, const char *name, int style, int top, int le
 
 ControlSpec address(int *global, const char *name, const char *text, int top, int left, bool shown = false) {
   return makers::control(CTRL_STRING, global, name, "", top, left,
-                         {.callback = kCm,
-                          .mode = shown ? VAL_INDICATOR : VAL_HOT,
-                          .textBackground = shown ? kFace : kWhite,
-                          .value = text,
-                          .frameColour = kFace,
-                          .width = 177});
+                         makers::valueField(kCm, {}, !shown, 177, {.value = text}));
 }
 
 PanelSpec describe() {

@@ -73,15 +73,16 @@ Look checkBox(Value callback, const Look &more, Value size) {
 }
 
 Look wholeNumber(Value callback, Value dataType, Field max, Value value, Value width, const Look &more) {
-  return merged({.dataType = dataType,
+  return valueField(
+      callback, dataType, true, width,
+      merged({.maxValue = std::move(max), .minValue = 0, .increment = 1, .precision = 0, .value = value}, more));
+}
+
+Look valueField(Value callback, Field dataType, bool hot, Value width, const Look &more) {
+  return merged({.dataType = std::move(dataType),
                  .callback = callback,
-                 .mode = VAL_HOT,
-                 .textBackground = kWhite,
-                 .maxValue = std::move(max),
-                 .minValue = 0,
-                 .increment = 1,
-                 .precision = 0,
-                 .value = value,
+                 .mode = hot ? VAL_HOT : VAL_INDICATOR,
+                 .textBackground = hot ? kField : kFace,
                  .frameColour = kFace,
                  .width = width},
                 more);
