@@ -72,16 +72,10 @@ ControlSpec ring(int *global, const char *name, int top, int left, int width, in
 }
 
 ControlSpec eventText(int *global, const char *name, int left) {
-  return makers::control(CTRL_STRING, global, name, "", 313, left,
-                         label({.callback = kCm,
-                                .mode = VAL_INDICATOR,
-                                .textFont = "NIDialog",
-                                .textPointSize = 12,
-                                .textBackground = kFace,
-                                .value = "",
-                                .frameColour = kFace,
-                                .width = 65},
-                               kFace, 292, left + 33));
+  return makers::control(
+      CTRL_STRING, global, name, "", 313, left,
+      label(makers::valueField(kCm, {}, false, 65, {.textFont = "NIDialog", .textPointSize = 12, .value = ""}), kFace,
+            292, left + 33));
 }
 
 const std::vector<ListItem> kSyncItems = {{"keine Synchronisierung", 0},
@@ -149,31 +143,17 @@ PanelSpec describe() {
                            makers::wholeNumber(kCm, VAL_INTEGER, 3000, 0, 40,
                                                {.mode = VAL_INDICATOR, .textBackground = kFace, .minValue = -3000}),
                            19)),
-      makers::control(CTRL_NUMERIC, &CCLOCK_ADJUST, "ADJUST", "", 258, 213,
-                      label({.dataType = VAL_FLOAT,
-                             .callback = kCm,
-                             .mode = VAL_HOT,
-                             .textBackground = kField,
-                             .maxValue = 100.0,
-                             .minValue = -100.0,
-                             .increment = 1.0,
-                             .precision = 4,
-                             .value = 0.0,
-                             .frameColour = kFace,
-                             .width = 80},
-                            kFace, 237, 213)),
-      makers::control(CTRL_NUMERIC, &CCLOCK_ACTIVE, "ACTIVE", "", 363, 308,
-                      label({.visible = 0,
-                             .dataType = VAL_INTEGER,
-                             .mode = VAL_HOT,
-                             .textBackground = kField,
-                             .maxValue = 2147483647,
-                             .minValue = 0,
-                             .increment = 1,
-                             .value = 0,
-                             .frameColour = kFace,
-                             .width = 37},
-                            kFace, 342, 265)),
+      makers::control(
+          CTRL_NUMERIC, &CCLOCK_ADJUST, "ADJUST", "", 258, 213,
+          label(makers::valueField(
+                    kCm, VAL_FLOAT, true, 80,
+                    {.maxValue = 100.0, .minValue = -100.0, .increment = 1.0, .precision = 4, .value = 0.0}),
+                kFace, 237, 213)),
+      makers::control(
+          CTRL_NUMERIC, &CCLOCK_ACTIVE, "ACTIVE", "", 363, 308,
+          label(makers::valueField({}, VAL_INTEGER, true, 37,
+                                   {.visible = 0, .maxValue = 2147483647, .minValue = 0, .increment = 1, .value = 0}),
+                kFace, 342, 265)),
       dateTime(&CCLOCK_YEAR, "YEAR", 97, 305, 60, 3000, 2005),
       text(&CCLOCK_STRSOURCE, "STRSOURCE", "Quelle", 49, 26, 45, Look::Caption),
       text(&CCLOCK_STRDATE, "STRDATE", "Datum", 97, 26, 45, Look::Caption),

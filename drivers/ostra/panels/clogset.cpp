@@ -47,19 +47,14 @@ ControlSpec bar(int *global, const std::string &name, int top, int left, int dfl
 
 ControlSpec numeric(int *global, const char *name, int top, int left, int width, int digits, bool arrows) {
   return makers::control(CTRL_NUMERIC, global, name, "", top, left,
-                         {.dataType = VAL_DOUBLE,
-                          .callback = CallbackRef{kCm},
-                          .dimmed = 1,
-                          .mode = VAL_HOT,
-                          .textBackground = kWhite,
-                          .maxValue = 2147483647.0,
-                          .minValue = 0.0,
-                          .increment = 1.0,
-                          .precision = digits,
-                          .value = 0.0,
-                          .arrows = arrows ? 1 : 0,
-                          .frameColour = kFace,
-                          .width = width});
+                         makers::valueField(CallbackRef{kCm}, VAL_DOUBLE, true, width,
+                                            {.dimmed = 1,
+                                             .maxValue = 2147483647.0,
+                                             .minValue = 0.0,
+                                             .increment = 1.0,
+                                             .precision = digits,
+                                             .value = 0.0,
+                                             .arrows = arrows ? 1 : 0}));
 }
 
 ControlSpec endlessBox(int *global, const char *name, int top, bool dimmed) {

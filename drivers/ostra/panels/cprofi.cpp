@@ -60,13 +60,7 @@ const std::vector<ListItem> kBaudRates = [] {
 
 ControlSpec baud(int *global, const char *name, int top, int left, bool dimmed) {
   return makers::control(CTRL_RING, global, name, "", top, left,
-                         {.dataType = VAL_UNSIGNED_CHAR,
-                          .dimmed = dimmed ? 1 : 0,
-                          .mode = VAL_HOT,
-                          .textBackground = kWhite,
-                          .frameColour = kFace,
-                          .width = 101},
-                         kBaudRates);
+                         makers::valueField({}, VAL_UNSIGNED_CHAR, true, 101, {.dimmed = dimmed ? 1 : 0}), kBaudRates);
 }
 
 PanelSpec describe() {

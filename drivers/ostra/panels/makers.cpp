@@ -78,9 +78,9 @@ Look wholeNumber(Value callback, Value dataType, Field max, Value value, Value w
       merged({.maxValue = std::move(max), .minValue = 0, .increment = 1, .precision = 0, .value = value}, more));
 }
 
-Look valueField(Value callback, Field dataType, bool hot, Value width, const Look &more) {
+Look valueField(Field callback, Field dataType, bool hot, Value width, const Look &more) {
   return merged({.dataType = std::move(dataType),
-                 .callback = callback,
+                 .callback = std::move(callback),
                  .mode = hot ? VAL_HOT : VAL_INDICATOR,
                  .textBackground = hot ? kField : kFace,
                  .frameColour = kFace,

@@ -113,9 +113,9 @@ Look checkBox(Value callback, const Look &more = {}, Value size = 13);
 // (unset: the frame's), no decimals; more adds or replaces settings.
 Look wholeNumber(Value callback, Value dataType, Field max, Value value, Value width, const Look &more = {});
 
-// A value control on the face: hot on white, or only shown, on the face; its data type unset
-// leaves the kind's; more adds or replaces settings.
-Look valueField(Value callback, Field dataType, bool hot, Value width, const Look &more = {});
+// A value control on the face: hot on white, or only shown, on the face; a callback or data
+// type unset leaves the frame's; more adds or replaces settings.
+Look valueField(Field callback, Field dataType, bool hot, Value width, const Look &more = {});
 
 // An empty label (width x height, its background colour, at top and left) beside the settings
 // more makes.
