@@ -182,21 +182,11 @@ ControlSpec decoration(const Named &c, const PageLayout &l, const Decoration &d)
 }
 
 ControlSpec ring(const Named &c, const PageLayout &l) {
-  return makers::control(CTRL_RING, c.global, c.name, "", 35, 186,
-                         {cb(l),
-                          {ATTR_DATA_TYPE, VAL_INTEGER},
-                          {ATTR_FRAME_COLOR, kFace},
-                          {ATTR_CTRL_MODE, VAL_HOT},
-                          {ATTR_LABEL_WIDTH, 9},
-                          {ATTR_LABEL_HEIGHT, 15},
-                          {ATTR_LABEL_BGCOLOR, kFace},
-                          {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-                          {ATTR_WIDTH, 70},
-                          {ATTR_LABEL_TOP, 14},
-                          {ATTR_LABEL_LEFT, 269},
-                          {ATTR_LABEL_VISIBLE, 1},
-                          {ATTR_TEXT_JUSTIFY, 0}},
-                         {{"t(0)", 0}, {"t(-1)", 1}, {"t(-2)", 2}, {"t(-3)", 3}, {"t(-4)", 4}});
+  return makers::control(
+      CTRL_RING, c.global, c.name, "", 35, 186,
+      makers::labelled(kFace, 14, 269,
+                       makers::valueField(cb(l).value, VAL_INTEGER, true, 70, {.justify = 0, .labelVisible = 1})),
+      {{"t(0)", 0}, {"t(-1)", 1}, {"t(-2)", 2}, {"t(-3)", 3}, {"t(-4)", 4}});
 }
 
 bool startsWith(const char *s, const char *prefix) { return std::strncmp(s, prefix, std::strlen(prefix)) == 0; }
