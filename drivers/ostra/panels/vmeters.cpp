@@ -121,24 +121,17 @@ ControlSpec box(const char *cm, int top, int left, int offColour, int labelLeft)
 // German texts only).
 ControlSpec text(const char *cm, const char *caption, int top, int left, int width, int height, int pointSize,
                  bool bold, bool growsToText = false) {
-  ControlSpec c{nullptr, nullptr, CTRL_TEXT_MSG, caption, top, left, {}};
-  if (cm)
-    c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}});
-  c.ops.push_back({ATTR_CTRL_MODE, VAL_INDICATOR});
+  makers::Look look = makers::shownText(cm ? makers::Field{CallbackRef{cm}} : makers::Field{},
+                                        {.value = caption, .makeDefault = 1, .height = height, .width = width});
   if (pointSize) {
-    c.ops.push_back({ATTR_TEXT_FONT, "NIDialog"});
-    c.ops.push_back({ATTR_TEXT_POINT_SIZE, pointSize});
+    look.textFont = "NIDialog";
+    look.textPointSize = pointSize;
   }
   if (bold)
-    c.ops.push_back({ATTR_TEXT_BOLD, 1});
-  c.ops.insert(c.ops.end(), {{ATTR_TEXT_BGCOLOR, kTransparent},
-                             {ATTR_DFLT_VALUE, caption},
-                             {OP_DEFAULT, 1},
-                             {ATTR_HEIGHT, height},
-                             {ATTR_WIDTH, width}});
+    look.textBold = 1;
   if (growsToText)
-    c.ops.push_back({ATTR_SIZE_TO_TEXT, 1});
-  return c;
+    look.sizeToText = 1;
+  return makers::control(CTRL_TEXT_MSG, nullptr, nullptr, caption, top, left, look);
 }
 
 ControlSpec frame(const char *cm, int top, int left, int width, int height) {
