@@ -62,44 +62,20 @@ makers::Look label(const makers::Look &more, int labelBg, int labelTop, int labe
 // The six date and time boxes: value and maximum differ, the label sits 21 above.
 ControlSpec dateTime(int *global, const char *name, int top, int left, int width, int max, int value) {
   return makers::control(CTRL_NUMERIC, global, name, "", top, left,
-                         label({.dataType = VAL_INTEGER,
-                                .callback = kCm,
-                                .mode = VAL_HOT,
-                                .textBackground = kField,
-                                .maxValue = max,
-                                .minValue = 0,
-                                .increment = 1,
-                                .precision = 0,
-                                .value = value,
-                                .frameColour = kFace,
-                                .width = width},
-                               kFace, top - 21, left));
+                         label(makers::wholeNumber(kCm, VAL_INTEGER, max, value, width), kFace, top - 21, left));
 }
 
 ControlSpec ring(int *global, const char *name, int top, int left, int width, int type, bool hot,
                  std::vector<ListItem> items, const makers::Look &labelLook) {
-  return makers::control(CTRL_RING, global, name, "", top, left,
-                         makers::merged({.dataType = type,
-                                         .callback = kCm,
-                                         .mode = hot ? VAL_HOT : VAL_INDICATOR,
-                                         .textBackground = hot ? kField : kFace,
-                                         .frameColour = kFace,
-                                         .width = width},
-                                        labelLook),
+  return makers::control(CTRL_RING, global, name, "", top, left, makers::valueField(kCm, type, hot, width, labelLook),
                          std::move(items));
 }
 
 ControlSpec eventText(int *global, const char *name, int left) {
-  return makers::control(CTRL_STRING, global, name, "", 313, left,
-                         label({.callback = kCm,
-                                .mode = VAL_INDICATOR,
-                                .textFont = "NIDialog",
-                                .textPointSize = 12,
-                                .textBackground = kFace,
-                                .value = "",
-                                .frameColour = kFace,
-                                .width = 65},
-                               kFace, 292, left + 33));
+  return makers::control(
+      CTRL_STRING, global, name, "", 313, left,
+      label(makers::valueField(kCm, {}, false, 65, {.textFont = "NIDialog", .textPointSize = 12, .value = ""}), kFace,
+            292, left + 33));
 }
 
 const std::vector<ListItem> kSyncItems = {{"keine Synchronisierung", 0},
@@ -161,45 +137,23 @@ PanelSpec describe() {
       dateTime(&CCLOCK_MINUTE, "MINUTE", 127, 245, 40, 255, 47),
       dateTime(&CCLOCK_DAY, "DAY", 97, 190, 40, 255, 14),
       dateTime(&CCLOCK_MONTH, "MONTH", 97, 246, 40, 255, 9),
-      makers::control(CTRL_NUMERIC, &CCLOCK_DELTA, "DELTA", "min", 10, 150,
-                      makers::labelled(VAL_TRANSPARENT, 14, 195,
-                                       {.dataType = VAL_INTEGER,
-                                        .callback = kCm,
-                                        .mode = VAL_INDICATOR,
-                                        .textBackground = kFace,
-                                        .maxValue = 3000,
-                                        .minValue = -3000,
-                                        .increment = 1,
-                                        .precision = 0,
-                                        .value = 0,
-                                        .frameColour = kFace,
-                                        .width = 40},
-                                       19)),
-      makers::control(CTRL_NUMERIC, &CCLOCK_ADJUST, "ADJUST", "", 258, 213,
-                      label({.dataType = VAL_FLOAT,
-                             .callback = kCm,
-                             .mode = VAL_HOT,
-                             .textBackground = kField,
-                             .maxValue = 100.0,
-                             .minValue = -100.0,
-                             .increment = 1.0,
-                             .precision = 4,
-                             .value = 0.0,
-                             .frameColour = kFace,
-                             .width = 80},
-                            kFace, 237, 213)),
-      makers::control(CTRL_NUMERIC, &CCLOCK_ACTIVE, "ACTIVE", "", 363, 308,
-                      label({.visible = 0,
-                             .dataType = VAL_INTEGER,
-                             .mode = VAL_HOT,
-                             .textBackground = kField,
-                             .maxValue = 2147483647,
-                             .minValue = 0,
-                             .increment = 1,
-                             .value = 0,
-                             .frameColour = kFace,
-                             .width = 37},
-                            kFace, 342, 265)),
+      makers::control(
+          CTRL_NUMERIC, &CCLOCK_DELTA, "DELTA", "min", 10, 150,
+          makers::labelled(VAL_TRANSPARENT, 14, 195,
+                           makers::wholeNumber(kCm, VAL_INTEGER, 3000, 0, 40,
+                                               {.mode = VAL_INDICATOR, .textBackground = kFace, .minValue = -3000}),
+                           19)),
+      makers::control(
+          CTRL_NUMERIC, &CCLOCK_ADJUST, "ADJUST", "", 258, 213,
+          label(makers::valueField(
+                    kCm, VAL_FLOAT, true, 80,
+                    {.maxValue = 100.0, .minValue = -100.0, .increment = 1.0, .precision = 4, .value = 0.0}),
+                kFace, 237, 213)),
+      makers::control(
+          CTRL_NUMERIC, &CCLOCK_ACTIVE, "ACTIVE", "", 363, 308,
+          label(makers::valueField({}, VAL_INTEGER, true, 37,
+                                   {.visible = 0, .maxValue = 2147483647, .minValue = 0, .increment = 1, .value = 0}),
+                kFace, 342, 265)),
       dateTime(&CCLOCK_YEAR, "YEAR", 97, 305, 60, 3000, 2005),
       text(&CCLOCK_STRSOURCE, "STRSOURCE", "Quelle", 49, 26, 45, Look::Caption),
       text(&CCLOCK_STRDATE, "STRDATE", "Datum", 97, 26, 45, Look::Caption),

@@ -43,50 +43,32 @@ ControlSpec box(int *global, const char *name, int style, int top, int left, int
                             {.callback = makers::when(callback, kCm), .frameColour = kFace});
 }
 
-// The label settings of an input control: empty label 9 x 15 at a place relative to it.
-std::vector<Op> withLabel(std::vector<Op> ops, int labelBg, int labelTop, int labelLeft) {
-  ops.insert(ops.end(), {{ATTR_FRAME_COLOR, kFace},
-                         {ATTR_LABEL_WIDTH, 9},
-                         {ATTR_LABEL_HEIGHT, 15},
-                         {ATTR_LABEL_BGCOLOR, labelBg},
-                         {ATTR_LABEL_TOP, labelTop},
-                         {ATTR_LABEL_LEFT, labelLeft}});
-  return ops;
+// An input control: on the face, an empty label 9 x 15 at a place relative to it.
+makers::Look withLabel(makers::Look look, int labelBg, int labelTop, int labelLeft, int labelWidth = 9) {
+  look.frameColour = kFace;
+  return makers::labelled(labelBg, labelTop, labelLeft, look, labelWidth);
 }
 
 ControlSpec check(int *global, const char *name, int top, int left, int on, bool option) {
   const int colour = option ? kField : kFace;
-  return {global,
-          name,
-          CTRL_CHECK_BOX,
-          "",
-          top,
-          left,
-          withLabel({{ATTR_DATA_TYPE, VAL_INTEGER},
-                     {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                     {ATTR_CTRL_MODE, option ? VAL_HOT : VAL_INDICATOR},
-                     {ATTR_DFLT_VALUE, on},
-                     {ATTR_ON_COLOR, colour},
-                     {ATTR_OFF_COLOR, colour},
-                     {ATTR_HEIGHT, 15},
-                     {ATTR_WIDTH, 15}},
-                    kLabel, top - 1, left + 18)};
+  return makers::control(CTRL_CHECK_BOX, global, name, "", top, left,
+                         withLabel({.dataType = VAL_INTEGER,
+                                    .callback = kCm,
+                                    .mode = option ? VAL_HOT : VAL_INDICATOR,
+                                    .value = on,
+                                    .onColour = colour,
+                                    .offColour = colour,
+                                    .height = 15,
+                                    .width = 15},
+                                   kLabel, top - 1, left + 18));
 }
 
 ControlSpec textBox(int *global, const char *name, int top, int left, int width, int height) {
-  return {global,
-          name,
-          CTRL_TEXT_BOX,
-          "",
-          top,
-          left,
-          withLabel({{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                     {ATTR_CTRL_MODE, VAL_HOT},
-                     {ATTR_TEXT_BGCOLOR, 0xFFFFCC},
-                     {ATTR_DFLT_VALUE, ""},
-                     {ATTR_HEIGHT, height},
-                     {ATTR_WIDTH, width}},
-                    kLabel, top - 21, left)};
+  return makers::control(
+      CTRL_TEXT_BOX, global, name, "", top, left,
+      withLabel(
+          {.callback = kCm, .mode = VAL_HOT, .textBackground = 0xFFFFCC, .value = "", .height = height, .width = width},
+          kLabel, top - 21, left));
 }
 
 // The I/O module types: the value is the module byte, 255 no module.
@@ -94,19 +76,8 @@ const std::vector<ListItem> kIoItems = {{"---", 255},       {"Analog Out", 73}, 
                                         {"Digital Out", 4}, {"Digital Out", 12}, {"Relais", 84}};
 
 ControlSpec ioRing(int *global, const char *name, int top, int left) {
-  return {global,
-          name,
-          CTRL_RING,
-          "",
-          top,
-          left,
-          withLabel({{ATTR_DATA_TYPE, VAL_INTEGER},
-                     {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                     {ATTR_CTRL_MODE, VAL_INDICATOR},
-                     {ATTR_TEXT_BGCOLOR, kFace},
-                     {ATTR_WIDTH, 120}},
-                    kFace, top - 21, left),
-          kIoItems};
+  return makers::control(CTRL_RING, global, name, "", top, left,
+                         withLabel(makers::valueField(kCm, VAL_INTEGER, false, 120), kFace, top - 21, left), kIoItems);
 }
 
 enum class Ring { Option, Bus, Baud, Parity, Data, Stop };
@@ -132,20 +103,12 @@ ControlSpec ring(int *global, const char *name, Ring kind, int top, int left, in
                                        : kind == Ring::Data   ? &data
                                                               : &stop;
   const int index = kind == Ring::Baud ? 5 : kind == Ring::Data ? 1 : 0;
-  return {global,
-          name,
-          CTRL_RING,
-          "",
-          top,
-          left,
-          withLabel({{ATTR_DATA_TYPE, kind == Ring::Baud ? VAL_UNSIGNED_INTEGER : VAL_INTEGER},
-                     {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                     {ATTR_CTRL_MODE, operable ? VAL_HOT : VAL_INDICATOR},
-                     {ATTR_TEXT_BGCOLOR, operable ? kField : kFace},
-                     {ATTR_DFLT_INDEX, index ? Value{index} : Value{Omit{}}},
-                     {ATTR_WIDTH, width}},
-                    kLabel, top - 21, kind == Ring::Option ? left + 27 : left),
-          *items};
+  return makers::control(
+      CTRL_RING, global, name, "", top, left,
+      withLabel(makers::valueField(kCm, kind == Ring::Baud ? VAL_UNSIGNED_INTEGER : VAL_INTEGER, operable, width,
+                                   {.other = {{ATTR_DFLT_INDEX, index ? Value{index} : Value{Omit{}}}}}),
+                kLabel, top - 21, kind == Ring::Option ? left + 27 : left),
+      *items);
 }
 
 enum class Num { Addr, Devid, Logsize, Nlb };
@@ -162,23 +125,15 @@ ControlSpec numeric(int *global, const char *name, Num kind, int top, int left, 
   const int labelBg = kind == Num::Devid ? VAL_TRANSPARENT : operable ? kFace : kLabel;
   const int labelTop = kind == Num::Devid ? top + 3 : top - 21;
   const int labelLeft = kind == Num::Devid ? left - 29 : operable ? left - 1 : left;
-  std::vector<Op> ops = withLabel({{ATTR_DATA_TYPE, type},
-                                   {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                                   {ATTR_CTRL_MODE, operable ? VAL_HOT : VAL_INDICATOR},
-                                   {ATTR_TEXT_BGCOLOR, operable ? kField : kFace},
-                                   {ATTR_MAX_VALUE, max},
-                                   {ATTR_MIN_VALUE, 0},
-                                   {ATTR_INCR_VALUE, 1},
-                                   {ATTR_PRECISION, kind == Num::Logsize ? Value{Omit{}} : Value{0}},
-                                   {ATTR_DFLT_VALUE, 0},
-                                   {ATTR_SHOW_INCDEC_ARROWS, 0},
-                                   {ATTR_WIDTH, width}},
-                                  labelBg, labelTop, labelLeft);
-  if (kind == Num::Devid)
-    for (Op &op : ops)
-      if (op.code == ATTR_LABEL_WIDTH)
-        op.value = 14;
-  return {global, name, CTRL_NUMERIC, kind == Num::Devid ? "ID" : "", top, left, ops};
+  return makers::control(CTRL_NUMERIC, global, name, kind == Num::Devid ? "ID" : "", top, left,
+                         withLabel(makers::valueField(kCm, type, operable, width,
+                                                      {.maxValue = max,
+                                                       .minValue = 0,
+                                                       .increment = 1,
+                                                       .precision = makers::when(kind != Num::Logsize, 0),
+                                                       .value = 0,
+                                                       .arrows = 0}),
+                                   labelBg, labelTop, labelLeft, kind == Num::Devid ? 14 : 9));
 }
 
 PanelSpec describe() {

@@ -42,36 +42,12 @@ ControlSpec quantity(int *global, const char *name, const char *label, int top, 
 PanelSpec describe() {
   static std::vector<std::string> pretrig, samples;
   PanelSpec p = notebookPage("CDISTURB", 3, 14, 469, 762);
-  ControlSpec endless{&CDISTURB_CHKENDLESS,
-                      "CHKENDLESS",
-                      CTRL_CHECK_BOX,
-                      "endlos",
-                      33,
-                      582,
-                      {{ATTR_DATA_TYPE, VAL_INTEGER},
-                       {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{kCm}},
-                       {ATTR_CTRL_MODE, VAL_HOT},
-                       {ATTR_VISIBLE, 0},
-                       {ATTR_DFLT_VALUE, 0},
-                       {ATTR_ON_COLOR, kWhite},
-                       {ATTR_OFF_COLOR, kWhite},
-                       {ATTR_HEIGHT, 13},
-                       {ATTR_WIDTH, 13},
-                       {ATTR_LABEL_WIDTH, 34},
-                       {ATTR_LABEL_HEIGHT, 15},
-                       {ATTR_LABEL_TOP, 32},
-                       {ATTR_LABEL_LEFT, 598}}};
-  ControlSpec input{&CDISTURB_INPUT,
-                    "INPUT",
-                    CTRL_SQUARE_COMMAND_BUTTON,
-                    "...",
-                    362,
-                    531,
-                    {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{kCm}},
-                     {ATTR_CTRL_MODE, VAL_HOT},
-                     {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-                     {ATTR_HEIGHT, 18},
-                     {ATTR_WIDTH, 25}}};
+  ControlSpec endless = makers::control(
+      CTRL_CHECK_BOX, &CDISTURB_CHKENDLESS, "CHKENDLESS", "endlos", 33, 582,
+      makers::checkBox(CallbackRef{kCm},
+                       {.visible = 0, .labelWidth = 34, .labelHeight = 15, .labelTop = 32, .labelLeft = 598}));
+  ControlSpec input = makers::control(CTRL_SQUARE_COMMAND_BUTTON, &CDISTURB_INPUT, "INPUT", "...", 362, 531,
+                                      makers::plainButton(CallbackRef{kCm}, 0xCCFFCC, 18, 25));
   p.controls = {
       decoration(&CDISTURB_DECORATION_7, "DECORATION_7", CTRL_BOX_DECORATION, 20, 20, 730, 40, kCm),
       decoration(&CDISTURB_DECORATION_5, "DECORATION_5", CTRL_BOX_DECORATION, 64, 20, 730, 275, kCm),

@@ -26,11 +26,10 @@ const CallbackRef kCm{"cmCDSPPAGE"};
 
 ControlSpec button(int *global, const char *name, const char *label, int top, int left, int width, int height,
                    int colour, bool menuFont) {
-  std::vector<Op> ops = {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}};
-  if (menuFont)
-    ops.insert(ops.end(), {{ATTR_LABEL_FONT, "NIMenu"}, {ATTR_LABEL_BOLD, 1}});
-  ops.insert(ops.end(), {{ATTR_CMD_BUTTON_COLOR, colour}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}});
-  return {global, name, CTRL_SQUARE_COMMAND_BUTTON, label, top, left, std::move(ops)};
+  return makers::control(
+      CTRL_SQUARE_COMMAND_BUTTON, global, name, label, top, left,
+      makers::plainButton(kCm, colour, height, width,
+                          menuFont ? makers::Look{.labelFont = "NIMenu", .labelBold = 1} : makers::Look{}));
 }
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left) {
@@ -76,38 +75,16 @@ PanelSpec describe() {
       caption(G(STRACTIVE), "aktiviert", 86, 41),
       caption(G(STRNAME), "Name der Seite", 24, 37),
       caption(G(STRMODE), "Typ der Seite", 54, 37),
-      {G(MODE),
-       CTRL_RING,
-       "",
-       55,
-       230,
-       {{ATTR_DATA_TYPE, VAL_UNSIGNED_SHORT_INTEGER},
-        {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_FRAME_COLOR, kFace},
-        {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-        {ATTR_WIDTH, 291}},
-       {{"Standard Seite", 1},
-        {"Oberschwingungen", 2},
-        {"Trend", 3},
-        {"Zeigerdiagramm", 4},
-        {"Leistungsdreieck", 5},
-        {"Alarme", 6},
-        {"Minimaler Leistungsfaktor", 7},
-        {"Loggerstatus", 8}}},
-      {G(ENABLED),
-       CTRL_CHECK_BOX,
-       "",
-       87,
-       505,
-       {{ATTR_DATA_TYPE, VAL_INTEGER},
-        {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_DFLT_VALUE, 0},
-        {ATTR_ON_COLOR, 0xFFFFFF},
-        {ATTR_OFF_COLOR, 0xFFFFFF},
-        {ATTR_HEIGHT, 13},
-        {ATTR_WIDTH, 13}}},
+      makers::control(CTRL_RING, G(MODE), "", 55, 230, makers::valueField(kCm, VAL_UNSIGNED_SHORT_INTEGER, true, 291),
+                      {{"Standard Seite", 1},
+                       {"Oberschwingungen", 2},
+                       {"Trend", 3},
+                       {"Zeigerdiagramm", 4},
+                       {"Leistungsdreieck", 5},
+                       {"Alarme", 6},
+                       {"Minimaler Leistungsfaktor", 7},
+                       {"Loggerstatus", 8}}),
+      makers::control(CTRL_CHECK_BOX, G(ENABLED), "", 87, 505, makers::checkBox(kCm)),
       {G(TAG),
        CTRL_TEXT_BOX,
        "",
@@ -151,12 +128,10 @@ PanelSpec describe() {
         {ATTR_WIDTH, 150}},
        {{"", 0, kTftPictures[0]}, {"", 1, kTftPictures[1]}, {"", 2, kTftPictures[2]}, {"", 3, kTftPictures[3]}}},
   };
-  static const char *const z[] = {"STRLINE4",     "STRLINE3",   "STRLINE2", "STRLINE1", "TXT4",        "TXT3",
-                                  "TXT2",         "TXT1",       "LINE4",    "LINE3",    "LINE2",       "LINE1",
-                                  "DECORATION_4", "STRCONTENT", "STRNAME",  "TAG",      "ENABLED",     "STRACTIVE",
-                                  "MODE",         "STRMODE",    "CANCEL",   "OK",       "PICTURERING", "DECORATION_19"};
-  for (int i = 0; i < static_cast<int>(std::size(z)); ++i)
-    p.zOrder.push_back({z[i], i});
+  p.zOrder = inOrder({"STRLINE4",     "STRLINE3",   "STRLINE2", "STRLINE1", "TXT4",        "TXT3",
+                      "TXT2",         "TXT1",       "LINE4",    "LINE3",    "LINE2",       "LINE1",
+                      "DECORATION_4", "STRCONTENT", "STRNAME",  "TAG",      "ENABLED",     "STRACTIVE",
+                      "MODE",         "STRMODE",    "CANCEL",   "OK",       "PICTURERING", "DECORATION_19"});
   p.tabOrder = {{"OK", 0}, {"CANCEL", 1}};
   return p;
 }

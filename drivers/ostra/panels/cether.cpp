@@ -40,12 +40,7 @@ ControlSpec decoration(int *global, const char *name, int style, int top, int le
 
 ControlSpec address(int *global, const char *name, const char *text, int top, int left, bool shown = false) {
   return makers::control(CTRL_STRING, global, name, "", top, left,
-                         {.callback = kCm,
-                          .mode = shown ? VAL_INDICATOR : VAL_HOT,
-                          .textBackground = shown ? kFace : kWhite,
-                          .value = text,
-                          .frameColour = kFace,
-                          .width = 177});
+                         makers::valueField(kCm, {}, !shown, 177, {.value = text}));
 }
 
 PanelSpec describe() {
@@ -73,25 +68,8 @@ PanelSpec describe() {
       address(&CETHER_MAC, "MAC", "00 00 00 00 00 00 ", 340, 267, true),
       address(&CETHER_IP, "IP", "192.168.1.101", 75, 259),
       makers::control(CTRL_NUMERIC, &CETHER_PORT, "PORT", "", 297, 257,
-                      {.dataType = VAL_INTEGER,
-                       .callback = kCm,
-                       .mode = VAL_HOT,
-                       .textBackground = kWhite,
-                       .minValue = 0,
-                       .increment = 1,
-                       .precision = 0,
-                       .value = 502,
-                       .frameColour = kFace,
-                       .width = 75}),
-      makers::control(CTRL_CHECK_BOX, &CETHER_SYNC, "SYNC", "", 229, 267,
-                      {.dataType = VAL_INTEGER,
-                       .callback = kCm,
-                       .mode = VAL_HOT,
-                       .value = 0,
-                       .onColour = kWhite,
-                       .offColour = kWhite,
-                       .height = 13,
-                       .width = 13}),
+                      makers::wholeNumber(kCm, VAL_INTEGER, {}, 502, 75)),
+      makers::control(CTRL_CHECK_BOX, &CETHER_SYNC, "SYNC", "", 229, 267, makers::checkBox(kCm)),
   };
   // Everything in front of the two frames, and those in front of the box.
   p.zOrder = inOrder(

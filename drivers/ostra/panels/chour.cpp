@@ -23,9 +23,8 @@ ControlSpec number(int *global, const char *name, const char *text, int top) {
 }
 
 ControlSpec button(int *global, const char *name, int top) {
-  return makers::control(
-      CTRL_SQUARE_COMMAND_BUTTON, global, name, "...", top, 594,
-      {.callback = CallbackRef{kCm}, .mode = VAL_HOT, .buttonColour = 0xCCFFCC, .height = 18, .width = 40});
+  return makers::control(CTRL_SQUARE_COMMAND_BUTTON, global, name, "...", top, 594,
+                         makers::plainButton(CallbackRef{kCm}, 0xCCFFCC, 18, 40));
 }
 
 PanelSpec describe() {

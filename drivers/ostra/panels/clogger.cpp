@@ -37,15 +37,7 @@ ControlSpec minMax(int *global, const char *name, int n, int top) {
 }
 
 ControlSpec box(int *global, const char *name, int top) {
-  return makers::control(CTRL_CHECK_BOX, global, name, "", top, 343,
-                         {.dataType = VAL_INTEGER,
-                          .callback = CallbackRef{kCm},
-                          .mode = VAL_HOT,
-                          .value = 0,
-                          .onColour = kWhite,
-                          .offColour = kWhite,
-                          .height = 15,
-                          .width = 15});
+  return makers::control(CTRL_CHECK_BOX, global, name, "", top, 343, makers::checkBox(CallbackRef{kCm}, {}, 15));
 }
 
 std::vector<ListItem> syncItems() {
@@ -62,19 +54,9 @@ std::vector<ListItem> syncItems() {
 
 PanelSpec describe() {
   PanelSpec p = notebookPage("CLOGGER", 3, 14, 469, 762);
-  ControlSpec button{&CLOGGER_MEAN,
-                     "MEAN",
-                     CTRL_SQUARE_COMMAND_BUTTON,
-                     "=>",
-                     11,
-                     699,
-                     {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{kCm}},
-                      {ATTR_CTRL_MODE, VAL_HOT},
-                      {ATTR_LABEL_FONT, "NIMenu"},
-                      {ATTR_LABEL_BOLD, 1},
-                      {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-                      {ATTR_HEIGHT, 23},
-                      {ATTR_WIDTH, 50}}};
+  ControlSpec button =
+      makers::control(CTRL_SQUARE_COMMAND_BUTTON, &CLOGGER_MEAN, "MEAN", "=>", 11, 699,
+                      makers::plainButton(CallbackRef{kCm}, 0xCCFFCC, 23, 50, {.labelFont = "NIMenu", .labelBold = 1}));
   ControlSpec sync = ring(&CLOGGER_SYNC, "SYNC", CTRL_RING_LS, VAL_UNSIGNED_SHORT_INTEGER, "", 437, 193, 158, 0,
                           syncItems(), kCm, false);
   ControlSpec interval =

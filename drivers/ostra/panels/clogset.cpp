@@ -28,57 +28,38 @@ struct Row {
 
 // A level bar of a memory share (operable) or of the total (indicator).
 ControlSpec bar(int *global, const std::string &name, int top, int left, int dflt, bool operable) {
-  std::vector<Op> ops = {{ATTR_DATA_TYPE, VAL_UNSIGNED_CHAR},
-                         {ATTR_CTRL_MODE, operable ? VAL_HOT : VAL_INDICATOR},
-                         {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{kCm}},
-                         {ATTR_FILL_COLOR, 0x0040E0},
-                         {ATTR_FRAME_COLOR, kFace},
-                         {ATTR_MIN_VALUE, 0},
-                         {ATTR_MAX_VALUE, 100},
-                         {ATTR_INCR_VALUE, 1},
-                         {ATTR_PRECISION, 0},
-                         {ATTR_DFLT_VALUE, dflt},
-                         {ATTR_SHOW_DIG_DISP, 1},
-                         {ATTR_TEXT_BGCOLOR, operable ? kWhite : kFace}};
+  makers::Look look = makers::valueField(CallbackRef{kCm}, VAL_UNSIGNED_CHAR, operable, 200,
+                                         {.maxValue = 100,
+                                          .minValue = 0,
+                                          .increment = 1,
+                                          .precision = 0,
+                                          .value = dflt,
+                                          .height = 14,
+                                          .other = {{ATTR_FILL_COLOR, 0x0040E0}, {ATTR_SHOW_DIG_DISP, 1}}});
   if (operable) {
-    ops.push_back({ATTR_TEXT_FONT, "NIDialog"});
-    ops.push_back({ATTR_TEXT_POINT_SIZE, 10});
+    look.textFont = "NIDialog";
+    look.textPointSize = 10;
   }
-  ops.push_back({ATTR_HEIGHT, 14});
-  ops.push_back({ATTR_WIDTH, 200});
   static std::deque<std::string> names;
   names.push_back(name);
-  return {global, names.back().c_str(), CTRL_NUMERIC_HSLIDE, "", top, left, ops};
+  return makers::control(CTRL_NUMERIC_HSLIDE, global, names.back().c_str(), "", top, left, look);
 }
 
 ControlSpec numeric(int *global, const char *name, int top, int left, int width, int digits, bool arrows) {
   return makers::control(CTRL_NUMERIC, global, name, "", top, left,
-                         {.dataType = VAL_DOUBLE,
-                          .callback = CallbackRef{kCm},
-                          .dimmed = 1,
-                          .mode = VAL_HOT,
-                          .textBackground = kWhite,
-                          .maxValue = 2147483647.0,
-                          .minValue = 0.0,
-                          .increment = 1.0,
-                          .precision = digits,
-                          .value = 0.0,
-                          .arrows = arrows ? 1 : 0,
-                          .frameColour = kFace,
-                          .width = width});
+                         makers::valueField(CallbackRef{kCm}, VAL_DOUBLE, true, width,
+                                            {.dimmed = 1,
+                                             .maxValue = 2147483647.0,
+                                             .minValue = 0.0,
+                                             .increment = 1.0,
+                                             .precision = digits,
+                                             .value = 0.0,
+                                             .arrows = arrows ? 1 : 0}));
 }
 
 ControlSpec endlessBox(int *global, const char *name, int top, bool dimmed) {
   return makers::control(CTRL_CHECK_BOX, global, name, "", top, 30,
-                         {.dataType = VAL_INTEGER,
-                          .callback = CallbackRef{kCm},
-                          .dimmed = makers::when(dimmed, 1),
-                          .mode = VAL_HOT,
-                          .value = 0,
-                          .onColour = kWhite,
-                          .offColour = kWhite,
-                          .height = 13,
-                          .width = 13});
+                         makers::checkBox(CallbackRef{kCm}, {.dimmed = makers::when(dimmed, 1)}));
 }
 
 std::map<std::string, ControlSpec> rowControls() {

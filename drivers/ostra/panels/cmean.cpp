@@ -73,37 +73,25 @@ std::vector<ListItem> syncItems() {
 }
 
 ControlSpec syncRing(int *global, const char *name, int top) {
-  return makers::control(CTRL_RING_LS, global, name, "", top, 187,
-                         makers::labelled(0xFFCC00, top - 21, 220,
-                                          {.dataType = VAL_UNSIGNED_SHORT_INTEGER,
-                                           .callback = kCm,
-                                           .mode = VAL_HOT,
-                                           .textBackground = kWhite,
-                                           .frameColour = kFace,
-                                           .width = 158}),
-                         syncItems());
+  return makers::control(
+      CTRL_RING_LS, global, name, "", top, 187,
+      makers::labelled(0xFFCC00, top - 21, 220, makers::valueField(kCm, VAL_UNSIGNED_SHORT_INTEGER, true, 158)),
+      syncItems());
 }
 
 // The twelve free means' ring says "12 s " with a blank at the end; both give 12.
 ControlSpec intervalRing(int *global, const char *name, int top, const char *twelve) {
-  return makers::control(CTRL_RING_LS, global, name, "Intervall", top, 188,
-                         makers::labelled(VAL_TRANSPARENT, top, 42,
-                                          {.dataType = VAL_INTEGER,
-                                           .callback = kCm,
-                                           .mode = VAL_HOT,
-                                           .labelFont = "NIDialog",
-                                           .labelPointSize = 14,
-                                           .labelBold = 1,
-                                           .textBackground = kWhite,
-                                           .frameColour = kFace,
-                                           .width = 75,
-                                           .labelVisible = 1},
-                                          61, 19),
-                         {{"1 s", 1},       {"2 s", 2},       {"3 s", 3},      {"4 s", 4},      {"5 s", 5},
-                          {"6 s", 6},       {"10 s", 10},     {twelve, 12},    {"15 s", 15},    {"20 s", 20},
-                          {"30 s", 30},     {"60 s", 60},     {"2 Min", 120},  {"3 Min", 180},  {"4 Min", 240},
-                          {"5 Min", 300},   {"6 Min", 360},   {"10 Min", 600}, {"12 Min", 720}, {"15 Min", 900},
-                          {"20 Min", 1200}, {"30 Min", 1800}, {"1h", 3600}});
+  return makers::control(
+      CTRL_RING_LS, global, name, "Intervall", top, 188,
+      makers::labelled(
+          VAL_TRANSPARENT, top, 42,
+          makers::valueField(kCm, VAL_INTEGER, true, 75,
+                             {.labelFont = "NIDialog", .labelPointSize = 14, .labelBold = 1, .labelVisible = 1}),
+          61, 19),
+      {{"1 s", 1},      {"2 s", 2},      {"3 s", 3},       {"4 s", 4},       {"5 s", 5},     {"6 s", 6},
+       {"10 s", 10},    {twelve, 12},    {"15 s", 15},     {"20 s", 20},     {"30 s", 30},   {"60 s", 60},
+       {"2 Min", 120},  {"3 Min", 180},  {"4 Min", 240},   {"5 Min", 300},   {"6 Min", 360}, {"10 Min", 600},
+       {"12 Min", 720}, {"15 Min", 900}, {"20 Min", 1200}, {"30 Min", 1800}, {"1h", 3600}});
 }
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, bool title) {
@@ -154,13 +142,11 @@ PanelSpec describe() {
       text(&CMEAN_STRMEAN, "STRMEAN", "Mittelwerte", 39, 28, true),
       intervalRing(&CMEAN_INTERVAL, "INTERVAL", 244, "12 s "),
   };
-  static const char *const kFrontToBack[] = {
-      "MEAN27", "MEAN26",   "MEAN25",    "MEAN24",       "MEAN23",      "MEAN22", "MEAN21",   "INTERVAL2",
-      "SYNC2",  "STRSYNC2", "STRMEAN_2", "DECORATION_6", "INTERVAL",    "SYNC1",  "STRSYNC1", "MEAN1C",
-      "MEAN1B", "MEAN1A",   "MEAN19",    "MEAN18",       "MEAN17",      "MEAN16", "MEAN15",   "MEAN14",
-      "MEAN13", "MEAN12",   "MEAN11",    "STRMEAN",      "DECORATION_5"};
-  for (const char *name : kFrontToBack)
-    p.zOrder.push_back({name, static_cast<int>(p.zOrder.size())});
+  p.zOrder =
+      inOrder({"MEAN27", "MEAN26",   "MEAN25",    "MEAN24",       "MEAN23",      "MEAN22", "MEAN21",   "INTERVAL2",
+               "SYNC2",  "STRSYNC2", "STRMEAN_2", "DECORATION_6", "INTERVAL",    "SYNC1",  "STRSYNC1", "MEAN1C",
+               "MEAN1B", "MEAN1A",   "MEAN19",    "MEAN18",       "MEAN17",      "MEAN16", "MEAN15",   "MEAN14",
+               "MEAN13", "MEAN12",   "MEAN11",    "STRMEAN",      "DECORATION_5"});
   return p;
 }
 

@@ -38,40 +38,28 @@ ControlSpec button(int *global, const char *name, const char *label, int left) {
 // ones are white on a grey label, the display-only ones on the panel colour.
 enum class Role { Operable, Shown, Interface };
 
-std::vector<Op> valueOps(int type, Role role, int top, int left, int width) {
+makers::Look valueLook(int type, Role role, int top, int left, int width, const makers::Look &more = {}) {
   const bool hot = role == Role::Operable;
-  return {{ATTR_DATA_TYPE, type},
-          {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-          {ATTR_CTRL_MODE, hot ? VAL_HOT : VAL_INDICATOR},
-          {ATTR_TEXT_BGCOLOR, hot ? kField : kFace},
-          {ATTR_WIDTH, width},
-          {ATTR_FRAME_COLOR, kFace},
-          {ATTR_LABEL_WIDTH, 9},
-          {ATTR_LABEL_HEIGHT, 15},
-          {ATTR_LABEL_BGCOLOR, hot                   ? kLabelHot
-                               : role == Role::Shown ? kLabel
-                                                     : kFace},
-          {ATTR_LABEL_TOP, top - 21},
-          {ATTR_LABEL_LEFT, left}};
+  return makers::labelled(hot                   ? kLabelHot
+                          : role == Role::Shown ? kLabel
+                                                : kFace,
+                          top - 21, left, makers::valueField(kCm, type, hot, width, more));
 }
 
 ControlSpec ring(int *global, const char *name, Role role, int top, int left, int width, std::vector<ListItem> items,
                  int index = 0, int type = VAL_INTEGER) {
-  std::vector<Op> ops = valueOps(type, role, top, left, width);
+  makers::Look more;
   if (index)
-    ops.insert(ops.begin() + 4, Op{ATTR_DFLT_INDEX, index});
-  return {global, name, CTRL_RING, "", top, left, std::move(ops), std::move(items)};
+    more.other = {{ATTR_DFLT_INDEX, index}};
+  return makers::control(CTRL_RING, global, name, "", top, left, valueLook(type, role, top, left, width, more),
+                         std::move(items));
 }
 
 ControlSpec address() {
-  std::vector<Op> ops = valueOps(VAL_UNSIGNED_SHORT_INTEGER, Role::Shown, 44, 236, 51);
-  ops.insert(ops.begin() + 4, {{ATTR_MAX_VALUE, 255},
-                               {ATTR_MIN_VALUE, 0},
-                               {ATTR_INCR_VALUE, 1},
-                               {ATTR_PRECISION, 0},
-                               {ATTR_DFLT_VALUE, 0},
-                               {ATTR_SHOW_INCDEC_ARROWS, 0}});
-  return {&CMODB_DEVADDR, "DEVADDR", CTRL_NUMERIC, "", 44, 236, std::move(ops)};
+  return makers::control(
+      CTRL_NUMERIC, &CMODB_DEVADDR, "DEVADDR", "", 44, 236,
+      valueLook(VAL_UNSIGNED_SHORT_INTEGER, Role::Shown, 44, 236, 51,
+                {.maxValue = 255, .minValue = 0, .increment = 1, .precision = 0, .value = 0, .arrows = 0}));
 }
 
 // The operable rings are 10 wider to the left and the interface ring 16 than first drawn, so

@@ -47,16 +47,8 @@ ControlSpec check(int *global, const char *name, const char *label, int top, int
   const bool twoLines = label[std::string_view(label).size() - 1] == '\n';
   return makers::control(CTRL_SQUARE_CHECK_BOX, global, name, label, top, 90,
                          makers::labelled(VAL_TRANSPARENT, top - 1, 106,
-                                          {.dataType = VAL_INTEGER,
-                                           .callback = kCm,
-                                           .dimmed = status ? 1 : 0,
-                                           .mode = VAL_HOT,
-                                           .value = 0,
-                                           .onColour = kWhite,
-                                           .offColour = kWhite,
-                                           .height = 13,
-                                           .width = 13},
-                                          labelWidth, twoLines ? 28 : 15));
+                                          makers::checkBox(kCm, {.dimmed = status ? 1 : 0}), labelWidth,
+                                          twoLines ? 28 : 15));
 }
 
 const std::vector<ListItem> kBaudRates = [] {
@@ -68,13 +60,7 @@ const std::vector<ListItem> kBaudRates = [] {
 
 ControlSpec baud(int *global, const char *name, int top, int left, bool dimmed) {
   return makers::control(CTRL_RING, global, name, "", top, left,
-                         {.dataType = VAL_UNSIGNED_CHAR,
-                          .dimmed = dimmed ? 1 : 0,
-                          .mode = VAL_HOT,
-                          .textBackground = kWhite,
-                          .frameColour = kFace,
-                          .width = 101},
-                         kBaudRates);
+                         makers::valueField({}, VAL_UNSIGNED_CHAR, true, 101, {.dimmed = dimmed ? 1 : 0}), kBaudRates);
 }
 
 PanelSpec describe() {
@@ -86,17 +72,7 @@ PanelSpec describe() {
       decoration(&CPROFI_DECORATION_30, "DECORATION_30", CTRL_FRAME_DECORATION, 254, 192, 670),
       decoration(&CPROFI_DECORATION_29, "DECORATION_29", CTRL_FRAME_DECORATION, 50, 202, 670),
       makers::control(CTRL_NUMERIC, &CPROFI_SLAVEADDR, "SLAVEADDR", "", 87, 312,
-                      {.dataType = VAL_UNSIGNED_CHAR,
-                       .callback = kCm,
-                       .mode = VAL_HOT,
-                       .textBackground = kWhite,
-                       .maxValue = 255,
-                       .minValue = 0,
-                       .increment = 1,
-                       .precision = 0,
-                       .value = 0,
-                       .frameColour = kFace,
-                       .width = 75}),
+                      makers::wholeNumber(kCm, VAL_UNSIGNED_CHAR, 255, 0, 75)),
       caption(&CPROFI_STRBAUD_3, "STRBAUD_3", "kbits/s", 287, 412, 39, false),
       caption(&CPROFI_STRREALBAUD, "STRREALBAUD", "Real_Baudrate", 287, 92, 86, false),
       caption(&CPROFI_STRBAUD_2, "STRBAUD_2", "kbits/s", 137, 292, 39, false),

@@ -128,9 +128,8 @@ ControlSpec rowControl(const std::string &family, int n) {
   if (family == "UNIT")
     return text16(name, "V", top, 497, 10, true, VAL_TRANSPARENT);
   if (family == "MEAS")
-    return spec16(
-        name, CTRL_SQUARE_COMMAND_BUTTON, "...", top - 2, 316,
-        {kCm16, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}, {ATTR_HEIGHT, 23}, {ATTR_WIDTH, 40}});
+    return spec16(name, CTRL_SQUARE_COMMAND_BUTTON, "...", top - 2, 316,
+                  makers::ops(makers::plainButton(kCm16.value, 0xCCFFCC, 23, 40)));
   return numeric16(name, n, family == "GAIN");
 }
 
@@ -246,13 +245,7 @@ PanelSpec describeFloat() {
   p.controls = {
       makers::control(CTRL_LIST_BOX, &CFLOAT_MEASTYPES, "MEASTYPES", "", 29, 45,
                       makers::labelled(kFace, 8, 44,
-                                       {.dataType = VAL_UNSIGNED_SHORT_INTEGER,
-                                        .callback = cm,
-                                        .mode = VAL_HOT,
-                                        .textBackground = kWhite,
-                                        .frameColour = kFace,
-                                        .height = 409,
-                                        .width = 532})),
+                                       makers::valueField(cm, VAL_UNSIGNED_SHORT_INTEGER, true, 532, {.height = 409}))),
       makers::control(CTRL_TEXT_MSG, &CFLOAT_STRMEASVAL, "STRMEASVAL", "", 13, 42,
                       makers::shownText(cm, {.textFont = "NIDialog",
                                              .textPointSize = 12,

@@ -68,32 +68,21 @@ const CallbackRef kCm{"cmCTFTPAGES"};
 #define G(n) &CTFTPAGES_##n, #n
 
 ControlSpec button(int *global, const char *name, const char *label, int top) {
-  return makers::control(CTRL_SQUARE_COMMAND_BUTTON, global, name, label, top, 597,
-                         {.callback = kCm,
-                          .mode = VAL_HOT,
-                          .labelFont = "NIDialog",
-                          .labelPointSize = 14,
-                          .labelBold = 1,
-                          .value = 0,
-                          .makeDefault = 1,
-                          .buttonColour = 0xCCFFCC,
-                          .code881 = 3,
-                          .height = 20,
-                          .width = 130});
+  return makers::control(
+      CTRL_SQUARE_COMMAND_BUTTON, global, name, label, top, 597,
+      makers::dialogButton(kCm, {.labelPointSize = 14, .makeDefault = 1, .code881 = 3, .height = 20, .width = 130}));
 }
 
 ControlSpec text(int *global, const char *name, const char *value, int top, int left, int width, bool heading = false) {
-  std::vector<Op> ops = {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_INDICATOR}};
-  if (heading)
-    ops.insert(ops.end(), {{ATTR_TEXT_FONT, "NIApp"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 1}});
-  ops.insert(ops.end(), {{ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-                         {ATTR_DFLT_VALUE, value},
-                         {OP_DEFAULT, 1},
-                         {ATTR_HEIGHT, heading ? 17 : 15},
-                         {ATTR_WIDTH, width},
-                         {ATTR_SIZE_TO_TEXT, 1},
-                         {ATTR_TEXT_JUSTIFY, 0}});
-  return {global, name, CTRL_TEXT_MSG, "", top, left, std::move(ops)};
+  makers::Look look = makers::shownText(
+      kCm,
+      {.value = value, .makeDefault = 1, .height = heading ? 17 : 15, .width = width, .sizeToText = 1, .justify = 0});
+  if (heading) {
+    look.textFont = "NIApp";
+    look.textPointSize = 12;
+    look.textBold = 1;
+  }
+  return makers::control(CTRL_TEXT_MSG, global, name, "", top, left, look);
 }
 
 ControlSpec frame(int *global, const char *name, int left, int width) {

@@ -132,19 +132,9 @@ PanelSpec describe() {
   PanelSpec p{"CTFTPAR", &configFrame(), "", 4, 4, 470, 768, {}, {}, {}, {}};
   p.head = panels::notebookPageHead("CTFTPAR");
   p.controls = {
-      {G(MENU),
-       CTRL_SQUARE_COMMAND_BUTTON,
-       ". . .",
-       371,
-       279,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_LABEL_FONT, "NIDialog"},
-        {ATTR_LABEL_POINT_SIZE, 14},
-        {ATTR_LABEL_BOLD, 1},
-        {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-        {ATTR_HEIGHT, 20},
-        {ATTR_WIDTH, 50}}},
+      makers::control(
+          CTRL_SQUARE_COMMAND_BUTTON, G(MENU), ". . .", 371, 279,
+          makers::plainButton(kCm, 0xCCFFCC, 20, 50, {.labelFont = "NIDialog", .labelPointSize = 14, .labelBold = 1})),
       numeric(G(REFRATE), 61, 267, 75, VAL_FLOAT, 0.0, 6000.0, 0.1, 1, 0.5, 87, 271),
       numeric(G(BACKTIME), 423, 275, 61, VAL_INTEGER, 10, 255, 1, 0, 30, 449, 279),
       numeric(G(REMAINTIME), 423, 565, 61, VAL_INTEGER, 2, 10, 1, 0, 4, 449, 569),
@@ -177,17 +167,8 @@ PanelSpec describe() {
       group(G(DECORATION_2), 350, 20, 350, 112),
       slide(G(BRIGHT), 144, 123),
       frame(G(DECORATION_5), CTRL_BOX_DECORATION, 8, 10, 753, 460, kFace, true),
-      {G(AUTOSCALLE), CTRL_CHECK_BOX, "", 97, 269,
-       label({{ATTR_DATA_TYPE, VAL_INTEGER},
-              {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-              {ATTR_VISIBLE, 0},
-              {ATTR_CTRL_MODE, VAL_HOT},
-              {ATTR_DFLT_VALUE, 0},
-              {ATTR_ON_COLOR, kField},
-              {ATTR_OFF_COLOR, kField},
-              {ATTR_HEIGHT, 13},
-              {ATTR_WIDTH, 13}},
-             kFace, 96, 285)},
+      makers::control(CTRL_CHECK_BOX, G(AUTOSCALLE), "", 97, 269,
+                      makers::labelled(kFace, 96, 285, makers::checkBox(kCm, {.visible = 0}))),
       ring(G(MODE), 311, 47, 291, 290, 237,
            {{"kein automatischer Seitenwechsel", 0},
             {"R\xFC"
@@ -236,16 +217,14 @@ PanelSpec describe() {
               {ATTR_WIDTH, 318}},
              kFace, 376, 62)},
   };
-  static const char *const z[] = {
-      "DISPSAVE",      "STRDISPSAVE",   "BRIGHT_2",      "STRHELLIGKEIT_2", "PAGE",           "MENU",
-      "USERMATRIX",    "LOOPS",         "STRDISPPAGE",   "DATEFORMATE",     "STRDATUM",       "LANGUAGE",
-      "STRLANGUAGE",   "STRUSERMATRIX", "STRPAGE",       "DECORATION_35",   "STRUSERLOOP",    "MODE",
-      "DECORATION_33", "STRMODE",       "DECORATION_32", "STRAUTOSCALE",    "AUTOSCALLE",     "STRROTATE",
-      "MAX1_5",        "REFRATE",       "STRRATE",       "STRDISPLAY",      "STRVORZUG1",     "DECORATION_31",
-      "DECORATION_29", "MAX1_4",        "BACKTIME",      "STRREMAINTIME1",  "STRREMAINTIME2", "MAX1_3",
-      "REMAINTIME",    "BRIGHT",        "DECORATION_2",  "STRHELLIGKEIT",   "DECORATION_5"};
-  for (int i = 0; i < static_cast<int>(std::size(z)); ++i)
-    p.zOrder.push_back({z[i], i});
+  p.zOrder =
+      inOrder({"DISPSAVE",      "STRDISPSAVE",   "BRIGHT_2",      "STRHELLIGKEIT_2", "PAGE",           "MENU",
+               "USERMATRIX",    "LOOPS",         "STRDISPPAGE",   "DATEFORMATE",     "STRDATUM",       "LANGUAGE",
+               "STRLANGUAGE",   "STRUSERMATRIX", "STRPAGE",       "DECORATION_35",   "STRUSERLOOP",    "MODE",
+               "DECORATION_33", "STRMODE",       "DECORATION_32", "STRAUTOSCALE",    "AUTOSCALLE",     "STRROTATE",
+               "MAX1_5",        "REFRATE",       "STRRATE",       "STRDISPLAY",      "STRVORZUG1",     "DECORATION_31",
+               "DECORATION_29", "MAX1_4",        "BACKTIME",      "STRREMAINTIME1",  "STRREMAINTIME2", "MAX1_3",
+               "REMAINTIME",    "BRIGHT",        "DECORATION_2",  "STRHELLIGKEIT",   "DECORATION_5"});
   p.tabOrder = {{"MENU", 0}, {"REFRATE", 1}, {"BACKTIME", 2}, {"REMAINTIME", 3}};
   return p;
 }

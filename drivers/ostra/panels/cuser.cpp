@@ -125,17 +125,11 @@ PanelSpec describe() {
       decoration(&CUSER_DECORATION_2, "DECORATION_2", CTRL_FRAME_DECORATION, 39, 10, 31, 608),
       text(&CUSER_STRPWD, "STRPWD", "Passwortschutz", 45, 24, true, true),
       text(&CUSER_STRDISPLAY, "STRDISPLAY", "Display-Mode", row(11) - 1, 55),
-      makers::control(CTRL_RING, &CUSER_USERINDEX, "USERINDEX", "", 99, 418,
-                      {.dataType = VAL_INTEGER,
-                       .callback = kCm,
-                       .mode = VAL_HOT,
-                       .textFont = "NIDialog",
-                       .textPointSize = 12,
-                       .textBackground = 0xFFFFFF,
-                       .frameColour = kFace,
-                       .width = 175,
-                       .other = {{ATTR_DFLT_INDEX, 1}}},
-                      {{"Operator", 1}, {"User", 3}}),
+      makers::control(
+          CTRL_RING, &CUSER_USERINDEX, "USERINDEX", "", 99, 418,
+          makers::valueField(kCm, VAL_INTEGER, true, 175,
+                             {.textFont = "NIDialog", .textPointSize = 12, .other = {{ATTR_DFLT_INDEX, 1}}}),
+          {{"Operator", 1}, {"User", 3}}),
   };
   // Stacking from the front; the other boxes and texts in reverse creation order.
   const char *front[] = {"USERINDEX", "STRDISPLAY", "RIGHT11", "STRPWD", "DECORATION_2", "DECORATION"};
@@ -156,10 +150,8 @@ PanelSpec describe() {
   for (const char *n : back)
     p.zOrder.push_back({n, z++});
   // Save, Close and the name first, then the other inputs in creation order.
-  int t = 0;
-  for (const char *n : {"SAVE", "CLOSE", "USER", "PASSWORD", "ACTIVE", "RIGHT11", "RIGHT10", "RIGHT9", "RIGHT8",
-                        "RIGHT7", "RIGHT6", "RIGHT5", "RIGHT4", "RIGHT3", "RIGHT2", "RIGHT1", "RIGHT0", "USERINDEX"})
-    p.tabOrder.push_back({n, t++});
+  p.tabOrder = inOrder({"SAVE", "CLOSE", "USER", "PASSWORD", "ACTIVE", "RIGHT11", "RIGHT10", "RIGHT9", "RIGHT8",
+                        "RIGHT7", "RIGHT6", "RIGHT5", "RIGHT4", "RIGHT3", "RIGHT2", "RIGHT1", "RIGHT0", "USERINDEX"});
   return p;
 }
 

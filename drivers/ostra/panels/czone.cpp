@@ -23,32 +23,21 @@ constexpr int kTwin = 230; // the winter group lies this far below the summer gr
 const CallbackRef kCm{"cmCZONE"};
 
 // Value controls: a label at a place of its own (platform font, transparent).
-std::vector<Op> valueOps(int type, int width, int labelTop, int labelLeft, int labelWidth) {
-  return {{ATTR_DATA_TYPE, type},
-          {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-          {ATTR_CTRL_MODE, VAL_HOT},
-          {ATTR_FRAME_COLOR, kFace},
-          {ATTR_LABEL_WIDTH, labelWidth},
-          {ATTR_LABEL_HEIGHT, 15},
-          {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-          {ATTR_TEXT_BGCOLOR, kWhite},
-          {ATTR_WIDTH, width},
-          {ATTR_LABEL_TOP, labelTop},
-          {ATTR_LABEL_LEFT, labelLeft}};
+makers::Look valueLook(int labelTop, int labelLeft, int labelWidth, const makers::Look &look) {
+  return makers::labelled(VAL_TRANSPARENT, labelTop, labelLeft, look, labelWidth);
 }
 
 ControlSpec numeric(int *global, const char *name, const char *label, int top, int left, int type, int min, int max,
                     int labelTop, int labelLeft, int labelWidth) {
-  std::vector<Op> ops = valueOps(type, 75, labelTop, labelLeft, labelWidth);
-  ops.insert(
-      ops.begin() + 8,
-      {{ATTR_MAX_VALUE, max}, {ATTR_MIN_VALUE, min}, {ATTR_INCR_VALUE, 1}, {ATTR_PRECISION, 0}, {ATTR_DFLT_VALUE, 0}});
-  return {global, name, CTRL_NUMERIC, label, top, left, std::move(ops)};
+  return makers::control(
+      CTRL_NUMERIC, global, name, label, top, left,
+      valueLook(labelTop, labelLeft, labelWidth, makers::wholeNumber(kCm, type, max, 0, 75, {.minValue = min})));
 }
 
 ControlSpec ring(int *global, const char *name, const char *label, int top, int type, int width, int labelTop,
                  int labelLeft, int labelWidth, const std::vector<ListItem> &items) {
-  return {global, name, CTRL_RING, label, top, 510, valueOps(type, width, labelTop, labelLeft, labelWidth), items};
+  return makers::control(CTRL_RING, global, name, label, top, 510,
+                         valueLook(labelTop, labelLeft, labelWidth, makers::valueField(kCm, type, true, width)), items);
 }
 
 ControlSpec text(int *global, const char *name, const char *label, int top, int left, int width, bool caption) {
@@ -80,11 +69,9 @@ const std::vector<ListItem> kWeekdays = {{"Sonntag", 0},    {"Montag", 1},  {"Di
 
 PanelSpec describe() {
   PanelSpec p = notebookPage("CZONE", 21, 10, 517, 788);
-  ControlSpec list{&CZONE_TZLIST, "TZLIST", CTRL_RING, "", 22, 27, valueOps(VAL_INTEGER, 700, 1, 26, 9)};
-  list.ops.push_back({OP_DEFAULT, Omit{}});
-  for (Op &op : list.ops)
-    if (op.code == ATTR_LABEL_BGCOLOR)
-      op.value = kFace;
+  ControlSpec list = makers::control(
+      CTRL_RING, &CZONE_TZLIST, "TZLIST", "", 22, 27,
+      makers::labelled(kFace, 1, 26, makers::valueField(kCm, VAL_INTEGER, true, 700, {.makeDefault = Omit{}}), 9));
   const int t = kTwin;
   p.controls = {
       list,
@@ -116,15 +103,7 @@ PanelSpec describe() {
       text(&CZONE_LABBIAS_2, "LABBIAS_2", "Min", 134, 167, 20, false),
       text(&CZONE_LABBIAS_3, "LABBIAS_3", "Min", 134 + t, 167, 20, false),
       makers::control(CTRL_CHECK_BOX, &CZONE_ENABLED, "ENABLED", "", 296, 320,
-                      makers::labelled(kFace, 295, 336,
-                                       {.dataType = VAL_INTEGER,
-                                        .callback = kCm,
-                                        .mode = VAL_HOT,
-                                        .value = 1,
-                                        .onColour = kWhite,
-                                        .offColour = kWhite,
-                                        .height = 13,
-                                        .width = 13})),
+                      makers::labelled(kFace, 295, 336, makers::checkBox(kCm, {.value = 1}))),
   };
   p.zOrder =
       inOrder({"ENABLED",  "LABBIAS_12",  "LABBIAS_11",   "LABBIAS_10", "LABBIAS_9",   "LABBIAS_8",    "LABBIAS_4",

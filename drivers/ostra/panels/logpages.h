@@ -22,22 +22,17 @@ enum class Look { Plain, Heading, Meta };
 // A caption sized to its text; without a callback when cm is null.
 inline ControlSpec caption(int *global, const char *name, const char *text, int top, int left, const char *cm,
                            Look look = Look::Plain) {
-  std::vector<Op> ops;
-  if (cm)
-    ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}});
-  ops.push_back({ATTR_CTRL_MODE, VAL_INDICATOR});
+  makers::Look shown =
+      makers::shownText(cm ? makers::Field{CallbackRef{cm}} : makers::Field{}, {.sizeToText = 1, .labelVisible = 0});
   if (look == Look::Heading) {
-    ops.push_back({ATTR_TEXT_FONT, "NIApp"});
-    ops.push_back({ATTR_TEXT_POINT_SIZE, 12});
-    ops.push_back({ATTR_TEXT_BOLD, 1});
+    shown.textFont = "NIApp";
+    shown.textPointSize = 12;
+    shown.textBold = 1;
   } else if (look == Look::Meta) {
-    ops.push_back({ATTR_TEXT_FONT, "NIAppMetaFont"});
-    ops.push_back({ATTR_TEXT_POINT_SIZE, 12});
+    shown.textFont = "NIAppMetaFont";
+    shown.textPointSize = 12;
   }
-  ops.push_back({ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT});
-  ops.push_back({ATTR_SIZE_TO_TEXT, 1});
-  ops.push_back({ATTR_LABEL_VISIBLE, 0});
-  return {global, name, CTRL_TEXT_MSG, text, top, left, ops};
+  return makers::control(CTRL_TEXT_MSG, global, name, text, top, left, shown);
 }
 
 // A box or flat frame in the panel colour.

@@ -55,6 +55,39 @@ Look dialogButton(Value callback, const Look &more) {
                 more);
 }
 
+Look plainButton(Value callback, Value colour, Value height, Value width, const Look &more) {
+  return merged({.callback = callback, .mode = VAL_HOT, .buttonColour = colour, .height = height, .width = width},
+                more);
+}
+
+Look checkBox(Value callback, const Look &more, Value size) {
+  return merged({.dataType = VAL_INTEGER,
+                 .callback = callback,
+                 .mode = VAL_HOT,
+                 .value = 0,
+                 .onColour = kWhite,
+                 .offColour = kWhite,
+                 .height = size,
+                 .width = size},
+                more);
+}
+
+Look wholeNumber(Value callback, Value dataType, Field max, Value value, Value width, const Look &more) {
+  return valueField(
+      callback, dataType, true, width,
+      merged({.maxValue = std::move(max), .minValue = 0, .increment = 1, .precision = 0, .value = value}, more));
+}
+
+Look valueField(Field callback, Field dataType, bool hot, Value width, const Look &more) {
+  return merged({.dataType = std::move(dataType),
+                 .callback = std::move(callback),
+                 .mode = hot ? VAL_HOT : VAL_INDICATOR,
+                 .textBackground = hot ? kField : kFace,
+                 .frameColour = kFace,
+                 .width = width},
+                more);
+}
+
 Look labelled(Value background, Value top, Value left, const Look &more, Value width, Value height) {
   return merged(
       {.labelWidth = width, .labelHeight = height, .labelBackground = background, .labelTop = top, .labelLeft = left},

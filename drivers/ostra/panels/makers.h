@@ -101,6 +101,22 @@ ControlSpec decoration(int style, int *global, const char *name, int top, int le
 // green, 25 high; more adds or replaces settings.
 Look dialogButton(Value callback, const Look &more = {});
 
+// A command button in the frame's label font unless more names one: hot, in its colour,
+// height x width; more adds or replaces settings.
+Look plainButton(Value callback, Value colour, Value height, Value width, const Look &more = {});
+
+// The pages' usual check box: hot, integer, clear, white whether on or off, size x size; more
+// adds or replaces settings.
+Look checkBox(Value callback, const Look &more = {}, Value size = 13);
+
+// The pages' usual whole-number field: hot, white on the face, from 0 in steps of 1 up to max
+// (unset: the frame's), no decimals; more adds or replaces settings.
+Look wholeNumber(Value callback, Value dataType, Field max, Value value, Value width, const Look &more = {});
+
+// A value control on the face: hot on white, or only shown, on the face; a callback or data
+// type unset leaves the frame's; more adds or replaces settings.
+Look valueField(Field callback, Field dataType, bool hot, Value width, const Look &more = {});
+
 // An empty label (width x height, its background colour, at top and left) beside the settings
 // more makes.
 Look labelled(Value background, Value top, Value left, const Look &more, Value width = 9, Value height = 15);

@@ -353,11 +353,7 @@ PanelSpec describeVals() {
                         "PFRES_1PH_2",   "PFRES_1PH_3",
                         "DECORATION_6",  "DECORATION_10"})
     z.push_back(v);
-  // The z list names controls by their constant names, which the panel keeps alive.
-  for (std::size_t k = 0; k < z.size(); ++k)
-    for (const Named &n : kValsControls)
-      if (z[k] == n.name)
-        p.zOrder.push_back({n.name, static_cast<int>(k)});
+  placeInZOrder(p, z);
   return p;
 }
 
@@ -397,18 +393,10 @@ HarmContainer container() {
 PanelSpec describeFrame() {
   PanelSpec p = describeHarmContainer(container());
   const Op cb = callback("cmVHARMMAX");
-  p.controls.push_back(makers::control(CTRL_SQUARE_COMMAND_BUTTON, &VHARMMAX_RESET, "RESET", "__Reset", 466, 403,
-                                       {cb,
-                                        {ATTR_CTRL_MODE, VAL_HOT},
-                                        {ATTR_LABEL_COLOR, 0xFFFFFF},
-                                        {ATTR_LABEL_FONT, kDialog},
-                                        {ATTR_LABEL_POINT_SIZE, 12},
-                                        {ATTR_LABEL_BOLD, 1},
-                                        {ATTR_DFLT_VALUE, 0},
-                                        {OP_DEFAULT, 1},
-                                        {ATTR_CMD_BUTTON_COLOR, 0xFF3333},
-                                        {ATTR_HEIGHT, 25},
-                                        {ATTR_WIDTH, 88}}));
+  p.controls.push_back(makers::control(
+      CTRL_SQUARE_COMMAND_BUTTON, &VHARMMAX_RESET, "RESET", "__Reset", 466, 403,
+      makers::dialogButton(cb.value,
+                           {.labelColour = 0xFFFFFF, .makeDefault = 1, .buttonColour = 0xFF3333, .width = 88})));
   p.controls.push_back(visuResetBox(&VHARMMAX_RESETALL, "RESETALL", cb, {472, 388, 10, 450, 368}));
   p.zOrder = {{"RESETALL", 0}, {"RESET", 1}, {"TIME", 2},  {"DATE", 3}, {"TAB", 4},  {"SLIDE", 5},
               {"STOP", 6},     {"START", 7}, {"CLOSE", 8}, {"L1_5", 9}, {"LED", 10}, {"TIMER", 11}};

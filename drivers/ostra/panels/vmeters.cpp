@@ -15,6 +15,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
@@ -52,14 +53,6 @@ template <std::size_t N> std::vector<ControlSpec> inOrder(const Global (&order)[
     c.name = g.name;
     out.push_back(std::move(c));
   }
-  return out;
-}
-
-std::vector<Place> places(std::initializer_list<const char *> names) {
-  std::vector<Place> out;
-  int z = 0;
-  for (const char *n : names)
-    out.push_back({n, z++});
   return out;
 }
 
@@ -128,24 +121,17 @@ ControlSpec box(const char *cm, int top, int left, int offColour, int labelLeft)
 // German texts only).
 ControlSpec text(const char *cm, const char *caption, int top, int left, int width, int height, int pointSize,
                  bool bold, bool growsToText = false) {
-  ControlSpec c{nullptr, nullptr, CTRL_TEXT_MSG, caption, top, left, {}};
-  if (cm)
-    c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}});
-  c.ops.push_back({ATTR_CTRL_MODE, VAL_INDICATOR});
+  makers::Look look = makers::shownText(cm ? makers::Field{CallbackRef{cm}} : makers::Field{},
+                                        {.value = caption, .makeDefault = 1, .height = height, .width = width});
   if (pointSize) {
-    c.ops.push_back({ATTR_TEXT_FONT, "NIDialog"});
-    c.ops.push_back({ATTR_TEXT_POINT_SIZE, pointSize});
+    look.textFont = "NIDialog";
+    look.textPointSize = pointSize;
   }
   if (bold)
-    c.ops.push_back({ATTR_TEXT_BOLD, 1});
-  c.ops.insert(c.ops.end(), {{ATTR_TEXT_BGCOLOR, kTransparent},
-                             {ATTR_DFLT_VALUE, caption},
-                             {OP_DEFAULT, 1},
-                             {ATTR_HEIGHT, height},
-                             {ATTR_WIDTH, width}});
+    look.textBold = 1;
   if (growsToText)
-    c.ops.push_back({ATTR_SIZE_TO_TEXT, 1});
-  return c;
+    look.sizeToText = 1;
+  return makers::control(CTRL_TEXT_MSG, nullptr, nullptr, caption, top, left, look);
 }
 
 ControlSpec frame(const char *cm, int top, int left, int width, int height) {
@@ -296,10 +282,7 @@ PanelSpec describeFree() {
     z.insert(z.end(), {"E" + n + "LT", "UE" + n + "LT", "E" + n + "HT", "UE" + n + "HT", "IO" + n});
   }
   z.insert(z.end(), {"DECORATION_11", "DECORATION_10", "DECORATION_9", "DECORATION_15", "DECORATION_16"});
-  for (std::size_t i = 0; i < z.size(); ++i)
-    for (const ControlSpec &c : p.controls)
-      if (z[i] == c.name)
-        p.zOrder.push_back({c.name, static_cast<int>(i)});
+  placeInZOrder(p, z);
   return p;
 }
 
@@ -311,21 +294,12 @@ const Global kHoursGlobals[] = {
 };
 
 ControlSpec duration(int top, int left, int width, int maximum) {
-  return makers::control(CTRL_NUMERIC, nullptr, nullptr, "", top, left,
-                         makers::labelled(0xFFCC00, top - 21, left,
-                                          {.dataType = VAL_INTEGER,
-                                           .callback = CallbackRef{"cmVHOURS"},
-                                           .mode = VAL_INDICATOR,
-                                           .textBackground = kFace,
-                                           .maxValue = maximum,
-                                           .minValue = 0,
-                                           .increment = 1,
-                                           .precision = 0,
-                                           .value = 0,
-                                           .makeDefault = 1,
-                                           .frameColour = kFace,
-                                           .width = width,
-                                           .labelVisible = 1}));
+  return makers::control(
+      CTRL_NUMERIC, nullptr, nullptr, "", top, left,
+      makers::labelled(
+          0xFFCC00, top - 21, left,
+          makers::wholeNumber(CallbackRef{"cmVHOURS"}, VAL_INTEGER, maximum, 0, width,
+                              {.mode = VAL_INDICATOR, .textBackground = kFace, .makeDefault = 1, .labelVisible = 1})));
 }
 
 PanelSpec describeHours() {
@@ -360,12 +334,12 @@ PanelSpec describeHours() {
 
   PanelSpec p{"VHOURS", &visuMeanFrame(), "", 0, 6, 373, 758, tabPageHead("VHOURS"), {}, {}, {}};
   p.controls = inOrder(kHoursGlobals, m);
-  p.zOrder =
-      places({"RESETALL",   "STRCNTR3",      "STRCNTR2",   "STRCNTR1",   "SPLITTER",   "RE3",         "RE2",
-              "RE1",        "DECORATION_15", "STR3",       "STR2",       "STR1",       "TEXTMSG_19",  "TEXTMSG_20",
-              "DURS3",      "DURH3",         "DURM3",      "TEXTMSG_17", "TEXTMSG_18", "DURS2",       "DURH2",
-              "DURM2",      "TEXTMSG_15",    "TEXTMSG_16", "DURS1",      "DURH1",      "DURM1",       "TEXTMSG_12",
-              "TEXTMSG_13", "DURS",          "DURH",       "DURM",       "STRDUR",     "DECORATION_6"});
+  p.zOrder = ostra::inOrder({"RESETALL",   "STRCNTR3",   "STRCNTR2",      "STRCNTR1",    "SPLITTER",   "RE3",
+                             "RE2",        "RE1",        "DECORATION_15", "STR3",        "STR2",       "STR1",
+                             "TEXTMSG_19", "TEXTMSG_20", "DURS3",         "DURH3",       "DURM3",      "TEXTMSG_17",
+                             "TEXTMSG_18", "DURS2",      "DURH2",         "DURM2",       "TEXTMSG_15", "TEXTMSG_16",
+                             "DURS1",      "DURH1",      "DURM1",         "TEXTMSG_12",  "TEXTMSG_13", "DURS",
+                             "DURH",       "DURM",       "STRDUR",        "DECORATION_6"});
   return p;
 }
 
@@ -378,26 +352,15 @@ const Global kMetersGlobals[] = {
 
 ControlSpec button(const char *label, int top, int left, int width, int height, int colour, bool dimmed,
                    int labelColour = -1) {
-  ControlSpec c{nullptr,
-                nullptr,
-                CTRL_SQUARE_COMMAND_BUTTON,
-                label,
-                top,
-                left,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}}, {ATTR_CTRL_MODE, VAL_HOT}}};
-  if (dimmed)
-    c.ops.push_back({ATTR_DIMMED, 1});
-  if (labelColour >= 0)
-    c.ops.push_back({ATTR_LABEL_COLOR, labelColour});
-  c.ops.insert(c.ops.end(), {{ATTR_LABEL_FONT, "NIDialog"},
-                             {ATTR_LABEL_POINT_SIZE, 12},
-                             {ATTR_LABEL_BOLD, 1},
-                             {ATTR_DFLT_VALUE, 0},
-                             {OP_DEFAULT, 1},
-                             {ATTR_CMD_BUTTON_COLOR, colour},
-                             {ATTR_HEIGHT, height},
-                             {ATTR_WIDTH, width}});
-  return c;
+  return makers::control(
+      CTRL_SQUARE_COMMAND_BUTTON, nullptr, nullptr, label, top, left,
+      makers::dialogButton(CallbackRef{"cmVMETERS"},
+                           {.dimmed = dimmed ? makers::Field{1} : makers::Field{},
+                            .labelColour = labelColour >= 0 ? makers::Field{labelColour} : makers::Field{},
+                            .makeDefault = 1,
+                            .buttonColour = colour,
+                            .height = height,
+                            .width = width}));
 }
 
 ControlSpec field(const char *label, int left, int width, int labelTop, int labelLeft) {
@@ -493,10 +456,11 @@ PanelSpec describeMeters() {
   PanelSpec p{"VMETERS", &visuMeanFrame(), "Z\xE4hler", 64, 221, 520, 770, {}, {}, {}, {}};
   p.head = visuWindowHead("VMETERS", {.minHeight = 400});
   p.controls = inOrder(kMetersGlobals, m);
-  p.zOrder = places({"TIMER",         "TAB",           "TIME",          "DATE",         "SLIDE", "STOP",
-                     "START",         "CLOSE",         "TOGGLETARIFF",  "LEDLT",        "LEDHT", "STRLT",
-                     "TEXTMSG_7",     "STRHT",         "METERRESET",    "METERSET",     "LED",   "DECORATION_17",
-                     "DECORATION_18", "DECORATION_19", "DECORATION_20", "DECORATION_21"});
+  p.zOrder =
+      ostra::inOrder({"TIMER",         "TAB",           "TIME",          "DATE",         "SLIDE", "STOP",
+                      "START",         "CLOSE",         "TOGGLETARIFF",  "LEDLT",        "LEDHT", "STRLT",
+                      "TEXTMSG_7",     "STRHT",         "METERRESET",    "METERSET",     "LED",   "DECORATION_17",
+                      "DECORATION_18", "DECORATION_19", "DECORATION_20", "DECORATION_21"});
   p.centring = &kCentred;
   p.final618 = &kScalingStaysOn;
   return p;
