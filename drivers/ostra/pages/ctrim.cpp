@@ -5,6 +5,7 @@
 
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/core/device.h"
+#include "qxm/ostra/core/notebook.h"
 #include "qxm/ostra/pages/cdevinfo.h"
 #include "qxm/ostra/pages/csecure.h"
 #include "qxm/ostra/panels/ctrim.h"
@@ -123,11 +124,7 @@ void ctrimHidePanel(DeviceConfig &r) {
   if (panel <= 0)
     return;
   framework::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  if (r.panels[PNL_DISCARD_FLAG]) {
-    DiscardPanel(panel);
-    r.panels[PNL_CTRIM] = -1;
-  }
+  configHidePopup(r, PNL_CTRIM);
 }
 
 int ctrimGetModuleIndex(DeviceConfig &r) {
