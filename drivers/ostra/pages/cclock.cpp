@@ -400,11 +400,7 @@ void cclockHidePanel(DeviceConfig &r, int notifyHost) {
   SetCtrlAttribute(p, CCLOCK_TIMER, ATTR_ENABLED, 0);
   if (notifyHost)
     fw::cviCloseMdiParentWindow(devGeraeteID, p);
-  HidePanel(p);
-  if (r.panels[PNL_DISCARD_FLAG]) {
-    DiscardPanel(p);
-    r.panels[PNL_CCLOCK] = -1;
-  }
+  configHidePopup(r, PNL_CCLOCK);
 }
 
 void cclockClose(DeviceConfig &r, int notifyHost) {
@@ -425,13 +421,14 @@ void cclockUpdateLanguage(DeviceConfig &r) {
     return;
   createSyncList(r, p);
   fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), p, r.p.texts.description, title);
-  const struct {
-    int *control;
-    int word;
-  } captions[] = {{&CCLOCK_STRZONE, 616}, {&CCLOCK_STRSOURCE, 617}, {&CCLOCK_STRTIME, 54},   {&CCLOCK_STRSYNC, 611},
-                  {&CCLOCK_STRADJ, 626},  {&CCLOCK_STRTAG, 663},    {&CCLOCK_STREVENT, 620}, {&CCLOCK_STRDATE, 45}};
-  for (const auto &c : captions)
-    fw::cviSetLangIdCtrlValue(p, *c.control, c.word, -1, 0);
+  pageSetCaptions(p, {{&CCLOCK_STRZONE, 616},
+                      {&CCLOCK_STRSOURCE, 617},
+                      {&CCLOCK_STRTIME, 54},
+                      {&CCLOCK_STRSYNC, 611},
+                      {&CCLOCK_STRADJ, 626},
+                      {&CCLOCK_STRTAG, 663},
+                      {&CCLOCK_STREVENT, 620},
+                      {&CCLOCK_STRDATE, 45}});
   intervalLabel(r, p);
   fw::cviSetLangIdListItemText(p, CCLOCK_ZONE, 0, 698, 0);
   fw::cviSetLangIdListItemText(p, CCLOCK_SOURCE, 0, 231, 0);

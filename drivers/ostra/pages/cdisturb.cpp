@@ -63,32 +63,18 @@ void cdisturbCheckLimits(DeviceConfig &r) {
 int cdisturbReadData(DeviceConfig &r) {
   if (!present(r))
     return 0;
-  DisturbPars scratch{};
-  const int result = configReadData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, &scratch);
-  if (result >= 0) {
-    r.p.disturb = scratch;
-    cdisturbCheckLimits(r);
-  }
-  return result;
+  return configReadBlock(r, kFirstRegister, r.p.disturb, cdisturbCheckLimits);
 }
 
 int cdisturbWriteData(DeviceConfig &r) {
   if (!present(r))
     return 0;
-  std::uint8_t image[sizeof(DisturbPars)];
-  cdisturbSetParsToBuffer(r, image);
-  return configWriteData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, image);
+  return configWritePage(r, kFirstRegister, kRegisters, sizeof(DisturbPars), cdisturbSetParsToBuffer);
 }
 
-void cdisturbSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
-  if (b)
-    std::memcpy(b, &r.p.disturb, sizeof(DisturbPars));
-}
+void cdisturbSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) { pageBlockToBuffer(r.p.disturb, b); }
 
-void cdisturbGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
-  if (b)
-    std::memcpy(&r.p.disturb, b, sizeof(DisturbPars));
-}
+void cdisturbGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) { pageBlockFromBuffer(r.p.disturb, b); }
 
 // ---- texts ----
 
@@ -251,11 +237,12 @@ void cdisturbUpdateLanguage(DeviceConfig &r) {
   if (!built(r))
     return;
   const int p = page(r);
-  const std::pair<int *, int> rows[] = {{&CDISTURB_STRSETTINGS, 32}, {&CDISTURB_STRMEASTYPE, 545},
-                                        {&CDISTURB_STRTRIGGER, 839}, {&CDISTURB_STRSOURCE, 617},
-                                        {&CDISTURB_STREVENTS, 1137}, {&CDISTURB_STRPRETRIG, 594}};
-  for (auto [control, word] : rows)
-    fw::cviSetLangIdCtrlValue(p, *control, word, -1, 0);
+  pageSetCaptions(p, {{&CDISTURB_STRSETTINGS, 32},
+                      {&CDISTURB_STRMEASTYPE, 545},
+                      {&CDISTURB_STRTRIGGER, 839},
+                      {&CDISTURB_STRSOURCE, 617},
+                      {&CDISTURB_STREVENTS, 1137},
+                      {&CDISTURB_STRPRETRIG, 594}});
   fw::cviSetLangIdCtrlLabelText(p, CDISTURB_CHKENDLESS, 123, -1, 0);
   cdisturbSetConfigToPanel(r);
 }

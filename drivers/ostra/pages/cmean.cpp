@@ -289,13 +289,11 @@ int cmeanReadData(DeviceConfig &r) {
 }
 
 int cmeanWriteData(DeviceConfig &r) {
-  std::uint8_t block[sizeof(MeanPars)] = {};
-  cmeanSetParsToBuffer(r, block);
   // A Profibus master keeps the quantities itself: only the synchronisation and intervals go.
   if (cdevinfoHasProfibusMaster(r))
-    return configWriteData(utilsGetCurrentDeviceAddr(r), kSyncRegister, kSyncRegisters,
-                           block + offsetof(MeanPars, sync1));
-  return configWriteData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, block);
+    return configWritePage(r, kSyncRegister, kSyncRegisters, sizeof(MeanPars), cmeanSetParsToBuffer,
+                           offsetof(MeanPars, sync1));
+  return configWritePage(r, kFirstRegister, kRegisters, sizeof(MeanPars), cmeanSetParsToBuffer);
 }
 
 std::uint16_t cmeanGetSync(const DeviceConfig &r, int which) { return which == 0 ? r.p.mean.sync1 : r.p.mean.sync2; }

@@ -243,17 +243,19 @@ void cmeasUpdateLanguage(DeviceConfig &r) {
   const int p = page(r);
   if (p < 0)
     return;
-  const struct {
-    int *control;
-    int word;
-    int lineLen;
-  } texts[] = {{&CMEAS_STRNETZ, 524, -1},     {&CMEAS_STRU, 355, -1},       {&CMEAS_STRI, 356, -1},
-               {&CMEAS_STROVER, 525, -1},     {&CMEAS_STRUMAX, 199, -1},    {&CMEAS_STRIMAX, 200, -1},
-               {&CMEAS_STREFF, 526, -1},      {&CMEAS_STRFREQINP, 527, -1}, {&CMEAS_STRQUADR, 530, -1},
-               {&CMEAS_STRPERIOD, 534, -1},   {&CMEAS_STRFILTER, 655, 20},  {&CMEAS_STRSYSFREQ, 567, -1},
-               {&CMEAS_STRAUTOSCALE, 761, -1}};
-  for (const auto &t : texts)
-    fw::cviSetLangIdCtrlValue(p, *t.control, t.word, t.lineLen, 0);
+  pageSetCaptions(p, {{&CMEAS_STRNETZ, 524},
+                      {&CMEAS_STRU, 355},
+                      {&CMEAS_STRI, 356},
+                      {&CMEAS_STROVER, 525},
+                      {&CMEAS_STRUMAX, 199},
+                      {&CMEAS_STRIMAX, 200},
+                      {&CMEAS_STREFF, 526},
+                      {&CMEAS_STRFREQINP, 527},
+                      {&CMEAS_STRQUADR, 530},
+                      {&CMEAS_STRPERIOD, 534},
+                      {&CMEAS_STRFILTER, 655, 20},
+                      {&CMEAS_STRSYSFREQ, 567},
+                      {&CMEAS_STRAUTOSCALE, 761}});
   for (const auto &[control, word] : {std::pair{CMEAS_UNFILT, 646}, std::pair{CMEAS_CONSTFREQ, 531},
                                       std::pair{CMEAS_NORMAL, 532}, std::pair{CMEAS_DIRECTION, 536}})
     fw::cviSetLangIdCtrlLabelText(p, control, word, -1, 0);
@@ -312,9 +314,7 @@ int cmeasWriteData(DeviceConfig &r) {
   // A Profibus master owns the measurement settings.
   if (cdevinfoHasProfibusMaster(r))
     return 0;
-  std::uint8_t block[sizeof(MeasPars)] = {};
-  cmeasSetParsToBuffer(r, block);
-  return configWriteData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, block);
+  return configWritePage(r, kFirstRegister, kRegisters, sizeof(MeasPars), cmeasSetParsToBuffer);
 }
 
 void cmeasGetFlagsText(std::uint16_t flags, int part, char *text) {

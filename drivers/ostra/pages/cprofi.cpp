@@ -70,33 +70,19 @@ void cprofiCheckLimits(DeviceConfig &r) {
 }
 void cprofiVisibleControls(DeviceConfig &) {}
 
-void cprofiSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
-  if (b)
-    toImage(r.p.profi, b);
-}
-void cprofiGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
-  if (b)
-    fromImage(r.p.profi, b);
-}
+void cprofiSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) { pageBlockToBuffer(r.p.profi, b, toImage); }
+void cprofiGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) { pageBlockFromBuffer(r.p.profi, b, fromImage); }
 
 int cprofiReadData(DeviceConfig &r) {
   if (!cdevinfoHasProfibus(r))
     return 0;
-  std::uint8_t image[kImageBytes] = {};
-  const int result = configReadData(utilsGetCurrentDeviceAddr(r), 4950, 4, image);
-  if (result >= 0) {
-    fromImage(r.p.profi, image);
-    cprofiCheckLimits(r);
-  }
-  return result;
+  return configReadPage(r, 4950, 4, kImageBytes, cprofiGetParsFromBuffer, cprofiCheckLimits);
 }
 
 int cprofiWriteData(DeviceConfig &r) {
   if (!cdevinfoHasProfibus(r))
     return 0;
-  std::uint8_t image[kImageBytes] = {};
-  toImage(r.p.profi, image);
-  return configWriteData(utilsGetCurrentDeviceAddr(r), 4950, 2, image);
+  return configWritePage(r, 4950, 2, kImageBytes, cprofiSetParsToBuffer);
 }
 
 int cprofiSetConfigToPanel(DeviceConfig &r) {

@@ -4,13 +4,50 @@
 // needs. Every function takes the device record first.
 #include "qxm/ostra/core/record.h"
 
+#include <qxm/framework/lang.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 
 namespace qxm::ostra {
 
 // Bytes a parameter text may take, terminator included (the host's buffers hold more).
 inline constexpr std::size_t kParamTextCapacity = 400;
+
+// A caption a page relabels: its control, its word and where its text breaks (-1: nowhere).
+struct PageCaption {
+  int *control;
+  int word;
+  int lineLen = -1;
+};
+inline void pageSetCaptions(int panel, std::initializer_list<PageCaption> captions) {
+  for (const PageCaption &c : captions)
+    framework::cviSetLangIdCtrlValue(panel, *c.control, c.word, c.lineLen, 0);
+}
+
+// A page's buffer row for a block the record holds as the device and the file do: copied
+// whole, nothing without a row.
+template <class B> void pageBlockToBuffer(const B &block, std::uint8_t *row) {
+  if (row)
+    std::memcpy(row, &block, sizeof(B));
+}
+template <class B> void pageBlockFromBuffer(B &block, const std::uint8_t *row) {
+  if (row)
+    std::memcpy(&block, row, sizeof(B));
+}
+// The same for a block whose image has a layout of its own: the page's image functions pack
+// and unpack the row.
+template <class B> void pageBlockToBuffer(const B &block, std::uint8_t *row, void (*pack)(const B &, std::uint8_t *)) {
+  if (row)
+    pack(block, row);
+}
+template <class B>
+void pageBlockFromBuffer(B &block, const std::uint8_t *row, void (*unpack)(B &, const std::uint8_t *)) {
+  if (row)
+    unpack(block, row);
+}
 
 } // namespace qxm::ostra
 
