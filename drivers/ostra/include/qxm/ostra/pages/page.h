@@ -4,8 +4,6 @@
 // needs. Every function takes the device record first.
 #include "qxm/ostra/core/record.h"
 
-#include <qxm/framework/lang.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,10 +20,11 @@ struct PageCaption {
   int word;
   int lineLen = -1;
 };
-inline void pageSetCaptions(int panel, std::initializer_list<PageCaption> captions) {
-  for (const PageCaption &c : captions)
-    framework::cviSetLangIdCtrlValue(panel, *c.control, c.word, c.lineLen, 0);
-}
+// Sets each caption's text to its word.
+void pageSetCaptions(int panel, std::initializer_list<PageCaption> captions);
+// The same for captions whose text the page writes as their value: a word without a text
+// leaves its caption as it stands.
+void pageShowWords(int panel, std::initializer_list<PageCaption> captions);
 
 // A page's buffer row for a block the record holds as the device and the file do: copied
 // whole, nothing without a row.
