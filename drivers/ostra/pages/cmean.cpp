@@ -269,19 +269,11 @@ void cmeanDelete(DeviceConfig &r, int index) {
 }
 
 void cmeanSetParsToBuffer(const DeviceConfig &r, std::uint8_t *block) {
-  if (!block)
-    return;
-  MeanPars m{};
-  copyFields(r.p.mean, m);
-  std::memcpy(block, &m, sizeof m);
+  pageFieldsToBuffer(r.p.mean, block, copyFields<MeanPars, MeanPars>);
 }
 
 void cmeanGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) {
-  if (!block)
-    return;
-  MeanPars m;
-  std::memcpy(&m, block, sizeof m);
-  copyFields(m, r.p.mean);
+  pageFieldsFromBuffer(r.p.mean, block, copyFields<MeanPars, MeanPars>);
 }
 
 int cmeanReadData(DeviceConfig &r) {

@@ -53,12 +53,6 @@ template <class From, class To> void copyFields(const From &a, To &b) {
   b.effPeriods = a.effPeriods;
   b.ibTime = a.ibTime;
 }
-
-MeasPars fromBytes(const std::uint8_t *block) {
-  MeasPars m;
-  std::memcpy(&m, block, sizeof m);
-  return m;
-}
 } // namespace
 
 void cmeasSetDefaultValue(DeviceConfig &r) { r.p.meas = cmeasDefaultValues; }
@@ -294,16 +288,11 @@ int cmeasHelp(int event, int eventData1, int eventData2, int control) {
 }
 
 void cmeasSetParsToBuffer(const DeviceConfig &r, std::uint8_t *block) {
-  if (!block)
-    return;
-  MeasPars m{};
-  copyFields(r.p.meas, m);
-  std::memcpy(block, &m, sizeof m);
+  pageFieldsToBuffer(r.p.meas, block, copyFields<MeasPars, MeasPars>);
 }
 
 void cmeasGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) {
-  if (block)
-    copyFields(fromBytes(block), r.p.meas);
+  pageFieldsFromBuffer(r.p.meas, block, copyFields<MeasPars, MeasPars>);
 }
 
 int cmeasReadData(DeviceConfig &r) {

@@ -47,6 +47,22 @@ void pageBlockFromBuffer(B &block, const std::uint8_t *row, void (*unpack)(B &, 
   if (row)
     unpack(block, row);
 }
+// The same for a block copied field by field (the row and the record share the layout but not
+// the padding): a row holds a zeroed image with the fields set, and only the fields are taken.
+template <class B> void pageFieldsToBuffer(const B &block, std::uint8_t *row, void (*copy)(const B &, B &)) {
+  if (!row)
+    return;
+  B image{};
+  copy(block, image);
+  std::memcpy(row, &image, sizeof image);
+}
+template <class B> void pageFieldsFromBuffer(B &block, const std::uint8_t *row, void (*copy)(const B &, B &)) {
+  if (!row)
+    return;
+  B image;
+  std::memcpy(&image, row, sizeof image);
+  copy(image, block);
+}
 
 } // namespace qxm::ostra
 
