@@ -40,10 +40,7 @@ constexpr int kRightClock = 0x02;
 constexpr double kSecondsPerDayPerTrim = 0.0000864; // one trim unit (1e-9) over a day
 constexpr float kAdjustLimit = 30.0f;
 constexpr int kEditing = 0xCCFF00;
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kGreen = 0x00FF00;
-constexpr int kGrey = 0xC0C0C0;
-constexpr int kRed = 0xFF0000;
+using namespace pagecolor;
 // The I/O positions whose digital input may synchronise the clock (source = position + 1).
 constexpr int kSyncPositions[] = {1, 5, 6, 7, 8, 9, 10};
 constexpr const char *kIntervalTexts[19] = {"1 Min",  "2 Min",  "3 Min",  "4 Min",  "5 Min", "6 Min", "10 Min",

@@ -30,9 +30,7 @@ namespace fw = framework;
 
 namespace {
 
-constexpr int kGreen = 0x00FF00;
-constexpr int kTransparent = 0x1000000;
-constexpr int kRed = 0xFF0000;
+using namespace pagecolor;
 constexpr int kTagKeyLimit = 30;
 // The description keeps 47 characters: the filter stops there, so nothing typed is lost.
 constexpr int kDescrKeyLimit = kDescriptionSize - 2;

@@ -24,8 +24,7 @@ namespace fw = framework;
 namespace {
 
 constexpr int kImageBytes = 22;
-constexpr int kRed = 0xFF0000;
-constexpr int kBlack = 0x000000;
+using namespace pagecolor;
 constexpr int kPortMax = 65535;
 
 int page(const DeviceConfig &r) { return r.panels[PNL_CETHER]; }

@@ -14,6 +14,12 @@ namespace qxm::ostra {
 // Bytes a parameter text may take, terminator included (the host's buffers hold more).
 inline constexpr std::size_t kParamTextCapacity = 400;
 
+// The colours pages paint their controls with.
+namespace pagecolor {
+inline constexpr int kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kGrey = 0xC0C0C0;
+inline constexpr int kTransparent = 0x1000000;
+} // namespace pagecolor
+
 // A caption a page relabels: its control, its word and where its text breaks (-1: nowhere).
 struct PageCaption {
   int *control;
