@@ -4,6 +4,7 @@
 #include "qxm/ostra/pages/cclock.h"
 
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
@@ -434,26 +435,20 @@ void cclockUpdateLanguage(DeviceConfig &r) {
 }
 
 int cclockHelp(int event, int eventData1, int eventData2, int control) {
-  const struct {
-    int *const controls[9];
-    int help;
-  } topics[] = {{{&CCLOCK_STRZONE, &CCLOCK_DELTA, &CCLOCK_ZONE}, 1853},
-                {{&CCLOCK_STRSOURCE, &CCLOCK_SOURCE}, 1854},
-                {{&CCLOCK_STRDATE, &CCLOCK_STRTIME, &CCLOCK_DAY, &CCLOCK_MONTH, &CCLOCK_YEAR, &CCLOCK_HOUR,
-                  &CCLOCK_MINUTE, &CCLOCK_SEC},
-                 1855},
-                {{&CCLOCK_STREVENT, &CCLOCK_EVDATE, &CCLOCK_EVTIME}, 1856},
-                {{&CCLOCK_STRSYNC, &CCLOCK_SYNC}, 1857},
-                {{&CCLOCK_STRPULS, &CCLOCK_INTERVAL}, 1858},
-                {{&CCLOCK_ADJUST, &CCLOCK_STRADJ}, 1859},
-                {{&CCLOCK_SAVETIME, &CCLOCK_SAVEPARS}, 1860},
-                {{&CCLOCK_OK}, 1861}};
-  if (control > 0)
-    for (const auto &t : topics)
-      for (int *id : t.controls)
-        if (id && *id == control)
-          return fw::HelpEvent(event, eventData1, eventData2, t.help);
-  return 0;
+  const family_pages::HelpTopic topics[] = {
+      {1853, {&CCLOCK_STRZONE, &CCLOCK_DELTA, &CCLOCK_ZONE}},
+      {1854, {&CCLOCK_STRSOURCE, &CCLOCK_SOURCE}},
+      {1855,
+       {&CCLOCK_STRDATE, &CCLOCK_STRTIME, &CCLOCK_DAY, &CCLOCK_MONTH, &CCLOCK_YEAR, &CCLOCK_HOUR, &CCLOCK_MINUTE,
+        &CCLOCK_SEC}},
+      {1856, {&CCLOCK_STREVENT, &CCLOCK_EVDATE, &CCLOCK_EVTIME}},
+      {1857, {&CCLOCK_STRSYNC, &CCLOCK_SYNC}},
+      {1858, {&CCLOCK_STRPULS, &CCLOCK_INTERVAL}},
+      {1859, {&CCLOCK_ADJUST, &CCLOCK_STRADJ}},
+      {1860, {&CCLOCK_SAVETIME, &CCLOCK_SAVEPARS}},
+      {1861, {&CCLOCK_OK}},
+  };
+  return family_pages::helpForControl(event, eventData1, eventData2, control, topics);
 }
 
 } // namespace qxm::ostra

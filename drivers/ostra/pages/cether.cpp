@@ -3,6 +3,7 @@
 // the device clock.
 #include "qxm/ostra/pages/cether.h"
 
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -157,16 +158,10 @@ void cetherUpdateLanguage(DeviceConfig &r) {
 }
 
 int cetherHelp(int event, int eventData1, int eventData2, int control) {
-  const struct {
-    int *control;
-    int help;
-  } topics[] = {{&CETHER_MAC, 1903},  {&CETHER_IP, 1904},   {&CETHER_SUBNET, 1905}, {&CETHER_GATEWAY, 1906},
-                {&CETHER_NTP1, 1907}, {&CETHER_NTP2, 1908}, {&CETHER_SYNC, 1909},   {&CETHER_PORT, 1910}};
-  if (control > 0)
-    for (const auto &t : topics)
-      if (*t.control == control)
-        return fw::HelpEvent(event, eventData1, eventData2, t.help);
-  return 0;
+  const family_pages::HelpTopic topics[] = {{1903, {&CETHER_MAC}},     {1904, {&CETHER_IP}},   {1905, {&CETHER_SUBNET}},
+                                            {1906, {&CETHER_GATEWAY}}, {1907, {&CETHER_NTP1}}, {1908, {&CETHER_NTP2}},
+                                            {1909, {&CETHER_SYNC}},    {1910, {&CETHER_PORT}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, topics);
 }
 
 } // namespace qxm::ostra

@@ -3,6 +3,7 @@
 #include "qxm/ostra/pages/cprofi.h"
 
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -175,14 +176,11 @@ void cprofiUpdateLanguage(DeviceConfig &r) {
 }
 
 int cprofiHelp(int event, int eventData1, int eventData2, int control) {
-  int *const ids[] = {&CPROFI_SLAVEADDR,    &CPROFI_CHKUSERPRM, &CPROFI_CHKGOONLINE,
-                      &CPROFI_CHKSLAVE_ADD, &CPROFI_REALBAUD,   &CPROFI_CHKPRMFAULT,
-                      &CPROFI_CHKCFGFAULT,  &CPROFI_CHKOFFLINE, &CPROFI_CHKDETECTED};
-  if (control > 0)
-    for (int *id : ids)
-      if (*id == control)
-        return fw::HelpEvent(event, eventData1, eventData2, 1911);
-  return 0;
+  const family_pages::HelpTopic topics[] = {
+      {1911,
+       {&CPROFI_SLAVEADDR, &CPROFI_CHKUSERPRM, &CPROFI_CHKGOONLINE, &CPROFI_CHKSLAVE_ADD, &CPROFI_REALBAUD,
+        &CPROFI_CHKPRMFAULT, &CPROFI_CHKCFGFAULT, &CPROFI_CHKOFFLINE, &CPROFI_CHKDETECTED}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, topics);
 }
 
 } // namespace qxm::ostra
