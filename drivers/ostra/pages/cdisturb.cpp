@@ -14,6 +14,7 @@
 
 #include <qxm/core/version_word.h>
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -248,23 +249,14 @@ void cdisturbUpdateLanguage(DeviceConfig &r) {
 }
 
 int cdisturbHelp(int event, int d1, int d2, int control) {
-  if (control <= 0)
-    return 0;
-  int id = 0;
-  if (control == CDISTURB_STRSETTINGS || control == CDISTURB_CHKENDLESS)
-    id = 1898;
-  else if (control == CDISTURB_STRMEASTYPE)
-    id = 1899;
-  else if (control == CDISTURB_PRETRIG)
-    id = 1900;
-  else if (control == CDISTURB_INPUT)
-    id = 1901;
-  else if (control == CDISTURB_SAMPLES)
-    id = 1902;
-  for (int *ring : kRings)
-    if (control == *ring)
-      id = 1899;
-  return id ? fw::HelpEvent(event, d1, d2, id) : 0;
+  const family_pages::HelpTopic topics[] = {
+      {1898, {&CDISTURB_STRSETTINGS, &CDISTURB_CHKENDLESS}},
+      {1899, {&CDISTURB_STRMEASTYPE}},
+      {1900, {&CDISTURB_PRETRIG}},
+      {1901, {&CDISTURB_INPUT}},
+      {1902, {&CDISTURB_SAMPLES}},
+  };
+  return pageHelp(event, d1, d2, control, kRings, 1899, topics);
 }
 
 } // namespace qxm::ostra

@@ -16,6 +16,7 @@
 
 #include <qxm/drivercore/ring.h>
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -238,21 +239,13 @@ void cmeanUpdateLanguage(DeviceConfig &r) {
 }
 
 int cmeanHelp(int event, int eventData1, int eventData2, int control) {
-  if (control <= 0)
-    return 0;
-  int id = 0;
-  if (control == CMEAN_STRMEAN)
-    id = 1823;
-  else if (control == CMEAN_STRMEAN_2)
-    id = 1826;
-  else if (control == CMEAN_INTERVAL || control == CMEAN_INTERVAL2)
-    id = 1824;
-  else if (control == CMEAN_STRSYNC1 || control == CMEAN_SYNC1 || control == CMEAN_STRSYNC2 || control == CMEAN_SYNC2)
-    id = 1827;
-  for (int *ring : kQuantityRings)
-    if (control == *ring)
-      id = 1825;
-  return id ? fw::HelpEvent(event, eventData1, eventData2, id) : 0;
+  const family_pages::HelpTopic topics[] = {
+      {1823, {&CMEAN_STRMEAN}},
+      {1826, {&CMEAN_STRMEAN_2}},
+      {1824, {&CMEAN_INTERVAL, &CMEAN_INTERVAL2}},
+      {1827, {&CMEAN_STRSYNC1, &CMEAN_SYNC1, &CMEAN_STRSYNC2, &CMEAN_SYNC2}},
+  };
+  return pageHelp(event, eventData1, eventData2, control, kQuantityRings, 1825, topics);
 }
 
 int cmeanAlmostOneIsValid(const DeviceConfig &r) {

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <span>
+
+#include <qxm/family_pages/help_topics.h>
 
 namespace qxm::ostra {
 
@@ -31,6 +34,9 @@ void pageSetCaptions(int panel, std::initializer_list<PageCaption> captions);
 // The same for captions whose text the page writes as their value: a word without a text
 // leaves its caption as it stands.
 void pageShowWords(int panel, std::initializer_list<PageCaption> captions);
+// The help of a page whose quantity rings share one topic beside its table of topics.
+int pageHelp(int event, int eventData1, int eventData2, int control, std::span<int *const> rings, int ringTopic,
+             std::span<const family_pages::HelpTopic> topics);
 
 // A page's buffer row for a block the record holds as the device and the file do: copied
 // whole, nothing without a row.
