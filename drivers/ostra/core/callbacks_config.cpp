@@ -130,6 +130,21 @@ int takeAndShow(const Callback &cb, int panel, int control, int event, int d1, i
   return 0;
 }
 
+// A commit on a page whose popup menus answer first; the take and the show follow while the
+// device is still there.
+template <int (*Ask)(DeviceConfig &, int), void (*Get)(DeviceConfig &, int), int (*Show)(DeviceConfig &)>
+int askTakeAndShow(const Callback &cb, int panel, int control, int event, int d1, int d2) {
+  DeviceConfig *r = begin(cb, panel, control, event, d1, d2);
+  if (r && event == EVENT_COMMIT) {
+    // a popup menu: the device may go meanwhile
+    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { Ask(*r, control); })))
+      return 0;
+    Get(*r, control);
+    Show(*r);
+  }
+  return 0;
+}
+
 } // namespace
 
 void cdebugGetConfigPanelString(int panel, const DeviceConfig &r, char *text, std::size_t size) {
@@ -299,15 +314,8 @@ int cmCLIMIT(int panel, int control, int event, void *, int d1, int d2) {
 }
 
 int cmCHOUR(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCHOUR", PNL_CHOUR, 0, chourHelp}, panel, control, event, d1, d2);
-  if (r && event == EVENT_COMMIT) {
-    // a popup menu: the device may go meanwhile
-    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { chourCheckPopups(*r, control); })))
-      return 0;
-    chourGetConfigFromPanel(*r, control);
-    chourSetConfigToPanel(*r);
-  }
-  return 0;
+  return askTakeAndShow<chourCheckPopups, chourGetConfigFromPanel, chourSetConfigToPanel>(
+      {"cmCHOUR", PNL_CHOUR, 0, chourHelp}, panel, control, event, d1, d2);
 }
 
 int cmCLOGIC(int panel, int control, int event, void *, int d1, int d2) {
@@ -332,15 +340,8 @@ int cmCLOGIC(int panel, int control, int event, void *, int d1, int d2) {
 }
 
 int cmCDISTURB(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCDISTURB", PNL_CDISTURB, 0, cdisturbHelp}, panel, control, event, d1, d2);
-  if (r && event == EVENT_COMMIT) {
-    // a popup menu: the device may go meanwhile
-    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { cdisturbCheckPopups(*r, control); })))
-      return 0;
-    cdisturbGetConfigFromPanel(*r, control);
-    cdisturbSetConfigToPanel(*r);
-  }
-  return 0;
+  return askTakeAndShow<cdisturbCheckPopups, cdisturbGetConfigFromPanel, cdisturbSetConfigToPanel>(
+      {"cmCDISTURB", PNL_CDISTURB, 0, cdisturbHelp}, panel, control, event, d1, d2);
 }
 
 int cmCLOGSET(int panel, int control, int event, void *, int d1, int d2) {

@@ -54,9 +54,17 @@ int configReadPage(DeviceConfig &r, int reg, int count, std::size_t bytes,
   const int result = configReadData(utilsGetCurrentDeviceAddr(r), reg, count, block.data());
   if (result >= 0) {
     take(r, block.data());
-    check(r);
+    if (check)
+      check(r);
   }
   return result;
+}
+
+int configWritePage(const DeviceConfig &r, int reg, int count, std::size_t bytes,
+                    void (*put)(const DeviceConfig &, std::uint8_t *), std::size_t from) {
+  std::vector<std::uint8_t> block(bytes);
+  put(r, block.data());
+  return configWriteData(utilsGetCurrentDeviceAddr(r), reg, count, block.data() + from);
 }
 
 // ---- passes ----

@@ -4,6 +4,7 @@
 #include "qxm/ostra/core/notebook.h"
 
 #include <qxm/framework/exports.h>
+#include <qxm/ui/ui.h>
 
 namespace qxm::ostra {
 
@@ -16,5 +17,16 @@ void configResetPanels(DeviceConfig &r) {
 }
 
 int configHasNotebook(const DeviceConfig &r) { return r.panels[PNL_CCONF] > 0 ? 1 : 0; }
+
+void configHidePopup(DeviceConfig &r, int entry) {
+  const int panel = r.panels[entry];
+  if (panel <= 0)
+    return;
+  HidePanel(panel);
+  if (r.panels[PNL_DISCARD_FLAG]) {
+    DiscardPanel(panel);
+    r.panels[entry] = -1;
+  }
+}
 
 } // namespace qxm::ostra

@@ -4,6 +4,7 @@
 #include "qxm/ostra/pages/cclock.h"
 
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
@@ -40,10 +41,7 @@ constexpr int kRightClock = 0x02;
 constexpr double kSecondsPerDayPerTrim = 0.0000864; // one trim unit (1e-9) over a day
 constexpr float kAdjustLimit = 30.0f;
 constexpr int kEditing = 0xCCFF00;
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kGreen = 0x00FF00;
-constexpr int kGrey = 0xC0C0C0;
-constexpr int kRed = 0xFF0000;
+using namespace pagecolor;
 // The I/O positions whose digital input may synchronise the clock (source = position + 1).
 constexpr int kSyncPositions[] = {1, 5, 6, 7, 8, 9, 10};
 constexpr const char *kIntervalTexts[19] = {"1 Min",  "2 Min",  "3 Min",  "4 Min",  "5 Min", "6 Min", "10 Min",
@@ -400,11 +398,7 @@ void cclockHidePanel(DeviceConfig &r, int notifyHost) {
   SetCtrlAttribute(p, CCLOCK_TIMER, ATTR_ENABLED, 0);
   if (notifyHost)
     fw::cviCloseMdiParentWindow(devGeraeteID, p);
-  HidePanel(p);
-  if (r.panels[PNL_DISCARD_FLAG]) {
-    DiscardPanel(p);
-    r.panels[PNL_CCLOCK] = -1;
-  }
+  configHidePopup(r, PNL_CCLOCK);
 }
 
 void cclockClose(DeviceConfig &r, int notifyHost) {
@@ -425,13 +419,14 @@ void cclockUpdateLanguage(DeviceConfig &r) {
     return;
   createSyncList(r, p);
   fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), p, r.p.texts.description, title);
-  const struct {
-    int *control;
-    int word;
-  } captions[] = {{&CCLOCK_STRZONE, 616}, {&CCLOCK_STRSOURCE, 617}, {&CCLOCK_STRTIME, 54},   {&CCLOCK_STRSYNC, 611},
-                  {&CCLOCK_STRADJ, 626},  {&CCLOCK_STRTAG, 663},    {&CCLOCK_STREVENT, 620}, {&CCLOCK_STRDATE, 45}};
-  for (const auto &c : captions)
-    fw::cviSetLangIdCtrlValue(p, *c.control, c.word, -1, 0);
+  pageSetCaptions(p, {{&CCLOCK_STRZONE, 616},
+                      {&CCLOCK_STRSOURCE, 617},
+                      {&CCLOCK_STRTIME, 54},
+                      {&CCLOCK_STRSYNC, 611},
+                      {&CCLOCK_STRADJ, 626},
+                      {&CCLOCK_STRTAG, 663},
+                      {&CCLOCK_STREVENT, 620},
+                      {&CCLOCK_STRDATE, 45}});
   intervalLabel(r, p);
   fw::cviSetLangIdListItemText(p, CCLOCK_ZONE, 0, 698, 0);
   fw::cviSetLangIdListItemText(p, CCLOCK_SOURCE, 0, 231, 0);
@@ -440,26 +435,20 @@ void cclockUpdateLanguage(DeviceConfig &r) {
 }
 
 int cclockHelp(int event, int eventData1, int eventData2, int control) {
-  const struct {
-    int *const controls[9];
-    int help;
-  } topics[] = {{{&CCLOCK_STRZONE, &CCLOCK_DELTA, &CCLOCK_ZONE}, 1853},
-                {{&CCLOCK_STRSOURCE, &CCLOCK_SOURCE}, 1854},
-                {{&CCLOCK_STRDATE, &CCLOCK_STRTIME, &CCLOCK_DAY, &CCLOCK_MONTH, &CCLOCK_YEAR, &CCLOCK_HOUR,
-                  &CCLOCK_MINUTE, &CCLOCK_SEC},
-                 1855},
-                {{&CCLOCK_STREVENT, &CCLOCK_EVDATE, &CCLOCK_EVTIME}, 1856},
-                {{&CCLOCK_STRSYNC, &CCLOCK_SYNC}, 1857},
-                {{&CCLOCK_STRPULS, &CCLOCK_INTERVAL}, 1858},
-                {{&CCLOCK_ADJUST, &CCLOCK_STRADJ}, 1859},
-                {{&CCLOCK_SAVETIME, &CCLOCK_SAVEPARS}, 1860},
-                {{&CCLOCK_OK}, 1861}};
-  if (control > 0)
-    for (const auto &t : topics)
-      for (int *id : t.controls)
-        if (id && *id == control)
-          return fw::HelpEvent(event, eventData1, eventData2, t.help);
-  return 0;
+  const family_pages::HelpTopic topics[] = {
+      {1853, {&CCLOCK_STRZONE, &CCLOCK_DELTA, &CCLOCK_ZONE}},
+      {1854, {&CCLOCK_STRSOURCE, &CCLOCK_SOURCE}},
+      {1855,
+       {&CCLOCK_STRDATE, &CCLOCK_STRTIME, &CCLOCK_DAY, &CCLOCK_MONTH, &CCLOCK_YEAR, &CCLOCK_HOUR, &CCLOCK_MINUTE,
+        &CCLOCK_SEC}},
+      {1856, {&CCLOCK_STREVENT, &CCLOCK_EVDATE, &CCLOCK_EVTIME}},
+      {1857, {&CCLOCK_STRSYNC, &CCLOCK_SYNC}},
+      {1858, {&CCLOCK_STRPULS, &CCLOCK_INTERVAL}},
+      {1859, {&CCLOCK_ADJUST, &CCLOCK_STRADJ}},
+      {1860, {&CCLOCK_SAVETIME, &CCLOCK_SAVEPARS}},
+      {1861, {&CCLOCK_OK}},
+  };
+  return family_pages::helpForControl(event, eventData1, eventData2, control, topics);
 }
 
 } // namespace qxm::ostra

@@ -30,9 +30,7 @@ namespace fw = framework;
 
 namespace {
 
-constexpr int kGreen = 0x00FF00;
-constexpr int kTransparent = 0x1000000;
-constexpr int kRed = 0xFF0000;
+using namespace pagecolor;
 constexpr int kTagKeyLimit = 30;
 // The description keeps 47 characters: the filter stops there, so nothing typed is lost.
 constexpr int kDescrKeyLimit = kDescriptionSize - 2;
@@ -319,19 +317,14 @@ void cdevinfoUpdateLanguage(DeviceConfig &r) {
   const int p = page(r);
   if (p <= 0)
     return;
-  const struct {
-    int *control;
-    int word;
-  } captions[] = {
-      {&CDEVINFO_STRDEVICE, 231},  {&CDEVINFO_STRDESCR, 63},   {&CDEVINFO_STRFIRM, 48},     {&CDEVINFO_STRVERSMU, 212},
-      {&CDEVINFO_STRVERSCU, 516},  {&CDEVINFO_STRVERSBU, 521}, {&CDEVINFO_STRVERSDU, 42},   {&CDEVINFO_STRMODBUS, 143},
-      {&CDEVINFO_STRDEVADDR, 146}, {&CDEVINFO_STRBAUD, 156},   {&CDEVINFO_STRPARITY, 159},  {&CDEVINFO_STRDATA, 1124},
-      {&CDEVINFO_STRSTOP, 160},    {&CDEVINFO_STRPASSW, 588},  {&CDEVINFO_STRDEVTYPE, 128}, {&CDEVINFO_STRLOGGER, 154},
-      {&CDEVINFO_STRBUS, 521},     {&CDEVINFO_STRDISPLAY, 42}, {&CDEVINFO_STRDISPLAY2, 42}, {&CDEVINFO_STRMEMORY, 658}};
+  pageShowWords(p, {{&CDEVINFO_STRDEVICE, 231},  {&CDEVINFO_STRDESCR, 63},   {&CDEVINFO_STRFIRM, 48},
+                    {&CDEVINFO_STRVERSMU, 212},  {&CDEVINFO_STRVERSCU, 516}, {&CDEVINFO_STRVERSBU, 521},
+                    {&CDEVINFO_STRVERSDU, 42},   {&CDEVINFO_STRMODBUS, 143}, {&CDEVINFO_STRDEVADDR, 146},
+                    {&CDEVINFO_STRBAUD, 156},    {&CDEVINFO_STRPARITY, 159}, {&CDEVINFO_STRDATA, 1124},
+                    {&CDEVINFO_STRSTOP, 160},    {&CDEVINFO_STRPASSW, 588},  {&CDEVINFO_STRDEVTYPE, 128},
+                    {&CDEVINFO_STRLOGGER, 154},  {&CDEVINFO_STRBUS, 521},    {&CDEVINFO_STRDISPLAY, 42},
+                    {&CDEVINFO_STRDISPLAY2, 42}, {&CDEVINFO_STRMEMORY, 658}});
   char text[fw::kLanguageTextSize];
-  for (const auto &c : captions)
-    if (fw::cviGetLanguageString(c.word, text, -1, 0))
-      SetCtrlVal(p, *c.control, text);
   for (const int ring : {CDEVINFO_PARITY1, CDEVINFO_PARITY2})
     net::modbusRelabelParityRing(p, ring, 1, 2);
   int selected = 0;

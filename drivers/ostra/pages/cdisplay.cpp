@@ -53,15 +53,9 @@ void cdisplayCheckLimits(DeviceConfig &r) {
 
 // ---- image ----
 
-void cdisplaySetParsToBuffer(const DeviceConfig &r, std::uint8_t *block) {
-  if (block)
-    std::memcpy(block, &r.p.display, sizeof(DisplayPars));
-}
+void cdisplaySetParsToBuffer(const DeviceConfig &r, std::uint8_t *block) { pageBlockToBuffer(r.p.display, block); }
 
-void cdisplayGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) {
-  if (block)
-    std::memcpy(&r.p.display, block, sizeof(DisplayPars));
-}
+void cdisplayGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) { pageBlockFromBuffer(r.p.display, block); }
 
 void cdisplayToRegisters(const DisplayPars &d, std::uint16_t regs[kDisplayRegisters]) {
   std::uint8_t image[sizeof(DisplayPars)];

@@ -14,6 +14,7 @@
 
 #include <qxm/core/version_word.h>
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -63,32 +64,18 @@ void cdisturbCheckLimits(DeviceConfig &r) {
 int cdisturbReadData(DeviceConfig &r) {
   if (!present(r))
     return 0;
-  DisturbPars scratch{};
-  const int result = configReadData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, &scratch);
-  if (result >= 0) {
-    r.p.disturb = scratch;
-    cdisturbCheckLimits(r);
-  }
-  return result;
+  return configReadBlock(r, kFirstRegister, r.p.disturb, cdisturbCheckLimits);
 }
 
 int cdisturbWriteData(DeviceConfig &r) {
   if (!present(r))
     return 0;
-  std::uint8_t image[sizeof(DisturbPars)];
-  cdisturbSetParsToBuffer(r, image);
-  return configWriteData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, image);
+  return configWritePage(r, kFirstRegister, kRegisters, sizeof(DisturbPars), cdisturbSetParsToBuffer);
 }
 
-void cdisturbSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
-  if (b)
-    std::memcpy(b, &r.p.disturb, sizeof(DisturbPars));
-}
+void cdisturbSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) { pageBlockToBuffer(r.p.disturb, b); }
 
-void cdisturbGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
-  if (b)
-    std::memcpy(&r.p.disturb, b, sizeof(DisturbPars));
-}
+void cdisturbGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) { pageBlockFromBuffer(r.p.disturb, b); }
 
 // ---- texts ----
 
@@ -251,33 +238,25 @@ void cdisturbUpdateLanguage(DeviceConfig &r) {
   if (!built(r))
     return;
   const int p = page(r);
-  const std::pair<int *, int> rows[] = {{&CDISTURB_STRSETTINGS, 32}, {&CDISTURB_STRMEASTYPE, 545},
-                                        {&CDISTURB_STRTRIGGER, 839}, {&CDISTURB_STRSOURCE, 617},
-                                        {&CDISTURB_STREVENTS, 1137}, {&CDISTURB_STRPRETRIG, 594}};
-  for (auto [control, word] : rows)
-    fw::cviSetLangIdCtrlValue(p, *control, word, -1, 0);
+  pageSetCaptions(p, {{&CDISTURB_STRSETTINGS, 32},
+                      {&CDISTURB_STRMEASTYPE, 545},
+                      {&CDISTURB_STRTRIGGER, 839},
+                      {&CDISTURB_STRSOURCE, 617},
+                      {&CDISTURB_STREVENTS, 1137},
+                      {&CDISTURB_STRPRETRIG, 594}});
   fw::cviSetLangIdCtrlLabelText(p, CDISTURB_CHKENDLESS, 123, -1, 0);
   cdisturbSetConfigToPanel(r);
 }
 
 int cdisturbHelp(int event, int d1, int d2, int control) {
-  if (control <= 0)
-    return 0;
-  int id = 0;
-  if (control == CDISTURB_STRSETTINGS || control == CDISTURB_CHKENDLESS)
-    id = 1898;
-  else if (control == CDISTURB_STRMEASTYPE)
-    id = 1899;
-  else if (control == CDISTURB_PRETRIG)
-    id = 1900;
-  else if (control == CDISTURB_INPUT)
-    id = 1901;
-  else if (control == CDISTURB_SAMPLES)
-    id = 1902;
-  for (int *ring : kRings)
-    if (control == *ring)
-      id = 1899;
-  return id ? fw::HelpEvent(event, d1, d2, id) : 0;
+  const family_pages::HelpTopic topics[] = {
+      {1898, {&CDISTURB_STRSETTINGS, &CDISTURB_CHKENDLESS}},
+      {1899, {&CDISTURB_STRMEASTYPE}},
+      {1900, {&CDISTURB_PRETRIG}},
+      {1901, {&CDISTURB_INPUT}},
+      {1902, {&CDISTURB_SAMPLES}},
+  };
+  return pageHelp(event, d1, d2, control, kRings, 1899, topics);
 }
 
 } // namespace qxm::ostra

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "qxm/ostra/core/device.h"
+#include "qxm/ostra/core/notebook.h"
 #include "qxm/ostra/pages/cdisplay_menu.h"
 #include "qxm/ostra/pages/ctftdisp.h"
 #include "qxm/ostra/panels/cconf.h"
@@ -227,11 +228,7 @@ void cdsppageHidePanel(DeviceConfig &r) {
   const int panel = popup(r);
   if (panel > 0) {
     fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-    HidePanel(panel);
-    if (r.panels[PNL_DISCARD_FLAG]) {
-      DiscardPanel(panel);
-      r.panels[PNL_CDSPPAGE] = -1;
-    }
+    configHidePopup(r, PNL_CDSPPAGE);
   }
   dimTftTab(r, 0);
 }

@@ -3,6 +3,7 @@
 // the device clock.
 #include "qxm/ostra/pages/cether.h"
 
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -24,8 +25,7 @@ namespace fw = framework;
 namespace {
 
 constexpr int kImageBytes = 22;
-constexpr int kRed = 0xFF0000;
-constexpr int kBlack = 0x000000;
+using namespace pagecolor;
 constexpr int kPortMax = 65535;
 
 int page(const DeviceConfig &r) { return r.panels[PNL_CETHER]; }
@@ -63,31 +63,15 @@ int cetherHasValidNTP(const DeviceConfig &r) {
   return cdevinfoHasEthernet(r) && (anyByte(r.p.ether.ntp1) || anyByte(r.p.ether.ntp2)) ? 1 : 0;
 }
 
-void cetherSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
-  if (b)
-    toImage(r.p.ether, b);
-}
-void cetherGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
-  if (b)
-    fromImage(r.p.ether, b);
-}
+void cetherSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) { pageBlockToBuffer(r.p.ether, b, toImage); }
+void cetherGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) { pageBlockFromBuffer(r.p.ether, b, fromImage); }
 
 int cetherReadData(DeviceConfig &r) {
-  std::uint8_t image[kImageBytes] = {};
-  const int result = configReadData(utilsGetCurrentDeviceAddr(r), 4900, 11, image);
-  if (result >= 0) {
-    fromImage(r.p.ether, image);
-    cetherCheckLimits(r);
-  }
-  return result;
+  return configReadPage(r, 4900, 11, kImageBytes, cetherGetParsFromBuffer, cetherCheckLimits);
 }
 
 // Only the NTP servers and the port: the device's own address settings are shown, not written.
-int cetherWriteData(DeviceConfig &r) {
-  std::uint8_t image[kImageBytes] = {};
-  toImage(r.p.ether, image);
-  return configWriteData(utilsGetCurrentDeviceAddr(r), 4906, 5, image + 12);
-}
+int cetherWriteData(DeviceConfig &r) { return configWritePage(r, 4906, 5, kImageBytes, cetherSetParsToBuffer, 12); }
 
 int cetherSetConfigToPanel(DeviceConfig &r) {
   const int p = page(r);
@@ -162,28 +146,22 @@ void cetherUpdateLanguage(DeviceConfig &r) {
   if (p <= 0)
     return;
   // The IP address caption has a word of its own (161 is the host's "TCP-Port").
-  const struct {
-    int *control;
-    int word;
-    int lineLen;
-  } captions[] = {{&CETHER_STRSETTINGS, 32, -1}, {&CETHER_STRSUBNET, 782, -1}, {&CETHER_STRGATEWAY, 783, -1},
-                  {&CETHER_STRNTP1, 784, -1},    {&CETHER_STRNTP2, 784, -1},   {&CETHER_STRNTP3, 784, -1},
-                  {&CETHER_STRMAC, 841, -1},     {&CETHER_STRSYNC, 641, 20},   {&CETHER_STRIP, 1148, -1}};
-  for (const auto &c : captions)
-    fw::cviSetLangIdCtrlValue(p, *c.control, c.word, c.lineLen, 0);
+  pageSetCaptions(p, {{&CETHER_STRSETTINGS, 32},
+                      {&CETHER_STRSUBNET, 782},
+                      {&CETHER_STRGATEWAY, 783},
+                      {&CETHER_STRNTP1, 784},
+                      {&CETHER_STRNTP2, 784},
+                      {&CETHER_STRNTP3, 784},
+                      {&CETHER_STRMAC, 841},
+                      {&CETHER_STRSYNC, 641, 20},
+                      {&CETHER_STRIP, 1148}});
 }
 
 int cetherHelp(int event, int eventData1, int eventData2, int control) {
-  const struct {
-    int *control;
-    int help;
-  } topics[] = {{&CETHER_MAC, 1903},  {&CETHER_IP, 1904},   {&CETHER_SUBNET, 1905}, {&CETHER_GATEWAY, 1906},
-                {&CETHER_NTP1, 1907}, {&CETHER_NTP2, 1908}, {&CETHER_SYNC, 1909},   {&CETHER_PORT, 1910}};
-  if (control > 0)
-    for (const auto &t : topics)
-      if (*t.control == control)
-        return fw::HelpEvent(event, eventData1, eventData2, t.help);
-  return 0;
+  const family_pages::HelpTopic topics[] = {{1903, {&CETHER_MAC}},     {1904, {&CETHER_IP}},   {1905, {&CETHER_SUBNET}},
+                                            {1906, {&CETHER_GATEWAY}}, {1907, {&CETHER_NTP1}}, {1908, {&CETHER_NTP2}},
+                                            {1909, {&CETHER_SYNC}},    {1910, {&CETHER_PORT}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, topics);
 }
 
 } // namespace qxm::ostra

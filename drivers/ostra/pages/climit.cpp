@@ -169,24 +169,16 @@ int climitGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
 
 // ---- buffer and device ----
 
-void climitSetParsToBuffer(const DeviceConfig &r, std::uint8_t *block) {
-  if (block)
-    std::memcpy(block, &r.p.limits, sizeof(LimitPars));
-}
+void climitSetParsToBuffer(const DeviceConfig &r, std::uint8_t *block) { pageBlockToBuffer(r.p.limits, block); }
 
-void climitGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) {
-  if (block)
-    std::memcpy(&r.p.limits, block, sizeof(LimitPars));
-}
+void climitGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) { pageBlockFromBuffer(r.p.limits, block); }
 
 int climitReadData(DeviceConfig &r) {
   return configReadPage(r, kFirstRegister, kRegisters, sizeof(LimitPars), climitGetParsFromBuffer, climitCheckLimits);
 }
 
 int climitWriteData(DeviceConfig &r) {
-  std::uint8_t block[sizeof(LimitPars)] = {};
-  climitSetParsToBuffer(r, block);
-  return configWriteData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, block);
+  return configWritePage(r, kFirstRegister, kRegisters, sizeof(LimitPars), climitSetParsToBuffer);
 }
 
 } // namespace qxm::ostra

@@ -90,15 +90,10 @@ int cloggerReadData(DeviceConfig &r) {
 int cloggerWriteData(DeviceConfig &r) {
   if (!cdevinfoHasLogger(r))
     return 0;
-  std::uint8_t image[sizeof(LoggerPars)];
-  cloggerSetParsToBuffer(r, image);
-  return configWriteData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, image);
+  return configWritePage(r, kFirstRegister, kRegisters, sizeof(LoggerPars), cloggerSetParsToBuffer);
 }
 
-void cloggerSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
-  if (b)
-    std::memcpy(b, &r.p.logger, sizeof(LoggerPars));
-}
+void cloggerSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) { pageBlockToBuffer(r.p.logger, b); }
 
 void cloggerGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
   if (b && fromVersion114(r))

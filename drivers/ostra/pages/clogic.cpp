@@ -296,19 +296,14 @@ void clogicSetParsToBuffer(const DeviceConfig &r, std::uint8_t *block) {
   std::memcpy(block, &image, sizeof image);
 }
 
-void clogicGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) {
-  if (block)
-    std::memcpy(&r.p.logic, block, sizeof(LogicPars));
-}
+void clogicGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) { pageBlockFromBuffer(r.p.logic, block); }
 
 int clogicReadData(DeviceConfig &r) {
   return configReadPage(r, kFirstRegister, kRegisters, sizeof(LogicPars), clogicGetParsFromBuffer, clogicCheckLimits);
 }
 
 int clogicWriteData(DeviceConfig &r) {
-  std::uint8_t block[sizeof(LogicPars)] = {};
-  clogicSetParsToBuffer(r, block);
-  return configWriteData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, block);
+  return configWritePage(r, kFirstRegister, kRegisters, sizeof(LogicPars), clogicSetParsToBuffer);
 }
 
 // ---- language, help, texts ----

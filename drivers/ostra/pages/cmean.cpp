@@ -16,6 +16,7 @@
 
 #include <qxm/drivercore/ring.h>
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -238,21 +239,13 @@ void cmeanUpdateLanguage(DeviceConfig &r) {
 }
 
 int cmeanHelp(int event, int eventData1, int eventData2, int control) {
-  if (control <= 0)
-    return 0;
-  int id = 0;
-  if (control == CMEAN_STRMEAN)
-    id = 1823;
-  else if (control == CMEAN_STRMEAN_2)
-    id = 1826;
-  else if (control == CMEAN_INTERVAL || control == CMEAN_INTERVAL2)
-    id = 1824;
-  else if (control == CMEAN_STRSYNC1 || control == CMEAN_SYNC1 || control == CMEAN_STRSYNC2 || control == CMEAN_SYNC2)
-    id = 1827;
-  for (int *ring : kQuantityRings)
-    if (control == *ring)
-      id = 1825;
-  return id ? fw::HelpEvent(event, eventData1, eventData2, id) : 0;
+  const family_pages::HelpTopic topics[] = {
+      {1823, {&CMEAN_STRMEAN}},
+      {1826, {&CMEAN_STRMEAN_2}},
+      {1824, {&CMEAN_INTERVAL, &CMEAN_INTERVAL2}},
+      {1827, {&CMEAN_STRSYNC1, &CMEAN_SYNC1, &CMEAN_STRSYNC2, &CMEAN_SYNC2}},
+  };
+  return pageHelp(event, eventData1, eventData2, control, kQuantityRings, 1825, topics);
 }
 
 int cmeanAlmostOneIsValid(const DeviceConfig &r) {
@@ -269,19 +262,11 @@ void cmeanDelete(DeviceConfig &r, int index) {
 }
 
 void cmeanSetParsToBuffer(const DeviceConfig &r, std::uint8_t *block) {
-  if (!block)
-    return;
-  MeanPars m{};
-  copyFields(r.p.mean, m);
-  std::memcpy(block, &m, sizeof m);
+  pageFieldsToBuffer(r.p.mean, block, copyFields<MeanPars, MeanPars>);
 }
 
 void cmeanGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) {
-  if (!block)
-    return;
-  MeanPars m;
-  std::memcpy(&m, block, sizeof m);
-  copyFields(m, r.p.mean);
+  pageFieldsFromBuffer(r.p.mean, block, copyFields<MeanPars, MeanPars>);
 }
 
 int cmeanReadData(DeviceConfig &r) {
@@ -289,13 +274,11 @@ int cmeanReadData(DeviceConfig &r) {
 }
 
 int cmeanWriteData(DeviceConfig &r) {
-  std::uint8_t block[sizeof(MeanPars)] = {};
-  cmeanSetParsToBuffer(r, block);
   // A Profibus master keeps the quantities itself: only the synchronisation and intervals go.
   if (cdevinfoHasProfibusMaster(r))
-    return configWriteData(utilsGetCurrentDeviceAddr(r), kSyncRegister, kSyncRegisters,
-                           block + offsetof(MeanPars, sync1));
-  return configWriteData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, block);
+    return configWritePage(r, kSyncRegister, kSyncRegisters, sizeof(MeanPars), cmeanSetParsToBuffer,
+                           offsetof(MeanPars, sync1));
+  return configWritePage(r, kFirstRegister, kRegisters, sizeof(MeanPars), cmeanSetParsToBuffer);
 }
 
 std::uint16_t cmeanGetSync(const DeviceConfig &r, int which) { return which == 0 ? r.p.mean.sync1 : r.p.mean.sync2; }

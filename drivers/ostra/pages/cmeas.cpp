@@ -53,12 +53,6 @@ template <class From, class To> void copyFields(const From &a, To &b) {
   b.effPeriods = a.effPeriods;
   b.ibTime = a.ibTime;
 }
-
-MeasPars fromBytes(const std::uint8_t *block) {
-  MeasPars m;
-  std::memcpy(&m, block, sizeof m);
-  return m;
-}
 } // namespace
 
 void cmeasSetDefaultValue(DeviceConfig &r) { r.p.meas = cmeasDefaultValues; }
@@ -243,17 +237,19 @@ void cmeasUpdateLanguage(DeviceConfig &r) {
   const int p = page(r);
   if (p < 0)
     return;
-  const struct {
-    int *control;
-    int word;
-    int lineLen;
-  } texts[] = {{&CMEAS_STRNETZ, 524, -1},     {&CMEAS_STRU, 355, -1},       {&CMEAS_STRI, 356, -1},
-               {&CMEAS_STROVER, 525, -1},     {&CMEAS_STRUMAX, 199, -1},    {&CMEAS_STRIMAX, 200, -1},
-               {&CMEAS_STREFF, 526, -1},      {&CMEAS_STRFREQINP, 527, -1}, {&CMEAS_STRQUADR, 530, -1},
-               {&CMEAS_STRPERIOD, 534, -1},   {&CMEAS_STRFILTER, 655, 20},  {&CMEAS_STRSYSFREQ, 567, -1},
-               {&CMEAS_STRAUTOSCALE, 761, -1}};
-  for (const auto &t : texts)
-    fw::cviSetLangIdCtrlValue(p, *t.control, t.word, t.lineLen, 0);
+  pageSetCaptions(p, {{&CMEAS_STRNETZ, 524},
+                      {&CMEAS_STRU, 355},
+                      {&CMEAS_STRI, 356},
+                      {&CMEAS_STROVER, 525},
+                      {&CMEAS_STRUMAX, 199},
+                      {&CMEAS_STRIMAX, 200},
+                      {&CMEAS_STREFF, 526},
+                      {&CMEAS_STRFREQINP, 527},
+                      {&CMEAS_STRQUADR, 530},
+                      {&CMEAS_STRPERIOD, 534},
+                      {&CMEAS_STRFILTER, 655, 20},
+                      {&CMEAS_STRSYSFREQ, 567},
+                      {&CMEAS_STRAUTOSCALE, 761}});
   for (const auto &[control, word] : {std::pair{CMEAS_UNFILT, 646}, std::pair{CMEAS_CONSTFREQ, 531},
                                       std::pair{CMEAS_NORMAL, 532}, std::pair{CMEAS_DIRECTION, 536}})
     fw::cviSetLangIdCtrlLabelText(p, control, word, -1, 0);
@@ -292,16 +288,11 @@ int cmeasHelp(int event, int eventData1, int eventData2, int control) {
 }
 
 void cmeasSetParsToBuffer(const DeviceConfig &r, std::uint8_t *block) {
-  if (!block)
-    return;
-  MeasPars m{};
-  copyFields(r.p.meas, m);
-  std::memcpy(block, &m, sizeof m);
+  pageFieldsToBuffer(r.p.meas, block, copyFields<MeasPars, MeasPars>);
 }
 
 void cmeasGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) {
-  if (block)
-    copyFields(fromBytes(block), r.p.meas);
+  pageFieldsFromBuffer(r.p.meas, block, copyFields<MeasPars, MeasPars>);
 }
 
 int cmeasReadData(DeviceConfig &r) {
@@ -312,9 +303,7 @@ int cmeasWriteData(DeviceConfig &r) {
   // A Profibus master owns the measurement settings.
   if (cdevinfoHasProfibusMaster(r))
     return 0;
-  std::uint8_t block[sizeof(MeasPars)] = {};
-  cmeasSetParsToBuffer(r, block);
-  return configWriteData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, block);
+  return configWritePage(r, kFirstRegister, kRegisters, sizeof(MeasPars), cmeasSetParsToBuffer);
 }
 
 void cmeasGetFlagsText(std::uint16_t flags, int part, char *text) {

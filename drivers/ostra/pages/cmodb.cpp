@@ -186,14 +186,12 @@ void cmodbUpdateLanguage(DeviceConfig &r) {
   SetPanelAttribute(p, ATTR_TITLE, "");
   if (fw::cviGetLanguageString(32, text, -1, 0))
     fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), p, r.p.texts.description, text);
-  const struct {
-    int *control;
-    int word;
-  } captions[] = {{&CMODB_STRMODB, 143},   {&CMODB_STRDEVADDR, 146}, {&CMODB_STRBAUD, 156},
-                  {&CMODB_STRPARITY, 159}, {&CMODB_STRDATA, 158},    {&CMODB_STRSTOP, 160}};
-  for (const auto &c : captions)
-    if (fw::cviGetLanguageString(c.word, text, -1, 0))
-      SetCtrlVal(p, *c.control, text);
+  pageShowWords(p, {{&CMODB_STRMODB, 143},
+                    {&CMODB_STRDEVADDR, 146},
+                    {&CMODB_STRBAUD, 156},
+                    {&CMODB_STRPARITY, 159},
+                    {&CMODB_STRDATA, 158},
+                    {&CMODB_STRSTOP, 160}});
   net::modbusRelabelParityRing(p, CMODB_PARITY, 1, 2);
   for (const auto &[control, word] : {std::pair{CMODB_SAVE, 21}, std::pair{CMODB_OK, 15}})
     if (fw::cviGetLanguageString(word, text, -1, 0))

@@ -356,39 +356,46 @@ int cmoduleWriteData(DeviceConfig &r, int position) {
 // The control's copy goes into the record before a row is packed, and the record's block
 // into the control after a row was unpacked.
 
-void cmoduleSetIoToBuffer(DeviceConfig &r, int p, std::uint8_t *b) {
-  if (!b || !valid(p) || !isDigital(r, p))
+namespace {
+using PositionKind = bool (*)(const DeviceConfig &, int);
+
+// A row of a position of the kind: the row's bytes as the control's block packs them.
+template <class Row, class Pack>
+void setRowToBuffer(DeviceConfig &r, int p, std::uint8_t *b, PositionKind is, Pack pack) {
+  if (!b || !valid(p) || !is(r, p))
     return;
   cmoduleCopyFromControlData(r, p);
-  DigitalIoPars row;
+  Row row;
   std::memcpy(&row, b, sizeof row);
-  DinCtrlSetParsToBuffer(r.p.io[p].digital, &row);
+  pack(row);
   std::memcpy(b, &row, sizeof row);
+}
+template <class Row, class Unpack>
+void getRowFromBuffer(DeviceConfig &r, int p, const std::uint8_t *b, PositionKind is, Unpack unpack) {
+  if (!b || !valid(p) || !is(r, p))
+    return;
+  Row row;
+  std::memcpy(&row, b, sizeof row);
+  unpack(row);
+  cmoduleCopyToControlData(r, p);
+}
+} // namespace
+
+void cmoduleSetIoToBuffer(DeviceConfig &r, int p, std::uint8_t *b) {
+  setRowToBuffer<DigitalIoPars>(r, p, b, isDigital,
+                                [&](DigitalIoPars &row) { DinCtrlSetParsToBuffer(r.p.io[p].digital, &row); });
 }
 void cmoduleGetIoFromBuffer(DeviceConfig &r, int p, const std::uint8_t *b) {
-  if (!b || !valid(p) || !isDigital(r, p))
-    return;
-  DigitalIoPars row;
-  std::memcpy(&row, b, sizeof row);
-  DinCtrlGetParsFromBuffer(r.p.io[p].digital, &row);
-  cmoduleCopyToControlData(r, p);
+  getRowFromBuffer<DigitalIoPars>(r, p, b, isDigital,
+                                  [&](const DigitalIoPars &row) { DinCtrlGetParsFromBuffer(r.p.io[p].digital, &row); });
 }
 void cmoduleSetAnOutToBuffer(DeviceConfig &r, int p, std::uint8_t *b) {
-  if (!b || !valid(p) || !isAnalogOut(r, p))
-    return;
-  cmoduleCopyFromControlData(r, p);
-  AnOutPars row;
-  std::memcpy(&row, b, sizeof row);
-  AnoutCtrlSetParsToBuffer(r.p.io[p].analogOut, row);
-  std::memcpy(b, &row, sizeof row);
+  setRowToBuffer<AnOutPars>(r, p, b, isAnalogOut,
+                            [&](AnOutPars &row) { AnoutCtrlSetParsToBuffer(r.p.io[p].analogOut, row); });
 }
 void cmoduleGetAnOutFromBuffer(DeviceConfig &r, int p, const std::uint8_t *b) {
-  if (!b || !valid(p) || !isAnalogOut(r, p))
-    return;
-  AnOutPars row;
-  std::memcpy(&row, b, sizeof row);
-  AnoutCtrlGetParsFromBuffer(r.p.io[p].analogOut, row);
-  cmoduleCopyToControlData(r, p);
+  getRowFromBuffer<AnOutPars>(r, p, b, isAnalogOut,
+                              [&](const AnOutPars &row) { AnoutCtrlGetParsFromBuffer(r.p.io[p].analogOut, row); });
 }
 
 #define QXM_CMODULE_ROW_WRAPPERS(n)                                                                       \

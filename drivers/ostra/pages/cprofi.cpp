@@ -3,6 +3,7 @@
 #include "qxm/ostra/pages/cprofi.h"
 
 #include <qxm/drivercore/stored_item.h>
+#include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -70,33 +71,19 @@ void cprofiCheckLimits(DeviceConfig &r) {
 }
 void cprofiVisibleControls(DeviceConfig &) {}
 
-void cprofiSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
-  if (b)
-    toImage(r.p.profi, b);
-}
-void cprofiGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
-  if (b)
-    fromImage(r.p.profi, b);
-}
+void cprofiSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) { pageBlockToBuffer(r.p.profi, b, toImage); }
+void cprofiGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) { pageBlockFromBuffer(r.p.profi, b, fromImage); }
 
 int cprofiReadData(DeviceConfig &r) {
   if (!cdevinfoHasProfibus(r))
     return 0;
-  std::uint8_t image[kImageBytes] = {};
-  const int result = configReadData(utilsGetCurrentDeviceAddr(r), 4950, 4, image);
-  if (result >= 0) {
-    fromImage(r.p.profi, image);
-    cprofiCheckLimits(r);
-  }
-  return result;
+  return configReadPage(r, 4950, 4, kImageBytes, cprofiGetParsFromBuffer, cprofiCheckLimits);
 }
 
 int cprofiWriteData(DeviceConfig &r) {
   if (!cdevinfoHasProfibus(r))
     return 0;
-  std::uint8_t image[kImageBytes] = {};
-  toImage(r.p.profi, image);
-  return configWriteData(utilsGetCurrentDeviceAddr(r), 4950, 2, image);
+  return configWritePage(r, 4950, 2, kImageBytes, cprofiSetParsToBuffer);
 }
 
 int cprofiSetConfigToPanel(DeviceConfig &r) {
@@ -189,14 +176,11 @@ void cprofiUpdateLanguage(DeviceConfig &r) {
 }
 
 int cprofiHelp(int event, int eventData1, int eventData2, int control) {
-  int *const ids[] = {&CPROFI_SLAVEADDR,    &CPROFI_CHKUSERPRM, &CPROFI_CHKGOONLINE,
-                      &CPROFI_CHKSLAVE_ADD, &CPROFI_REALBAUD,   &CPROFI_CHKPRMFAULT,
-                      &CPROFI_CHKCFGFAULT,  &CPROFI_CHKOFFLINE, &CPROFI_CHKDETECTED};
-  if (control > 0)
-    for (int *id : ids)
-      if (*id == control)
-        return fw::HelpEvent(event, eventData1, eventData2, 1911);
-  return 0;
+  const family_pages::HelpTopic topics[] = {
+      {1911,
+       {&CPROFI_SLAVEADDR, &CPROFI_CHKUSERPRM, &CPROFI_CHKGOONLINE, &CPROFI_CHKSLAVE_ADD, &CPROFI_REALBAUD,
+        &CPROFI_CHKPRMFAULT, &CPROFI_CHKCFGFAULT, &CPROFI_CHKOFFLINE, &CPROFI_CHKDETECTED}}};
+  return family_pages::helpForControl(event, eventData1, eventData2, control, topics);
 }
 
 } // namespace qxm::ostra

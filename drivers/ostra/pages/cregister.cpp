@@ -54,16 +54,6 @@ int rowOfControl(int control, int *C16bitRow::*member) {
   return -1;
 }
 
-template <class B> int readBlock(DeviceConfig &r, int reg, B &block, void (*check)(DeviceConfig &)) {
-  B image{};
-  const int result = configReadData(utilsGetCurrentDeviceAddr(r), reg, sizeof(B) / 2, &image);
-  if (result >= 0) {
-    block = image;
-    check(r);
-  }
-  return result;
-}
-
 void symbols(const DeviceConfig &r, const std::uint16_t *codes, int element, int count, char *text) {
   if (element >= count)
     return;
@@ -151,8 +141,8 @@ void c16bitRecalcScaledValue(DeviceConfig &r) {
 
 // ---- transfers and buffer rows ----
 
-int c16bitReadData(DeviceConfig &r) { return readBlock(r, 3300, r.p.map16, c16bitCheckEntries); }
-int cfloatReadData(DeviceConfig &r) { return readBlock(r, 3400, r.p.mapFloat, cfloatCheckLimits); }
+int c16bitReadData(DeviceConfig &r) { return configReadBlock(r, 3300, r.p.map16, c16bitCheckEntries); }
+int cfloatReadData(DeviceConfig &r) { return configReadBlock(r, 3400, r.p.mapFloat, cfloatCheckLimits); }
 int c16bitWriteData(DeviceConfig &r) {
   return configWriteData(utilsGetCurrentDeviceAddr(r), 3300, sizeof(Reg16Pars) / 2, &r.p.map16);
 }
@@ -162,22 +152,10 @@ int cfloatWriteData(DeviceConfig &r) {
   return configWriteData(utilsGetCurrentDeviceAddr(r), 3400, sizeof(FloatRegPars) / 2, &r.p.mapFloat);
 }
 
-void c16bitSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
-  if (b)
-    std::memcpy(b, &r.p.map16, sizeof(Reg16Pars));
-}
-void c16bitGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
-  if (b)
-    std::memcpy(&r.p.map16, b, sizeof(Reg16Pars));
-}
-void cfloatSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
-  if (b)
-    std::memcpy(b, &r.p.mapFloat, sizeof(FloatRegPars));
-}
-void cfloatGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
-  if (b)
-    std::memcpy(&r.p.mapFloat, b, sizeof(FloatRegPars));
-}
+void c16bitSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) { pageBlockToBuffer(r.p.map16, b); }
+void c16bitGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) { pageBlockFromBuffer(r.p.map16, b); }
+void cfloatSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) { pageBlockToBuffer(r.p.mapFloat, b); }
+void cfloatGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) { pageBlockFromBuffer(r.p.mapFloat, b); }
 
 // ---- pages ----
 

@@ -308,17 +308,6 @@ void relabelEditPw(int panel) {
   if (popups::relabelEditPasswordPopup(panel, QXM_EDIT_PASSWORD_IDS, text, sizeof text))
     SetPanelAttribute(panel, ATTR_TITLE, text);
 }
-
-void hidePopup(DeviceConfig &r, int entry) {
-  const int panel = r.panels[entry];
-  if (panel <= 0)
-    return;
-  HidePanel(panel);
-  if (r.panels[PNL_DISCARD_FLAG]) {
-    DiscardPanel(panel);
-    r.panels[entry] = -1;
-  }
-}
 } // namespace
 
 void csecureDisplayEditPwPanel(DeviceConfig &r) {
@@ -343,7 +332,7 @@ void csecureDisplayEditPwPanel(DeviceConfig &r) {
 void csecureHideEditPwPanel(DeviceConfig &r, int cancel) {
   const int result = csecureEvaluateNewPassword(r, cancel);
   r.login.activePopup = -1;
-  hidePopup(r, PNL_CEDITPW);
+  configHidePopup(r, PNL_CEDITPW);
   // Cancel changes nothing and reports nothing.
   if (!cancel)
     reportWrite(r, result);
@@ -483,7 +472,7 @@ void csecureDisplayUserPanel(DeviceConfig &r) {
   DisplayPanel(panel);
 }
 
-void csecureHideUserPanel(DeviceConfig &r) { hidePopup(r, PNL_CUSER); }
+void csecureHideUserPanel(DeviceConfig &r) { configHidePopup(r, PNL_CUSER); }
 
 void csecureLimitControlString(int panel, int control) {
   access_control::csecureLimitControlString(panel, control, CUSER_USER, CUSER_PASSWORD);

@@ -128,12 +128,10 @@ void ctftdispPageFromImage(TftPage &p, const std::uint8_t *b) {
 
 // ---- parameter buffer ----
 void ctftdispSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
-  if (b)
-    ctftdispSettingsToImage(r.p.tftSettings, b);
+  pageBlockToBuffer(r.p.tftSettings, b, ctftdispSettingsToImage);
 }
 void ctftdispGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
-  if (b)
-    ctftdispSettingsFromImage(r.p.tftSettings, b);
+  pageBlockFromBuffer(r.p.tftSettings, b, ctftdispSettingsFromImage);
 }
 void ctftdispSetPagesToBuffer(const DeviceConfig &r, std::uint8_t *b) {
   if (!b)

@@ -20,8 +20,7 @@ namespace fw = framework;
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kGrey = 0xC0C0C0;
+using namespace pagecolor;
 
 int tablePanel(const DeviceConfig &r) { return r.panels[PNL_CTFTPAGES]; }
 int parPanel(const DeviceConfig &r) { return r.panels[PNL_CTFTPAR]; }

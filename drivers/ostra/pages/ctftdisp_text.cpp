@@ -52,6 +52,18 @@ void putBounded(const std::string &s, char *text) {
   text[n] = '\0';
 }
 
+// Entry sub of count entries, or with sub negative all of them, one a line.
+template <class F> void entryOrAll(std::string &out, int sub, int count, F entry) {
+  if (sub < 0)
+    for (int k = 0; k < count; ++k) {
+      if (k)
+        out += kBreak;
+      entry(k);
+    }
+  else if (sub < count)
+    entry(sub);
+}
+
 } // namespace
 
 std::string ctftdispGetRowString(const DeviceConfig &r, int page, int word) {
@@ -290,19 +302,11 @@ int ctftdispGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
   }
   case 7: out = s.dateFormat == 0 ? "DD.MM.YY " : s.dateFormat == 1 ? "YY-MM-DD " : format("%d ", s.dateFormat); break;
   case 8: {
-    auto entry = [&](int pos) {
+    entryOrAll(out, sub, kTftLoopSize, [&](int pos) {
       const int page = s.pageLoop[pos];
       if (page < kTftPages)
         out += ctftdispGetCellString(r, page, true);
-    };
-    if (sub < 0)
-      for (int pos = 0; pos < kTftLoopSize; ++pos) {
-        if (pos)
-          out += kBreak;
-        entry(pos);
-      }
-    else if (sub < kTftLoopSize)
-      entry(sub);
+    });
     break;
   }
   default: break;
@@ -315,17 +319,9 @@ int ctftdispGetPageParamValue(const DeviceConfig &r, int index, int sub, char *t
   if (!text)
     return 0;
   std::string out;
-  if (index == 1) {
-    auto entry = [&](int page) { out += format("%03d: ", page) + ctftdispGetCellString(r, page, true); };
-    if (sub < 0)
-      for (int page = 0; page < kTftPages; ++page) {
-        if (page)
-          out += kBreak;
-        entry(page);
-      }
-    else if (sub < kTftPages)
-      entry(sub);
-  }
+  if (index == 1)
+    entryOrAll(out, sub, kTftPages,
+               [&](int page) { out += format("%03d: ", page) + ctftdispGetCellString(r, page, true); });
   putBounded(out, text);
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/core/device.h"
+#include "qxm/ostra/core/notebook.h"
 #include "qxm/ostra/pages/cdevinfo.h"
 #include "qxm/ostra/pages/csecure.h"
 #include "qxm/ostra/panels/ctrim.h"
@@ -123,11 +124,7 @@ void ctrimHidePanel(DeviceConfig &r) {
   if (panel <= 0)
     return;
   framework::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  if (r.panels[PNL_DISCARD_FLAG]) {
-    DiscardPanel(panel);
-    r.panels[PNL_CTRIM] = -1;
-  }
+  configHidePopup(r, PNL_CTRIM);
 }
 
 int ctrimGetModuleIndex(DeviceConfig &r) {
@@ -198,13 +195,7 @@ void ctrimUpdateLanguage(DeviceConfig &r) {
   if (panel <= 0 || !framework::cviGetLanguageString(552, text, sizeof text, -1, 0))
     return;
   SetPanelAttribute(panel, ATTR_TITLE, text);
-  const struct {
-    int *control;
-    int word;
-  } captions[] = {{&CTRIM_STRMODUL, 517}, {&CTRIM_STROFS, 259}, {&CTRIM_STRGAIN, 260}};
-  for (const auto &c : captions)
-    if (framework::cviGetLanguageString(c.word, text, sizeof text, -1, 0))
-      SetCtrlVal(panel, *c.control, text);
+  pageShowWords(panel, {{&CTRIM_STRMODUL, 517}, {&CTRIM_STROFS, 259}, {&CTRIM_STRGAIN, 260}});
   if (framework::cviGetLanguageString(15, text, sizeof text, -1, 0))
     SetCtrlAttribute(panel, CTRIM_OK, ATTR_LABEL_TEXT, text);
   ctrimSetConfigToPanel(r);

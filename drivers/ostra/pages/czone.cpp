@@ -153,31 +153,19 @@ void czoneVisibleControls(DeviceConfig &r) {
     SetCtrlAttribute(p, *id, ATTR_DIMMED, dimmed);
 }
 
-void czoneSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
-  if (b)
-    toImage(r.p.zone, b);
-}
-void czoneGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
-  if (b)
-    fromImage(r.p.zone, b);
-}
+void czoneSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) { pageBlockToBuffer(r.p.zone, b, toImage); }
+void czoneGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) { pageBlockFromBuffer(r.p.zone, b, fromImage); }
 
 int czoneReadData(DeviceConfig &r) {
   if (!cdevinfoHasTimeZone(r))
     return 0;
-  std::uint8_t image[sizeof(ZoneBlock)] = {};
-  const int result = configReadData(utilsGetCurrentDeviceAddr(r), 4200, 10, image);
-  if (result >= 0)
-    fromImage(r.p.zone, image);
-  return result;
+  return configReadPage(r, 4200, 10, sizeof(ZoneBlock), czoneGetParsFromBuffer);
 }
 
 int czoneWriteData(DeviceConfig &r) {
   if (!cdevinfoHasTimeZone(r))
     return 0;
-  std::uint8_t image[sizeof(ZoneBlock)] = {};
-  toImage(r.p.zone, image);
-  return configWriteData(utilsGetCurrentDeviceAddr(r), 4200, 10, image);
+  return configWritePage(r, 4200, 10, sizeof(ZoneBlock), czoneSetParsToBuffer);
 }
 
 // The printout's texts of the block's entries, as the page shows them: the item a ring shows

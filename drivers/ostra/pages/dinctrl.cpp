@@ -157,7 +157,6 @@ namespace {
 
 using namespace dioctrl;
 
-constexpr int kErrBuild = -28;
 constexpr int kUnitBits = 0x07FF;
 constexpr int kSyncBoxBits[4] = {kSyncClock, kSyncMean1, kSyncMean2, kSyncLogger};
 int *const kSyncBoxes[4] = {&CDIN_SRTC, &CDIN_SMEAN, &CDIN_SPMEAN, &CDIN_SLOGGER};

@@ -11,6 +11,8 @@ namespace qxm::ostra::dioctrl {
 
 // The printout's texts are short; callers give at least this many bytes.
 inline constexpr int kParamTextSize = 64;
+// What a build returns for a control whose panel cannot be made.
+inline constexpr int kErrBuild = -28;
 
 using io::FontSizes;
 using io::HelpId;

@@ -33,8 +33,6 @@ namespace {
 
 using namespace dioctrl;
 
-constexpr int kErrBuild = -28;
-
 int *const kTexts[] = {&CDOUT_STRIO,  &CDOUT_STRDOUT, &CDOUT_STRFUNCTION, &CDOUT_STRLOGV, &CDOUT_STRON,
                        &CDOUT_STROFF, &CDOUT_STRCNT,  &CDOUT_STRRATE,     &CDOUT_STRPULS, &CDOUT_STRU};
 int *const kValues[] = {&CDOUT_FUNCTION, &CDOUT_METER, &CDOUT_PULSE, &CDOUT_V, &CDOUT_LEN};

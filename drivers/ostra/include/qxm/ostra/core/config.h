@@ -14,10 +14,26 @@ namespace qxm::ostra {
 int configReadData(int DeviceAddr, int reg, int count, void *buffer);
 int configWriteData(int DeviceAddr, int reg, int count, const void *buffer);
 // Reads a page's block (count registers from reg, bytes long) from the record's device and,
-// when that succeeded, takes it into the record and checks the record's limits. The read's
-// result.
+// when that succeeded, takes it into the record and checks the record's limits (no check when
+// check is null). The read's result.
 int configReadPage(DeviceConfig &r, int reg, int count, std::size_t bytes,
-                   void (*take)(DeviceConfig &, const std::uint8_t *), void (*check)(DeviceConfig &));
+                   void (*take)(DeviceConfig &, const std::uint8_t *), void (*check)(DeviceConfig &) = nullptr);
+// Writes a page's block: put fills a zeroed image of bytes, of which count registers from the
+// byte offset from go to the device at reg. The write's result.
+int configWritePage(const DeviceConfig &r, int reg, int count, std::size_t bytes,
+                    void (*put)(const DeviceConfig &, std::uint8_t *), std::size_t from = 0);
+// Reads a block that stands in the record as the device holds it (sizeof(B) / 2 registers
+// from reg) and, when that succeeded, takes it and checks the record's limits.
+template <class B> int configReadBlock(DeviceConfig &r, int reg, B &block, void (*check)(DeviceConfig &) = nullptr) {
+  B image{};
+  const int result = configReadData(utilsGetCurrentDeviceAddr(r), reg, static_cast<int>(sizeof(B) / 2), &image);
+  if (result >= 0) {
+    block = image;
+    if (check)
+      check(r);
+  }
+  return result;
+}
 
 // ---- buffer tables ----
 using OstraBlockTable = drivercore::BlockTable<DeviceConfig>;

@@ -11,6 +11,9 @@ int configUpdateTitle(DeviceConfig &r);
 void configUpdateLanguage(DeviceConfig &r);
 int configSetBusTabIndex(DeviceConfig &r);
 int configHasNotebook(const DeviceConfig &r);
+// Hides the popup of the panel entry; while the record discards its popups (the discard flag)
+// the popup goes too and its entry is cleared. Nothing when the popup is not built.
+void configHidePopup(DeviceConfig &r, int entry);
 // Builds the notebook with its pages as a child of parentPanel and binds it to the record:
 // 0, -28 when the notebook cannot be built (nothing stored), or the error of a part that
 // could not be set up (the record closed again).
