@@ -8,6 +8,8 @@
 #include <qxm/abi/params.h>
 #include <qxm/drivercore/history.h>
 #include <qxm/drivercore/record_table.h>
+#include <qxm/core/lang.h>
+#include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
@@ -471,6 +473,20 @@ private:
   // restart.
   bool deferredRun_ = false;
 };
+
+// ---- a page's texts in the language ----
+// A page's panel after a language change: its words set, then its title (title(record)) and,
+// with show, the newest sample shown again (show(record, -1)); nothing without a panel.
+template <class Record, class Title, class Show>
+void updatePageLanguage(Record &&record, int panel, std::span<const core::LanguageEntry> words, Title title,
+                        Show show) {
+  if (panel <= 0)
+    return;
+  framework::languageUpdatePanel(panel, words.data(), static_cast<int>(words.size()));
+  title(record);
+  if (show)
+    show(record, -1);
+}
 
 // ---- the asynchronous reading of a page (a host that reads in the background) ----
 // A block of it: request address, registers (coils with QXM_COM_COILS, packed 8 to a byte),
