@@ -263,6 +263,13 @@ int visuAppendSample(DeviceConfig &r, int page, const void *image, int imageByte
   return 0;
 }
 
+int visuAppendOrStop(DeviceConfig &r, int page, const void *image, int imageBytes, char **sample) {
+  const int rc = visuAppendSample(r, page, image, imageBytes, sample);
+  if (rc < 0)
+    visuSetRunning(r, page, false);
+  return rc;
+}
+
 // ---- panels ----
 void visuInit(DeviceConfig &r) {
   // The panels are built when a page is first shown; the histories stay.

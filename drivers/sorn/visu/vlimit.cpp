@@ -169,12 +169,9 @@ bool sampleAt(DeviceConfig &r, int index, SornLimitSample &s) {
 // and, with the measured values read, their positions.
 int appendAndShow(DeviceConfig &r, const SornLimitSample &image, bool measured) {
   char *sample = nullptr;
-  const int rc = visuAppendSample(r, kPage, reinterpret_cast<const char *>(&image) + 4, kImageBytes, &sample);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(r, kPage, false);
+  if (const int rc = visuAppendOrStop(r, kPage, reinterpret_cast<const char *>(&image) + 4, kImageBytes, &sample);
+      rc < 0)
     return rc;
-  }
   SornLimitSample s;
   std::memcpy(&s, sample, sizeof s);
   vlimitCopyConfigData(r, s, measured);
