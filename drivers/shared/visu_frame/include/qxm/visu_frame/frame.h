@@ -474,6 +474,15 @@ private:
   bool deferredRun_ = false;
 };
 
+// The index of control among a page's control ids, -1 for any other control (and for 0, no
+// control at all).
+inline int controlIndex(int control, std::span<int *const> ids) {
+  for (std::size_t n = 0; n < ids.size(); ++n)
+    if (control != 0 && *ids[n] == control)
+      return static_cast<int>(n);
+  return -1;
+}
+
 // ---- a page's texts in the language ----
 // A page's panel after a language change: its words set, then its title (title(record)) and,
 // with show, the newest sample shown again (show(record, -1)); nothing without a panel.
