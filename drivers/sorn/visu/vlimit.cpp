@@ -158,11 +158,7 @@ const LimitConfig &limitConfig(const DeviceConfig &r) {
 
 // The newest sample, or the one at index; false without one.
 bool sampleAt(DeviceConfig &r, int index, SornLimitSample &s) {
-  drivercore::History *h = visuHistory(r, kPage);
-  if (!h || index < 0 || index >= h->count())
-    return false;
-  std::memcpy(&s, h->record(index), sizeof s);
-  return true;
+  return visuframe::copySample(visuHistory(r, kPage), index, s);
 }
 
 // The sample's configuration completed, then the newest shown. The image is the state word

@@ -474,6 +474,16 @@ private:
   bool deferredRun_ = false;
 };
 
+// A copy of sample index of a page's history into s; false (s left as it was) without the
+// history or for an index it does not hold.
+template <class Sample> bool copySample(const drivercore::History *h, int index, Sample &s) {
+  const char *rec = h ? h->record(index) : nullptr;
+  if (!rec)
+    return false;
+  std::memcpy(&s, rec, sizeof s);
+  return true;
+}
+
 // The index of control among a page's control ids, -1 for any other control (and for 0, no
 // control at all).
 inline int controlIndex(int control, std::span<int *const> ids) {
