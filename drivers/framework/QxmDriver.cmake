@@ -9,9 +9,14 @@ function(qxm_driver target)
   target_link_options(${target} PRIVATE "LINKER:--undefined=deviceInit")
 endfunction()
 
-# The framework ends up only in plug-ins: nothing of it but the exports is visible outside one,
-# and nothing of it keeps a plug-in mapped after dlclose.
-set_target_properties(qxm_framework PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(qxm_framework PRIVATE -fno-gnu-unique)
-endif()
+# qxm_plugin_code(target): a static library that ends up only in plug-ins: nothing of it but the
+# exports is visible outside one, and nothing of it keeps a plug-in mapped after dlclose (GCC's
+# process-unique symbols would).
+function(qxm_plugin_code target)
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  endif()
+endfunction()
+
+qxm_plugin_code(qxm_framework)
