@@ -5,6 +5,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
 #include "makers.h"
+#include "qxm/panels/cmodb_parts.h"
 #include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
@@ -167,19 +168,8 @@ PanelSpec describe() {
   c.push_back(text(&CDEVINFO_STRDEVADDR, "STRDEVADDR", "Ger\xE4teadresse", 390, 20));
   c.push_back(numeric(&CDEVINFO_DEVADDR, "DEVADDR", "", 390, 176, 60, VAL_UNSIGNED_SHORT_INTEGER, 0, 255, false));
   c.push_back(text(&CDEVINFO_STRBAUD, "STRBAUD", "Baudrate", 410, 20));
-  c.push_back(ring(&CDEVINFO_BAUD, "BAUD", 410, 176, 60,
-                   {{"1200", 1200},
-                    {"2400", 2400},
-                    {"4800", 4800},
-                    {"9600", 9600},
-                    {"14400", 14400},
-                    {"19200", 19200},
-                    {"28800", 28800},
-                    {"38400", 38400},
-                    {"56000", 56000},
-                    {"57600", 57600},
-                    {"115200", 115200}},
-                   5, false, false, CTRL_RING, VAL_UNSIGNED_INTEGER));
+  c.push_back(ring(&CDEVINFO_BAUD, "BAUD", 410, 176, 60, panels::deviceBaudRateItems(), 5, false, false, CTRL_RING,
+                   VAL_UNSIGNED_INTEGER));
   c.push_back(text(&CDEVINFO_STRPARITY, "STRPARITY", "Parity", 430, 20));
   c.push_back(ring(&CDEVINFO_PARITY, "PARITY", 430, 176, 60, {{"none", 0}, {"odd", 1}, {"even", 2}}, 0, false));
   c.push_back(text(&CDEVINFO_STRDATA, "STRDATA", "Anzahl Datenbits", 450, 20));

@@ -58,10 +58,7 @@ const GroupControl kValsControls[] = {QXM_KIV_VHARMVALS_CONTROLS(QXM_KIV_HARM_NA
 
 PanelSpec describeVals() {
   const Op cb = cbRef("cmHARMVALS");
-  PanelSpec p{"VHARMVALS", &visuMeanFrame(), "", 3, 12, 420, 749, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, "VHARMVALS"},      {ATTR_BACKCOLOR, kFace},
-            {ATTR_SCROLL_BAR_COLOR, kFace},         {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
-            {ATTR_FRAME_THICKNESS, 0, When::Child}, {ATTR_TITLEBAR_VISIBLE, 0}};
+  PanelSpec p = tabPagePanel("VHARMVALS", 749);
   using Text = GroupText;
   using Num = GroupNum;
   using Deco = GroupDeco;
@@ -115,10 +112,7 @@ const GraphPage kI = QXM_HARM_CURRENT_PAGE(qxm::kiv::);
 
 PanelSpec describeFrame() {
   const HarmContainer h = QXM_HARM_CONTAINER(qxm::kiv::, qxm::kiv::, false);
-  PanelSpec p = panels::describeHarmContainer(h);
-  p.zOrder = {{"TIME", 0},  {"DATE", 1},  {"SLIDE", 2}, {"STOP", 3}, {"TAB", 4},
-              {"START", 5}, {"CLOSE", 6}, {"L1_5", 7},  {"LED", 8},  {"TIMER", 9}};
-  return p;
+  return panels::describeHarmFrame(h);
 }
 
 // ---- the one-page layout -----------------------------------------------------------------------

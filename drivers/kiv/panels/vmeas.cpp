@@ -47,9 +47,7 @@ std::vector<Op> kindSettings(K k) {
   }
 }
 
-ControlSpec c(int *global, const char *name, K k, const char *label, int top, int left, std::vector<Op> row = {}) {
-  return {global, name, panels::measpanel::styleOf(k), label, top, left, panels::measpanel::merged(kindSettings(k), row)};
-}
+const panels::measpanel::RowMaker c{kindSettings};
 
 // Texts: the column and row heads, the bus names, the check block.
 std::vector<Op> head(const char *text, int w) { return {{ATTR_WIDTH, w}, {ATTR_HEIGHT, 18}, {ATTR_DFLT_VALUE, text}, {ATTR_TEXT_FONT, kDialog}, {ATTR_TEXT_POINT_SIZE, 14}, {ATTR_TEXT_BOLD, 1}}; }

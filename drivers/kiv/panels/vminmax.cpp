@@ -45,9 +45,7 @@ std::vector<Op> kindSettings(K k) {
   }
 }
 
-ControlSpec c(int *global, const char *name, K k, const char *label, int top, int left, std::vector<Op> row) {
-  return {global, name, panels::measpanel::styleOf(k), label, top, left, panels::measpanel::merged(kindSettings(k), row)};
-}
+const panels::measpanel::RowMaker c{kindSettings};
 
 // The panel was designed 769 pixels wide; it is shown 900 wide, every place and width
 // stretched alike.

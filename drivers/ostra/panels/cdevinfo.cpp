@@ -11,6 +11,7 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "makers.h"
+#include "qxm/panels/cmodb_parts.h"
 #include "qxm/panels/visu_frame.h"
 
 #define QXM_OSTRA_PANEL CDEVINFO
@@ -89,9 +90,7 @@ ControlSpec ring(int *global, const char *name, Ring kind, int top, int left, in
                                             {"PROFIBUS DP + MODBUS", 2},
                                             {"LON                  + MODBUS", 4},
                                             {"LON (R470x)     + MODBUS", 8}};
-  static const std::vector<ListItem> baud = {{"1200", 1200},   {"2400", 2400},   {"4800", 4800},    {"9600", 9600},
-                                             {"14400", 14400}, {"19200", 19200}, {"28800", 28800},  {"38400", 38400},
-                                             {"56000", 56000}, {"57600", 57600}, {"115200", 115200}};
+  const std::vector<ListItem> &baud = panels::deviceBaudRateItems();
   static const std::vector<ListItem> parity = {{"none", 0}, {"odd", 1}, {"even", 2}};
   static const std::vector<ListItem> data = {{"7", 7}, {"8", 8}};
   static const std::vector<ListItem> stop = {{"1", 1}, {"2", 2}};

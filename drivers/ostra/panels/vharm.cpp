@@ -45,10 +45,7 @@ const GraphPage kI = QXM_HARM_CURRENT_PAGE(::);
 
 PanelSpec describeVals() {
   const Op cb = cbRef("cmHARMVALS");
-  PanelSpec p{"VHARMVALS", &visuMeanFrame(), "", 3, 12, 420, 751, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, "VHARMVALS"},      {ATTR_BACKCOLOR, kFace},
-            {ATTR_SCROLL_BAR_COLOR, kFace},         {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
-            {ATTR_FRAME_THICKNESS, 0, When::Child}, {ATTR_TITLEBAR_VISIBLE, 0}};
+  PanelSpec p = tabPagePanel("VHARMVALS", 751);
   using Text = GroupText;
   using Num = GroupNum;
   using Deco = GroupDeco;
@@ -118,12 +115,7 @@ PanelSpec describeVals() {
 
 HarmContainer harmContainer() { return QXM_HARM_CONTAINER(::, ::qxm::ostra::, true); }
 
-PanelSpec describeFrame() {
-  PanelSpec p = describeHarmContainer(harmContainer());
-  p.zOrder = {{"TIME", 0},  {"DATE", 1},  {"SLIDE", 2}, {"STOP", 3}, {"TAB", 4},
-              {"START", 5}, {"CLOSE", 6}, {"L1_5", 7},  {"LED", 8},  {"TIMER", 9}};
-  return p;
-}
+PanelSpec describeFrame() { return describeHarmFrame(harmContainer()); }
 
 } // namespace
 

@@ -50,9 +50,7 @@ std::vector<Op> kindSettings(K k) {
   }
 }
 
-ControlSpec c(int *global, const char *name, K k, const char *label, int top, int left, std::vector<Op> row) {
-  return {global, name, measpanel::styleOf(k), label, top, left, measpanel::merged(kindSettings(k), row)};
-}
+const measpanel::RowMaker c{kindSettings};
 
 PanelSpec describe() {
   PanelSpec p{"VMINMAX", &visuMeasFrame(), "Minimum / Maximum Werte", 72, 99, 503, 769, {}, {}, {}, {}};

@@ -5,6 +5,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/cmodb_parts.h"
 #include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/sorn/panels/makers.h"
@@ -214,19 +215,8 @@ PanelSpec describe() {
       ring(&CDEVINFO_PARITY, "PARITY", 387, 188, 60, {{"none", 0}, {"odd", 1}, {"even", 2}}, kTeal),
       numeric(&CDEVINFO_DEVADDR, "DEVADDR", "", 346, 188, 60, VAL_UNSIGNED_SHORT_INTEGER, 255.0, VAL_INDICATOR, kFace,
               0, emptyLabel(346, 188, kTeal)),
-      ring(&CDEVINFO_BAUD, "BAUD", 367, 188, 60,
-           {{"1200", 1200},
-            {"2400", 2400},
-            {"4800", 4800},
-            {"9600", 9600},
-            {"14400", 14400},
-            {"19200", 19200},
-            {"28800", 28800},
-            {"38400", 38400},
-            {"56000", 56000},
-            {"57600", 57600},
-            {"115200", 115200}},
-           kTeal, {{ATTR_DATA_TYPE, VAL_UNSIGNED_INTEGER}, {ATTR_DFLT_INDEX, 5}}),
+      ring(&CDEVINFO_BAUD, "BAUD", 367, 188, 60, panels::deviceBaudRateItems(), kTeal,
+           {{ATTR_DATA_TYPE, VAL_UNSIGNED_INTEGER}, {ATTR_DFLT_INDEX, 5}}),
       numeric(&CDEVINFO_DEVID, "DEVID", "ID", 31, 547, 201, VAL_UNSIGNED_INTEGER, 4294967295.0, VAL_INDICATOR, kFace,
               16,
               {{ATTR_LABEL_WIDTH, 14},

@@ -60,7 +60,8 @@ struct Row {
 };
 
 Row r(int *global, const char *name, K k, const char *label, int top, int left, int z, std::vector<Op> row) {
-  return {{global, name, panels::measpanel::styleOf(k), label, top, left, panels::measpanel::merged(kindSettings(k), row)}, z};
+  static const panels::measpanel::RowMaker make{kindSettings};
+  return {make(global, name, k, label, top, left, row), z};
 }
 // A value field: its colour, and for a labelled one the label's place (top, left).
 Row num(int *g, const char *name, const char *label, int top, int left, int z, int colour, int labelTop = 0,

@@ -27,4 +27,11 @@ const std::vector<ListItem> &baudRateItems() {
   return items;
 }
 
+const std::vector<ListItem> &deviceBaudRateItems() {
+  static const std::vector<ListItem> items = {{"1200", 1200},   {"2400", 2400},   {"4800", 4800},    {"9600", 9600},
+                                              {"14400", 14400}, {"19200", 19200}, {"28800", 28800},  {"38400", 38400},
+                                              {"56000", 56000}, {"57600", 57600}, {"115200", 115200}};
+  return items;
+}
+
 } // namespace qxm::panels

@@ -24,6 +24,17 @@ namespace harmpanel {
 
 Op cbRef(const char *callback) { return {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{callback}}; }
 
+PanelSpec tabPagePanel(const char *panel, int width) {
+  PanelSpec p{panel, &visuMeanFrame(), "", 3, 12, 420, width, {}, {}, {}, {}};
+  p.head = {{ATTR_CONSTANT_NAME, panel},
+            {ATTR_BACKCOLOR, kFace},
+            {ATTR_SCROLL_BAR_COLOR, kFace},
+            {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
+            {ATTR_FRAME_THICKNESS, 0, When::Child},
+            {ATTR_TITLEBAR_VISIBLE, 0}};
+  return p;
+}
+
 ControlSpec textMsg(Op cb, int *global, const char *name, const char *text, int top, int left, int width, int pointSize,
                     bool bold, int background) {
   std::vector<Op> ops = {cb, {ATTR_CTRL_MODE, VAL_INDICATOR}};
@@ -164,11 +175,8 @@ ControlSpec stamp(const HarmContainer &h, int *global, const char *name, const c
 
 PanelSpec describeGraphPage(const GraphPage &g) {
   const Op cb = cbRef(g.callback);
-  PanelSpec p{g.panel, &visuMeanFrame(), "", 3, 12, 420, 751, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, g.panel},          {ATTR_BACKCOLOR, kFace},
-            {ATTR_SCROLL_BAR_COLOR, kFace},         {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
-            {ATTR_FRAME_THICKNESS, 0, When::Child}, {ATTR_TITLEBAR_VISIBLE, 0},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},       {ATTR_MIN_WIDTH_FOR_SCALING, 0}};
+  PanelSpec p = tabPagePanel(g.panel, 751);
+  p.head.insert(p.head.end(), {{ATTR_MIN_HEIGHT_FOR_SCALING, 0}, {ATTR_MIN_WIDTH_FOR_SCALING, 0}});
   ControlSpec graph{g.graph,
                     g.graphName,
                     CTRL_GRAPH,
@@ -303,6 +311,13 @@ PanelSpec describeHarmContainer(const HarmContainer &h) {
   p.tabOrder = {{"TIME", 0}, {"DATE", 1}, {"LED", 2}};
   p.centring = &kCentred;
   p.final618 = &kScalingStaysOn;
+  return p;
+}
+
+PanelSpec describeHarmFrame(const HarmContainer &c) {
+  PanelSpec p = describeHarmContainer(c);
+  p.zOrder = {{"TIME", 0},  {"DATE", 1},  {"SLIDE", 2}, {"STOP", 3}, {"TAB", 4},
+              {"START", 5}, {"CLOSE", 6}, {"L1_5", 7},  {"LED", 8},  {"TIMER", 9}};
   return p;
 }
 

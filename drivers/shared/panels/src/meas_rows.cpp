@@ -42,6 +42,11 @@ std::vector<builder::Op> merged(std::vector<builder::Op> base, const std::vector
   return base;
 }
 
+builder::ControlSpec RowMaker::operator()(int *global, const char *name, K kind, const char *label, int top, int left,
+                                          const std::vector<builder::Op> &row) const {
+  return {global, name, styleOf(kind), label, top, left, merged(kindSettings(kind), row)};
+}
+
 std::vector<builder::HeadOp> head(const char *panelName) {
   return visuWindowHead(panelName,
                         {.frameColour = 0xD4D0C8, .minHeight = 0, .minWidth = 0, .scrollBarColour = 0xD4D0C8});

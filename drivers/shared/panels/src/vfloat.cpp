@@ -8,12 +8,18 @@
 namespace qxm::panels::floatlist {
 
 builder::PanelSpec describe(const Globals &g, builder::TableSpec &table) {
+  return describe(g, table, {&builder::visuFloatFrame(), 172, 118, 466});
+}
+
+builder::PanelSpec describe(const Globals &g, builder::TableSpec &table, const Place &at) {
+  // The DATE field is 78 px wide (a four-digit year is cut in 65), STOP 90 and CLOSE 80 (their
+  // bold captions are cut in 72); CLOSE moves right by 17 px so that STOP keeps its place.
   return tablepage::describe({"VFLOAT",
                               "Logikverkn\xFCpfungen",
                               "cmVFLOAT",
-                              &builder::visuFloatFrame(),
-                              172,
-                              118,
+                              at.frame,
+                              at.top,
+                              at.left,
                               520,
                               770,
                               422,
@@ -31,7 +37,7 @@ builder::PanelSpec describe(const Globals &g, builder::TableSpec &table) {
                               g.timer,
                               g.table,
                               kRows,
-                              {{"Messgr\xF6sse", 466, VAL_CELL_STRING, VAL_DOUBLE, 2, 0},
+                              {{"Messgr\xF6sse", at.nameWidth, VAL_CELL_STRING, VAL_DOUBLE, 2, 0},
                                {"Wert", 134, VAL_CELL_NUMERIC, VAL_FLOAT, 3, 144},
                                {"Einheit", 68, VAL_CELL_STRING, VAL_DOUBLE, 2, 0}},
                               13,

@@ -1,6 +1,7 @@
 #pragma once
 // What the Ostra and the Sorn Modbus settings popup CMODB describe alike: its two command
-// buttons and the baud rates of its baud-rate ring.
+// buttons and the baud rates of its baud-rate ring; and the longer rate list the device
+// information pages (CDEVINFO) of the Ostra, Kiv and Sorn drivers show.
 #include <vector>
 
 #include "qxm/builder/spec.h"
@@ -13,5 +14,7 @@ builder::ControlSpec cmodbButton(const builder::CallbackRef &cm, int *global, co
 
 // The baud-rate ring's items, each valued by its rate.
 const std::vector<builder::ListItem> &baudRateItems();
+// The device information page's baud-rate ring: 1200 to 115200, each valued by its rate.
+const std::vector<builder::ListItem> &deviceBaudRateItems();
 
 } // namespace qxm::panels

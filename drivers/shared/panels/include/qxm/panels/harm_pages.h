@@ -25,6 +25,10 @@ builder::ControlSpec doubleField(builder::Op cb, int *global, const char *name, 
 builder::ControlSpec decoration(builder::Op cb, int *global, const char *name, int top, int left, int height,
                                 int width);
 
+// The panel and settings of a harmonics tab page (the values page and both bar-graph pages);
+// the controls are the caller's.
+builder::PanelSpec tabPagePanel(const char *panel, int width);
+
 // A values page made of groups of rows: numerics (3 digits, their unit label right of them),
 // texts and frames, each named by its constant.
 struct GroupText {
@@ -162,6 +166,8 @@ struct HarmContainer {
 
 // The panel with the controls above (TIME first, TAB last); z and tab order are the caller's.
 builder::PanelSpec describeHarmContainer(const HarmContainer &c);
+// The container with the harmonics page's z order (TIME, DATE, SLIDE, ... TIMER).
+builder::PanelSpec describeHarmFrame(const HarmContainer &c);
 
 // The harmonics page's container over the globals of namespace NS and the tab-page
 // descriptions of namespace PAGES;

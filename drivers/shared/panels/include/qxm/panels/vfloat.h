@@ -1,5 +1,5 @@
 #pragma once
-// The free-values panel VFLOAT of the Ostra and Sorn visualisations: the page's list of up to
+// The free-values panel VFLOAT of the Ostra, Sorn and Kiv visualisations: the page's list of up to
 // 60 chosen quantities (name, value, unit) with its time and date fields, start/stop/close
 // buttons, sample slide, reading lamp and read timer, on the register-table page shape. Each
 // driver passes its own control-id globals and binds "cmVFLOAT" and "visuCallb" through its
@@ -14,7 +14,15 @@ struct Globals {
 
 inline constexpr int kRows = 60;
 
+// What the Kiv form changes: the frame that builds it, its place and the width of the
+// quantity column.
+struct Place {
+  const builder::FrameProfile *frame;
+  int top, left, nameWidth;
+};
+
 // The description; table holds the table's data and must outlive the description.
 builder::PanelSpec describe(const Globals &g, builder::TableSpec &table);
+builder::PanelSpec describe(const Globals &g, builder::TableSpec &table, const Place &at);
 
 } // namespace qxm::panels::floatlist
