@@ -620,13 +620,7 @@ int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
   const int saving[] = {CUSER_SAVE, CUSER_CLOSE};
   const int protection[] = {CUSER_ACTIVE, CUSER_STRACTIVE};
   const int account[] = {CUSER_STRUSER, CUSER_PREV, CUSER_NEXT, CUSER_USERINDEX, CUSER_USER, CUSER_PASSWORD};
-  const int rights[] = {CUSER_STRRIGHTS,  CUSER_STRPWD,    CUSER_RIGHT0,    CUSER_RIGHT1,    CUSER_RIGHT2,
-                        CUSER_RIGHT3,     CUSER_RIGHT4,    CUSER_RIGHT5,    CUSER_RIGHT6,    CUSER_RIGHT7,
-                        CUSER_RIGHT8,     CUSER_RIGHT9,    CUSER_RIGHT10,   CUSER_STRCONFIG, CUSER_STRRTC,
-                        CUSER_STRLIMIT,   CUSER_STRRESET1, CUSER_STRMINMAX, CUSER_STRMANI1,  CUSER_STRMETER,
-                        CUSER_STRMANI2,   CUSER_STRLOGGER, CUSER_STRMANI3,  CUSER_STRLIST,   CUSER_STRMANI4,
-                        CUSER_STRDISTURB, CUSER_STRTRIM,   CUSER_STRANIN,   CUSER_STRSIMU,   CUSER_STRCONFIRM,
-                        CUSER_STRALARMS};
+  const int rights[] = {QXM_USER_RIGHTS_HELP_ROWS};
   return sec::csecureHelpCUSER(event, eventData1, eventData2, control,
                                {{saving, std::size(saving)},
                                 {protection, std::size(protection)},

@@ -3,6 +3,7 @@
 // is checked against the record's entry; clicks tell the host which parameter kind is worked
 // on; the page's help may take the event; then the page's functions run in a fixed order.
 #include <qxm/drivercore/modal.h>
+#include <qxm/family_pages/page_callback.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
@@ -83,31 +84,20 @@ void report(const DeviceConfig &r, int result) {
   fw::cviErrorMessage(QXM_ACTION_WRITE, devGeraeteID, utilsGetCurrentDeviceAddr(r), result);
 }
 
-using HelpFn = int (*)(int event, int eventData1, int eventData2, int control);
-
 // What a callback knows of its panel.
 struct Callback {
   const char *name;
   int entry;
   int kind;
-  HelpFn help;
+  family_pages::PageHelp help;
 };
 
-// Steps 1-5 of the pattern: the record when the event is the page's to handle, else null.
+// The record when the event is the page's to handle, else null.
 DeviceConfig *begin(const Callback &cb, int panel, int control, int event, int eventData1, int eventData2) {
-  if (event == EVENT_DISCARD)
-    return nullptr;
-  DeviceConfig *r = recordOf(panel);
-  if (!r)
-    return nullptr;
-  // the popup ran an event loop
-  if (!(r = qxm::drivercore::afterPopup(ostraTable(), r,
-                                        [&] { VerifyPanel(*r, panel, r->panels[cb.entry], cb.name); })))
-    return nullptr;
-  confcallbNotifyPanel(*r, cb.kind, event);
-  if (cb.help && cb.help(event, eventData1, eventData2, control))
-    return nullptr;
-  return r;
+  return family_pages::pageCallbackRecord(
+      ostraTable(), panel, control, event, eventData1, eventData2, cb.help,
+      [&](DeviceConfig &r) { VerifyPanel(r, panel, r.panels[cb.entry], cb.name); },
+      [&](DeviceConfig &r) { confcallbNotifyPanel(r, cb.kind, event); });
 }
 
 // A page that asks for nothing after the take.

@@ -488,13 +488,7 @@ int csecureHelpCEDITPW(int event, int eventData1, int eventData2, int control) {
 
 // The rights rows 0 to 10 with their texts carry the rights topic; the display-mode row has none.
 int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
-  const int rights[] = {CUSER_STRRIGHTS,  CUSER_STRPWD,    CUSER_RIGHT0,    CUSER_RIGHT1,    CUSER_RIGHT2,
-                        CUSER_RIGHT3,     CUSER_RIGHT4,    CUSER_RIGHT5,    CUSER_RIGHT6,    CUSER_RIGHT7,
-                        CUSER_RIGHT8,     CUSER_RIGHT9,    CUSER_RIGHT10,   CUSER_STRCONFIG, CUSER_STRRTC,
-                        CUSER_STRLIMIT,   CUSER_STRRESET1, CUSER_STRMINMAX, CUSER_STRMANI1,  CUSER_STRMETER,
-                        CUSER_STRMANI2,   CUSER_STRLOGGER, CUSER_STRMANI3,  CUSER_STRLIST,   CUSER_STRMANI4,
-                        CUSER_STRDISTURB, CUSER_STRTRIM,   CUSER_STRANIN,   CUSER_STRSIMU,   CUSER_STRCONFIRM,
-                        CUSER_STRALARMS};
+  const int rights[] = {QXM_USER_RIGHTS_HELP_ROWS};
   return popups::helpUserPopup(event, eventData1, eventData2, control, QXM_USER_POPUP_IDS, {rights, std::size(rights)});
 }
 } // namespace qxm::ostra

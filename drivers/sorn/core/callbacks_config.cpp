@@ -7,6 +7,7 @@
 #include "qxm/sorn/visu/vmean.h"
 #include "qxm/sorn/visu/vmeas.h"
 #include <qxm/drivercore/modal.h>
+#include <qxm/family_pages/page_callback.h>
 #include <qxm/abi/errors.h>
 #include <qxm/display/table_events.h>
 #include <qxm/panels/display_pages.h>
@@ -48,37 +49,26 @@ constexpr int kLogicTextKeyLimit = 19;
 
 DeviceConfig *recordOf(int panel) { return drivercore::panelRecord<DeviceConfig>(panel); }
 
-using HelpFn = int (*)(int event, int eventData1, int eventData2, int control);
-
 // What a callback knows of its panel.
 struct Callback {
   const char *name;
   SornPanelSlot slot;
   int kind;
-  HelpFn help = nullptr;
+  family_pages::PageHelp help = nullptr;
 };
 
 // The start of every callback: the record when the event is the page's to handle, else null
 // (an event the page's help took ends there).
 DeviceConfig *begin(const Callback &cb, int panel, int control, int event, int eventData1, int eventData2) {
-  if (event == EVENT_DISCARD)
-    return nullptr;
-  DeviceConfig *r = recordOf(panel);
-  if (!r)
-    return nullptr;
-  // A mismatch shows a message box, which runs the event loop.
-  if (!(r = qxm::drivercore::afterPopup(sornTable(), r, [&] {
-          devinfo::VerifyPanel(panel, r->panel(cb.slot), cb.name, [r](int handle, char *text, std::size_t size) {
-            char name[16];
-            cdebugGetConfigPanelString(handle, r, name);
-            std::snprintf(text, size, "%s", name);
-          });
-        })))
-    return nullptr;
-  confcallbNotifyPanel(*r, cb.kind, event);
-  if (cb.help && cb.help(event, eventData1, eventData2, control))
-    return nullptr;
-  return r;
+  const auto verify = [&](DeviceConfig &r) {
+    devinfo::VerifyPanel(panel, r.panel(cb.slot), cb.name, [rec = &r](int handle, char *text, std::size_t size) {
+      char name[16];
+      cdebugGetConfigPanelString(handle, rec, name);
+      std::snprintf(text, size, "%s", name);
+    });
+  };
+  return family_pages::pageCallbackRecord(sornTable(), panel, control, event, eventData1, eventData2, cb.help, verify,
+                                          [&](DeviceConfig &r) { confcallbNotifyPanel(r, cb.kind, event); });
 }
 
 // The same for a popup without help.

@@ -31,6 +31,15 @@ int csecureHelpCEDITPW(int event, int eventData1, int eventData2, int control, c
 struct RightsHelpControls {
   HelpControls saving, protection, account, rights;
 };
+// The rights rows of a user-rights popup that has all eleven rights, with their texts and
+// headings: the controls that carry the rights topic. The names are each family's own panel
+// globals, read where the family's names are in scope.
+#define QXM_USER_RIGHTS_HELP_ROWS                                                                                     \
+  CUSER_STRRIGHTS, CUSER_STRPWD, CUSER_RIGHT0, CUSER_RIGHT1, CUSER_RIGHT2, CUSER_RIGHT3, CUSER_RIGHT4, CUSER_RIGHT5,  \
+      CUSER_RIGHT6, CUSER_RIGHT7, CUSER_RIGHT8, CUSER_RIGHT9, CUSER_RIGHT10, CUSER_STRCONFIG, CUSER_STRRTC,           \
+      CUSER_STRLIMIT, CUSER_STRRESET1, CUSER_STRMINMAX, CUSER_STRMANI1, CUSER_STRMETER, CUSER_STRMANI2,               \
+      CUSER_STRLOGGER, CUSER_STRMANI3, CUSER_STRLIST, CUSER_STRMANI4, CUSER_STRDISTURB, CUSER_STRTRIM, CUSER_STRANIN, \
+      CUSER_STRSIMU, CUSER_STRCONFIRM, CUSER_STRALARMS
 // The rights popup's help topic on its controls; 0 elsewhere.
 int csecureHelpCUSER(int event, int eventData1, int eventData2, int control, const RightsHelpControls &ids);
 // Help topic helpId when control is one of ids, else 0.
