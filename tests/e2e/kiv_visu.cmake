@@ -10,6 +10,7 @@ target_link_libraries(kiv_visu_e2e PRIVATE qxm_host qxm_modbus_core)
 target_include_directories(kiv_visu_e2e PRIVATE ${CMAKE_SOURCE_DIR}/tests/interfaces
   ${CMAKE_SOURCE_DIR}/tests/host_driver ${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver
   ${CMAKE_SOURCE_DIR}/tests/fixtures/system ${CMAKE_SOURCE_DIR}/drivers/framework/include
-  ${CMAKE_SOURCE_DIR}/drivers/kiv/include ${CMAKE_SOURCE_DIR}/ui/builder/include)
+  ${CMAKE_SOURCE_DIR}/drivers/kiv/include ${CMAKE_SOURCE_DIR}/drivers/shared/panels/include
+  ${CMAKE_SOURCE_DIR}/ui/builder/include)
 target_compile_definitions(kiv_visu_e2e PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
 add_dependencies(kiv_visu_e2e PlimoTreiber ZeilenTreiber KivTreiber stage_data)

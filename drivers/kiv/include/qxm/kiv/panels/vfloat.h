@@ -4,20 +4,11 @@
 // read timer. Control ids are fixed by the creation order; the globals hold the ids of the last
 // build.
 #include "qxm/builder/spec.h"
+#include "qxm/panels/vfloat.h"
 
 namespace qxm::kiv {
 
-enum : int {
-  VFLOAT_ID_TIME = 2,
-  VFLOAT_ID_DATE,
-  VFLOAT_ID_STOP,
-  VFLOAT_ID_START,
-  VFLOAT_ID_CLOSE,
-  VFLOAT_ID_SLIDE,
-  VFLOAT_ID_LED,
-  VFLOAT_ID_TIMER,
-  VFLOAT_ID_TABLE,
-};
+using enum panels::floatlist::VfloatId;
 
 extern int VFLOAT_TIME, VFLOAT_DATE, VFLOAT_STOP, VFLOAT_START, VFLOAT_CLOSE, VFLOAT_SLIDE, VFLOAT_LED, VFLOAT_TIMER,
     VFLOAT_TABLE;

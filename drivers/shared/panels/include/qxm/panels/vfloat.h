@@ -14,6 +14,20 @@ struct Globals {
 
 inline constexpr int kRows = 60;
 
+// The controls in creation order (first id 2), as the families' callbacks name them; a test
+// checks them against the description.
+enum VfloatId : int {
+  VFLOAT_ID_TIME = 2,
+  VFLOAT_ID_DATE,
+  VFLOAT_ID_STOP,
+  VFLOAT_ID_START,
+  VFLOAT_ID_CLOSE,
+  VFLOAT_ID_SLIDE,
+  VFLOAT_ID_LED,
+  VFLOAT_ID_TIMER,
+  VFLOAT_ID_TABLE,
+};
+
 // What the Kiv form changes: the frame that builds it, its place and the width of the
 // quantity column.
 struct Place {
