@@ -95,12 +95,7 @@ int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VANALOG]; }
 
 // The output index 0-3 of an OUT control, -1 for any other control.
-int outputOf(int control) {
-  for (int k = 0; k < kOutputs; ++k)
-    if (control != 0 && *kOut[k] == control)
-      return k;
-  return -1;
-}
+int outputOf(int control) { return visuframe::controlIndex(control, kOut); }
 
 bool isAnalogOut(const std::uint8_t *modules, int p) { return ov::vanalogIsAnalogOutput(modules[p]); }
 

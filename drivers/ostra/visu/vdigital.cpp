@@ -74,12 +74,7 @@ int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VDIGITAL]; }
 
 // The position of an IO control, -1 for any other control.
-int positionOf(int control) {
-  for (int n = 0; n < kPositions; ++n)
-    if (control != 0 && *kIo[n] == control)
-      return n;
-  return -1;
-}
+int positionOf(int control) { return visuframe::controlIndex(control, kIo); }
 
 bool isDigital(const std::uint8_t *modules, int n) {
   const int kind = modules[n] & 7;

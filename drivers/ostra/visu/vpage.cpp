@@ -244,13 +244,7 @@ void vpageSimuCommit(DeviceConfig &r, int type, int panel, int on, int &choice, 
 
 void vpageUpdateLanguage(DeviceConfig &r, int type, std::span<const core::LanguageEntry> language,
                          void (*updateTitle)(DeviceConfig &), void (*visuToPanel)(DeviceConfig &, int)) {
-  const int panel = visuPanel(r, type);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, language.data(), static_cast<int>(language.size()));
-  updateTitle(r);
-  if (visuToPanel)
-    visuToPanel(r, -1);
+  visuframe::updatePageLanguage(r, visuPanel(r, type), language, updateTitle, visuToPanel);
 }
 
 std::vector<VisuHelp> vpageHelpRows(int helpId, std::initializer_list<int *> controls,

@@ -150,11 +150,7 @@ void vpageTakeAsyncSimu(DeviceConfig &r, const char *record, int offset);
 
 // A copy of a page's sample at index; false outside the history.
 template <class Sample> bool vpageSampleAt(DeviceConfig &r, int type, int index, Sample *s) {
-  const char *rec = visuSample(r, type, index);
-  if (!rec)
-    return false;
-  std::memcpy(s, rec, sizeof *s);
-  return true;
+  return visuframe::copySample(visuHistory(r, type), index, *s);
 }
 
 // A field of the sample at index read in place, for the traces that draw one field of every

@@ -105,12 +105,7 @@ const VioPage kIoPage = {kPage,
                          &SornVisuState::analogSimuControl};
 
 // The output (0-3) of a value control, -1 for any other control.
-int outputOf(int control) {
-  for (int k = 0; k < kAnalogOutputs; ++k)
-    if (control != 0 && *kOut[k] == control)
-      return k;
-  return -1;
-}
+int outputOf(int control) { return visuframe::controlIndex(control, kOut); }
 
 bool isAnalogOut(std::uint8_t module) { return ov::vanalogIsAnalogOutput(module); }
 

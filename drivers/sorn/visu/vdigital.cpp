@@ -186,12 +186,7 @@ PositionHeld &positionHeld(int panel) {
 }
 
 // The position (0-10) of a state control, -1 for any other control.
-int positionOf(int control) {
-  for (int n = 0; n < kDigitalPanelPositions; ++n)
-    if (control != 0 && *kIo[n] == control)
-      return n;
-  return -1;
-}
+int positionOf(int control) { return visuframe::controlIndex(control, kIo); }
 
 bool isDigital(const std::uint8_t *modules, int n) {
   const int kind = modules[n] & 7;

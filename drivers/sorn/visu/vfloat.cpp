@@ -134,12 +134,8 @@ bool infoToRow(RowCache &c, bool held, int panel, const SornFloatSample &s, int 
 // The sample's configuration, then the newest sample shown.
 int completeAndShow(DeviceConfig &r, const char *image) {
   char *sample = nullptr;
-  const int rc = visuAppendSample(r, kPage, image, 2 * kRegisters, &sample);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(r, kPage, false);
+  if (const int rc = visuAppendOrStop(r, kPage, image, 2 * kRegisters, &sample); rc < 0)
     return rc;
-  }
   SornFloatSample s;
   std::memcpy(&s, sample, sizeof s);
   vfloatCompleteSample(r, s);

@@ -214,11 +214,8 @@ void vioAnswered(DeviceConfig &r, const VioPage &p, int rc) {
 
 int vioAppendAndShow(DeviceConfig &r, const VioPage &p, const void *image, int imageBytes,
                      void (*complete)(DeviceConfig &)) {
-  const int rc = visuAppendSample(r, p.page, image, imageBytes, nullptr);
-  if (rc < 0) {
-    visuSetRunning(r, p.page, false);
+  if (const int rc = visuAppendOrStop(r, p.page, image, imageBytes, nullptr); rc < 0)
     return rc;
-  }
   complete(r);
   p.visuToPanel(&r, -1);
   return 0;

@@ -173,13 +173,7 @@ int visuUpdatePageTitle(DeviceConfig &r, int page, int word) {
 }
 void visuUpdatePageLanguage(DeviceConfig *r, int page, std::span<const core::LanguageEntry> words,
                             int (*title)(DeviceConfig *), void (*show)(DeviceConfig *, int)) {
-  const int panel = r ? visuPanelOf(*r, page) : -1;
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, words.data(), static_cast<int>(words.size()));
-  title(r);
-  if (show)
-    show(r, -1);
+  visuframe::updatePageLanguage(r, r ? visuPanelOf(*r, page) : -1, words, title, show);
 }
 void visuHidePage(DeviceConfig *r, int page) {
   const int panel = r ? visuPanelOf(*r, page) : -1;
@@ -267,6 +261,13 @@ int visuAppendSample(DeviceConfig &r, int page, const void *image, int imageByte
   if (sample)
     *sample = s;
   return 0;
+}
+
+int visuAppendOrStop(DeviceConfig &r, int page, const void *image, int imageBytes, char **sample) {
+  const int rc = visuAppendSample(r, page, image, imageBytes, sample);
+  if (rc < 0)
+    visuSetRunning(r, page, false);
+  return rc;
 }
 
 // ---- panels ----

@@ -158,23 +158,16 @@ const LimitConfig &limitConfig(const DeviceConfig &r) {
 
 // The newest sample, or the one at index; false without one.
 bool sampleAt(DeviceConfig &r, int index, SornLimitSample &s) {
-  drivercore::History *h = visuHistory(r, kPage);
-  if (!h || index < 0 || index >= h->count())
-    return false;
-  std::memcpy(&s, h->record(index), sizeof s);
-  return true;
+  return visuframe::copySample(visuHistory(r, kPage), index, s);
 }
 
 // The sample's configuration completed, then the newest shown. The image is the state word
 // and, with the measured values read, their positions.
 int appendAndShow(DeviceConfig &r, const SornLimitSample &image, bool measured) {
   char *sample = nullptr;
-  const int rc = visuAppendSample(r, kPage, reinterpret_cast<const char *>(&image) + 4, kImageBytes, &sample);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(r, kPage, false);
+  if (const int rc = visuAppendOrStop(r, kPage, reinterpret_cast<const char *>(&image) + 4, kImageBytes, &sample);
+      rc < 0)
     return rc;
-  }
   SornLimitSample s;
   std::memcpy(&s, sample, sizeof s);
   vlimitCopyConfigData(r, s, measured);

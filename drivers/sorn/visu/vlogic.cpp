@@ -170,11 +170,8 @@ void show(DeviceConfig *r, int index, bool boxesHold);
 
 int appendAndShow(DeviceConfig &r, const std::uint16_t (&image)[kStateRegisters]) {
   // The text fields of a new sample stay empty: the device's logic block holds no texts.
-  const int rc = visuAppendSample(r, kPage, image, sizeof image, nullptr);
-  if (rc < 0) {
-    visuSetRunning(r, kPage, false);
+  if (const int rc = visuAppendOrStop(r, kPage, image, sizeof image, nullptr); rc < 0)
     return rc;
-  }
   completeNewest(r);
   // The newest sample's acknowledgement and bus ticks were read from the boxes just now.
   show(&r, -1, true);

@@ -200,13 +200,10 @@ int appendAndShow(DeviceConfig &r, SornMeterSample &image) {
   vmetersGetConfigData(r, image);
   const BoxesRead read = boxesRead(r);
   char *sample = nullptr;
-  const int rc =
-      visuAppendSample(r, kPage, reinterpret_cast<const char *>(&image) + kSampleStampBytes, kImageBytes, &sample);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(r, kPage, false);
+  if (const int rc =
+          visuAppendOrStop(r, kPage, reinterpret_cast<const char *>(&image) + kSampleStampBytes, kImageBytes, &sample);
+      rc < 0)
     return rc;
-  }
   show(&r, -1, &read);
   return 0;
 }

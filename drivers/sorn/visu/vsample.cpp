@@ -25,12 +25,8 @@ namespace {
 
 int appendAndShow(DeviceConfig &r, const SampleBlock &b, const char *image) {
   char *sample = nullptr;
-  const int rc = visuAppendSample(r, b.page, image, 2 * b.registers, &sample);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(r, b.page, false);
+  if (const int rc = visuAppendOrStop(r, b.page, image, 2 * b.registers, &sample); rc < 0)
     return rc;
-  }
   b.complete(r, sample);
   b.show(&r, -1);
   return 0;

@@ -40,16 +40,12 @@ int vvaluesReadValues(DeviceConfig &r, int code, int n, double *values) {
   return vvaluesReadFloatValue(r, code, n, values);
 }
 
+namespace {
+int unitCodeOf(const DeviceConfig &r, int code) { return meastypeGetUnitCode(meastypeView(r), code); }
+} // namespace
+
 int vvaluesReadSingleValue(DeviceConfig &r, int code, double *value, short *unitCode) {
-  visu::ValueSource source;
-  source.context = &r;
-  source.unitCode = [](void *c, int q) {
-    return meastypeGetUnitCode(meastypeView(*static_cast<DeviceConfig *>(c)), q);
-  };
-  source.readValues = [](void *c, int q, int n, double *v) {
-    return vvaluesReadValues(*static_cast<DeviceConfig *>(c), q, n, v);
-  };
-  return visu::vvaluesReadSingleValue(source, code, value, unitCode);
+  return visu::readSingleValueOf<DeviceConfig, unitCodeOf, vvaluesReadValues>(r, code, value, unitCode);
 }
 
 } // namespace qxm::sorn

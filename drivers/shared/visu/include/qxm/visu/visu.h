@@ -26,6 +26,16 @@ struct ValueSource {
 // One value of a quantity and, when unitCode is given, its unit code first; the read's result
 // (-19 for a source without a reader).
 int vvaluesReadSingleValue(const ValueSource &source, int code, double *value, short *unitCode);
+// The same over a driver's record: UnitCode(record, code) gives the unit code and
+// ReadValues(record, code, n, values) reads the values.
+template <class Record, int (*UnitCode)(const Record &, int), int (*ReadValues)(Record &, int, int, double *)>
+int readSingleValueOf(Record &r, int code, double *value, short *unitCode) {
+  ValueSource source;
+  source.context = &r;
+  source.unitCode = [](void *c, int q) { return UnitCode(*static_cast<const Record *>(c), q); };
+  source.readValues = [](void *c, int q, int n, double *v) { return ReadValues(*static_cast<Record *>(c), q, n, v); };
+  return vvaluesReadSingleValue(source, code, value, unitCode);
+}
 
 // n floats of a quantity from its register reg (counted from 1) on: at most 499 (a count of
 // 500 or more reads 499), 2n holding registers at reg - 1, widened to double. -20 without a

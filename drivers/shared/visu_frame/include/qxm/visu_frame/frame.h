@@ -8,6 +8,8 @@
 #include <qxm/abi/params.h>
 #include <qxm/drivercore/history.h>
 #include <qxm/drivercore/record_table.h>
+#include <qxm/core/lang.h>
+#include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
@@ -471,6 +473,39 @@ private:
   // restart.
   bool deferredRun_ = false;
 };
+
+// A copy of sample index of a page's history into s; false (s left as it was) without the
+// history or for an index it does not hold.
+template <class Sample> bool copySample(const drivercore::History *h, int index, Sample &s) {
+  const char *rec = h ? h->record(index) : nullptr;
+  if (!rec)
+    return false;
+  std::memcpy(&s, rec, sizeof s);
+  return true;
+}
+
+// The index of control among a page's control ids, -1 for any other control (and for 0, no
+// control at all).
+inline int controlIndex(int control, std::span<int *const> ids) {
+  for (std::size_t n = 0; n < ids.size(); ++n)
+    if (control != 0 && *ids[n] == control)
+      return static_cast<int>(n);
+  return -1;
+}
+
+// ---- a page's texts in the language ----
+// A page's panel after a language change: its words set, then its title (title(record)) and,
+// with show, the newest sample shown again (show(record, -1)); nothing without a panel.
+template <class Record, class Title, class Show>
+void updatePageLanguage(Record &&record, int panel, std::span<const core::LanguageEntry> words, Title title,
+                        Show show) {
+  if (panel <= 0)
+    return;
+  framework::languageUpdatePanel(panel, words.data(), static_cast<int>(words.size()));
+  title(record);
+  if (show)
+    show(record, -1);
+}
 
 // ---- the asynchronous reading of a page (a host that reads in the background) ----
 // A block of it: request address, registers (coils with QXM_COM_COILS, packed 8 to a byte),

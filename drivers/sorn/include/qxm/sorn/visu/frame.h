@@ -52,6 +52,9 @@ VisuSlide visuSlideTo(DeviceConfig &r, int page, int panel, int slide, int index
 // is active, action 9. 0 and the sample; -28 when the history cannot grow (the samples
 // recorded stay; the page stops).
 int visuAppendSample(DeviceConfig &r, int page, const void *image, int imageBytes, char **sample);
+// The same for a page's tick: when there is no room for one more sample, what was recorded
+// stays and the page stops. The append's result.
+int visuAppendOrStop(DeviceConfig &r, int page, const void *image, int imageBytes, char **sample);
 
 // The shared frame's steps for this driver.
 int visuPanelOf(const DeviceConfig &r, int page);

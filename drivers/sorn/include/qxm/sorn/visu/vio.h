@@ -140,9 +140,7 @@ template <std::size_t N> bool vioAmong(int control, int *const (&ids)[N]) {
 // A copy of sample index of the page's history (zero for an index it does not hold).
 template <class Sample> Sample vioSampleAt(DeviceConfig &r, int page, int index) {
   Sample s{};
-  const drivercore::History *h = visuHistory(r, page);
-  if (h && index >= 0 && index < h->count())
-    std::memcpy(&s, h->record(index), sizeof s);
+  visuframe::copySample(visuHistory(r, page), index, s);
   return s;
 }
 // The newest sample of the page's history given the record's simulation mask and completed
