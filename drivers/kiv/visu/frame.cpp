@@ -81,18 +81,18 @@ void visuDeferredRestart(void *data) { frame().deferredRestart(data); }
 
 int cmVHARMOLD(int, int, int, void *, int, int) { return 0; }
 
+visuframe::TitlePlace visuTitlePlace(const DeviceConfig &record) {
+  return {devGeraeteID, utilsGetDevAddr(record), record.p.description};
+}
+
 int visuSetPageTitle(DeviceConfig *record, int page, int firstWord, int secondWord, const char *format) {
-  const int panel = visuPanelOf(record, page);
-  if (panel <= 0)
-    return panel;
-  namespace fw = qxm::framework;
-  char first[fw::kLanguageTextSize] = {}, second[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(firstWord, first, -1, 0))
-    return 0;
-  fw::cviGetLanguageString(secondWord, second, -1, 0);
-  char title[2 * fw::kLanguageTextSize + 32];
-  std::snprintf(title, sizeof title, format, first, second);
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, title);
+  return visuframe::setPageTitle(
+      visuPanelOf(record, page), [record] { return visuTitlePlace(*record); }, firstWord, secondWord, format);
+}
+
+int visuSetPageTitle(DeviceConfig *record, int page, int word) {
+  return visuframe::setPageTitle(
+      visuPanelOf(record, page), [record] { return visuTitlePlace(*record); }, word);
 }
 
 int visuOpenPage(DeviceConfig *&record, int page, void (*fresh)(DeviceConfig *), void (*updateLanguage)(DeviceConfig *),

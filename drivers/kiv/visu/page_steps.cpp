@@ -12,8 +12,6 @@
 
 namespace qxm::kiv {
 
-namespace fw = qxm::framework;
-
 const char *visuUnitOf(visu::UnitClass unit, int prefixIndex) {
   // Voltages and currents have texts up to the mega prefix, powers up to exa.
   const int texts = unit == visu::UnitClass::Voltage || unit == visu::UnitClass::Current ? 3 : 7;
@@ -50,12 +48,8 @@ int visuRunCommand(DeviceConfig *record, int (*command)(DeviceConfig *)) {
 }
 
 void visuSetPageLanguage(DeviceConfig *record, int page, std::span<const core::LanguageEntry> words,
-                         int (*updateTitle)(DeviceConfig *)) {
-  const int panel = visuPanelOf(record, page);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, words.data(), static_cast<int>(words.size()));
-  updateTitle(record);
+                         int (*updateTitle)(DeviceConfig *), void (*show)(DeviceConfig *, int)) {
+  visuframe::updatePageLanguage(record, visuPanelOf(record, page), words, updateTitle, show);
 }
 
 } // namespace qxm::kiv

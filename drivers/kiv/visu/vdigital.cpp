@@ -511,9 +511,7 @@ int vdigitalMeterToFreeMeter(const DeviceConfig *record, KivDigitalSample *sampl
 int vdigitalUpdateTitle(DeviceConfig *record) { return iopageTitle(record, kPage, LW(584), LW(585)); }
 
 void vdigitalUpdateLanguage(DeviceConfig *record) {
-  visuSetPageLanguage(record, kPage, gLanguage, vdigitalUpdateTitle);
-  // Without a panel the show does nothing.
-  vdigitalVisuToPanel(record, -1);
+  visuSetPageLanguage(record, kPage, gLanguage, vdigitalUpdateTitle, vdigitalVisuToPanel);
 }
 
 int cmVDIGITAL(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {

@@ -103,10 +103,7 @@ int appendSample(DeviceConfig *r, const char *image) {
   }
   std::memcpy(sample + kSampleHeaderBytes, image, 2 * kRegisters);
   visuReport(r, kActionSampleEnd, 0);
-  KivFloatSample s;
-  std::memcpy(&s, sample, sizeof s);
-  vfloatCopyConfigData(r, s);
-  std::memcpy(sample, &s, sizeof s);
+  visuframe::completeSample<KivFloatSample>(sample, [&](KivFloatSample &s) { vfloatCopyConfigData(r, s); });
   vfloatVisuToPanel(r, -1);
   return 0;
 }
@@ -305,25 +302,18 @@ int vfloatHelp(int event, int eventData1, int eventData2, int control) {
   return 0;
 }
 
-int vfloatUpdateTitle(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return panel;
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(kWordTitle, word, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, word);
-}
+int vfloatUpdateTitle(DeviceConfig *record) { return visuSetPageTitle(record, kPage, kWordTitle); }
 
 void vfloatUpdateLanguage(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  ++gWordsSerial;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  family_pages::floatListColumnTitles(panel, VFLOAT_TABLE);
-  vfloatUpdateTitle(record);
-  vfloatVisuToPanel(record, -1);
+  // With the words the list's column titles change and its rows' names are composed again.
+  visuSetPageLanguage(
+      record, kPage, gLanguage,
+      [](DeviceConfig *r) {
+        ++gWordsSerial;
+        family_pages::floatListColumnTitles(panelOf(r), VFLOAT_TABLE);
+        return vfloatUpdateTitle(r);
+      },
+      vfloatVisuToPanel);
 }
 
 int cmVFLOAT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {

@@ -110,19 +110,18 @@ int dispMode(const DeviceConfig &r) {
 
 void complete(DeviceConfig &r, char *record) {
   vpageTakeAsyncSimu(r, record, kAsyncSimuOffset);
-  AnalogSample s;
-  std::memcpy(&s, record, sizeof s);
-  s.ioSimBits = r.visu.simuWord[1];
-  std::memcpy(s.modules, r.p.hw.modules, 11);
-  for (int k = 0; k < kOutputs; ++k) {
-    const int p = kFirst + k;
-    const float range = cdevinfoGetHwNennRange(s.modules[p]);
-    s.percent[k] = ov::vanalogPercentOfRange(s.value[k], range);
-    int unit = 0;
-    s.measured[k] = cmeasSetScaledVal(r, canoutCalcInvTab(pars(r, p), s.value[k]), pars(r, p).measType, &unit);
-    s.unit[k] = static_cast<std::uint16_t>(unit);
-  }
-  std::memcpy(record, &s, sizeof s);
+  visuframe::completeSample<AnalogSample>(record, [&](AnalogSample &s) {
+    s.ioSimBits = r.visu.simuWord[1];
+    std::memcpy(s.modules, r.p.hw.modules, 11);
+    for (int k = 0; k < kOutputs; ++k) {
+      const int p = kFirst + k;
+      const float range = cdevinfoGetHwNennRange(s.modules[p]);
+      s.percent[k] = ov::vanalogPercentOfRange(s.value[k], range);
+      int unit = 0;
+      s.measured[k] = cmeasSetScaledVal(r, canoutCalcInvTab(pars(r, p), s.value[k]), pars(r, p).measType, &unit);
+      s.unit[k] = static_cast<std::uint16_t>(unit);
+    }
+  });
 }
 
 int readConfig(DeviceConfig &r) {

@@ -101,11 +101,10 @@ HeldValues &heldValues() {
 }
 
 void complete(DeviceConfig &r, char *record) {
-  DigitalSample s;
-  std::memcpy(&s, record, sizeof s);
-  s.ioSimBits = r.visu.simuWord[1];
-  std::memcpy(s.modules, r.p.hw.modules, kPositions);
-  std::memcpy(record, &s, sizeof s);
+  visuframe::completeSample<DigitalSample>(record, [&](DigitalSample &s) {
+    s.ioSimBits = r.visu.simuWord[1];
+    std::memcpy(s.modules, r.p.hw.modules, kPositions);
+  });
 }
 
 // The parameter blocks of the digital positions.

@@ -90,20 +90,19 @@ const MapUnits &mapUnits(const DeviceConfig &r) {
 // The sample's codes, units and mean words from the record; values divided by the factor of
 // their unit's prefix.
 void complete(DeviceConfig &r, char *record) {
-  FloatSample s;
-  std::memcpy(&s, record, sizeof s);
-  const MapUnits &units = mapUnits(r);
-  for (int n = 0; n < kFloatValues; ++n) {
-    const std::uint16_t code = mapCode(r, n);
-    const int unit = units.unit[n];
-    s.codes[n] = code;
-    s.units[n] = static_cast<std::uint16_t>(unit);
-    const float factor = units.factor[n];
-    if (factor != 0.0f)
-      s.values[n] /= factor;
-  }
-  std::memcpy(s.means, r.p.mean.meanTypes, sizeof s.means);
-  std::memcpy(record, &s, sizeof s);
+  visuframe::completeSample<FloatSample>(record, [&](FloatSample &s) {
+    const MapUnits &units = mapUnits(r);
+    for (int n = 0; n < kFloatValues; ++n) {
+      const std::uint16_t code = mapCode(r, n);
+      const int unit = units.unit[n];
+      s.codes[n] = code;
+      s.units[n] = static_cast<std::uint16_t>(unit);
+      const float factor = units.factor[n];
+      if (factor != 0.0f)
+        s.values[n] /= factor;
+    }
+    std::memcpy(s.means, r.p.mean.meanTypes, sizeof s.means);
+  });
 }
 
 // Bumped whenever a page's words are set again, so that new words under the same language

@@ -175,12 +175,11 @@ int tabPanel(const DeviceConfig &r, int graph) { return harmPanel(r, kPage.tabs[
 bool gReading = false;
 
 void complete(DeviceConfig &r, char *record) {
-  HarmSample s;
-  std::memcpy(&s, record, sizeof s);
-  harmCompleteSample(r, s, gReading);
-  s.unbMask = vharmGetUnbVisibleBitMask(r);
-  s.verzMask = vharmGetVerzVisibleBitMask(r);
-  std::memcpy(record, &s, sizeof s);
+  visuframe::completeSample<HarmSample>(record, [&](HarmSample &s) {
+    harmCompleteSample(r, s, gReading);
+    s.unbMask = vharmGetUnbVisibleBitMask(r);
+    s.verzMask = vharmGetVerzVisibleBitMask(r);
+  });
 }
 
 void updateTitle(DeviceConfig &r) { vpageTitle(r, PNL_VHARM, vpageWord(LW(609)) + ", " + vpageWord(LW(675))); }

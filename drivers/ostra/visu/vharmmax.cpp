@@ -326,12 +326,11 @@ void configMasks(const DeviceConfig &r, std::uint16_t *unb, std::uint16_t *verz)
 }
 
 void complete(DeviceConfig &r, char *record) {
-  HarmMaxSample s;
-  std::memcpy(&s, record, sizeof s);
-  harmCompleteSample(r, s, gReading);
-  configMasks(r, &s.unbMask, &s.verzMask);
-  readResetBoxes(r, s.reset);
-  std::memcpy(record, &s, sizeof s);
+  visuframe::completeSample<HarmMaxSample>(record, [&](HarmMaxSample &s) {
+    harmCompleteSample(r, s, gReading);
+    configMasks(r, &s.unbMask, &s.verzMask);
+    readResetBoxes(r, s.reset);
+  });
 }
 
 void updateTitle(DeviceConfig &r) {

@@ -97,10 +97,7 @@ bool bit(unsigned word, int n) { return ((word >> n) & 1U) != 0; }
 bool gMeasured = false;
 
 void complete(DeviceConfig &r, char *record) {
-  LimitSample s;
-  std::memcpy(&s, record, sizeof s);
-  vlimitCopyConfigData(r, s, gMeasured);
-  std::memcpy(record, &s, sizeof s);
+  visuframe::completeSample<LimitSample>(record, [&](LimitSample &s) { vlimitCopyConfigData(r, s, gMeasured); });
 }
 
 int startValues(DeviceConfig &r) {

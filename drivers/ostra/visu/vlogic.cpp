@@ -159,19 +159,18 @@ void complete(DeviceConfig &r, char *record) {
   vpageTakeAsyncSimu(r, record, kAsyncSimuOffset);
   if (panelOf(r) <= 0)
     return;
-  LogicSample s;
-  std::memcpy(&s, record, sizeof s);
-  const LogicPars &l = logicPars(r);
-  s.confirmMask = 0;
-  for (int n = 0; n < 4; ++n)
-    if (clogicHasConfirm(l.confirm, n))
-      s.confirmMask = static_cast<std::uint16_t>(s.confirmMask | (1u << n));
-  std::memcpy(s.onText, l.onText, sizeof s.onText);
-  std::memcpy(s.offText, l.offText, sizeof s.offText);
-  s.logicSimBits = r.visu.simuWord[2];
-  s.confirmSel = shownBoxes(panelOf(r), kReset, kSlotReset, [](int key) { return key & 1; });
-  s.bus = shownBoxes(panelOf(r), kBus, kSlotBus, [](int key) { return key; });
-  std::memcpy(record, &s, sizeof s);
+  visuframe::completeSample<LogicSample>(record, [&](LogicSample &s) {
+    const LogicPars &l = logicPars(r);
+    s.confirmMask = 0;
+    for (int n = 0; n < 4; ++n)
+      if (clogicHasConfirm(l.confirm, n))
+        s.confirmMask = static_cast<std::uint16_t>(s.confirmMask | (1u << n));
+    std::memcpy(s.onText, l.onText, sizeof s.onText);
+    std::memcpy(s.offText, l.offText, sizeof s.offText);
+    s.logicSimBits = r.visu.simuWord[2];
+    s.confirmSel = shownBoxes(panelOf(r), kReset, kSlotReset, [](int key) { return key & 1; });
+    s.bus = shownBoxes(panelOf(r), kBus, kSlotBus, [](int key) { return key; });
+  });
 }
 
 int startValues(DeviceConfig &r) {

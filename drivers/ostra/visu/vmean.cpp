@@ -383,14 +383,13 @@ void precision(int panel, const Rows &rows) {
 }
 
 void complete(DeviceConfig &r, char *record) {
-  MeanSample s;
-  std::memcpy(&s, record, sizeof s);
-  vmeanCalcAdditionalValues(r, s);
-  std::memset(s.powerReset, 0, sizeof s.powerReset);
-  std::memset(s.meanReset, 0, sizeof s.meanReset);
-  boxesToMarks(valsPanel(r), kValsRows, s.meanReset, sizeof s.meanReset);
-  boxesToMarks(intPanel(r), kIntRows, s.powerReset, sizeof s.powerReset);
-  std::memcpy(record, &s, sizeof s);
+  visuframe::completeSample<MeanSample>(record, [&](MeanSample &s) {
+    vmeanCalcAdditionalValues(r, s);
+    std::memset(s.powerReset, 0, sizeof s.powerReset);
+    std::memset(s.meanReset, 0, sizeof s.meanReset);
+    boxesToMarks(valsPanel(r), kValsRows, s.meanReset, sizeof s.meanReset);
+    boxesToMarks(intPanel(r), kIntRows, s.powerReset, sizeof s.powerReset);
+  });
 }
 
 int startValues(DeviceConfig &r) {

@@ -231,13 +231,12 @@ void closeWiringWindow(DeviceConfig &r) {
 }
 
 void complete(DeviceConfig &r, char *record) {
-  MeasSample s;
-  std::memcpy(&s, record, sizeof s);
-  s.connectionType = r.p.meas.netzform;
-  s.reserved = r.p.meas.freqRange;
-  s.flags = r.p.meas.measFlags;
-  cmeasGetUInenn(r, &s.nominalVoltage, &s.nominalCurrent);
-  std::memcpy(record, &s, sizeof s);
+  visuframe::completeSample<MeasSample>(record, [&](MeasSample &s) {
+    s.connectionType = r.p.meas.netzform;
+    s.reserved = r.p.meas.freqRange;
+    s.flags = r.p.meas.measFlags;
+    cmeasGetUInenn(r, &s.nominalVoltage, &s.nominalCurrent);
+  });
 }
 
 void updateTitle(DeviceConfig &r) { vpageTitle(r, PNL_VMEAS, vpageWord(LW(609))); }

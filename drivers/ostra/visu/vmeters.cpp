@@ -294,15 +294,14 @@ void fillConfig(DeviceConfig &r, MetersSample &s) {
 }
 
 void complete(DeviceConfig &r, char *record) {
-  MetersSample s;
-  std::memcpy(&s, record, sizeof s);
-  // The asynchronous answers carry the meter blocks only: the hours are read now.
-  if (fw::cviHasAsyncImport())
-    vhoursReadValues(r, s.hours);
-  // The program's tariff word follows the device, so the toggle always switches.
-  r.meterState.tariffToggle = s.tariff != 0 ? 1 : 0;
-  fillConfig(r, s);
-  std::memcpy(record, &s, sizeof s);
+  visuframe::completeSample<MetersSample>(record, [&](MetersSample &s) {
+    // The asynchronous answers carry the meter blocks only: the hours are read now.
+    if (fw::cviHasAsyncImport())
+      vhoursReadValues(r, s.hours);
+    // The program's tariff word follows the device, so the toggle always switches.
+    r.meterState.tariffToggle = s.tariff != 0 ? 1 : 0;
+    fillConfig(r, s);
+  });
 }
 
 void stopRunFlag(DeviceConfig &r) { r.meterState.metersAllocated = 0; }

@@ -341,15 +341,14 @@ bool toControls(int panel, const qxui::Panel *p, bool held, ShownTriples &shown,
 }
 
 void complete(DeviceConfig &r, char *record) {
-  MinMaxSample s;
-  std::memcpy(&s, record, sizeof s);
-  const int panel = panelOf(r);
-  if (panel > 0)
-    vminmaxGetResetValues(panel, s.reset);
-  s.netzform = r.p.meas.netzform;
-  s.freqRange = r.p.meas.freqRange;
-  cmeasGetUInenn(r, &s.nominalVoltage, &s.nominalCurrent);
-  std::memcpy(record, &s, sizeof s);
+  visuframe::completeSample<MinMaxSample>(record, [&](MinMaxSample &s) {
+    const int panel = panelOf(r);
+    if (panel > 0)
+      vminmaxGetResetValues(panel, s.reset);
+    s.netzform = r.p.meas.netzform;
+    s.freqRange = r.p.meas.freqRange;
+    cmeasGetUInenn(r, &s.nominalVoltage, &s.nominalCurrent);
+  });
 }
 
 void updateTitle(DeviceConfig &r) {

@@ -143,10 +143,7 @@ void infoToRow(int panel, ShownTable::Row &row, const Reg16Sample &s, int n) {
 }
 
 void complete(DeviceConfig &r, char *record) {
-  Reg16Sample s;
-  std::memcpy(&s, record, sizeof s);
-  vreg16CopyConfigData(r, s);
-  std::memcpy(record, &s, sizeof s);
+  visuframe::completeSample<Reg16Sample>(record, [&](Reg16Sample &s) { vreg16CopyConfigData(r, s); });
 }
 
 void updateTitle(DeviceConfig &r) { vpageTitle(r, PNL_VREG16, vpageWord(LW(836))); }

@@ -236,16 +236,8 @@ void plotTraces(DeviceConfig &r, int panel, const drivercore::History &h, const 
 }
 
 int updateTitle(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return panel;
-  char a[fw::kLanguageTextSize] = {}, b[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(LW(584), a, sizeof a, -1, 0))
-    return 0;
-  fw::cviGetLanguageString(LW(585), b, sizeof b, -1, 0);
-  char text[2 * fw::kLanguageTextSize + 4];
-  std::snprintf(text, sizeof text, "%s / %s", a, b);
-  return fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(*r), utilsGetDevAddr(*r), panel, r->p.texts.description, text);
+  return visuframe::setPageTitle(
+      panelOf(r), [r] { return visuTitlePlace(*r); }, LW(584), LW(585), "%s / %s");
 }
 
 void updateLanguage(DeviceConfig *r) { visuUpdatePageLanguage(r, kPage, gLanguage, updateTitle, vdigitalVisuToPanel); }

@@ -136,10 +136,7 @@ int completeAndShow(DeviceConfig &r, const char *image) {
   char *sample = nullptr;
   if (const int rc = visuAppendOrStop(r, kPage, image, 2 * kRegisters, &sample); rc < 0)
     return rc;
-  SornFloatSample s;
-  std::memcpy(&s, sample, sizeof s);
-  vfloatCompleteSample(r, s);
-  std::memcpy(sample, &s, sizeof s);
+  visuframe::completeSample<SornFloatSample>(sample, [&](SornFloatSample &s) { vfloatCompleteSample(r, s); });
   vfloatVisuToPanel(&r, -1);
   return 0;
 }
@@ -279,14 +276,15 @@ int vfloatHelp(int event, int eventData1, int eventData2, int control) {
 int vfloatUpdateTitle(DeviceConfig *r) { return visuUpdatePageTitle(*r, kPage, kWordTitle); }
 
 void vfloatUpdateLanguage(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  ++gWordsSerial;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  family_pages::floatListColumnTitles(panel, VFLOAT_ID_TABLE);
-  vfloatUpdateTitle(r);
-  vfloatVisuToPanel(r, -1);
+  // With the words the list's column titles change and its rows' names are composed again.
+  visuUpdatePageLanguage(
+      r, kPage, gLanguage,
+      [](DeviceConfig *record) {
+        ++gWordsSerial;
+        family_pages::floatListColumnTitles(panelOf(record), VFLOAT_ID_TABLE);
+        return vfloatUpdateTitle(record);
+      },
+      vfloatVisuToPanel);
 }
 
 int cmVFLOAT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {

@@ -162,14 +162,12 @@ int visuPanelOf(const DeviceConfig &r, int page) {
 }
 int visuBuildPage(DeviceConfig &r, int page) { return frame().buildPage(&r, page); }
 int visuShowPage(DeviceConfig &r, int page, double interval) { return frame().showPage(&r, page, interval); }
+visuframe::TitlePlace visuTitlePlace(const DeviceConfig &r) {
+  return {cdevinfoGetDeviceID(r), utilsGetDevAddr(r), r.p.texts.description};
+}
 int visuUpdatePageTitle(DeviceConfig &r, int page, int word) {
-  const int panel = visuPanelOf(r, page);
-  if (panel <= 0)
-    return panel;
-  char text[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(word, text, sizeof text, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(r), utilsGetDevAddr(r), panel, r.p.texts.description, text);
+  return visuframe::setPageTitle(
+      visuPanelOf(r, page), [&r] { return visuTitlePlace(r); }, word);
 }
 void visuUpdatePageLanguage(DeviceConfig *r, int page, std::span<const core::LanguageEntry> words,
                             int (*title)(DeviceConfig *), void (*show)(DeviceConfig *, int)) {

@@ -168,10 +168,7 @@ int appendAndShow(DeviceConfig &r, const SornLimitSample &image, bool measured) 
   if (const int rc = visuAppendOrStop(r, kPage, reinterpret_cast<const char *>(&image) + 4, kImageBytes, &sample);
       rc < 0)
     return rc;
-  SornLimitSample s;
-  std::memcpy(&s, sample, sizeof s);
-  vlimitCopyConfigData(r, s, measured);
-  std::memcpy(sample, &s, sizeof s);
+  visuframe::completeSample<SornLimitSample>(sample, [&](SornLimitSample &s) { vlimitCopyConfigData(r, s, measured); });
   vlimitVisuToPanel(&r, -1);
   return 0;
 }

@@ -69,10 +69,7 @@ core::LanguageEntry gLanguage[] = {
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 
 void complete(const DeviceConfig &r, char *sample) {
-  SornMeanSample s;
-  std::memcpy(&s, sample, sizeof s);
-  vmeanCalcAdditionalValues(r, s);
-  std::memcpy(sample, &s, sizeof s);
+  visuframe::completeSample<SornMeanSample>(sample, [&](SornMeanSample &s) { vmeanCalcAdditionalValues(r, s); });
 }
 
 int show(DeviceConfig *r, int index) {

@@ -286,10 +286,7 @@ void frequencyToControl(int panel, float frequency, int rangeCode) {
 }
 
 void complete(const DeviceConfig &r, char *sample) {
-  SornMeasSample s;
-  std::memcpy(&s, sample, sizeof s);
-  vmeasGetConfigData(r, s);
-  std::memcpy(sample, &s, sizeof s);
+  visuframe::completeSample<SornMeasSample>(sample, [&](SornMeasSample &s) { vmeasGetConfigData(r, s); });
 }
 
 const SampleBlock kBlock{

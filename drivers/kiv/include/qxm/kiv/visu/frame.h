@@ -70,6 +70,10 @@ template <class Value> Value &visuEntryOf(visu::PanelKeys<Value> &keys, int pane
 // missing), handed to the host with the record's description; nothing when the first word has
 // no text. The host's result.
 int visuSetPageTitle(DeviceConfig *record, int page, int firstWord, int secondWord, const char *format);
+// The same with the text of one word.
+int visuSetPageTitle(DeviceConfig *record, int page, int word);
+// Where this driver's page titles go: its device id, the record's address and description.
+visuframe::TitlePlace visuTitlePlace(const DeviceConfig &record);
 // The first steps of showing a page: its panel built when it has none (a panel built now
 // prepared by fresh, and *built set), displayed, and its words set by updateLanguage, which may
 // reach the host: the record is looked up again (null when it went meanwhile). The panel, or 0

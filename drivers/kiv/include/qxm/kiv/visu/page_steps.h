@@ -34,8 +34,9 @@ int visuStartPage(DeviceConfig *record, int page, const VisuStartSteps &steps);
 // login, 1, tells nothing), and the page runs on as it was. Always 0.
 int visuRunCommand(DeviceConfig *record, int (*command)(DeviceConfig *));
 
-// The page's words set on its panel and its title set again; nothing without a panel.
+// The page's words set on its panel, its title set again and, with show, the newest sample shown
+// again; nothing without a panel.
 void visuSetPageLanguage(DeviceConfig *record, int page, std::span<const core::LanguageEntry> words,
-                         int (*updateTitle)(DeviceConfig *));
+                         int (*updateTitle)(DeviceConfig *), void (*show)(DeviceConfig *, int) = nullptr);
 
 } // namespace qxm::kiv

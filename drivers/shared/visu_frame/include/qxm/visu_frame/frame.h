@@ -484,6 +484,15 @@ template <class Sample> bool copySample(const drivercore::History *h, int index,
   return true;
 }
 
+// Completes the sample at record (a history's raw bytes) in place: a copy taken out,
+// complete(copy), the copy written back.
+template <class Sample, class Complete> void completeSample(char *record, Complete complete) {
+  Sample s;
+  std::memcpy(&s, record, sizeof s);
+  complete(s);
+  std::memcpy(record, &s, sizeof s);
+}
+
 // The index of control among a page's control ids, -1 for any other control (and for 0, no
 // control at all).
 inline int controlIndex(int control, std::span<int *const> ids) {
@@ -491,6 +500,36 @@ inline int controlIndex(int control, std::span<int *const> ids) {
     if (control != 0 && *ids[n] == control)
       return static_cast<int>(n);
   return -1;
+}
+
+// ---- a page's title bar ----
+// Where a page's title goes besides its panel: the device's id and address and the description
+// the title starts with.
+struct TitlePlace {
+  int deviceId;
+  int addr;
+  const char *description;
+};
+// Sets the title of panel to the text of word or, with a format, to the texts of word and second
+// put together by it (a second word without text reads as empty). Without a panel (<= 0) that is
+// the result and place() is not asked; 0 without the first word's text.
+template <class Place>
+int setPageTitle(int panel, Place place, int word, int second = 0, const char *format = nullptr) {
+  if (panel <= 0)
+    return panel;
+  char first[framework::kLanguageTextSize] = {};
+  if (!framework::cviGetLanguageString(word, first, sizeof first, -1, 0))
+    return 0;
+  if (!format) {
+    const TitlePlace p = place();
+    return framework::cviSetDotNetPanelTitle(p.deviceId, p.addr, panel, p.description, first);
+  }
+  char next[framework::kLanguageTextSize] = {};
+  framework::cviGetLanguageString(second, next, sizeof next, -1, 0);
+  char title[2 * framework::kLanguageTextSize + 32];
+  std::snprintf(title, sizeof title, format, first, next);
+  const TitlePlace p = place();
+  return framework::cviSetDotNetPanelTitle(p.deviceId, p.addr, panel, p.description, title);
 }
 
 // ---- a page's texts in the language ----

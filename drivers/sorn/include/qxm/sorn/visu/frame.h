@@ -64,6 +64,8 @@ int visuBuildPage(DeviceConfig &r, int page);
 int visuShowPage(DeviceConfig &r, int page, double interval);
 // The page's title: the device's description and the page's word; nothing without the word.
 int visuUpdatePageTitle(DeviceConfig &r, int page, int word);
+// Where this driver's page titles go: the record's device id, address and description.
+visuframe::TitlePlace visuTitlePlace(const DeviceConfig &r);
 // The page's texts in the language: its words set, then its title (title) and, with show, the
 // newest sample shown again; nothing without a panel.
 void visuUpdatePageLanguage(DeviceConfig *r, int page, std::span<const core::LanguageEntry> words,
