@@ -115,12 +115,7 @@ int visuOpenPage(DeviceConfig *&record, int page, void (*fresh)(DeviceConfig *),
   return panel;
 }
 
-int visuSlideTo(int panel, int slide, int count, int index) {
-  const int shown = index >= 0 && index < count ? index : count - 1;
-  SetCtrlAttribute(panel, slide, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panel, slide, shown);
-  return shown;
-}
+int visuSlideTo(int panel, int slide, int count, int index) { return visuframe::slideTo(panel, slide, count, index); }
 
 int visuSlideToSample(DeviceConfig *record, int page, int slide, int index) {
   const drivercore::History *h = visuHistory(record, page);

@@ -399,12 +399,7 @@ void vpageTraceGain(DeviceConfig &r, int type, int panel, int graph, int count) 
 }
 
 int vpageSlideTo(int panel, int slide, int count, int index, bool floorAtZero) {
-  if (index < 0 || index >= count)
-    index = count - 1;
-  const int floor = floorAtZero ? 0 : -1;
-  SetCtrlAttribute(panel, slide, ATTR_MAX_VALUE, std::max(count - 1, floor));
-  SetCtrlVal(panel, slide, std::max(index, floor));
-  return index;
+  return visuframe::slideTo(panel, slide, count, index, floorAtZero);
 }
 
 const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index, bool floorAtZero) {

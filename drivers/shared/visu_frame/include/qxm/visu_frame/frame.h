@@ -502,6 +502,18 @@ inline int controlIndex(int control, std::span<int *const> ids) {
   return -1;
 }
 
+// The slide over a history of count samples: maximum count - 1, at the sample to show (index,
+// or the newest for an index outside). Returns that index, -1 for an empty history; the slide
+// then stands at -1, or at 0 where floorAtZero.
+inline int slideTo(int panel, int slide, int count, int index, bool floorAtZero = false) {
+  if (index < 0 || index >= count)
+    index = count - 1;
+  const int floor = floorAtZero ? 0 : -1;
+  SetCtrlAttribute(panel, slide, ATTR_MAX_VALUE, std::max(count - 1, floor));
+  SetCtrlVal(panel, slide, std::max(index, floor));
+  return index;
+}
+
 // ---- a page's title bar ----
 // Where a page's title goes besides its panel: the device's id and address and the description
 // the title starts with.
