@@ -109,7 +109,7 @@ int iopageStart(DeviceConfig *record, int page, int (*readConfig)(DeviceConfig *
 void IoShownControls::apply(int panel, int mask, std::span<const IoMaskedControl> controls) {
   if (panel <= 0)
     return;
-  Noted *n = &visuEntryOf(noted_, panel);
+  Noted *n = &noted_.entry(panel);
   const bool fresh = n->revisions.size() != controls.size();
   if (fresh)
     n->revisions.assign(controls.size(), kUnknown);

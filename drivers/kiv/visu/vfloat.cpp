@@ -79,7 +79,7 @@ RowCache &rowCache(int panel, const KivFloatSample &s) {
 using RowsGiven = family_pages::RowsShown<kFloatValues>;
 RowsGiven &rowsGiven(int panel) {
   static visu::PanelKeys<RowsGiven> keys;
-  return visuEntryOf(keys, panel);
+  return keys.entry(panel);
 }
 
 // Row n: its cells as far as they would change (held: the table unchanged since the rows

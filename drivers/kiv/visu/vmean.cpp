@@ -312,7 +312,7 @@ struct MeanShown {
 };
 visu::PanelKeys<MeanShown> gShown;
 
-MeanShown &shownOf(int panel) { return visuEntryOf(gShown, panel); }
+MeanShown &shownOf(int panel) { return gShown.entry(panel); }
 
 std::uint64_t revisionOf(int panel, int control) {
   std::uint64_t r = 0;

@@ -277,7 +277,7 @@ struct ShownValues {
 };
 ShownValues &shownValues(int panel) {
   static visu::PanelKeys<ShownValues> values;
-  return visuEntryOf(values, panel);
+  return values.entry(panel);
 }
 
 // What the lamps of a panel were set for: the switch and the check code decide them (a code
@@ -307,7 +307,7 @@ bool unchangedSince(int panel, int control, std::uint64_t revision) {
 void setLamps(int panel, int on, KivConnectionCheckCode code);
 LampsShown &shownLamps(int panel) {
   static visu::PanelKeys<LampsShown> keys;
-  return visuEntryOf(keys, panel);
+  return keys.entry(panel);
 }
 } // namespace
 

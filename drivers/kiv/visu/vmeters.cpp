@@ -150,13 +150,13 @@ struct ReadingShown {
 using ReadingsShown = std::array<ReadingShown, kReadings>;
 ReadingsShown &readingsShown(int panel) {
   static mv::PanelKeys<ReadingsShown> keys;
-  return visuEntryOf(keys, panel);
+  return keys.entry(panel);
 }
 
 // What the page's last show left on a panel.
 mv::ShowSeen &contentSeen(int panel) {
   static mv::PanelKeys<mv::ShowSeen> keys;
-  return visuEntryOf(keys, panel);
+  return keys.entry(panel);
 }
 // Whether nothing but the reading lamp changed the panel since the page's last show ended:
 // every control then holds what the page left in it, with the revision kept for it.
@@ -198,7 +198,7 @@ struct BoxesRead {
 };
 BoxesRead &boxesRead(int panel) {
   static mv::PanelKeys<BoxesRead> keys;
-  return visuEntryOf(keys, panel);
+  return keys.entry(panel);
 }
 
 // The I/O lines' names and the tariff lamps as the page last wrote them, with the controls'
@@ -213,7 +213,7 @@ struct LinesShown {
 };
 LinesShown &linesShown(int panel) {
   static mv::PanelKeys<LinesShown> keys;
-  return visuEntryOf(keys, panel);
+  return keys.entry(panel);
 }
 
 std::uint32_t readBoxes(int panel, int *MeterRow::*box) {
@@ -549,7 +549,7 @@ void vmetersVisibleControls(DeviceConfig *record, int index) {
     std::uint64_t revision = kUnknown;
   };
   static mv::PanelKeys<Toggle> toggles;
-  Toggle *toggle = &visuEntryOf(toggles, panel);
+  Toggle *toggle = &toggles.entry(panel);
   const int dimmed = cdevinfoHasProfinet(record) == 1 ? 1 : 0;
   if (toggle->dimmed != dimmed || !unchangedSince(panel, VMETERS_TOGGLETARIFF, toggle->revision)) {
     SetCtrlAttribute(panel, VMETERS_TOGGLETARIFF, ATTR_DIMMED, dimmed);

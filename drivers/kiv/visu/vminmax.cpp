@@ -376,7 +376,7 @@ void showSample(DeviceConfig *record, int index, bool boxesHeld) {
   const int count = h ? h->count() : 0;
   if (count <= 0)
     return;
-  RowsShown *rows = &visuEntryOf(gRowsShown, panel);
+  RowsShown *rows = &gRowsShown.entry(panel);
   // Nothing but the reading lamp changed the panel since the last show ended: every row holds
   // what the page gave it, with the revisions kept for it. Asked after the title (which may
   // reach the host) and before the show's own writes, which move the content revision.

@@ -309,9 +309,7 @@ void vlogstatVisuToPanel(DeviceConfig &r, int, const std::uint8_t *image) {
   const int panel = panelOf(r);
   if (panel <= 0 || !image)
     return;
-  LogStatShown *shown = logStatsShown().find(panel);
-  if (!shown)
-    shown = &logStatsShown().add(panel);
+  LogStatShown *shown = &logStatsShown().entry(panel);
   const LogStatKey key = keyOf(image);
   // The controls hold what this image gives them, nothing having changed them since.
   if (shown->known && shown->key == key && revisionSum(panel) == shown->revisionSum)

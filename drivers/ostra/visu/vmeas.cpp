@@ -486,9 +486,7 @@ std::optional<std::uint64_t> unitRevisionSum(const qxui::Panel *p) {
 }
 
 void unitsTo(int panel, const qxui::Panel *p, int iU, int iI, int iP) {
-  UnitsShown *shown = unitsShown().find(panel);
-  if (!shown)
-    shown = &unitsShown().add(panel);
+  UnitsShown *shown = &unitsShown().entry(panel);
   if (shown->known && shown->index[0] == iU && shown->index[1] == iI && shown->index[2] == iP &&
       unitRevisionSum(p) == shown->revisionSum)
     return;

@@ -274,10 +274,7 @@ visu::PanelKeys<ShownTriples> &shownTriples() {
   return panels;
 }
 
-ShownTriples &triplesOf(int panel) {
-  ShownTriples *t = shownTriples().find(panel);
-  return t ? *t : shownTriples().add(panel);
-}
+ShownTriples &triplesOf(int panel) { return shownTriples().entry(panel); }
 
 // The revision of a live control of the panel, read off the panel the show found once: asked
 // of the layer one by one, the panel was looked up three times for each of the 40 extremes.

@@ -83,8 +83,7 @@ bool bit(unsigned mask, std::size_t n) { return ((mask >> n) & 1U) != 0; }
 
 BarsHeld &barsHeld(int panel) {
   static PanelKeys<BarsHeld> panels;
-  BarsHeld *h = panels.find(panel);
-  return h ? *h : panels.add(panel);
+  return panels.entry(panel);
 }
 
 // The revision of a live control, read off the panel itself; false for none.

@@ -61,11 +61,6 @@ int cmVHARMOLD(int panel, int control, int event, void *callbackData, int eventD
 std::string visuUnitText(int unitCode);
 
 // Steps several pages take alike.
-// A page's entry for a panel among what it keeps per panel, added on the panel's first use.
-template <class Value> Value &visuEntryOf(visu::PanelKeys<Value> &keys, int panel) {
-  Value *entry = keys.find(panel);
-  return entry ? *entry : keys.add(panel);
-}
 // The page title: format filled with the texts of two language words (the second may be
 // missing), handed to the host with the record's description; nothing when the first word has
 // no text. The host's result.

@@ -82,7 +82,7 @@ public:
   // controls: the page's masked controls (made on its first call, once the panel is built).
   explicit IoShows(const std::vector<IoMaskedControl> &(*controls)()) : controls_(controls) {}
 
-  Seen &seen(int panel) { return visuEntryOf(keys_, panel); }
+  Seen &seen(int panel) { return keys_.entry(panel); }
   // The visibility of the mask on the panel's masked controls, noted as the panel's last mask.
   void applyMask(int panel, int mask) {
     shown_.apply(panel, mask, controls_());

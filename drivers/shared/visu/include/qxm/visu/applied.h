@@ -33,6 +33,11 @@ public:
       prune();
     return keys_.emplace_back(panel, Value{}).second;
   }
+  // The panel's entry, added on its first use.
+  Value &entry(int panel) {
+    Value *v = find(panel);
+    return v ? *v : add(panel);
+  }
   void forget(int panel) {
     std::erase_if(keys_, [panel](const std::pair<int, Value> &e) { return e.first == panel; });
   }
@@ -114,10 +119,7 @@ private:
 template <class Key, std::size_t N> class AppliedRows {
 public:
   bool take(int panel, std::size_t row, const Key &key) {
-    Rows *rows = keys_.find(panel);
-    if (!rows)
-      rows = &keys_.add(panel);
-    std::optional<Key> &k = (*rows)[row];
+    std::optional<Key> &k = keys_.entry(panel)[row];
     if (k && *k == key)
       return false;
     k = key;

@@ -41,9 +41,7 @@ public:
   }
   // A show ended, after its last write.
   void noted(int panel) {
-    std::uint64_t *upTo = revisions_.find(panel);
-    if (!upTo)
-      upTo = &revisions_.add(panel);
+    std::uint64_t *upTo = &revisions_.entry(panel);
     if (GetPanelContentRevision(panel, upTo) < 0)
       *upTo = 0;
   }
