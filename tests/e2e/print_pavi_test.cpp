@@ -174,8 +174,11 @@ TEST_P(PaviPrint, ThePrintedValuesAreTheNotebooks) {
   if (GetParam().type == 517) {
     EXPECT_EQ(pr::cell(page, "66_6"), value(alarm, "RELAIS25") != 0 ? "On" : "Off");
   }
-  EXPECT_THAT(page, ::testing::HasSubstr(GetParam().type == 517 ? "<h3>Relay 2</h3>\n<table class=\"kv has-x\">"
-                                                                : "<h3>Relay 2</h3>\n<table class=\"kv has--\">"));
+  // The second relay's group: printed on the Pavic; on the others, whose alarm page covers it,
+  // the group is marked as one the printout leaves out.
+  EXPECT_THAT(page, ::testing::HasSubstr(GetParam().type == 517 ? "<div class=\"only-x\">\n<h3>Relay 2</h3>"
+                                                                : "<div class=\"only--\">\n<h3>Relay 2</h3>"));
+  EXPECT_THAT(page, ::testing::HasSubstr(".only-- { display: none; }"));
 
   // Model: the name of the type code, as the window titles name it.
   EXPECT_EQ(pr::cell(page, "1_6"), GetParam().type == 261 ? "Pavib" : "Pavic");

@@ -92,7 +92,7 @@ TEST_F(PaviCore, SerialRingsShowARateOrParityTheyDoNotListAsTheDeviceHoldsIt) {
 
 // A variant the device-type ring does not list is shown by its number, and a take keeps the
 // type word: taken from the item shown before, it turned the transmitter into another type,
-// which the next write refused.
+// which the next write refused. A word with all of bits 8-15 set is the unknown variant "- - -".
 TEST_F(PaviCore, TheDeviceTypeRingShowsAVariantItDoesNotListAndATakeKeepsIt) {
   host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
   pv::DeviceConfig *r = add(261, 4);
@@ -106,10 +106,15 @@ TEST_F(PaviCore, TheDeviceTypeRingShowsAVariantItDoesNotListAndATakeKeepsIt) {
     long shownValue;
     const char *label;
     int items;
-  } rows[] = {{0x0100, 1, "Pavib", 5}, {0x0500, 5, "5", 6}, {0x0300, 3, "Paviq", 5}, {0x0E00, 14, "14", 6}};
+  } rows[] = {{0x0100, 1, "Pavib", 5},
+              {0x0500, 5, "5", 6},
+              {0x0300, 3, "Paviq", 5},
+              {0x0E00, 14, "14", 6},
+              {0xFF00, 255, "- - -", 5}};
   for (const Row &row : rows) {
     SCOPED_TRACE(row.variantBits);
-    const auto word = static_cast<std::uint16_t>((r->pars.typeWord & 0xF0FF) | row.variantBits);
+    const auto keep = row.variantBits == 0xFF00 ? 0x00FF : 0xF0FF;
+    const auto word = static_cast<std::uint16_t>((r->pars.typeWord & keep) | row.variantBits);
     r->pars.typeWord = word;
     pv::cdevinfoSetConfigToPanel(r);
     const Shown s = shown<int>(p, CDEVINFO_DEVTYPE);
@@ -117,7 +122,20 @@ TEST_F(PaviCore, TheDeviceTypeRingShowsAVariantItDoesNotListAndATakeKeepsIt) {
     EXPECT_EQ(s.label, row.label);
     EXPECT_EQ(s.items, row.items);
     pv::cdevinfoGetConfigFromPanel(r, 0);
-    EXPECT_EQ(r->pars.typeWord & 0x0F00, row.variantBits);
+    EXPECT_EQ(r->pars.typeWord & 0xFF00, row.variantBits == 0xFF00 ? 0xFF00 : (word & 0xFF00));
+  }
+  // The listed items, in order: the unknown variant first, then the four named ones.
+  r->pars.typeWord = 0x0120;
+  pv::cdevinfoSetConfigToPanel(r);
+  const char *labels[] = {"- - -", "Pavis", "Pavib", "Pavic", "Paviq"};
+  const int values[] = {255, 0, 1, 2, 3};
+  for (int i = 0; i < 5; ++i) {
+    std::string label;
+    int value = -1;
+    GetLabelFromIndex(p, CDEVINFO_DEVTYPE, i, &label);
+    GetValueFromIndex(p, CDEVINFO_DEVTYPE, i, &value);
+    EXPECT_EQ(label, labels[i]);
+    EXPECT_EQ(value, values[i]);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include "qxm/pavi/core/config.h"
+#include "qxm/pavi/core/modbus.h"
 #include "qxm/pavi/core/paramtext.h"
 #include "qxm/pavi/core/units.h"
 
@@ -118,6 +119,29 @@ TEST_F(PaviCore, ParameterTexts) {
   b->pars.input.sensorType1 = 0;
   b->pars.input.sensorValue1 = 100.0f;
   EXPECT_EQ(text(5, 11, 0), "Pt100");
+}
+
+// The Modbus parameters as text: the address and the baud rate as numbers, the settings word
+// as the parameter texts give it, nothing for another index.
+TEST_F(PaviCore, ModbusParameterValuesAsText) {
+  pv::DeviceConfig *r = add(261, 4);
+  r->pars.modbusAddr = 17;
+  r->pars.modbusWord = 0x0536; // 115200, odd, two stop bits, 5 ms
+  struct Case {
+    int index, part;
+    const char *expected;
+  };
+  for (const Case &c : {Case{0, -1, "17"}, Case{1, -1, "115200"}, Case{2, 0, "115200"}, Case{2, 2, "2"},
+                        Case{2, 3, "5"}, Case{3, -1, ""}, Case{-1, 0, ""}}) {
+    char s[pv::kParamTextSize];
+    std::memset(s, 'x', sizeof s);
+    pv::cmodbGetParamValue(r, c.index, c.part, s);
+    EXPECT_STREQ(s, c.expected) << c.index << "/" << c.part;
+  }
+  char all[pv::kParamTextSize] = {}, joined[pv::kParamTextSize] = {};
+  pv::cmodbGetParamValue(r, 2, -1, all);
+  pv::GetModbusString(r->pars.modbusWord, -1, joined);
+  EXPECT_STREQ(all, joined);
 }
 
 TEST(PaviUnits, Texts) {

@@ -1,6 +1,9 @@
 // The serial settings word of a Pavi transmitter.
 #include "qxm/pavi/core/modbus.h"
 
+#include "qxm/pavi/core/paramtext.h"
+
+#include <cstdio>
 #include <cstring>
 
 namespace qxm::pavi {
@@ -48,6 +51,18 @@ void cmodbGetParsFromBuffer(DeviceConfig *record, const void *buffer) {
   const auto *b = static_cast<const std::uint8_t *>(buffer);
   std::memcpy(&record->pars.modbusAddr, b, 2);
   std::memcpy(&record->pars.modbusWord, b + 2, 2);
+}
+
+void cmodbGetParamValue(const DeviceConfig *record, int index, int part, char *dst) {
+  if (!dst)
+    return;
+  dst[0] = '\0';
+  switch (index) {
+  case 0: std::snprintf(dst, kParamTextSize, "%d", static_cast<int>(record->pars.modbusAddr)); break;
+  case 1: std::snprintf(dst, kParamTextSize, "%d", static_cast<int>(cmodbGetBaudrate(record))); break;
+  case 2: GetModbusString(record->pars.modbusWord, part, dst); break;
+  default: break;
+  }
 }
 
 } // namespace qxm::pavi

@@ -78,7 +78,7 @@ const PanelSpec &cdevinfoPageSpec() {
           label(&CDEVINFO_STROUT2, "STROUT2", "Ausgang 2: Strom", 416, 382),
           label(&CDEVINFO_STRSSR, "STRSSR", "Relais 1: SSR", 436, 382),
           ring(&CDEVINFO_DEVTYPE, "DEVTYPE", 59, 81, VAL_HOT, VAL_INTEGER,
-               {{"PAVIX", 255}, {"Pavis", 0}, {"Pavib", 1}, {"Pavic", 2}, {"Paviq", 3}}),
+               {{"- - -", 255}, {"Pavis", 0}, {"Pavib", 1}, {"Pavic", 2}, {"Paviq", 3}}),
           numeric(&CDEVINFO_DEVID, "DEVID", 25, 620, VAL_INDICATOR, VAL_UNSIGNED_INTEGER, 0, 4294967295.0, 109),
           {&CDEVINFO_DESCR, "DESCR", CTRL_TEXT_BOX, "", 53, 618,
            {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_VISIBLE, 0},

@@ -41,5 +41,9 @@ int cmodbHelp(int event, int eventData1, int eventData2, int control);
 
 void cmodbSetParsToBuffer(const DeviceConfig *record, void *buffer);
 void cmodbGetParsFromBuffer(DeviceConfig *record, const void *buffer);
+// A Modbus parameter as text into dst (kParamTextSize bytes): 0 the address, 1 the baud rate,
+// 2 the settings word as the parameter texts give it (one part, or all when part < 0); any
+// other index leaves dst empty.
+void cmodbGetParamValue(const DeviceConfig *record, int index, int part, char *dst);
 
 } // namespace qxm::pavi
