@@ -257,6 +257,9 @@ TEST_P(DreskPrintUnread, WithoutASetThePageSaysSo) {
   const std::string read = pr::printPage(2, unit, folder / "out");
   EXPECT_NE(read.find("<body class=\"has-x\">"), std::string::npos);
   EXPECT_EQ(pr::cell(read, "3"), "PANEL1");
+  // The page with the set does not say, hidden or not, that the program holds none.
+  EXPECT_THAT(read, ::testing::Not(::testing::HasSubstr(german ? "keinen Parametersatz" : "holds no parameter set")));
+  EXPECT_NE(read.find("<p class=\"missing\"></p>"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DreskPrint,

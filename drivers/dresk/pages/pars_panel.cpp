@@ -160,6 +160,8 @@ namespace {
 constexpr std::size_t kParamTextSize = 3000;
 constexpr int kWordBoxSet = 87;
 constexpr int kWordBoxClear = 88;
+// The printout's note for a unit whose set the program does not hold.
+constexpr int kWordNoSetHeld = 2621;
 
 void putText(char *S, const std::string &text) { std::snprintf(S, kParamTextSize, "%s", text.c_str()); }
 
@@ -214,6 +216,14 @@ void devParamString(int DeviceAddr, int ParameterIndex, int SubIndex, char *S) {
   }
   if (ParameterIndex == 0 && SubIndex == 0) {
     putText(S, r->parsHeld ? "x" : "-");
+    return;
+  }
+  // The printout's note that the program holds no set: its text only while that is so, so that
+  // a page with the set never states the opposite, whatever shows or hides it.
+  if (ParameterIndex == 0 && SubIndex == 1) {
+    char word[fw::kLanguageTextSize] = {};
+    if (!r->parsHeld && fw::cviGetLanguageString(kWordNoSetHeld, word, -1, 0))
+      putText(S, word);
     return;
   }
   if (!r->parsHeld)
