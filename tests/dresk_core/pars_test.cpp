@@ -70,6 +70,11 @@ TEST(DreskParsPanel, DescriptionIsSound) {
   EXPECT_EQ(v, VAL_ESC_VKEY);
   GetCtrlAttribute(p, PARS_SAVE, ATTR_LABEL_POINT_SIZE, &v);
   EXPECT_EQ(v, 14);
+  // The texts, the model heading among them, in the dialog font's 12 points.
+  for (int text : {PARS_DRESK, PARS_INFTXT, PARS_VERSION, PARS_ANZEIGE, PARS_TEXTMSG}) {
+    GetCtrlAttribute(p, text, ATTR_TEXT_POINT_SIZE, &v);
+    EXPECT_EQ(v, 12) << text;
+  }
   std::string s;
   GetPanelAttribute(p, ATTR_CONSTANT_NAME, &s);
   EXPECT_EQ(s, "PARS");
