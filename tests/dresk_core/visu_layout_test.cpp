@@ -79,15 +79,30 @@ TEST_F(Dresk, VisuAfterTheBuild) {
   int colour = 0;
   GetCtrlVal(p, VISU_C[1], &colour);
   EXPECT_EQ(colour, 0xFF0000);
-  // Every routing toggle lies whole inside the rows column, clear of its colour field and of
-  // the column separator.
+  // Every routing toggle (17 x 23 at 195) lies whole inside the rows column (213 wide), clear
+  // of its colour field and of the column separator at 215.
   for (int n = 0; n < 32; ++n) {
+    EXPECT_EQ(attr(p, VISU_P[n], ATTR_LEFT), 195) << n + 1;
+    EXPECT_EQ(attr(p, VISU_P[n], ATTR_WIDTH), 17) << n + 1;
+    EXPECT_EQ(attr(p, VISU_P[n], ATTR_HEIGHT), 23) << n + 1;
     const int right = attr(p, VISU_P[n], ATTR_LEFT) + attr(p, VISU_P[n], ATTR_WIDTH);
     EXPECT_LE(right, attr(p, VISU_DECORATION, ATTR_WIDTH)) << n + 1;
     EXPECT_LT(right, attr(p, VISU_SPLITTER_2, ATTR_LEFT)) << n + 1;
-    EXPECT_GE(attr(p, VISU_P[n], ATTR_WIDTH), 20) << n + 1; // room for its "/" or "\"
   }
-  EXPECT_EQ(attr(p, VISU_GRAPH, ATTR_LEFT) + attr(p, VISU_GRAPH, ATTR_WIDTH), 888); // the panel keeps its width
+  // The two columns as laid out: rows box 213 wide, the separator at 215, the graph area from
+  // 222, 666 wide; the splitter over the graphs at 225, 663 wide; the bottom strip's boxes.
+  const struct {
+    int control, top, left, width;
+  } columns[] = {{VISU_DECORATION, 12, 0, 213},    {VISU_SPLITTER_2, 16, 215, -1},    {VISU_DECORATION_3, 12, 222, 666},
+                 {VISU_GRAPH, 30, 222, 666},       {VISU_GRAPH2, 16, 222, 666},       {VISU_SPLITTER, 14, 225, 663},
+                 {VISU_DECORATION_4, 661, 5, 213}, {VISU_DECORATION_5, 661, 223, 392}};
+  for (const auto &c : columns) {
+    EXPECT_EQ(attr(p, c.control, ATTR_TOP), c.top) << c.control;
+    EXPECT_EQ(attr(p, c.control, ATTR_LEFT), c.left) << c.control;
+    if (c.width >= 0) {
+      EXPECT_EQ(attr(p, c.control, ATTR_WIDTH), c.width) << c.control;
+    }
+  }
 }
 
 TEST_F(Dresk, VisuEscAndCloseActAsReturn) {

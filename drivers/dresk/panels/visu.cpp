@@ -30,14 +30,12 @@ using namespace builder;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// The rows column: wide enough for each row's routing toggle beside its colour field (a
-// toggle of 21 at 195 ends at 216); the graph column starts right of it and keeps the
-// panel's width.
-constexpr int kWider = 10;
-constexpr int kToggleWidth = 21;
-constexpr int kRowsWidth = 213 + kWider;
-constexpr int kGraphLeft = 222 + kWider;
-constexpr int kGraphWidth = 666 - kWider;
+// The rows column (213 wide; each row's routing toggle of 17 at 195 ends inside it) and the
+// graph column right of it.
+constexpr int kToggleWidth = 17;
+constexpr int kRowsWidth = 213;
+constexpr int kGraphLeft = 222;
+constexpr int kGraphWidth = 666;
 
 // Pictures of our own: a question mark, a tick, a thin and a fat line.
 constexpr const char *kHelpPicture =
@@ -198,7 +196,7 @@ PanelSpec describe() {
   c.push_back(box(&VISU_DECORATION_2, "DECORATION_2", 30, 109, 6, 591, 0xFFCC33));
   c.push_back(box(&VISU_DECORATION_3, "DECORATION_3", 12, kGraphLeft, kGraphWidth, 641));
   c.push_back(box(&VISU_DECORATION_4, "DECORATION_4", 661, 5, kRowsWidth, 28));
-  c.push_back(box(&VISU_DECORATION_5, "DECORATION_5", 661, kGraphLeft + 1, 392 - kWider, 28));
+  c.push_back(box(&VISU_DECORATION_5, "DECORATION_5", 661, kGraphLeft + 1, 392, 28));
   for (int n = 1; n <= 32; ++n)
     addRow(c, n);
   c.push_back(heading(&VISU_TXT1, "TXT1", "Istwert", 29, 8, 96, 40));
