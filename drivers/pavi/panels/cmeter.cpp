@@ -100,7 +100,7 @@ const PanelSpec &cmeterPageSpec() {
           text(&CMETER_STRACTIVE, "STRACTIVE", "aktiviert", 325, 60, 180),
           text(&CMETER_STRRATE, "STRRATE", "Pulsrate", 355, 40, 200),
           number(&CMETER_PULSE, "PULSE", 355, 257, 0.0, ""),
-          text(&CMETER_STRPULS, "STRPULS", "Pulse", 356, 338, 104),
+          text(&CMETER_STRPULS, "STRPULS", "Pulse", 356, 361, 84),
           text(&CMETER_STRDIV, "STRDIV", "/", 356, 445, 8),
           ring(&CMETER_SCALE, "SCALE", 355, 453, 50, VAL_UNSIGNED_SHORT_INTEGER, {{"1", 0}, {"1000", 512}}),
           text(&CMETER_STRU, "STRU", "Wh", 356, 510, 120),
