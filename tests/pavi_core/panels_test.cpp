@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include "qxm/pavi/panels/callbacks.h"
+#include "qxm/pavi/panels/climit_panel.h"
 #include "qxm/pavi/panels/cmeter_panel.h"
 #include "qxm/pavi/panels/pages.h"
 #include "qxm/pavi/panels/panels.h"
@@ -48,6 +49,30 @@ TEST(PaviPanels, TheMeterPagesPulseRowStandsAsLaidOut) {
     EXPECT_EQ(left, c.left) << c.control;
     EXPECT_GE(left, right) << c.control; // clear of the control before it
     right = left + width;
+  }
+  DiscardPanel(p);
+}
+
+// The first limit's eighteen controls stand at their laid-out places; its thresholds' unit
+// right of the switch-off field (which ends at 284), not further off.
+TEST(PaviPanels, TheFirstLimitsControlsStandAsLaidOut) {
+  qxui::test::Driver ui;
+  const int p = pv::BuildCLIMIT(0);
+  ASSERT_GT(p, 0);
+  const struct {
+    int control, top, left;
+  } places[] = {{CLIMIT_DECORATION_3, 115, 16}, {CLIMIT_STRLIMIT1, 116, 26},  {CLIMIT_STRGW1_4, 115, 350},
+                {CLIMIT_LIMIT1, 135, 101},      {CLIMIT_STRABS1, 166, 33},    {CLIMIT_ABSVAL1, 165, 345},
+                {CLIMIT_STRGRAD1, 183, 33},     {CLIMIT_GRADIENT1, 185, 345}, {CLIMIT_DECORATION_2, 206, 24},
+                {CLIMIT_STRLIMON1, 209, 32},    {CLIMIT_LIMON1, 209, 179},    {CLIMIT_STRLIMOFF1, 234, 32},
+                {CLIMIT_LIMOFF1, 234, 179},     {CLIMIT_UNIT1, 235, 288},     {CLIMIT_STRRANGE1, 260, 32},
+                {CLIMIT_OA1, 260, 94},          {CLIMIT_RDT1, 259, 172},      {CLIMIT_OE1, 259, 195}};
+  for (const auto &c : places) {
+    int top = -1, left = -1;
+    GetCtrlAttribute(p, c.control, ATTR_TOP, &top);
+    GetCtrlAttribute(p, c.control, ATTR_LEFT, &left);
+    EXPECT_EQ(top, c.top) << c.control;
+    EXPECT_EQ(left, c.left) << c.control;
   }
   DiscardPanel(p);
 }

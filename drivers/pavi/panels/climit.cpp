@@ -75,7 +75,7 @@ std::vector<ControlSpec> limit(const Limit &l, int dy, int dx) {
       number(l.on, n("LIMON"), 209 + dy, 179 + dx, 105, 1.0),
       text(l.offCaption, n("STRLIMOFF"), "Ausschaltschwelle", 234 + dy, 32 + dx, 144),
       number(l.off, n("LIMOFF"), 234 + dy, 179 + dx, 105, 1.0),
-      text(l.unit, n("UNIT"), "mV", 235 + dy, 292 + dx, 80),
+      text(l.unit, n("UNIT"), "mV", 235 + dy, 288 + dx, 80),
       text(l.rangeCaption, n("STRRANGE"), "Bereich", 260 + dy, 32 + dx, 60),
       number(l.low, n("OA"), 260 + dy, 94 + dx, 75, 0.0, true),
       text(l.dots, n("RDT"), "...", 259 + dy, 172 + dx, 20, nullptr),
