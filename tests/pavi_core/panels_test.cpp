@@ -4,6 +4,7 @@
 
 #include "qxm/pavi/panels/callbacks.h"
 #include "qxm/pavi/panels/climit_panel.h"
+#include "qxm/pavi/panels/cmeas_panel.h"
 #include "qxm/pavi/panels/cmeter_panel.h"
 #include "qxm/pavi/panels/pages.h"
 #include "qxm/pavi/panels/panels.h"
@@ -67,6 +68,35 @@ TEST(PaviPanels, TheFirstLimitsControlsStandAsLaidOut) {
                 {CLIMIT_STRLIMON1, 209, 32},    {CLIMIT_LIMON1, 209, 179},    {CLIMIT_STRLIMOFF1, 234, 32},
                 {CLIMIT_LIMOFF1, 234, 179},     {CLIMIT_UNIT1, 235, 288},     {CLIMIT_STRRANGE1, 260, 32},
                 {CLIMIT_OA1, 260, 94},          {CLIMIT_RDT1, 259, 172},      {CLIMIT_OE1, 259, 195}};
+  for (const auto &c : places) {
+    int top = -1, left = -1;
+    GetCtrlAttribute(p, c.control, ATTR_TOP, &top);
+    GetCtrlAttribute(p, c.control, ATTR_LEFT, &left);
+    EXPECT_EQ(top, c.top) << c.control;
+    EXPECT_EQ(left, c.left) << c.control;
+  }
+  DiscardPanel(p);
+}
+
+// The input page's rows stand at their laid-out places: the frequency and settling-time rows
+// with their units, and input 1's column down to the range and its unit.
+TEST(PaviPanels, TheInputPagesControlsStandAsLaidOut) {
+  qxui::test::Driver ui;
+  const int p = pv::BuildCMEAS(0);
+  ASSERT_GT(p, 0);
+  const struct {
+    int control, top, left;
+  } places[] = {{CMEAS_STRFREQ, 50, 32},    {CMEAS_FREQ, 51, 291},      {CMEAS_STRFREQLIST, 52, 266},
+                {CMEAS_FREQLIST, 52, 289},  {CMEAS_UNIT1_2, 52, 368},   {CMEAS_GROUNDED, 54, 451},
+                {CMEAS_STRTSET, 74, 32},    {CMEAS_DECMINSET, 72, 172}, {CMEAS_STRGREATER, 73, 174},
+                {CMEAS_MINTSET, 73, 194},   {CMEAS_TSET, 71, 291},      {CMEAS_UNIT1_3, 72, 368},
+                {CMEAS_DETECT, 74, 451},    {CMEAS_STRKANAL1, 110, 32}, {CMEAS_STRNUM1, 110, 344},
+                {CMEAS_MESSART1, 160, 44},  {CMEAS_ANSCHL1, 213, 110},  {CMEAS_TERMINAL1, 242, 161},
+                {CMEAS_SENSOR1, 287, 118},  {CMEAS_SENSVAL1, 288, 168}, {CMEAS_STRREF1, 322, 77},
+                {CMEAS_TREF1, 319, 280},    {CMEAS_OPEN1, 351, 78},     {CMEAS_SHORT1, 371, 78},
+                {CMEAS_STRRANGE1, 413, 38}, {CMEAS_RD1, 418, 220},      {CMEAS_OHM1, 421, 309},
+                {CMEAS_RA1, 458, 62},       {CMEAS_VA1, 456, 88},       {CMEAS_POINTS1, 457, 176},
+                {CMEAS_RE1, 458, 195},      {CMEAS_VE1, 457, 219},      {CMEAS_UNIT1, 458, 298}};
   for (const auto &c : places) {
     int top = -1, left = -1;
     GetCtrlAttribute(p, c.control, ATTR_TOP, &top);
