@@ -6,6 +6,7 @@
 #include "qxm/pavi/panels/climit_panel.h"
 #include "qxm/pavi/panels/cmeas_panel.h"
 #include "qxm/pavi/panels/cmeter_panel.h"
+#include "qxm/pavi/panels/ctable_panel.h"
 #include "qxm/pavi/panels/pages.h"
 #include "qxm/pavi/panels/panels.h"
 
@@ -97,6 +98,37 @@ TEST(PaviPanels, TheInputPagesControlsStandAsLaidOut) {
                 {CMEAS_STRRANGE1, 413, 38}, {CMEAS_RD1, 418, 220},      {CMEAS_OHM1, 421, 309},
                 {CMEAS_RA1, 458, 62},       {CMEAS_VA1, 456, 88},       {CMEAS_POINTS1, 457, 176},
                 {CMEAS_RE1, 458, 195},      {CMEAS_VE1, 457, 219},      {CMEAS_UNIT1, 458, 298}};
+  for (const auto &c : places) {
+    int top = -1, left = -1;
+    GetCtrlAttribute(p, c.control, ATTR_TOP, &top);
+    GetCtrlAttribute(p, c.control, ATTR_LEFT, &left);
+    EXPECT_EQ(top, c.top) << c.control;
+    EXPECT_EQ(left, c.left) << c.control;
+  }
+  DiscardPanel(p);
+}
+
+// Both halves of the table page stand at their laid-out places; table 2's frame, number, point
+// count and graph are not simply table 1's moved by the shift of its buttons.
+TEST(PaviPanels, TheTablePagesControlsStandAsLaidOut) {
+  qxui::test::Driver ui;
+  const int p = pv::BuildCTABLE(0);
+  ASSERT_GT(p, 0);
+  const struct {
+    int control, top, left;
+  } places[] = {{CTABLE_DECORATION, 8, 10},     {CTABLE_DECORATION_7, 8, 397},  {CTABLE_STR1, 18, 14},
+                {CTABLE_STR2, 18, 401},         {CTABLE_INSPOINT1, 17, 37},     {CTABLE_DELPOINT1, 17, 77},
+                {CTABLE_EDITPOINT1, 17, 117},   {CTABLE_LINEAR1, 17, 247},      {CTABLE_QUADRAT1, 17, 287},
+                {CTABLE_ZYLINDER1, 17, 327},    {CTABLE_INSPOINT2, 17, 422},    {CTABLE_DELPOINT2, 17, 462},
+                {CTABLE_EDITPOINT2, 17, 502},   {CTABLE_LINEAR2, 17, 632},      {CTABLE_QUADRAT2, 17, 672},
+                {CTABLE_ZYLINDER2, 17, 712},    {CTABLE_STRMEASTYPE1, 60, 149}, {CTABLE_STRNUM1, 60, 350},
+                {CTABLE_STRMEASTYPE2, 60, 534}, {CTABLE_STRNUM2, 60, 745},      {CTABLE_GRAPH1, 73, 19},
+                {CTABLE_GRAPH2, 73, 409},       {CTABLE_ACTIVE1, 441, 57},      {CTABLE_ACTIVE2, 441, 442},
+                {CTABLE_INDEX1, 460, 51},       {CTABLE_INDEX2, 460, 436},      {CTABLE_STRX1, 442, 237},
+                {CTABLE_STRY1, 462, 237},       {CTABLE_X1, 442, 252},          {CTABLE_Y1, 462, 252},
+                {CTABLE_STRX1_2, 442, 622},     {CTABLE_STRY1_2, 462, 622},     {CTABLE_X2, 442, 637},
+                {CTABLE_Y2, 462, 637},          {CTABLE_EDIT1, 442, 257},       {CTABLE_EDIT2, 442, 642},
+                {CTABLE_SCALE, 501, 12}};
   for (const auto &c : places) {
     int top = -1, left = -1;
     GetCtrlAttribute(p, c.control, ATTR_TOP, &top);

@@ -99,6 +99,8 @@ struct Half {
       *strX, *strY, *x, *y, *editButton;
   const char *frameName, *numberName, *numberText, *strXName, *strYName, *suffix;
   int dx;
+  // Table 2's frame, number, point count and graph do not follow the shift of its other controls.
+  int frameLeft, numberLeft, countLeft, graphLeft;
 };
 
 std::vector<ControlSpec> half(const Half &h) {
@@ -106,8 +108,8 @@ std::vector<ControlSpec> half(const Half &h) {
   const Pictures &p = pictures();
   const int dx = h.dx;
   return {
-      frame(h.frame, h.frameName, 8, 10 + dx, 490, 380),
-      text(h.number, h.numberName, h.numberText, 18, 14 + dx, 18),
+      frame(h.frame, h.frameName, 8, h.frameLeft, 490, 380),
+      text(h.number, h.numberName, h.numberText, 18, h.numberLeft, 18),
       pictureButton(h.ins, n("INSPOINT"), 17, 37 + dx, 37, p.insert),
       pictureButton(h.del, n("DELPOINT"), 17, 77 + dx, 37, p.remove),
       pictureButton(h.edit, n("EDITPOINT"), 17, 117 + dx, 36, p.move, false),
@@ -115,8 +117,8 @@ std::vector<ControlSpec> half(const Half &h) {
       pictureButton(h.quadrat, n("QUADRAT"), 17, 287 + dx, 36, p.quadrat),
       pictureButton(h.zylinder, n("ZYLINDER"), 17, 327 + dx, 36, p.zylinder),
       text(h.unit, n("STRMEASTYPE"), "%", 60, 149 + dx, 90),
-      text(h.count, n("STRNUM"), "1", 60, 350 + dx, 30),
-      {h.graph, n("GRAPH"), CTRL_GRAPH, "", 73, 19 + dx,
+      text(h.count, n("STRNUM"), "1", 60, h.countLeft, 30),
+      {h.graph, n("GRAPH"), CTRL_GRAPH, "", 73, h.graphLeft,
        {{ATTR_CALLBACK_FUNCTION_POINTER, kCmTable}, {ATTR_LABEL_VISIBLE, 0}, {ATTR_HEIGHT, 360}, {ATTR_WIDTH, 360}}},
       kit::labelledCheck(h.active, n("ACTIVE"), "aktiv", 441, 57 + dx, kCmTable),
       number(h.index, n("INDEX"), 460, 51 + dx, 60, VAL_INTEGER, false, kCmTable),
@@ -136,11 +138,11 @@ const PanelSpec &ctablePageSpec() {
     const Half t1{&CTABLE_DECORATION, &CTABLE_STR1, &CTABLE_INSPOINT1, &CTABLE_DELPOINT1, &CTABLE_EDITPOINT1,
                   &CTABLE_LINEAR1, &CTABLE_QUADRAT1, &CTABLE_ZYLINDER1, &CTABLE_STRMEASTYPE1, &CTABLE_STRNUM1,
                   &CTABLE_GRAPH1, &CTABLE_ACTIVE1, &CTABLE_INDEX1, &CTABLE_STRX1, &CTABLE_STRY1, &CTABLE_X1,
-                  &CTABLE_Y1, &CTABLE_EDIT1, "DECORATION", "STR1", "1", "STRX1", "STRY1", "1", 0};
+                  &CTABLE_Y1, &CTABLE_EDIT1, "DECORATION", "STR1", "1", "STRX1", "STRY1", "1", 0, 10, 14, 350, 19};
     const Half t2{&CTABLE_DECORATION_7, &CTABLE_STR2, &CTABLE_INSPOINT2, &CTABLE_DELPOINT2, &CTABLE_EDITPOINT2,
                   &CTABLE_LINEAR2, &CTABLE_QUADRAT2, &CTABLE_ZYLINDER2, &CTABLE_STRMEASTYPE2, &CTABLE_STRNUM2,
                   &CTABLE_GRAPH2, &CTABLE_ACTIVE2, &CTABLE_INDEX2, &CTABLE_STRX1_2, &CTABLE_STRY1_2, &CTABLE_X2,
-                  &CTABLE_Y2, &CTABLE_EDIT2, "DECORATION_7", "STR2", "2", "STRX1_2", "STRY1_2", "2", 385};
+                  &CTABLE_Y2, &CTABLE_EDIT2, "DECORATION_7", "STR2", "2", "STRX1_2", "STRY1_2", "2", 385, 397, 401, 745, 409};
     for (const Half *h : {&t1, &t2})
       for (auto &c : half(*h))
         controls.push_back(std::move(c));
