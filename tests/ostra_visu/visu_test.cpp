@@ -503,6 +503,10 @@ TEST_F(Visu, SimulationWordAndHours) {
   EXPECT_EQ(os::vsimumodeBitPos(r, 9), 1 << 14); // option 2: analog output at 9
   EXPECT_EQ(os::vsimumodeBitPos(r, 3), 1 << 3);  // digital I/O
   EXPECT_EQ(os::vsimumodeBitPos(r, 11), 0);      // no module
+  // An analog output's bit counts from bit 12 at position 7 wherever the module sits: one at
+  // position 5 is simulated through bit 10.
+  r.p.hw.modules[5] = 0x49;
+  EXPECT_EQ(os::vsimumodeBitPos(r, 5), 1 << 10);
   int h, m, s;
   os::vhoursSplit(3725, &h, &m, &s);
   EXPECT_EQ(std::vector<int>({h, m, s}), std::vector<int>({1, 2, 5}));
