@@ -384,8 +384,10 @@ TEST_P(OstraPrint, TheModelOverrangeAndToggleRateAreThePagesOwn) {
   const int devinfo = tab(0), meas = tab(1);
   EXPECT_EQ(pr::cell(page, 1), ringLabel(devinfo, CDEVINFO_ID_BUSTYPE));
   EXPECT_THAT(page, Not(HasSubstr("MODBUS over TCP")));
-  const std::pair<const char *, int> boxes[] = {
-      {"1_1", CDEVINFO_ID_LOGGER}, {"1_2", CDEVINFO_ID_DISPLAY}, {"1_3", CDEVINFO_ID_TFT}, {"1_4", CDEVINFO_ID_ROGOWSKI}};
+  const std::pair<const char *, int> boxes[] = {{"1_1", CDEVINFO_ID_LOGGER},
+                                                {"1_2", CDEVINFO_ID_DISPLAY},
+                                                {"1_3", CDEVINFO_ID_TFT},
+                                                {"1_4", CDEVINFO_ID_ROGOWSKI}};
   for (const auto &[part, control] : boxes)
     EXPECT_EQ(pr::cell(page, part), integer(devinfo, control) ? "x" : "-") << part;
   EXPECT_THAT(page, HasSubstr("td.box-x::after { content: \"On\""));
