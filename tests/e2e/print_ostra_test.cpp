@@ -355,6 +355,54 @@ TEST_P(OstraPrint, CaptionsAndUnitsAreThePagesOwn) {
   EXPECT_NE(caption.find("class=\"" + shown + "\">" + kind + "</span>"), std::string::npos) << caption;
 }
 
+// A printout of a device whose set was never read says that its values are the delivery
+// defaults (they would pass for the device's, under its address and firmware); once the set
+// is read, the notice is gone.
+TEST_P(OstraPrint, APrintoutBeforeAnyReadSaysItPrintsTheDeliveryDefaults) {
+  const std::string notice = "Not read from the device: the values printed are the delivery defaults";
+  EXPECT_EQ(pr::cell(pr::printPage(4, FullAddr(0), folder / "out"), 13), "");
+  ASSERT_EQ(DeviceRemoveDevice(4, FullAddr(0)), 0);
+  char description[] = "OSTRA";
+  ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, description), 0);
+  DeviceSetDevice(4, FullAddr(0));
+  std::string page = pr::printPage(4, FullAddr(0), folder / "out");
+  EXPECT_EQ(pr::cell(page, 13), notice);
+  // The model rows print the record's defaults: display fitted, no logger, one RS-485 bus.
+  EXPECT_EQ(pr::cell(page, "1_2"), "x");
+  EXPECT_EQ(pr::cell(page, "1_1"), "-");
+  EXPECT_EQ(pr::cell(page, 1), "RS485 MODBUS/RTU");
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  page = pr::printPage(4, FullAddr(0), folder / "out");
+  EXPECT_EQ(pr::cell(page, 13), "");
+}
+
+// The model as the device page shows it: each option box and the bus type as its ring names
+// it; the overrange in per cent beside the ranges; an input's toggle rate with its meter.
+TEST_P(OstraPrint, TheModelOverrangeAndToggleRateAreThePagesOwn) {
+  const std::string page = notebookAndPage();
+  ASSERT_GT(cconf, 0);
+  const int devinfo = tab(0), meas = tab(1);
+  EXPECT_EQ(pr::cell(page, 1), ringLabel(devinfo, CDEVINFO_ID_BUSTYPE));
+  EXPECT_THAT(page, Not(HasSubstr("MODBUS over TCP")));
+  const std::pair<const char *, int> boxes[] = {{"1_1", CDEVINFO_ID_LOGGER},
+                                                {"1_2", CDEVINFO_ID_DISPLAY},
+                                                {"1_3", CDEVINFO_ID_TFT},
+                                                {"1_4", CDEVINFO_ID_ROGOWSKI}};
+  for (const auto &[part, control] : boxes)
+    EXPECT_EQ(pr::cell(page, part), integer(devinfo, control) ? "x" : "-") << part;
+  EXPECT_THAT(page, HasSubstr("td.box-x::after { content: \"On\""));
+  char percent[32];
+  std::snprintf(percent, sizeof percent, "%.2f %%", value(meas, CMEAS_ID_UMAX));
+  EXPECT_EQ(pr::cell(page, "34_1"), percent);
+  std::snprintf(percent, sizeof percent, "%.2f %%", value(meas, CMEAS_ID_IMAX));
+  EXPECT_EQ(pr::cell(page, "35_1"), percent);
+  // I/O 2 counts pulses: its control shows the toggle-rate box; relay 1 has none.
+  const std::vector<int> io13 = pr::childPanelsTopDown(tab(5));
+  ASSERT_EQ(io13.size(), 3u);
+  EXPECT_EQ(pr::cell(page, "55_7"), integer(io13[1], CDIN_ID_TARIFF) ? "On" : "Off");
+  EXPECT_EQ(pr::cell(page, "48_7"), "");
+}
+
 // A description with markup in it is printed as text, not as markup.
 TEST_P(OstraPrint, MarkupInADeviceTextComesOutEscaped) {
   sim->command("set 3 hold 2097 0x623C 0x263E 0"); // "<b>&"
@@ -629,6 +677,12 @@ const std::vector<pr::Shows> &ostraShows() {
     const auto name = [](std::string n) { return names.emplace_back(std::move(n)).c_str(); };
     std::vector<pr::Shows> m = {
         {"14", "CDEVINFO", -1, "DESCR", R::Text},
+        // The model's options as the device page's boxes, the bus type as its ring.
+        {"1_1", "CDEVINFO", -1, "LOGGER", R::Mark},
+        {"1_2", "CDEVINFO", -1, "DISPLAY", R::Mark},
+        {"1_3", "CDEVINFO", -1, "TFT", R::Mark},
+        {"1_4", "CDEVINFO", -1, "ROGOWSKI", R::Mark},
+        {"1", "CDEVINFO", -1, "BUSTYPE", R::Ring},
         {"15", "CDEVINFO", -1, "TAG", R::Text},
         {"2", "CDEVINFO", -1, "NLB", R::Lead},
         {"11", "CDEVINFO", -1, "LOGSIZE", R::Lead},
@@ -646,6 +700,8 @@ const std::vector<pr::Shows> &ostraShows() {
         {"33", "CMEAS", -1, "IRSEC", R::Number, "=A"},
         {"34", "CMEAS", -1, "UMSEC", R::Number, "=V"},
         {"35", "CMEAS", -1, "IMSEC", R::Number, "=A"},
+        {"34_1", "CMEAS", -1, "UMAX", R::Lead},
+        {"35_1", "CMEAS", -1, "IMAX", R::Lead},
         {"36", "CMEAS", -1, "EFF", R::Lead},
         {"37", "CMEAS", -1, "IB", R::Lead},
         {"40", "CMEAN", -1, "SYNC1", R::Ring},
@@ -718,7 +774,8 @@ const std::vector<pr::Shows> &ostraShows() {
                                                   {at(d + 1), "CIO_*", place, "V", R::Holds},
                                                   {at(d + 2), "CIO_*", place, "LEN", R::Lead},
                                                   {at(d + 3, 1), "CIO_*", place, "FUNC", R::Ring},
-                                                  {at(d + 3, 2), "CIO_*", place, "FLANKE", R::Ring}})
+                                                  {at(d + 3, 2), "CIO_*", place, "FLANKE", R::Ring},
+                                                  {at(d + 3, 7), "CIO_*", place, "TARIFF", R::Box}})
           m.push_back(s);
       } else if (n == 1 || n == 3 || n == 4 || n == 5) {
         for (pr::Shows s : std::vector<pr::Shows>{{at(d + 1), "CIO_*", place, "PULSE", R::Lead},
@@ -754,7 +811,7 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
   std::vector<pr::NotPrinted> n = {
       {"0", "the modules of all positions in one list (each position's own is 0_n)"},
       {"0_*", "each position's module: the device's fitting, read from the device"},
-      {"1", "the model as the parameter text names it from the identification"},
+      {"13", "the notice that the set printed is the delivery defaults: no setting"},
       {"3", "a firmware version, read from the device: no setting"},
       {"4", "as 3"},
       {"5", "as 3"},
@@ -834,16 +891,9 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"287_*", "the TFT page list: the page's list box of pages (compared in EveryPrintedRowIsTheNotebooksControl)"},
       {"289", "as 287"},
       // Controls.
-      {"CDEVINFO.ROGOWSKI", "the fitting of the identification: printed as the model (1)"},
-      {"CDEVINFO.TFT", "as ROGOWSKI"},
-      {"CDEVINFO.DISPLAY", "as ROGOWSKI"},
-      {"CDEVINFO.LOGGER", "as ROGOWSKI"},
-      {"CDEVINFO.OPTION", "as ROGOWSKI"},
-      {"CDEVINFO.BUSTYPE", "as ROGOWSKI"},
+      {"CDEVINFO.OPTION", "the I/O option: printed as the modules it fits (0_n)"},
       {"CMEAS.FREQ", "see 27"},
       {"CMEAS.QUADRANT", "see 28_4"},
-      {"CMEAS.UMAX", "the voltage overrange in %: the parameter list carries the range it gives (34)"},
-      {"CMEAS.IMAX", "the current overrange in %: the parameter list carries the range it gives (35)"},
       {"CMEAS.UMPRIM", "the primary voltage range: derived from the secondary range (34) and the transformer"},
       {"CMEAS.IMPRIM", "as UMPRIM, for the current (35)"},
       {"CMEAN.INTERVAL", "see 41"},
@@ -869,7 +919,6 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"CZONE.ENABLED", "daylight saving on or off: printed as the rules (259, 265)"},
       {"CDIN.LED", "the input's LED mark: a picture ring without text"},
       {"CDIN.DISPV", "the unit's prefix beside the pulse rate: printed with the rate"},
-      {"CDIN.TARIFF", "the meter input's rate toggle: the parameter text gives no part of the settings word for it"},
       {"CDIN.TYPE", "the pulse type: printed as the function (d+3_1) the position's use decides"},
       {"CDIN.SRTC", "a synchronising input's targets: the parameter text gives no part for them"},
       {"CDIN.SMEAN", "as SRTC"},
@@ -888,8 +937,10 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
     n.push_back({std::to_string(d), "the meter's unit as the parameter text names it"});
     n.push_back({std::to_string(d + 3) + "_3", "the LED mark: a picture ring without text"});
     n.push_back({std::to_string(d + 3) + "_6", "the direction of a position: its control's kind, no setting"});
-    if (p != 2 && p != 6 && p != 7)
+    if (p != 2 && p != 6 && p != 7) {
       n.push_back({std::to_string(d + 3) + "_2", "an output's edge: an output shows none"});
+      n.push_back({std::to_string(d + 3) + "_7", "the toggle rate: only an input's meter has one"});
+    }
     if (p >= 8)
       for (int k : {1, 2})
         n.push_back({std::to_string(d + k), "the digital block of an analog position or an empty one: printed empty"}),

@@ -187,9 +187,19 @@ TEST_F(Core, InformationAnswers) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(n, 888);
   EXPECT_EQ(list[0].NameWord, 517);
+  // List 0 reports its first six pairs (the last reported is 16: word 537); lists 1 to 3 stop
+  // at the one pair they hold.
   int types = 0;
-  EXPECT_NE(deviceGetEnumInfo(0, &types, &n), nullptr);
-  EXPECT_EQ(n, 11);
+  const EnumInfo *l0 = deviceGetEnumInfo(0, &types, &n);
+  ASSERT_NE(l0, nullptr);
+  EXPECT_EQ(n, 6);
+  EXPECT_EQ(types, 2);
+  EXPECT_EQ(l0[5].Value, 16);
+  EXPECT_EQ(l0[5].NameWord, 537);
+  for (int list : {1, 2, 3}) {
+    ASSERT_NE(deviceGetEnumInfo(list, &types, &n), nullptr);
+    EXPECT_EQ(n, 1) << list;
+  }
 }
 
 } // namespace

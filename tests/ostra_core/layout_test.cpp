@@ -142,6 +142,20 @@ TEST_F(Core, ParameterTextsByGlobalIndex) {
   EXPECT_STREQ(text, "unchanged");
 }
 
+// A list longer than a few hundred characters is printed whole: the float register map of
+// sixty meter quantities ends with its sixtieth symbol, not in the middle of a word.
+TEST_F(Core, ALongQuantityListIsPrintedWhole) {
+  os::DeviceConfig &r = addDevice(0x10005);
+  for (std::uint16_t &q : r.p.mapFloat.quantity)
+    q = 0x0701; // POUT_HT
+  std::vector<char> text(3000, '\0');
+  deviceParamString(0x10005, 245, -2, text.data());
+  std::string expected = "POUT_HT";
+  for (int k = 1; k < 60; ++k)
+    expected += ", POUT_HT";
+  EXPECT_EQ(std::string(text.data()), expected);
+}
+
 TEST_F(Core, TheSecurityRowNeverCarriesPasswords) {
   os::DeviceConfig &r = addDevice(0x10005);
   std::memcpy(r.p.security.adminPassword, "secret-admin-pass-20", 20);

@@ -249,8 +249,9 @@ TEST_F(Visu, FreeValuesBeforeTheFirstReadingShowTheConfiguration) {
   EXPECT_EQ(stopDimmed, 1);
 }
 
-// A row whose map entry names no quantity shows no value, though the device sends one.
-TEST_F(Visu, FreeValuesRowsWithoutAQuantityShowNoValue) {
+// A row whose map entry names no quantity shows "---" and the value the device sent, as
+// every other row does.
+TEST_F(Visu, FreeValuesRowsWithoutAQuantityShowTheValueSent) {
   os::DeviceConfig &r = device12();
   const std::uint16_t none = 0;
   device().set(3404, &none, 2); // row 5: no quantity
@@ -263,10 +264,8 @@ TEST_F(Visu, FreeValuesRowsWithoutAQuantityShowNoValue) {
   EXPECT_EQ(cellText(p, 1, 5), "---");
   int type = -1;
   GetTableCellAttribute(p, VFLOAT_TABLE, MakePoint(2, 5), ATTR_CELL_TYPE, &type);
-  EXPECT_EQ(type, VAL_CELL_STRING);
-  EXPECT_EQ(cellText(p, 2, 5), "");
-  GetTableCellAttribute(p, VFLOAT_TABLE, MakePoint(2, 2), ATTR_CELL_TYPE, &type);
   EXPECT_EQ(type, VAL_CELL_NUMERIC);
+  EXPECT_FLOAT_EQ(static_cast<float>(cellValue(p, 5)), sent);
   EXPECT_DOUBLE_EQ(cellValue(p, 2), 4.0 / qxm::framework::unitGetFactor(os::vreg16GetUnitCode(r, 0x0109)));
 }
 
@@ -503,6 +502,10 @@ TEST_F(Visu, SimulationWordAndHours) {
   EXPECT_EQ(os::vsimumodeBitPos(r, 9), 1 << 14); // option 2: analog output at 9
   EXPECT_EQ(os::vsimumodeBitPos(r, 3), 1 << 3);  // digital I/O
   EXPECT_EQ(os::vsimumodeBitPos(r, 11), 0);      // no module
+  // An analog output's bit counts from bit 12 at position 7 wherever the module sits: one at
+  // position 5 is simulated through bit 10.
+  r.p.hw.modules[5] = 0x49;
+  EXPECT_EQ(os::vsimumodeBitPos(r, 5), 1 << 10);
   int h, m, s;
   os::vhoursSplit(3725, &h, &m, &s);
   EXPECT_EQ(std::vector<int>({h, m, s}), std::vector<int>({1, 2, 5}));
@@ -689,14 +692,10 @@ TEST_F(Visu, FreeValuesRowNamesFollowLanguageMapAndMeanWords) {
       int charset = -1;
       GetTableCellAttribute(p, VFLOAT_TABLE, MakePoint(1, n + 1), ATTR_TEXT_CHARSET, &charset);
       EXPECT_EQ(charset, qxm::framework::GetCharacterSetID()) << when << ", row " << n + 1;
-      // A named row shows its value as a number, a row without a name shows none.
-      const bool named = (s.codes[n] >> 8) != 0 && !name.empty();
+      // Every row, named or not, shows its value as a number.
       int type = -1;
       GetTableCellAttribute(p, VFLOAT_TABLE, MakePoint(2, n + 1), ATTR_CELL_TYPE, &type);
-      EXPECT_EQ(type, named ? VAL_CELL_NUMERIC : VAL_CELL_STRING) << when << ", row " << n + 1;
-      if (!named) {
-        EXPECT_EQ(cellText(p, 2, n + 1), "") << when << ", row " << n + 1;
-      }
+      EXPECT_EQ(type, VAL_CELL_NUMERIC) << when << ", row " << n + 1;
       EXPECT_EQ(cellText(p, 3, n + 1), os::visuUnitText(s.units[n])) << when << ", row " << n + 1;
     }
   };

@@ -71,6 +71,7 @@ int configWritePage(const DeviceConfig &r, int reg, int count, std::size_t bytes
 void configSetDefaultPars(DeviceConfig &r) {
   r.ActiveInterface = 0;
   r.heldBlocks = 0;
+  r.parsSource = OstraParsSource::Defaults;
   cdevinfoSetDefaultValue(r);
   csecureSetDefaultData(r);
   cmoduleSetDefaultValue(r, -1);
@@ -182,6 +183,7 @@ int configSetParsToPanel(DeviceConfig &r, const std::uint8_t *buffer, float vers
       r.heldBlocks |= kHeldZoneProfibus;
     if (cdevinfoChangeHardware(r, kept))
       configGetParsFromBuffer(r, buffer, version);
+    r.parsSource = OstraParsSource::File;
     cmetersFitToPrefixes(r, units, kept);
   }
   configCheckLimits(r);
@@ -405,6 +407,7 @@ int configReadParsFromDevice(DeviceConfig &r, const HardwareInfo *readNow) {
   r.ModbusAddr2 = work->ModbusAddr2;
   r.login = work->login;
   r.heldBlocks = kHeldAll | kHeldMeters;
+  r.parsSource = OstraParsSource::Device;
   // The positions' controls keep their own copy of a block: the controls the hardware change
   // just built hold the module defaults, and every control takes the block read now, or the
   // next write would send what the controls held instead of the device's blocks.
@@ -467,6 +470,8 @@ int configWriteParsToDevice(DeviceConfig &r) {
     r.p.mapFloat = floats;
     return result;
   }
+  // The device now holds the record's set.
+  r.parsSource = OstraParsSource::Device;
   configSetParsToPanel(r, nullptr, kOwnVersion);
   fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetCurrentDeviceAddr(r));
   return result;

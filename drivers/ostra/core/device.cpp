@@ -51,7 +51,9 @@ const EnumInfo enum0List[] = {{0, 347},  {1, 352},  {2, 542},  {3, 353},  {4, 35
 const EnumInfo enum1List[] = {{0, 424}};
 const EnumInfo enum2List[] = {{0, 199}};
 const EnumInfo enum3List[] = {{47, 316}};
-const fw::EnumList enumLists[] = {{enum0List}, {enum1List}, {enum2List}, {enum3List}};
+// List 0 holds eleven pairs of which the device reports its first six; the other lists report
+// more than the one pair they hold, so their answers stop at the pairs held.
+const fw::EnumList enumLists[] = {{enum0List, 6}, {enum1List, 16}, {enum2List, 9}, {enum3List, 3}};
 
 // ---- device functions ----
 void devRefreshPanel(DeviceConfig &r) {

@@ -285,12 +285,12 @@ void configUpdateLanguage(DeviceConfig &r) {
   cmeasUpdateLanguage(r);
   cclockUpdateLanguage(r);
   csecureUpdateLanguage(r);
-  ctrimUpdateLanguage(r);
   climitUpdateLanguage(r);
   cmeanUpdateLanguage(r);
   clogicUpdateLanguage(r);
   chourUpdateLanguage(r);
   cmodbUpdateLanguage(r);
+  ctrimUpdateLanguage(r);
   cloggerUpdateLanguage(r);
   clogmeterUpdateLanguage(r);
   cdisplayUpdateLanguage(r);

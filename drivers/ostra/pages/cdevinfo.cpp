@@ -6,9 +6,11 @@
 #include "qxm/ostra/core/meas.h"
 #include "qxm/ostra/pages/cmodb.h"
 #include "qxm/ostra/pages/cmodule.h"
+#include "qxm/ostra/pages/printtext.h"
 #include "qxm/ostra/core/notebook.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/core/words.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
@@ -36,6 +38,7 @@ constexpr int kTextRegisters = 40;
 constexpr int kRegModbusSource = 8400;
 constexpr int kRegDeliveryState = 2095;
 constexpr int kTextRowBytes = 80;
+constexpr int kWordPrintNotRead = LW(2810);
 constexpr int kHwImageBytes = 2 * kHwRegisters;
 
 std::uint8_t busType(const DeviceConfig &r) { return static_cast<std::uint8_t>((r.p.hw.options >> 8) & 0xFF); }
@@ -459,7 +462,9 @@ int cdevinfoGetHwParamValue(const DeviceConfig &r, int entry, int element, char 
     else if (element == 1)
       textf(text, "%s", bus);
     else if (element < 0)
-      textf(text, "%s%s", logger, bus);
+      // All parts at once: the bus type as the device page's ring names it (the printout's
+      // model rows show the option boxes themselves).
+      textf(text, "%s", cdevinfoBusTypeText(hw.options));
     break;
   }
   case 2: textf(text, "%d", hw.nlb); break;
@@ -490,7 +495,12 @@ int cdevinfoGetHwParamValue(const DeviceConfig &r, int entry, int element, char 
 
 int cdevinfoGetSwParamValue(const DeviceConfig &r, int entry, int, char *text) {
   text[0] = '\0';
-  if (entry == 1)
+  // The heading's text says that the set is the delivery defaults, as long as nothing was read
+  // from the device, written to it or loaded from a file: a printout of those values carries
+  // the device's address and firmware, and must not pass for the device's settings.
+  if (entry == 0 && r.parsSource == OstraParsSource::Defaults)
+    textf(text, "%s", printtext::word(kWordPrintNotRead).c_str());
+  else if (entry == 1)
     textf(text, "%.*s", kDescriptionSize, r.p.texts.description);
   else if (entry == 2)
     textf(text, "%.*s", kTagSize, r.p.texts.tag);

@@ -116,6 +116,10 @@ using devinfo::swallowKey;
 
 } // namespace
 
+const char *cdevinfoBusTypeText(std::uint32_t options) {
+  return kBusTypes[busRingValue(static_cast<int>((options >> 8) & 0xFF))].label;
+}
+
 void cdevinfoVisibleControls(DeviceConfig &r) {
   const int p = page(r);
   if (p <= 0)

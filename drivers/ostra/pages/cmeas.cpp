@@ -339,8 +339,19 @@ int cmeasGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
   case 6: std::snprintf(text, kParamTextCapacity, "%7.2f V", f(m.uSec)); break;
   case 7: std::snprintf(text, kParamTextCapacity, "%11.2f A", f(m.iPrim)); break;
   case 8: std::snprintf(text, kParamTextCapacity, "%7.2f A", f(m.iSec)); break;
-  case 9: std::snprintf(text, kParamTextCapacity, "%11.2f V", f(m.uSecMax)); break;
-  case 10: std::snprintf(text, kParamTextCapacity, "%11.2f A", f(m.iSecMax)); break;
+  // Member 1 of the ranges is the overrange in per cent that the page shows beside them.
+  case 9:
+    if (sub == 0)
+      std::snprintf(text, kParamTextCapacity, "%.2f %%", cmeasGetPercentAbove(m.uSec, m.uSecMax));
+    else
+      std::snprintf(text, kParamTextCapacity, "%11.2f V", f(m.uSecMax));
+    break;
+  case 10:
+    if (sub == 0)
+      std::snprintf(text, kParamTextCapacity, "%.2f %%", cmeasGetPercentAbove(m.iSec, m.iSecMax));
+    else
+      std::snprintf(text, kParamTextCapacity, "%11.2f A", f(m.iSecMax));
+    break;
   case 11: std::snprintf(text, kParamTextCapacity, "%d", m.effPeriods); break;
   case 12: std::snprintf(text, kParamTextCapacity, "%d", m.ibTime); break;
   default: break;

@@ -10,6 +10,7 @@
 #include <qxm/ostra/pages/cmodule.h>
 #include <qxm/ostra/pages/ctrlimport.h>
 #include <qxm/ostra/pages/dioctrl.h>
+#include <qxm/ostra/pages/printtext.h>
 #include <qxm/ostra/core/notebook.h>
 #include <qxm/ostra/pages/ring.h>
 #include <qxm/ostra/panels/cdio.h>
@@ -86,6 +87,12 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
     }
     if (sub == 5) {
       s = word(shown.directionWord);
+      break;
+    }
+    // Part 7: an input's toggle-rate box (bit 3), which its control shows with the meter.
+    if (sub == 6) {
+      if (shown.directionWord == kWordInput && shown.meterShown)
+        s = printtext::onOff((d.flags & 0x08) != 0);
       break;
     }
     const io::SettingText t = io::settingText(d.flags, sub);

@@ -46,7 +46,8 @@ struct PrintedPosition {
 
 // A printout text of a control into text (kParamTextSize bytes): entry 1 is the control's own
 // (firstEntry), 2 the pulse rate, 3 the pulse length, 4 the setting's sub-th text, where part
-// 0 is the function and part 5 the direction as the control shows them. The block is the
+// 0 is the function, part 5 the direction and part 6 an input's toggle rate as the control
+// shows them. The block is the
 // control's when panel is one, else the given one.
 int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block,
                const std::function<std::string(const DigitalIoPars &)> &firstEntry, const PrintedPosition &shown);

@@ -139,23 +139,15 @@ bool infoToRow(RowCache &c, bool held, int panel, const FloatSample &s, int n) {
           text.clear();
       },
       &composed);
-  // A row that names no quantity ("---", the codes below 0x100, or a code without a name)
-  // shows no value: a number without quantity or unit says nothing.
-  const bool named = (s.codes[n] >> 8) != 0 && !name.empty();
+  // Every row shows its value as the device sent it, a row whose map entry names no
+  // quantity ("---") included.
   bool ok = true;
   if (composed || !held) {
-    const Point cell = MakePoint(2, n + 1);
     ok = SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(1, n + 1), name.c_str()) >= 0 && ok;
     ok = fw::cviSetCellCharacterSet(panel, VFLOAT_TABLE, 1, n + 1) >= 0 && ok;
-    ok = SetTableCellAttribute(panel, VFLOAT_TABLE, cell, ATTR_CELL_TYPE, named ? VAL_CELL_NUMERIC : VAL_CELL_STRING) >=
-             0 &&
-         ok;
-    if (!named)
-      ok = SetTableCellVal(panel, VFLOAT_TABLE, cell, "") >= 0 && ok;
   }
-  // The cell type was set again with the name: the value goes in after it.
   const double value = s.values[n];
-  if (named && c.valueToWrite(row, value, held && !composed))
+  if (c.valueToWrite(row, value, held && !composed))
     ok = SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(2, n + 1), value) >= 0 && ok;
   if (c.unitToWrite(row, s.units[n]) || !held)
     ok = SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(3, n + 1), visuUnitText(s.units[n]).c_str()) >= 0 && ok;

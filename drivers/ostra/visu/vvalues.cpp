@@ -107,7 +107,7 @@ int vsimumodeWriteMode(DeviceConfig &r, int extra) {
 
 int vsimumodeBitPos(const DeviceConfig &r, int p) {
   switch (cdevinfoGetModuleType(r, p)) {
-  case 1: return p >= 7 ? 1 << (12 + p - 7) : 0;
+  case 1: return p >= 0 && p < 12 ? 1 << (12 + p - 7) : 0;
   case 3:
   case 4: return p >= 0 && p < 12 ? 1 << p : 0;
   default: return 0;

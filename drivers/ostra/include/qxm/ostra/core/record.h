@@ -231,6 +231,8 @@ enum OstraHeldBlock : std::uint8_t {
   kHeldMeters = 4,
 };
 
+enum class OstraParsSource : std::uint8_t { Defaults, Device, File };
+
 struct DeviceConfig {
   DeviceParams p;                       // parts 1-14
   VisuState visu;                       // 15
@@ -256,6 +258,9 @@ struct DeviceConfig {
   // negative values the error of a failed build.
   std::array<int, kIoSlots> ioControl;
   std::uint8_t heldBlocks = 0; // OstraHeldBlock bits
+  // Where the parameter set came from: the delivery defaults until a read from the device or a
+  // file's load replaces them (a printout of the defaults says so).
+  OstraParsSource parsSource = OstraParsSource::Defaults;
   // The source the clock window's source ring was given an item of its own for (one its list
   // does not offer), -1 for none. The list is left as it is while word 612 is missing; the item
   // goes when another source is shown.

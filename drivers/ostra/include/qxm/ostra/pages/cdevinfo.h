@@ -95,6 +95,9 @@ void cdevinfoGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block);
 
 // ---- texts ----
 int cdevinfoGetHwParamValue(const DeviceConfig &r, int entry, int element, char *text);
+// The bus type of the option flags as the page's ring names it (a byte the ring does not list
+// shows as its first item).
+const char *cdevinfoBusTypeText(std::uint32_t options);
 int cdevinfoGetSwParamValue(const DeviceConfig &r, int entry, int element, char *text);
 void cdevinfoGetMACstring(const DeviceConfig &r, char *text, std::size_t size);
 // Appends the symbols of the first count codes (or of codes[element] when element >= 0),

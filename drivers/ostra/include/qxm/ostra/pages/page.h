@@ -14,8 +14,9 @@
 
 namespace qxm::ostra {
 
-// Bytes a parameter text may take, terminator included (the host's buffers hold more).
-inline constexpr std::size_t kParamTextCapacity = 400;
+// Bytes a parameter text may take, terminator included: the host's print buffer, so a long list
+// (a page list, a logger's quantities) is printed whole.
+inline constexpr std::size_t kParamTextCapacity = 3000;
 
 // The colours pages paint their controls with.
 namespace pagecolor {
