@@ -369,10 +369,11 @@ void m_WriteParFile(int, int, void *, int) {
 void m_PrintParameter(int, int, void *, int) {
   if (tableCount() == 0)
     return;
+  // The printout opens in the browser, where the user views and prints it: that is what the
+  // help page on printed configurations would have shown, so no help page comes up with it.
   Sanduhr(1);
   ConvertFile(currentID(), systemGetActualDeviceAddr());
   Sanduhr(0);
-  hlpKonfigPreview();
 }
 
 void m_ReadVarFile(int, int, void *, int) {
