@@ -133,6 +133,19 @@ TEST_F(MenuTest, PrintingOpensThePrintoutAndNoHelpPage) {
   EXPECT_TRUE(opened.empty()) << opened.front();
 }
 
+TEST_F(MenuTest, TheTimeZoneMarksFollowLocalAndUtcOnly) {
+  struct Case {
+    int zone;
+    int local, utc;
+  } cases[] = {{qxm::core::kTimeZoneUtc, 0, 1}, {7, 0, 1}, {qxm::core::kTimeZoneLocal, 1, 0}, {-1, 1, 0}};
+  for (const Case &c : cases) {
+    qxm::core::timeZone = c.zone;
+    host::timeMenuChecked();
+    EXPECT_EQ(menuAttr(host::MAIN_OPT_TIME_LOCAL, ATTR_CHECKED), c.local) << c.zone;
+    EXPECT_EQ(menuAttr(host::MAIN_OPT_TIME_UTC, ATTR_CHECKED), c.utc) << c.zone;
+  }
+}
+
 TEST_F(MenuTest, UnitAndDateFormatReachEveryDriverOnce) {
   install(4);
   testdriver::State *s = hold(4);

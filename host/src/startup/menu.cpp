@@ -309,8 +309,12 @@ int SetDateFormat(int format) {
 void UpdateTimeZone() { SprachRefresh(); }
 
 void timeMenuChecked() {
-  setChecked(MAIN_OPT_TIME_LOCAL, timeZone == kTimeZoneLocal);
-  setChecked(MAIN_OPT_TIME_UTC, timeZone == kTimeZoneUtc);
+  // A zone that is neither leaves the marks as they are.
+  int utc = 0, local = 0;
+  if (!qxm::core::timeMenuMarks(timeZone, &utc, &local))
+    return;
+  setChecked(MAIN_OPT_TIME_LOCAL, local);
+  setChecked(MAIN_OPT_TIME_UTC, utc);
 }
 
 void mainMenuDimmed(int panel, int dimmed) {
