@@ -133,6 +133,17 @@ TEST_F(ErrorPanel, ARefusalSaysTheRightsAreMissingAndItsHelpOpensTheirTopic) {
   EXPECT_EQ(text().rfind("No access rights", 0), 0u) << text();
   ui.commit(panel, ERROR_HELP);
   EXPECT_EQ(opened, std::vector<std::string>{(data / "Doku/Help_ENGLISH/1031.html").string()});
+
+  // With no browser to show it, the help says so and names its page.
+  hlpSetOpener([](const std::string &) { return -19; });
+  ui.script().answerMessage();
+  ui.commit(panel, ERROR_HELP);
+  std::string told;
+  for (const auto &entry : ui.log())
+    if (entry.text.rfind("MessagePopup", 0) == 0)
+      told = entry.text;
+  EXPECT_NE(told.find("No browser could be opened for the help"), std::string::npos) << told;
+  EXPECT_NE(told.find("1031.html"), std::string::npos) << told;
 }
 
 TEST_F(ErrorPanel, ShowsCodesWithoutWordsWithTheirTextAndKeepsItsSize) {
