@@ -555,9 +555,9 @@ TEST_F(DreskE2e, ASearchWithDisplayUnitsKeepsEveryDeviceInTheTree) {
   ASSERT_EQ(CreateNewSystem(), 0);
   const std::vector<std::string> labels = treeLabels();
   ASSERT_EQ(labels.size(), found.size());
-  EXPECT_EQ(labels[0], "DRESK  5 DRESKSIM"); // the unit's tag, as every family shows its name
+  EXPECT_EQ(labels[0], "DRESK  5 5"); // a display unit goes by its bus address
   EXPECT_EQ(labels[1], "MELVA  1 1");
-  EXPECT_EQ(labels[4], "DRESK  6 DRESKSIM");
+  EXPECT_EQ(labels[4], "DRESK  6 6");
   EXPECT_EQ(labels[8].rfind("Pavib  7 ", 0), 0u) << labels[8];
   std::vector<std::string> popups;
   for (const auto &entry : ui.log())

@@ -1,7 +1,7 @@
 // One name per device, from the first bus search on: an Ostra, a display unit with its
 // controllers, a Pavib and a SornX found on the bus keep the names the tree gave them after a
 // read of each, in their windows' titles, after a second search and after the system was saved
-// and loaded back; a unit whose tag was written is named by its new tag.
+// and loaded back; the display unit goes by its bus address, whatever its tag.
 #include "driver_fixture.h"
 #include "tcp_host.h"
 
@@ -138,11 +138,11 @@ TEST_F(DeviceNames, EveryDeviceKeepsTheNameOfTheFirstSearch) {
   const std::vector<std::string> found = treeLabels();
   ASSERT_EQ(found.size(), 7u);
   EXPECT_EQ(found[indexAt(3)], "OSTRA  3 OSTRA");
-  EXPECT_EQ(found[indexAt(5)], "DRESK  5 DRESKSIM");
+  EXPECT_EQ(found[indexAt(5)], "DRESK  5 5");
   EXPECT_EQ(found[indexAt(1, 5)], "MELVA  1 1"); // read through the unit, no "????"
   EXPECT_EQ(found[indexAt(2, 5)], "MELVA  2 2");
   EXPECT_EQ(found[indexAt(7)].rfind("Pavib  7 ", 0), 0u) << found[indexAt(7)];
-  EXPECT_EQ(found[indexAt(8)], "SornX  8 SornX"); // its description, as its titles show it
+  EXPECT_EQ(found[indexAt(8)], "SornX  8 "); // a Sorn keeps no text for the host
   DisplayPanel(mainPanel);
   shot(mainPanel, "tree-after-search");
 
@@ -194,13 +194,13 @@ TEST_F(DeviceNames, AFreshProgramNamesALoadedSystemsDevicesFromTheirFiles) {
   EXPECT_EQ(loaded[indexAt(3)], found[indexAt(3)]);
   EXPECT_EQ(loaded[indexAt(7)], found[indexAt(7)]);
   // The display unit is not asked for a description when its label is built, and the system
-  // file holds none: until a search reads its tag it goes by model and address.
+  // file holds none: it goes by model and address until the next search.
   EXPECT_EQ(loaded[indexAt(5)], "DRESK  5 ");
 }
 
-// The page's title follows a written tag at once; the tree, which does not ask the display
-// unit for a description, names it so at the next search.
-TEST_F(DeviceNames, AWrittenTagNamesTheUnitInTheTreeAndItsTitle) {
+// The page's title follows a written tag at once; the tree names the unit by its bus address
+// before and after, also at the next search.
+TEST_F(DeviceNames, AWrittenTagNamesTheUnitsTitleAndLeavesTheTree) {
   searchAndBuild();
   const int i = indexAt(5);
   BusIndex = i;
@@ -218,16 +218,15 @@ TEST_F(DeviceNames, AWrittenTagNamesTheUnitInTheTreeAndItsTitle) {
   ASSERT_GT(pars, 0);
   ASSERT_EQ(ui.setValue(pars, qxm::dresk::PARS_ID_TAG, "PANEL1"), 0);
   ASSERT_EQ(DeviceSetParsData(QXM_TYPE_DRESK, FullAddr(i)), 0);
-  EXPECT_EQ(treeLabels()[i], "DRESK  5 DRESKSIM");
+  EXPECT_EQ(treeLabels()[i], "DRESK  5 5");
   std::string title;
   GetPanelAttribute(pars, ATTR_TITLE, &title);
   EXPECT_EQ(title.rfind("DRESK 5 PANEL1 ", 0), 0u) << title;
   DisplayPanel(mainPanel);
   shot(mainPanel, "tree-after-write");
   shot(pars, "dresk-pars-after-write");
-  // The device holds it: the next search names the unit so too.
   searchAndBuild();
-  EXPECT_EQ(treeLabels()[indexAt(5)], "DRESK  5 PANEL1");
+  EXPECT_EQ(treeLabels()[indexAt(5)], "DRESK  5 5");
 }
 
 } // namespace

@@ -161,8 +161,8 @@ TEST_F(HostSearch, TheSearchAsksInItsOrder) {
   const std::vector<std::string> first = sim->log();
   EXPECT_EQ(first, (std::vector<std::string>{"1 17 0 0 absent", "2 17 0 0 absent", "3 17 0 0 ok", "4 17 0 0 absent",
                                              "5 17 0 0 ok", "6 17 0 0 absent", "7 17 0 0 absent", "8 17 0 0 absent",
-                                             "3 3 2121 16 ok", "3 3 11 2 ok", "5 3 4099 4 ok", "5 3 222 33 ok",
-                                             "5 3 4614 8 ok", "5 3 4614 8 ok"}));
+                                             "3 3 2121 16 ok", "3 3 11 2 ok", "5 3 222 33 ok", "5 3 4614 8 ok",
+                                             "5 3 4614 8 ok"}));
   const Rows table = rows();
   sim->clearLog();
   ASSERT_EQ(systemReadBusConfiguration(), 0);

@@ -194,12 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ostra host name cut", 4, QXM_IF_TCP, {}, {}, kLong, std::string(48, 'L'), 1},
         TextCase{"ostra numbered on rs232", 4, QXM_IF_RS232, {}, {{17, 12}}, "ostra-a.local", "OSTRA 12", 2},
         TextCase{"kalvo", 65290, QXM_IF_RS232, {{400, "Kalvo 1"}}, {}, "", "Kalvo 1", 1},
-        // The display unit shows its tag, as the other families their own names.
-        TextCase{"display unit tag cut at 8", 2, QXM_IF_RS232, {{4099, "Halle 3 Nord"}}, {}, "", "Halle 3 ", 1},
-        TextCase{"display unit without a tag", 2, QXM_IF_RS232, {}, {}, "", "5", 1},
+        // The display unit is named by its bus address, its tag is not read.
+        TextCase{"display unit bus address", 2, QXM_IF_RS232, {{4099, "Halle 3 Nord"}}, {}, "", "5", 0},
         TextCase{"kiv 61850 named", 259, QXM_IF_RS232, {}, {}, "", "KIV 61850", 0},
-        // A Sorn's description, read with its tag as the one block the device serves.
-        TextCase{"sorn description", 264, QXM_IF_RS232, {{33, "Trafo 2"}}, {}, "", "Trafo 2", 1},
+        // The Sorn transducers and the Jasp keep no text for the host: nothing is read.
+        TextCase{"sornf empty", 264, QXM_IF_RS232, {{33, "Trafo 2"}}, {}, "", "", 0},
+        TextCase{"sornx empty", 65288, QXM_IF_TCP, {{33, "Trafo 2"}}, {}, "sorn.local", "", 0},
+        TextCase{"jasp empty", 7, QXM_IF_RS232, {}, {}, "", "", 0},
         TextCase{"other type bus address", 6, QXM_IF_RS232, {}, {}, "", "5", 0}));
 
 TEST_F(BusTest, DescriptionReadErrorReturnsAtOnce) {

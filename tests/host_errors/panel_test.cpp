@@ -118,6 +118,34 @@ TEST_F(ErrorPanel, ShowsTheLanguagePopupAndOpensItsHelp) {
   EXPECT_EQ(visible(), 0);
 }
 
+// With the program's own words: a refused login says that the access rights are missing (not
+// the pages' "access rights" heading alone), and the box's help opens the topic on them.
+TEST_F(ErrorPanel, ARefusalSaysTheRightsAreMissingAndItsHelpOpensTheirTopic) {
+  const std::filesystem::path data = std::filesystem::path(QXM_SOURCE_DIR) / "data";
+  sprachClose();
+  sprachSetSystemLanguage([] { return qxm::core::kLangEnglish; });
+  ASSERT_EQ(sprachInit(-1, -1, 0, nullptr, data), 0);
+  hlpSetProgramFolder(data);
+  errInstallSprachPopup(sprachErrorPopup);
+  ShowError(-46);
+  EXPECT_EQ(visible(), 1);
+  EXPECT_EQ(title(), "Error");
+  EXPECT_EQ(text().rfind("No access rights", 0), 0u) << text();
+  ui.commit(panel, ERROR_HELP);
+  EXPECT_EQ(opened, std::vector<std::string>{(data / "Doku/Help_ENGLISH/1031.html").string()});
+
+  // With no browser to show it, the help says so and names its page.
+  hlpSetOpener([](const std::string &) { return -19; });
+  ui.script().answerMessage();
+  ui.commit(panel, ERROR_HELP);
+  std::string told;
+  for (const auto &entry : ui.log())
+    if (entry.text.rfind("MessagePopup", 0) == 0)
+      told = entry.text;
+  EXPECT_NE(told.find("No browser could be opened for the help"), std::string::npos) << told;
+  EXPECT_NE(told.find("1031.html"), std::string::npos) << told;
+}
+
 TEST_F(ErrorPanel, ShowsCodesWithoutWordsWithTheirTextAndKeepsItsSize) {
   errInstallSprachPopup(sprachErrorPopup);
   ShowError(-33);

@@ -182,5 +182,19 @@ TEST_F(ApplEventTest, HelpModeTable) {
   }
 }
 
+// Context help that no browser shows is not lost silently: the user reads where its page lies.
+TEST_F(ApplEventTest, HelpThatNoBrowserShowsNamesItsPage) {
+  std::ofstream(folder / "Doku" / "Help_ENGLISH" / "1004.html") << "tree";
+  host::hlpSetOpener([](const std::string &) { return QXM_ERR_SOFTWARE; });
+  ui.script().answerMessage();
+  EXPECT_EQ(host::HelpEvent(EVENT_RIGHT_CLICK, 0, 0, 1004), 1);
+  ui.pass();
+  std::string told;
+  for (const auto &entry : ui.log())
+    if (entry.text.rfind("MessagePopup", 0) == 0)
+      told = entry.text;
+  EXPECT_NE(told.find("1004.html"), std::string::npos) << told;
+}
+
 } // namespace
 } // namespace qxm::test

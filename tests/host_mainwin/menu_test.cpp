@@ -2,6 +2,7 @@
 // interface submenu.
 #include "mainwin_fixture.h"
 
+#include "qxm/host/convert.h"
 #include "qxm/host/sprach.h"
 
 #include <set>
@@ -105,6 +106,44 @@ TEST_F(MenuTest, SystemFilesAreSavedAndLoadedFromTheMenu) {
   EXPECT_EQ(host::systemBusInfo.count, 1);
   EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_SAVE, ATTR_DIMMED), 0);
   EXPECT_TRUE(ui.failures().empty());
+}
+
+// The printout itself is what the user views and prints: it opens, and no help page with it.
+TEST_F(MenuTest, PrintingOpensThePrintoutAndNoHelpPage) {
+  install(4);
+  testdriver::State *s = hold(4);
+  s->deviceInfo = DeviceInfo{4, 0, 1, 0, 1};
+  s->parInfo = {{QXM_PAR_WORD, 115}};
+  fs::create_directories(folder / "Doku" / "PrintInfo");
+  fs::create_directories(folder / "data");
+  std::ofstream(folder / "Doku" / "PrintInfo" / "Device_004.html") << "<p>print</p>\n";
+  std::ofstream(folder / "Doku" / "Help_ENGLISH" / "1001.html") << "help";
+  std::vector<std::string> printed;
+  host::convertHooks().programFolder = [this] { return folder; };
+  host::convertHooks().outputFolder = [this] { return folder / "data"; };
+  host::convertHooks().open = [&](const std::string &path) { return printed.push_back(path), 0; };
+  int type = 4;
+  ASSERT_GE(host::ApplicationEvent(15, &type), 0);
+  host::systemMenuDimmed(host::mainPanel);
+  ui.chooseMenuItem(host::mainMenuHandle, host::MAIN_FILE_PAR_PRINT);
+  ProcessSystemEvents();
+  host::convertResetHooks();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(fs::path(printed[0]).filename(), "Konfiguration.html");
+  EXPECT_TRUE(opened.empty()) << opened.front();
+}
+
+TEST_F(MenuTest, TheTimeZoneMarksFollowLocalAndUtcOnly) {
+  struct Case {
+    int zone;
+    int local, utc;
+  } cases[] = {{qxm::core::kTimeZoneUtc, 0, 1}, {7, 0, 1}, {qxm::core::kTimeZoneLocal, 1, 0}, {-1, 1, 0}};
+  for (const Case &c : cases) {
+    qxm::core::timeZone = c.zone;
+    host::timeMenuChecked();
+    EXPECT_EQ(menuAttr(host::MAIN_OPT_TIME_LOCAL, ATTR_CHECKED), c.local) << c.zone;
+    EXPECT_EQ(menuAttr(host::MAIN_OPT_TIME_UTC, ATTR_CHECKED), c.utc) << c.zone;
+  }
 }
 
 TEST_F(MenuTest, UnitAndDateFormatReachEveryDriverOnce) {

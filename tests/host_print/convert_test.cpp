@@ -149,8 +149,12 @@ TEST_F(Convert, FunctionTokens) {
       {8, "[FUNC_BIT3_12]", "x"},
       {7, "[FUNC_BIT3_12]", "-"},
       {0x8000, "[FUNC_BITF_12]", "x"},
-      {0x8000, "[FUNC_BITf_12]", "x"},         // lower-case hex digits count
-      {8, "[FUNC_BITG_12]", "[FUNC_BITG_12]"}, // not a hex digit: left alone
+      // Only 0-9 and A-F are hex digits: "f" reads as 47, "G" as 16, ":" as 0; a 16-bit value
+      // has no bit 16 or 47.
+      {0x8000, "[FUNC_BITf_12]", "-"},
+      {0xFFFF, "[FUNC_BITG_12]", "-"},
+      {1, "[FUNC_BIT:_12]", "x"},
+      {0x002F, "[FUNC_VALf_12]", "x"},
       {0, "[FUNC_MBU12]", "mV"},
       {3, "[FUNC_MBU12]",
        "\xC2\xB0"

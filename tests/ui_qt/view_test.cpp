@@ -742,6 +742,21 @@ TEST_F(QtView, TreeClicksActivateItems) {
   EXPECT_EQ(active, 2);
 }
 
+TEST_F(QtView, AnEmptiedTreeShowsNoItems) {
+  const qxdemo::Demo d = qxdemo::buildDemo();
+  settle();
+  auto *tree = qobject_cast<QTreeWidget *>(qv::controlWidget(d.heavy, d.tree));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_GT(tree->topLevelItemCount(), 0);
+  ClearTree(d.heavy, d.tree);
+  settle();
+  EXPECT_EQ(tree->topLevelItemCount(), 0);
+  InsertTreeItem(d.heavy, d.tree, VAL_SIBLING, -1, "again", 0);
+  settle();
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  EXPECT_EQ(tree->topLevelItem(0)->text(0), "again");
+}
+
 TEST_F(QtView, ARightClickOnATreeItemSelectsItAndReportsTheClick) {
   const qxdemo::Demo d = qxdemo::buildDemo();
   settle();

@@ -248,7 +248,7 @@ int dispatch(int code, void *data) {
   case 22: DeviceDispParPanel(deviceID, addr, 1); return 0;
   case 25: return DeviceGetParsFromPanel(deviceID, 1, 0, static_cast<char *>(data), kApplEventVersion);
   case 27: return DeviceGetParsFromPanel(deviceID, 1, 1, static_cast<char *>(data), kApplEventVersion);
-  case 29: hlpDisplay({}, p ? *p : 0); return 0;
+  case 29: hlpShowTopic(p ? *p : 0); return 0;
   case 30:
     if (data)
       hlpTextpopup(static_cast<const char *>(data));

@@ -54,12 +54,11 @@ int readRegisters(int deviceID, int deviceAddr, int reg, int count, char *scratc
 // How a family's description text and version word are read from the bus.
 struct TextReading {
   int reg;
-  int count;                     // registers; 0: nothing is read
-  int cut;                       // characters kept
-  int fallbackReg;               // read as a number when the text stays empty
-  const char *fallbackFormat;    // nullptr: no numbered fallback
-  const char *fixed;             // a text of its own without reading
-  bool addressWhenEmpty = false; // the bus address as the text when nothing else is there
+  int count;                  // registers; 0: nothing is read
+  int cut;                    // characters kept
+  int fallbackReg;            // read as a number when the text stays empty
+  const char *fallbackFormat; // nullptr: no numbered fallback
+  const char *fixed;          // a text of its own without reading
 };
 
 struct VersionReading {
@@ -73,12 +72,7 @@ constexpr TextReading kKiv61850Text{0, 0, 0, 0, nullptr, "KIV 61850"};
 constexpr TextReading kOstraText{2121, 16, 32, 17, "OSTRA %d", nullptr};
 constexpr TextReading kPaviText{518, 8, 8, 0, nullptr, nullptr};
 constexpr TextReading kKalvoText{400, 16, 32, 0, nullptr, nullptr};
-// The display unit's tag (its parameter set's name, 8 characters), as the other families show
-// their device's own name.
-constexpr TextReading kDreskText{4099, 4, 8, 0, nullptr, nullptr, true};
-// The Sorn transducers' description (registers 34-57), read with their tag as the one block the
-// device serves, so that the tree names the device as its windows' titles do.
-constexpr TextReading kSornText{33, 40, 47, 0, nullptr, nullptr};
+// The Jasp, the Kiv Pyx and the Sorn transducers keep no text for the host.
 constexpr TextReading kNoText{0, 0, 0, 0, nullptr, nullptr};
 
 constexpr VersionReading kKivVersion{6, 1, 16};
@@ -92,16 +86,24 @@ struct FamilyReadings {
   const VersionReading *version; // nullptr: version 0
 };
 
+// A family not listed here (the display unit, for one) is named by its bus address.
 constexpr FamilyReadings kReadings[] = {
-    {QXM_TYPE_DRESK, &kDreskText, nullptr},        {QXM_TYPE_KIV, &kKivText, &kKivVersion},
-    {QXM_TYPE_KIV_61850, &kKiv61850Text, nullptr}, {QXM_TYPE_OSTRA, &kOstraText, &kOstraVersion},
-    {QXM_TYPE_PAVIS, &kPaviText, &kPaviVersion},   {QXM_TYPE_PAVIB, &kPaviText, &kPaviVersion},
-    {QXM_TYPE_PAVIC, &kPaviText, &kPaviVersion},   {QXM_TYPE_PAVIQ, &kPaviText, &kPaviVersion},
-    {QXM_TYPE_PAVIX, &kPaviText, &kPaviVersion},   {QXM_TYPE_KIV_PYX, &kNoText, &kPaviVersion},
-    {QXM_TYPE_KALVO, &kKalvoText, &kKalvoVersion}, {QXM_TYPE_JASP, &kNoText, nullptr},
-    {QXM_TYPE_SORNS, &kSornText, nullptr},         {QXM_TYPE_SORNF, &kSornText, nullptr},
-    {QXM_TYPE_SORNE, &kSornText, nullptr},         {QXM_TYPE_SORNC, &kSornText, nullptr},
-    {QXM_TYPE_SORNX, &kSornText, nullptr},
+    {QXM_TYPE_KIV, &kKivText, &kKivVersion},
+    {QXM_TYPE_KIV_61850, &kKiv61850Text, nullptr},
+    {QXM_TYPE_OSTRA, &kOstraText, &kOstraVersion},
+    {QXM_TYPE_PAVIS, &kPaviText, &kPaviVersion},
+    {QXM_TYPE_PAVIB, &kPaviText, &kPaviVersion},
+    {QXM_TYPE_PAVIC, &kPaviText, &kPaviVersion},
+    {QXM_TYPE_PAVIQ, &kPaviText, &kPaviVersion},
+    {QXM_TYPE_PAVIX, &kPaviText, &kPaviVersion},
+    {QXM_TYPE_KIV_PYX, &kNoText, &kPaviVersion},
+    {QXM_TYPE_KALVO, &kKalvoText, &kKalvoVersion},
+    {QXM_TYPE_JASP, &kNoText, nullptr},
+    {QXM_TYPE_SORNS, &kNoText, nullptr},
+    {QXM_TYPE_SORNF, &kNoText, nullptr},
+    {QXM_TYPE_SORNE, &kNoText, nullptr},
+    {QXM_TYPE_SORNC, &kNoText, nullptr},
+    {QXM_TYPE_SORNX, &kNoText, nullptr},
 };
 
 const FamilyReadings *readingsOf(int deviceID) {
@@ -408,7 +410,7 @@ int readDescription(int DeviceID, int DeviceAddr, char *text, std::size_t size) 
   }
   if (t.count == 0)
     return 0;
-  char scratch[2 * kSornText.count + 2] = {}; // room for the longest reading
+  char scratch[2 * kKivText.count + 2] = {}; // room for the longest reading
   int r = readRegisters(DeviceID, DeviceAddr, t.reg, t.count, scratch);
   if (r < 0)
     return r;
@@ -422,8 +424,6 @@ int readDescription(int DeviceID, int DeviceAddr, char *text, std::size_t size) 
       return r;
     std::snprintf(text, size, t.fallbackFormat, static_cast<int>(registerValue(value, 2)));
   }
-  if (text[0] == '\0' && t.addressWhenEmpty)
-    std::snprintf(text, size, "%d", qxm_addr_bus(DeviceAddr));
   return 0;
 }
 

@@ -63,7 +63,8 @@ constexpr ErrorEntry kErrors[] = {
     {QXM_ERR_SOCK_TIMEOUT, " Socket: The connection timed out.", 1413, LW(195)},
     {QXM_ERR_SOCK_UNKNOWN, " Socket: Unknown System Error.", 1414, LW(196)},
     {QXM_ERR_NO_GATEWAY_FOUND, " No Netbiters found", 1415, LW(197)},
-    {QXM_ERR_ACCESS_DENIED, " keine Zugriffsberechtigung", 1031, LW(408)},
+    // Word 408 is the "access rights" heading of the pages; the refusal says that they are missing.
+    {QXM_ERR_ACCESS_DENIED, " keine Zugriffsberechtigung", 1031, LW(2930)},
     {QXM_ERR_PASSWORDS_DIFFER, nullptr, 1032, LW(674)},
     {QXM_ERR_USB_ABORTED, " USB: Geraet bricht Kommunikation ab ", 1012, LW(753)},
     {QXM_ERR_BUS_MISMATCH, nullptr, 1012, LW(756)},

@@ -5,6 +5,7 @@
 #include "qxm/core/words.h"
 #include "qxm/host/err.h"
 #include "qxm/host/help.h"
+#include "qxm/host/help_ui.h"
 #include "qxm/host/sprach.h"
 #include "qxm/host/sprach_ui.h"
 #include "qxm/ui/attributes.h"
@@ -136,7 +137,7 @@ int do_ErrHelp(int, int, int event, void *, int eventData1, int eventData2) {
   const int helpId = errHelpId();
   if (!ps().helpEvent) {
     if (event == EVENT_COMMIT)
-      hlpDisplay({}, helpId);
+      hlpShowTopic(helpId);
     return 0;
   }
   if (!ps().helpEvent(event, eventData1, eventData2, helpId) && event == EVENT_COMMIT)

@@ -106,6 +106,14 @@ int hlpDisplay(const fs::path &folder, int contextId) {
 
 int hlpKonfigPreview() { return hlpDisplay({}, kHelpKonfig); }
 
+int hlpDisplayWatched(int contextId, std::filesystem::path *page) {
+  hlpSetLanguage();
+  const fs::path shown = hlpTopicPage(st().fileName, contextId);
+  if (page)
+    *page = shown.empty() ? resolve(st().fileName) / (std::to_string(contextId) + ".html") : shown;
+  return open(shown, kOpenSettle);
+}
+
 int hlpContents(const fs::path &folder) {
   const fs::path page = resolve(folder.empty() ? st().fileName : folder) / "index.html";
   return open(isFile(page) ? page : fs::path());

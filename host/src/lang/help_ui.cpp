@@ -199,19 +199,32 @@ int hlpTextpopup(const char *text) {
 
 int hlpTextpopupPanel() { return hu().popup; }
 
-// Without a browser that opens the help the user is told so, and where its pages lie.
-void m_Inhalt(int, int, void *, int) {
-  if (hlpShowContents() >= 0)
-    return;
+namespace {
+// Without a browser that opens the help the user is told so, and where its page lies.
+void tellHelpNotShown(int word, const std::string &where) {
   const char *title = sprachGetWord(LW(29));
-  const char *text = sprachGetWord(LW(2410));
-  const std::string where = (qxm::sys::programFolder() / hlpFileName() / "index.html").string();
+  const char *text = sprachGetWord(word);
   MessagePopup(title && *title ? title : "Hilfe",
                (std::string(text && *text ? text
                                           : "Die Hilfe konnte in keinem Browser ge\xF6"
                                             "ffnet werden:") +
                 "\n" + where)
                    .c_str());
+}
+} // namespace
+
+void m_Inhalt(int, int, void *, int) {
+  if (hlpShowContents() >= 0)
+    return;
+  tellHelpNotShown(LW(2410), (qxm::sys::programFolder() / hlpFileName() / "index.html").string());
+}
+
+int hlpShowTopic(int contextId) {
+  std::filesystem::path page;
+  const int r = hlpDisplayWatched(contextId, &page);
+  if (r < 0)
+    tellHelpNotShown(LW(2931), page.string());
+  return r;
 }
 void m_ProgrammInfo(int, int, void *, int) { ProgrammInfo(); }
 void m_Homepage(int, int, void *, int) { hlpOpenHomepage(); }

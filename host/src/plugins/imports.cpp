@@ -4,6 +4,7 @@
 #include "qxm/host/device.h"
 #include "qxm/host/err.h"
 #include "qxm/host/help.h"
+#include "qxm/host/help_ui.h"
 #include "qxm/host/interface.h"
 #include "qxm/host/plugintable.h"
 #include "qxm/host/report.h"
@@ -251,7 +252,7 @@ int DeviceImportGetUtcTimeStamp(int stamp) {
   return static_cast<int>(qxm::core::timeGetUtcTimeStamp(static_cast<qxm::core::TimeStamp>(stamp)));
 }
 
-int DeviceImportDisplayContextHelp(int helpId) { return hlpDisplay({}, helpId); }
+int DeviceImportDisplayContextHelp(int helpId) { return hlpShowTopic(helpId); }
 
 int DeviceImportDisplayHelpText(char *text, int length) {
   if (!text)

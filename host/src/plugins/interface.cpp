@@ -4,6 +4,7 @@
 #include "qxm/host/bus.h"
 #include "qxm/host/err.h"
 #include "qxm/host/help.h"
+#include "qxm/host/help_ui.h"
 #include "qxm/host/plugintable.h"
 #include "qxm/host/report.h"
 #include "qxm/host/sprach.h"
@@ -143,7 +144,7 @@ int importSaveSettings(int typeCode, void *record) {
 }
 
 int importShowHelp(int helpId) {
-  return onUiThread([&] { return hlpDisplay({}, helpId); });
+  return onUiThread([&] { return hlpShowTopic(helpId); });
 }
 
 const InterfaceImports kImports = {

@@ -49,11 +49,12 @@ Target route(int deviceAddr, int regAddr) {
   return {master, reg, 0};
 }
 
-// The bytes of a request's buffer: two per register, coils packed eight to a byte.
+// The bytes of a request's buffer that its log lines show: as many as the request counts
+// (registers), or one per eight whole coils.
 int bufferBytes(int comType, int count, const char *buffer) {
   if (buffer == nullptr || count <= 0)
     return 0;
-  return comType == QXM_COM_HOLDING ? count * 2 : (count + 7) / 8;
+  return comType == QXM_COM_COILS ? count / 8 : count;
 }
 
 void logRequest(int status, const char *format, int deviceID, int deviceAddr, int comType, int regAddr, int count,

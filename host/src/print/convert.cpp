@@ -330,12 +330,13 @@ Replacement functionToken(const ConvertContext &c, std::string_view inner) {
     const auto p = found(name);
     if (p == npos)
       continue;
-    const int h = p + 3 < inner.size() ? GetExpandedHex(inner[p + 3]) : -1;
-    if (h < 0)
+    if (p + 3 >= inner.size())
       return keep();
+    const int h = GetExpandedHex(inner[p + 3]);
     const bool bit = name == "BIT";
     return withValue(numberAt(inner, p + 5), [&](unsigned v) {
-      const bool set = bit ? ((v >> h) & 1u) != 0 : (v & 0xFFu) == static_cast<unsigned>(h);
+      // A 16-bit value has no bit above 15.
+      const bool set = bit ? h < 16 && ((v >> h) & 1u) != 0 : (v & 0xFFu) == static_cast<unsigned>(h);
       return with(set ? "x" : "-");
     });
   }
@@ -428,11 +429,8 @@ int HasTokens(std::string_view line) { return line.find('[') != std::string_view
 int GetExpandedHex(char c) {
   if (c >= '0' && c <= '9')
     return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
+  const int code = static_cast<unsigned char>(c);
+  return code <= 64 ? 0 : code - 55;
 }
 
 std::string GetBaseOfsString(int base, int offset) {

@@ -223,10 +223,9 @@ void mainsetHidePanel() { mainsetDiscardPanel(); }
 
 void mainsetUpdateLanguage() {
   if (mainsetPanel > 0) {
+    // The translation table covers the description, the ring labels and the time zone's
+    // local item; the title and the other items keep their built texts.
     sprachUpdatePanel(mainsetPanel, kSetTable, 7);
-    // The title speaks the panel's language too ("Einstellungen" / "Settings").
-    if (const char *title = sprachGetWord(LW(62)); title && *title)
-      SetPanelAttribute(mainsetPanel, ATTR_TITLE, title);
   }
   mainsetSettingToPanel();
   UpdateMenuLanguage();

@@ -309,8 +309,12 @@ int SetDateFormat(int format) {
 void UpdateTimeZone() { SprachRefresh(); }
 
 void timeMenuChecked() {
-  setChecked(MAIN_OPT_TIME_LOCAL, timeZone == kTimeZoneLocal);
-  setChecked(MAIN_OPT_TIME_UTC, timeZone == kTimeZoneUtc);
+  // A zone that is neither leaves the marks as they are.
+  int utc = 0, local = 0;
+  if (!qxm::core::timeMenuMarks(timeZone, &utc, &local))
+    return;
+  setChecked(MAIN_OPT_TIME_LOCAL, local);
+  setChecked(MAIN_OPT_TIME_UTC, utc);
 }
 
 void mainMenuDimmed(int panel, int dimmed) {
@@ -369,10 +373,11 @@ void m_WriteParFile(int, int, void *, int) {
 void m_PrintParameter(int, int, void *, int) {
   if (tableCount() == 0)
     return;
+  // The printout opens in the browser, where the user views and prints it: that is what the
+  // help page on printed configurations would have shown, so no help page comes up with it.
   Sanduhr(1);
   ConvertFile(currentID(), systemGetActualDeviceAddr());
   Sanduhr(0);
-  hlpKonfigPreview();
 }
 
 void m_ReadVarFile(int, int, void *, int) {

@@ -80,14 +80,16 @@ void syncTree(int panel, const qxui::Control &c, QTreeWidget *t) {
   for (int i = 0; i < n; ++i)
     shape.append(d->parent(i));
   std::vector<QTreeWidgetItem *> made(static_cast<std::size_t>(n), nullptr);
-  if (t->property("qxShape").value<QList<int>>() == shape) {
+  const bool sameShape = t->property("qxShape").value<QList<int>>() == shape;
+  if (sameShape) {
     for (QTreeWidgetItemIterator it(t); *it; ++it) {
       const int i = (*it)->data(0, Qt::UserRole).toInt();
       if (i >= 0 && i < n)
         made[static_cast<std::size_t>(i)] = *it;
     }
   }
-  if (std::find(made.begin(), made.end(), nullptr) != made.end()) {
+  // An emptied tree has no item to miss, yet its old items must go.
+  if (!sameShape || std::find(made.begin(), made.end(), nullptr) != made.end()) {
     t->clear();
     for (int i = 0; i < n; ++i) {
       const int parent = shape[i];

@@ -122,7 +122,8 @@ std::string GetBufferValue(const ConvertContext &c, int index);
 std::string GetBufferDescription(const ConvertContext &c, int index, int distance);
 // The name of a measured quantity by base and offset; "-" for anything unknown.
 std::string GetBaseOfsString(int base, int offset);
-// A hex digit's value (0-9, A-F, a-f); -1 for any other character.
+// A hex digit's value: 0-9 for the digits, A gives 10 (the character's code - 55) and
+// so on for every character above "@", 0 for any other.
 int GetExpandedHex(char c);
 
 } // namespace qxm::host

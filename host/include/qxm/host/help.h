@@ -29,6 +29,9 @@ std::filesystem::path hlpTopicPage(const std::filesystem::path &helpFolder, int 
 // empty. 0, -26 when there is no page, or the opener's failure.
 int hlpDisplay(const std::filesystem::path &folder, int contextId);
 int hlpKonfigPreview();
+// As hlpDisplay on the current language's folder, the opener watched until it has either failed
+// or started a browser; page receives the page asked for (also when it is missing).
+int hlpDisplayWatched(int contextId, std::filesystem::path *page);
 // Opens the index page of the folder, or of the current language's.
 int hlpContents(const std::filesystem::path &folder);
 // Opens a document, folder or address with the desktop; the text is one argument of the opener,

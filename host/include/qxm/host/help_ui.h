@@ -23,6 +23,9 @@ int hlpTextpopupPanel();
 void GetMouseXY(int *x, int *y);
 
 void m_Inhalt(int menuBar, int item, void *data, int panel);
+// Opens a help topic for the user; when no browser shows it, a message says so and names the
+// page. The opener's result.
+int hlpShowTopic(int contextId);
 void m_ProgrammInfo(int menuBar, int item, void *data, int panel);
 void m_Homepage(int menuBar, int item, void *data, int panel);
 
