@@ -28,7 +28,10 @@ protected:
     bar = NewMenuBar(hostPanel);
     hostMenu = NewMenu(bar, "Ger\xE4t", -1);
     qxm::framework::mainMenuBar = bar;
-    hostWords().insert({{609, "Instantaneous values"}, {358, "Mean values"}, {232, "Parameters"}, {41, "Edit"},
+    hostWords().insert({{609, "Instantaneous values"},
+                        {358, "Mean values"},
+                        {232, "Parameters"},
+                        {41, "Edit"},
                         {837, "Freely selectable measured quantities"}});
     ASSERT_EQ(kv::menuInit(hostMenu), 0);
   }
