@@ -193,6 +193,20 @@ TEST_F(KivDigital, VisibilityByModuleFitting) {
   EXPECT_EQ(attr(kv::VDIGITAL_REL1, ATTR_VISIBLE), 1);
 }
 
+TEST_F(KivDigital, EachSlotIsNamedByItsModuleKind) {
+  hostWords()[212] = "Input";
+  hostWords()[213] = "Output";
+  hostWords()[614] = "HV module";
+  const std::uint8_t fitting[4] = {kv::KIV_MOD_DIN, kv::KIV_MOD_DOUT, kv::KIV_MOD_ANIN, kv::KIV_MOD_HVIN};
+  std::memcpy(r->p.ident.moduleType, fitting, 4);
+  show();
+  const auto name = [&](int control) { return qxm::test::text(panel(), control); };
+  EXPECT_EQ(name(kv::VDIGITAL_NAME1), "Input");
+  EXPECT_EQ(name(kv::VDIGITAL_NAME2), "Output");
+  EXPECT_EQ(name(kv::VDIGITAL_NAME3), " ");
+  EXPECT_EQ(name(kv::VDIGITAL_NAME4), "HV module");
+}
+
 TEST_F(KivDigital, TrendLevelsAndTimeGain) {
   show();
   start();

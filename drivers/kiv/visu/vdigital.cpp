@@ -97,7 +97,7 @@ bool typeText(std::uint8_t module, char (&text)[fw::kLanguageTextSize]) {
   switch (kindOf(module)) {
   case KIV_MOD_DIN: word = LW(212); break;
   case KIV_MOD_DOUT: word = LW(213); break;
-  case KIV_MOD_HVIN: word = LW(1911); break;
+  case KIV_MOD_HVIN: word = LW(614); break;
   default: std::strcpy(text, " "); return true;
   }
   text[0] = '\0';
