@@ -50,6 +50,8 @@ const std::vector<Intended> &intendedDifferences() {
       {"*", "panel", 657, "the table popup is built as \"Untitled Panel\" and takes its title from the word"},
       {"*", "menu DEV/VIS/MEAN", 358,
        "the Kiv menu's mean-values item is created with the measured-values item's text; the word names its page"},
+      {"*", "menu DEV/VIS/FLOAT", 837,
+       "the Kiv menu's Modbus-image item is created as \"ModbusImg\"; the word names the window it opens"},
       {"*", "menu DEV/SIM/LOGIC", 514,
        "the Kiv menu's logic simulation item is created with the digital item's text; the word names its page"},
       {"*", "menu DEV/LOG/START/*", 699,

@@ -1189,7 +1189,7 @@ TEST_F(Session, KivFreeValuesPageReadsInTheWindow) {
         item = items[i];
     return item != nullptr;
   })) << "no Kiv device in the tree";
-  // The visualisation submenu (word 52), then the Modbus-image item (word 1561), with the mouse.
+  // The visualisation submenu (word 52), then the Modbus-image item (word 837), with the mouse.
   const auto action = [](QMenu *menu, int word) -> QAction * {
     const QString text = QString::fromLatin1(sprachGetWord(word));
     for (QAction *a : menu->actions())
@@ -1210,12 +1210,12 @@ TEST_F(Session, KivFreeValuesPageReadsInTheWindow) {
     }
     clickOn(menu, menu->actionGeometry(visu).center());
     QPointer<QMenu> sub;
-    if (!waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, 1561); })) {
+    if (!waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, 837); })) {
       xdo({"key", "Escape"});
       xdo({"key", "Escape"});
       return;
     }
-    clickOn(sub, sub->actionGeometry(action(sub, 1561)).center());
+    clickOn(sub, sub->actionGeometry(action(sub, 837)).center());
     chosen = true;
   });
   clickAt(itemPoint(item), 3);
@@ -2979,7 +2979,7 @@ TEST_F(Session, TheSornIoVisualisationsInTheRealWindow) {
 // The Kiv visualisations that have landed, by their texts in the device's visualisation menu
 // (the harmonics pages: word 1560, and it with ", Max"; the meters 362, the mean values 358;
 // the logic page 514, the analog and digital I/O pages "580, 581" and "584, 585"; the
-// instantaneous values 609 and their minima and maxima "609, Min / Max"; the free values 1561).
+// instantaneous values 609 and their minima and maxima "609, Min / Max"; the free values 837).
 std::vector<std::string> kivVisualisations() {
   const std::string harmonics = sprachGetWord(1560), meas = sprachGetWord(609);
   const auto pair = [](int a, int b) { return std::string(sprachGetWord(a)) + ", " + sprachGetWord(b); };
@@ -2992,7 +2992,7 @@ std::vector<std::string> kivVisualisations() {
           pair(584, 585),
           meas,
           meas + ", Min / Max",
-          sprachGetWord(1561)};
+          sprachGetWord(837)};
 }
 
 TEST_F(Session, EveryKivVisualisationInTheRealWindow) {

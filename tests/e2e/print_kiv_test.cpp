@@ -604,6 +604,33 @@ TEST_F(KivPrintBeforeTheNotebook, TheMeansAreTheFixedSetTheNotebookShows) {
   }
 }
 
+// A printout of a device whose set the program never read holds the delivery settings (or a
+// loaded set) under the device's own identification: the page says so above the values, and
+// only until the set was read from the device.
+TEST_F(KivPrintBeforeTheNotebook, ASetNotReadFromTheDeviceIsSaidToBeSo) {
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
+  ASSERT_EQ(sprachLoadIdNames(QXM_STAGE_DIR), 0);
+  const std::string note = "Not read from the device: printed are the delivery settings or a loaded set.";
+  // Shown: the body's class is "read--", and the note stands in the page.
+  const auto saysNotRead = [&](const std::string &page) {
+    return page.find("<body class=\"read--\">") != std::string::npos && page.find(note) != std::string::npos;
+  };
+  enterBusDevices();
+  select(0);
+  std::string printed = pr::printPage(kKivType, FullAddr(0), folder / "unread");
+  ASSERT_FALSE(printed.empty());
+  EXPECT_TRUE(saysNotRead(printed));
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  printed = pr::printPage(kKivType, FullAddr(0), folder / "read");
+  EXPECT_FALSE(saysNotRead(printed));
+  EXPECT_NE(printed.find("<body class=\"read-x\">"), std::string::npos);
+  // A set loaded into the record is no longer what was read.
+  std::vector<char> set(1 << 16);
+  ASSERT_EQ(DeviceGetParsFromPanel(kKivType, 1, QXM_PARAM_SET, set.data(), kDeviceDataVersion), 0);
+  ASSERT_EQ(DeviceSetParsToPanel(kKivType, 1, QXM_PARAM_SET, set.data(), kDeviceDataVersion), 0);
+  EXPECT_TRUE(saysNotRead(pr::printPage(kKivType, FullAddr(0), folder / "loaded")));
+}
+
 // ---- the notebook as the oracle for every value cell ----------------------------------------
 
 // The family's map: the notebook control that shows each value cell's parameter (the device

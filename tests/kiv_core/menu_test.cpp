@@ -28,7 +28,11 @@ protected:
     bar = NewMenuBar(hostPanel);
     hostMenu = NewMenu(bar, "Ger\xE4t", -1);
     qxm::framework::mainMenuBar = bar;
-    hostWords().insert({{609, "Instantaneous values"}, {358, "Mean values"}, {232, "Parameters"}, {41, "Edit"}});
+    hostWords().insert({{609, "Instantaneous values"},
+                        {358, "Mean values"},
+                        {232, "Parameters"},
+                        {41, "Edit"},
+                        {837, "Freely selectable measured quantities"}});
     ASSERT_EQ(kv::menuInit(hostMenu), 0);
   }
   void TearDown() override {
@@ -68,6 +72,8 @@ TEST_F(Menu, WithoutAMainPanelOnlyTheComposedTextsChange) {
   kv::menuUpdateLanguage();
   EXPECT_EQ(name(kv::D_PAR), "Parameters");
   EXPECT_EQ(name(kv::D_PAR_ED), "Edit");
+  // The Modbus image item is named as the window it opens is titled.
+  EXPECT_EQ(name(kv::D_VIS_FLOAT), "Freely selectable measured quantities");
   qxm::framework::mainPanel = 0;
 }
 

@@ -275,6 +275,28 @@ TEST_F(Notebook, AFrameFittedIntoASmallerWindowKeepsEveryPageAboveItsButtons) {
   DiscardPanel(host);
 }
 
+// A frame the user drags larger than the main window is fitted into it again.
+TEST_F(Notebook, AFrameResizedBeyondTheMainWindowIsFittedIntoItAgain) {
+  kv::DeviceConfig &r = addDevice(5);
+  const int host = NewPanel(0, "Host", 0, 0, 520, 700);
+  qxm::framework::DllParentPanel = host;
+  kv::configDisplayPanel(&r);
+  SetPanelAttribute(r.notebook.cconf, ATTR_WIDTH, 1400);
+  SetPanelAttribute(r.notebook.cconf, ATTR_HEIGHT, 1200);
+  kv::cmKonfigCallb(r.notebook.cconf, EVENT_PANEL_SIZE, nullptr, 0, 0);
+  const qxui::Panel *frame = qxui::findPanel(r.notebook.cconf);
+  ASSERT_TRUE(frame);
+  EXPECT_LE(frame->width, 700);
+  EXPECT_LE(frame->height, 520);
+  const qxui::Control *book = qxui::findControl(r.notebook.cconf, tab(r), nullptr);
+  ASSERT_TRUE(book);
+  EXPECT_EQ(book->top, 0);
+  EXPECT_EQ(book->left, 0);
+  kv::configClose(&r, 0);
+  qxm::framework::DllParentPanel = -1;
+  DiscardPanel(host);
+}
+
 TEST_F(Notebook, CloseDiscardsEveryPanelItBuilt) {
   const std::size_t before = qxui::panelHandles().size();
   kv::DeviceConfig &r = addDevice(5);

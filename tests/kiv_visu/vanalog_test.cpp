@@ -4,6 +4,7 @@
 #include "../kiv_core/fixture.h"
 
 #include <qxm/builder/engine.h>
+#include <qxm/framework/exports.h>
 #include <qxm/core/parinfo.h>
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/pages/canout_tab.h>
@@ -111,6 +112,50 @@ TEST_F(KivAnalog, ThePanelAsBuilt) {
   const auto info = kv::vanalogParamInfo();
   ASSERT_EQ(info.size(), 10u);
   EXPECT_EQ(qxm::core::parSetSize(info), 128);
+}
+
+// A host that answers later: the tick asks for the values, the output words and the simulation
+// word, and the sample is made when all three have answered, in any order.
+TEST_F(KivAnalog, TheAsynchronousReadingAppendsWhenAllThreeAnswersArrived) {
+  device(0x4241);
+  show();
+  start();
+  const auto count = [&] { return kv::visuGetNumSamples(r, kPage); };
+  ASSERT_EQ(count(), 1);
+  static std::vector<std::string> asked;
+  asked.clear();
+  auto &table = qxm::framework::DeviceImportsTable;
+  table.GetDataAsync = [](int, int paramType, int, int com, int addr, int n, char *) -> int {
+    asked.push_back(std::to_string(paramType) + " " + std::to_string(com) + " " + std::to_string(addr) + " " +
+                    std::to_string(n));
+    return 0;
+  };
+  const auto tick = [&] { kv::cmVANALOG(panel(), kv::VANALOG_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0); };
+  tick();
+  tick(); // still waiting: no second request
+  EXPECT_THAT(asked, ElementsAre("1793 0 1329 16", "1793 0 1361 8", "1793 0 1599 2"));
+  float values[8] = {0.0f, 0.0f, 12.5f}; // the input of slot 2
+  std::int16_t words[8] = {4096};
+  const std::uint16_t simu[2] = {4, 0x0004};
+  EXPECT_EQ(kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1361, 8, reinterpret_cast<char *>(words), 0), 0);
+  EXPECT_EQ(kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1599, 2,
+                                      reinterpret_cast<char *>(const_cast<std::uint16_t *>(simu)), 0),
+            0);
+  EXPECT_EQ(count(), 1);
+  EXPECT_EQ(kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1329, 16, reinterpret_cast<char *>(values), 0), 0);
+  ASSERT_EQ(count(), 2);
+  EXPECT_FLOAT_EQ(sample(1)->quantity[2], 12.5f);
+  EXPECT_FLOAT_EQ(sample(1)->percent[0], 25.0f); // the output word 4096 of 16384
+  EXPECT_EQ(r->visu.simu.mode, 4);
+  EXPECT_EQ(r->visu.simu.low, 0x0004);
+  // An answer with an error: the three are dropped.
+  tick();
+  kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1329, 16, nullptr, QXM_ERR_MB_DEVICE_FAILURE);
+  kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1361, 8, reinterpret_cast<char *>(words), 0);
+  kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1599, 2, reinterpret_cast<char *>(const_cast<std::uint16_t *>(simu)),
+                            0);
+  EXPECT_EQ(count(), 2);
+  table.GetDataAsync = nullptr;
 }
 
 TEST_F(KivAnalog, DerivedValuesOfAnOutputAndTheAxis) {

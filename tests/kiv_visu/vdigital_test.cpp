@@ -193,6 +193,68 @@ TEST_F(KivDigital, VisibilityByModuleFitting) {
   EXPECT_EQ(attr(kv::VDIGITAL_REL1, ATTR_VISIBLE), 1);
 }
 
+TEST_F(KivDigital, EachSlotIsNamedByItsModuleKind) {
+  hostWords()[212] = "Input";
+  hostWords()[213] = "Output";
+  hostWords()[614] = "HV module";
+  const std::uint8_t fitting[4] = {kv::KIV_MOD_DIN, kv::KIV_MOD_DOUT, kv::KIV_MOD_ANIN, kv::KIV_MOD_HVIN};
+  std::memcpy(r->p.ident.moduleType, fitting, 4);
+  show();
+  const auto name = [&](int control) { return qxm::test::text(panel(), control); };
+  EXPECT_EQ(name(kv::VDIGITAL_NAME1), "Input");
+  EXPECT_EQ(name(kv::VDIGITAL_NAME2), "Output");
+  EXPECT_EQ(name(kv::VDIGITAL_NAME3), " ");
+  EXPECT_EQ(name(kv::VDIGITAL_NAME4), "HV module");
+}
+
+// A host that answers later: the tick asks for the inputs, the coils and the simulation word,
+// and the sample is made when all three have answered, in any order.
+TEST_F(KivDigital, TheAsynchronousReadingAppendsWhenAllThreeAnswersArrived) {
+  show();
+  start();
+  ASSERT_EQ(count(), 1);
+  static std::vector<std::string> asked;
+  asked.clear();
+  auto &table = qxm::framework::DeviceImportsTable;
+  table.GetDataAsync = [](int, int paramType, int, int com, int addr, int n, char *) -> int {
+    asked.push_back(std::to_string(paramType) + " " + std::to_string(com) + " " + std::to_string(addr) + " " +
+                    std::to_string(n));
+    return 0;
+  };
+  tick();
+  tick(); // still waiting: no second request
+  EXPECT_THAT(asked, ElementsAre("2049 6 2 12", "2049 5 0 14", "2049 0 1599 2"));
+  const std::uint8_t inputs[2] = {0x41, 0x00}, coils[2] = {0x03, 0x20};
+  const std::uint16_t simu[2] = {8, 0x0200};
+  EXPECT_EQ(kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1599, 2,
+                                      reinterpret_cast<char *>(const_cast<std::uint16_t *>(simu)), 0),
+            0);
+  EXPECT_EQ(kv::visuAsyncDataCallback(3, kPage, kAddr, 5, 0, 14,
+                                      reinterpret_cast<char *>(const_cast<std::uint8_t *>(coils)), 0),
+            0);
+  EXPECT_EQ(count(), 1);
+  EXPECT_EQ(kv::visuAsyncDataCallback(3, kPage, kAddr, 6, 2, 12,
+                                      reinterpret_cast<char *>(const_cast<std::uint8_t *>(inputs)), 0),
+            0);
+  ASSERT_EQ(count(), 2);
+  EXPECT_EQ(sample(1)->input[0], 1);
+  EXPECT_EQ(sample(1)->input[6], 1);
+  EXPECT_EQ(sample(1)->output[0], 1); // relay 1
+  EXPECT_EQ(sample(1)->output[13], 1);
+  EXPECT_EQ(sample(1)->mode, 8);
+  EXPECT_EQ(r->visu.simu.low, 0x0200);
+  // An answer with an error: the three are dropped, and the next tick asks again.
+  tick();
+  kv::visuAsyncDataCallback(3, kPage, kAddr, 6, 2, 12, nullptr, QXM_ERR_MB_DEVICE_FAILURE);
+  kv::visuAsyncDataCallback(3, kPage, kAddr, 5, 0, 14, reinterpret_cast<char *>(const_cast<std::uint8_t *>(coils)), 0);
+  kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1599, 2, reinterpret_cast<char *>(const_cast<std::uint16_t *>(simu)),
+                            0);
+  EXPECT_EQ(count(), 2);
+  tick();
+  EXPECT_EQ(asked.size(), 9u);
+  table.GetDataAsync = nullptr;
+}
+
 TEST_F(KivDigital, TrendLevelsAndTimeGain) {
   show();
   start();

@@ -296,7 +296,7 @@ TEST_F(KivHarmMax, TheDormantAsynchronousPairOpensTheSameGap) {
   table.GetDataAsync = nullptr;
 }
 
-TEST_F(KivHarmMax, TheResetNeedsTheMinMaxRight) {
+TEST_F(KivHarmMax, TheResetNeedsTheMinMaxRightAndReportsItsErrorAsAction3) {
   show();
   // No login needed: seven coils at 669, all set.
   ui.commit(panel(), kv::VHARMMAX_ID_RESET);
@@ -309,7 +309,7 @@ TEST_F(KivHarmMax, TheResetNeedsTheMinMaxRight) {
   ui.commit(panel(), kv::VHARMMAX_ID_RESET);
   EXPECT_THAT(coilWrites(), IsEmpty());
   EXPECT_THAT(hostCalls(),
-              ::testing::Contains("ErrorMessage(1,3,65541," + std::to_string(QXM_ERR_ACCESS_DENIED) + ")"));
+              ::testing::Contains("ErrorMessage(3,3,65541," + std::to_string(QXM_ERR_ACCESS_DENIED) + ")"));
 }
 
 } // namespace

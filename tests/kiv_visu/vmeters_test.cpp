@@ -401,6 +401,35 @@ TEST_F(KivMeters, SetWritesTheTickedMetersAndLeavesTheHistoryAlone) {
   EXPECT_EQ(reg32(1462), 0u);
 }
 
+TEST_F(KivMeters, ATypedValueBecomesTheTruncatedCountOfTheDevicesExponent) {
+  show();
+  start();
+  // The value typed beside the unit text, the device's exponent word of the internal meters and
+  // the count the device then holds.
+  const struct {
+    double value;
+    const char *unit;
+    std::uint16_t exponent;
+    std::uint32_t count;
+  } cases[] = {
+      {2.01, "kWh", 1, 201},      // shown from the count 201 and taken back unchanged
+      {5999.9, "Wh", 3, 5},       // truncated, not rounded
+      {5.9999999999, "Wh", 0, 5}, // however close to the next count
+      {3e150, "Wh", 150, 3},      // the exponent is the device's, however large
+      {1.0, "Wh", 309, 65535},    // above 308 the count is 65535 whatever the value
+      {-7.0, "Wh", 0, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.value);
+    device().reg(1484) = c.exponent;
+    SetCtrlVal(panel(), kv::VMETERS_SPIN, 1);
+    SetCtrlVal(panel(), kv::VMETERS_PINHT, c.value);
+    SetCtrlVal(panel(), kv::VMETERS_UPINHT, c.unit);
+    ASSERT_EQ(kv::vmetersValuesToDevice(r), 0);
+    EXPECT_EQ(reg32(1460), c.count);
+  }
+}
+
 TEST_F(KivMeters, SetRefusals) {
   show();
   // An empty history: one fresh read is the base, nothing appended.

@@ -283,6 +283,24 @@ TEST_F(KivMinMax, ABusyBusSkipsTheTickNoAnswerStopsThePage) {
   EXPECT_THAT(reports(4), ElementsAre("ErrorMessage(4,3,65541," + std::to_string(QXM_ERR_TIMEOUT) + ")"));
 }
 
+// The page reads its block at every tick itself, also where the host could answer later.
+TEST_F(KivMinMax, TheTickReadsAtOnceEvenWhereTheHostOffersAsynchronousReads) {
+  show();
+  start();
+  ASSERT_EQ(count(), 1);
+  static int asked = 0;
+  asked = 0;
+  auto &table = qxm::framework::DeviceImportsTable;
+  table.GetDataAsync = [](int, int, int, int, int, int, char *) -> int {
+    ++asked;
+    return 0;
+  };
+  tick();
+  table.GetDataAsync = nullptr;
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(count(), 2);
+}
+
 TEST_F(KivMinMax, AProtectedDeviceRefusesTheReset) {
   show();
   tickBox(kv::VMINMAX_URESMAX);

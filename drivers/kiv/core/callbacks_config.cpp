@@ -48,7 +48,16 @@ int notifySelected(DeviceConfig *r, int event) {
 } // namespace
 
 int cmKonfigCallb(int panel, int event, void *, int, int) {
-  return notifySelected(GetEasyTabCallbData(1, panel), event);
+  DeviceConfig *r = GetEasyTabCallbData(1, panel);
+  if (!r)
+    return 0;
+  // A frame the user resized is fitted into the main window again, its tab control with it.
+  if (event == EVENT_PANEL_SIZE) {
+    fw::cviAdjustPanelToParent(panel, CCONF_CANVAS);
+    configAdjustTabPanel(r);
+    return 0;
+  }
+  return notifySelected(r, event);
 }
 
 int cmEasyTabCallb(int panel, int event, void *, int, int) {

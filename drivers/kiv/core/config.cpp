@@ -261,6 +261,7 @@ int configReadParsFromDevice(DeviceConfig *record) {
     return result;
   record->p = scratch->p;
   record->heldBlocks = scratch->heldBlocks;
+  record->readFromDevice = true;
   auto buffer = std::make_unique<char[]>(kFullSetBytes);
   configSetParsToBuffer(record, buffer.get(), kOwnVersion);
   record->p.ident = kept;

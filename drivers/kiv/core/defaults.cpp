@@ -67,6 +67,7 @@ void configSetDefaultPars(DeviceConfig *record, const std::uint8_t *ident) {
   p = KivParams{};
   // The delivery state holds none of the device's blocks outside the parameter set.
   record->heldBlocks = 0;
+  record->readFromDevice = false;
   // identification registers 6-15
   const std::uint16_t versions[9] = {256, 293, 256, 256, 256, 256, 256, 258, 258};
   std::memcpy(p.ident.versions, versions, sizeof versions);

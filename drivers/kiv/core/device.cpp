@@ -189,6 +189,7 @@ struct KivDriver {
       cetherForgetDeviceBlock(&r);
       cclockForgetDeviceBlock(&r);
       r.heldBlocks &= static_cast<std::uint8_t>(~kHeldLoggerTail);
+      r.readFromDevice = false;
     }
     configSetParsToPanel(&r, b, bufferVersion(version));
   }

@@ -186,6 +186,11 @@ bool optionMark(const DeviceConfig *record, int parameterIndex, int subIndex, ch
   return true;
 }
 
+// The settings heading's text marks whether the set was read from the device ("x") or is the
+// delivery state or a loaded set ("-"): the printout says so rather than print such values
+// under the device's own identification as if they were its settings.
+constexpr int kSettingsHeading = 18;
+
 } // namespace
 
 void configGetParamValue(DeviceConfig *record, int parameterIndex, int subIndex, char *S) {
@@ -197,6 +202,10 @@ void configGetParamValue(DeviceConfig *record, int parameterIndex, int subIndex,
   }
   if (optionMark(record, parameterIndex, subIndex, S))
     return;
+  if (parameterIndex == kSettingsHeading) {
+    std::snprintf(S, kKivParamTextBytes, "%s", record->readFromDevice ? "x" : "-");
+    return;
+  }
   int r = parameterIndex;
   // Each part gets the remainder and answers when it is at most its entry count.
   auto part = [&](int count, auto &&text) {

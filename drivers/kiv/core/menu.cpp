@@ -200,13 +200,13 @@ const MenuRow kRows[] = {
 #undef QXM_LOGGER_ROWS
 
 // The words of the items whose created text no word of another meaning may replace: the
-// menu's own "Parameter", "Oberschwingungen", "Modbus-Image", "Zugriff", "Passwort ändern" and
-// "Rechte" (words 68, 675, 837, 588, 624 and 759 name the configuration, the network analysis,
-// the free measured quantities, the password protection, entering a new password and the user
-// rights on other pages).
+// menu's own "Parameter", "Oberschwingungen", "Zugriff", "Passwort ändern" and "Rechte" (words
+// 68, 675, 588, 624 and 759 name the configuration, the network analysis, the password
+// protection, entering a new password and the user rights on other pages). The Modbus image
+// item reads as the window it opens is titled, the free measured quantities (word 837).
 constexpr int kWordParameters = LW(232);
 constexpr int kWordHarmonics = LW(1560);
-constexpr int kWordModbusImage = LW(1561);
+constexpr int kWordModbusImage = LW(837);
 constexpr int kWordAccess = LW(1562);
 constexpr int kWordChangePassword = LW(1563);
 constexpr int kWordRights = LW(625);

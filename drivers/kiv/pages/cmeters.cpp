@@ -12,6 +12,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/ui/ui.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -32,6 +33,21 @@ std::string bounded(std::string s) {
 }
 
 } // namespace
+
+double cmetersPowerOfTen(int exponent) { return std::exp(2.30258509299 * static_cast<double>(exponent & 0xFFFF)); }
+
+void cmetersDoubleToValue(double value, std::uint32_t *count, int exponent) {
+  const int e = exponent & 0xFFFF;
+  const double q = e > 308 ? 65535.0 : value / cmetersPowerOfTen(e);
+  if (!(q > 0))
+    *count = 0; // negative or not a number
+  else if (q >= 4294967296.0)
+    *count = 4294967295u;
+  else if (q >= 2147483648.0)
+    *count = static_cast<std::uint32_t>(q - 2147483648.0) + 2147483648u;
+  else
+    *count = static_cast<std::uint32_t>(q);
+}
 
 int cMetersGetUnit(const DeviceConfig *record, int meter) {
   if (!record || meter < 0 || meter >= kIoMeters)

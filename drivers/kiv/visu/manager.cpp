@@ -229,13 +229,13 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
   DeviceConfig *record = kivGetConfigFromAddr(DeviceAddr);
   if (!record)
     return 0;
-  // The pages that read asynchronously, each with its answer (the analog and digital pages read
-  // synchronously).
+  // The pages that read asynchronously, each with its answer.
   using Answer = int (*)(DeviceConfig *, int, int, const char *, int);
   static constexpr std::pair<int, Answer> kAnswers[] = {{12, vfloatAsyncDataCallback},  {1, vmeasAsyncDataCallback},
                                                         {2, vminmaxAsyncDataCallback},  {3, vharmAsyncDataCallback},
                                                         {4, vharmmaxAsyncDataCallback}, {5, vmetersAsyncDataCallback},
-                                                        {6, vmeanAsyncDataCallback},    {9, vlogicAsyncDataCallback}};
+                                                        {6, vmeanAsyncDataCallback},    {7, vanalogAsyncDataCallback},
+                                                        {8, vdigitalAsyncDataCallback}, {9, vlogicAsyncDataCallback}};
   for (const auto &[code, answer] : kAnswers)
     if (page == code)
       return answer(record, Addr, Anzahl, Buffer, ErrCode);

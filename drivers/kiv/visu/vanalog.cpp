@@ -13,6 +13,7 @@
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/panels/vanalog.h"
+#include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/iopage.h"
 #include "qxm/kiv/visu/page_steps.h"
 #include "qxm/kiv/visu/pages.h"
@@ -50,7 +51,7 @@ namespace fw = qxm::framework;
 namespace {
 
 constexpr int kPage = 7;
-constexpr int kValueAddr = 1329, kValueRegisters = 16, kOutputAddr = 1361, kOutputs = 8;
+constexpr int kValueAddr = 1329, kValueRegisters = 16, kOutputAddr = 1361, kOutputs = 8, kSimuWordAddr = 1599;
 constexpr double kInterval = 2.0;
 constexpr unsigned kRightSimulation = 0x200;
 constexpr int kAninChannelBytes = 24, kAninLowerPhysical = 12;
@@ -238,7 +239,23 @@ int vanalogStartValues(DeviceConfig *record) {
   return iopageStart(record, kPage, cdevinfoReadIfConfigChanged, vanalogVisibleControls, vanalogGetValues);
 }
 
+namespace {
+// A reading's sample: the quantity values and the output words as read, completed and shown.
+int appendReading(DeviceConfig *record, const float (&values)[8], const std::int16_t (&words)[kOutputs]) {
+  const int appended = visuAppendFilled(&record, kPage, [&values](char *raw) {
+    std::memcpy(reinterpret_cast<KivAnalogSample *>(raw)->quantity, values, sizeof values);
+  });
+  if (appended < 0 || !record)
+    return appended;
+  vanalogCalcUnusedValues(record, words);
+  vanalogVisuToPanel(record, -1);
+  return 0;
+}
+} // namespace
+
 int vanalogGetValues(DeviceConfig *record) {
+  if (fw::cviHasAsyncImport())
+    return vanalogGetValuesAsync(record);
   const RecordHandle h = kivHandleOf(record);
   const int addr = utilsGetDevAddr(*record);
   float values[8] = {};
@@ -260,14 +277,40 @@ int vanalogGetValues(DeviceConfig *record) {
     return 0;
   if (mode < 0)
     return mode;
-  const int appended = visuAppendFilled(&record, kPage, [&values](char *raw) {
-    std::memcpy(reinterpret_cast<KivAnalogSample *>(raw)->quantity, values, sizeof values);
-  });
-  if (appended < 0 || !record)
-    return appended;
-  vanalogCalcUnusedValues(record, words);
-  vanalogVisuToPanel(record, -1);
-  return rc;
+  const int appended = appendReading(record, values, words);
+  return appended < 0 ? appended : rc;
+}
+
+namespace {
+// The asynchronous reading into the record's receive buffer: the quantity values, the output
+// words, the simulation word.
+std::array<visuframe::AsyncBlock, 3> asyncBlocks(DeviceConfig *record) {
+  char *image = record->visu.analogAsyncImage;
+  return {{{kValueAddr, kValueRegisters, image, 2 * kValueRegisters},
+           {kOutputAddr, kOutputs, image + 2 * kValueRegisters, 2 * kOutputs},
+           {kSimuWordAddr, 2, image + 2 * kValueRegisters + 2 * kOutputs, 4}}};
+}
+
+int storeAsync(DeviceConfig *record, char *image) {
+  float values[8] = {};
+  std::int16_t words[kOutputs] = {};
+  std::uint16_t simu[2] = {};
+  std::memcpy(values, image, sizeof values);
+  std::memcpy(words, image + 2 * kValueRegisters, sizeof words);
+  std::memcpy(simu, image + 2 * kValueRegisters + 2 * kOutputs, sizeof simu);
+  record->visu.simu.mode = simu[0];
+  record->visu.simu.low = simu[1];
+  return appendReading(record, values, words);
+}
+} // namespace
+
+int vanalogGetValuesAsync(DeviceConfig *record) {
+  return visuAsyncRequest(record, kPage, asyncBlocks(record), VANALOG_LED);
+}
+
+int vanalogAsyncDataCallback(DeviceConfig *record, int addr, int count, const char *buffer, int error) {
+  return visuAsyncAnswer(record, kPage, asyncBlocks(record), record->visu.analogAsyncImage, VANALOG_LED, storeAsync,
+                         addr, count, buffer, error);
 }
 
 void vanalogCalcUnusedValues(DeviceConfig *record, const std::int16_t outputWords[8]) {

@@ -10,6 +10,7 @@
 #include "qxm/kiv/pages/cdevinfo.h"
 #include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/panels/vdigital.h"
+#include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/iopage.h"
 #include "qxm/kiv/visu/page_steps.h"
 #include "qxm/kiv/visu/pages.h"
@@ -97,7 +98,7 @@ bool typeText(std::uint8_t module, char (&text)[fw::kLanguageTextSize]) {
   switch (kindOf(module)) {
   case KIV_MOD_DIN: word = LW(212); break;
   case KIV_MOD_DOUT: word = LW(213); break;
-  case KIV_MOD_HVIN: word = LW(1911); break;
+  case KIV_MOD_HVIN: word = LW(614); break;
   default: std::strcpy(text, " "); return true;
   }
   text[0] = '\0';
@@ -263,6 +264,8 @@ int vdigitalStartValues(DeviceConfig *record) {
 }
 
 int vdigitalGetValues(DeviceConfig *record) {
+  if (fw::cviHasAsyncImport())
+    return vdigitalGetValuesAsync(record);
   const RecordHandle h = kivHandleOf(record);
   const int addr = utilsGetDevAddr(*record);
   std::uint8_t inputs[2] = {}, coils[2] = {};
@@ -451,6 +454,37 @@ int vdigitalSimuMode(DeviceConfig *record, int on) {
   GetCtrlVal(panel, selected, &state);
   char coil = state ? 1 : 0;
   return fw::cviSetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_COILS, n, 1, &coil);
+}
+
+namespace {
+// The asynchronous reading into the record's receive buffer: the input bits, the coil bits, the
+// simulation word.
+std::array<visuframe::AsyncBlock, 3> asyncBlocks(DeviceConfig *record) {
+  char *image = record->visu.digitalAsyncImage;
+  return {{{kInputAddr, kInputs, image, 2, QXM_COM_DISCRETE_INPUTS},
+           {kCoilAddr, kCoils, image + 2, 2, QXM_COM_COILS},
+           {kSimuAddr, 2, image + 4, 4}}};
+}
+
+int storeAsync(DeviceConfig *record, char *image) {
+  std::uint8_t inputs[2], coils[2];
+  std::uint16_t simu[2];
+  std::memcpy(inputs, image, 2);
+  std::memcpy(coils, image + 2, 2);
+  std::memcpy(simu, image + 4, 4);
+  record->visu.simu.mode = simu[0];
+  record->visu.simu.low = simu[1];
+  return appendSample(record, inputs, coils, simu[0]);
+}
+} // namespace
+
+int vdigitalGetValuesAsync(DeviceConfig *record) {
+  return visuAsyncRequest(record, kPage, asyncBlocks(record), VDIGITAL_LED);
+}
+
+int vdigitalAsyncDataCallback(DeviceConfig *record, int addr, int count, const char *buffer, int error) {
+  return visuAsyncAnswer(record, kPage, asyncBlocks(record), record->visu.digitalAsyncImage, VDIGITAL_LED, storeAsync,
+                         addr, count, buffer, error);
 }
 
 // ---- the panel ----

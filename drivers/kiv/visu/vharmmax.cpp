@@ -47,6 +47,8 @@ constexpr int kImageBytes = sizeof(KivHarmMaxSample) - kSampleHeaderBytes; // 63
 constexpr int kHelpId = 1686;
 constexpr unsigned kRightMinMax = 0x008;
 constexpr int kResetCoils = 7;
+// The reset's error goes to the host as action 3, apart from the commands of the other pages (1).
+constexpr int kActionResetError = 3;
 // The answer and the gap fit the receive buffer, whose bytes beyond the answer stay zero.
 static_assert(sizeof(KivVisuState::harmmaxAsyncImage) >= 2 * kBlockRegisters + kGap + 19);
 
@@ -133,7 +135,7 @@ int commit(DeviceConfig *r, int panel, int control) {
     const int rc = vharmmaxResetValues(r);
     // A cancelled login (1) tells nothing; an error is reported, the page runs on as it was.
     if (rc < 0 && (r = kivResolve(h)))
-      visuReport(r, kVisuActionCommit, rc);
+      visuReport(r, kActionResetError, rc);
     return 0;
   }
   if (control == VHARMMAX_ID_CURVE) {

@@ -285,11 +285,16 @@ std::uint32_t panelCounts(int panel, const KivMetersSample &base, KivMetersSampl
   *out = base;
   std::uint32_t failed = 0;
   for (int n = 0; n < kReadings; ++n) {
-    std::uint32_t count = 0;
-    if (mv::ControlToMeterVal(panel, vmetersExponent(base, n), *valueControl(n), *unitControl(n), &count) < 0)
+    const int exponent = vmetersExponent(base, n) & 0xFFFF;
+    const double value = mv::meterReadingFromControl(panel, *valueControl(n), *unitControl(n));
+    // A count has 32 bits: a value that needs more is refused rather than cut to the largest.
+    if (exponent <= 308 && value / cmetersPowerOfTen(exponent) >= 4294967296.0) {
       failed |= 1u << meterOf(n);
-    else
-      vmetersSetCount(*out, n, count);
+      continue;
+    }
+    std::uint32_t count = 0;
+    cmetersDoubleToValue(value, &count, exponent);
+    vmetersSetCount(*out, n, count);
   }
   return failed;
 }

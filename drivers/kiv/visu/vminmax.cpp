@@ -259,9 +259,9 @@ int vminmaxStartValues(DeviceConfig *record) {
   return visuStartPage(record, kPage, {cmeasReadData, cmeasSetConfigToPanel, vminmaxVisibleControls, vminmaxGetValues});
 }
 
+// Every tick reads the block at once, whatever the host offers: the asynchronous pair below
+// serves a host that asks for it itself.
 int vminmaxGetValues(DeviceConfig *record) {
-  if (fw::cviHasAsyncImport())
-    return vminmaxGetValuesAsync(record);
   char image[kImageBytes] = {};
   return visuReadOneBlock(record, kBlockAddr, kBlockRegisters, image, appendSample);
 }

@@ -119,6 +119,9 @@ struct DeviceConfig {
   KivPageState page;             // 28
   KivLoginState login;           // 29
   std::uint8_t heldBlocks = 0;   // KivHeldBlock bits
+  // The parameter set was read from the device (and not replaced since by the delivery state or
+  // a loaded set): the printout says so where it was not.
+  bool readFromDevice = false;
 };
 
 // The firmware version word the feature tests compare.

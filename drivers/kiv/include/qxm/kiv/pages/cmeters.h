@@ -23,9 +23,14 @@ inline constexpr int kIoMeters = 12;
 
 // A reading is count × 10^exponent (the exponent unsigned, above 100 counted as 100).
 using measurement::cmetersValueToDouble;
-// The count of value at an exponent, truncated: an exponent above 308 gives 65535, a negative
-// or not-a-number value 0, a quotient of 2^32 or more (or infinite) 4,294,967,295.
-using measurement::cmetersDoubleToValue;
+// Ten to the power of a meter exponent (its low 16 bits, unsigned) as the count of a typed value
+// divides by it: exp(exponent x 2.30258509299), a little below the exact power, so that a value
+// made of a whole count divides back to at least that count.
+double cmetersPowerOfTen(int exponent);
+// The count of value at an exponent (its low 16 bits, unsigned), truncated toward zero: an
+// exponent above 308 gives 65535, a negative or not-a-number value 0, a quotient of 2^32 or more
+// (or infinite) 4,294,967,295.
+void cmetersDoubleToValue(double value, std::uint32_t *count, int exponent);
 
 // The unit code of meter 0-11: a digital-input channel's meter unit (with its prefix), an
 // analog input's hour-based meter unit of its channel (channels 0 and 1), else 1.

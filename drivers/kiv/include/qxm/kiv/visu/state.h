@@ -58,6 +58,12 @@ struct KivVisuState {
   int analogInputControl = 0;
   // The logic page's asynchronous answer (registers 3918-3923) until it is appended.
   char logicAsyncImage[12] = {};
+  // The digital I/O page's asynchronous answers (inputs, coils, the simulation word) until all
+  // three are in.
+  char digitalAsyncImage[8] = {};
+  // The analog I/O page's asynchronous answers (16 registers at 1329, 8 at 1361, the simulation
+  // word) until all three are in.
+  char analogAsyncImage[52] = {};
 };
 
 } // namespace qxm::kiv

@@ -35,6 +35,10 @@ void vanalogClose(DeviceConfig *record, int closeHostWindow);
 bool vanalogAllocMemory(DeviceConfig *record);
 int vanalogStartValues(DeviceConfig *record);
 int vanalogGetValues(DeviceConfig *record);
+// The reading a host that answers later offers: the three blocks asked for, the sample made when
+// all three answered (none when one failed).
+int vanalogGetValuesAsync(DeviceConfig *record);
+int vanalogAsyncDataCallback(DeviceConfig *record, int addr, int count, const char *buffer, int error);
 // The quantity, signal and percent values and unit words of the newest sample from its raw
 // image (floats read at 1329, output words read at 1361); a value whose divisor is 0 is 0.
 void vanalogCalcUnusedValues(DeviceConfig *record, const std::int16_t outputWords[8]);

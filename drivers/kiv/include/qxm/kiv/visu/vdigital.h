@@ -40,6 +40,10 @@ bool vdigitalAllocMemory(DeviceConfig *record);
 // -30 when the module fitting changed (the page restarts itself later).
 int vdigitalStartValues(DeviceConfig *record);
 int vdigitalGetValues(DeviceConfig *record);
+// The reading a host that answers later offers: the three blocks asked for, the sample made when
+// all three answered (none when one failed).
+int vdigitalGetValuesAsync(DeviceConfig *record);
+int vdigitalAsyncDataCallback(DeviceConfig *record, int addr, int count, const char *buffer, int error);
 
 // Bit 3 slot + channel for each shown channel: kinds 3 and 4 the slot's three bits, kind 5 its
 // first bit.
