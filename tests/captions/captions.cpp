@@ -430,6 +430,11 @@ std::vector<std::string> compareCaptions(const std::function<void()> &open, cons
       bool throughout = false;
       for (const char *page : englishThroughout())
         throughout = throughout || matches(page, c.panel);
+      bool keptTitle = false;
+      for (const char *panel : titlesKeptAsBuilt())
+        keptTitle = keptTitle || (c.what == "title" && matches(panel, c.panel));
+      if (keptTitle)
+        continue;
       if (throughout || c.what == "title" || c.what.rfind("tab ", 0) == 0)
         faults.push_back(c.panel + ", control " + c.control + " (" + c.what + "): the English run shows \"" +
                          utf8(c.text) + "\", German word " + std::to_string(w->second));

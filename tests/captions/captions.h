@@ -55,6 +55,8 @@ const std::vector<Intended> &intendedDifferences();
 // Pages on which no caption of the English run may read as a German word (panel patterns as
 // the intended differences name them).
 const std::vector<const char *> &englishThroughout();
+// Panels whose title is built in German and kept in every language (no word names it).
+const std::vector<const char *> &titlesKeptAsBuilt();
 
 // Builds and translates the pages three times (open builds and translates every page under the
 // current words, close discards them) and names each replaced caption whose German text

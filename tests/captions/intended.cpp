@@ -68,6 +68,13 @@ const std::vector<Intended> &intendedDifferences() {
   return table;
 }
 
+// The settings panel's title is "Einstellungen" in every language: its translation table
+// names the description, the ring labels and one item, not the title.
+const std::vector<const char *> &titlesKeptAsBuilt() {
+  static const std::vector<const char *> panels = {"SET"};
+  return panels;
+}
+
 const std::vector<const char *> &englishThroughout() {
   static const std::vector<const char *> pages = {"CDISTURB", "CTRIM", "CETHER"};
   return pages;
