@@ -74,8 +74,9 @@ struct ReadAllOnRtu {
                                                             std::to_string(baud), "--link-a", a, "--link-b", s});
     if (line->readLine() != "ready" || !waitForFile(s))
       return;
-    std::vector<std::string> args{stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", s, "--frame-gap", "50",
-                                  "--baud", std::to_string(baud)};
+    std::vector<std::string> args{
+        stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", s, "--frame-gap", "50", "--baud",
+        std::to_string(baud)};
     for (const char *d : {"40=ostra", "41=kiv", "42=sorn", "43=pavi", "44=dresk_alone"})
       args.insert(args.end(), {"--device", d});
     sim = std::make_unique<Child>(args);
