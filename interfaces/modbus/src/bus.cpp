@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "qxm/abi/errors.h"
 
@@ -217,28 +218,32 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The time left until `t`, to the nanosecond (never rounded up to whole milliseconds: an RTU
-// gap of three and a half characters is 2 ms at 19,200 baud and 0.3 ms at 115,200).
-timespec timeUntil(Clock::time_point t) {
-  const auto left = std::clamp<Clock::duration>(t - Clock::now(), Clock::duration::zero(), std::chrono::seconds(60));
-  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-  return timespec{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
-}
-
 // Waits for `fd` to be ready for `events` until `deadline`: 1 ready, 0 the deadline passed,
-// -1 an error (errno set).
+// -1 an error (errno set). The wait keeps to the deadline, never rounded up to whole
+// milliseconds (an RTU gap of three and a half characters is 2 ms at 19,200 baud and 0.33 ms
+// at 115,200): poll waits the whole milliseconds, the rest below one is slept and the
+// descriptor asked once more. poll's own verdict is taken: a line that keeps a clock of its
+// own (a test's stand-in for poll) answers the same calls.
 int waitFor(int fd, short events, Clock::time_point deadline) {
   for (;;) {
     pollfd p{fd, events, 0};
-    const timespec left = timeUntil(deadline);
-    const int r = ::ppoll(&p, 1, &left, nullptr);
+    const auto left =
+        std::clamp<Clock::duration>(deadline - Clock::now(), Clock::duration::zero(), std::chrono::seconds(60));
+    const auto whole = std::chrono::floor<std::chrono::milliseconds>(left);
+    int r = ::poll(&p, 1, static_cast<int>(whole.count()));
     if (r < 0 && errno == EINTR)
       continue;
+    if (r == 0 && left > whole) {
+      std::this_thread::sleep_for(left - whole);
+      p.revents = 0;
+      r = ::poll(&p, 1, 0);
+      if (r < 0 && errno == EINTR)
+        r = 0;
+    }
     if (r > 0 && (p.revents & (POLLERR | POLLNVAL)) && !(p.revents & events)) {
       errno = EIO;
       return -1;
     }
-    // ppoll's own verdict is taken: a line that keeps a clock of its own answers the same call.
     return r < 0 ? -1 : r > 0;
   }
 }
