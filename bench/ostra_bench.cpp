@@ -1,7 +1,8 @@
 // The whole parameter-set read and write of the Ostra device core through the TCP plug-in
 // against the simulated full-option Ostra device on loopback, and a raw libmodbus loop on a
-// connection of its own that reads and writes the same blocks against the same simulator in
-// the same run. Counter: Modbus transactions per iteration, as the simulator counted them.
+// connection of its own that sends the program's own requests again (as the simulator's access
+// log recorded them) against the same simulator in the same run. Counter: Modbus transactions
+// per iteration, as the simulator counted them.
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
 #include "../tests/interfaces/plugin.h"
@@ -16,7 +17,12 @@
 #include <qxm/ostra/pages/csecure.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -24,23 +30,37 @@ namespace os = qxm::ostra;
 
 namespace {
 
-// The blocks of the profile's read and write, in their order.
-constexpr int kReadBlocks[][2] = {
-    {10, 10},    {8400, 1},  {1, 42},    {2098, 40}, {2000, 4},  {4954, 4},  {2020, 33}, {8400, 1},   {2000, 4},
-    {8400, 1},   {4954, 4},  {1640, 18}, {2200, 18}, {2600, 16}, {1568, 7},  {2300, 4},  {2304, 4},   {2308, 4},
-    {2312, 4},   {2316, 4},  {2320, 4},  {2324, 4},  {2350, 20}, {2370, 20}, {2390, 20}, {2410, 20},  {2700, 80},
-    {3100, 115}, {4070, 58}, {4900, 11}, {3300, 60}, {3400, 60}, {4200, 10}, {4000, 15}, {10000, 15}, {10100, 3200}};
-constexpr int kWriteBlocks[][2] = {{2097, 1},  {2097, 1},   {1640, 6},   {2098, 40},   {2200, 18}, {2600, 16},
-                                   {1568, 7},  {2300, 4},   {2304, 4},   {2308, 4},    {2312, 4},  {2316, 4},
-                                   {2320, 4},  {2324, 4},   {2350, 20},  {2370, 20},   {2390, 20}, {2410, 20},
-                                   {2700, 80}, {3100, 115}, {4070, 58},  {4906, 5},    {3300, 60}, {3400, 60},
-                                   {4200, 10}, {4000, 15},  {10000, 15}, {10100, 3200}};
-// The write's own reads before the blocks: versions, hardware, security block.
-constexpr int kWriteReads[][2] = {{10, 10}, {1, 42}, {2020, 33}};
+// The simulator's access log: one line a request, "UNIT FC ADDRESS COUNT ...".
+const std::string &accessLog() {
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("qxm-ostra-bench-" + std::to_string(::getpid()) + ".log")).string();
+  return path;
+}
+
+struct Logged {
+  int fc, addr, count;
+};
+
+// The requests the simulator logged from `offset` on.
+std::vector<Logged> loggedSince(std::uintmax_t offset) {
+  std::ifstream in(accessLog());
+  in.seekg(static_cast<std::streamoff>(offset));
+  std::vector<Logged> out;
+  for (std::string line; std::getline(in, line);) {
+    int unit = 0;
+    Logged l{};
+    if (std::sscanf(line.c_str(), "%d %d %d %d", &unit, &l.fc, &l.addr, &l.count) == 4)
+      out.push_back(l);
+  }
+  return out;
+}
 
 using Bench = OstraBench<PlimoHost>;
 
-Bench &bench() { return shared<Bench>(); }
+Bench &bench() {
+  static Bench b("ostra", {"--log", accessLog()});
+  return b;
+}
 
 void BM_OstraReadParameterSet(benchmark::State &state) {
   Bench &b = bench();
@@ -70,22 +90,35 @@ void BM_OstraGateProtectionOff(benchmark::State &state) {
   countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(os::csecureCheckAuthorized(r, 37, 2, 0)); });
 }
 
-// The same blocks straight through libmodbus, read into and written from one image (the
-// blocks are numbered from 1, the requests from 0).
+// The program's own requests of one parameter-set read and write, as the simulator's access
+// log recorded them, sent again straight through libmodbus in the same order (reads into one
+// image, writes from it).
 void BM_RawLoopReadAndWrite(benchmark::State &state) {
   Bench &b = bench();
+  std::error_code ec;
+  const std::uintmax_t offset = std::filesystem::file_size(accessLog(), ec);
+  deviceGetParsData(0x10005);
+  os::configWriteParsToDevice(*os::ostraRecordAt(0));
+  const std::vector<Logged> requests = loggedSince(ec ? 0 : offset);
+  if (requests.empty()) {
+    state.SkipWithError("the simulator logged no request");
+    return;
+  }
   RawModbus bus(state, b.sim.port(), 5);
   if (!bus)
     return;
   std::vector<std::uint16_t> image(65536 + 3200);
   countTransactions(state, b.sim, [&] {
-    for (const auto &r : kReadBlocks)
-      bus.read(r[0] - 1, r[1], image.data() + r[0]);
-    for (const auto &r : kWriteReads)
-      bus.read(r[0] - 1, r[1], image.data() + r[0]);
-    for (const auto &w : kWriteBlocks)
-      bus.write(w[0] - 1, w[1], image.data() + w[0]);
+    for (const Logged &r : requests) {
+      if (r.fc == 3)
+        bus.read(r.addr, r.count, image.data() + r.addr);
+      else if (r.fc == 16 || r.fc == 6)
+        bus.write(r.addr, r.count, image.data() + r.addr);
+      else
+        state.SkipWithError("a request of another function");
+    }
   });
+  state.counters["requests"] = static_cast<double>(requests.size());
 }
 
 // One tick of the clock window: the device clock and last event (4 registers).

@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,8 +28,13 @@ template <class Wire> struct OstraBench {
   Wire wire{sim.port()};
   qxm::ostra::DeviceConfig *r = nullptr; // set once the device is opened
 
-  // The device entered only; profile is the simulator's device option.
-  explicit OstraBench(const char *profile = "ostra") : sim({"--device", std::string("5=") + profile}) {
+  // The device entered only; profile is the simulator's device option, more the simulator's
+  // further options.
+  explicit OstraBench(const char *profile = "ostra", std::vector<std::string> more = {})
+      : sim([&] {
+          more.insert(more.begin(), {"--device", std::string("5=") + profile});
+          return more;
+        }()) {
     qxm::framework::resetDriverState();
     qxm::ostra::ostraReset();
     DeviceImports t = notedImports<Wire>();

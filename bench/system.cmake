@@ -11,6 +11,6 @@ add_dependencies(system_bench qxm-devsim PlimoTreiber ZeilenTreiber OstraTreiber
                  TafelTreiber)
 target_compile_definitions(system_bench PRIVATE QXM_STAGE_DIR="${QXM_STAGE_DIR}")
 # The benchmark counts the connections the plug-in opens and the time spent waiting for answers
-# by standing in for connect(), select() and poll().
+# by standing in for connect(), select(), poll() and ppoll().
 target_link_options(system_bench PRIVATE -Wl,--export-dynamic-symbol=connect -Wl,--export-dynamic-symbol=select
-                    -Wl,--export-dynamic-symbol=poll)
+                    -Wl,--export-dynamic-symbol=poll -Wl,--export-dynamic-symbol=ppoll)

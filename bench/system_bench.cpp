@@ -87,16 +87,15 @@ extern "C" int select(int n, fd_set *r, fd_set *w, fd_set *e, struct timeval *t)
   }
   return rc;
 }
-// The plug-in waits with poll() on one socket; counted as select() is.
-extern "C" int poll(struct pollfd *fds, nfds_t nfds, int timeout) {
-  using Poll = int (*)(struct pollfd *, nfds_t, int);
-  static const Poll real = reinterpret_cast<Poll>(::dlsym(RTLD_NEXT, "poll"));
+// The plug-in waits with poll() or ppoll() on one socket; counted as select() is.
+namespace {
+template <typename Wait> int countedPoll(struct pollfd *fds, nfds_t nfds, Wait &&wait) {
   const int fresh = freshFd;
   const bool mine = nfds == 1 && fresh >= 0 && fds[0].fd == fresh;
   const bool connecting = mine && (fds[0].events & POLLOUT);
   const bool first = mine && !connecting && (fds[0].events & POLLIN);
   const auto start = std::chrono::steady_clock::now();
-  const int rc = real(fds, nfds, timeout);
+  const int rc = wait();
   struct stat st {};
   if (nfds != 1 || ::fstat(fds[0].fd, &st) != 0 || !S_ISSOCK(st.st_mode))
     return rc; // the simulator's pipes and the like are no wait for an answer
@@ -110,6 +109,17 @@ extern "C" int poll(struct pollfd *fds, nfds_t nfds, int timeout) {
     freshFd = -1;
   }
   return rc;
+}
+} // namespace
+extern "C" int poll(struct pollfd *fds, nfds_t nfds, int timeout) {
+  using Poll = int (*)(struct pollfd *, nfds_t, int);
+  static const Poll real = reinterpret_cast<Poll>(::dlsym(RTLD_NEXT, "poll"));
+  return countedPoll(fds, nfds, [&] { return real(fds, nfds, timeout); });
+}
+extern "C" int ppoll(struct pollfd *fds, nfds_t nfds, const struct timespec *timeout, const sigset_t *mask) {
+  using Ppoll = int (*)(struct pollfd *, nfds_t, const struct timespec *, const sigset_t *);
+  static const Ppoll real = reinterpret_cast<Ppoll>(::dlsym(RTLD_NEXT, "ppoll"));
+  return countedPoll(fds, nfds, [&] { return real(fds, nfds, timeout, mask); });
 }
 extern "C" int connect(int fd, const struct sockaddr *addr, socklen_t len) {
   using Connect = int (*)(int, const struct sockaddr *, socklen_t);
@@ -754,6 +764,44 @@ void systemSave(benchmark::State &state) {
   state.counters["ms_per_file"] = wall / static_cast<double>(state.iterations()) / static_cast<double>(files);
 }
 BENCHMARK(systemSave)->Arg(247)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// For a kill test, not a figure: with QXM_SAVE_LOOP_SECONDS set, the system of 247 devices is
+// saved again and again for that long into QXM_SAVE_LOOP_FOLDER, the first and the last device
+// changing places before each save, so that two saves in a row differ in the system file and
+// in two device files. A script kills the process at random and looks at what a save left.
+void systemSaveLoop(benchmark::State &state) {
+  const char *seconds = std::getenv("QXM_SAVE_LOOP_SECONDS");
+  const char *into = std::getenv("QXM_SAVE_LOOP_FOLDER");
+  if (!seconds || !into) {
+    state.SkipWithError("QXM_SAVE_LOOP_SECONDS and QXM_SAVE_LOOP_FOLDER not set");
+    return;
+  }
+  SystemBench b(247, 1, 247);
+  PauseClock pauses;
+  qxm::sys::ScopedClock scoped(pauses);
+  if (!b.ok || qxm::host::systemReadBusConfiguration() != 0 || qxm::host::CreateNewSystem() < 0 ||
+      qxm::host::systemReadDevices() < 0) {
+    state.SkipWithError("no tree");
+    return;
+  }
+  fs::create_directories(into);
+  const std::string file = (fs::path(into) / "anlage.txt").string();
+  long saves = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(seconds));
+  for (auto _ : state) {
+    while (std::chrono::steady_clock::now() < until) {
+      auto &t = qxm::host::systemBusInfo;
+      std::swap(t.entries[0], t.entries[t.count - 1]);
+      qxm::host::systemTableChanged();
+      std::fprintf(stderr, "save %ld\n", saves);
+      if (qxm::host::systemSaveParsFile(file.c_str()) != 0)
+        state.SkipWithError("save");
+      std::fprintf(stderr, "saved %ld\n", saves++);
+    }
+  }
+  state.counters["saves"] = static_cast<double>(saves);
+}
+BENCHMARK(systemSaveLoop)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 47 units among addresses 1-247, every fifth answering: 200 silent addresses, each waiting
 // for the plug-in's search time-out.

@@ -127,6 +127,9 @@ int strictDecimal(std::string_view s) {
   return static_cast<int>(v);
 }
 
+// No family wrote a file version below 1.00: a lower one is refused as a higher one is.
+constexpr double kMinVersion = 1.0;
+
 struct FileHeader {
   int deviceId = 0;
   float version = 0;
@@ -450,7 +453,7 @@ uint8_t *parseFile(std::string_view text, FileInfo *fi, const Host &host, int *e
       deviceId = h.deviceId;
     else if ((deviceId & 0xFF) != (h.deviceId & 0xFF))
       throw Failure{kErrFormat};
-    if (!(static_cast<double>(h.version) <= kMaxVersion))
+    if (!(static_cast<double>(h.version) <= kMaxVersion && static_cast<double>(h.version) >= kMinVersion))
       throw Failure{kErrVersion};
     if (!di) {
       di = host.getDeviceInfo(h.deviceId, h.paramType, h.version);

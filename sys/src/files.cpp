@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <string>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -16,6 +20,63 @@ namespace fs = std::filesystem;
 namespace qxm::sys {
 namespace {
 
+// Temporary files are named ".<name>.<pid>-<n>.tmp" beside their place (earlier versions of
+// the program named them ".<name>.<n>.tmp"). One whose process has ended is what a killed save
+// left. This process's own are never taken for stale: the file plug-ins carry their own copy of
+// this code, and a batch of one of them may hold staged files in the folder.
+
+// A file of the earlier naming is taken as stale only when it is this old: nothing tells
+// whether its writer still runs.
+constexpr auto kOldNamingAge = std::chrono::minutes(10);
+
+void removeTemp(const fs::path &temp) { ::unlink(temp.c_str()); }
+
+bool digits(std::string_view s, std::size_t most) {
+  return !s.empty() && s.size() <= most && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `name` in `folder` is a temporary file of this program that nobody will rename.
+bool staleTemporary(const fs::path &folder, const std::string &name) {
+  const std::string_view n(name);
+  if (n.size() < 8 || n.front() != '.' || !n.ends_with(".tmp"))
+    return false;
+  const std::string_view core = n.substr(1, n.size() - 5);
+  const std::size_t dot = core.rfind('.');
+  if (dot == std::string_view::npos || dot == 0)
+    return false;
+  const std::string_view tag = core.substr(dot + 1);
+  const std::size_t dash = tag.find('-');
+  struct stat st {};
+  if (::lstat((folder / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+    return false;
+  if (dash == std::string_view::npos) {
+    if (!digits(tag, 10))
+      return false;
+    const auto age = std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(st.st_mtime);
+    return age > kOldNamingAge;
+  }
+  if (!digits(tag.substr(0, dash), 10) || !digits(tag.substr(dash + 1), 10))
+    return false;
+  const long pid = std::stol(std::string(tag.substr(0, dash)));
+  if (pid == static_cast<long>(::getpid()))
+    return false;
+  return pid > 0 && pid <= INT32_MAX && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes what saves killed before they renamed their files left in `folder`: only temporary
+// files of this program's own naming, of this user, whose writer has ended.
+void removeStaleTemporaries(const fs::path &folder) {
+  std::error_code ec;
+  std::vector<std::string> stale;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > 4 && name.front() == '.' && staleTemporary(folder, name))
+      stale.push_back(name);
+  }
+  for (const std::string &name : stale)
+    ::unlink((folder / name).c_str());
+}
+
 // Removes the temporary file unless it was renamed into place, also when the writer throws.
 struct TempFile {
   fs::path path;
@@ -25,7 +86,7 @@ struct TempFile {
     if (stream)
       std::fclose(stream);
     if (!keep && !path.empty())
-      ::unlink(path.c_str());
+      removeTemp(path);
   }
 };
 
@@ -52,14 +113,17 @@ namespace {
 // bits the file will have in place, and closes it. `sync` waits for it to reach the disk;
 // otherwise its writeback is only started. temp names the file; it is removed on failure.
 Status writeBeside(const fs::path &path, const std::function<bool(std::FILE *)> &write, FileAccess access, bool sync,
-                   TempFile &temp) {
+                   TempFile &temp, bool clean) {
   const bool ownerOnly = access == FileAccess::OwnerOnly;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   int fd = -1;
+  if (clean)
+    removeStaleTemporaries(folder);
   std::random_device seed;
   std::mt19937 random(seed());
+  const std::string prefix = "." + path.filename().string() + "." + std::to_string(::getpid()) + "-";
   for (int attempt = 0; fd < 0; ++attempt) {
-    temp.path = folder / ("." + path.filename().string() + "." + std::to_string(random() % 1000000000u) + ".tmp");
+    temp.path = folder / (prefix + std::to_string(random() % 1000000000u) + ".tmp");
     // Mode 0666 lets the umask decide, as for any newly created file.
     fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
     if (fd < 0 && (errno != EEXIST || attempt >= 100)) {
@@ -114,7 +178,7 @@ void syncFolder(const fs::path &folder) {
 
 Status replaceFile(const fs::path &path, const std::function<bool(std::FILE *)> &write, FileAccess access) {
   TempFile temp;
-  if (Status s = writeBeside(path, write, access, true, temp); !s)
+  if (Status s = writeBeside(path, write, access, true, temp, true); !s)
     return s;
   if (::rename(temp.path.c_str(), path.c_str()) != 0)
     return failure("Cannot replace", path, errno);
@@ -143,29 +207,34 @@ FileBatch::~FileBatch() { drop(); }
 
 void FileBatch::drop() {
   for (const Staged &f : staged_)
-    ::unlink(f.temp.c_str());
+    removeTemp(f.temp);
   staged_.clear();
 }
 
 Status FileBatch::stage(const fs::path &path, std::string_view bytes, FileAccess access) {
+  // A folder's leftovers go once a batch, not once a file.
+  const fs::path folder = folderOf(path);
+  const bool clean = std::find(cleaned_.begin(), cleaned_.end(), folder) == cleaned_.end();
+  if (clean)
+    cleaned_.push_back(folder);
   TempFile temp;
   const Status s = writeBeside(
       path,
       [bytes](std::FILE *f) { return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(); },
-      access, false, temp);
+      access, false, temp, clean);
   if (!s)
     return s;
   temp.keep = true;
   for (Staged &f : staged_)
     if (f.path == path) {
-      ::unlink(f.temp.c_str());
+      removeTemp(f.temp);
       f.temp = temp.path;
       return {};
     }
   try {
     staged_.push_back({temp.path, path});
   } catch (...) {
-    ::unlink(temp.path.c_str());
+    removeTemp(temp.path);
     throw;
   }
   return {};

@@ -54,6 +54,10 @@ TEST_F(ZeilenFile, DamagedFilesGiveTheirErrorCodeAndChangeNothing) {
       {"another family", replaced(good, "QX6000004", "QX6000005"), 4, 0, kErrFormat},
       {"newer version", replaced(good, " 1.34\t", " 1.35\t"), 4, 0, kErrVersion},
       {"version 1.3401", replaced(good, " 1.34\t", "1.3401\t"), 4, 0, kErrVersion},
+      {"version -1", replaced(good, " 1.34\t", "-1\t"), 4, 0, kErrVersion},
+      {"version 0.01", replaced(good, " 1.34\t", " 0.01\t"), 4, 0, kErrVersion},
+      {"version 0.999", replaced(good, " 1.34\t", "0.999\t"), 4, 0, kErrVersion},
+      {"version 0", replaced(good, " 1.34\t", " 0.00\t"), 4, 0, kErrVersion},
       {"kind with page bits", good, 4, 0x100, kErrFormat},
       {"bad number of sets", replaced(good, "\t3\t0\t30\t", "\t3x\t0\t30\t"), 4, 0, kErrFormat},
       {"huge number of sets", replaced(good, "\t3\t0\t30\t", "\t99999\t0\t30\t"), 4, 0, kErrFormat},
@@ -122,6 +126,9 @@ TEST_F(ZeilenFile, LenientWhereTheFormatIsLenient) {
     lf.erase(at, 1);
   EXPECT_EQ(parse(lf), buf);
   EXPECT_EQ(parse(good + "17\t18\t"), buf);
+  // Versions from the oldest any family wrote up to the newest this reader knows.
+  EXPECT_EQ(parse(replaced(good, " 1.34\t", " 1.00\t")), buf);
+  EXPECT_EQ(parse(replaced(good, " 1.34\t", " 1.15\t")), buf);
   EXPECT_EQ(parse(replaced(good, "\tBYTE\t----\r\n", "\tBYTE\t----\t\r\n")), buf); // a tab after the last keyword
   std::vector<uint8_t> two = parse(replaced(good, "BYTE(4)", "BYTE(2)"));
   ASSERT_EQ(two.size(), buf.size());

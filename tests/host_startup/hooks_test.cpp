@@ -153,9 +153,10 @@ TEST(Hooks, TheProgramsBindingFillsEverySlot) {
                SLOT(convert, osVersion), SLOT(convert, open), SLOT(convert, tell)});
 
   const host::UpdateHooks &update = host::updateHooks();
-  static_assert(holds<host::UpdateHooks>(3, 3 * sizeof(long))); // and the three transfer limits
-  expectBound("UpdateHooks",
-              {SLOT(update, downloadFolder), SLOT(update, settingsFolder), SLOT(update, startInstaller)});
+  // and the three transfer limits and the package bound
+  static_assert(holds<host::UpdateHooks>(4, 3 * sizeof(long) + sizeof(std::uint64_t)));
+  expectBound("UpdateHooks", {SLOT(update, downloadFolder), SLOT(update, settingsFolder), SLOT(update, startInstaller),
+                              SLOT(update, freeBytes)});
 
   // Left empty on purpose: the loader takes the plug-in file names from the host's type table.
   static_assert(holds<host::DriverLoaderHooks>(1));

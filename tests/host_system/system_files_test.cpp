@@ -7,9 +7,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace qxm::host;
 using namespace qxm::test;
@@ -20,6 +24,13 @@ using ::testing::HasSubstr;
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+
+std::string slurp(const fs::path &file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 class SystemRecord : public DriverHostTest {};
 
@@ -319,9 +330,11 @@ TEST_F(SystemFiles, FirstFailingDeviceFileStopsTheWalk) {
   table(kSaved);
   master->hasDeviceInfo = false; // the master's driver cannot describe its set
   EXPECT_EQ(systemSaveParsFile(file().c_str()), QXM_ERR_SOFTWARE);
-  EXPECT_TRUE(fs::exists(deviceFile(0)));
-  EXPECT_FALSE(fs::exists(deviceFile(1)));
-  EXPECT_FALSE(fs::exists(deviceFile(2)));
+  // Nothing of a failed save is put into place.
+  EXPECT_FALSE(fs::exists(file()));
+  EXPECT_FALSE(fs::exists(deviceFile(0)));
+  for (const auto &e : fs::directory_iterator(folder))
+    EXPECT_EQ(e.path().filename().string().find("halle"), std::string::npos) << e.path();
 
   master->hasDeviceInfo = true;
   ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
@@ -371,10 +384,11 @@ TEST_F(SystemFiles, NamesThatDoNotFit) {
   const std::string fits = file(stem + ".txt");
   ASSERT_EQ(fits.size(), 254u);
   EXPECT_EQ(systemSaveParsFile(fits.c_str()), QXM_ERR_FILE_WRITE);
-  EXPECT_TRUE(fs::exists(fits));
+  EXPECT_FALSE(fs::exists(fits)) << "nothing of a failed save is put into place";
   EXPECT_FALSE(fs::exists(folder / stem));
+  std::ofstream(fits) << "a system file saved elsewhere";
   errorSaveMessage(" ");
-  EXPECT_EQ(systemLoadParsFile(fits.c_str()), QXM_ERR_FILE_READ);
+  EXPECT_LT(systemLoadParsFile(fits.c_str()), 0);
   EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 3, 0}, {2, 5, 0}, {261, 1, 5}}));
   EXPECT_EQ(errSavedMessage(), " ");
 }
@@ -454,6 +468,107 @@ TEST_F(SystemFiles, ShortOrCutListsNeverLoadAsAnotherTable) {
     else
       EXPECT_EQ(rows(), inUse) << what;
   }
+}
+
+// A save puts the whole set into place or nothing: a failing one leaves the set saved before
+// byte for byte.
+TEST_F(SystemFiles, AFailedSaveLeavesTheOldSetWhole) {
+  table(kSaved);
+  ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
+  const std::string system = slurp(file());
+  std::vector<std::string> devices;
+  for (int i = 0; i < 3; ++i)
+    devices.push_back(slurp(deviceFile(i)));
+  table({{4, 7, 0}, {2, 5, 0}, {261, 1, 5}});
+  pavi->hasDeviceInfo = false; // the last device's file fails
+  EXPECT_EQ(systemSaveParsFile(file().c_str()), QXM_ERR_SOFTWARE);
+  EXPECT_EQ(slurp(file()), system);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(slurp(deviceFile(i)), devices[i]) << i;
+  pavi->hasDeviceInfo = true;
+  table({});
+  EXPECT_EQ(systemLoadParsFile(file().c_str()), 0);
+  EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 3, 0}, {2, 5, 0}, {5, 1, 5}}));
+}
+
+// What a crash between the two steps of a save leaves, the new device folder beside the old
+// system file, is refused with a message that says so; the complete old or new set loads, and
+// so do sets without the save's stamp (saved by earlier versions) or written over since by a
+// program that writes none.
+TEST_F(SystemFiles, AMixedSetIsRefused) {
+  table(kSaved);
+  ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
+  const std::string oldSystem = slurp(file());
+  const auto oldTime = fs::last_write_time(file());
+  table({{4, 7, 0}, {2, 5, 0}, {261, 1, 5}});
+  ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
+  const std::string newSystem = slurp(file());
+  ASSERT_NE(oldSystem, newSystem);
+  // The old system file, as the crash left it.
+  std::ofstream(file(), std::ios::binary | std::ios::trunc) << oldSystem;
+  fs::last_write_time(file(), oldTime);
+  table({{4, 9, 0}});
+  rebuilds = 0;
+  errorSaveMessage(" ");
+  EXPECT_EQ(systemLoadParsFile(file().c_str()), QXM_ERR_FILE_FORMAT);
+  EXPECT_THAT(errSavedMessage(), HasSubstr("halle.txt"));
+  EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 9, 0}})) << "the table stays";
+  EXPECT_EQ(rebuilds, 0);
+  EXPECT_EQ(listCount(1), 255);
+
+  // The complete new set loads.
+  std::ofstream(file(), std::ios::binary | std::ios::trunc) << newSystem;
+  ASSERT_EQ(systemLoadParsFile(file().c_str()), 0);
+  EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 7, 0}, {2, 5, 0}, {5, 1, 5}}));
+  // A system file written since by a program that writes no stamp.
+  std::ofstream(file(), std::ios::binary | std::ios::trunc) << oldSystem;
+  fs::last_write_time(file(), fs::last_write_time(folder / "halle" / ".halle.txt.save") + std::chrono::seconds(5));
+  EXPECT_EQ(systemLoadParsFile(file().c_str()), 0);
+  // A set without a stamp.
+  fs::last_write_time(file(), oldTime);
+  ASSERT_TRUE(fs::remove(folder / "halle" / ".halle.txt.save"));
+  EXPECT_EQ(systemLoadParsFile(file().c_str()), 0);
+  EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 3, 0}, {2, 5, 0}, {5, 1, 5}}));
+}
+
+// The device folder is replaced whole, but what is not the save's own stays in it: another
+// system file's device files, the user's files and folders; and what killed saves left beside
+// it goes.
+TEST_F(SystemFiles, ASaveKeepsWhatIsNotItsOwnAndRemovesWhatKilledSavesLeft) {
+  table(kSaved);
+  ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
+  const fs::path devices = folder / "halle";
+  std::ofstream(devices / "Device_000.xml") << "another system file's device";
+  std::ofstream(devices / "notes.txt") << "the user's";
+  fs::create_directories(devices / "photos");
+  std::ofstream(devices / "photos" / "a.jpg") << "jpg";
+  std::ofstream(devices / "Device_007.txt") << "a device the system no longer has";
+  // A killed save's folder (its process has ended), holding a folder of the user's that it had
+  // not moved back yet.
+  const pid_t ended = ::fork();
+  if (ended == 0)
+    std::_Exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const fs::path killed = folder / (".halle.save-" + std::to_string(ended));
+  fs::create_directories(killed / "manuals");
+  std::ofstream(killed / "Device_000.txt") << "half a save";
+  std::ofstream(killed / "manuals" / "m.pdf") << "pdf";
+
+  ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
+  EXPECT_EQ(slurp(devices / "Device_000.xml"), "another system file's device");
+  EXPECT_EQ(slurp(devices / "notes.txt"), "the user's");
+  EXPECT_EQ(slurp(devices / "photos" / "a.jpg"), "jpg");
+  EXPECT_EQ(slurp(devices / "manuals" / "m.pdf"), "pdf");
+  EXPECT_FALSE(fs::exists(devices / "Device_007.txt"));
+  EXPECT_FALSE(fs::exists(killed));
+  std::vector<std::string> beside;
+  for (const auto &e : fs::directory_iterator(folder))
+    if (e.path().filename().string().find("halle") != std::string::npos)
+      beside.push_back(e.path().filename().string());
+  std::sort(beside.begin(), beside.end());
+  EXPECT_EQ(beside, (std::vector<std::string>{"halle", "halle.txt"}));
+  table({});
+  EXPECT_EQ(systemLoadParsFile(file().c_str()), 0);
 }
 
 } // namespace

@@ -368,6 +368,59 @@ TEST_F(FtpUpdate, AMissingPackageLeavesNothingToInstall) {
     EXPECT_EQ(e.path().filename(), "ProgramInfo.txt") << "no temporary file is left";
 }
 
+TEST_F(FtpUpdate, AnOversizedOrRoomlessDownloadIsRefusedBeforeAByteIsWritten) {
+  struct Row {
+    const char *what;
+    const char *sizeLine;
+    std::uint64_t freeBytes;
+    int expected;
+    const char *logged;
+  } rows[] = {
+      {"a size line of 1,000,000 MB", "1000000", 1ull << 40, kFtpTooLarge, "more than the 64.0 MB"},
+      {"a size line of 1e30", "1e30", 1ull << 40, kFtpTooLarge, "more than the 64.0 MB"},
+      {"a disk without room for the package and the reserve", "3.0", 100'000'000, kFtpWriteFile,
+       "not enough free space"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.what);
+    info(std::string("new\n2.1.7\n") + row.sizeLine + "\n");
+    updateHooks().freeBytes = [&row](const fs::path &) { return std::optional<std::uint64_t>(row.freeBytes); };
+    reportInit(3);
+    ASSERT_EQ(ftpInitModule(2, 0, 5), 1);
+    EXPECT_EQ(ftpDownloadInstallFile(), row.expected);
+    EXPECT_EQ(commands().find("RETR qx-manager.deb"), std::string::npos) << "nothing was asked of the server";
+    for (const std::string &name : downloaded())
+      EXPECT_EQ(name, "ProgramInfo.txt");
+    reportClose();
+    std::string log;
+    for (const auto &e : fs::directory_iterator(dir.path() / "log"))
+      log += Scratch::read(e.path());
+    EXPECT_NE(log.find(row.logged), std::string::npos) << log;
+    ftpClose();
+  }
+  // With room on the disk the same server's package arrives.
+  info("new\n2.1.7\n3.0\n");
+  updateHooks().freeBytes = [](const fs::path &) { return std::optional<std::uint64_t>(200'000'000); };
+  ASSERT_EQ(ftpInitModule(2, 0, 5), 1);
+  EXPECT_EQ(ftpDownloadInstallFile(), 0);
+}
+
+TEST_F(FtpUpdate, ADownloadRemovesWhatAKilledOneLeft) {
+  // A killed transfer's temporary files beside the module's own, and files that are not its own.
+  for (const char *name : {"qx-manager.deb.a1B2c3", "qx-manager.deb.sig.Zz9yX0", "ProgramInfo.txt.k3J4l5"})
+    dir.write(std::string("Download/") + name, std::string(100'000, 'x'));
+  for (const char *name : {"qx-manager.deb.keep", "other.deb.a1B2c3", "qx-manager.deb.a1B2c3.old", "notes.txt"})
+    dir.write(std::string("Download/") + name, "not the module's");
+  ASSERT_EQ(ftpInitModule(2, 0, 5), 1);
+  EXPECT_EQ(downloaded(), (std::vector<std::string>{"ProgramInfo.txt", "notes.txt", "other.deb.a1B2c3",
+                                                    "qx-manager.deb.a1B2c3.old", "qx-manager.deb.keep"}));
+  dir.write("Download/qx-manager.deb.Q1w2E3", std::string(100'000, 'x'));
+  ASSERT_EQ(ftpDownloadInstallFile(), 0);
+  EXPECT_EQ(downloaded(),
+            (std::vector<std::string>{"ProgramInfo.txt", "notes.txt", "other.deb.a1B2c3", "qx-manager.deb",
+                                      "qx-manager.deb.a1B2c3.old", "qx-manager.deb.keep", "qx-manager.deb.sig"}));
+}
+
 // The download panel as the user sees it: the offer, the download with the timer collecting
 // its progress, then the installation; or the refusal of a package that does not check out.
 class DownloadPanel : public FtpUpdate {

@@ -103,9 +103,16 @@ TEST(Update, PackageBoundFollowsTheAnnouncedSize) {
     const char *sizeLine;
     std::uint64_t maxBytes;
   } cases[] = {
-      {"20", 20'500'000},    {"19.73", 19'735'000}, {"3.0", 3'050'000},
-      {"0", 500'000},        {"0.000000", 1}, // never "no bound"
-      {"1e300", UINT64_MAX},
+      {"20", 20'500'000},
+      {"19.73", 19'735'000},
+      {"3.0", 3'050'000},
+      {"0", 500'000},
+      {"0.000000", 1}, // never "no bound"
+      // Never beyond the bound of a package of this program, whatever the line says.
+      {"64", kPackageMaxBytes},
+      {"1000000", kPackageMaxBytes},
+      {"1e30", kPackageMaxBytes},
+      {"1e300", kPackageMaxBytes},
   };
   for (const Case &k : cases) {
     ProgramInfo info;

@@ -293,12 +293,15 @@ struct BadDay {
   const char *fault; // on registers 10-11 of the unit the failing read asks
   int firstUnit;     // the unit the failing read asks
   int tcpCode, rtuCode;
+  const char *rtuFault = nullptr; // the fault on a serial line, when it differs
 };
 
 // Units 2 and 5 on the line; register 10 + i of unit u holds u * 1000 + 10 + i.
 constexpr BadDay kBadDays[] = {
-    // The peer sends its answer twice: the second copy is no answer to the next request.
-    {"Repeated", "2,hold,10-11,repeat,times=1", 2, 0, 0},
+    // The peer sends its answer twice: the second copy is no answer to the next request. On a
+    // serial line the copy comes late, when the line is free again (a copy that follows at once
+    // is the tail of the answer's frame and a line's timing question, not a peer's).
+    {"Repeated", "2,hold,10-11,repeat,times=1", 2, 0, 0, "2,hold,10-11,repeat=300,times=1"},
     // The answer comes after the time-out.
     {"Late", "2,hold,10-11,delay=1300,times=1", 2, QXM_ERR_TIMEOUT, QXM_ERR_TIMEOUT},
     // Another unit's late answer arrives while the next unit is asked.
@@ -330,7 +333,7 @@ TEST_P(BadDayOnTheLine, EachReadTakesOnlyItsOwnAnswerWithinItsTimeOut) {
                            std::to_string(unit * 1000 + 11) + " " + std::to_string(unit * 1000 + 12) + " " +
                            std::to_string(unit * 1000 + 13)),
               "ok");
-  ASSERT_EQ(line.command(std::string("fault ") + d.fault), "ok");
+  ASSERT_EQ(line.command(std::string("fault ") + (kind != Line::Tcp && d.rtuFault ? d.rtuFault : d.fault)), "ok");
   uint16_t regs[2] = {0xBEEF, 0xBEEF};
   const int code = kind == Line::Tcp ? d.tcpCode : d.rtuCode;
   const int u = d.firstUnit;
@@ -361,6 +364,94 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadDayOnTheLine,
                          [](const auto &info) {
                            return std::string(lineName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
                          });
+
+namespace {
+
+class RepeatingPeer : public ::testing::TestWithParam<Line> {
+protected:
+  // Reads unit 2's registers at and after `from`, two at a time; the number of reads whose
+  // values were another read's. Register r holds 2000 + r.
+  int wrongReads(Plugin &p, int from, int reads, int *failed) {
+    int wrong = 0;
+    for (int i = 0; i < reads; ++i) {
+      const int addr = from + 2 * (i % 40);
+      uint16_t regs[2] = {0xBEEF, 0xBEEF};
+      const int rc = p.interfaceReadData(2, QXM_COM_HOLDING, addr, 2, reinterpret_cast<char *>(regs));
+      if (rc != 0)
+        ++*failed;
+      else if (regs[0] != 2000 + addr || regs[1] != 2000 + addr + 1)
+        ++wrong;
+    }
+    return wrong;
+  }
+  void fill(OnTheLine &line) {
+    std::string set = "set 2 hold 0";
+    for (int r = 0; r < 100; ++r)
+      set += " " + std::to_string(2000 + r);
+    ASSERT_EQ(line.command(set), "ok");
+  }
+};
+
+} // namespace
+
+// A late copy of an answer that arrives while the line is free is noticed before the next
+// request goes out: it is never taken, the log says which unit repeats, and the unit's answers
+// are guarded from then on.
+TEST_P(RepeatingPeer, ALateCopyIsNoticedAndNeverTaken) {
+  if (!lineAvailable(GetParam()))
+    GTEST_SKIP() << "socat missing (tools/deps.txt)";
+  OnTheLine line(GetParam(), {"2=generic"});
+  Plugin &p = *line.plugin;
+  ASSERT_EQ(p.open(), 0);
+  fill(line);
+  int failed = 0;
+  EXPECT_EQ(wrongReads(p, 0, 4, &failed), 0);
+  ASSERT_EQ(line.command("fault 2,hold,10-11,repeat=150,times=1"), "ok");
+  EXPECT_EQ(wrongReads(p, 10, 1, &failed), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400)); // the copy arrives meanwhile
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(wrongReads(p, 12, 10, &failed), 0);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(failed, 0);
+  EXPECT_NE(log.find("unit 2 sent a frame no request asked for"), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RepeatingPeer, ::testing::Values(Line::RtuSocat, Line::RtuPaced),
+                         [](const auto &info) { return std::string(lineName(info.param)); });
+
+// A peer that sends every answer a second time, 40 ms later, into a poll that runs without a
+// pause: on a line that carries bytes at its baud rate at most one read is wrong (the one a
+// copy reaches before its own answer, after the request's time on the wire), none fails, and
+// every read after the copies were noticed is right.
+TEST(RepeatingPeerPaced, EveryAnswerRepeatedCostsAtMostOneRead) {
+  OnTheLine line(Line::RtuPaced, {"2=generic"});
+  Plugin &p = *line.plugin;
+  ASSERT_EQ(p.open(), 0);
+  std::string set = "set 2 hold 0";
+  for (int r = 0; r < 100; ++r)
+    set += " " + std::to_string(2000 + r);
+  ASSERT_EQ(line.command(set), "ok");
+  int failed = 0, wrong = 0;
+  auto poll = [&](int from, int reads) {
+    for (int i = 0; i < reads; ++i) {
+      const int addr = from + 2 * (i % 40);
+      uint16_t regs[2] = {0xBEEF, 0xBEEF};
+      const int rc = p.interfaceReadData(2, QXM_COM_HOLDING, addr, 2, reinterpret_cast<char *>(regs));
+      if (rc != 0)
+        ++failed;
+      else if (regs[0] != 2000 + addr || regs[1] != 2000 + addr + 1)
+        ++wrong;
+    }
+  };
+  poll(0, 4); // the line shows it carries bytes at its baud rate
+  ASSERT_EQ(line.command("fault 2,hold,0-99,repeat=40"), "ok");
+  ::testing::internal::CaptureStderr();
+  poll(0, 40);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_LE(wrong, 1);
+  EXPECT_EQ(failed, 0);
+  EXPECT_NE(log.find("unit 2 sent a frame no request asked for"), std::string::npos) << log;
+}
 
 // Transaction numbers count up and wrap from 65535 to 0; a repeated answer on either side of
 // the wrap is still told from the next request's.

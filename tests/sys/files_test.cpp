@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -181,4 +184,69 @@ TEST(FileBatch, AFailedRenameStopsTheCommitThere) {
   EXPECT_EQ(readFile(tmp / "c.txt"), "old c");
   for (const auto &e : fs::directory_iterator(tmp.path()))
     EXPECT_EQ(e.path().extension(), ".txt") << e.path();
+}
+
+// A save that was killed leaves its temporary file beside the file it was replacing; the next
+// save in that folder removes it, and only files of this program's own naming whose writer has
+// ended: a save still running (in this process or another) and other programs' files stay.
+TEST(ReplaceFile, TheNextSaveRemovesWhatKilledSavesLeft) {
+  TempDir tmp;
+  const pid_t ended = ::fork();
+  if (ended == 0)
+    std::_Exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string dead = std::to_string(ended), alive = std::to_string(::getppid());
+  const std::vector<std::string> left = {
+      ".settings.dat." + dead + "-123456.tmp", // a killed save of this program
+      ".other.txt." + dead + "-7.tmp",         // of another file in the folder
+      ".settings.dat.987654321.tmp",           // the earlier naming, long ago
+  };
+  const std::vector<std::string> kept = {
+      ".settings.dat." + alive + "-55.tmp", // its writer still runs
+      ".settings.dat.123.tmp",              // the earlier naming, written just now
+      ".settings.dat.swp",
+      ".x.tmp",
+      "settings.dat." + dead + "-1.tmp",
+      ".settings.dat." + dead + "-1x.tmp",
+      ".settings.dat." + dead + "-1.tmp.bak",
+  };
+  for (const std::string &name : left)
+    writeFile(tmp / name, "left by a killed save");
+  for (const std::string &name : kept)
+    writeFile(tmp / name, "not ours to remove");
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  fs::last_write_time(tmp / ".settings.dat.987654321.tmp", longAgo);
+  fs::create_directories(tmp / ("." + dead + ".d." + dead + "-2.tmp")); // a folder is never a file of ours
+  // A batch of this process still holds its staged file in the same folder.
+  FileBatch running;
+  ASSERT_TRUE(running.stage(tmp / "a.txt", "staged"));
+
+  ASSERT_TRUE(replaceFile(tmp / "settings.dat", "new"));
+  std::vector<std::string> expected = kept;
+  expected.push_back("." + dead + ".d." + dead + "-2.tmp");
+  expected.push_back("settings.dat");
+  std::vector<std::string> names;
+  for (const auto &e : fs::directory_iterator(tmp.path()))
+    names.push_back(e.path().filename().string());
+  std::string staged;
+  std::erase_if(names, [&](const std::string &n) {
+    const bool ours = n.starts_with(".a.txt.");
+    if (ours)
+      staged = n;
+    return ours;
+  });
+  std::sort(names.begin(), names.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  EXPECT_FALSE(staged.empty()) << "the running batch's file is kept";
+  ASSERT_TRUE(running.commit());
+  EXPECT_EQ(readFile(tmp / "a.txt"), "staged");
+
+  // A batch cleans the folders it writes into too.
+  writeFile(tmp / left[0], "left again");
+  FileBatch batch;
+  ASSERT_TRUE(batch.stage(tmp / "settings.dat", "newer"));
+  EXPECT_FALSE(fs::exists(tmp / left[0]));
+  ASSERT_TRUE(batch.commit());
 }

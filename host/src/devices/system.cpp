@@ -6,6 +6,9 @@
 #include "qxm/host/err.h"
 #include "qxm/host/imports.h"
 #include "qxm/host/search.h"
+#include "qxm/host/sprach.h"
+#include "qxm/host/update.h"
+#include <qxm/core/words.h>
 #include "system_walk.h"
 
 #include <qxm/abi/errors.h>
@@ -13,15 +16,24 @@
 #include <qxm/sys/files.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
+#include <vector>
 
 namespace qxm::host {
 
@@ -91,16 +103,287 @@ bool setFileName(FileInfo &fi, const char *fileName) {
 
 using DeviceFileOp = int (*)(int index, const char *path);
 
+// The parts of a system file's name: its folder, the name up to the first dot of the file
+// name (a leading dot belongs to the name) and the extension from that dot on.
+struct SystemName {
+  fs::path folder;
+  std::string file, stem, ext;
+};
+bool splitSystemName(const char *fileName, SystemName &n) {
+  const fs::path system(fileName);
+  n.folder = system.parent_path();
+  n.file = system.filename().string();
+  const std::size_t dot = n.file.find('.', 1);
+  n.stem = dot == std::string::npos ? n.file : n.file.substr(0, dot);
+  n.ext = dot == std::string::npos ? std::string() : n.file.substr(dot);
+  return !n.stem.empty();
+}
+
+// The file name of device `index` ("Device_%03d" and the extension); false when it does not fit.
+bool deviceFileName(const std::string &ext, int index, char (&file)[QXM_FILE_NAME_BYTES], int &len) {
+  len = std::snprintf(file, sizeof file, "Device_%03d%s", index, ext.c_str());
+  return len >= 0 && static_cast<std::size_t>(len) < sizeof file;
+}
+
 // Makes each device current in table order and runs op on its file while the results stay
-// >= 0. The result of the last step; a path that cannot be made gives pathError.
-int walkDeviceFiles(const FileInfo &fi, int r, int pathError, DeviceFileOp op) {
+// >= 0. The result of the last step; a path that cannot be made gives pathError. The files lie
+// in the system's device folder, or in `into` when it is given.
+int walkDeviceFiles(const FileInfo &fi, int r, int pathError, DeviceFileOp op, const fs::path *into = nullptr) {
+  SystemName name;
+  if (into && !splitSystemName(fi.FileName, name))
+    return pathError;
   for (int i = 0; i < systemBusInfo.count && r >= 0; ++i) {
     walk::makeCurrent(i);
     char path[QXM_FILE_NAME_BYTES];
     systemSlaveFileName[0] = '\0';
-    r = SetDeviceName(&fi, path, i) < 0 ? pathError : op(i, path);
+    if (!into) {
+      r = SetDeviceName(&fi, path, i) < 0 ? pathError : op(i, path);
+      continue;
+    }
+    char file[QXM_FILE_NAME_BYTES];
+    int len = 0;
+    const std::string full = (*into / (deviceFileName(name.ext, i, file, len) ? file : "")).string();
+    if (len <= 0 || full.size() >= QXM_FILE_NAME_BYTES) {
+      r = pathError;
+      continue;
+    }
+    std::memcpy(path, full.c_str(), full.size() + 1);
+    std::memcpy(systemSlaveFileName, file, static_cast<std::size_t>(len) + 1);
+    r = op(i, path);
   }
   return r;
+}
+
+// ---- the save as one set ----
+//
+// A system is saved into a new folder beside the device folder: the system file, every device
+// file and a list of what they hold (the save's stamp). That folder then takes the device
+// folder's place in one step (the two are exchanged), and the system file is moved from it
+// onto its own place. A crash before the exchange leaves the old set whole; one after the move
+// the new set; one in between leaves the new device folder beside the old system file, which
+// the stamp tells a load to refuse. Files in the device folder that are not the save's own
+// (another system file's device files, the user's) go with it into the new folder.
+
+constexpr const char *kStampHead = "QX-Manager system save 1";
+
+// The stamp's name in the device folder, one for each system file that uses the folder.
+std::string stampName(const SystemName &n) { return "." + n.file + ".save"; }
+
+// Whether `name` is a device file of this system (of its extension).
+bool ownDeviceFile(const std::string &name, const std::string &ext) {
+  if (name.size() < 10 + ext.size() || name.compare(0, 7, "Device_") != 0 ||
+      name.compare(name.size() - ext.size(), ext.size(), ext) != 0)
+    return false;
+  const std::string number = name.substr(7, name.size() - 7 - ext.size());
+  return number.size() >= 3 && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string hashOf(const fs::path &file) { return sha256File(file).value_or(std::string()); }
+
+struct Stamp {
+  std::string system;                         // the system file's digest
+  std::map<std::string, std::string> devices; // device file name -> digest
+};
+
+bool readStamp(const fs::path &file, Stamp &stamp) {
+  std::ifstream in(file, std::ios::binary);
+  std::string line;
+  if (!in || !std::getline(in, line) || line != kStampHead)
+    return false;
+  while (std::getline(in, line)) {
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos)
+      return false;
+    const std::string what = line.substr(0, blank), digest = line.substr(blank + 1);
+    if (what == "system")
+      stamp.system = digest;
+    else
+      stamp.devices[what] = digest;
+  }
+  return !stamp.system.empty();
+}
+
+// The stamp of what a save wrote into `folder`.
+bool writeStamp(const fs::path &folder, const SystemName &n) {
+  std::ostringstream text;
+  text << kStampHead << "\nsystem " << hashOf(folder / n.file) << "\n";
+  std::error_code ec;
+  std::vector<std::string> names;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (ownDeviceFile(name, n.ext))
+      names.push_back(name);
+  }
+  if (ec)
+    return false;
+  std::sort(names.begin(), names.end());
+  for (const std::string &name : names) {
+    const std::string digest = hashOf(folder / name);
+    if (digest.empty())
+      return false;
+    text << name << " " << digest << "\n";
+  }
+  return static_cast<bool>(sys::replaceFile(folder / stampName(n), text.str()));
+}
+
+void syncFolder(const fs::path &folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+// The new folder of a save in progress, and the one the old device folder goes to when the
+// file system cannot exchange two folders in one step.
+fs::path newFolder(const SystemName &n, long pid) { return n.folder / ("." + n.stem + ".save-" + std::to_string(pid)); }
+fs::path oldFolder(const SystemName &n, long pid) { return n.folder / ("." + n.stem + ".old-" + std::to_string(pid)); }
+
+// Whether `name` is the new or old folder of a save of this system by process pid.
+bool saveFolderOf(const std::string &name, const SystemName &n, long &pid) {
+  for (const char *kind : {".save-", ".old-"}) {
+    const std::string prefix = "." + n.stem + kind;
+    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+      const std::string number = name.substr(prefix.size());
+      if (number.size() <= 10 &&
+          std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        pid = std::stol(number);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Empties and removes a folder of a save that is over. Its files are the save's own or second
+// links of files that stay in the device folder; a folder in it is the user's and moves into the
+// device folder (it stays where it is when the name is taken there).
+void removeSaveFolder(const fs::path &save, const fs::path &devices) {
+  std::error_code ec;
+  std::vector<fs::path> entries;
+  for (fs::directory_iterator it(save, ec), end; !ec && it != end; it.increment(ec))
+    entries.push_back(it->path());
+  for (const fs::path &e : entries) {
+    struct stat st {};
+    if (::lstat(e.c_str(), &st) != 0)
+      continue;
+    if (S_ISDIR(st.st_mode)) {
+      if (!fs::exists(devices / e.filename(), ec))
+        fs::rename(e, devices / e.filename(), ec);
+    } else {
+      ::unlink(e.c_str());
+    }
+  }
+  fs::remove(save, ec); // only when empty
+}
+
+// What killed saves of this system left: their folders, when their process has ended.
+void removeStaleSaveFolders(const SystemName &n, const fs::path &devices) {
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(n.folder.empty() ? fs::path(".") : n.folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    long pid = 0;
+    struct stat st {};
+    if (!saveFolderOf(it->path().filename().string(), n, pid) || ::lstat(it->path().c_str(), &st) != 0 ||
+        !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+      continue;
+    if (pid == static_cast<long>(::getpid()) || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
+      stale.push_back(it->path());
+  }
+  for (const fs::path &f : stale)
+    removeSaveFolder(f, devices);
+}
+
+// Gives the new folder what the device folder holds that is not this save's own: files as
+// second links (the device folder keeps them until the exchange), folders are noted to follow
+// after it. False when a file cannot be carried over.
+bool carryOver(const fs::path &devices, const fs::path &save, const SystemName &n) {
+  std::error_code ec;
+  if (!fs::is_directory(devices, ec))
+    return true;
+  for (fs::directory_iterator it(devices, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (ownDeviceFile(name, n.ext) || name == stampName(n) || name == n.file)
+      continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0)
+      return false;
+    if (S_ISDIR(st.st_mode))
+      continue;
+    if (::link(it->path().c_str(), (save / name).c_str()) != 0) {
+      fs::copy(it->path(), save / name, fs::copy_options::copy_symlinks, ec);
+      if (ec)
+        return false;
+    }
+  }
+  return !ec;
+}
+
+// The new folder takes the device folder's place, then the system file its own. 0 or a write error.
+int putSetInPlace(const fs::path &save, const fs::path &devices, const SystemName &n) {
+  const fs::path system = n.folder / n.file;
+  const long pid = static_cast<long>(::getpid());
+  struct stat st {};
+  fs::path old;
+  if (::lstat(devices.c_str(), &st) != 0) {
+    if (errno != ENOENT || ::rename(save.c_str(), devices.c_str()) != 0)
+      return QXM_ERR_FILE_WRITE;
+  } else {
+    if (!S_ISDIR(st.st_mode))
+      return QXM_ERR_FILE_WRITE;
+    if (::renameat2(AT_FDCWD, save.c_str(), AT_FDCWD, devices.c_str(), RENAME_EXCHANGE) == 0) {
+      old = save;
+    } else {
+      // A file system that cannot exchange: the old folder steps aside first. A crash between
+      // the two leaves no device folder, and a load fails on the first device file.
+      old = oldFolder(n, pid);
+      if (::rename(devices.c_str(), old.c_str()) != 0)
+        return QXM_ERR_FILE_WRITE;
+      if (::rename(save.c_str(), devices.c_str()) != 0) {
+        ::rename(old.c_str(), devices.c_str());
+        return QXM_ERR_FILE_WRITE;
+      }
+    }
+  }
+  syncFolder(n.folder.empty() ? fs::path(".") : n.folder);
+  const int moved = ::rename((devices / n.file).c_str(), system.c_str());
+  syncFolder(devices);
+  syncFolder(n.folder.empty() ? fs::path(".") : n.folder);
+  if (!old.empty())
+    removeSaveFolder(old, devices);
+  return moved == 0 ? 0 : QXM_ERR_FILE_WRITE;
+}
+
+// The text a refused mixed set adds to the error message.
+std::string mixedSetText(const std::string &file) {
+  const char *word = sprachGetWord(LW(2950));
+  const std::string text =
+      word && *word ? word
+                    : "Systemdatei und Geraetedateien stammen aus zwei Speichervorgaengen (Speichern unterbrochen)";
+  return text + ": " + file;
+}
+
+// Whether the system file and its device files are of one save. True for a folder without a
+// stamp (saved by earlier versions), and for one whose device files are no longer the ones its
+// stamp names or whose system file is newer than its stamp (both written since by a program
+// that writes no stamp). False only for what an interrupted save leaves: the stamp's device
+// files beside an older system file that is not the stamp's.
+bool oneSave(const SystemName &n, const fs::path &devices) {
+  const fs::path stampFile = devices / stampName(n);
+  Stamp stamp;
+  std::error_code ec;
+  if (!fs::exists(stampFile, ec) || !readStamp(stampFile, stamp))
+    return true;
+  const fs::path system = n.folder / n.file;
+  if (hashOf(system) == stamp.system)
+    return true;
+  for (const auto &[name, digest] : stamp.devices)
+    if (hashOf(devices / name) != digest)
+      return true;
+  const auto systemTime = fs::last_write_time(system, ec);
+  const auto stampTime = fs::last_write_time(stampFile, ec);
+  return !ec && systemTime > stampTime;
 }
 
 } // namespace
@@ -164,18 +447,13 @@ int systemSetDeviceInfo() {
 int SetDeviceName(const FileInfo *fi, char *path, int index) {
   if (std::memchr(fi->FileName, 0, sizeof fi->FileName) == nullptr)
     return QXM_ERR_FILE_WRITE;
-  const fs::path system(fi->FileName);
-  const std::string name = system.filename().string();
-  // The name part ends at the first dot of the file name; a leading dot belongs to the name.
-  const std::size_t dot = name.find('.', 1);
-  const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
-  const std::string ext = dot == std::string::npos ? std::string() : name.substr(dot);
-  if (stem.empty())
+  SystemName name;
+  if (!splitSystemName(fi->FileName, name))
     return QXM_ERR_FILE_WRITE;
-  const fs::path folder = system.parent_path() / stem;
+  const fs::path folder = name.folder / name.stem;
   char file[QXM_FILE_NAME_BYTES];
-  const int len = std::snprintf(file, sizeof file, "Device_%03d%s", index, ext.c_str());
-  if (len < 0 || static_cast<std::size_t>(len) >= sizeof file)
+  int len = 0;
+  if (!deviceFileName(name.ext, index, file, len))
     return QXM_ERR_FILE_WRITE;
   const std::string full = (folder / file).string();
   if (full.size() >= QXM_FILE_NAME_BYTES)
@@ -193,40 +471,76 @@ int SetDeviceName(const FileInfo *fi, char *path, int index) {
 
 int systemSaveParsFile(const char *fileName) {
   const DateiHold plugin; // one load of the file plug-in for the record and every device file
-  // Every file is written beside its place and all go into place at the end, each whole: the
-  // disk is waited for once a file and once a folder, not twice a file.
-  DateiBatch batch;
   FileInfo fi = systemFileInfo();
   if (!setFileName(fi, fileName))
     return QXM_ERR_FILE_WRITE;
-  auto buffer = std::make_unique<char[]>(kSystemRecordBytes);
-  systemConfigToBuffer(&systemBusInfo, buffer.get());
-  int r = DateiWriteAnyFile(&fi, buffer.get());
-  systemSetDeviceInfo();
-  buffer.reset();
-  walk::setCursorPanel();
-  if (r == 1 || r < 0) {
-    batch.commit();
+  // The name first (the user picks it when none was given): the whole set is written beside it.
+  if (std::strcmp(fi.FileName, " ") == 0) {
+    const int chosen = DateiSelectFile(DateiGetMask(), fi.FileName, 1);
+    if (chosen <= 0) {
+      walk::setCursorPanel();
+      return chosen == 0 ? 1 : QXM_ERR_FILE_WRITE;
+    }
+  }
+  SystemName name;
+  if (!splitSystemName(fi.FileName, name))
+    return QXM_ERR_FILE_WRITE;
+  const fs::path devices = name.folder / name.stem;
+  const fs::path save = newFolder(name, static_cast<long>(::getpid()));
+  FileInfo staged = fi;
+  const std::string stagedName = (save / name.file).string();
+  if (stagedName.size() >= sizeof staged.FileName)
+    return QXM_ERR_FILE_WRITE;
+  std::memcpy(staged.FileName, stagedName.c_str(), stagedName.size() + 1);
+  removeStaleSaveFolders(name, devices);
+  std::error_code ec;
+  if (!fs::create_directory(save, ec) || ec)
+    return QXM_ERR_FILE_WRITE;
+  struct stat old {};
+  if (::stat(devices.c_str(), &old) == 0 && S_ISDIR(old.st_mode))
+    ::chmod(save.c_str(), old.st_mode & 07777);
+
+  int r = 0;
+  {
+    // Every file is written beside its place in the new folder and all go into place at the
+    // end, each whole: the disk is waited for once a file and once a folder, not twice a file.
+    DateiBatch batch;
+    auto buffer = std::make_unique<char[]>(kSystemRecordBytes);
+    systemConfigToBuffer(&systemBusInfo, buffer.get());
+    r = DateiWriteAnyFile(&staged, buffer.get());
+    systemSetDeviceInfo();
+    buffer.reset();
+    walk::setCursorPanel();
+    if (r >= 0 && r != 1) {
+      // A Kiv 61850 keeps its data behind its web page: it has no parameter set, and its place
+      // gets an empty file, so that a load tells it from a Kiv whose file went missing (the
+      // system record keeps only the family). A device without its family's plug-in has no
+      // driver to write its set: it gets no file.
+      r = walkDeviceFiles(
+          fi, r, QXM_ERR_FILE_WRITE,
+          [](int index, const char *path) {
+            if (walk::driverless(index))
+              return 0;
+            if (walk::ethernetOnly(index))
+              return sys::replaceFile(path, std::string_view()) ? 0 : QXM_ERR_FILE_WRITE;
+            return DeviceSaveParsFile(systemBusInfo.entries[index].DeviceID, 0, path);
+          },
+          &save);
+    }
+    const int placed = batch.commit();
+    if (r >= 0 && placed < 0)
+      r = placed;
+  }
+  // A failed save puts nothing into place: the old set stays whole.
+  if (r >= 0 && r != 1 && (!writeStamp(save, name) || !carryOver(devices, save, name)))
+    r = QXM_ERR_FILE_WRITE;
+  if (r < 0 || r == 1) {
+    removeSaveFolder(save, devices);
     return r;
   }
-  // A Kiv 61850 keeps its data behind its web page: it has no parameter set, and its place
-  // gets an empty file, so that a load tells it from a Kiv whose file went missing (the system
-  // record keeps only the family). A device without its family's plug-in has no driver to
-  // write its set. Neither leaves a file of an earlier system at its place to be loaded.
-  r = walkDeviceFiles(fi, r, QXM_ERR_FILE_WRITE, [](int index, const char *path) {
-    if (walk::driverless(index)) {
-      std::error_code ec;
-      fs::remove(path, ec);
-      return ec ? QXM_ERR_FILE_WRITE : 0;
-    }
-    if (walk::ethernetOnly(index))
-      return sys::replaceFile(path, std::string_view()) ? 0 : QXM_ERR_FILE_WRITE;
-    return DeviceSaveParsFile(systemBusInfo.entries[index].DeviceID, 0, path);
-  });
-  // The files written before a failure go into place as they did one by one; the walk's own
-  // failure is the one reported.
-  const int placed = batch.commit();
-  return r < 0 ? r : placed < 0 ? placed : r;
+  syncFolder(save);
+  const int placed = putSetInPlace(save, devices, name);
+  return placed < 0 ? placed : r;
 }
 
 int systemLoadParsFile(const char *fileName) {
@@ -239,6 +553,13 @@ int systemLoadParsFile(const char *fileName) {
   char *buffer = DateiLoadAnyFile(&fi, &r);
   if (r < 0 || buffer == nullptr)
     return r;
+  // A set whose system file and device files come from two saves is refused whole.
+  if (SystemName name; splitSystemName(fi.FileName, name) && !oneSave(name, name.folder / name.stem)) {
+    std::free(buffer);
+    systemSetDeviceInfo();
+    errorSaveMessage(mixedSetText(name.file));
+    return QXM_ERR_FILE_FORMAT;
+  }
   const int converted = systemBufferToConfig(&systemBusInfo, buffer);
   std::free(buffer);
   systemSetDeviceInfo();

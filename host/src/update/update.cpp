@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,13 @@ UpdateHooks systemHooks() {
   h.settingsFolder = []() -> fs::path {
     auto folders = sys::createDataFolders();
     return folders ? folders->settings : fs::path();
+  };
+  h.freeBytes = [](const fs::path &folder) -> std::optional<std::uint64_t> {
+    std::error_code ec;
+    const fs::space_info space = fs::space(folder, ec);
+    if (ec)
+      return std::nullopt;
+    return static_cast<std::uint64_t>(space.available);
   };
   h.startInstaller = [](const std::vector<std::string> &argv) {
     auto started = sys::startProcess(argv);
@@ -125,6 +133,8 @@ struct Module {
   void (*done)(int) = nullptr;
   int installStarted = 0;
   int lastError = 0;
+  // Why the module refused a download before it began (written by the worker before it ends).
+  std::string refusal;
 
   // A download still running when the program ends is cancelled, not left to a dead thread.
   ~Module() {
@@ -157,8 +167,42 @@ bool makeDownloadFolderPrivate(const fs::path &file) {
 }
 
 void logFailure(const char *what, int code) {
-  const std::string text = std::string("Update: ") + what + ": " + mod().session.lastError();
+  Module &m = mod();
+  const std::string text =
+      std::string("Update: ") + what + ": " + (m.refusal.empty() ? m.session.lastError() : m.refusal);
   reportErrorString(code, text.c_str());
+}
+
+// Whether `name` is a temporary file of one of the module's own files: the file's name, a dot
+// and the six letters or digits the transfer adds (ftp.cpp, mkstemp).
+bool ownTemporary(const std::string &name) {
+  for (const char *own : {kProgramInfoFile, kInstallFile, kSignatureFile}) {
+    const std::string prefix = std::string(own) + ".";
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+      continue;
+    if (std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+      return true;
+  }
+  return false;
+}
+
+// What an earlier download left when it was killed: its temporary files in the download
+// folder (only the module's own names; nothing else in the folder is touched).
+void removeLeftovers(const fs::path &folder) {
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (ownTemporary(it->path().filename().string()) && !it->is_directory(ec))
+      stale.push_back(it->path());
+  for (const fs::path &file : stale)
+    fs::remove(file, ec);
+}
+
+std::string megabytes(double bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MB", bytes / 1e6);
+  return text;
 }
 
 int fail(int code) {
@@ -253,6 +297,8 @@ int ftpReadProgramInfo() {
   const fs::path local = downloadFile(kProgramInfoFile);
   if (local.empty() || !makeDownloadFolderPrivate(local))
     return fail(kErrWrite);
+  m.refusal.clear();
+  removeLeftovers(local.parent_path());
   // Read on the UI thread: bounded in size and in time.
   const int rc =
       m.session.retrieve(kProgramInfoFile, local, {}, limits(kProgramInfoMaxBytes, updateHooks().infoTimeoutSeconds));
@@ -293,9 +339,30 @@ int download(const ProgramInfo &info, const std::atomic<bool> &cancel, std::atom
   const fs::path local = ftpGetDestInstallDownloadPath();
   if (local.empty() || !makeDownloadFolderPrivate(local))
     return kErrWrite;
+  Module &m = mod();
+  m.refusal.clear();
+  removeLeftovers(local.parent_path());
   // An older package or signature must not stand in for one that failed to arrive.
   removeDownload();
-  FtpSession &session = mod().session;
+  // Refused before a byte is written: a package larger than any of this program, and one the
+  // disk has no room for.
+  const auto &h = updateHooks();
+  const std::uint64_t bound = packageMaxBytes(info, h.packageMaxBytes);
+  if (info.sizeMB * 1e6 > static_cast<double>(h.packageMaxBytes)) {
+    m.refusal = "the server announces a package of " + megabytes(info.sizeMB * 1e6) + ", more than the " +
+                megabytes(static_cast<double>(h.packageMaxBytes)) + " a package of this program may have";
+    return kFtpTooLarge;
+  }
+  const std::optional<std::uint64_t> free = h.freeBytes(local.parent_path());
+  const std::uint64_t needed = bound + kSignatureMaxBytes + kDownloadFreeReserve;
+  if (!free || *free < needed) {
+    m.refusal = "not enough free space in " + local.parent_path().string() + ": the package needs up to " +
+                megabytes(static_cast<double>(bound)) + " and " + megabytes(static_cast<double>(kDownloadFreeReserve)) +
+                " must stay free, " +
+                (free ? megabytes(static_cast<double>(*free)) : std::string("an unknown amount")) + " are free";
+    return kFtpWriteFile;
+  }
+  FtpSession &session = m.session;
   int rc = session.retrieve(
       kInstallFile, local,
       [&](std::uint64_t now, std::uint64_t all) {
@@ -303,9 +370,11 @@ int download(const ProgramInfo &info, const std::atomic<bool> &cancel, std::atom
         total = all;
         return !cancel;
       },
-      limits(packageMaxBytes(info), 0));
-  if (rc != 0)
+      limits(bound, 0));
+  if (rc != 0) {
+    removeDownload();
     return rc;
+  }
   rc = session.retrieve(
       kSignatureFile, local.string() + ".sig", [&](std::uint64_t, std::uint64_t) { return !cancel; },
       limits(kSignatureMaxBytes, 0));

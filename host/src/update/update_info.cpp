@@ -139,10 +139,11 @@ int downloadPercent(std::uint64_t bytes, double sizeMB, std::uint64_t serverByte
   return static_cast<int>(std::clamp(percent, 0.0, 100.0));
 }
 
-std::uint64_t packageMaxBytes(const ProgramInfo &info) {
+std::uint64_t packageMaxBytes(const ProgramInfo &info, std::uint64_t bound) {
+  bound = std::max<std::uint64_t>(1, bound);
   const double bytes = std::floor((info.sizeMB + info.sizeTolerance) * 1e6 + 1e-3);
-  if (!(bytes < 1.8e19))
-    return UINT64_MAX;
+  if (!(bytes < static_cast<double>(bound)))
+    return bound;
   // At least one byte, so that the bound is never "none"; an empty package is refused anyway.
   return std::max<std::uint64_t>(1, static_cast<std::uint64_t>(bytes));
 }

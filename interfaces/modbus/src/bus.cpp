@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "qxm/abi/errors.h"
 
@@ -217,25 +218,32 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int msUntil(Clock::time_point t) {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(t - Clock::now()).count();
-  return static_cast<int>(std::clamp<long long>(left, 0, 60000));
-}
-
 // Waits for `fd` to be ready for `events` until `deadline`: 1 ready, 0 the deadline passed,
-// -1 an error (errno set).
+// -1 an error (errno set). The wait keeps to the deadline, never rounded up to whole
+// milliseconds (an RTU gap of three and a half characters is 2 ms at 19,200 baud and 0.33 ms
+// at 115,200): poll waits the whole milliseconds, the rest below one is slept and the
+// descriptor asked once more. poll's own verdict is taken: a line that keeps a clock of its
+// own (a test's stand-in for poll) answers the same calls.
 int waitFor(int fd, short events, Clock::time_point deadline) {
   for (;;) {
     pollfd p{fd, events, 0};
-    const int r = ::poll(&p, 1, msUntil(deadline));
+    const auto left =
+        std::clamp<Clock::duration>(deadline - Clock::now(), Clock::duration::zero(), std::chrono::seconds(60));
+    const auto whole = std::chrono::floor<std::chrono::milliseconds>(left);
+    int r = ::poll(&p, 1, static_cast<int>(whole.count()));
     if (r < 0 && errno == EINTR)
       continue;
+    if (r == 0 && left > whole) {
+      std::this_thread::sleep_for(left - whole);
+      p.revents = 0;
+      r = ::poll(&p, 1, 0);
+      if (r < 0 && errno == EINTR)
+        r = 0;
+    }
     if (r > 0 && (p.revents & (POLLERR | POLLNVAL)) && !(p.revents & events)) {
       errno = EIO;
       return -1;
     }
-    // poll's own verdict is taken (it waits at least the rounded-up time that was left): a
-    // line that keeps a clock of its own answers the same call.
     return r < 0 ? -1 : r > 0;
   }
 }
@@ -624,103 +632,243 @@ int Bus::tcpExchange(int unit, bool anyUnit, const uint8_t *pdu, int len, uint8_
   }
 }
 
+namespace {
+// How long a unit that sent a frame no request asked for stays guarded after the last one.
+constexpr auto kRepeaterQuiet = std::chrono::seconds(30);
+// Answers in a row that tell whether the line carries bytes at its baud rate.
+constexpr int kPacingRun = 3;
+} // namespace
+
+Bus::Repeater *Bus::repeater(int unit) {
+  const auto now = Clock::now();
+  for (auto it = repeaters_.begin(); it != repeaters_.end(); ++it) {
+    if (it->unit != unit)
+      continue;
+    if (now - it->seen < kRepeaterQuiet)
+      return &*it;
+    std::fprintf(stderr,
+                 "WexoTreiber: unit %d has sent no frame unasked for %lld s: its exchanges are no longer guarded\n",
+                 unit, static_cast<long long>(kRepeaterQuiet.count()));
+    repeaters_.erase(it);
+    return nullptr;
+  }
+  return nullptr;
+}
+
+void Bus::noteStray(int unit, Clock::time_point at, const char *how, const uint8_t *frame, size_t n) {
+  // How late after the answer it repeats the frame came: the last answer taken with the same
+  // bytes, else the unit's last answer (unknown when it never answered).
+  auto since = answeredAt_[unit & 0xFF];
+  if (frame && n >= 4) {
+    const uint16_t crc = static_cast<uint16_t>(frame[n - 2] | frame[n - 1] << 8);
+    Clock::time_point best{};
+    for (const Taken &t : taken_)
+      if (t.unit == unit && t.length == n && t.crc == crc && t.at <= at && t.at > best)
+        best = t.at;
+    if (best != Clock::time_point{})
+      since = best;
+  }
+  const auto late = since == Clock::time_point{} || at < since ? Clock::duration::zero() : at - since;
+  if (Repeater *r = repeater(unit)) {
+    r->lateBy = std::max(r->lateBy, late);
+    r->seen = at;
+    return;
+  }
+  repeaters_.push_back({unit, late, at});
+  std::fprintf(stderr,
+               "WexoTreiber: unit %d sent a frame no request asked for (%s, %.1f ms after its last answer): it "
+               "repeats its answers; each of its answers is now followed by a quiet wait\n",
+               unit, how, std::chrono::duration<double, std::milli>(late).count());
+}
+
+// Whole frames with a good checksum among bytes that belong to no request: each names a unit
+// that repeats.
+void Bus::dropFrames(const uint8_t *b, size_t n, Clock::time_point at, const char *how) {
+  for (size_t off = 0; off + 4 <= n;) {
+    const int need = rtuAnswerLength(b + off, n - off);
+    if (need <= 0 || off + static_cast<size_t>(need) > n) {
+      ++off;
+      continue;
+    }
+    const size_t m = static_cast<size_t>(need);
+    const uint16_t c = crc16(b + off, m - 2);
+    if (b[off + m - 2] == (c & 0xFF) && b[off + m - 1] == (c >> 8)) {
+      // A late answer owed to a failed request is no repeat.
+      if (!std::any_of(owed_.begin(), owed_.end(), [&](const Owed &o) { return o.unit == b[off]; }))
+        noteStray(b[off], at, how, b + off, m);
+      off += m;
+    } else {
+      ++off;
+    }
+  }
+}
+
+// After an answer of a unit that repeats: the line must stay quiet for as long as its late
+// copies came (half as long again, and two frame gaps), so that no copy meets the next request.
+void Bus::guardAfterAnswer(int unit, int fd) {
+  const Repeater *r = repeater(unit);
+  if (!r)
+    return;
+  const auto gap = charTime() * 7 / 2;
+  const auto window = std::min<Clock::duration>(r->lateBy * 3 / 2 + 2 * gap, std::chrono::milliseconds(kRtuTimeoutMs));
+  auto until = Clock::now() + window;
+  std::vector<uint8_t> junk;
+  while (waitFor(fd, POLLIN, until) > 0) {
+    uint8_t b[256];
+    const ssize_t n = ::read(fd, b, sizeof b);
+    if (n <= 0)
+      break;
+    junk.insert(junk.end(), b, b + n);
+    lineFree_ = junkAt_ = Clock::now();
+    until = std::max(until, lineFree_ + gap); // a frame under way passes whole
+  }
+  if (!junk.empty())
+    dropFrames(junk.data(), junk.size(), Clock::now(), "during the wait after its answer");
+}
+
 int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uint8_t *answer) {
   const int fd = modbus_get_socket(ctx_);
   if (!owed_.empty())
     settleBefore(unit, pdu[0]);
   // A request goes out only after three and a half characters of silence on the line. What
   // comes meanwhile (noise, the tail of an oversized answer, an answer sent twice, still on the
-  // wire) is no part of this request's answer and is dropped. A line that does not fall quiet
-  // within the time-out fails the request as if it had not been answered.
+  // wire) is no part of this request's answer and is dropped; a whole frame among it names a
+  // unit that repeats. A line that does not fall quiet within the time-out fails the request
+  // as if it had not been answered.
   const auto ct = charTime();
   const auto gap = ct * 7 / 2;
   const auto timeout = std::chrono::milliseconds(wantedTimeout_ > 0 ? wantedTimeout_ : timeoutMs());
   const auto talkBy = Clock::now() + timeout;
+  std::vector<uint8_t> drained;
   for (uint8_t junk[256];;) {
     const auto quiet = std::min(lineFree_ + gap, talkBy);
-    if (waitFor(fd, POLLIN, std::max(quiet, Clock::now())) <= 0 || ::read(fd, junk, sizeof junk) <= 0)
+    const ssize_t n = waitFor(fd, POLLIN, std::max(quiet, Clock::now())) <= 0 ? 0 : ::read(fd, junk, sizeof junk);
+    if (n <= 0)
       break;
+    drained.insert(drained.end(), junk, junk + n);
     junkAt_ = lineFree_ = Clock::now();
     if (lineFree_ >= talkBy) {
       errno = ETIMEDOUT;
       return -1;
     }
   }
+  if (!drained.empty())
+    dropFrames(drained.data(), drained.size(), Clock::now(), "before a request");
   uint8_t frame[MODBUS_RTU_MAX_ADU_LENGTH];
   frame[0] = static_cast<uint8_t>(unit);
   std::memcpy(frame + 1, pdu, static_cast<size_t>(len));
   const uint16_t crc = crc16(frame, static_cast<size_t>(len + 1));
   frame[len + 1] = static_cast<uint8_t>(crc & 0xFF), frame[len + 2] = static_cast<uint8_t>(crc >> 8);
   const int frameLen = len + 3;
-  int sent = 0;
-  if (sendAll(fd, false, frame, static_cast<size_t>(frameLen), Clock::now() + timeout, sent) < 0)
-    return -1;
-  // The answer must begin within the time-out after the request has left the line, and end
-  // within the time it takes on the line after that (the longest frame when its length is
-  // not known beforehand), with one gap to spare.
-  const auto requestEnd = Clock::now() + frameLen * ct;
-  lineFree_ = requestEnd;
   const int answerChars = e.length >= 0 ? e.length + 3 : MODBUS_RTU_MAX_ADU_LENGTH;
-  const auto firstBy = requestEnd + timeout, wholeBy = firstBy + answerChars * ct + gap;
-  uint8_t buf[2 * MODBUS_RTU_MAX_ADU_LENGTH];
-  size_t have = 0;
-  for (;;) {
-    int broken = 0;
-    while (have >= 2) {
-      const int need = rtuAnswerLength(buf, have);
-      if (need < 0) {
-        broken = EMBBADDATA; // no answer has this shape
-        break;
-      }
-      if (need == 0 || have < static_cast<size_t>(need))
-        break;
-      const size_t n = static_cast<size_t>(need);
-      const uint16_t c = crc16(buf, n - 2);
-      if (buf[n - 2] != (c & 0xFF) || buf[n - 1] != (c >> 8)) {
-        broken = EMBBADCRC;
-        break;
-      }
-      if (buf[0] == unit && answers(buf + 1, need - 3, e)) {
-        std::memcpy(answer, buf + 1, n - 3);
-        return need - 3;
-      }
-      // A whole frame of another request (another unit's late answer, one of an earlier
-      // request of this unit): dropped, and the wait goes on.
-      std::memmove(buf, buf + n, have - n);
-      have -= n;
-    }
-    if (have == sizeof buf)
-      broken = EMBBADDATA;
-    if (broken) {
-      // What follows the broken frame is no answer either: let it pass until the line is
-      // quiet for a gap (at most until the answer was due), so that it does not meet the next
-      // request.
-      const auto quiet = std::max<Clock::duration>(gap, std::chrono::milliseconds(20));
-      for (uint8_t junk[256]; waitFor(fd, POLLIN, std::min(Clock::now() + quiet, wholeBy)) > 0;)
-        if (::read(fd, junk, sizeof junk) <= 0)
+  // The request is asked once more when a second frame follows the one taken for its answer:
+  // either may be the answer.
+  for (int ask = 0;; ++ask) {
+    int sent = 0;
+    const auto asked = Clock::now();
+    if (sendAll(fd, false, frame, static_cast<size_t>(frameLen), asked + timeout, sent) < 0)
+      return -1;
+    // The answer must begin within the time-out after the request has left the line, and end
+    // within the time it takes on the line after that (the longest frame when its length is
+    // not known beforehand), with one gap to spare.
+    const auto requestEnd = Clock::now() + frameLen * ct;
+    lineFree_ = requestEnd;
+    const auto firstBy = requestEnd + timeout, wholeBy = firstBy + answerChars * ct + gap;
+    uint8_t buf[2 * MODBUS_RTU_MAX_ADU_LENGTH];
+    size_t have = 0;
+    bool again = false;
+    for (;;) {
+      int broken = 0;
+      while (have >= 2) {
+        const int need = rtuAnswerLength(buf, have);
+        if (need < 0) {
+          broken = EMBBADDATA; // no answer has this shape
           break;
-      junkAt_ = lineFree_ = Clock::now();
-      errno = broken;
-      return -1;
+        }
+        if (need == 0 || have < static_cast<size_t>(need))
+          break;
+        const size_t n = static_cast<size_t>(need);
+        const uint16_t c = crc16(buf, n - 2);
+        if (buf[n - 2] != (c & 0xFF) || buf[n - 1] != (c >> 8)) {
+          broken = EMBBADCRC;
+          break;
+        }
+        const auto now = Clock::now();
+        if (buf[0] == unit && answers(buf + 1, need - 3, e)) {
+          // On a line that carries bytes at its baud rate, no answer is whole before the
+          // request and the answer have had their time on the wire (ten bits a character at
+          // the least): a frame that is, is an earlier one sent again.
+          const auto onWire = (frameLen + need) * ct * 10 / 11 * 9 / 10;
+          const bool early = now - asked < onWire;
+          if (early && paced_) {
+            noteStray(unit, now, "whole before its request could have been answered", buf, n);
+          } else {
+            pacedRun_ = early ? 0 : pacedRun_ + 1;
+            unpacedRun_ = early ? unpacedRun_ + 1 : 0;
+            if (pacedRun_ >= kPacingRun)
+              paced_ = true;
+            if (unpacedRun_ >= kPacingRun)
+              paced_ = false;
+            if (have > n && ask == 0) {
+              // A second frame follows the one taken: either may be this request's answer.
+              noteStray(unit, now, "right behind an answer", buf + n, have - n);
+              again = true;
+              break;
+            }
+            std::memcpy(answer, buf + 1, n - 3);
+            answeredAt_[unit & 0xFF] = now;
+            taken_[takenNext_++ % std::size(taken_)] = {unit, n, static_cast<uint16_t>(buf[n - 2] | buf[n - 1] << 8),
+                                                        now};
+            guardAfterAnswer(unit, fd);
+            return need - 3;
+          }
+        } else if (!std::any_of(owed_.begin(), owed_.end(), [&](const Owed &o) { return o.unit == buf[0]; })) {
+          // A whole frame of another request (another unit's late answer, one of an earlier
+          // request of this unit) that no failed request still waits for: its unit repeats.
+          noteStray(buf[0], now, "while another request was answered", buf, n);
+        }
+        // Dropped, and the wait goes on.
+        std::memmove(buf, buf + n, have - n);
+        have -= n;
+      }
+      if (again)
+        break;
+      if (have == sizeof buf)
+        broken = EMBBADDATA;
+      if (broken) {
+        // What follows the broken frame is no answer either: let it pass until the line is
+        // quiet for a gap (at most until the answer was due), so that it does not meet the next
+        // request.
+        const auto quiet = std::max<Clock::duration>(gap, std::chrono::milliseconds(20));
+        for (uint8_t junk[256]; waitFor(fd, POLLIN, std::min(Clock::now() + quiet, wholeBy)) > 0;)
+          if (::read(fd, junk, sizeof junk) <= 0)
+            break;
+        junkAt_ = lineFree_ = Clock::now();
+        errno = broken;
+        return -1;
+      }
+      const auto by = have > 0 ? wholeBy : firstBy;
+      const int w = waitFor(fd, POLLIN, by);
+      if (w <= 0) {
+        if (w == 0)
+          errno = ETIMEDOUT;
+        if (have > 0)
+          junkAt_ = Clock::now();
+        return -1;
+      }
+      const ssize_t r = ::read(fd, buf + have, sizeof buf - have);
+      if (r < 0 && (errno == EAGAIN || errno == EINTR))
+        continue;
+      if (r <= 0) {
+        errno = r == 0 ? EIO : errno;
+        return -1;
+      }
+      have += static_cast<size_t>(r);
+      lineFree_ = Clock::now();
     }
-    const auto by = have > 0 ? wholeBy : firstBy;
-    const int w = waitFor(fd, POLLIN, by);
-    if (w <= 0) {
-      if (w == 0)
-        errno = ETIMEDOUT;
-      if (have > 0)
-        junkAt_ = Clock::now();
-      return -1;
-    }
-    const ssize_t r = ::read(fd, buf + have, sizeof buf - have);
-    if (r < 0 && (errno == EAGAIN || errno == EINTR))
-      continue;
-    if (r <= 0) {
-      errno = r == 0 ? EIO : errno;
-      return -1;
-    }
-    have += static_cast<size_t>(r);
-    lineFree_ = Clock::now();
+    // Asked again after the line has been quiet as long as the unit's copies came.
+    answeredAt_[unit & 0xFF] = Clock::now();
+    guardAfterAnswer(unit, fd);
   }
 }
 

@@ -129,6 +129,36 @@ private:
     Clock::time_point at;
   };
   std::vector<Owed> owed_;
+  // RTU: a unit that sent a whole frame no request asked for (a late copy of an answer, or an
+  // answer repeated): how late after its answer the latest such frame came, and when the last
+  // one came. Its exchanges are guarded (a quiet wait after each answer) until it has been
+  // quiet for a while.
+  struct Repeater {
+    int unit;
+    Clock::duration lateBy;
+    Clock::time_point seen;
+  };
+  std::vector<Repeater> repeaters_;
+  Clock::time_point answeredAt_[256] = {}; // when each unit's last answer was taken
+  // The last answers taken (unit, length and checksum of the frame, when), so that a copy is
+  // timed from the answer it repeats.
+  struct Taken {
+    int unit;
+    size_t length;
+    uint16_t crc;
+    Clock::time_point at;
+  };
+  Taken taken_[16] = {};
+  size_t takenNext_ = 0;
+  void noteStray(int unit, Clock::time_point at, const char *how, const uint8_t *frame = nullptr, size_t n = 0);
+  // RTU: whether the line carries bytes at its baud rate (a real line does; a pty pair without
+  // a pacing relay does not), told from the answers: on such a line no answer can be whole
+  // before the request and the answer have had their time on the wire.
+  bool paced_ = false;
+  int pacedRun_ = 0, unpacedRun_ = 0;
+  Repeater *repeater(int unit);
+  void guardAfterAnswer(int unit, int fd);
+  void dropFrames(const uint8_t *b, size_t n, Clock::time_point at, const char *how);
   Clock::time_point lineFree_{}; // when the last frame on the line ended (either way)
   Clock::time_point junkAt_{};   // when bytes that made no frame were last dropped
   int flightUnit_ = 0;           // the request in flight

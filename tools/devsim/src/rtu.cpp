@@ -1,5 +1,7 @@
 #include "rtu.h"
 
+#include <chrono>
+
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <poll.h>
@@ -104,7 +106,7 @@ bool writeAnswer(int fd, bool socket, const std::vector<uint8_t> &frame, const O
     }
     return true;
   };
-  for (int copy = 0; copy < (o.repeat ? 2 : 1); ++copy) {
+  for (int copy = 0; copy < (o.repeat && o.repeatMs <= 0 ? 2 : 1); ++copy) {
     if (o.trickleMs <= 0) {
       if (!put(frame.data(), frame.size()))
         return false;
@@ -143,16 +145,33 @@ void serveRtuLine(Simulator &sim, int fd, const RtuLine &cfg, const std::atomic<
     }
   };
   std::vector<uint8_t> buf;
+  // Late copies of answers (repeat=MS): each goes out whole at its time, between frames.
+  struct Copy {
+    std::chrono::steady_clock::time_point due;
+    std::vector<uint8_t> frame;
+  };
+  std::vector<Copy> copies;
   for (;;) {
     if (stop)
       return;
+    const auto now = std::chrono::steady_clock::now();
+    while (!copies.empty() && copies.front().due <= now) {
+      if (!writeAnswer(fd, false, copies.front().frame, Outcome{}, stop))
+        return;
+      copies.erase(copies.begin());
+    }
     // A whole frame already held (two came in one read) is served without waiting.
     int waitMs = buf.empty() ? 200 : gapMs;
     if (const int held = buf.empty() ? 0 : rtuRequestLength(buf.data(), buf.size());
         held > 0 && buf.size() >= static_cast<size_t>(held))
       waitMs = 0;
+    if (!copies.empty() && buf.empty())
+      waitMs = std::min<int>(
+          waitMs, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(copies.front().due - now).count()));
     pollfd p{fd, POLLIN, 0};
-    int pr = ::poll(&p, 1, waitMs);
+    int pr = ::poll(&p, 1, std::max(0, waitMs));
+    if (pr == 0 && buf.empty())
+      continue; // a copy may be due
     if (pr < 0 && errno != EINTR)
       return;
     if (pr > 0) {
@@ -219,6 +238,8 @@ void serveRtuLine(Simulator &sim, int fd, const RtuLine &cfg, const std::atomic<
     timing(out.size(), o.delayMs);
     if (!writeAnswer(fd, false, out, o, stop))
       return;
+    if (o.repeat && o.repeatMs > 0)
+      copies.push_back({std::chrono::steady_clock::now() + std::chrono::milliseconds(o.repeatMs), out});
   }
 }
 

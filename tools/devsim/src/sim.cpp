@@ -132,21 +132,24 @@ bool parseFault(const std::string &spec, Fault &out, std::string &error) {
     found = true;
     f.kind = n.kind;
     // wrongunit takes an optional unit: without it the answer carries the next unit's id.
-    const bool optional = n.kind == FaultKind::WrongUnit, given = eq != std::string::npos;
-    if ((!optional && n.needsArg != given) ||
-        (given && (!parseInt(parts[3].substr(eq + 1), v) || v < 0 || v > (optional ? 255 : 600000)))) {
+    // repeat takes an optional delay: without it the copy follows the answer at once.
+    const bool optional = n.kind == FaultKind::WrongUnit || n.kind == FaultKind::Repeat,
+               given = eq != std::string::npos;
+    const int most = n.kind == FaultKind::WrongUnit ? 255 : 600000;
+    if ((!optional && n.needsArg != given) || (given && (!parseInt(parts[3].substr(eq + 1), v) || v < 0 || v > most))) {
       error = std::string("fault kind ") + n.word +
-              (optional     ? " takes =UNIT 0..255 or nothing"
-               : n.needsArg ? " needs =N"
-                            : " takes no argument");
+              (n.kind == FaultKind::WrongUnit ? " takes =UNIT 0..255 or nothing"
+               : n.kind == FaultKind::Repeat  ? " takes =MS or nothing"
+               : n.needsArg                   ? " needs =N"
+                                              : " takes no argument");
       return false;
     }
-    f.arg = given ? static_cast<int>(v) : optional ? -1 : 0;
+    f.arg = given ? static_cast<int>(v) : n.kind == FaultKind::WrongUnit ? -1 : 0;
   }
   if (!found) {
     error =
         "fault kind is silent, exception=N, delay=MS, short, close, wrongunit[=UNIT], badcrc, garbage, noise, drop, "
-        "repeat or trickle=MS";
+        "repeat[=MS] or trickle=MS";
     return false;
   }
   if (f.kind == FaultKind::Exception && (f.arg < 1 || f.arg > 255)) {
@@ -669,7 +672,10 @@ Outcome Simulator::handleLocked(int unit, const uint8_t *pdu, size_t len) {
     case FaultKind::BadCrc: o.badCrc = true, note = " badcrc"; break;
     case FaultKind::Noise: o.noise = true, note = " noise"; break;
     case FaultKind::Drop: o.drop = true, note = " drop"; break;
-    case FaultKind::Repeat: o.repeat = true, note = " repeat"; break;
+    case FaultKind::Repeat:
+      o.repeat = true, o.repeatMs = f.arg;
+      note = f.arg > 0 ? " repeat " + std::to_string(f.arg) : std::string(" repeat");
+      break;
     case FaultKind::Trickle:
       o.trickleMs = f.arg;
       note = " trickle " + std::to_string(f.arg);

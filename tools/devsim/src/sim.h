@@ -80,6 +80,7 @@ struct Outcome {
   bool noise = false;  // line noise: bytes of nonsense go out just before the answer
   bool drop = false;   // a byte of the answer is lost on its way (the frame comes one short)
   bool repeat = false; // the whole answer goes out a second time right behind the first
+  int repeatMs = 0;    // RTU: > 0: the copy goes out this long after the answer, once the line is free
   int trickleMs = 0;   // > 0: the answer goes out one byte at a time, this far apart
 };
 

@@ -39,6 +39,11 @@ inline constexpr std::size_t kProgramInfoLineMax = 300;
 // A larger "ProgramInfo.txt" or signature file is stopped and deleted.
 inline constexpr std::uint64_t kProgramInfoMaxBytes = 4096;
 inline constexpr std::uint64_t kSignatureMaxBytes = 1024;
+// A package of this program is a few MB: one that announces more is refused before a byte is
+// written, and a download stops there whatever the server sends.
+inline constexpr std::uint64_t kPackageMaxBytes = 64'000'000;
+// A download must leave this much free on the disk of the download folder beyond its bound.
+inline constexpr std::uint64_t kDownloadFreeReserve = 100'000'000;
 
 // ---- settings of the update server ----
 
@@ -123,8 +128,9 @@ PackageCheck ftpCheckPackage(const std::filesystem::path &file, const ProgramInf
                              const std::filesystem::path &keyFile, PackageIdentity *checked = nullptr);
 // What `file` names now (not following a symbolic link); nothing when it is missing.
 std::optional<PackageIdentity> packageIdentity(const std::filesystem::path &file);
-// The most bytes a package announced by line 3 may have: its size plus the line's precision.
-std::uint64_t packageMaxBytes(const ProgramInfo &info);
+// The most bytes a package announced by line 3 may have: its size plus the line's precision,
+// never more than `bound` (kPackageMaxBytes unless a test says otherwise).
+std::uint64_t packageMaxBytes(const ProgramInfo &info, std::uint64_t bound = kPackageMaxBytes);
 // Whether a detached Ed25519 signature over `data` verifies with the PEM public key in `keyFile`.
 PackageCheck verifySignature(std::string_view data, std::string_view signature, const std::filesystem::path &keyFile);
 // The SHA-256 of bytes or of a file as 64 lower-case hex digits (nothing when unreadable).
@@ -153,6 +159,10 @@ struct UpdateHooks {
   long infoTimeoutSeconds = 30;
   long lowSpeedBytes = 1024;
   long lowSpeedSeconds = 60;
+  // The package bound, and the free bytes of the disk that holds a folder (nothing when
+  // unknown: the download is refused).
+  std::uint64_t packageMaxBytes = kPackageMaxBytes;
+  Hook<std::optional<std::uint64_t>(const std::filesystem::path &folder)> freeBytes;
 };
 UpdateHooks &updateHooks();
 void updateResetHooks();
@@ -177,7 +187,10 @@ int ftpNewerVersionExists(int major, int minor, int build);
 // The downloaded package's path in the download folder.
 std::filesystem::path ftpGetDestInstallDownloadPath();
 // Retrieves the package (at most packageMaxBytes) and its signature (on the calling thread).
-// 0 or negative; a failed transfer leaves no package behind.
+// 0 or negative; a failed transfer leaves no package behind. It first removes what an earlier
+// download left (its temporary files, "<file>.XXXXXX", of this module's own files), and refuses
+// with kFtpTooLarge a package whose line 3 exceeds the bound, with kFtpWriteFile one that would
+// leave less than kDownloadFreeReserve free (before any byte is written).
 int ftpDownloadInstallFile();
 
 // Starts the download on a worker thread; `done` is called later on the UI thread by

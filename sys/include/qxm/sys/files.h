@@ -17,8 +17,9 @@ FileState fileState(const std::filesystem::path &path);
 // Replaces (or creates) `path` with what `write` puts into the stream: the data goes into a
 // temporary file in the same folder, which is flushed, synced and renamed over `path` only when
 // `write` returned true and every write succeeded. On any failure the old file is untouched and
-// the temporary file is gone. A replaced file keeps its permission bits, unless `access` says
-// OwnerOnly: then the file is readable by its owner alone from its first byte on (for secrets).
+// the temporary file is gone. What saves that were killed left in the folder (temporary files
+// of this naming, of this user, whose writer has ended) is removed first. A replaced file keeps its permission bits,
+// unless `access` says OwnerOnly: then the file is readable by its owner alone from its first byte on (for secrets).
 enum class FileAccess { Keep, OwnerOnly };
 Status replaceFile(const std::filesystem::path &path, const std::function<bool(std::FILE *)> &write,
                    FileAccess access = FileAccess::Keep);
@@ -53,6 +54,7 @@ private:
   };
   void drop();
   std::vector<Staged> staged_;
+  std::vector<std::filesystem::path> cleaned_; // folders whose stale temporary files are gone
 };
 
 } // namespace qxm::sys
