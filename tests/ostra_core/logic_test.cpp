@@ -378,19 +378,23 @@ TEST_F(Logic, TheOutputPopupOffersFreeDigitalOutputsAndStoresBoundedTexts) {
   EXPECT_EQ(attr(o, CLOGICOUT_EVENT, ATTR_DIMMED), 0);
 
   // Item 0 clears only this output's position; a 25-character text is kept as 19 characters
-  // and zeros, even over an older 20-character text.
+  // and a zero over an older 20-character text; a shorter text ends at its zero and the
+  // field's bytes behind that zero stay as the device holds them.
   std::memcpy(l().onText[1], "01234567890123456789", 20);
+  std::memcpy(l().offText[1], "OFF\0tail of device.", 20);
   LogicPars before = l();
   SetCtrlIndex(o, CLOGICOUT_DOUT, 0);
   SetCtrlVal(o, CLOGICOUT_ONSTR, "abcdefghijklmnopqrstuvwxy");
-  SetCtrlVal(o, CLOGICOUT_OFFSTR, "OFF");
+  SetCtrlVal(o, CLOGICOUT_OFFSTR, "AUS");
   ui.commit(o, CLOGICOUT_OK);
   EXPECT_EQ(l().dout[1], 0);
   EXPECT_EQ(l().dout[0], 10);
   char expected[20] = "abcdefghijklmnopqrs";
   EXPECT_EQ(std::memcmp(l().onText[1], expected, 20), 0);
+  EXPECT_EQ(std::memcmp(l().offText[1], "AUS\0tail of device.", 20), 0);
   before.dout[1] = 0;
   std::memcpy(before.onText[1], expected, 20);
+  std::memcpy(before.offText[1], "AUS", 3);
   EXPECT_EQ(std::memcmp(&before, &l(), sizeof before), 0);
 
   // Choosing a position releases its meter.
