@@ -331,15 +331,14 @@ TEST_F(Controls, OutputFunctionsByPositionAndTheirGroups) {
   EXPECT_FALSE(visible(h, CDOUT_METER));
 }
 
-// An unused output's static and pulse bits are the device's until a function is picked: the
-// notebook's show and check leave 0x80 and 0x81 alike; "not used" picked on the ring makes it
-// a static output, meter pulses a pulse output.
-TEST_F(Controls, AnUnusedOutputKeepsItsBitsUntilAFunctionIsPicked) {
+// The check makes every output that does not emit meter pulses a static output, an unused
+// one included (0x80 and 0x82 become 0x81); meter pulses make it a pulse output.
+TEST_F(Controls, TheCheckMakesAnUnusedOutputAStaticOutput) {
   r->p.io[2].digital.flags = 0x80;
-  r->p.io[3].digital.flags = 0x81;
+  r->p.io[3].digital.flags = 0x82;
   open();
   cmoduleCheckLimits(*r);
-  EXPECT_EQ(r->p.io[2].digital.flags, 0x80);
+  EXPECT_EQ(r->p.io[2].digital.flags, 0x81);
   EXPECT_EQ(r->p.io[3].digital.flags, 0x81);
   const int h = control(2);
   for (const auto &[function, flags] : {std::pair{5, 0x82}, std::pair{0, 0x81}, std::pair{2, 0x81}}) {

@@ -182,12 +182,11 @@ void cdoutCheckLimits(DeviceConfig &r, int position, DigitalIoPars &block) {
   block.pulseCount = static_cast<std::uint16_t>(io::limitScaledPulseCount(
       block.pulseCount, [&](float v) { return CtrlImportSetScaledVal(r, v, quantity, nullptr); },
       [&](float v) { return CtrlImportGetScaledVal(r, v, quantity); }));
-  // An output that is not used does nothing whichever of the two bits it holds: they stay as
-  // the device has them (its delivery block has neither), and a function picked on the ring
-  // sets them (cmoduleSetOutputFunction).
+  // A pulse output for meter pulses, a static output for every other function, not used
+  // included.
   if (function == 5)
     block.flags = static_cast<std::uint8_t>((block.flags & ~0x01) | 0x02);
-  else if (function != 0)
+  else
     block.flags = static_cast<std::uint8_t>((block.flags | 0x01) & ~0x02);
   block.reserved = 0;
 }
