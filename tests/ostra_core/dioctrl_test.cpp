@@ -11,6 +11,7 @@
 #include <qxm/ostra/pages/ctrlimport.h>
 #include <qxm/ostra/pages/dioctrl.h>
 #include <qxm/ostra/core/notebook.h>
+#include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdio.h>
 #include <qxm/ostra/panels/cio.h>
 #include <qxm/ostra/panels/vfloat.h>
@@ -85,6 +86,32 @@ TEST_F(Controls, PanelsAreSoundAndLieOverTheirBoxes) {
     EXPECT_TRUE(qxm::builder::validate(*spec, panelCallbacks()).empty()) << spec->name;
   EXPECT_EQ(cdinPanel().controls.size(), 32u);
   EXPECT_EQ(cdoutPanel().controls.size(), 22u);
+  // Every control but the "/" text and the group frames (input), the group frame and the two
+  // logic pictures (output) calls the control's callback; the background frame too.
+  const auto withoutCallback = [](int panel, CtrlCallbackPtr own) {
+    int count = 0;
+    GetPanelAttribute(panel, ATTR_NUM_CTRLS, &count);
+    std::vector<int> out;
+    for (int id = 2; id < 2 + count; ++id) {
+      CtrlCallbackPtr cb = nullptr;
+      GetCtrlAttribute(panel, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
+      if (cb != own)
+        out.push_back(id);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const int in = BuildCDIN(0), out = BuildCDOUT(0);
+  ASSERT_GT(in, 0);
+  ASSERT_GT(out, 0);
+  std::vector<int> inWithout{CDIN_STRDIV, CDIN_DECORATION, CDIN_DECORATION_8};
+  std::vector<int> outWithout{CDOUT_DECORATION, CDOUT_PON1, CDOUT_POFF1};
+  std::sort(inWithout.begin(), inWithout.end());
+  std::sort(outWithout.begin(), outWithout.end());
+  EXPECT_EQ(withoutCallback(in, &::cmCDIN), inWithout);
+  EXPECT_EQ(withoutCallback(out, &::cmCDOUT), outWithout);
+  DiscardPanel(in);
+  DiscardPanel(out);
   open();
   // Inputs at 1 and 5-10, outputs and relays at 0, 2, 3, 4; each over its own box.
   for (int p = 0; p < kIoSlots; ++p) {
