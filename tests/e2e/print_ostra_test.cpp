@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 using namespace qxm::host;
@@ -258,10 +259,11 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_THAT(page, Not(HasSubstr(">Rights<")));
 }
 
-// Every I/O position prints what its control on the I/O page shows: the module as the device
-// page's ring names it; a digital position's function ring and its direction (a relay is an
-// output whatever its settings word holds, an input with tariff switching an input); an
-// analog output's limitation rings, settling time, points and trims as their boxes show them.
+// Every I/O position prints its module as the device page's ring names it; a digital position
+// its kind of signal (a status word for a status input and a static output, else pulses) and
+// its direction (a relay is an output whatever its settings word holds, an input with tariff
+// switching an input), an input its length ("---" for a status input); an analog output its
+// limitation rings, settling time, points and trims as their boxes show them.
 TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
   const std::string page = notebookAndPage();
   ASSERT_GT(cconf, 0);
@@ -292,14 +294,16 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
       const std::string settings = std::to_string(48 + 7 * (n - 1)) + "_";
       if (kind == "CDIN") {
         ++digital;
-        EXPECT_EQ(pr::cell(page, settings + "1"), ringLabel(panel, CDIN_ID_FUNC));
+        const bool status = ringLabel(panel, CDIN_ID_FUNC) == "Status input";
+        EXPECT_EQ(pr::cell(page, settings + "1"), status ? "Status word" : "Pulse");
         EXPECT_EQ(pr::cell(page, settings + "6"), "Input");
-        // The length field, a minimum pulse length or a debounce time, as the field holds it.
-        EXPECT_EQ(pr::cell(page, 47 + 7 * (n - 1)), std::to_string(integer(panel, CDIN_ID_LEN)) + " ms");
+        EXPECT_EQ(pr::cell(page, 47 + 7 * (n - 1)),
+                  status ? "---" : std::to_string(integer(panel, CDIN_ID_LEN)) + " ms");
       } else if (kind == "CDOUT") {
         ++digital;
         relays += module == "Relay";
-        EXPECT_EQ(pr::cell(page, settings + "1"), ringLabel(panel, CDOUT_ID_FUNCTION));
+        const bool pulses = ringLabel(panel, CDOUT_ID_FUNCTION) == "Pulse output";
+        EXPECT_EQ(pr::cell(page, settings + "1"), pulses ? "Pulse" : "Status word");
         EXPECT_EQ(pr::cell(page, settings + "6"), "Output");
       } else if (kind == "CANOUT") {
         ++analog;
@@ -540,14 +544,9 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       {"182_2", text(logic, CLOGIC_ID_STRIN2), "LIM 2"},
       {"195", "TRIP", "TRIP"},
       {"199", "NORMAL", "NORMAL"},
-      // Pulse rates as the controls show them: pulses per prefix and unit (I/O 3 an output of the
-      // incoming energy's pulses).
-      // I/O 2 synchronises: its control shows no meter group, so no pulse rate is printed.
-      {"53", "", ""},
-      {"60",
-       std::to_string(integer(dout3, CDOUT_ID_PULSE)) + " / " + ringLabel(dout3, CDOUT_ID_V) +
-           pr::trimmed(text(dout3, CDOUT_ID_STRU)),
-       "500 / kWh"},
+      // Pulse rates as the number of pulses per unit: the count times ten to the exponent (I/O
+      // 3 an output of 500 pulses per kWh of the incoming energy).
+      {"60", fmt("%.2f", integer(dout3, CDOUT_ID_PULSE) * std::pow(10.0, integer(dout3, CDOUT_ID_V))), "500000.00"},
       // Analog outputs I/O 8 and I/O 10: limitation rings, settling time, a point and the trims.
       {"123",
        ringLabel(a8, CANOUT_ID_LOLIM) + " ... " + ringLabel(a8, CANOUT_ID_HILIM) + " " + text(a8, CANOUT_ID_LIMUNIT1),
@@ -713,19 +712,14 @@ const std::vector<pr::Shows> &ostraShows() {
     for (int n = 1; n <= 10; ++n) {
       const int d = 45 + 7 * (n - 1), place = n - 1;
       const auto at = [](int c, int part = 0) { return std::to_string(c) + (part ? "_" + std::to_string(part) : ""); };
+      // The pulse rate (d+1) and the kind of signal (d+3_1) are in the parameter text's own
+      // form (ostraNotPrinted); I/O 7, a status input, prints "---" for its length.
       if (n == 2 || n == 6 || n == 7) {
-        for (pr::Shows s : std::vector<pr::Shows>{{at(d + 1), "CIO_*", place, "METER", R::Lead},
-                                                  {at(d + 1), "CIO_*", place, "V", R::Holds},
-                                                  {at(d + 2), "CIO_*", place, "LEN", R::Lead},
-                                                  {at(d + 3, 1), "CIO_*", place, "FUNC", R::Ring},
-                                                  {at(d + 3, 2), "CIO_*", place, "FLANKE", R::Ring}})
-          m.push_back(s);
+        if (n != 7)
+          m.push_back({at(d + 2), "CIO_*", place, "LEN", R::Lead});
+        m.push_back({at(d + 3, 2), "CIO_*", place, "FLANKE", R::Ring});
       } else if (n == 1 || n == 3 || n == 4 || n == 5) {
-        for (pr::Shows s : std::vector<pr::Shows>{{at(d + 1), "CIO_*", place, "PULSE", R::Lead},
-                                                  {at(d + 1), "CIO_*", place, "V", R::Holds},
-                                                  {at(d + 2), "CIO_*", place, "LEN", R::Lead},
-                                                  {at(d + 3, 1), "CIO_*", place, "FUNCTION", R::Ring}})
-          m.push_back(s);
+        m.push_back({at(d + 2), "CIO_*", place, "LEN", R::Lead});
       } else {
         const int a = 122 + 14 * (n - 8);
         for (pr::Shows s : std::vector<pr::Shows>{{at(a + 1), "CIO_*", place, "LOLIM", R::Starts},
@@ -877,6 +871,14 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"CDIN.SLOGGER", "as SRTC"},
       {"CDIN.INTERVAL", "a synchronising input's interval: printed with the clock (256)"},
       {"CDOUT.METER", "an output's meter: printed as its unit (d+0)"},
+      {"CDIN.FUNC", "an input's function: printed as the kind of signal its settings word gives (d+3_1)"},
+      {"CDOUT.FUNCTION", "an output's function: printed as the kind of signal its settings word gives (d+3_1)"},
+      {"CDIN.METER", "the pulse count: printed as the pulse rate (d+1)"},
+      {"CDOUT.PULSE", "as CDIN.METER"},
+      {"CDIN.V", "the pulse rate's prefix: printed in the pulse rate (d+1)"},
+      {"CDOUT.V", "as CDIN.V"},
+      {"89", "a status input's length: \"---\" as the parameter text gives it, where its field holds the "
+             "debounce time"},
       {"CANOUT.LIN", "the characteristic: printed in the parameter text's words (linear, quadratic)"},
       {"CANOUT.QUAD", "as LIN"},
       {"CANOUT.INV", "the inversion: the parameter text has no form for it"},
@@ -886,6 +888,12 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
   for (int p = 1; p <= 11; ++p) {
     const int d = 45 + 7 * (p - 1);
     n.push_back({std::to_string(d), "the meter's unit as the parameter text names it"});
+    if (p <= 7) {
+      n.push_back({std::to_string(d + 1), "the pulse rate in the parameter text's form: the count times ten to "
+                                          "the exponent (compared in PrintoutTextsOfAStatusAndAMeterInput)"});
+      n.push_back({std::to_string(d + 3) + "_1", "the kind of signal as the parameter text names it from the "
+                                                 "settings word: status word or pulse"});
+    }
     n.push_back({std::to_string(d + 3) + "_3", "the LED mark: a picture ring without text"});
     n.push_back({std::to_string(d + 3) + "_6", "the direction of a position: its control's kind, no setting"});
     if (p != 2 && p != 6 && p != 7)

@@ -295,28 +295,39 @@ TEST_F(Controls, AnExponentTheRingDoesNotOfferStaysUntilOneIsPicked) {
   }
 }
 
-// The function part names the function ring's item the position's input shows.
+// A status input prints "---" for its unit, length and edge; a meter input its unit, its
+// pulse rate as the number of pulses per unit and its setting words; the direction is the
+// control's.
 TEST_F(Controls, PrintoutTextsOfAStatusAndAMeterInput) {
-  hostWords().insert(
-      {{1157, "Status"}, {858, "Zaehlereingang"}, {564, "steigend"}, {565, "fallend"}, {212, "Eingang"}});
+  hostWords().insert({{406, "Statuswort"},
+                      {558, "Impuls"},
+                      {564, "steigend"},
+                      {565, "fallend"},
+                      {212, "Eingang"},
+                      {55, "Ein"},
+                      {56, "Aus"},
+                      {59, "Aktiviert"},
+                      {60, "Deaktivieren"}});
   DigitalIoPars status = cdinDefault;
   status.flags = 0x01;
   DigitalIoPars meter = cdinDefault;
   meter.pulseCount = 1000;
   meter.pulseExponent = 3;
-  meter.flags = 0x02;
-  meter.unitOrMeasType = 968; // Wh
+  meter.flags = 0x0E;            // rising, bit 2, tariff switching
+  meter.unitOrMeasType = 0x1BC8; // kWh
   struct Case {
     const DigitalIoPars *block;
     int entry, sub;
     const char *text;
   };
-  // The length field holds the debounce time of a status input: printed as it holds it. A
-  // status input shows no meter group: no unit is printed.
-  const Case cases[] = {{&status, 1, 0, ""},        {&status, 3, 0, "100 ms"},        {&status, 4, 1, "---"},
-                        {&status, 4, 0, "Status"},  {&meter, 2, 0, "1000 / kWh"},     {&meter, 3, 0, "100 ms"},
-                        {&meter, 4, 1, "steigend"}, {&meter, 4, 0, "Zaehlereingang"}, {&meter, 0, 0, ""},
-                        {&meter, 4, 5, "Eingang"}};
+  const Case cases[] = {{&status, 1, 0, "---"},      {&status, 3, 0, "---"},
+                        {&status, 4, 1, "---"},      {&status, 4, 0, "Statuswort"},
+                        {&meter, 1, 0, "kWh"},       {&meter, 2, 0, "1000000.00"},
+                        {&meter, 3, 0, "100 ms"},    {&meter, 4, 0, "Impuls"},
+                        {&meter, 4, 1, "steigend"},  {&meter, 4, 2, "Ein"},
+                        {&meter, 4, 3, "Aktiviert"}, {&meter, 4, 4, "Ein"},
+                        {&meter, 4, 5, "Eingang"},   {&meter, 0, 0, ""},
+                        {&meter, 5, 0, ""},          {&meter, 6, 0, ""}};
   for (const Case &c : cases) {
     char t[64] = "x";
     r->p.io[1].digital = *c.block; // position 1 holds a digital input

@@ -238,17 +238,9 @@ void DoutCtrlCheckLimits(int panel) {
 
 int DoutCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block, DeviceConfig &r,
                           int position) {
-  // The unit of the emitted meter, as the control's unit label shows it.
-  int unit = 0;
-  CtrlImportSetScaledVal(r, static_cast<float>(block.pulseCount), block.unitOrMeasType, &unit);
-  char unitText[fw::kUnitTextSize] = "";
-  fw::unitString(unit & 0x07FF, unitText);
-  // The meter, its pulse rate and length only for a meter pulse output (function 5), as the
-  // control shows its pulse group.
-  const int function = CtrlImportGetDoutFunction(r, position);
-  return paramValue(panel, entry, sub, text, block,
-                    [&r](const DigitalIoPars &d) { return CtrlImportGetMeasTypeName(r, d.unitOrMeasType); },
-                    {functionName(function), kWordOutput, unitText, function == 5, function == 5});
+  return paramValue(
+      panel, entry, sub, text, block,
+      [&r](const DigitalIoPars &d) { return CtrlImportGetMeasTypeName(r, d.unitOrMeasType); }, kWordOutput);
 }
 
 void DoutCtrlSetInputDirection(IoCtrlInfo *info) {
