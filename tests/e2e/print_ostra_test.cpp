@@ -149,12 +149,12 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   std::snprintf(mbytes, sizeof mbytes, "%.2f MBytes", value(devinfo, CDEVINFO_ID_LOGSIZE));
   EXPECT_EQ(pr::cell(page, 11), mbytes);
 
-  // Mean values: the interval; the quantities by name.
+  // Mean values: the interval in seconds; the synchronisation by its I/O number, "-" for the
+  // device clock; the quantities by name.
   const int mean = tab(2);
-  EXPECT_EQ(pr::number(pr::cell(page, 41)), value(mean, CMEAN_ID_INTERVAL));
-  EXPECT_THAT(pr::cell(page, 41), HasSubstr(" s"));
-  EXPECT_EQ(pr::cell(page, 40), ringLabel(mean, CMEAN_ID_SYNC1));
-  EXPECT_EQ(pr::cell(page, 42), ringLabel(mean, CMEAN_ID_SYNC2));
+  EXPECT_EQ(pr::cell(page, 41), std::to_string(integer(mean, CMEAN_ID_INTERVAL)));
+  EXPECT_EQ(pr::cell(page, 40), integer(mean, CMEAN_ID_SYNC1) ? std::to_string(integer(mean, CMEAN_ID_SYNC1)) : "-");
+  EXPECT_EQ(pr::cell(page, 42), integer(mean, CMEAN_ID_SYNC2) ? std::to_string(integer(mean, CMEAN_ID_SYNC2)) : "-");
   EXPECT_EQ(pr::cell(page, "39_1"), "P");
 
   // Limits: member 5 (U12, 395 V on, 385 V off) with the table's four decimals; member 8
@@ -525,9 +525,10 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       // Means.
       {"39_4", "U12", "U12"},
       {"39_5", "S", "S"},
-      {"40", ringLabel(mean, CMEAN_ID_SYNC1), ringLabel(mean, CMEAN_ID_SYNC1)},
-      {"41", fmt("%.0f s", value(mean, CMEAN_ID_INTERVAL)), "600 s"},
-      {"43", fmt("%.0f s", value(mean, CMEAN_ID_INTERVAL2)), "1800 s"},
+      {"40", integer(mean, CMEAN_ID_SYNC1) ? std::to_string(integer(mean, CMEAN_ID_SYNC1)) : "-",
+       integer(mean, CMEAN_ID_SYNC1) ? std::to_string(integer(mean, CMEAN_ID_SYNC1)) : "-"},
+      {"41", fmt("%.0f", value(mean, CMEAN_ID_INTERVAL)), "600"},
+      {"43", fmt("%.0f", value(mean, CMEAN_ID_INTERVAL2)), "1800"},
       // Limits: the quantity by its symbol (the table shows it after the quantity's name), ON
       // and OFF values with the table's four decimals in the unit of the transformer ratings.
       {"178_1", "U12",
@@ -647,8 +648,6 @@ const std::vector<pr::Shows> &ostraShows() {
         {"35", "CMEAS", -1, "IMSEC", R::Number, "=A"},
         {"36", "CMEAS", -1, "EFF", R::Lead},
         {"37", "CMEAS", -1, "IB", R::Lead},
-        {"40", "CMEAN", -1, "SYNC1", R::Ring},
-        {"42", "CMEAN", -1, "SYNC2", R::Ring},
         {"217", "CLOGGER", -1, "SYNC", R::Ring},
         {"211", "CLOGMETER", -1, "RDMODE", R::Ring},
         {"212", "CLOGMETER", -1, "HOURS", R::Ring},
@@ -769,6 +768,11 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"41", "the mean interval in seconds as the parameter text gives it; the page's ring names it in "
              "minutes (compared in EveryPrintedRowIsTheNotebooksControl)"},
       {"43", "as 41"},
+      {"40", "the mean values' synchronisation by its I/O number (\"-\" the device clock) as the parameter "
+             "text gives it (compared in EveryPrintedRowIsTheNotebooksControl)"},
+      {"42", "as 40"},
+      {"CMEAN.SYNC1", "see 40"},
+      {"CMEAN.SYNC2", "see 40"},
       {"178_*", "the limit table: a table, not a setting control (compared in "
                 "EveryPrintedRowIsTheNotebooksControl)"},
       {"179_*", "as 178"},

@@ -195,13 +195,11 @@ using MeanTexts = Core;
 TEST_F(MeanTexts, ParameterTexts) {
   os::DeviceConfig r;
   cmeanSetDefaultValue(r);
-  r.p.mean.sync2 = 6;
+  r.p.mean.sync2 = 7;
   r.p.mean.interval2 = 600;
-  hostWords()[642] = "keine Synchronisierung";
-  hostWords()[385] = "Digitaleingang";
   char text[os::kParamTextCapacity];
-  const std::pair<int, const char *> texts[] = {
-      {2, "keine Synchronisierung"}, {3, "900 s"}, {4, "Digitaleingang 6"}, {5, "600 s"}, {6, ""}};
+  // The clock as "-", an input by its I/O number, the intervals as seconds.
+  const std::pair<int, const char *> texts[] = {{2, "-"}, {3, "900"}, {4, "7"}, {5, "600"}, {0, ""}, {6, ""}};
   for (auto [n, want] : texts) {
     cmeanGetParamValue(r, n, 0, text);
     EXPECT_STREQ(text, want) << n;

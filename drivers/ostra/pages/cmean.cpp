@@ -292,15 +292,20 @@ int cmeanGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
     return 0;
   text[0] = '\0';
   const MeanPars &m = r.p.mean;
-  // The synchronisation as the page's ring names it; the interval in seconds.
-  const auto sync = [&](std::uint16_t s) { printtext::put(text, printtext::syncSource(s)); };
+  // A synchronisation source by its I/O number ("-" for the device clock), an interval in
+  // seconds; the power means' source and interval in the same form as the free means'.
+  const auto sync = [&](std::uint16_t s) {
+    if (s == 0)
+      printtext::put(text, "-");
+    else
+      std::snprintf(text, kParamTextCapacity, "%d", s);
+  };
   switch (index) {
   case 1: cdevinfoGetBufferDescription(r, m.meanTypes, sub, kMeanListSize, text, kParamTextCapacity); break;
   case 2: sync(m.sync1); break;
-  case 3: std::snprintf(text, kParamTextCapacity, "%d s", m.interval1); break;
-  // The power means' source and interval print as the free means' do.
+  case 3: std::snprintf(text, kParamTextCapacity, "%d", m.interval1); break;
   case 4: sync(m.sync2); break;
-  case 5: std::snprintf(text, kParamTextCapacity, "%d s", m.interval2); break;
+  case 5: std::snprintf(text, kParamTextCapacity, "%d", m.interval2); break;
   default: break;
   }
   return 0;
