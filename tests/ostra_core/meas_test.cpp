@@ -141,26 +141,22 @@ TEST(MeanCheck, IntervalsAndSynchronisationSources) {
     MeanPars m = cmeanDefaultValues;
     m.interval1 = static_cast<std::uint16_t>(in);
     m.interval2 = static_cast<std::uint16_t>(in);
-    cmeanCheckBlock(
-        m, [](int) { return true; }, [](int) { return true; });
+    cmeanCheckBlock(m, [](int) { return true; });
     EXPECT_EQ(m.interval1, out) << in;
     EXPECT_EQ(m.interval2, out) << in;
   }
+  // Refused quantities become 0; the synchronisation sources are not checked, not even an
+  // I/O number that cannot synchronise.
   MeanPars m = cmeanDefaultValues;
   m.meanTypes[0] = 0x0100;
   m.meanTypes[1] = 0x7777;
-  m.sync1 = 7; // position 6 holds no digital input
-  m.sync2 = 2; // position 1 does
-  cmeanCheckBlock(
-      m, [](int code) { return code == 0x0100; }, [](int position) { return position == 1; });
+  m.sync1 = 7;
+  m.sync2 = 3;
+  cmeanCheckBlock(m, [](int code) { return code == 0x0100; });
   EXPECT_EQ(m.meanTypes[0], 0x0100);
   EXPECT_EQ(m.meanTypes[1], 0);
-  EXPECT_EQ(m.sync1, 0);
-  EXPECT_EQ(m.sync2, 2);
-  m.sync2 = 3; // I/O number 3 cannot synchronise
-  cmeanCheckBlock(
-      m, [](int) { return true; }, [](int) { return true; });
-  EXPECT_EQ(m.sync2, 0);
+  EXPECT_EQ(m.sync1, 7);
+  EXPECT_EQ(m.sync2, 3);
 }
 
 using MeasSettingsWord = Core;

@@ -59,8 +59,7 @@ void cmeanCheckLimits(DeviceConfig &r) {
   // the device no longer has stays as the device holds it (a check that cleared it rewrote
   // the device's source on the next write, though nobody had edited it). Only a fitting
   // change made here takes a removed input's references along (dependResetInOuts).
-  cmeanCheckBlock(
-      r.p.mean, [&](int code) { return meastypeIsValid(config, code) != 0; }, [](int) { return true; });
+  cmeanCheckBlock(r.p.mean, [&](int code) { return meastypeIsValid(config, code) != 0; });
 }
 
 // ---- the panel ----
