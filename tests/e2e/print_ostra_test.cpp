@@ -309,19 +309,23 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
         ++analog;
         const int base = 121 + 14 * (n - 8);
         const std::string unitX = text(panel, CANOUT_ID_UNITX), unitY = text(panel, CANOUT_ID_UNITY);
-        EXPECT_EQ(pr::cell(page, base + 2), ringLabel(panel, CANOUT_ID_LOLIM) + " ... " +
-                                                ringLabel(panel, CANOUT_ID_HILIM) + " " +
-                                                text(panel, CANOUT_ID_LIMUNIT1));
-        EXPECT_EQ(pr::cell(page, base + 10), std::to_string(integer(panel, CANOUT_ID_FILT)) + " ms");
+        // The range extension in percent of the steps the rings give; the settling time as
+        // stored (the box shows 20 ms more); the points and trims as stored, six decimals (no
+        // prefix here: the delivery quantity is none).
+        const char *const below[] = {"0%", "-5%", "-10%", "-15%", "-20%"};
+        const char *const above[] = {"0%", "5%", "10%", "15%", "20%"};
+        EXPECT_EQ(pr::cell(page, base + 2), std::string(below[4 - integer(panel, CANOUT_ID_LOLIM)]) + " ... " +
+                                                above[integer(panel, CANOUT_ID_HILIM)]);
+        EXPECT_EQ(pr::cell(page, base + 10), std::to_string(integer(panel, CANOUT_ID_FILT) - 20) + " ms");
         const int xs[3] = {CANOUT_ID_X0, CANOUT_ID_X1, CANOUT_ID_X2},
                   ys[3] = {CANOUT_ID_Y0, CANOUT_ID_Y1, CANOUT_ID_Y2};
         for (int i = 0; i < 3; ++i) {
-          // A quantity without a unit: the box's unit label is blank.
-          EXPECT_EQ(pr::cell(page, base + 4 + i), pr::trimmed(number("%.2f %s", value(panel, xs[i]), unitX))) << i;
-          EXPECT_EQ(pr::cell(page, base + 7 + i), number("%.2f %s", value(panel, ys[i]), unitY)) << i;
+          EXPECT_EQ(pr::trimmed(pr::cell(page, base + 4 + i)), pr::trimmed(number("%f %s", value(panel, xs[i]), unitX)))
+              << i;
+          EXPECT_EQ(pr::cell(page, base + 7 + i), number("%f %s", value(panel, ys[i]), unitY)) << i;
         }
-        EXPECT_EQ(pr::cell(page, base + 12), number("%.2f %s", value(panel, CANOUT_ID_OFFS), "%"));
-        EXPECT_EQ(pr::cell(page, base + 13), number("%.2f %s", value(panel, CANOUT_ID_GAIN), "%"));
+        EXPECT_EQ(pr::cell(page, base + 12), number("%f %s", value(panel, CANOUT_ID_OFFS), "%"));
+        EXPECT_EQ(pr::cell(page, base + 13), number("%f %s", value(panel, CANOUT_ID_GAIN), "%"));
       }
     }
   }
@@ -330,9 +334,9 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
   EXPECT_GE(digital, 7);
   EXPECT_EQ(analog, std::string(GetParam()) == "ostra" ? 3 : 0);
   if (std::string(GetParam()) == "ostra") {
-    // The delivery state's analog output 8: 0 ... 20 mA, no widening, 20 ms.
-    EXPECT_EQ(pr::cell(page, 123), "0.0 ... 20.0 mA");
-    EXPECT_EQ(pr::cell(page, 131), "20 ms");
+    // The delivery state's analog output 8: no widening, the shortest settling time.
+    EXPECT_EQ(pr::cell(page, 123), "0% ... 0%");
+    EXPECT_EQ(pr::cell(page, 131), "0 ms");
   }
   EXPECT_EQ(pr::cell(page, "83_6"), "Input"); // I/O 6 with tariff switching
   // The device list names the positions the device has, no more.
@@ -548,20 +552,23 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       // Pulse rates as the number of pulses per unit: the count times ten to the exponent (I/O
       // 3 an output of 500 pulses per kWh of the incoming energy).
       {"60", fmt("%.2f", integer(dout3, CDOUT_ID_PULSE) * std::pow(10.0, integer(dout3, CDOUT_ID_V))), "500000.00"},
-      // Analog outputs I/O 8 and I/O 10: limitation rings, settling time, a point and the trims.
+      // Analog outputs I/O 8 and I/O 10: the range extension as the rings' steps in percent,
+      // the settling time as stored (the box shows 20 ms more), a point and the trims as stored
+      // (X0 in watts, the box in MW).
       {"123",
-       ringLabel(a8, CANOUT_ID_LOLIM) + " ... " + ringLabel(a8, CANOUT_ID_HILIM) + " " + text(a8, CANOUT_ID_LIMUNIT1),
-       "-21.0 ... 21.0 mA"},
-      {"131", std::to_string(integer(a8, CANOUT_ID_FILT)) + " ms", "70 ms"},
-      {"125", fmt("%.2f %s", value(a8, CANOUT_ID_X0), text(a8, CANOUT_ID_UNITX)), "-3.00 MW"},
+       std::string(4 - integer(a8, CANOUT_ID_LOLIM) == 1 ? "-5%" : "?") + " ... " +
+           (integer(a8, CANOUT_ID_HILIM) == 1 ? "5%" : "?"),
+       "-5% ... 5%"},
+      {"131", std::to_string(integer(a8, CANOUT_ID_FILT) - 20) + " ms", "50 ms"},
+      {"125", fmt("%f  W", value(a8, CANOUT_ID_X0) * 1e6), "-3000000.000000  W"},
       {"151",
-       ringLabel(a10, CANOUT_ID_LOLIM) + " ... " + ringLabel(a10, CANOUT_ID_HILIM) + " " +
-           text(a10, CANOUT_ID_LIMUNIT1),
-       "3.0 ... 22.0 mA"},
-      {"159", std::to_string(integer(a10, CANOUT_ID_FILT)) + " ms", "220 ms"},
-      {"156", fmt("%.2f %s", value(a10, CANOUT_ID_Y0), text(a10, CANOUT_ID_UNITY)), "4.00 mA"},
-      {"161", fmt("%.2f %%", value(a10, CANOUT_ID_OFFS)), "0.50 %"},
-      {"162", fmt("%.2f %%", value(a10, CANOUT_ID_GAIN)), "99.25 %"},
+       std::string(4 - integer(a10, CANOUT_ID_LOLIM) == 1 ? "-5%" : "?") + " ... " +
+           (integer(a10, CANOUT_ID_HILIM) == 2 ? "10%" : "?"),
+       "-5% ... 10%"},
+      {"159", std::to_string(integer(a10, CANOUT_ID_FILT) - 20) + " ms", "200 ms"},
+      {"156", fmt("%f %s", value(a10, CANOUT_ID_Y0), text(a10, CANOUT_ID_UNITY)), "4.000000 mA"},
+      {"161", fmt("%f %%", value(a10, CANOUT_ID_OFFS)), "0.500000 %"},
+      {"162", fmt("%f %%", value(a10, CANOUT_ID_GAIN)), "99.250000 %"},
       // Operating-hour counters.
       {"203_1", text(hours, CHOUR_ID_OPRCNTR1), text(hours, CHOUR_ID_OPRCNTR1)},
       {"203_2", text(hours, CHOUR_ID_OPRCNTR2), text(hours, CHOUR_ID_OPRCNTR2)},
@@ -721,16 +728,12 @@ const std::vector<pr::Shows> &ostraShows() {
         m.push_back({at(d + 2), "CIO_*", place, "LEN", R::Lead});
       } else {
         const int a = 122 + 14 * (n - 8);
-        for (pr::Shows s : std::vector<pr::Shows>{{at(a + 1), "CIO_*", place, "LOLIM", R::Starts},
-                                                  {at(a + 1), "CIO_*", place, "HILIM", R::Holds},
-                                                  {at(a + 2), "CIO_*", place, "MEAS", R::Ring},
-                                                  {at(a + 3), "CIO_*", place, "X0", R::Lead},
-                                                  {at(a + 4), "CIO_*", place, "X1", R::Lead},
-                                                  {at(a + 5), "CIO_*", place, "X2", R::Lead},
+        // The range extension, the input points and the settling time are in the parameter
+        // text's own form (ostraNotPrinted).
+        for (pr::Shows s : std::vector<pr::Shows>{{at(a + 2), "CIO_*", place, "MEAS", R::Ring},
                                                   {at(a + 6), "CIO_*", place, "Y0", R::Lead},
                                                   {at(a + 7), "CIO_*", place, "Y1", R::Lead},
                                                   {at(a + 8), "CIO_*", place, "Y2", R::Lead},
-                                                  {at(a + 9), "CIO_*", place, "FILT", R::Lead},
                                                   {at(a + 11), "CIO_*", place, "OFFS", R::Lead},
                                                   {at(a + 12), "CIO_*", place, "GAIN", R::Lead}})
           m.push_back(s);
@@ -884,6 +887,12 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"89", "a status input's length: \"---\" as the parameter text gives it, where its field holds the "
              "debounce time"},
       {"CANOUT.LIN", "the characteristic: printed in the parameter text's words (linear, quadratic)"},
+      {"CANOUT.LOLIM", "see the analog block's range extension (a+1)"},
+      {"CANOUT.HILIM", "as LOLIM"},
+      {"CANOUT.X0", "see the analog block's input points (a+3 to a+5)"},
+      {"CANOUT.X1", "as X0"},
+      {"CANOUT.X2", "as X0"},
+      {"CANOUT.FILT", "see the analog block's settling time (a+9)"},
       {"CANOUT.QUAD", "as LIN"},
       {"CANOUT.INV", "the inversion: the parameter text has no form for it"},
   };
@@ -910,6 +919,16 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
   for (int p = 8; p <= 11; ++p) {
     const int a = 122 + 14 * (p - 8);
     n.push_back({std::to_string(a), "see CANOUT.LIN"});
+    if (p <= 10) {
+      n.push_back({std::to_string(a + 1), "the range extension as the parameter text gives it: the steps in percent "
+                                          "(compared in EveryPrintedRowIsTheNotebooksControl)"});
+      for (int k : {3, 4, 5})
+        n.push_back({std::to_string(a + k),
+                     "an input point as stored, in the quantity's base unit; the box shows "
+                     "it with the display prefix (compared in EveryPrintedRowIsTheNotebooksControl)"});
+      n.push_back({std::to_string(a + 9), "the settling time as stored; the box shows 20 ms more (compared in "
+                                          "EveryPrintedRowIsTheNotebooksControl)"});
+    }
     if (p == 11)
       for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12})
         n.push_back({std::to_string(a + k), "the analog block of a position without a module: printed empty"});
