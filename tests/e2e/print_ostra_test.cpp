@@ -157,12 +157,12 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_EQ(pr::cell(page, 42), integer(mean, CMEAN_ID_SYNC2) ? std::to_string(integer(mean, CMEAN_ID_SYNC2)) : "-");
   EXPECT_EQ(pr::cell(page, "39_1"), "P");
 
-  // Limits: member 5 (U12, 395 V on, 385 V off) with the table's four decimals; member 8
-  // (P) in the unit the table shows it in.
+  // Limits: member 5 (U12, 395 V on, 385 V off) as "%7.2f", two blanks and the unit text
+  // (its prefix place blank); member 8 (P) in the unit the table shows it in.
   EXPECT_EQ(pr::cell(page, "178_5"), "U12");
-  EXPECT_EQ(pr::cell(page, "179_5"), "395.0000 V");
-  EXPECT_EQ(pr::cell(page, "180_5"), "385.0000 V");
-  EXPECT_EQ(pr::cell(page, "179_8"), "-0.5000 kW");
+  EXPECT_EQ(pr::cell(page, "179_5"), " 395.00   V");
+  EXPECT_EQ(pr::cell(page, "180_5"), " 385.00   V");
+  EXPECT_EQ(pr::cell(page, "179_8"), "  -0.50  kW");
 
   // I/O position 2, a digital input counting pulses: its edge (its function and the rest of
   // its control: EveryIoPositionPrintsWhatItsControlShows).
@@ -534,16 +534,16 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       {"41", fmt("%.0f", value(mean, CMEAN_ID_INTERVAL)), "600"},
       {"43", fmt("%.0f", value(mean, CMEAN_ID_INTERVAL2)), "1800"},
       // Limits: the quantity by its symbol (the table shows it after the quantity's name), ON
-      // and OFF values with the table's four decimals in the unit of the transformer ratings.
+      // and OFF values with two decimals in the unit of the transformer ratings.
       {"178_1", "U12",
        tableText(limit, CLIMIT_ID_TABLE, 1, 1).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 1).rfind(' ') + 1)},
       {"178_2", "I1",
        tableText(limit, CLIMIT_ID_TABLE, 1, 2).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 2).rfind(' ') + 1)},
       {"178_3", "P",
        tableText(limit, CLIMIT_ID_TABLE, 1, 3).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 3).rfind(' ') + 1)},
-      {"179_1", "21.0000 kV", "21.0000 kV"},
-      {"180_1", "20.5000 kV", "20.5000 kV"},
-      {"179_3", "0.5000 MW", "0.5000 MW"},
+      {"179_1", "21.00  kV", "21.00  kV"},
+      {"180_1", "20.50  kV", "20.50  kV"},
+      {"179_3", "0.50  MW", "0.50  MW"},
       // Logic: inputs, the gate, the driven output, delays, texts.
       {"182_1", text(logic, CLOGIC_ID_STRIN1), "LIM 1"},
       {"182_2", text(logic, CLOGIC_ID_STRIN2), "LIM 2"},
