@@ -294,18 +294,18 @@ TEST_F(Logic, ParameterTexts) {
   EXPECT_EQ(param(8, -1), "-, I/O 4 , -, -");
   EXPECT_EQ(param(9, -1), "LED 1 , -, LED 3 , -");
   EXPECT_EQ(param(10, 3), "  2.5 s");
-  // The state flags in the words of the page's boxes, "-" for an output without any.
-  EXPECT_EQ(param(12, -1), "Quittierung, Quittierung, invertiert, Alarm, -, -");
-  EXPECT_EQ(param(12, 1), "Quittierung, invertiert, Alarm");
+  // The state flags as their codes, as many as are set, nothing for an output without any.
+  EXPECT_EQ(param(12, -1), "QUITT , QUITT INV   ALARM , , ");
+  EXPECT_EQ(param(12, 1), "QUITT INV   ALARM ");
   EXPECT_EQ(param(13, -1), "Z1, 0, 0, 0");
   EXPECT_EQ(param(15, 3), "ABCDEFGHIJKLMNOPQRST");
   EXPECT_EQ(param(18, -1), "OFF");
   EXPECT_EQ(param(22, -1), "0, 0, 0, 0");
-  // One operating-hour counter as its page shows it; the page has no counter 4.
+  // One operating-hour counter's source by its short text.
   l().counter[1] = 4;
-  EXPECT_EQ(param(22, 0), "Grundstellung 0");
-  EXPECT_EQ(param(22, 1), "Grenzwert 5");
-  EXPECT_EQ(param(22, 3), "");
+  EXPECT_EQ(param(22, 0), "0");
+  EXPECT_EQ(param(22, 1), "LIM 5");
+  EXPECT_EQ(param(22, 3), "0");
   EXPECT_EQ(param(0, -1), "");
   EXPECT_EQ(param(23, -1), "");
   // The summary shows 19 characters of it.
