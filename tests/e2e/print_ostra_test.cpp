@@ -175,15 +175,12 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_THAT(pr::cell(page, 54), HasSubstr(" ms"));
   EXPECT_EQ(pr::cell(page, 56), "(missing)");
 
-  // Logger: the synchronisation as the logger page's ring names it.
-  EXPECT_EQ(pr::cell(page, 217), ringLabel(inner(tab(11), 1), CLOGGER_ID_SYNC));
-  EXPECT_EQ(pr::cell(page, 217), "No synchronisation");
-  // Its interval with the unit, and the memory split as each partition's share on a line.
-  EXPECT_EQ(pr::cell(page, 210), "900 s");
-  // The read-out day as the meter page's ring shows it.
-  EXPECT_EQ(pr::cell(page, 214), ringLabel(inner(tab(11), 2), CLOGMETER_ID_DOM));
-  EXPECT_THAT(pr::cell(page, 216), HasSubstr(": 20 %"));
-  EXPECT_THAT(pr::cell(page, 216), HasSubstr("<br>"));
+  // Logger: the min/max interval and the read-out day as numbers; the memory split and the
+  // synchronisation have no printout text.
+  EXPECT_EQ(pr::cell(page, 210), "900");
+  EXPECT_EQ(pr::cell(page, 214), std::to_string(integer(inner(tab(11), 2), CLOGMETER_ID_DOM)));
+  EXPECT_EQ(pr::cell(page, 216), "");
+  EXPECT_EQ(pr::cell(page, 217), "");
 
   // LED display (printed as "-" on this device, its values still the page's): the mode ring,
   // the refresh interval in seconds, the page times in seconds, no preferred page.
@@ -371,8 +368,9 @@ TEST_P(OstraPrint, MarkupInADeviceTextComesOutEscaped) {
   EXPECT_EQ(pr::cell(page, 14), "&lt;b&gt;&amp;");
 }
 
-// Settings the delivery state leaves at zero print in the words of their pages: the clock
-// synchronised by digital input 2 every hour with an adjustment, the logger by the same input.
+// Settings the delivery state leaves at zero: the clock synchronised by digital input 2 every
+// hour with an adjustment prints in the words of its page; the logger's synchronisation by the
+// same input has no printout text.
 TEST_P(OstraPrint, ClockAndLoggerSettingsPrintAsTheirPagesShowThem) {
   sim->command("set 3 hold 1639 2 0 3600 0 1000 0"); // I/O 2, 3600 s, trim 1000
   sim->command("set 3 hold 4126 2");                 // logger synchronised by I/O 2
@@ -381,13 +379,14 @@ TEST_P(OstraPrint, ClockAndLoggerSettingsPrintAsTheirPagesShowThem) {
   EXPECT_EQ(pr::cell(page, 254), "Digital input I/O  2");
   EXPECT_EQ(pr::cell(page, 256), "1 h");
   EXPECT_EQ(pr::cell(page, 257), "0.0864 s / day");
-  EXPECT_EQ(pr::cell(page, 217), "Digital input 2");
-  EXPECT_EQ(pr::cell(page, 217), ringLabel(inner(tab(11), 1), CLOGGER_ID_SYNC));
+  // The logger's synchronisation has no printout text (its page names it "Digital input 2").
+  EXPECT_EQ(ringLabel(inner(tab(11), 1), CLOGGER_ID_SYNC), "Digital input 2");
+  EXPECT_EQ(pr::cell(page, 217), "");
 }
 
-// The logic module, the operating-hour counters and the meter read-out print as their pages
-// show them: each input's source and inversion, each counter's source by its long name, the
-// read-out fields the read mode shows (monthly: the hour and the day, "last" for 32).
+// The logic module, the operating-hour counters and the meter read-out: each input's source
+// and inversion as the page shows them, each counter's source by its short text, the read-out
+// hour and day as numbers (32 for the last day).
 TEST_P(OstraPrint, LogicCountersAndReadOutPrintAsTheirPagesShowThem) {
   sim->command("set 3 hold 3099 0x1717");        // inputs 1 and 2: the bus input
   sim->command("set 3 hold 3105 1");             // input 1 inverted
@@ -424,11 +423,11 @@ TEST_P(OstraPrint, LogicCountersAndReadOutPrintAsTheirPagesShowThem) {
 
   const int meters = inner(tab(11), 2);
   EXPECT_EQ(pr::cell(page, 211), ringLabel(meters, CLOGMETER_ID_RDMODE));
-  EXPECT_EQ(pr::cell(page, 212), "5:00");
-  EXPECT_EQ(pr::cell(page, 212), ringLabel(meters, CLOGMETER_ID_HOURS));
-  EXPECT_EQ(pr::cell(page, 213), ""); // no week day for a monthly read-out: the row is not shown
-  EXPECT_EQ(pr::cell(page, 214), ringLabel(meters, CLOGMETER_ID_DOM));
-  EXPECT_EQ(pr::cell(page, 214), "last");
+  // The hour and the day as numbers (the page's rings: "5:00" and "last", the day 32).
+  EXPECT_EQ(ringLabel(meters, CLOGMETER_ID_HOURS), "5:00");
+  EXPECT_EQ(pr::cell(page, 212), "5");
+  EXPECT_EQ(ringLabel(meters, CLOGMETER_ID_DOM), "last");
+  EXPECT_EQ(pr::cell(page, 214), "32");
 }
 
 // The printout is the record's, not the device's: after the read the device reports another
@@ -577,11 +576,11 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
        text(hours, CHOUR_ID_OPRCNTR2).substr(text(hours, CHOUR_ID_OPRCNTR2).rfind(' ') + 1) == "5" ? "LIM 5" : "?"},
       {"203_3", "1", text(hours, CHOUR_ID_OPRCNTR3).substr(text(hours, CHOUR_ID_OPRCNTR3).rfind(' ') + 1)},
       // Logger.
-      {"210", "600 s", "600 s"},
+      {"210", "600", "600"},
       {"211", ringLabel(meters, CLOGMETER_ID_RDMODE), ringLabel(meters, CLOGMETER_ID_RDMODE)},
-      {"212", ringLabel(meters, CLOGMETER_ID_HOURS), "5:00"},
-      {"214", ringLabel(meters, CLOGMETER_ID_DOM), ringLabel(meters, CLOGMETER_ID_DOM)},
-      {"217", ringLabel(logger, CLOGGER_ID_SYNC), ringLabel(logger, CLOGGER_ID_SYNC)},
+      {"212", std::to_string(integer(meters, CLOGMETER_ID_HOURS)), "5"},
+      {"214", std::to_string(integer(meters, CLOGMETER_ID_DOM)), std::to_string(integer(meters, CLOGMETER_ID_DOM))},
+      {"217", "", ringLabel(logger, CLOGGER_ID_SYNC).empty() ? "?" : ""},
       // Ethernet.
       {"247", text(ether, CETHER_ID_IP), "192.168.10.50"},
       {"252", fmt("%.0f", value(ether, CETHER_ID_PORT)), "5020"},
@@ -658,10 +657,7 @@ const std::vector<pr::Shows> &ostraShows() {
         {"35", "CMEAS", -1, "IMSEC", R::Number, "=A"},
         {"36", "CMEAS", -1, "EFF", R::Lead},
         {"37", "CMEAS", -1, "IB", R::Lead},
-        {"217", "CLOGGER", -1, "SYNC", R::Ring},
         {"211", "CLOGMETER", -1, "RDMODE", R::Ring},
-        {"212", "CLOGMETER", -1, "HOURS", R::Ring},
-        {"214", "CLOGMETER", -1, "DOM", R::Ring},
         {"220", "CDISTURB", -1, "PRETRIG", R::Lead},
         {"223", "CDISTURB", -1, "SAMPLES", R::Lead},
         {"226_1", "CDISPPAR", -1, "MODE", R::Ring},
@@ -814,9 +810,17 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"209", "as 205"},
       {"210", "the logger's interval in seconds; its ring names it in minutes (compared in "
               "EveryPrintedRowIsTheNotebooksControl)"},
-      {"213", "the read-out weekday: the meters page hides it for a monthly read-out"},
+      {"213", "the read-out weekday: printed whatever the read mode; the meters page hides it for a monthly "
+              "read-out"},
+      {"212", "the read-out hour as the parameter text gives it (a number; compared in "
+              "EveryPrintedRowIsTheNotebooksControl)"},
+      {"214", "the read-out day as the parameter text gives it (a number, 32 the last day)"},
+      {"217", "the logger's synchronisation: the parameter text has none"},
+      {"CLOGGER.SYNC", "see 217"},
+      {"CLOGMETER.HOURS", "see 212"},
+      {"CLOGMETER.DOM", "see 214"},
       {"215", "the logger's mode as the parameter text joins the enabled lists (the page's boxes)"},
-      {"216", "the memory split as the parameter text gives it (the settings page's fields)"},
+      {"216", "the memory split: the parameter text has none"},
       {"219", "the disturbance recorder's settings word in the parameter text's words"},
       {"221", "the recorder's trigger source in the parameter text's code"},
       {"224", "the recorder's quantities as the parameter text joins them (codes)"},
