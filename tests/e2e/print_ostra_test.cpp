@@ -182,17 +182,18 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_EQ(pr::cell(page, 216), "");
   EXPECT_EQ(pr::cell(page, 217), "");
 
-  // LED display (printed as "-" on this device, its values still the page's): the mode ring,
-  // the refresh interval in seconds, the page times in seconds, no preferred page.
+  // LED display (printed as "-" on this device, its values still the page's): the mode and
+  // its two switches in the printout's words, the refresh interval in milliseconds, the page
+  // times in seconds and the preferred page by its index, as numbers.
   const int led = inner(tab(13), 0);
-  EXPECT_EQ(pr::cell(page, "226_1"), ringLabel(led, CDISPPAR_ID_MODE));
-  EXPECT_EQ(pr::cell(page, "226_2"), integer(led, CDISPPAR_ID_AUTOSCALLE) ? "On" : "Off");
-  EXPECT_EQ(pr::cell(page, "226_3"), integer(led, CDISPPAR_ID_VORZFLAG) ? "On" : "Off");
-  EXPECT_EQ(pr::number(pr::cell(page, 228)), value(led, CDISPPAR_ID_REFRATE));
-  EXPECT_THAT(pr::cell(page, 228), HasSubstr(" s"));
-  EXPECT_EQ(pr::cell(page, 230), std::to_string(integer(led, CDISPPAR_ID_REMAINTIME)) + " s");
-  EXPECT_EQ(pr::cell(page, 231), std::to_string(integer(led, CDISPPAR_ID_BACKTIME)) + " s");
-  EXPECT_EQ(pr::cell(page, 232), ringLabel(led, CDISPPAR_ID_PREFINDEX));
+  EXPECT_EQ(ringLabel(led, CDISPPAR_ID_MODE), "Reduced Mode");
+  EXPECT_EQ(pr::cell(page, "226_1"), "Reduced");
+  EXPECT_EQ(pr::cell(page, "226_2"), integer(led, CDISPPAR_ID_AUTOSCALLE) ? "auto " : "fix ");
+  EXPECT_EQ(pr::cell(page, "226_3"), integer(led, CDISPPAR_ID_VORZFLAG) ? "On " : "Off ");
+  EXPECT_EQ(pr::number(pr::cell(page, 228)), value(led, CDISPPAR_ID_REFRATE) * 1000);
+  EXPECT_EQ(pr::cell(page, 230), std::to_string(integer(led, CDISPPAR_ID_REMAINTIME)));
+  EXPECT_EQ(pr::cell(page, 231), std::to_string(integer(led, CDISPPAR_ID_BACKTIME)));
+  EXPECT_EQ(pr::cell(page, 232), "0");
   // The user pages one per row, their four rows' quantities in columns (none filled here).
   EXPECT_EQ(pr::cell(page, "234_1"), "---");
   EXPECT_EQ(pr::cell(page, "237_20"), "---");
@@ -660,11 +661,7 @@ const std::vector<pr::Shows> &ostraShows() {
         {"211", "CLOGMETER", -1, "RDMODE", R::Ring},
         {"220", "CDISTURB", -1, "PRETRIG", R::Lead},
         {"223", "CDISTURB", -1, "SAMPLES", R::Lead},
-        {"226_1", "CDISPPAR", -1, "MODE", R::Ring},
-        {"226_2", "CDISPPAR", -1, "AUTOSCALLE", R::Box},
-        {"226_3", "CDISPPAR", -1, "VORZFLAG", R::Box},
         {"227", "CDISPPAR", -1, "BRIGHT", R::Lead},
-        {"228", "CDISPPAR", -1, "REFRATE", R::Lead},
         {"230", "CDISPPAR", -1, "REMAINTIME", R::Lead},
         {"231", "CDISPPAR", -1, "BACKTIME", R::Lead},
         {"247", "CETHER", -1, "IP", R::Text},
@@ -824,7 +821,15 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"221", "the recorder's trigger source in the parameter text's code"},
       {"224", "the recorder's quantities as the parameter text joins them (codes)"},
       {"229", "the display's time zone: this page has no field of it (the time zone page sets it)"},
-      {"232", "the preferred page: '---' while it is off (226_3)"},
+      {"232", "the preferred page by its index from 0, as the parameter text gives it"},
+      {"226_1", "the LED display mode in the parameter text's words (\"Reduced\"; the ring: \"Reduced Mode\")"},
+      {"226_2", "automatic scaling as \"auto \" or \"fix \""},
+      {"226_3", "the return to the preferred page as \"On \" or \"Off \""},
+      {"228", "the refresh interval in milliseconds; the page shows seconds"},
+      {"CDISPPAR.MODE", "see 226_1"},
+      {"CDISPPAR.AUTOSCALLE", "see 226_2"},
+      {"CDISPPAR.VORZFLAG", "see 226_3"},
+      {"CDISPPAR.REFRATE", "see 228"},
       {"234_*", "the display's selection tables (tables, not setting controls)"},
       {"235_*", "as 234"},
       {"236_*", "as 234"},
