@@ -145,7 +145,7 @@ TEST_F(OstraUntouchedWindow, ASaveAfterTheFittingLostItsIoModulesKeepsTheOutputs
   open();
   ASSERT_NO_FATAL_FAILURE(loseIoModules());
   readAndSaveChangeNothing();
-  EXPECT_EQ(regs(2300, 12), "ok 0 0 1 32868 968 0 1 100 0 0 1 32868");
+  EXPECT_EQ(regs(2300, 12), "ok 0 0 1 33124 968 0 1 100 0 0 1 33124");
 }
 
 // The fitting loses its I/O modules and gets them back, a read after each: the SAVE after the

@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 using namespace qxm::host;
@@ -148,20 +149,20 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   std::snprintf(mbytes, sizeof mbytes, "%.2f MBytes", value(devinfo, CDEVINFO_ID_LOGSIZE));
   EXPECT_EQ(pr::cell(page, 11), mbytes);
 
-  // Mean values: the interval; the quantities by name.
+  // Mean values: the interval in seconds; the synchronisation by its I/O number, "-" for the
+  // device clock; the quantities by name.
   const int mean = tab(2);
-  EXPECT_EQ(pr::number(pr::cell(page, 41)), value(mean, CMEAN_ID_INTERVAL));
-  EXPECT_THAT(pr::cell(page, 41), HasSubstr(" s"));
-  EXPECT_EQ(pr::cell(page, 40), ringLabel(mean, CMEAN_ID_SYNC1));
-  EXPECT_EQ(pr::cell(page, 42), ringLabel(mean, CMEAN_ID_SYNC2));
+  EXPECT_EQ(pr::cell(page, 41), std::to_string(integer(mean, CMEAN_ID_INTERVAL)));
+  EXPECT_EQ(pr::cell(page, 40), integer(mean, CMEAN_ID_SYNC1) ? std::to_string(integer(mean, CMEAN_ID_SYNC1)) : "-");
+  EXPECT_EQ(pr::cell(page, 42), integer(mean, CMEAN_ID_SYNC2) ? std::to_string(integer(mean, CMEAN_ID_SYNC2)) : "-");
   EXPECT_EQ(pr::cell(page, "39_1"), "P");
 
-  // Limits: member 5 (U12, 395 V on, 385 V off) with the table's four decimals; member 8
-  // (P) in the unit the table shows it in.
+  // Limits: member 5 (U12, 395 V on, 385 V off) as "%7.2f", two blanks and the unit text
+  // (its prefix place blank); member 8 (P) in the unit the table shows it in.
   EXPECT_EQ(pr::cell(page, "178_5"), "U12");
-  EXPECT_EQ(pr::cell(page, "179_5"), "395.0000 V");
-  EXPECT_EQ(pr::cell(page, "180_5"), "385.0000 V");
-  EXPECT_EQ(pr::cell(page, "179_8"), "-0.5000 kW");
+  EXPECT_EQ(pr::cell(page, "179_5"), " 395.00   V");
+  EXPECT_EQ(pr::cell(page, "180_5"), " 385.00   V");
+  EXPECT_EQ(pr::cell(page, "179_8"), "  -0.50  kW");
 
   // I/O position 2, a digital input counting pulses: its edge (its function and the rest of
   // its control: EveryIoPositionPrintsWhatItsControlShows).
@@ -174,27 +175,25 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_THAT(pr::cell(page, 54), HasSubstr(" ms"));
   EXPECT_EQ(pr::cell(page, 56), "(missing)");
 
-  // Logger: the synchronisation as the logger page's ring names it.
-  EXPECT_EQ(pr::cell(page, 217), ringLabel(inner(tab(11), 1), CLOGGER_ID_SYNC));
-  EXPECT_EQ(pr::cell(page, 217), "No synchronisation");
-  // Its interval with the unit, and the memory split as each partition's share on a line.
-  EXPECT_EQ(pr::cell(page, 210), "900 s");
-  // The read-out day as the meter page's ring shows it.
-  EXPECT_EQ(pr::cell(page, 214), ringLabel(inner(tab(11), 2), CLOGMETER_ID_DOM));
-  EXPECT_THAT(pr::cell(page, 216), HasSubstr(": 20 %"));
-  EXPECT_THAT(pr::cell(page, 216), HasSubstr("<br>"));
+  // Logger: the min/max interval and the read-out day as numbers; the memory split and the
+  // synchronisation have no printout text.
+  EXPECT_EQ(pr::cell(page, 210), "900");
+  EXPECT_EQ(pr::cell(page, 214), std::to_string(integer(inner(tab(11), 2), CLOGMETER_ID_DOM)));
+  EXPECT_EQ(pr::cell(page, 216), "");
+  EXPECT_EQ(pr::cell(page, 217), "");
 
-  // LED display (printed as "-" on this device, its values still the page's): the mode ring,
-  // the refresh interval in seconds, the page times in seconds, no preferred page.
+  // LED display (printed as "-" on this device, its values still the page's): the mode and
+  // its two switches in the printout's words, the refresh interval in milliseconds, the page
+  // times in seconds and the preferred page by its index, as numbers.
   const int led = inner(tab(13), 0);
-  EXPECT_EQ(pr::cell(page, "226_1"), ringLabel(led, CDISPPAR_ID_MODE));
-  EXPECT_EQ(pr::cell(page, "226_2"), integer(led, CDISPPAR_ID_AUTOSCALLE) ? "On" : "Off");
-  EXPECT_EQ(pr::cell(page, "226_3"), integer(led, CDISPPAR_ID_VORZFLAG) ? "On" : "Off");
-  EXPECT_EQ(pr::number(pr::cell(page, 228)), value(led, CDISPPAR_ID_REFRATE));
-  EXPECT_THAT(pr::cell(page, 228), HasSubstr(" s"));
-  EXPECT_EQ(pr::cell(page, 230), std::to_string(integer(led, CDISPPAR_ID_REMAINTIME)) + " s");
-  EXPECT_EQ(pr::cell(page, 231), std::to_string(integer(led, CDISPPAR_ID_BACKTIME)) + " s");
-  EXPECT_EQ(pr::cell(page, 232), ringLabel(led, CDISPPAR_ID_PREFINDEX));
+  EXPECT_EQ(ringLabel(led, CDISPPAR_ID_MODE), "Reduced Mode");
+  EXPECT_EQ(pr::cell(page, "226_1"), "Reduced");
+  EXPECT_EQ(pr::cell(page, "226_2"), integer(led, CDISPPAR_ID_AUTOSCALLE) ? "auto " : "fix ");
+  EXPECT_EQ(pr::cell(page, "226_3"), integer(led, CDISPPAR_ID_VORZFLAG) ? "On " : "Off ");
+  EXPECT_EQ(pr::number(pr::cell(page, 228)), value(led, CDISPPAR_ID_REFRATE) * 1000);
+  EXPECT_EQ(pr::cell(page, 230), std::to_string(integer(led, CDISPPAR_ID_REMAINTIME)));
+  EXPECT_EQ(pr::cell(page, 231), std::to_string(integer(led, CDISPPAR_ID_BACKTIME)));
+  EXPECT_EQ(pr::cell(page, 232), "0");
   // The user pages one per row, their four rows' quantities in columns (none filled here).
   EXPECT_EQ(pr::cell(page, "234_1"), "---");
   EXPECT_EQ(pr::cell(page, "237_20"), "---");
@@ -258,10 +257,11 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_THAT(page, Not(HasSubstr(">Rights<")));
 }
 
-// Every I/O position prints what its control on the I/O page shows: the module as the device
-// page's ring names it; a digital position's function ring and its direction (a relay is an
-// output whatever its settings word holds, an input with tariff switching an input); an
-// analog output's limitation rings, settling time, points and trims as their boxes show them.
+// Every I/O position prints its module as the device page's ring names it; a digital position
+// its kind of signal (a status word for a status input and a static output, else pulses) and
+// its direction (a relay is an output whatever its settings word holds, an input with tariff
+// switching an input), an input its length ("---" for a status input); an analog output its
+// limitation rings, settling time, points and trims as their boxes show them.
 TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
   const std::string page = notebookAndPage();
   ASSERT_GT(cconf, 0);
@@ -292,32 +292,38 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
       const std::string settings = std::to_string(48 + 7 * (n - 1)) + "_";
       if (kind == "CDIN") {
         ++digital;
-        EXPECT_EQ(pr::cell(page, settings + "1"), ringLabel(panel, CDIN_ID_FUNC));
+        const bool status = ringLabel(panel, CDIN_ID_FUNC) == "Status input";
+        EXPECT_EQ(pr::cell(page, settings + "1"), status ? "Status word" : "Pulse");
         EXPECT_EQ(pr::cell(page, settings + "6"), "Input");
-        // The length field, a minimum pulse length or a debounce time, as the field holds it.
-        EXPECT_EQ(pr::cell(page, 47 + 7 * (n - 1)), std::to_string(integer(panel, CDIN_ID_LEN)) + " ms");
+        EXPECT_EQ(pr::cell(page, 47 + 7 * (n - 1)),
+                  status ? "---" : std::to_string(integer(panel, CDIN_ID_LEN)) + " ms");
       } else if (kind == "CDOUT") {
         ++digital;
         relays += module == "Relay";
-        EXPECT_EQ(pr::cell(page, settings + "1"), ringLabel(panel, CDOUT_ID_FUNCTION));
+        const bool pulses = ringLabel(panel, CDOUT_ID_FUNCTION) == "Pulse output";
+        EXPECT_EQ(pr::cell(page, settings + "1"), pulses ? "Pulse" : "Status word");
         EXPECT_EQ(pr::cell(page, settings + "6"), "Output");
       } else if (kind == "CANOUT") {
         ++analog;
         const int base = 121 + 14 * (n - 8);
         const std::string unitX = text(panel, CANOUT_ID_UNITX), unitY = text(panel, CANOUT_ID_UNITY);
-        EXPECT_EQ(pr::cell(page, base + 2), ringLabel(panel, CANOUT_ID_LOLIM) + " ... " +
-                                                ringLabel(panel, CANOUT_ID_HILIM) + " " +
-                                                text(panel, CANOUT_ID_LIMUNIT1));
-        EXPECT_EQ(pr::cell(page, base + 10), std::to_string(integer(panel, CANOUT_ID_FILT)) + " ms");
+        // The range extension in percent of the steps the rings give; the settling time as
+        // stored (the box shows 20 ms more); the points and trims as stored, six decimals (no
+        // prefix here: the delivery quantity is none).
+        const char *const below[] = {"0%", "-5%", "-10%", "-15%", "-20%"};
+        const char *const above[] = {"0%", "5%", "10%", "15%", "20%"};
+        EXPECT_EQ(pr::cell(page, base + 2), std::string(below[4 - integer(panel, CANOUT_ID_LOLIM)]) + " ... " +
+                                                above[integer(panel, CANOUT_ID_HILIM)]);
+        EXPECT_EQ(pr::cell(page, base + 10), std::to_string(integer(panel, CANOUT_ID_FILT) - 20) + " ms");
         const int xs[3] = {CANOUT_ID_X0, CANOUT_ID_X1, CANOUT_ID_X2},
                   ys[3] = {CANOUT_ID_Y0, CANOUT_ID_Y1, CANOUT_ID_Y2};
         for (int i = 0; i < 3; ++i) {
-          // A quantity without a unit: the box's unit label is blank.
-          EXPECT_EQ(pr::cell(page, base + 4 + i), pr::trimmed(number("%.2f %s", value(panel, xs[i]), unitX))) << i;
-          EXPECT_EQ(pr::cell(page, base + 7 + i), number("%.2f %s", value(panel, ys[i]), unitY)) << i;
+          EXPECT_EQ(pr::trimmed(pr::cell(page, base + 4 + i)), pr::trimmed(number("%f %s", value(panel, xs[i]), unitX)))
+              << i;
+          EXPECT_EQ(pr::cell(page, base + 7 + i), number("%f %s", value(panel, ys[i]), unitY)) << i;
         }
-        EXPECT_EQ(pr::cell(page, base + 12), number("%.2f %s", value(panel, CANOUT_ID_OFFS), "%"));
-        EXPECT_EQ(pr::cell(page, base + 13), number("%.2f %s", value(panel, CANOUT_ID_GAIN), "%"));
+        EXPECT_EQ(pr::cell(page, base + 12), number("%f %s", value(panel, CANOUT_ID_OFFS), "%"));
+        EXPECT_EQ(pr::cell(page, base + 13), number("%f %s", value(panel, CANOUT_ID_GAIN), "%"));
       }
     }
   }
@@ -326,9 +332,9 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
   EXPECT_GE(digital, 7);
   EXPECT_EQ(analog, std::string(GetParam()) == "ostra" ? 3 : 0);
   if (std::string(GetParam()) == "ostra") {
-    // The delivery state's analog output 8: 0 ... 20 mA, no widening, 20 ms.
-    EXPECT_EQ(pr::cell(page, 123), "0.0 ... 20.0 mA");
-    EXPECT_EQ(pr::cell(page, 131), "20 ms");
+    // The delivery state's analog output 8: no widening, the shortest settling time.
+    EXPECT_EQ(pr::cell(page, 123), "0% ... 0%");
+    EXPECT_EQ(pr::cell(page, 131), "0 ms");
   }
   EXPECT_EQ(pr::cell(page, "83_6"), "Input"); // I/O 6 with tariff switching
   // The device list names the positions the device has, no more.
@@ -411,8 +417,9 @@ TEST_P(OstraPrint, MarkupInADeviceTextComesOutEscaped) {
   EXPECT_EQ(pr::cell(page, 14), "&lt;b&gt;&amp;");
 }
 
-// Settings the delivery state leaves at zero print in the words of their pages: the clock
-// synchronised by digital input 2 every hour with an adjustment, the logger by the same input.
+// Settings the delivery state leaves at zero: the clock synchronised by digital input 2 every
+// hour with an adjustment prints in the words of its page; the logger's synchronisation by the
+// same input has no printout text.
 TEST_P(OstraPrint, ClockAndLoggerSettingsPrintAsTheirPagesShowThem) {
   sim->command("set 3 hold 1639 2 0 3600 0 1000 0"); // I/O 2, 3600 s, trim 1000
   sim->command("set 3 hold 4126 2");                 // logger synchronised by I/O 2
@@ -421,13 +428,14 @@ TEST_P(OstraPrint, ClockAndLoggerSettingsPrintAsTheirPagesShowThem) {
   EXPECT_EQ(pr::cell(page, 254), "Digital input I/O  2");
   EXPECT_EQ(pr::cell(page, 256), "1 h");
   EXPECT_EQ(pr::cell(page, 257), "0.0864 s / day");
-  EXPECT_EQ(pr::cell(page, 217), "Digital input 2");
-  EXPECT_EQ(pr::cell(page, 217), ringLabel(inner(tab(11), 1), CLOGGER_ID_SYNC));
+  // The logger's synchronisation has no printout text (its page names it "Digital input 2").
+  EXPECT_EQ(ringLabel(inner(tab(11), 1), CLOGGER_ID_SYNC), "Digital input 2");
+  EXPECT_EQ(pr::cell(page, 217), "");
 }
 
-// The logic module, the operating-hour counters and the meter read-out print as their pages
-// show them: each input's source and inversion, each counter's source by its long name, the
-// read-out fields the read mode shows (monthly: the hour and the day, "last" for 32).
+// The logic module, the operating-hour counters and the meter read-out: each input's source
+// and inversion as the page shows them, each counter's source by its short text, the read-out
+// hour and day as numbers (32 for the last day).
 TEST_P(OstraPrint, LogicCountersAndReadOutPrintAsTheirPagesShowThem) {
   sim->command("set 3 hold 3099 0x1717");        // inputs 1 and 2: the bus input
   sim->command("set 3 hold 3105 1");             // input 1 inverted
@@ -447,26 +455,28 @@ TEST_P(OstraPrint, LogicCountersAndReadOutPrintAsTheirPagesShowThem) {
   EXPECT_EQ(pr::cell(page, "184_1"), "AND");
   EXPECT_EQ(pr::cell(page, "191_4"), "  0.0 s");
   EXPECT_EQ(pr::cell(page, 195), "ON");
-  // An output's state flags in the words of the page (English here), not the device's codes.
-  EXPECT_EQ(pr::cell(page, "193_1"), "Acknowledgement");
-  EXPECT_THAT(page, Not(HasSubstr("QUITT")));
+  // An output's state flags by their codes (a latched output: "QUITT ").
+  EXPECT_EQ(pr::cell(page, "193_1"), "QUITT ");
   // An output without state flags keeps its row (the table of outputs shows every row).
   EXPECT_THAT(page, HasSubstr("table.keep tr:has(> td[data-p]:empty) { display: table-row; }"));
 
   const int hours = tab(10);
   const int counters[3] = {CHOUR_ID_OPRCNTR1, CHOUR_ID_OPRCNTR2, CHOUR_ID_OPRCNTR3};
-  for (int k = 0; k < 3; ++k)
-    EXPECT_EQ(pr::cell(page, "203_" + std::to_string(k + 1)), text(hours, counters[k])) << k;
-  EXPECT_NE(pr::cell(page, "203_1"), pr::cell(page, "203_3"));
+  // The counters' sources by their short texts (the page names them in full: "Default state 1").
+  const char *const shortTexts[3] = {"1", "1", "0"};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(pr::cell(page, "203_" + std::to_string(k + 1)), shortTexts[k]) << k;
+    EXPECT_THAT(text(hours, counters[k]), ::testing::EndsWith(shortTexts[k])) << k;
+  }
   EXPECT_EQ(pr::cell(page, "203_4"), "(missing)"); // the page has no counter 4
 
   const int meters = inner(tab(11), 2);
   EXPECT_EQ(pr::cell(page, 211), ringLabel(meters, CLOGMETER_ID_RDMODE));
-  EXPECT_EQ(pr::cell(page, 212), "5:00");
-  EXPECT_EQ(pr::cell(page, 212), ringLabel(meters, CLOGMETER_ID_HOURS));
-  EXPECT_EQ(pr::cell(page, 213), ""); // no week day for a monthly read-out: the row is not shown
-  EXPECT_EQ(pr::cell(page, 214), ringLabel(meters, CLOGMETER_ID_DOM));
-  EXPECT_EQ(pr::cell(page, 214), "last");
+  // The hour and the day as numbers (the page's rings: "5:00" and "last", the day 32).
+  EXPECT_EQ(ringLabel(meters, CLOGMETER_ID_HOURS), "5:00");
+  EXPECT_EQ(pr::cell(page, 212), "5");
+  EXPECT_EQ(ringLabel(meters, CLOGMETER_ID_DOM), "last");
+  EXPECT_EQ(pr::cell(page, 214), "32");
 }
 
 // The printout is the record's, not the device's: after the read the device reports another
@@ -569,57 +579,57 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       // Means.
       {"39_4", "U12", "U12"},
       {"39_5", "S", "S"},
-      {"40", ringLabel(mean, CMEAN_ID_SYNC1), ringLabel(mean, CMEAN_ID_SYNC1)},
-      {"41", fmt("%.0f s", value(mean, CMEAN_ID_INTERVAL)), "600 s"},
-      {"43", fmt("%.0f s", value(mean, CMEAN_ID_INTERVAL2)), "1800 s"},
+      {"40", integer(mean, CMEAN_ID_SYNC1) ? std::to_string(integer(mean, CMEAN_ID_SYNC1)) : "-",
+       integer(mean, CMEAN_ID_SYNC1) ? std::to_string(integer(mean, CMEAN_ID_SYNC1)) : "-"},
+      {"41", fmt("%.0f", value(mean, CMEAN_ID_INTERVAL)), "600"},
+      {"43", fmt("%.0f", value(mean, CMEAN_ID_INTERVAL2)), "1800"},
       // Limits: the quantity by its symbol (the table shows it after the quantity's name), ON
-      // and OFF values with the table's four decimals in the unit of the transformer ratings.
+      // and OFF values with two decimals in the unit of the transformer ratings.
       {"178_1", "U12",
        tableText(limit, CLIMIT_ID_TABLE, 1, 1).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 1).rfind(' ') + 1)},
       {"178_2", "I1",
        tableText(limit, CLIMIT_ID_TABLE, 1, 2).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 2).rfind(' ') + 1)},
       {"178_3", "P",
        tableText(limit, CLIMIT_ID_TABLE, 1, 3).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 3).rfind(' ') + 1)},
-      {"179_1", "21.0000 kV", "21.0000 kV"},
-      {"180_1", "20.5000 kV", "20.5000 kV"},
-      {"179_3", "0.5000 MW", "0.5000 MW"},
+      {"179_1", "21.00  kV", "21.00  kV"},
+      {"180_1", "20.50  kV", "20.50  kV"},
+      {"179_3", "0.50  MW", "0.50  MW"},
       // Logic: inputs, the gate, the driven output, delays, texts.
       {"182_1", text(logic, CLOGIC_ID_STRIN1), "LIM 1"},
       {"182_2", text(logic, CLOGIC_ID_STRIN2), "LIM 2"},
       {"195", "TRIP", "TRIP"},
       {"199", "NORMAL", "NORMAL"},
-      // Pulse rates as the controls show them: pulses per prefix and unit (I/O 3 an output of the
-      // incoming energy's pulses).
-      // I/O 2 synchronises: its control shows no meter group, so no pulse rate is printed.
-      {"53", "", ""},
-      {"60",
-       std::to_string(integer(dout3, CDOUT_ID_PULSE)) + " / " + ringLabel(dout3, CDOUT_ID_V) +
-           pr::trimmed(text(dout3, CDOUT_ID_STRU)),
-       "500 / kWh"},
-      // Analog outputs I/O 8 and I/O 10: limitation rings, settling time, a point and the trims.
+      // Pulse rates as the number of pulses per unit: the count times ten to the exponent (I/O
+      // 3 an output of 500 pulses per kWh of the incoming energy).
+      {"60", fmt("%.2f", integer(dout3, CDOUT_ID_PULSE) * std::pow(10.0, integer(dout3, CDOUT_ID_V))), "500000.00"},
+      // Analog outputs I/O 8 and I/O 10: the range extension as the rings' steps in percent,
+      // the settling time as stored (the box shows 20 ms more), a point and the trims as stored
+      // (X0 in watts, the box in MW).
       {"123",
-       ringLabel(a8, CANOUT_ID_LOLIM) + " ... " + ringLabel(a8, CANOUT_ID_HILIM) + " " + text(a8, CANOUT_ID_LIMUNIT1),
-       "-21.0 ... 21.0 mA"},
-      {"131", std::to_string(integer(a8, CANOUT_ID_FILT)) + " ms", "70 ms"},
-      {"125", fmt("%.2f %s", value(a8, CANOUT_ID_X0), text(a8, CANOUT_ID_UNITX)), "-3.00 MW"},
+       std::string(4 - integer(a8, CANOUT_ID_LOLIM) == 1 ? "-5%" : "?") + " ... " +
+           (integer(a8, CANOUT_ID_HILIM) == 1 ? "5%" : "?"),
+       "-5% ... 5%"},
+      {"131", std::to_string(integer(a8, CANOUT_ID_FILT) - 20) + " ms", "50 ms"},
+      {"125", fmt("%f  W", value(a8, CANOUT_ID_X0) * 1e6), "-3000000.000000  W"},
       {"151",
-       ringLabel(a10, CANOUT_ID_LOLIM) + " ... " + ringLabel(a10, CANOUT_ID_HILIM) + " " +
-           text(a10, CANOUT_ID_LIMUNIT1),
-       "3.0 ... 22.0 mA"},
-      {"159", std::to_string(integer(a10, CANOUT_ID_FILT)) + " ms", "220 ms"},
-      {"156", fmt("%.2f %s", value(a10, CANOUT_ID_Y0), text(a10, CANOUT_ID_UNITY)), "4.00 mA"},
-      {"161", fmt("%.2f %%", value(a10, CANOUT_ID_OFFS)), "0.50 %"},
-      {"162", fmt("%.2f %%", value(a10, CANOUT_ID_GAIN)), "99.25 %"},
-      // Operating-hour counters.
-      {"203_1", text(hours, CHOUR_ID_OPRCNTR1), text(hours, CHOUR_ID_OPRCNTR1)},
-      {"203_2", text(hours, CHOUR_ID_OPRCNTR2), text(hours, CHOUR_ID_OPRCNTR2)},
-      {"203_3", text(hours, CHOUR_ID_OPRCNTR3), text(hours, CHOUR_ID_OPRCNTR3)},
+       std::string(4 - integer(a10, CANOUT_ID_LOLIM) == 1 ? "-5%" : "?") + " ... " +
+           (integer(a10, CANOUT_ID_HILIM) == 2 ? "10%" : "?"),
+       "-5% ... 10%"},
+      {"159", std::to_string(integer(a10, CANOUT_ID_FILT) - 20) + " ms", "200 ms"},
+      {"156", fmt("%f %s", value(a10, CANOUT_ID_Y0), text(a10, CANOUT_ID_UNITY)), "4.000000 mA"},
+      {"161", fmt("%f %%", value(a10, CANOUT_ID_OFFS)), "0.500000 %"},
+      {"162", fmt("%f %%", value(a10, CANOUT_ID_GAIN)), "99.250000 %"},
+      // Operating-hour counters: the sources by their short texts (the page names them in full).
+      {"203_1", "I/O 2", text(hours, CHOUR_ID_OPRCNTR1).rfind(' ') != std::string::npos ? "I/O 2" : "?"},
+      {"203_2", "LIM 5",
+       text(hours, CHOUR_ID_OPRCNTR2).substr(text(hours, CHOUR_ID_OPRCNTR2).rfind(' ') + 1) == "5" ? "LIM 5" : "?"},
+      {"203_3", "1", text(hours, CHOUR_ID_OPRCNTR3).substr(text(hours, CHOUR_ID_OPRCNTR3).rfind(' ') + 1)},
       // Logger.
-      {"210", "600 s", "600 s"},
+      {"210", "600", "600"},
       {"211", ringLabel(meters, CLOGMETER_ID_RDMODE), ringLabel(meters, CLOGMETER_ID_RDMODE)},
-      {"212", ringLabel(meters, CLOGMETER_ID_HOURS), "5:00"},
-      {"214", ringLabel(meters, CLOGMETER_ID_DOM), ringLabel(meters, CLOGMETER_ID_DOM)},
-      {"217", ringLabel(logger, CLOGGER_ID_SYNC), ringLabel(logger, CLOGGER_ID_SYNC)},
+      {"212", std::to_string(integer(meters, CLOGMETER_ID_HOURS)), "5"},
+      {"214", std::to_string(integer(meters, CLOGMETER_ID_DOM)), std::to_string(integer(meters, CLOGMETER_ID_DOM))},
+      {"217", "", ringLabel(logger, CLOGGER_ID_SYNC).empty() ? "?" : ""},
       // Ethernet.
       {"247", text(ether, CETHER_ID_IP), "192.168.10.50"},
       {"252", fmt("%.0f", value(ether, CETHER_ID_PORT)), "5020"},
@@ -704,19 +714,10 @@ const std::vector<pr::Shows> &ostraShows() {
         {"35_1", "CMEAS", -1, "IMAX", R::Lead},
         {"36", "CMEAS", -1, "EFF", R::Lead},
         {"37", "CMEAS", -1, "IB", R::Lead},
-        {"40", "CMEAN", -1, "SYNC1", R::Ring},
-        {"42", "CMEAN", -1, "SYNC2", R::Ring},
-        {"217", "CLOGGER", -1, "SYNC", R::Ring},
         {"211", "CLOGMETER", -1, "RDMODE", R::Ring},
-        {"212", "CLOGMETER", -1, "HOURS", R::Ring},
-        {"214", "CLOGMETER", -1, "DOM", R::Ring},
         {"220", "CDISTURB", -1, "PRETRIG", R::Lead},
         {"223", "CDISTURB", -1, "SAMPLES", R::Lead},
-        {"226_1", "CDISPPAR", -1, "MODE", R::Ring},
-        {"226_2", "CDISPPAR", -1, "AUTOSCALLE", R::Box},
-        {"226_3", "CDISPPAR", -1, "VORZFLAG", R::Box},
         {"227", "CDISPPAR", -1, "BRIGHT", R::Lead},
-        {"228", "CDISPPAR", -1, "REFRATE", R::Lead},
         {"230", "CDISPPAR", -1, "REMAINTIME", R::Lead},
         {"231", "CDISPPAR", -1, "BACKTIME", R::Lead},
         {"247", "CETHER", -1, "IP", R::Text},
@@ -748,7 +749,6 @@ const std::vector<pr::Shows> &ostraShows() {
         {"278_2", "CPROFI", -1, "CHKCFGFAULT", R::Box},
         {"278_3", "CPROFI", -1, "CHKOFFLINE", R::Box},
         {"278_4", "CPROFI", -1, "CHKDETECTED", R::Box},
-        {"280_1", "CTFTPAR", -1, "MODE", R::Ring},
         {"281_1", "CTFTPAR", -1, "BRIGHT", R::Lead},
         {"281_2", "CTFTPAR", -1, "BRIGHT_2", R::Lead},
         {"282", "CTFTPAR", -1, "REFRATE", R::Lead},
@@ -769,32 +769,24 @@ const std::vector<pr::Shows> &ostraShows() {
     for (int n = 1; n <= 10; ++n) {
       const int d = 45 + 7 * (n - 1), place = n - 1;
       const auto at = [](int c, int part = 0) { return std::to_string(c) + (part ? "_" + std::to_string(part) : ""); };
+      // The pulse rate (d+1) and the kind of signal (d+3_1) are in the parameter text's own
+      // form (ostraNotPrinted); I/O 7, a status input, prints "---" for its length.
       if (n == 2 || n == 6 || n == 7) {
-        for (pr::Shows s : std::vector<pr::Shows>{{at(d + 1), "CIO_*", place, "METER", R::Lead},
-                                                  {at(d + 1), "CIO_*", place, "V", R::Holds},
-                                                  {at(d + 2), "CIO_*", place, "LEN", R::Lead},
-                                                  {at(d + 3, 1), "CIO_*", place, "FUNC", R::Ring},
-                                                  {at(d + 3, 2), "CIO_*", place, "FLANKE", R::Ring},
-                                                  {at(d + 3, 7), "CIO_*", place, "TARIFF", R::Box}})
-          m.push_back(s);
+        if (n != 7)
+          m.push_back({at(d + 2), "CIO_*", place, "LEN", R::Lead});
+        m.push_back({at(d + 3, 2), "CIO_*", place, "FLANKE", R::Ring});
+        // An input's tariff-switching box (part 7), printed as its control shows it.
+        m.push_back({at(d + 3, 7), "CIO_*", place, "TARIFF", R::Box});
       } else if (n == 1 || n == 3 || n == 4 || n == 5) {
-        for (pr::Shows s : std::vector<pr::Shows>{{at(d + 1), "CIO_*", place, "PULSE", R::Lead},
-                                                  {at(d + 1), "CIO_*", place, "V", R::Holds},
-                                                  {at(d + 2), "CIO_*", place, "LEN", R::Lead},
-                                                  {at(d + 3, 1), "CIO_*", place, "FUNCTION", R::Ring}})
-          m.push_back(s);
+        m.push_back({at(d + 2), "CIO_*", place, "LEN", R::Lead});
       } else {
         const int a = 122 + 14 * (n - 8);
-        for (pr::Shows s : std::vector<pr::Shows>{{at(a + 1), "CIO_*", place, "LOLIM", R::Starts},
-                                                  {at(a + 1), "CIO_*", place, "HILIM", R::Holds},
-                                                  {at(a + 2), "CIO_*", place, "MEAS", R::Ring},
-                                                  {at(a + 3), "CIO_*", place, "X0", R::Lead},
-                                                  {at(a + 4), "CIO_*", place, "X1", R::Lead},
-                                                  {at(a + 5), "CIO_*", place, "X2", R::Lead},
+        // The range extension, the input points and the settling time are in the parameter
+        // text's own form (ostraNotPrinted).
+        for (pr::Shows s : std::vector<pr::Shows>{{at(a + 2), "CIO_*", place, "MEAS", R::Ring},
                                                   {at(a + 6), "CIO_*", place, "Y0", R::Lead},
                                                   {at(a + 7), "CIO_*", place, "Y1", R::Lead},
                                                   {at(a + 8), "CIO_*", place, "Y2", R::Lead},
-                                                  {at(a + 9), "CIO_*", place, "FILT", R::Lead},
                                                   {at(a + 11), "CIO_*", place, "OFFS", R::Lead},
                                                   {at(a + 12), "CIO_*", place, "GAIN", R::Lead}})
           m.push_back(s);
@@ -832,6 +824,11 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"41", "the mean interval in seconds as the parameter text gives it; the page's ring names it in "
              "minutes (compared in EveryPrintedRowIsTheNotebooksControl)"},
       {"43", "as 41"},
+      {"40", "the mean values' synchronisation by its I/O number (\"-\" the device clock) as the parameter "
+             "text gives it (compared in EveryPrintedRowIsTheNotebooksControl)"},
+      {"42", "as 40"},
+      {"CMEAN.SYNC1", "see 40"},
+      {"CMEAN.SYNC2", "see 40"},
       {"178_*", "the limit table: a table, not a setting control (compared in "
                 "EveryPrintedRowIsTheNotebooksControl)"},
       {"179_*", "as 178"},
@@ -867,14 +864,30 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"209", "as 205"},
       {"210", "the logger's interval in seconds; its ring names it in minutes (compared in "
               "EveryPrintedRowIsTheNotebooksControl)"},
-      {"213", "the read-out weekday: the meters page hides it for a monthly read-out"},
+      {"213", "the read-out weekday: printed whatever the read mode; the meters page hides it for a monthly "
+              "read-out"},
+      {"212", "the read-out hour as the parameter text gives it (a number; compared in "
+              "EveryPrintedRowIsTheNotebooksControl)"},
+      {"214", "the read-out day as the parameter text gives it (a number, 32 the last day)"},
+      {"217", "the logger's synchronisation: the parameter text has none"},
+      {"CLOGGER.SYNC", "see 217"},
+      {"CLOGMETER.HOURS", "see 212"},
+      {"CLOGMETER.DOM", "see 214"},
       {"215", "the logger's mode as the parameter text joins the enabled lists (the page's boxes)"},
-      {"216", "the memory split as the parameter text gives it (the settings page's fields)"},
+      {"216", "the memory split: the parameter text has none"},
       {"219", "the disturbance recorder's settings word in the parameter text's words"},
       {"221", "the recorder's trigger source in the parameter text's code"},
       {"224", "the recorder's quantities as the parameter text joins them (codes)"},
       {"229", "the display's time zone: this page has no field of it (the time zone page sets it)"},
-      {"232", "the preferred page: '---' while it is off (226_3)"},
+      {"232", "the preferred page by its index from 0, as the parameter text gives it"},
+      {"226_1", "the LED display mode in the parameter text's words (\"Reduced\"; the ring: \"Reduced Mode\")"},
+      {"226_2", "automatic scaling as \"auto \" or \"fix \""},
+      {"226_3", "the return to the preferred page as \"On \" or \"Off \""},
+      {"228", "the refresh interval in milliseconds; the page shows seconds"},
+      {"CDISPPAR.MODE", "see 226_1"},
+      {"CDISPPAR.AUTOSCALLE", "see 226_2"},
+      {"CDISPPAR.VORZFLAG", "see 226_3"},
+      {"CDISPPAR.REFRATE", "see 228"},
       {"234_*", "the display's selection tables (tables, not setting controls)"},
       {"235_*", "as 234"},
       {"236_*", "as 234"},
@@ -886,7 +899,9 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"254", "the clock's synchronisation as the parameter text names the source position"},
       {"256", "the clock's pulse interval (compared in EveryPrintedRowIsTheNotebooksControl)"},
       {"257", "the clock's adjustment as the parameter text gives it (seconds per day)"},
-      {"280_4", "the user pages box of the TFT page change: printed with the page change's ring"},
+      {"280_4", "the user pages box of the TFT page change: \"On \" or \"Off \" as the parameter text gives it"},
+      {"280_1", "the TFT page change in the parameter text's words (\"None \", \"Back \", \"Loop \")"},
+      {"CTFTPAR.MODE", "see 280_1"},
       {"284", "the TFT display index as the parameter text gives it (a number)"},
       {"287_*", "the TFT page list: the page's list box of pages (compared in EveryPrintedRowIsTheNotebooksControl)"},
       {"289", "as 287"},
@@ -926,7 +941,21 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"CDIN.SLOGGER", "as SRTC"},
       {"CDIN.INTERVAL", "a synchronising input's interval: printed with the clock (256)"},
       {"CDOUT.METER", "an output's meter: printed as its unit (d+0)"},
+      {"CDIN.FUNC", "an input's function: printed as the kind of signal its settings word gives (d+3_1)"},
+      {"CDOUT.FUNCTION", "an output's function: printed as the kind of signal its settings word gives (d+3_1)"},
+      {"CDIN.METER", "the pulse count: printed as the pulse rate (d+1)"},
+      {"CDOUT.PULSE", "as CDIN.METER"},
+      {"CDIN.V", "the pulse rate's prefix: printed in the pulse rate (d+1)"},
+      {"CDOUT.V", "as CDIN.V"},
+      {"89", "a status input's length: \"---\" as the parameter text gives it, where its field holds the "
+             "debounce time"},
       {"CANOUT.LIN", "the characteristic: printed in the parameter text's words (linear, quadratic)"},
+      {"CANOUT.LOLIM", "see the analog block's range extension (a+1)"},
+      {"CANOUT.HILIM", "as LOLIM"},
+      {"CANOUT.X0", "see the analog block's input points (a+3 to a+5)"},
+      {"CANOUT.X1", "as X0"},
+      {"CANOUT.X2", "as X0"},
+      {"CANOUT.FILT", "see the analog block's settling time (a+9)"},
       {"CANOUT.QUAD", "as LIN"},
       {"CANOUT.INV", "the inversion: the parameter text has no form for it"},
   };
@@ -935,6 +964,12 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
   for (int p = 1; p <= 11; ++p) {
     const int d = 45 + 7 * (p - 1);
     n.push_back({std::to_string(d), "the meter's unit as the parameter text names it"});
+    if (p <= 7) {
+      n.push_back({std::to_string(d + 1), "the pulse rate in the parameter text's form: the count times ten to "
+                                          "the exponent (compared in PrintoutTextsOfAStatusAndAMeterInput)"});
+      n.push_back({std::to_string(d + 3) + "_1", "the kind of signal as the parameter text names it from the "
+                                                 "settings word: status word or pulse"});
+    }
     n.push_back({std::to_string(d + 3) + "_3", "the LED mark: a picture ring without text"});
     n.push_back({std::to_string(d + 3) + "_6", "the direction of a position: its control's kind, no setting"});
     if (p != 2 && p != 6 && p != 7) {
@@ -949,6 +984,16 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
   for (int p = 8; p <= 11; ++p) {
     const int a = 122 + 14 * (p - 8);
     n.push_back({std::to_string(a), "see CANOUT.LIN"});
+    if (p <= 10) {
+      n.push_back({std::to_string(a + 1), "the range extension as the parameter text gives it: the steps in percent "
+                                          "(compared in EveryPrintedRowIsTheNotebooksControl)"});
+      for (int k : {3, 4, 5})
+        n.push_back({std::to_string(a + k),
+                     "an input point as stored, in the quantity's base unit; the box shows "
+                     "it with the display prefix (compared in EveryPrintedRowIsTheNotebooksControl)"});
+      n.push_back({std::to_string(a + 9), "the settling time as stored; the box shows 20 ms more (compared in "
+                                          "EveryPrintedRowIsTheNotebooksControl)"});
+    }
     if (p == 11)
       for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12})
         n.push_back({std::to_string(a + k), "the analog block of a position without a module: printed empty"});

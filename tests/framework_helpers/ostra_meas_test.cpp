@@ -526,7 +526,16 @@ TEST(OstraMeasNames, PageTitles) {
   EXPECT_STREQ(getText(44), "\xC3\x98 active power inc.");
   setLang(6);
   EXPECT_STREQ(getText(0), "Nap\xC4\x9Bt\xC3\xAD ");
-  EXPECT_STREQ(getText(86), "Stav z\xC3\xA1znamn\xC3\xADku");
+  EXPECT_STREQ(getText(86), "Stav pam\xC4\x9Bti ");
+  // The titles stand as the display shows them, abbreviations and trailing blanks included.
+  setLang(1);
+  EXPECT_STREQ(getText(5), "Spannungsunsym.");
+  EXPECT_STREQ(getText(48), "\xC3\x98  Blindleistung Bezug");
+  EXPECT_STREQ(getText(78), "Z\xC3\xA4hler LT Energie");
+  setLang(2);
+  EXPECT_STREQ(getText(79), "Compt. d'\xC3\xA9nergie BT ");
+  setLang(5);
+  EXPECT_STREQ(getText(27), "Actuele waarde's");
   setLang(9);
   EXPECT_STREQ(getText(21), "cos(\xCF\x86) Grundschw.");
   EXPECT_EQ(getLang(), 1);
@@ -544,8 +553,8 @@ TEST(OstraMeasNames, PageTitles) {
 
 // The titles go to the display in UTF-8 and come back to the PC through the conversion
 // table when a page is edited: every letter they use must survive that round trip (the
-// Czech column in the Central European section, the others in the Western one). Row 21
-// carries the Greek phi, which only the Western section has.
+// Czech column in the Central European section, the others in the Western one). Rows 21 and
+// 23 carry the Greek phi, which only the Western section has.
 TEST(OstraMeasNames, PageTitlesSurviveTheConversionTable) {
   using qxm::framework::utf8ConvertFromUtf8;
   using qxm::framework::utf8ConvertToUtf8;
@@ -553,7 +562,7 @@ TEST(OstraMeasNames, PageTitlesSurviveTheConversionTable) {
     setLang(col);
     const int section = col == 6 ? 2 : 1;
     for (int id = 0; id < kTextListRows; ++id) {
-      if (id == 21 && col == 6)
+      if ((id == 21 || id == 23) && col == 6)
         continue;
       const std::string t = getText(id);
       EXPECT_EQ(utf8ConvertToUtf8(section, utf8ConvertFromUtf8(section, t)), t)

@@ -339,6 +339,13 @@ TEST_F(LogicPage, DelaysInSecondsAndTextsOf19Characters) {
   EXPECT_STREQ(l().onText[3], "ABCDEFGHIJKLMNOPQRS");
   EXPECT_EQ(str(CLOGIC_ONSTR), "ABCDEFGHIJKLMNOPQRS");
   EXPECT_STREQ(l().onText[2], "Tor"); // the other paths keep theirs
+
+  // A shorter text ends at its zero; the bytes of the field behind it keep their values.
+  std::memcpy(l().offText[3], "OFF\0tail of device.", 20);
+  SetCtrlVal(page, CLOGIC_OFFSTR, "AUS");
+  commit(CLOGIC_OFFSTR);
+  EXPECT_EQ(std::memcmp(l().offText[3], "AUS\0tail of device.", 20), 0);
+  EXPECT_EQ(std::memcmp(l().onText[3], "ABCDEFGHIJKLMNOPQRS", 20), 0);
 }
 
 // Delays the device holds in milliseconds that seconds in single precision do not give back

@@ -217,20 +217,19 @@ TEST_F(AnalogOutput, PrintoutTextsAndTheControlsText) {
   a.gain = 101.25f;
   char text[kParamTextCapacity];
   // The rows are the block's descriptor entries: the reserved word (11) has no text, the
-  // trim's offset and gain follow it. Values as the control's boxes and rings show them: the
-  // limitation rings' items (0 mA less one step of 1 mA, 20 mA and three steps), the
-  // settling time from its shortest 20 ms, two decimals.
+  // trim's offset and gain follow it. The range extension as percentages of the steps (one
+  // below, three above), the stored values with six decimals, the settling time as stored.
   const struct {
     int row;
     const char *text;
   } rows[] = {{0, ""},
               {1, "linear, invertiert"},
-              {2, "-1.0 ... 23.0 mA"},
-              {8, "10.00 mA"},
-              {10, "20 ms"},
+              {2, "-5% ... 15%"},
+              {8, "10.000000 mA"},
+              {10, "0 ms"},
               {11, ""},
-              {12, "0.50 %"},
-              {13, "101.25 %"},
+              {12, "0.500000 %"},
+              {13, "101.250000 %"},
               {14, ""}};
   for (const auto &c : rows) {
     AnoutCtrlGetParamValue(0, c.row, 0, text, a, r);

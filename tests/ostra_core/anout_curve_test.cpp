@@ -64,8 +64,9 @@ TEST(AnoutCurve, EvaluatesBothWays) {
       {"inverted 25", curve(2, 100, 50, 0, 0, 10, 20), false, 25, 15},
       {"inverted takes segment 1", curve(2, 0, 20, 100, 4, 12, 20), false, 25, 14},
       {"not inverted, same block", free, false, 25, 12.5f},
-      // A square curve's inverse below Y0 ends at X0, not below the characteristic.
-      {"square inverse below Y0", curve(1, 0, 50, 100, 4, 12, 20), true, 3, 0},
+      // A square curve's inverse below Y0 takes the root 0 and lies below the characteristic.
+      {"square inverse below Y0", curve(1, 0, 50, 100, 4, 12, 20), true, 3, -25},
+      {"square inverse at Y0", curve(1, 0, 50, 100, 4, 12, 20), true, 4, 0},
       // Zero-width segments give their outer end point, never the input itself.
       {"flat, input on X1", flat, false, 5, 4},
       {"flat, input below X1", flat, false, -7, 4},

@@ -55,19 +55,17 @@ protected:
 TEST_F(Display, DefaultsPrintAsDelivered) {
   cdisplaySetDefaultValue(*r);
   EXPECT_EQ(text(*r, 1), "Reducedfix Off ");
-  // Part by part, in the words of the page's ring and switches; times in the page's units.
-  hostWords()[87] = "Ein";
-  hostWords()[88] = "Aus";
-  EXPECT_EQ(text(*r, 1, 0), "Reduced Mode");
-  EXPECT_EQ(text(*r, 1, 1), "Aus");
-  EXPECT_EQ(text(*r, 1, 2), "Aus");
-  EXPECT_EQ(text(*r, 3), "0.5 s");
-  EXPECT_EQ(text(*r, 5), "4 s");
-  EXPECT_EQ(text(*r, 6), "30 s");
-  EXPECT_EQ(text(*r, 7), "---"); // no user page filled: the ring shows "---"
+  // Part by part in the printout's own words; times and the preferred page as numbers.
+  EXPECT_EQ(text(*r, 1, 0), "Reduced");
+  EXPECT_EQ(text(*r, 1, 1), "fix ");
+  EXPECT_EQ(text(*r, 1, 2), "Off ");
+  EXPECT_EQ(text(*r, 3), "500");
+  EXPECT_EQ(text(*r, 5), "4");
+  EXPECT_EQ(text(*r, 6), "30");
+  EXPECT_EQ(text(*r, 7), "0");
   d().line2[3] = 0x0100;
   d().prefIndex = 3;
-  EXPECT_EQ(text(*r, 7), "4");
+  EXPECT_EQ(text(*r, 7), "3");
   d().line2[3] = 0;
   d().prefIndex = 0;
   EXPECT_EQ(text(*r, 4), " 0.00 h");
@@ -78,9 +76,11 @@ TEST_F(Display, DefaultsPrintAsDelivered) {
   meastypeGetTypeStr(ostraMeasConfig(*r), 0x0700, meter);
   EXPECT_FALSE(meter.empty());
   EXPECT_EQ(text(*r, 14), meter);
-  // All of the activation tables as their ticked cells (the delivered first cells), one word
-  // of them as it is held.
-  EXPECT_EQ(text(*r, 15).rfind("U1N/U2N/U3N, U12/U23/U31, ", 0), 0u);
+  // The activation words as they are held, "%4X" each: the delivered nine, then 27 zeros.
+  std::string words = "53C9, 25F5,    0,    0,  D01,    7,    0,  F7F,   7F";
+  for (int k = 0; k < 27; ++k)
+    words += ",    0";
+  EXPECT_EQ(text(*r, 15), words);
   EXPECT_EQ(text(*r, 15, 4), " D01");
   EXPECT_EQ(r->displayState.fullActiveCell.column, -1);
   EXPECT_EQ(r->displayState.harmActiveCell.row, -1);
@@ -88,9 +88,9 @@ TEST_F(Display, DefaultsPrintAsDelivered) {
   EXPECT_EQ(text(*r, 4), "-3.50 h");
   d().modeFlags = 0x1B; // loop, auto, back on
   EXPECT_EQ(text(*r, 1), "Loopauto On ");
-  EXPECT_EQ(text(*r, 1, 0), "Loop Mode");
-  EXPECT_EQ(text(*r, 1, 1), "Ein");
-  EXPECT_EQ(text(*r, 1, 2), "Ein");
+  EXPECT_EQ(text(*r, 1, 0), "Loop");
+  EXPECT_EQ(text(*r, 1, 1), "auto ");
+  EXPECT_EQ(text(*r, 1, 2), "On ");
   d().modeFlags = 0x05; // no mode name for 4-7
   EXPECT_EQ(text(*r, 1), "fix Off ");
 }

@@ -340,19 +340,15 @@ TEST_F(Limit, ParameterTextsListOneOrAllValues) {
   climitGetScaledValueAndUnitCode(*r, 0, 1.5f, &unit);
   qxm::framework::unitString(unit, none);
   char text[kParamTextCapacity];
-  // The table's four decimals, one blank, the unit (none for a quantity without one).
-  const auto shown = [](const char *value, const char *unit) {
-    std::string u = unit;
-    u.erase(0, u.find_first_not_of(' ') == std::string::npos ? u.size() : u.find_first_not_of(' '));
-    return u.empty() ? std::string(value) : std::string(value) + " " + u;
-  };
+  // "%7.2f", two blanks, the unit text of the display unit (blank for a quantity without one).
+  const auto shown = [](const char *value, const char *unit) { return std::string(value) + "  " + unit; };
   climitGetParamValue(*r, 2, 0, text);
-  EXPECT_EQ(std::string(text), shown("300.0000", volt));
+  EXPECT_EQ(std::string(text), shown(" 300.00", volt));
   climitGetParamValue(*r, 3, 3, text);
-  EXPECT_EQ(std::string(text), shown("1.5000", none));
+  EXPECT_EQ(std::string(text), shown("   1.50", none));
   climitGetParamValue(*r, 2, -1, text);
   const std::string all = text;
-  EXPECT_EQ(all.rfind(shown("300.0000", volt) + ", " + shown("0.0000", none) + ", ", 0), 0u) << all;
+  EXPECT_EQ(all.rfind(shown(" 300.00", volt) + ", " + shown("   0.00", none) + ", ", 0), 0u) << all;
   std::size_t pieces = 1;
   for (std::size_t at = all.find(", "); at != std::string::npos; at = all.find(", ", at + 2))
     ++pieces;

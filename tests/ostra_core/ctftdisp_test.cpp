@@ -587,12 +587,15 @@ TEST_F(Tft, PrintoutTexts) {
     os::ctftdispGetParamValue(r, index, sub, text);
     return std::string(text);
   };
-  // The page change and the user pages in the program's words, as the page's ring and box.
-  hostWords().insert({{998, "kein automatischer Seitenwechsel"}, {999, "Ruecksprung"}, {55, "Ein"}, {56, "Aus"}});
-  EXPECT_EQ(param(1, -1), "kein automatischer Seitenwechsel --- Aus ");
+  // The page change, the automatic page and the user pages in the printout's own words.
+  EXPECT_EQ(param(1, -1), "None --- Off ");
   r.p.tftSettings.tftMode = 0x11;
-  EXPECT_EQ(param(1, 0), "Ruecksprung ");
-  EXPECT_EQ(param(1, 3), "Ein ");
+  EXPECT_EQ(param(1, 0), "Back ");
+  EXPECT_EQ(param(1, 3), "On ");
+  r.p.tftSettings.tftMode = 0x0A;
+  EXPECT_EQ(param(1, -1), "Loop Auto Off ");
+  r.p.tftSettings.tftMode = 0x03;
+  EXPECT_EQ(param(1, 0), "");
   r.p.tftSettings.tftMode = 0;
   r.p.tftSettings.brightness = 0x3A; // screen 10, screen saver 3
   EXPECT_EQ(param(2, 0), "10");
@@ -604,9 +607,14 @@ TEST_F(Tft, PrintoutTexts) {
   EXPECT_EQ(param(0, 0), "");
   EXPECT_EQ(param(9, 0), "");
   EXPECT_EQ(param(6, 0), "English ");
+  r.p.tftSettings.displayLanguage = 1;
+  EXPECT_EQ(param(6, 0), "Deutsch ");
   r.p.tftSettings.displayLanguage = 2;
-  EXPECT_EQ(param(6, 0), "Fran\xE7"
-                         "ais ");
+  EXPECT_EQ(param(6, 0), "");
+  r.p.tftSettings.dateFormat = 1;
+  EXPECT_EQ(param(7, 0), "YY-MM-DD ");
+  r.p.tftSettings.dateFormat = 2;
+  EXPECT_EQ(param(7, 0), "");
   loop(r, {});
   std::string empty;
   for (int i = 0; i < 19; ++i)
@@ -696,9 +704,9 @@ TEST_F(TftSettingsPage, SettingsAreReadBackAndRepaired) {
 }
 
 // Display settings the rings do not list (a screen saver of 10 min, page change code 3,
-// language 7, date format 2) are shown as stored, an item of their own named by the number as
-// the printout gives it, and a commit of another control keeps them; the rings showed the item
-// shown before, and the save sent it.
+// language 7, date format 2) are shown as stored, an item of their own named by the number,
+// and a commit of another control keeps them; the rings showed the item shown before, and the
+// save sent it. The printout has no text for them.
 TEST_F(TftSettingsPage, SettingsTheRingsDoNotListAreShownAndKept) {
   os::TftSettings &s = r->p.tftSettings;
   const struct {
@@ -710,9 +718,9 @@ TEST_F(TftSettingsPage, SettingsTheRingsDoNotListAreShownAndKept) {
     const char *printed;
   } cases[] = {
       {"screen saver 10 min", CTFTPAR_DISPSAVE, 10, "10 min", 5, 0, nullptr},
-      {"page change code 3", CTFTPAR_MODE, 3, "3", 1, 0, "3 "},
-      {"language 7", CTFTPAR_LANGUAGE, 7, "7", 6, 0, "7 "},
-      {"date format 2", CTFTPAR_DATEFORMATE, 2, "2", 7, 0, "2 "},
+      {"page change code 3", CTFTPAR_MODE, 3, "3", 1, 0, ""},
+      {"language 7", CTFTPAR_LANGUAGE, 7, "7", 6, 0, ""},
+      {"date format 2", CTFTPAR_DATEFORMATE, 2, "2", 7, 0, ""},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);

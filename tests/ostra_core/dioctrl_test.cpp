@@ -11,6 +11,7 @@
 #include <qxm/ostra/pages/ctrlimport.h>
 #include <qxm/ostra/pages/dioctrl.h>
 #include <qxm/ostra/core/notebook.h>
+#include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdio.h>
 #include <qxm/ostra/panels/cio.h>
 #include <qxm/ostra/panels/vfloat.h>
@@ -85,6 +86,32 @@ TEST_F(Controls, PanelsAreSoundAndLieOverTheirBoxes) {
     EXPECT_TRUE(qxm::builder::validate(*spec, panelCallbacks()).empty()) << spec->name;
   EXPECT_EQ(cdinPanel().controls.size(), 32u);
   EXPECT_EQ(cdoutPanel().controls.size(), 22u);
+  // Every control but the "/" text and the group frames (input), the group frame and the two
+  // logic pictures (output) calls the control's callback; the background frame too.
+  const auto withoutCallback = [](int panel, CtrlCallbackPtr own) {
+    int count = 0;
+    GetPanelAttribute(panel, ATTR_NUM_CTRLS, &count);
+    std::vector<int> out;
+    for (int id = 2; id < 2 + count; ++id) {
+      CtrlCallbackPtr cb = nullptr;
+      GetCtrlAttribute(panel, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
+      if (cb != own)
+        out.push_back(id);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const int in = BuildCDIN(0), out = BuildCDOUT(0);
+  ASSERT_GT(in, 0);
+  ASSERT_GT(out, 0);
+  std::vector<int> inWithout{CDIN_STRDIV, CDIN_DECORATION, CDIN_DECORATION_8};
+  std::vector<int> outWithout{CDOUT_DECORATION, CDOUT_PON1, CDOUT_POFF1};
+  std::sort(inWithout.begin(), inWithout.end());
+  std::sort(outWithout.begin(), outWithout.end());
+  EXPECT_EQ(withoutCallback(in, &::cmCDIN), inWithout);
+  EXPECT_EQ(withoutCallback(out, &::cmCDOUT), outWithout);
+  DiscardPanel(in);
+  DiscardPanel(out);
   open();
   // Inputs at 1 and 5-10, outputs and relays at 0, 2, 3, 4; each over its own box.
   for (int p = 0; p < kIoSlots; ++p) {
@@ -268,28 +295,39 @@ TEST_F(Controls, AnExponentTheRingDoesNotOfferStaysUntilOneIsPicked) {
   }
 }
 
-// The function part names the function ring's item the position's input shows.
+// A status input prints "---" for its unit, length and edge; a meter input its unit, its
+// pulse rate as the number of pulses per unit and its setting words; the direction is the
+// control's.
 TEST_F(Controls, PrintoutTextsOfAStatusAndAMeterInput) {
-  hostWords().insert(
-      {{1157, "Status"}, {858, "Zaehlereingang"}, {564, "steigend"}, {565, "fallend"}, {212, "Eingang"}});
+  hostWords().insert({{406, "Statuswort"},
+                      {558, "Impuls"},
+                      {564, "steigend"},
+                      {565, "fallend"},
+                      {212, "Eingang"},
+                      {55, "Ein"},
+                      {56, "Aus"},
+                      {59, "Aktiviert"},
+                      {60, "Deaktivieren"}});
   DigitalIoPars status = cdinDefault;
   status.flags = 0x01;
   DigitalIoPars meter = cdinDefault;
   meter.pulseCount = 1000;
   meter.pulseExponent = 3;
-  meter.flags = 0x02;
-  meter.unitOrMeasType = 968; // Wh
+  meter.flags = 0x0E;            // rising, bit 2, tariff switching
+  meter.unitOrMeasType = 0x1BC8; // kWh
   struct Case {
     const DigitalIoPars *block;
     int entry, sub;
     const char *text;
   };
-  // The length field holds the debounce time of a status input: printed as it holds it. A
-  // status input shows no meter group: no unit is printed.
-  const Case cases[] = {{&status, 1, 0, ""},        {&status, 3, 0, "100 ms"},        {&status, 4, 1, "---"},
-                        {&status, 4, 0, "Status"},  {&meter, 2, 0, "1000 / kWh"},     {&meter, 3, 0, "100 ms"},
-                        {&meter, 4, 1, "steigend"}, {&meter, 4, 0, "Zaehlereingang"}, {&meter, 0, 0, ""},
-                        {&meter, 4, 5, "Eingang"}};
+  const Case cases[] = {{&status, 1, 0, "---"},      {&status, 3, 0, "---"},
+                        {&status, 4, 1, "---"},      {&status, 4, 0, "Statuswort"},
+                        {&meter, 1, 0, "kWh"},       {&meter, 2, 0, "1000000.00"},
+                        {&meter, 3, 0, "100 ms"},    {&meter, 4, 0, "Impuls"},
+                        {&meter, 4, 1, "steigend"},  {&meter, 4, 2, "Ein"},
+                        {&meter, 4, 3, "Aktiviert"}, {&meter, 4, 4, "Ein"},
+                        {&meter, 4, 5, "Eingang"},   {&meter, 0, 0, ""},
+                        {&meter, 5, 0, ""},          {&meter, 6, 0, ""}};
   for (const Case &c : cases) {
     char t[64] = "x";
     r->p.io[1].digital = *c.block; // position 1 holds a digital input
@@ -331,15 +369,14 @@ TEST_F(Controls, OutputFunctionsByPositionAndTheirGroups) {
   EXPECT_FALSE(visible(h, CDOUT_METER));
 }
 
-// An unused output's static and pulse bits are the device's until a function is picked: the
-// notebook's show and check leave 0x80 and 0x81 alike; "not used" picked on the ring makes it
-// a static output, meter pulses a pulse output.
-TEST_F(Controls, AnUnusedOutputKeepsItsBitsUntilAFunctionIsPicked) {
+// The check makes every output that does not emit meter pulses a static output, an unused
+// one included (0x80 and 0x82 become 0x81); meter pulses make it a pulse output.
+TEST_F(Controls, TheCheckMakesAnUnusedOutputAStaticOutput) {
   r->p.io[2].digital.flags = 0x80;
-  r->p.io[3].digital.flags = 0x81;
+  r->p.io[3].digital.flags = 0x82;
   open();
   cmoduleCheckLimits(*r);
-  EXPECT_EQ(r->p.io[2].digital.flags, 0x80);
+  EXPECT_EQ(r->p.io[2].digital.flags, 0x81);
   EXPECT_EQ(r->p.io[3].digital.flags, 0x81);
   const int h = control(2);
   for (const auto &[function, flags] : {std::pair{5, 0x82}, std::pair{0, 0x81}, std::pair{2, 0x81}}) {

@@ -41,6 +41,12 @@ TEST(IoRules, ScaledPulseCountKeepsEveryCountWithinTheLimit) {
   const auto scale = [](float v) { return v * 100.0f; };
   const auto unscale = [](float v) { return v / 100.0f; };
   EXPECT_EQ(limitScaledPulseCount(251, scale, unscale), 100);
+  // Over the limit the count taken back is truncated, never rounded up past the limit:
+  // 6666 shown as 9999 is the most, 6667 would show 10000.5.
+  const auto scale15 = [](float v) { return v * 1.5f; };
+  const auto unscale15 = [](float v) { return v / 1.5f; };
+  EXPECT_EQ(limitScaledPulseCount(9000, scale15, unscale15), 6666);
+  EXPECT_EQ(limitScaledPulseCount(6666, scale15, unscale15), 6666);
   EXPECT_EQ(limitScaledPulseCount(0, nullptr, nullptr), 1);
 }
 

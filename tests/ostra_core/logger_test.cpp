@@ -352,59 +352,38 @@ TEST_F(Logger, PrintoutTexts) {
     int entry, element;
     const char *text;
   } texts[] = {{7, -1, "jede Minute"},
-               {6, -1, "900 s"},
-               {8, -1, ""}, // read every minute: the meter page shows no hour, day or week day
-               {9, -1, ""},
-               {10, -1, ""},
+               {6, -1, "900"},
+               {8, -1, "0"}, // the hour, week day and day print whatever the read mode
+               {9, -1, ""},  // week day 0 names word 717
+               {10, -1, "32"},
                {11, -1, "Leistungsmittelwerte, Alarme, Ereignisse, Stoerschreiber"},
                {11, 6, "Stoerschreiber"},
                {11, 1, ""},
-               {13, -1, "keine Synchronisierung"}};
+               {12, -1, ""}, // the memory split and the synchronisation have no printout text
+               {13, -1, ""},
+               {0, -1, ""},
+               {2, -1, ""}};
   for (auto t : texts) {
     cloggerGetParamValue(r, t.entry, t.element, text);
     EXPECT_STREQ(text, t.text) << t.entry << " " << t.element;
   }
-  // The read-out fields the meter page shows for the read mode, the day as its ring names it.
-  hostWords()[722] = "letzter";
+  hostWords()[717] = "Sonntag";
   hostWords()[711] = "Montag";
   const struct {
-    int mode, hour, weekDay, day;
+    int hour, weekDay, day;
     const char *hourText, *weekDayText, *dayText;
-  } readOut[] = {{2, 5, 1, 3, "", "", ""},
-                 {3, 5, 1, 3, "5:00", "", ""},
-                 {4, 23, 1, 3, "23:00", "Montag", ""},
-                 {5, 0, 1, 3, "0:00", "", "3"},
-                 {5, 0, 1, 32, "0:00", "", "letzter"},
-                 // A day the ring does not list, which the page shows by its number.
-                 {5, 0, 1, 30, "0:00", "", "30"}};
+  } readOut[] = {{5, 0, 3, "5", "Sonntag", "3"}, {23, 1, 30, "23", "Montag", "30"}, {0, 7, 1, "0", "", "1"}};
   for (auto t : readOut) {
-    r.p.logger.readMode = static_cast<std::uint8_t>(t.mode);
     r.p.logger.readHour = static_cast<std::uint8_t>(t.hour);
     r.p.logger.readWeekDay = static_cast<std::uint8_t>(t.weekDay);
     r.p.logger.readDay = static_cast<std::uint8_t>(t.day);
     cloggerGetParamValue(r, 8, -1, text);
-    EXPECT_STREQ(text, t.hourText) << t.mode;
+    EXPECT_STREQ(text, t.hourText);
     cloggerGetParamValue(r, 9, -1, text);
-    EXPECT_STREQ(text, t.weekDayText) << t.mode;
+    EXPECT_STREQ(text, t.weekDayText) << t.weekDay;
     cloggerGetParamValue(r, 10, -1, text);
-    EXPECT_STREQ(text, t.dayText) << t.mode << " " << t.day;
+    EXPECT_STREQ(text, t.dayText);
   }
-  // The memory split: every partition's share under its label, one per line.
-  hostWords()[358] = "Mittelwerte";
-  hostWords()[699] = "Extremwerte";
-  hostWords()[362] = "Zaehler";
-  hostWords()[724] = "Bedienliste";
-  const std::uint8_t split[8] = {10, 10, 10, 10, 10, 10, 20, 0};
-  std::memcpy(r.p.logger.memorySplit, split, sizeof split);
-  cloggerGetParamValue(r, 12, -1, text);
-  EXPECT_STREQ(text, "Leistungsmittelwerte: 10 %<br>Mittelwerte: 10 %<br>Extremwerte: 10 %<br>Zaehler: 10 %<br>Alarme, "
-                     "Ereignisse: 10 %<br>Bedienliste: 10 %<br>Stoerschreiber: 20 %");
-  cloggerGetParamValue(r, 12, 6, text);
-  EXPECT_STREQ(text, "20 %");
-  // The synchronisation source as the logger page's ring names it.
-  r.p.logger.sync = 6;
-  cloggerGetParamValue(r, 13, -1, text);
-  EXPECT_STREQ(text, "Digitaleingang 6");
 }
 
 } // namespace

@@ -294,18 +294,18 @@ TEST_F(Logic, ParameterTexts) {
   EXPECT_EQ(param(8, -1), "-, I/O 4 , -, -");
   EXPECT_EQ(param(9, -1), "LED 1 , -, LED 3 , -");
   EXPECT_EQ(param(10, 3), "  2.5 s");
-  // The state flags in the words of the page's boxes, "-" for an output without any.
-  EXPECT_EQ(param(12, -1), "Quittierung, Quittierung, invertiert, Alarm, -, -");
-  EXPECT_EQ(param(12, 1), "Quittierung, invertiert, Alarm");
+  // The state flags as their codes, as many as are set, nothing for an output without any.
+  EXPECT_EQ(param(12, -1), "QUITT , QUITT INV   ALARM , , ");
+  EXPECT_EQ(param(12, 1), "QUITT INV   ALARM ");
   EXPECT_EQ(param(13, -1), "Z1, 0, 0, 0");
   EXPECT_EQ(param(15, 3), "ABCDEFGHIJKLMNOPQRST");
   EXPECT_EQ(param(18, -1), "OFF");
   EXPECT_EQ(param(22, -1), "0, 0, 0, 0");
-  // One operating-hour counter as its page shows it; the page has no counter 4.
+  // One operating-hour counter's source by its short text.
   l().counter[1] = 4;
-  EXPECT_EQ(param(22, 0), "Grundstellung 0");
-  EXPECT_EQ(param(22, 1), "Grenzwert 5");
-  EXPECT_EQ(param(22, 3), "");
+  EXPECT_EQ(param(22, 0), "0");
+  EXPECT_EQ(param(22, 1), "LIM 5");
+  EXPECT_EQ(param(22, 3), "0");
   EXPECT_EQ(param(0, -1), "");
   EXPECT_EQ(param(23, -1), "");
   // The summary shows 19 characters of it.
@@ -378,19 +378,23 @@ TEST_F(Logic, TheOutputPopupOffersFreeDigitalOutputsAndStoresBoundedTexts) {
   EXPECT_EQ(attr(o, CLOGICOUT_EVENT, ATTR_DIMMED), 0);
 
   // Item 0 clears only this output's position; a 25-character text is kept as 19 characters
-  // and zeros, even over an older 20-character text.
+  // and a zero over an older 20-character text; a shorter text ends at its zero and the
+  // field's bytes behind that zero stay as the device holds them.
   std::memcpy(l().onText[1], "01234567890123456789", 20);
+  std::memcpy(l().offText[1], "OFF\0tail of device.", 20);
   LogicPars before = l();
   SetCtrlIndex(o, CLOGICOUT_DOUT, 0);
   SetCtrlVal(o, CLOGICOUT_ONSTR, "abcdefghijklmnopqrstuvwxy");
-  SetCtrlVal(o, CLOGICOUT_OFFSTR, "OFF");
+  SetCtrlVal(o, CLOGICOUT_OFFSTR, "AUS");
   ui.commit(o, CLOGICOUT_OK);
   EXPECT_EQ(l().dout[1], 0);
   EXPECT_EQ(l().dout[0], 10);
   char expected[20] = "abcdefghijklmnopqrs";
   EXPECT_EQ(std::memcmp(l().onText[1], expected, 20), 0);
+  EXPECT_EQ(std::memcmp(l().offText[1], "AUS\0tail of device.", 20), 0);
   before.dout[1] = 0;
   std::memcpy(before.onText[1], expected, 20);
+  std::memcpy(before.offText[1], "AUS", 3);
   EXPECT_EQ(std::memcmp(&before, &l(), sizeof before), 0);
 
   // Choosing a position releases its meter.

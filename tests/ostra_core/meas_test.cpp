@@ -141,26 +141,22 @@ TEST(MeanCheck, IntervalsAndSynchronisationSources) {
     MeanPars m = cmeanDefaultValues;
     m.interval1 = static_cast<std::uint16_t>(in);
     m.interval2 = static_cast<std::uint16_t>(in);
-    cmeanCheckBlock(
-        m, [](int) { return true; }, [](int) { return true; });
+    cmeanCheckBlock(m, [](int) { return true; });
     EXPECT_EQ(m.interval1, out) << in;
     EXPECT_EQ(m.interval2, out) << in;
   }
+  // Refused quantities become 0; the synchronisation sources are not checked, not even an
+  // I/O number that cannot synchronise.
   MeanPars m = cmeanDefaultValues;
   m.meanTypes[0] = 0x0100;
   m.meanTypes[1] = 0x7777;
-  m.sync1 = 7; // position 6 holds no digital input
-  m.sync2 = 2; // position 1 does
-  cmeanCheckBlock(
-      m, [](int code) { return code == 0x0100; }, [](int position) { return position == 1; });
+  m.sync1 = 7;
+  m.sync2 = 3;
+  cmeanCheckBlock(m, [](int code) { return code == 0x0100; });
   EXPECT_EQ(m.meanTypes[0], 0x0100);
   EXPECT_EQ(m.meanTypes[1], 0);
-  EXPECT_EQ(m.sync1, 0);
-  EXPECT_EQ(m.sync2, 2);
-  m.sync2 = 3; // I/O number 3 cannot synchronise
-  cmeanCheckBlock(
-      m, [](int) { return true; }, [](int) { return true; });
-  EXPECT_EQ(m.sync2, 0);
+  EXPECT_EQ(m.sync1, 7);
+  EXPECT_EQ(m.sync2, 3);
 }
 
 using MeasSettingsWord = Core;
@@ -195,13 +191,11 @@ using MeanTexts = Core;
 TEST_F(MeanTexts, ParameterTexts) {
   os::DeviceConfig r;
   cmeanSetDefaultValue(r);
-  r.p.mean.sync2 = 6;
+  r.p.mean.sync2 = 7;
   r.p.mean.interval2 = 600;
-  hostWords()[642] = "keine Synchronisierung";
-  hostWords()[385] = "Digitaleingang";
   char text[os::kParamTextCapacity];
-  const std::pair<int, const char *> texts[] = {
-      {2, "keine Synchronisierung"}, {3, "900 s"}, {4, "Digitaleingang 6"}, {5, "600 s"}, {6, ""}};
+  // The clock as "-", an input by its I/O number, the intervals as seconds.
+  const std::pair<int, const char *> texts[] = {{2, "-"}, {3, "900"}, {4, "7"}, {5, "600"}, {0, ""}, {6, ""}};
   for (auto [n, want] : texts) {
     cmeanGetParamValue(r, n, 0, text);
     EXPECT_STREQ(text, want) << n;

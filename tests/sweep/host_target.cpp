@@ -724,6 +724,54 @@ static std::string fieldHolding(qxm::core::ParList list, int first, int position
   return {};
 }
 
+// The text fields (STR) of list, as [start, end) offsets from position.
+static void textFields(qxm::core::ParList list, int position, std::vector<std::pair<int, int>> &out) {
+  const int n = static_cast<int>(list.size());
+  for (int k = 0; k < n; k = qxm::core::dateiGetNextIndex(list, k)) {
+    const unsigned t = list[k].TypeWord;
+    const int end = qxm::core::dateiNextParBufferIndex(list.subspan(k), t, position);
+    const int next = qxm::core::dateiGetNextIndex(list, k);
+    if (qxm::core::isStruct(t)) {
+      textFields(list.subspan(k + 1, next - k - 1), position, out);
+    } else if (qxm::core::isUnion(t)) {
+      int j = k + 1;
+      for (int m = 0; m < list[k].NameWord && j < next; ++m)
+        j = qxm::core::dateiGetNextIndex(list, j);
+      if (j < next)
+        textFields(list.subspan(j, qxm::core::dateiGetNextIndex(list, j) - j), position, out);
+    } else if (!qxm::core::isEnumTyped(t) && qxm::core::typeCode(t) == qxm::core::kStr) {
+      out.emplace_back(position, end);
+    }
+    position = end;
+  }
+}
+
+Buffer HostTarget::asFileCarries(Buffer b) {
+  if (!present_ || b.empty())
+    return b;
+  const DeviceInfo *d = DeviceGetDeviceInfo(f_.code, addr_, 0, kDeviceDataVersion);
+  int n = 0;
+  ParInfo *list = d ? DeviceGetParsInfo(f_.code, addr_, d->ParamType, &n, kDeviceDataVersion) : nullptr;
+  if (!list || n <= 0)
+    return b;
+  const qxm::core::ParList pl(list, static_cast<std::size_t>(n));
+  const std::size_t setSize = static_cast<std::size_t>(qxm::core::parSetSize(pl));
+  if (setSize == 0)
+    return b;
+  std::vector<std::pair<int, int>> texts;
+  textFields(pl, 0, texts);
+  for (std::size_t set = 0; set + setSize <= b.size(); set += setSize)
+    for (const auto &[from, to] : texts) {
+      bool ended = false;
+      for (std::size_t i = set + static_cast<std::size_t>(from); i < set + static_cast<std::size_t>(to); ++i) {
+        if (ended)
+          b[i] = 0;
+        ended = ended || b[i] == 0;
+      }
+    }
+  return b;
+}
+
 std::string HostTarget::fieldsAt(const std::vector<std::size_t> &offsets) {
   if (!present_ || offsets.empty())
     return {};

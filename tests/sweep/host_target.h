@@ -46,6 +46,7 @@ public:
   void close();
 
   Buffer snapshot() override;
+  Buffer asFileCarries(Buffer b) override;
   int read() override;
   int write() override;
   int save(const std::string &path) override;

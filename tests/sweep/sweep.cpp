@@ -629,7 +629,7 @@ private:
     ++stats_->roundTrips;
     const std::string path = t_.folder() + "/sweep-" + std::to_string(files_++ % 4) + ".txt";
     doing("save to " + path);
-    const Buffer before = t_.snapshot();
+    const Buffer before = t_.asFileCarries(t_.snapshot());
     const int s = t_.save(path);
     std::string text = "save to " + path + " -> " + std::to_string(s);
     if (s != 0)

@@ -213,6 +213,9 @@ public:
   virtual std::string folder() = 0; // where the sweep may write its files
   // The parameters at those buffer offsets, for the failure print.
   virtual std::string fieldsAt(const std::vector<std::size_t> &) { return {}; }
+  // The set as a parameter file carries it: a file holds a text up to its first zero byte,
+  // so the bytes of a text field behind that zero come back as zeros.
+  virtual Buffer asFileCarries(Buffer b) { return b; }
 
   // The no-edit and one-edit steps. The device's registers now (empty: the target cannot
   // tell, and the steps are not judged).

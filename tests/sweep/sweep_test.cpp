@@ -233,7 +233,8 @@ TEST_F(EditAgain, AnEditRunAgainFromTheKeptStateGivesTheSameSet) {
       continue;
     const std::uint64_t own = rng.state(), kept = target.keepRandom();
     const std::string edit = target.editAction(rng);
-    const sweep::Buffer first = target.snapshot();
+    // The second run starts from the file, which carries each text up to its zero only.
+    const sweep::Buffer first = target.asFileCarries(target.snapshot());
     if (target.load(path) != 0)
       continue;
     rng.restore(own);
@@ -241,7 +242,7 @@ TEST_F(EditAgain, AnEditRunAgainFromTheKeptStateGivesTheSameSet) {
     const std::string again = target.editAction(rng);
     if (again != edit)
       continue; // the edit went another way (the sweep does not judge it either)
-    const sweep::Buffer second = target.snapshot();
+    const sweep::Buffer second = target.asFileCarries(target.snapshot());
     const auto d = sweep::bufferDiff(first, second);
     EXPECT_TRUE(d.empty()) << "edit " << i << ": " << edit << ": " << sweep::describeDiff(first, second, d);
   }

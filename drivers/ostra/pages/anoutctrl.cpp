@@ -481,7 +481,12 @@ void AnoutCtrlGetParamValue(int handle, int row, int, char *text, const AnOutPar
           ? devinfo::ioModuleUnit(record->p.hw.modules[position])
           : io::ctrlImportGetOutputUnit();
   std::string out;
-  char value[64];
+  char value[96];
+  // A stored value with six decimals and its unit.
+  const auto withUnit = [&value](float v, const std::string &unit) {
+    std::snprintf(value, sizeof value, "%f %s", static_cast<double>(v), unit.c_str());
+    return std::string(value);
+  };
   switch (row) {
   case 1:
     out = word((a.curveFlags & io::kCurveSquare) ? 427 : (a.curveFlags & io::kCurveLinear) ? 424 : 425);
@@ -489,38 +494,30 @@ void AnoutCtrlGetParamValue(int handle, int row, int, char *text, const AnOutPar
       out += ", " + word(380);
     break;
   case 2: {
-    // The two limitation rings' items: the output's ends widened by the steps, in the unit
-    // of the output (as io::canoutSetLimitRange labels them).
-    float outlo = 0.0f, outhi = 0.0f;
-    io::ctrlImportGetOutputRange(&outlo, &outhi);
-    out = io::canoutLimitationText(a.y[0], a.y[2], lowerSteps(a), upperSteps(a), outlo, outhi, outputUnit);
+    // The range extension in steps of 5 % below and above the output range.
+    static const char *const kBelow[] = {"0%", "-5%", "-10%", "-15%", "-20%"};
+    static const char *const kAbove[] = {"0%", "5%", "10%", "15%", "20%"};
+    out = std::string(kBelow[lowerSteps(a)]) + " ... " + kAbove[upperSteps(a)];
     break;
   }
   case 3:
     if (record)
       meastypeGetMeasTypeName(ostraMeasConfig(*record).mean.meanTypes, a.measType, out);
     break;
-  // The points as their boxes show them: the inputs in the quantity's display unit (its
-  // prefix), two decimals.
+  // The input points as stored, in the quantity's base unit.
   case 4:
   case 5:
   case 6:
-    if (record) {
-      int unit = 0;
-      const float x = cmeasSetScaledVal(*record, a.x[row - 4], a.measType, &unit);
-      char unitText[fw::kUnitTextSize] = "";
-      fw::unitString(unit, unitText);
-      out = io::canoutPointText(x, kPointPrecision, unitText);
-    }
+    if (record)
+      out = withUnit(a.x[row - 4], CtrlImportGetMeasUnit(*record, a.measType));
     break;
   case 7:
   case 8:
-  case 9: out = io::canoutPointText(a.y[row - 7], kPointPrecision, outputUnit); break;
-  // The settling time as its box shows it: the stored time counts from the shortest one.
-  case 10: std::snprintf(value, sizeof value, "%d ms", a.filterTime + kMinSettling), out = value; break;
+  case 9: out = withUnit(a.y[row - 7], outputUnit); break;
+  case 10: std::snprintf(value, sizeof value, "%d ms", a.filterTime), out = value; break;
   // Row 11 is the block's reserved word; the trim follows it.
-  case 12: out = io::canoutPointText(a.offset, kPointPrecision, "%"); break;
-  case 13: out = io::canoutPointText(a.gain, kPointPrecision, "%"); break;
+  case 12: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.offset)), out = value; break;
+  case 13: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.gain)), out = value; break;
   default: break;
   }
   std::snprintf(text, kParamTextCapacity, "%s", out.c_str());

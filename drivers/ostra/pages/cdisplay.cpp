@@ -102,44 +102,19 @@ int cdisplayGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
   const DisplayPars &d = r.p.display;
   std::string s;
   const auto number = [&](int v) { s = std::to_string(v); };
-  const auto seconds = [&](int v) { s = std::to_string(v) + " s"; };
   switch (index) {
-  case 1:
-    // Part by part as the page's controls show it: the mode ring's item, then the switches
-    // of automatic scaling and of the return to the preferred page.
-    if (sub == 0) {
-      cdisplayGetModeString(d.modeFlags, 0, s);
-      if (!s.empty())
-        s += " Mode";
-    } else if (sub == 1 || sub == 2) {
-      s = printtext::onOff((d.modeFlags >> (sub == 1 ? 3 : 4)) & 1u);
-    } else {
-      cdisplayGetModeString(d.modeFlags, sub, s);
-    }
-    break;
+  case 1: cdisplayGetModeString(d.modeFlags, sub, s); break;
   case 2: number(d.bright); break;
-  // The page shows the refresh interval in seconds with one decimal, the page times in
-  // seconds and the preferred page by its number, "---" while no user page is filled.
-  case 3: {
-    char rate[32];
-    std::snprintf(rate, sizeof rate, "%.1f s", d.refRate / 1000.0);
-    s = rate;
-    break;
-  }
+  case 3: number(d.refRate); break; // milliseconds
   case 4: {
     char hours[32];
     std::snprintf(hours, sizeof hours, "%5.2f h", d.utcOffset / 60.0);
     s = hours;
     break;
   }
-  case 5: seconds(d.remainTime); break;
-  case 6: seconds(d.backTime); break;
-  case 7:
-    if (cdisplayIsPageListAvailable(r))
-      number(d.prefIndex + 1);
-    else
-      s = "---";
-    break;
+  case 5: number(d.remainTime); break;
+  case 6: number(d.backTime); break;
+  case 7: number(d.prefIndex); break;
   case 8: s = "Reserve"; break;
   case 9:
   case 10:
@@ -147,17 +122,7 @@ int cdisplayGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
   case 12: cdevinfoGetBufferDescription(r, row(d, index - 9), sub, kUserPages, text, kParamTextCapacity); return 0;
   case 13: s = "reserviert"; break;
   case 14: meastypeGetTypeStr(ostraMeasConfig(r), d.line4Meter, s); break;
-  // The activation tables as their ticked cells, not as the words that hold them.
-  case 15:
-    if (sub < 0)
-      s = display::cdisplayGetActivatedCellsString(cdisplayVisibilityBytes(d), [&r](int code) {
-        std::string symbol;
-        meastypeGetTypeStr(ostraMeasConfig(r), code, symbol);
-        return symbol;
-      });
-    else
-      cdisplayGetVisibilityString(cdisplayVisibilityBytes(d), sub, s);
-    break;
+  case 15: cdisplayGetVisibilityString(cdisplayVisibilityBytes(d), sub, s); break;
   default: break;
   }
   std::snprintf(text, kParamTextCapacity, "%s", s.c_str());

@@ -12,6 +12,7 @@
 #include "qxm/ostra/panels/cconf.h"
 
 #include <qxm/framework/lang.h>
+#include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/logic/limit.h>
 #include <qxm/measurement/meastype.h>
@@ -147,7 +148,27 @@ int climitHelp(int event, int eventData1, int eventData2, int control) {
 }
 
 int climitGetValueStrings(const DeviceConfig &r, const float *values, int index, char *text) {
-  visu::climitValueStrings(rowsOf(r), values, index, scaleOn(r), text, kParamTextCapacity);
+  if (!text)
+    return 0;
+  text[0] = '\0';
+  if (!values)
+    return 0;
+  // Each value in its quantity's display unit, "%7.2f" and two blanks before the unit.
+  std::string out;
+  for (int n = 0; n < kLimitCount; ++n) {
+    if (index >= 0 && index != n)
+      continue;
+    int unit = 0;
+    const float shown = climitGetScaledValueAndUnitCode(scaleOn(r), r.p.limits.quantity[n], values[n], &unit);
+    char unitText[framework::kUnitTextSize] = "";
+    framework::unitString(unit, unitText);
+    char piece[96];
+    std::snprintf(piece, sizeof piece, "%7.2f  %s", static_cast<double>(shown), unitText);
+    if (index < 0 && n > 0)
+      out += ", ";
+    out += piece;
+  }
+  std::snprintf(text, kParamTextCapacity, "%s", out.c_str());
   return 0;
 }
 

@@ -42,7 +42,6 @@ constexpr int kDeviceType = 4;
 constexpr int kBitArea = 5;
 constexpr int kStartBits = 49, kStopBits = 57, kResetBits = 65;
 constexpr int kCommandRights = 37; // UserRights 1, 4 and 32 together
-constexpr int kWordLastDay = 722;  // the day ring's item "last" (the value 32)
 constexpr std::size_t kSize_1_15 = sizeof(LoggerPars_1_15);
 static_assert(2 * kRegisters == sizeof(LoggerPars));
 
@@ -238,19 +237,6 @@ void append(char *text, std::size_t capacity, const std::string &s) {
 }
 } // namespace
 
-void cloggerGetMemorySplitString(const std::uint8_t *split, int index, char *text, std::size_t capacity) {
-  if (!text || capacity == 0)
-    return;
-  text[0] = '\0';
-  const auto share = [split](int n) { return std::to_string(split[n]) + " %"; };
-  if (index >= 0 && index < kLoggerPartitions) {
-    append(text, capacity, share(index));
-    return;
-  }
-  for (int n = 0; n < kLoggerPartitions; ++n)
-    append(text, capacity, (n ? "<br>" : "") + partitionLabel(n) + ": " + share(n));
-}
-
 void cloggerGetLoggerModeString(std::uint16_t bits, int index, char *text, std::size_t capacity) {
   if (!text || capacity == 0)
     return;
@@ -281,31 +267,12 @@ int cloggerGetParamValue(const DeviceConfig &r, int index, int sub, char *text) 
   case 3: cdevinfoGetBufferDescription(r, b.means, sub, kLoggerMeanCount, text, kParamTextCapacity); break;
   case 4: cdevinfoGetBufferDescription(r, b.minMax, sub, kLoggerMinMaxCount, text, kParamTextCapacity); break;
   case 5: cdevinfoGetBufferDescription(r, b.meters, sub, kLoggerMeterCount, text, kParamTextCapacity); break;
-  case 6: std::snprintf(text, kParamTextCapacity, "%ld s", static_cast<long>(b.minMaxInterval)); break;
+  case 6: number(static_cast<long>(b.minMaxInterval)); break;
   case 7: cloggerGetMeterReadString(b.readMode, text); break;
-  // The read-out hour, week day and day of month print only where the meter page shows
-  // them for the read mode (the hour for daily and longer modes, the week day for weekly,
-  // the day for monthly read-out); the day's ring names 32 "last".
-  case 8:
-    if (cloggerShowsReadHour(b.readMode))
-      std::snprintf(text, kParamTextCapacity, "%d:00", b.readHour);
-    break;
-  case 9:
-    if (cloggerShowsReadWeekDay(b.readMode))
-      cloggerGetWeekDayString(b.readWeekDay, text);
-    break;
-  case 10:
-    if (!cloggerShowsReadDay(b.readMode))
-      break;
-    // The ring lists the days 1-28 and "last" (32); any other day it shows by its number.
-    if (b.readDay == 32)
-      printtext::put(text, printtext::word(kWordLastDay));
-    else
-      number(b.readDay);
-    break;
+  case 8: number(b.readHour); break;
+  case 9: cloggerGetWeekDayString(b.readWeekDay, text); break;
+  case 10: number(b.readDay); break; // 32 stands for the last day of the month
   case 11: cloggerGetLoggerModeString(b.endless, sub, text, kParamTextCapacity); break;
-  case 12: cloggerGetMemorySplitString(b.memorySplit, sub, text, kParamTextCapacity); break;
-  case 13: printtext::put(text, printtext::syncSource(b.sync)); break;
   default: break;
   }
   return 0;

@@ -341,21 +341,6 @@ int clogicHelp(int event, int eventData1, int eventData2, int control) {
 int clogicGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
   if (!text)
     return 0;
-  // One operating-hour counter prints as the counter page shows it: the source's long name,
-  // counters 1-3 only.
-  if (index == kParamCounters && sub >= 0) {
-    std::snprintf(text, kParamTextCapacity, "%s", chourSourceText(r, sub).c_str());
-    return 0;
-  }
-  // An output's state flags in the words of the page's boxes.
-  if (index == kParamStates) {
-    std::string all;
-    for (int k = 0; k < static_cast<int>(std::size(r.p.logic.state)); ++k)
-      if (sub < 0 || sub == k)
-        all += (all.empty() ? "" : ", ") + logicStateText(r.p.logic.state[k], printtext::word);
-    printtext::put(text, all);
-    return 0;
-  }
   std::snprintf(text, kParamTextCapacity, "%s", clogicParamText(r.p.logic, index, sub).c_str());
   return 0;
 }

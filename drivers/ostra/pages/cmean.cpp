@@ -59,8 +59,7 @@ void cmeanCheckLimits(DeviceConfig &r) {
   // the device no longer has stays as the device holds it (a check that cleared it rewrote
   // the device's source on the next write, though nobody had edited it). Only a fitting
   // change made here takes a removed input's references along (dependResetInOuts).
-  cmeanCheckBlock(
-      r.p.mean, [&](int code) { return meastypeIsValid(config, code) != 0; }, [](int) { return true; });
+  cmeanCheckBlock(r.p.mean, [&](int code) { return meastypeIsValid(config, code) != 0; });
 }
 
 // ---- the panel ----
@@ -292,15 +291,20 @@ int cmeanGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
     return 0;
   text[0] = '\0';
   const MeanPars &m = r.p.mean;
-  // The synchronisation as the page's ring names it; the interval in seconds.
-  const auto sync = [&](std::uint16_t s) { printtext::put(text, printtext::syncSource(s)); };
+  // A synchronisation source by its I/O number ("-" for the device clock), an interval in
+  // seconds; the power means' source and interval in the same form as the free means'.
+  const auto sync = [&](std::uint16_t s) {
+    if (s == 0)
+      printtext::put(text, "-");
+    else
+      std::snprintf(text, kParamTextCapacity, "%d", s);
+  };
   switch (index) {
   case 1: cdevinfoGetBufferDescription(r, m.meanTypes, sub, kMeanListSize, text, kParamTextCapacity); break;
   case 2: sync(m.sync1); break;
-  case 3: std::snprintf(text, kParamTextCapacity, "%d s", m.interval1); break;
-  // The power means' source and interval print as the free means' do.
+  case 3: std::snprintf(text, kParamTextCapacity, "%d", m.interval1); break;
   case 4: sync(m.sync2); break;
-  case 5: std::snprintf(text, kParamTextCapacity, "%d s", m.interval2); break;
+  case 5: std::snprintf(text, kParamTextCapacity, "%d", m.interval2); break;
   default: break;
   }
   return 0;

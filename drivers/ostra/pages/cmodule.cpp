@@ -37,8 +37,6 @@ constexpr int kRelayMask = 0x50;
 constexpr int kSwitchable = 0x08;
 constexpr std::uint8_t kFlagState = 0x01, kFlagRising = 0x02, kFlagTariff = 0x04;
 constexpr std::uint8_t kFlagSelfMonitor = 0x20, kFlagOutput = 0x80;
-// An output's bits 0 and 1: static output, pulse output.
-constexpr std::uint8_t kFlagStatic = 0x01, kFlagPulse = 0x02;
 constexpr int kSyncBits = kSyncClock | kSyncMean1 | kSyncMean2 | kSyncLogger;
 
 // The I/O page panel each position's control lies on.
@@ -532,8 +530,6 @@ void cmoduleSetOutputFunction(DeviceConfig &r, int position, int code) {
     d.unitOrMeasType = 0;
     if (code == 6)
       d.flags |= kFlagSelfMonitor;
-    else // picked "not used": a static output, which the check leaves as it is from here on
-      d.flags = static_cast<std::uint8_t>((d.flags | kFlagStatic) & ~kFlagPulse);
   } else if (code >= 1 && code <= 4) {
     cmoduleSetLogigOut(r, code - 1, position);
     clogicDeleteSameOutput(r.p.logic, code - 1);

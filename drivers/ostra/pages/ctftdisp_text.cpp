@@ -251,12 +251,11 @@ int ctftdispGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
   const TftSettings &s = r.p.tftSettings;
   std::string out;
   auto mode = [&](int part) {
+    static const char *const kPageChange[] = {"None ", "Back ", "Loop ", ""};
     switch (part) {
-    // The page change as its ring names it and the user pages as their box, in the language
-    // of the program: a printout is in the language it is printed in.
-    case 0: out += ((s.tftMode & 3) == 3 ? std::string("3") : word(998 + (s.tftMode & 3))) + " "; break;
+    case 0: out += kPageChange[s.tftMode & 3]; break;
     case 2: out += (s.tftMode & 0x08) ? "Auto " : "--- "; break;
-    case 3: out += word((s.tftMode & 0x10) ? 55 : 56) + " "; break;
+    case 3: out += (s.tftMode & 0x10) ? "On " : "Off "; break;
     default: break;
     }
   };
@@ -270,7 +269,7 @@ int ctftdispGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
     break;
   case 2:
     // One byte holds both brightnesses the page shows: the screen's (low nibble) and the
-    // screen saver's (high nibble).
+    // screen saver's (high nibble); the whole byte would read as neither.
     if (sub == 0)
       out = format("%d", s.brightness & 0x0F);
     else if (sub == 1)
@@ -286,21 +285,8 @@ int ctftdispGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
       out = format("%d ", s.pageTimes & 0xFF);
     break;
   case 5: out = format("%d", s.dispIndex); break;
-  case 6: {
-    // In the code page of the host's texts (Windows-1252), as the language ring shows them.
-    static const char *const names[] = {"English ",
-                                        "Deutsch ",
-                                        "Fran\xE7"
-                                        "ais ",
-                                        "Italiano ",
-                                        "Espa\xF1ol ",
-                                        "Nederlands ",
-                                        "Cesk\xFD "};
-    // A language the page's ring does not list is printed by its number, as the page shows it.
-    out = s.displayLanguage < 7 ? std::string(names[s.displayLanguage]) : format("%d ", s.displayLanguage);
-    break;
-  }
-  case 7: out = s.dateFormat == 0 ? "DD.MM.YY " : s.dateFormat == 1 ? "YY-MM-DD " : format("%d ", s.dateFormat); break;
+  case 6: out = s.displayLanguage == 0 ? "English " : s.displayLanguage == 1 ? "Deutsch " : ""; break;
+  case 7: out = s.dateFormat == 0 ? "DD.MM.YY " : s.dateFormat == 1 ? "YY-MM-DD " : ""; break;
   case 8: {
     entryOrAll(out, sub, kTftLoopSize, [&](int pos) {
       const int page = s.pageLoop[pos];

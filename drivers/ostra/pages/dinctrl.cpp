@@ -39,7 +39,8 @@ void postSwap(const IoCtrlInfo &info, bool toOutput) {
 }
 
 int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block,
-               const std::function<std::string(const DigitalIoPars &)> &firstEntry, const PrintedPosition &shown) {
+               const std::function<std::string(const DigitalIoPars &)> &firstEntry, int directionWord,
+               bool tariffShown) {
   if (!text)
     return 0;
   text[0] = '\0';
@@ -47,51 +48,23 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
   const DigitalIoPars &d = info ? info->block<DigitalIoPars>() : block;
   std::string s;
   switch (entry) {
-  case 1:
-    if (shown.meterShown)
-      s = firstEntry(d);
-    break;
-  case 2: {
-    if (!shown.meterShown)
-      break;
-    // As the control shows it: the pulses per the exponent ring's prefix and the unit ("1000 /
-    // kWh"); the product of count and power of ten is no rate. A position without pulses shows
-    // none.
-    const char *prefix = d.pulseExponent == 0   ? ""
-                         : d.pulseExponent == 3 ? "k"
-                         : d.pulseExponent == 6 ? "M"
-                         : d.pulseExponent == 9 ? "G"
-                                                : nullptr;
-    if (d.flags & 1)
-      s = "---";
-    else if (prefix)
-      s = std::to_string(d.pulseCount) + " / " + prefix +
-          shown.rateUnit.substr(std::min(shown.rateUnit.size(), shown.rateUnit.find_first_not_of(' ')));
-    else
-      s = io::pulseRateText(d.pulseCount, d.pulseExponent);
-    break;
-  }
-  // An input's length field shows the minimum pulse length or, for a change of state, the
-  // debounce time: either way the time the device holds. A static output (bit 7 the output's)
-  // has no pulse length.
-  case 3:
-    if (shown.lengthShown)
-      s = (d.flags & 0x81) == 0x81 ? "---" : std::to_string(d.pulseLength) + " ms";
-    break;
+  case 1: s = firstEntry(d); break;
+  case 2: s = io::pulseRateText(d.pulseCount, d.pulseExponent); break;
+  case 3: s = (d.flags & 1) ? "---" : std::to_string(d.pulseLength) + " ms"; break;
   case 4: {
-    // The function and the direction are what the control's ring and title show, which the
-    // position's use (a logic output, a synchronising input) decides, not one bit of the word.
-    if (sub == 0) {
-      s = shown.function;
-      break;
-    }
+    // The direction is the control's own: the flag bit the setting table names for it is the
+    // input's tariff switching, which would print an input as an output.
     if (sub == 5) {
-      s = word(shown.directionWord);
+      s = word(directionWord);
       break;
     }
-    // Part 7: an input's toggle-rate box (bit 3), which its control shows with the meter.
+    if (sub == 0) {
+      s = word((d.flags & 1) ? 406 : 558);
+      break;
+    }
+    // An input's tariff-switching box (bit 3), which its control shows with its meter group.
     if (sub == 6) {
-      if (shown.directionWord == kWordInput && shown.meterShown)
+      if (directionWord == kWordInput && tariffShown)
         s = printtext::onOff((d.flags & 0x08) != 0);
       break;
     }
@@ -418,18 +391,11 @@ void cdinCheckLimits(DigitalIoPars &block) {
 
 int DinCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block, DeviceConfig &r,
                          int position) {
-  // The ring's item of the function the control shows (its low nibble; the rest are the
-  // synchronisation boxes).
-  const int function = CtrlImportGetDinFunction(r, position) & 0x0F;
-  std::string name = "---";
-  for (const auto &item : kFunctionItems)
-    if (item.second == function)
-      name = word(item.first);
   const bool meter = io::dinVisibility(CtrlImportGetDinFunction(r, position), cdinGetStatusType(block) != 0).meterGroup;
   return paramValue(
       panel, entry, sub, text, block,
       [](const DigitalIoPars &d) { return (d.flags & 1) ? std::string("---") : unitText(d.unitOrMeasType); },
-      {name, kWordInput, unitText(block.unitOrMeasType & kUnitBits), meter, true});
+      kWordInput, meter);
 }
 
 void DinCtrlSetOutputDirection(IoCtrlInfo *info) {

@@ -31,26 +31,17 @@ DeviceConfig *ownerOf(const IoCtrlInfo &info);
 // The direction swap posted from a control's button.
 void postSwap(const IoCtrlInfo &info, bool toOutput);
 
-// What a printout names of a position as its control shows it: the function ring's item, the
-// direction (the language word of "Input" or "Output") and the unit the pulse rate refers to.
+// The direction word of a printout (the language word of "Input" or "Output").
 inline constexpr int kWordInput = 212, kWordOutput = 213;
-struct PrintedPosition {
-  std::string function;
-  int directionWord;
-  std::string rateUnit;
-  // Whether the control shows its meter group (an input's meter, an output's meter pulses)
-  // and its length field: a value the control hides is of no function in use, none printed.
-  bool meterShown = true;
-  bool lengthShown = true;
-};
 
 // A printout text of a control into text (kParamTextSize bytes): entry 1 is the control's own
 // (firstEntry), 2 the pulse rate, 3 the pulse length, 4 the setting's sub-th text, where part
-// 0 is the function, part 5 the direction and part 6 an input's toggle rate as the control
-// shows them. The block is the
+// 5 is the control's direction and part 6 an input's tariff switching as its box shows it
+// (tariffShown: the input's control shows its meter group; empty otherwise). The block is the
 // control's when panel is one, else the given one.
 int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block,
-               const std::function<std::string(const DigitalIoPars &)> &firstEntry, const PrintedPosition &shown);
+               const std::function<std::string(const DigitalIoPars &)> &firstEntry, int directionWord,
+               bool tariffShown = false);
 
 // A control's panel callback: help on the controls of the help table, the page told of the
 // event, then commit(panel, info, control) on a commit while the record is there.

@@ -182,12 +182,11 @@ void cdoutCheckLimits(DeviceConfig &r, int position, DigitalIoPars &block) {
   block.pulseCount = static_cast<std::uint16_t>(io::limitScaledPulseCount(
       block.pulseCount, [&](float v) { return CtrlImportSetScaledVal(r, v, quantity, nullptr); },
       [&](float v) { return CtrlImportGetScaledVal(r, v, quantity); }));
-  // An output that is not used does nothing whichever of the two bits it holds: they stay as
-  // the device has them (its delivery block has neither), and a function picked on the ring
-  // sets them (cmoduleSetOutputFunction).
+  // A pulse output for meter pulses, a static output for every other function, not used
+  // included.
   if (function == 5)
     block.flags = static_cast<std::uint8_t>((block.flags & ~0x01) | 0x02);
-  else if (function != 0)
+  else
     block.flags = static_cast<std::uint8_t>((block.flags | 0x01) & ~0x02);
   block.reserved = 0;
 }
@@ -239,17 +238,9 @@ void DoutCtrlCheckLimits(int panel) {
 
 int DoutCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block, DeviceConfig &r,
                           int position) {
-  // The unit of the emitted meter, as the control's unit label shows it.
-  int unit = 0;
-  CtrlImportSetScaledVal(r, static_cast<float>(block.pulseCount), block.unitOrMeasType, &unit);
-  char unitText[fw::kUnitTextSize] = "";
-  fw::unitString(unit & 0x07FF, unitText);
-  // The meter, its pulse rate and length only for a meter pulse output (function 5), as the
-  // control shows its pulse group.
-  const int function = CtrlImportGetDoutFunction(r, position);
-  return paramValue(panel, entry, sub, text, block,
-                    [&r](const DigitalIoPars &d) { return CtrlImportGetMeasTypeName(r, d.unitOrMeasType); },
-                    {functionName(function), kWordOutput, unitText, function == 5, function == 5});
+  return paramValue(
+      panel, entry, sub, text, block,
+      [&r](const DigitalIoPars &d) { return CtrlImportGetMeasTypeName(r, d.unitOrMeasType); }, kWordOutput);
 }
 
 void DoutCtrlSetInputDirection(IoCtrlInfo *info) {

@@ -75,8 +75,13 @@ float canoutCalcTab(const AnOutPars &a, float x) {
 }
 
 float canoutCalcInvTab(const AnOutPars &a, float y) {
-  if (a.curveFlags & kCurveSquare)
-    y = canoutGetScaledSquareRoot(y, a.y[0], a.y[2]);
+  // The square root of an output below Y0 is 0 (not Y0): the first segment, extended, then
+  // gives the input below the characteristic's start.
+  if (a.curveFlags & kCurveSquare) {
+    const float d = a.y[2] - a.y[0];
+    if (d != 0.0f)
+      y = (y - a.y[0]) / d < 0.0f ? 0.0f : canoutGetScaledSquareRoot(y, a.y[0], a.y[2]);
+  }
   const int s = y > a.y[1] ? 1 : 0;
   const float dy = a.y[s + 1] - a.y[s];
   if (dy == 0.0f)

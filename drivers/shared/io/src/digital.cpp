@@ -41,12 +41,15 @@ int limitScaledPulseCount(int count, const std::function<float(float)> &scale,
   if (!scale || !unscale)
     return count;
   const float shown = scale(static_cast<float>(count));
+  // Within the limit the count stays exactly as entered: taken back through single precision
+  // it would lose a pulse at some counts (251 shown in k comes back as 250.99998).
   if (!(shown > static_cast<float>(kPulseCountMax)))
-    return count; // within the limit: the count stays exactly as entered
+    return count;
+  // Over the limit: the largest whole count whose scaled value is at most the limit.
   const float back = unscale(static_cast<float>(kPulseCountMax));
   if (!std::isfinite(back))
     return count;
-  return clampPulseCount(static_cast<int>(std::lround(back)));
+  return clampPulseCount(static_cast<int>(std::trunc(back)));
 }
 
 } // namespace qxm::io

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 namespace qxm::logic {
 
@@ -209,11 +208,12 @@ std::string clogicFieldText(const char (&field)[kLogicTextSize], std::size_t max
 }
 
 void clogicStoreText(char (&field)[kLogicTextSize], const char *text) {
-  std::memset(field, 0, kLogicTextSize);
-  if (!text)
-    return;
-  for (std::size_t n = 0; n + 1 < kLogicTextSize && text[n] != '\0'; ++n)
+  // Only the text and its terminating zero are written: the device's bytes behind the zero
+  // are left as they are, so storing an unchanged text changes no register.
+  std::size_t n = 0;
+  for (; text && n + 1 < kLogicTextSize && text[n] != '\0'; ++n)
     field[n] = text[n];
+  field[n] = '\0';
 }
 
 std::string clogicFollowText(const LogicPars &logic, int n) {

@@ -159,17 +159,12 @@ std::uint16_t cmeanRoundInterval(std::uint16_t seconds) {
   return best;
 }
 
-bool cmeanIsSyncNumber(int ioNumber) { return ioNumber == 2 || (ioNumber >= 6 && ioNumber <= 11); }
-
-void cmeanCheckBlock(MeanPars &m, const std::function<bool(int)> &valid, const std::function<bool(int)> &digitalInput) {
+void cmeanCheckBlock(MeanPars &m, const std::function<bool(int)> &valid) {
   for (std::uint16_t &code : m.meanTypes)
     if (code != 0 && !valid(code))
       code = 0;
   m.interval1 = cmeanRoundInterval(m.interval1);
   m.interval2 = cmeanRoundInterval(m.interval2);
-  for (std::uint16_t *sync : {&m.sync1, &m.sync2})
-    if (*sync != 0 && !(cmeanIsSyncNumber(*sync) && digitalInput(*sync - 1)))
-      *sync = 0;
 }
 
 int cmeanGetIndexFromOffset(int offset) { return (offset >= 24 ? offset - 24 : offset) / 2; }

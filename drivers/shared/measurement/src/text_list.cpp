@@ -14,45 +14,51 @@ struct TextRow {
 // Columns: English, German, French, Italian, Spanish, Dutch, Czech. An empty text would fall
 // back to English.
 const TextRow kTextList[kTextListRows] = {
-    {{"Voltage", "Spannung", "Tension", "Tensione", "Tensión", "Spanning", "Napětí "}}, // 0
+    {{"Voltage", "Spannung",
+      "Tension", "Tensione", "Tensión",
+      "Spanning", "Napětí "}}, // 0
     // 1
-    {{"Maximum voltage", "Maximale Spannung",
-      "Tension maximale", "Tensione massima", "Tensión máxima",
-      "Maximale spanning", "Maximální napětí"}},
-    {{"Voltage", "Spannung", "Tension", "Tensione", "Tensión", "Spanning", "Napětí"}}, // 2
+    {{"Maximum voltage", "Max. Spannung",
+      "Tension maximum", "Max. tensione", "Tensión máxima",
+      "Max. spanning", "Maximální napětí "}},
+    {{"Voltage", "Spannung",
+      "Tension", "Tensione", "Tensión",
+      "Spanning", "Napětí "}}, // 2
     // 3
-    {{"Maximum voltage", "Maximale Spannung",
-      "Tension maximale", "Tensione massima", "Tensión máxima",
-      "Maximale spanning", "Maximální napětí"}},
+    {{"Maximum voltage", "Max. Spannung",
+      "Tension maximum", "Max. tensione", "Tensión máxima",
+      "Max. spanning", "Maximální napětí "}},
     // 4
     {{"Mean voltage", "Mittlere Spannung",
       "Tension moyenne", "Tensione media", "Tensión media",
       "Gemiddelde spanning", "Střední napětí"}},
     // 5
-    {{"Voltage unbalance", "Spannungsunsymmetrie",
-      "Déséquilibre tension", "Squilibrio tensione", "Desequilibrio tensión",
-      "Spanningsasymmetrie", "Nesymetrie napětí"}},
+    {{"Voltage unbalance", "Spannungsunsym.",
+      "Facteur déséq. tension", "Squilibrio di tensione", "Desequilibrio tensión",
+      "Spanningsasymmetrie", "Napěťová nesymetrie"}},
     // 6
     {{"Unbalance factor", "Unsymmetriefaktor",
       "Taux de déséquilibre", "Fattore squilibrio", "Factor desequilibrio",
       "Asymmetriefactor", "Činitel nesymetrie"}},
-    {{"Current", "Strom", "Courant", "Corrente", "Corriente", "Stroom", "Proud"}}, // 7
+    {{"Current", "Strom",
+      "Courant", "Corrente", "Corriente",
+      "Stroom", "Proud "}}, // 7
     // 8
-    {{"Maximum current", "Maximaler Strom",
-      "Courant maximal", "Corrente massima", "Corriente máxima",
-      "Maximale stroom", "Maximální proud"}},
+    {{"Maximum current", "Max. Strom",
+      "Courant maximum", "Max. corrente", "Corriente máxima",
+      "Max. stroom", "Max.proud "}},
     // 9
-    {{"Bimetal current", "Bimetallstrom",
-      "Courant bimétal", "Corrente bimetallica", "Corriente bimetal",
-      "Bimetaalstroom", "Bimetalový proud"}},
+    {{"Bimetal current", "Bimetall-Strom",
+      "Courant bilame", "Corrente a bimetallo", "Corriente bimetal",
+      "Bimetaalstroom", "Bimetalový proud "}},
     // 10
-    {{"Max. bimetal current", "Max. Bimetallstrom",
-      "Courant bimétal max.", "Corr. bimetall. max.", "Corr. bimetal máx.",
-      "Max. bimetaalstroom", "Max. bimetalový proud"}},
+    {{"Max. bimetal current", "Max. Bimetall-Strom",
+      "Courant bilame max.", "Max. corrente a bim.", "Corriente bimetal máx.",
+      "Max. bimetaalstroom", "Max.bimetalový proud "}},
     // 11
-    {{"Current unbalance", "Stromunsymmetrie",
-      "Déséquilibre courant", "Squilibrio corrente", "Desequilibrio corr.",
-      "Stroomasymmetrie", "Nesymetrie proudu"}},
+    {{"Current unbalance", "Strom Unsymmetrie",
+      "Facteur déséq. Courant", "Squilibrio di corrente", "Desequilibrio corriente",
+      "Stroomasymmetrie", "Proudová nesymetrie "}},
     // 12
     {{"Unbalance factor", "Unsymmetriefaktor",
       "Taux de déséquilibre", "Fattore squilibrio", "Factor desequilibrio",
@@ -60,27 +66,27 @@ const TextRow kTextList[kTextListRows] = {
     // 13
     {{"Active power", "Wirkleistung",
       "Puissance active", "Potenza attiva", "Potencia activa",
-      "Actief vermogen", "Činný výkon"}},
+      "Werkelijk vermogen", "Činný výkon "}},
     // 14
     {{"Max. active power", "Max. Wirkleistung",
-      "Puiss. active max.", "Potenza attiva max.", "Potencia activa máx.",
-      "Max. actief verm.", "Max. činný výkon"}},
+      "Puissance active max.", "Max. potenza attiva", "Potencia activa máxima",
+      "Max. werk. vermogen", "Maximální činný výkon "}},
     // 15
     {{"Reactive power", "Blindleistung",
       "Puissance réactive", "Potenza reattiva", "Potencia reactiva",
-      "Blindvermogen", "Jalový výkon"}},
+      "Blindvermogen", "Jalový výkon "}},
     // 16
     {{"Max. reactive power", "Max. Blindleistung",
-      "Puiss. réactive max.", "Pot. reattiva max.", "Pot. reactiva máx.",
-      "Max. blindvermogen", "Max. jalový výkon"}},
+      "Puissance réact. max.", "Max. potenza reattiva", "Potencia reactiva máx.",
+      "Max. blindvermogen", "Maximální jalový výkon "}},
     // 17
     {{"Apparent power", "Scheinleistung",
       "Puissance apparente", "Potenza apparente", "Potencia aparente",
-      "Schijnbaar vermogen", "Zdánlivý výkon"}},
+      "Schijnbaar vermogen", "Zdánlivý výkon "}},
     // 18
-    {{"Max. apparent power", "Max. Scheinleistung",
-      "Puiss. apparente max", "Pot. apparente max.", "Pot. aparente máx.",
-      "Max. schijnb. verm.", "Max. zdánlivý výkon"}},
+    {{"Max. apparent power", "Max. Scheinleistung ",
+      "Puissance app. max.", "Max. potenza appar.", "Potencia aparente máx.",
+      "Max. schijnb. verm.", "Max.zdánlivý výkon "}},
     // 19
     {{"Active power factor", "Leistungsfaktor",
       "Facteur de puissance", "Fattore di potenza", "Factor de potencia",
@@ -95,32 +101,32 @@ const TextRow kTextList[kTextListRows] = {
       "cos(φ) basis", "cos (φ) zákl.harm. "}},
     // 22
     {{"Min. power factor ", "Min. Leistungsfaktor",
-      "Facteur puiss. min.", "Fatt. potenza min.", "Factor pot. mín.",
-      "Min. arbeidsfactor", "Min. účiník"}},
+      "Facteur puissance min.", "Min. fattore potenza", "Factor potencia mín.",
+      "Min. arbeidsfactor", "Minimální účiník "}},
     // 23
     {{"Minimum cos(φ) fund.", "Min. cos(φ) Grundschw.",
-      "cos(φ) fond. min.", "cos(φ) fond. min.", "cos(φ) fund. mín.",
-      "Min. cos(φ) basis", "Min. účiník zákl."}},
+      "Cos(φ) fondament. min.", "Min. cos(φ) fondam.", "cos(φ) fund. mín.",
+      "Minimum cos(φ) basis", "Min. cos (φ) zákl.harm. "}},
     // 24
     {{"System frequency ", "Netzfrequenz",
       "Fréquence réseau", "Frequenza di rete", "Frecuencia de red",
       "Netfrequentie", "Kmitočet sítě"}},
     // 25
-    {{"System Power", "Systemleistung",
-      "Puissance système", "Potenza sistema", "Potencia sistema",
-      "Systeemvermogen", "Výkon soustavy"}},
+    {{"System Power", "Systemleistungen",
+      "Puissance du réseau", "Potenze del sistema", "Potencia del sistema",
+      "Systeemvermogen", "Výkony sítě "}},
     // 26
-    {{"Max. Sys. Power", "Max. Systemleistung",
-      "Puiss. système max.", "Pot. sistema max.", "Pot. sistema máx.",
-      "Max. systeemverm.", "Max. výkon soustavy"}},
+    {{"Max. Sys. Power", "Max. Sys. Leistung",
+      "Max. puissance réseau", "Max. potenza sistema", "Máx. potencia sistema",
+      "Max. systeemverm.", "Max.výkon sítě"}},
     // 27
-    {{"Present Value", "Aktueller Wert",
-      "Valeur actuelle", "Valore attuale", "Valor actual",
-      "Actuele waarde", "Aktuální hodnota"}},
+    {{"Present Value", "Momentanwerte",
+      "Valeurs instantanées", "Valori istantanei", "Valores instantáneos",
+      "Actuele waarde's", "Okamžité hodnoty "}},
     // 28
-    {{"Max. Present Value", "Max. aktueller Wert",
-      "Valeur actuelle max.", "Valore attuale max.", "Valor actual máx.",
-      "Max. actuele waarde", "Max. aktuální hodn."}},
+    {{"Max. Present Value", "Max. Sys. Werte",
+      "Max. valeurs instant.", "Max. valori istant.", "Valores instant. max.",
+      "Max. actuele waarde's", "Max.aktuální hodnoty "}},
     // 29
     {{"Mixed page 2 ", "Gemischte Seite 2",
       "Page mixte 2", "Pagina mista 2", "Página mixta 2",
@@ -175,132 +181,132 @@ const TextRow kTextList[kTextListRows] = {
       "Tijd / Datum", "Čas / Datum"}},
     // 42
     {{"Operating counter", "Betriebsstundenzähler",
-      "Compteur horaire", "Contaore", "Contador de horas",
-      "Bedrijfsurenteller", "Počitadlo provozu"}},
+      "Compt. d'heures serv.", "Contaore di esercizio", "Contador horas serv.",
+      "Bedrijfsurenteller", "Počitadlo provoz.hodin "}},
     // 43
     {{"Trend active power in ", "Trend Wirkl. Bezug",
       "Tend. P active import", "Tend. P attiva prel.", "Tend. P activa imp.",
       "Trend act. verm. in", "Trend čin. výk. odběr"}},
     // 44
-    {{"Ø active power inc.", "Ø Wirkl. Bezug",
-      "Ø P active import", "Ø P attiva prelievo", "Ø P activa import.",
-      "Ø act. verm. in", "Ø čin. výkon odběr"}},
+    {{"Ø active power inc.", "Ø Wirkleistung Bezug",
+      "Ø puiss. active consom.", "Ø potenza attiva prel.", "Ø Pot. activa imp.",
+      "Ø werk. verm. import", "Ø činný výkon odběr"}},
     // 45
     {{"Trend active power out", "Trend Wirkl. Lieferung",
       "Tend. P active export", "Tend. P attiva ced.", "Tend. P activa exp.",
       "Trend act. verm. uit", "Trend čin. výk. dodávka"}},
     // 46
-    {{"Ø active power outg.", "Ø Wirkl. Lieferung",
-      "Ø P active export", "Ø P attiva ceduta", "Ø P activa export.",
-      "Ø act. verm. uit", "Ø čin. výkon dodávka"}},
+    {{"Ø active power outg.", "Ø Wirkleistung Abgabe",
+      "Ø puiss. active fournie", "Ø potenza attiva erog.", "Ø Pot. activa exp.",
+      "Ø werk. verm. export", "Ø činný výkon dod."}},
     // 47
     {{"Trend react. power in", "Trend Blindl. Bezug",
       "Tend. Q import", "Tend. Q prelievo", "Tend. Q importada",
       "Trend blindverm. in", "Trend jal. výk. odběr"}},
     // 48
-    {{"Ø reactive power inc.", "Ø Blindl. Bezug",
-      "Ø Q import", "Ø Q prelievo", "Ø Q importada",
-      "Ø blindverm. in", "Ø jal. výkon odběr"}},
+    {{"Ø reactive power inc.", "Ø  Blindleistung Bezug",
+      "Ø puiss. réactive cons.", "Ø potenza reatt. prel.", "Ø Pot. reactiva imp.",
+      "Ø blindverm. import", "Ø jalový výkon odběr "}},
     // 49
     {{"Trend react. power out", "Trend Blindl. Lieferung",
       "Tend. Q export", "Tend. Q ceduta", "Tend. Q exportada",
       "Trend blindverm. uit", "Trend jal. výk. dodávka"}},
     // 50
-    {{"Ø reactive power outg.", "Ø Blindl. Lieferung",
-      "Ø Q export", "Ø Q ceduta", "Ø Q exportada",
-      "Ø blindverm. uit", "Ø jal. výkon dodávka"}},
+    {{"Ø reactive power outg.", "Ø  Blindleistung Abgabe",
+      "Ø puiss. réactive fourn.", "Ø potenza reatt. erog.", "Ø Pot. reactiva exp.",
+      "Ø blindverm. export", "Ø jalový výkon dod."}},
     // 51
     {{"Trend react. power ind.", "Trend Blindl. induktiv",
       "Tend. Q inductive", "Tend. Q induttiva", "Tend. Q inductiva",
       "Trend blindverm. ind.", "Trend jal. výk. ind."}},
     // 52
-    {{"Ø reactive power ind.", "Ø Blindl. induktiv",
-      "Ø Q inductive", "Ø Q induttiva", "Ø Q inductiva",
-      "Ø blindverm. ind.", "Ø jal. výkon ind."}},
+    {{"Ø reactive power ind.", "Ø  ind. Blindleistung",
+      "Ø puiss. réactive ind.", "Ø pot. reattiva ind.", "Ø Pot. reactiva ind.",
+      "Ø blindverm. ind.", "Ø jalový výkon indukt."}},
     // 53
     {{"Trend react. power cap", "Trend Blindl. kapazitiv",
       "Tend. Q capacitive", "Tend. Q capacitiva", "Tend. Q capacitiva",
       "Trend blindverm. cap.", "Trend jal. výk. kap."}},
     // 54
-    {{"Ø reactive power cap.", "Ø Blindl. kapazitiv",
-      "Ø Q capacitive", "Ø Q capacitiva", "Ø Q capacitiva",
-      "Ø blindverm. cap.", "Ø jal. výkon kap."}},
+    {{"Ø reactive power cap.", "Ø  kap. Blindleistung",
+      "Ø puiss. réactive cap.", "Ø pot. reatt. cap.", "Ø Pot. reactiva capacit.",
+      "Ø blindverm. cap.", "Ø jalový výkon kap."}},
     // 55
     {{"Trend appar. power ", "Trend Scheinleistung",
       "Tend. P apparente", "Tend. P apparente", "Tend. P aparente",
       "Trend schijnb. verm.", "Trend zdánl. výkon"}},
     // 56
     {{"Ø apparent power ", "Ø Scheinleistung",
-      "Ø P apparente", "Ø P apparente", "Ø P aparente",
-      "Ø schijnb. verm.", "Ø zdánlivý výkon"}},
+      "Ø puissance apparente", "Ø potenza apparente", "Ø Potencia aparente",
+      "Ø schijnb. vermogen", "Ø zdánlivý výkon "}},
     // 57
-    {{"Harmonics U odd", "Harmonische U ungerade",
-      "Harmoniques U impairs", "Armoniche U dispari", "Armónicos U impares",
-      "Harmonischen U oneven", "Harmonické U liché"}},
+    {{"Harmonics U odd", "Oberwellen U ung.",
+      "Harmoniques U, impair", "Armoniche U dispari", "Armónicos U impares",
+      "Harm. U oneven", "Harmonické U liché "}},
     // 58
-    {{"max. harm. U odd", "Max. Harm. U ungerade",
-      "Harm. U impairs max.", "Arm. U dispari max.", "Arm. U impares máx.",
-      "Max. harm. U oneven", "Max. harm. U liché"}},
+    {{"max. harm. U odd", "max. Oberw. U ung.",
+      "Max. harm. U, impair", "Max. armon. U dispari", "Max. armónic. U imp.",
+      "Max. harm. U oneven", "Max.harm.U liché"}},
     // 59
-    {{"Harmonics U even", "Harmonische U gerade",
-      "Harmoniques U pairs", "Armoniche U pari", "Armónicos U pares",
-      "Harmonischen U even", "Harmonické U sudé"}},
+    {{"Harmonics U even", "Oberwellen U gerade",
+      "Harmoniques U, pair", "Armoniche U pari", "Armónicos U pares",
+      "Harmonischen U even", "Harmonické U sudé "}},
     // 60
-    {{"Max. harmonics U even", "Max. Harm. U gerade",
-      "Harm. U pairs max.", "Arm. U pari max.", "Arm. U pares máx.",
-      "Max. harm. U even", "Max. harm. U sudé"}},
+    {{"Max. harmonics U even", "max. Oberw. U gerade",
+      "Max. harmoniq. U, pair", "Max. armon. U pari", "Max. armónic. U pares",
+      "Max. harm. U even", "Max.harm.U sudé "}},
     // 61
-    {{"Harmonics I odd", "Harmonische I ungerade",
-      "Harmoniques I impairs", "Armoniche I dispari", "Armónicos I impares",
-      "Harmonischen I oneven", "Harmonické I liché"}},
+    {{"Harmonics I odd", "Oberwellen I ung.",
+      "Harmoniques I, impair", "Armoniche I dispari", "Armónicos I impares",
+      "Harm. I oneven", "Harmonické I liché "}},
     // 62
-    {{"Max. harmonics I odd", "Max. Harm. I ungerade",
-      "Harm. I impairs max.", "Arm. I dispari max.", "Arm. I impares máx.",
-      "Max. harm. I oneven", "Max. harm. I liché"}},
+    {{"Max. harmonics I odd", "max. Oberw. I ung.",
+      "Max. harm. I, impair", "Max. armon. I dispari", "Max. armónic. I imp.",
+      "Max. harm. I oneven", "Max.harmonické I liché"}},
     // 63
-    {{"Harmonics I even", "Harmonische I gerade",
-      "Harmoniques I pairs", "Armoniche I pari", "Armónicos I pares",
-      "Harmonischen I even", "Harmonické I sudé"}},
+    {{"Harmonics I even", "Oberwellen I gerade",
+      "Harmoniques I, pair", "Armoniche I pari", "Armónicos I pares",
+      "Harmonischen I even", "Harmonické I sudé "}},
     // 64
-    {{"Max. harm. I even", "Max. Harm. I gerade",
-      "Harm. I pairs max.", "Arm. I pari max.", "Arm. I pares máx.",
-      "Max. harm. I even", "Max. harm. I sudé"}},
+    {{"Max. harm. I even", "max. Oberw. I gerade",
+      "Max. harmoniq. I, pair", "Max. armon. I pari", "Max. armónic. I pares",
+      "Max. harm. I even", "Max.harmonické I sudé "}},
     // 65
     {{"Vector diagram", "Zeigerdiagramm",
-      "Diagramme vectoriel", "Diagramma vettoriale", "Diagrama vectorial",
-      "Vectordiagram", "Fázorový diagram"}},
+      "Diagramme de Fresnel", "Diagramma vettoriale", "Diagrama vectorial",
+      "Vectordiagram", "Fázový diagram "}},
     // 66
     {{"Power  system", "Leistung System",
-      "Puissance  système", "Potenza  sistema", "Potencia  sistema",
-      "Vermogen  systeem", "Výkon  soustava"}},
+      "Puissance système", "Potenza sistema", "Potencia del sistema",
+      "Systeemvermogen", "Výkonový systém "}},
     // 67
-    {{"Power  L1", "Leistung L1",
-      "Puissance  L1", "Potenza  L1", "Potencia  L1",
-      "Vermogen  L1", "Výkon  L1"}},
+    {{"Power  L1", "Leistung  L1",
+      "Puissance L1", "Potenza L1", "Potencia fase L1",
+      "Vermogen L1", "Výkon L1 "}},
     // 68
-    {{"Power  L2", "Leistung L2",
-      "Puissance  L2", "Potenza  L2", "Potencia  L2",
-      "Vermogen  L2", "Výkon  L2"}},
+    {{"Power  L2", "Leistung  L2",
+      "Puissance L2", "Potenza L2", "Potencia fase L2",
+      "Vermogen L2", "Výkon L2 "}},
     // 69
-    {{"Power  L3", "Leistung L3",
-      "Puissance  L3", "Potenza  L3", "Potencia  L3",
-      "Vermogen  L3", "Výkon  L3"}},
+    {{"Power  L3", "Leistung  L3",
+      "Puissance L3", "Potenza L3", "Potencia fase L3",
+      "Vermogen L3", "Výkon L3 "}},
     // 70
     {{"Meter active energy", "Zähler Wirkenergie",
       "Compteur énergie act.", "Contatore en. attiva", "Contador energía act.",
       "Teller actieve energie", "Elměr činné energie"}},
     // 71
     {{"Meter incoming", "Zähler Bezug",
-      "Compteur import", "Contatore prelievo", "Contador importación",
-      "Teller afname", "Elměr odběr"}},
+      "Compt. consommée", "Contatore prelievo", "Contador importada",
+      "Teller import", "Elektroměr odběru "}},
     // 72
     {{"Meter react. energy", "Zähler Blindenergie",
-      "Compteur énergie réac.", "Contatore en. reatt.", "Contador energía reac.",
-      "Teller blindenergie", "Elměr jalové energie"}},
+      "Compt. puiss. réactive", "Contatore energ. reatt.", "Cont. energia react.",
+      "Teller blindenergie", "Eleměr jalové energie"}},
     // 73
-    {{"Meter outgoing", "Zähler Lieferung",
-      "Compteur export", "Contatore cessione", "Contador exportación",
-      "Teller levering", "Elměr dodávka"}},
+    {{"Meter outgoing", "Zähler Abgabe",
+      "Compteurs fournie", "Contatore erogazione", "Contador exportada",
+      "Teller export", "Elektroměr dodávky "}},
     // 74
     {{"Meter react. energy", "Zähler Blindenergie",
       "Compteur énergie réac.", "Contatore en. reatt.", "Contador energía reac.",
@@ -311,20 +317,20 @@ const TextRow kTextList[kTextListRows] = {
       "Teller blindenergie", "Elměr jalové energie"}},
     // 76
     {{"Meter HT energy", "Zähler HT Energie",
-      "Compteur énergie HT", "Contatore energia HT", "Contador energía HT",
-      "Teller energie HT", "Elměr energie VT"}},
+      "Compt. d'énergie HT ", "Cont. energia TA", "Contador energía TA",
+      "Teller HT energie", "Elektroměr VT energie "}},
     // 77
-    {{"Meter HT react. ", "Zähler HT Blind",
-      "Compteur réactif HT", "Contatore reatt. HT", "Contador reactiva HT",
-      "Teller blind HT", "Elměr jalová VT"}},
+    {{"Meter HT react. ", "Zähler HT Blinden.",
+      "Compt. puiss. réact. HT", "Cont. energ. reatt. TA", "Contador reactiva TA",
+      "Teller HT blindenerg.", "Elměr VT jalové energ."}},
     // 78
-    {{"Meter LT energy", "Zähler NT Energie",
-      "Compteur énergie LT", "Contatore energia LT", "Contador energía LT",
-      "Teller energie LT", "Elměr energie NT"}},
+    {{"Meter LT energy", "Zähler LT Energie",
+      "Compt. d'énergie BT ", "Cont. energia TB", "Contador energía TB",
+      "Teller LT energie", "Elměr NT energie "}},
     // 79
-    {{"Meter LT react.", "Zähler NT Blind",
-      "Compteur réactif LT", "Contatore reatt. LT", "Contador reactiva LT",
-      "Teller blind LT", "Elměr jalová NT"}},
+    {{"Meter LT react.", "Zähler LT Blind.",
+      "Compt. d'énergie BT ", "Cont. energ. reatt. TB", "Contador reactiva TB",
+      "Teller LT blindenerg.", "Elměr NT jalové energ."}},
     // 80
     {{"Meter I/O 2..8 HT", "Zähler E/A 2..8 HT",
       "Compteur E/S 2..8 HT", "Contatore I/O 2..8 HT", "Contador E/S 2..8 HT",
@@ -341,12 +347,16 @@ const TextRow kTextList[kTextListRows] = {
     {{"Meter I/O 9..11 LT ", "Zähler E/A 9..11 NT",
       "Compteur E/S 9..11 LT", "Contatore I/O 9..11 LT", "Contador E/S 9..11 LT",
       "Teller I/O 9..11 LT", "Elměr I/O 9..11 NT"}},
-    {{"Logic", "Logik", "Logique", "Logica", "Lógica", "Logica", "Logika"}}, // 84
-    {{"Info", "Info", "Info", "Info", "Info", "Info", "Informace"}}, // 85
+    {{"Logic", "Logik",
+      "Logique", "Logica", "Lógica",
+      "Logica", "Logika "}}, // 84
+    {{"Info", "Info",
+      "Info", "Info", "Información",
+      "Info", "Info "}}, // 85
     // 86
-    {{"Logger status", "Loggerstatus",
-      "Statut enregistreur", "Stato logger", "Estado registrador",
-      "Loggerstatus", "Stav záznamníku"}},
+    {{"Logger status", "Logger-Status",
+      "L'état d'enregistreur", "Logger", "Registrador",
+      "Logger status", "Stav paměti "}},
 };
 
 int gLangaugeSelect = 0;

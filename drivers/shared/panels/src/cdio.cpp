@@ -227,7 +227,7 @@ PanelSpec describeIn(Variant variant, std::span<const NamedControl> controls) {
   if (sorn)
     led.ops.insert(led.ops.begin() + 4, Op{ATTR_TEXT_COLOR, 0xFF0000});
   const std::vector<ControlSpec> made = {
-      m.frame("DECORATION_11", CTRL_BOX_DECORATION, 3, 2, 150, 750, sorn),
+      m.frame("DECORATION_11", CTRL_BOX_DECORATION, 3, 2, 150, 750, true),
       m.text("STRIO", sorn ? "I/O 8" : "I/O 1", 10, 10),
       m.text("STRDIGIN", sorn ? "   " : "Digitaleingang", 10, 60),
       m.button("SETOUT", sorn ? "   " : "==> Digitalausgang", 10, 200, 150, kButton),
@@ -296,7 +296,7 @@ PanelSpec describeOut(Variant variant, std::span<const NamedControl> controls) {
   const Maker m{"cmCDOUT", sorn ? kSornLook : kOstraLook};
   PanelSpec p = head(variant, "CDOUT", "Digital Output", 152);
   const std::vector<ControlSpec> made = {
-      m.frame("DECORATION_11", CTRL_BOX_DECORATION, 0, 0, 150, 750, sorn),
+      m.frame("DECORATION_11", CTRL_BOX_DECORATION, 0, 0, 150, 750, true),
       m.text("STRIO", sorn ? "I/O 8" : "I/O 1", 10, 10),
       m.text("STRDOUT", sorn ? "   " : "Digitalausgang", 10, 60),
       m.button("SETIN", sorn ? "   " : "==> Digitaleingang", 11, 200, 150, kButton, sorn),

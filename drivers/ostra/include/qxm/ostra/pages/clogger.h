@@ -54,7 +54,4 @@ inline bool cloggerShowsReadWeekDay(int mode) { return mode == 4; }
 inline bool cloggerShowsReadDay(int mode) { return mode == 5; }
 // Labels of the set endless bits: one partition (index 0-6) or all (other index).
 void cloggerGetLoggerModeString(std::uint16_t bits, int index, char *text, std::size_t capacity);
-// The memory split: one partition's share (index 0-6, "10 %") or every partition's label with
-// its share, one per line ("<br>" between them; other index).
-void cloggerGetMemorySplitString(const std::uint8_t *split, int index, char *text, std::size_t capacity);
 } // namespace qxm::ostra

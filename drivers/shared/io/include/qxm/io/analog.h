@@ -36,7 +36,9 @@ float canoutGetScaledSquareRoot(float v, float a, float b);
 // Output for an input value (no clamping: the end segments extend). A segment of zero width
 // gives the value of its outer end point.
 float canoutCalcTab(const AnOutPars &a, float input);
-// Input for an output value; a flat segment gives its outer X point.
+// Input for an output value; a flat segment gives its outer X point. On a square curve an
+// output below Y0 takes the root 0, so the result lies below X0 (4..20 mA over 0..100: 3 mA
+// gives -25).
 float canoutCalcInvTab(const AnOutPars &a, float output);
 
 // Linear or square: the middle point onto the midpoints; a free middle point lying exactly

@@ -29,8 +29,8 @@ int clampPulseCount(int count);
 int clampPulseLength(int length);
 
 // An output's pulse count: clamped to 1..10000, then limited so that its value with the
-// meter's display prefix (scale) is at most 10000, and taken back (unscale) rounded to the
-// nearest count, so that a count that needs no limit comes back unchanged.
+// meter's display prefix (scale) is at most 10000: a count over that limit becomes the limit
+// taken back (unscale), truncated toward zero; a count within it stays as it is.
 int limitScaledPulseCount(int count, const std::function<float(float)> &scale,
                           const std::function<float(float)> &unscale);
 

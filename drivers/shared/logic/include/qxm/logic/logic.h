@@ -86,7 +86,8 @@ void clogicGetSourceString(int code, std::string &text);
 
 // At most max characters of a 20-byte text field that need not be terminated.
 std::string clogicFieldText(const char (&field)[kLogicTextSize], std::size_t max = kLogicTextSize);
-// Stores text as at most 19 characters followed by zeros up to the field's end.
+// Stores text as at most 19 characters and one zero byte; the bytes behind the zero keep
+// their values.
 void clogicStoreText(char (&field)[kLogicTextSize], const char *text);
 
 // The logger text of output n: "EV", "ALRM", both joined by ", ", or "-".

@@ -104,13 +104,9 @@ inline constexpr int kMeanIntervalCount = 23;
 extern const std::uint16_t kMeanIntervals[kMeanIntervalCount]; // seconds, ascending
 // An interval as the device takes it: 0 -> 1, above 3600 -> 3600, else down to an offered one.
 std::uint16_t cmeanRoundInterval(std::uint16_t seconds);
-// 1 when a synchronisation source may name this I/O number (2, 6-11).
-bool cmeanIsSyncNumber(int ioNumber);
-// Repairs the block: refused quantity codes become 0 (valid: the catalogue's verdict), both
-// intervals are rounded, and a synchronisation source that names no fitted digital input
-// (digitalInput(position)) becomes 0.
-void cmeanCheckBlock(MeanPars &m, const std::function<bool(int code)> &valid,
-                     const std::function<bool(int position)> &digitalInput);
+// Repairs the block: refused quantity codes become 0 (valid: the catalogue's verdict) and
+// both intervals are rounded; the synchronisation sources stay as they are.
+void cmeanCheckBlock(MeanPars &m, const std::function<bool(int code)> &valid);
 
 // Index 0-11 of a mean value whose float lies at a register offset of a table of mean values
 // (the second twelve from offset 24 repeat the first).
