@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace qxm::sorn {
 
@@ -103,6 +104,9 @@ void cmetersSetTariffControl(DeviceConfig &r, int panel, int control, int value)
 void cmetersSetDurationStrings(DeviceConfig &r);
 void cmetersSetDurationString(DeviceConfig &r, int panel, int control, int meter);
 void cmetersSetExponentControl(DeviceConfig &r, int panel, int control, int measType);
+// The exponent ring's item text of an exponent for a meter of that measured type: the largest
+// reading with the meter unit; an exponent the ring does not list by its number.
+std::string cmetersExponentText(const DeviceConfig &r, int measType, int exponent);
 void cmetersVisibleControls(DeviceConfig &r);
 void cmetersSetDimmedAttributes(int panel, int dimmed, int attribute, int tariff, int exponent);
 void SetAttributeValue(int panel, int control, int attribute);
