@@ -134,15 +134,14 @@ int cmetersGetExpParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   S[0] = '\0';
   if (index != 1 || subIndex >= kMeterCount)
     return 0;
-  // Each exponent as its ring on the meters page names it.
+  // One meter's exponent as its ring on the meters page names it; all 32 at once by their
+  // numbers, since 32 ring texts would not fit one parameter text.
   std::string text;
-  for (int i = 0; i < kMeterCount; ++i) {
-    if (subIndex >= 0 && i != subIndex)
-      continue;
-    if (!text.empty())
-      text += ", ";
-    text += cmetersExponentText(r, r.p.meters.meterType[i], r.p.meters.meterExp[i]);
-  }
+  if (subIndex >= 0)
+    text = cmetersExponentText(r, r.p.meters.meterType[subIndex], r.p.meters.meterExp[subIndex]);
+  else
+    for (int i = 0; i < kMeterCount; ++i)
+      text += (i ? ", " : "") + std::to_string(r.p.meters.meterExp[i]);
   std::snprintf(S, kJoinedText, "%s", text.c_str());
   return 0;
 }
