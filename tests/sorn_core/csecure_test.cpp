@@ -585,6 +585,10 @@ TEST_F(Secure, TheLoginPanel) {
   int close = 0;
   GetPanelAttribute(panel, ATTR_CLOSE_CTRL, &close);
   EXPECT_EQ(close, CPW_PASSCANCEL);
+  // The build ends with the scaling of the contents on resize left on.
+  int scaling = -1;
+  GetPanelAttribute(panel, ATTR_SCALE_CONTENTS_ON_RESIZE, &scaling);
+  EXPECT_EQ(scaling, 1);
   EXPECT_THAT((std::vector<int>{tabPosition(panel, CPW_STRTITLE), tabPosition(panel, CPW_USER),
                                 tabPosition(panel, CPW_PASSWORD), tabPosition(panel, CPW_PASSCANCEL),
                                 tabPosition(panel, CPW_PASSOK), tabPosition(panel, CPW_DECORATION_19)}),
