@@ -43,7 +43,7 @@ const std::vector<pr::LeftOut> kLeftOut = {
     {{0}, "the module bytes: entry 1 prints each position's module in the device page's words"},
     {pr::range(10, 18), "hardware words no page shows (flags, inputs and reserve words are printed through entry 2 "
                         "and 3)"},
-    {{19, 22, 32, 34, 45, 47, 164, 167, 171, 173, 178, 189, 197, 202, 205},
+    {{19, 22, 32, 34, 45, 47, 164, 167, 171, 173, 178, 189, 197, 202},
      "block headings and reserve words no page shows"},
     {pr::range(26, 31), "account data (rights, user names, passwords): never printed"},
     {pr::range(52, 107, 7), "each digital block's heading"},
@@ -183,6 +183,12 @@ TEST_P(SornPrint, TheDeviceMeasurementAndMeanPagesPrintAsTheyShow) {
   // the data bits as the device page's ring shows them.
   EXPECT_EQ(pr::cell(page, "41_2"), "20.00 %");
   EXPECT_EQ(pr::cell(page, "42_2"), "20.00 %");
+  // The meters' tariffs and exponents (compared with their rings in the map): meter 4 on
+  // tariff 1, meter 17 on tariff 3; meter 1 counts with exponent -3, meter 3 with 2.
+  EXPECT_THAT(pr::cell(page, "205_4"), ::testing::EndsWith(" 1"));
+  EXPECT_THAT(pr::cell(page, "205_17"), ::testing::EndsWith(" 3"));
+  EXPECT_THAT(pr::cell(page, "206_1"), ::testing::StartsWith("999999999 m"));
+  EXPECT_THAT(pr::cell(page, "206_3"), ::testing::StartsWith("99999999.9 k"));
   const std::string dataBits = english() ? "Data bits" : "Datenbits";
   EXPECT_THAT(page, HasSubstr("<td>" + dataBits + "</td><td>" + ringLabel(devinfo, CDEVINFO_ID_DATA) + "</td>"));
 }
@@ -388,9 +394,10 @@ std::vector<pr::Shows> sornShows() {
     m.push_back({"48_" + std::to_string(k + 1), "CMEAN", -1, nullptr, R::Ring});
     m.push_back({"49_" + std::to_string(k + 1), "CMEAN", -1, nullptr, R::Ring});
   }
-  // The meters' directions and exponents, 1-16 on the first meters page, 17-32 on the second.
+  // The meters' directions, tariffs and exponents, 1-16 on the first meters page, 17-32 on the
+  // second.
   for (int k = 1; k <= 32; ++k)
-    for (const char *list : {"166_", "206_"})
+    for (const char *list : {"166_", "205_", "206_"})
       m.push_back({list + std::to_string(k), k <= 16 ? "CMETERA" : "CMETERB", -1, nullptr, R::Ring});
   // The LED sources, a box a source.
   for (int k = 0; k < 12; ++k) {
@@ -443,8 +450,8 @@ const std::vector<pr::Shows> &kShows() {
       const int list = std::stoi(cell.substr(0, cell.find('_'))), k = std::stoi(cell.substr(cell.find('_') + 1));
       if (list == 48 || list == 49)
         names.push_back((list == 48 ? "MEAN" : "ATTR") + std::string(kMeans[k - 1]));
-      else if (list == 166 || list == 206)
-        names.push_back((list == 166 ? "ATT" : "EXP") + std::to_string(k));
+      else if (list == 166 || list == 205 || list == 206)
+        names.push_back((list == 166 ? "ATT" : list == 205 ? "TARIF" : "EXP") + std::to_string(k));
       else if (list == 174 || list == 175)
         names.push_back((list == 174 ? "BA" : "BB") + std::to_string(k - 1));
       s.control = names.back().c_str();
@@ -520,9 +527,6 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
       {"CMEAN.INTERVAL", "printed in seconds (51)"},
       {"CMETERA.ME*", "printed as the meters' codes (165)"},
       {"CMETERB.ME*", "as CMETERA.ME"},
-      {"CMETERA.TARIF*", "the meters' rate: the list carries it in the low four bits of each meter's attribute "
-                         "byte (166), whose parameter text is the direction alone"},
-      {"CMETERB.TARIF*", "as CMETERA.TARIF"},
       {"CLOGIC.*", "see 179"},
       {"CLED.STRLEDC", "LED C's designation: the parameter list has no entry of it"},
       {"CDISPPAR.PREFINDEX", "see 196"},

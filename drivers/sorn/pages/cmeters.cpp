@@ -132,7 +132,17 @@ int cmetersGetExpParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   if (!S)
     return 0;
   S[0] = '\0';
-  if (index != 1 || subIndex >= kMeterCount)
+  if (subIndex >= kMeterCount)
+    return 0;
+  // The row's heading carries no value of its own: it gives a meter's tariff as the meters
+  // page's ring names it, which the meters' row does not print (its attribute text is the
+  // direction alone).
+  if (index == 0) {
+    if (subIndex >= 0 && r.p.meters.meterType[subIndex] != 0)
+      std::snprintf(S, kJoinedText, "%s", cmetersTariffText(r.p.meters.meterAttr[subIndex] & 0x0F).c_str());
+    return 0;
+  }
+  if (index != 1)
     return 0;
   // One meter's exponent as its ring on the meters page names it; all 32 at once by their
   // numbers, since 32 ring texts would not fit one parameter text.
