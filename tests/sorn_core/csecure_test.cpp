@@ -562,6 +562,9 @@ TEST_F(Secure, TheChangePasswordPanelUnderAParentIsFramed) {
     EXPECT_EQ(attr(none, c.attribute), c.topLevel) << c.attribute;
   }
   EXPECT_NE(attr(none, ATTR_FRAME_THICKNESS), 3);
+  // Both builds end with the scaling of the contents on resize switched off.
+  EXPECT_EQ(attr(panel, ATTR_SCALE_CONTENTS_ON_RESIZE), 0);
+  EXPECT_EQ(attr(none, ATTR_SCALE_CONTENTS_ON_RESIZE), 0);
   DiscardPanel(none);
   DiscardPanel(panel);
   DiscardPanel(parent);
