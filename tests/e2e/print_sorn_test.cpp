@@ -43,7 +43,7 @@ const std::vector<pr::LeftOut> kLeftOut = {
     {{0}, "the module bytes: entry 1 prints each position's module in the device page's words"},
     {pr::range(10, 18), "hardware words no page shows (flags, inputs and reserve words are printed through entry 2 "
                         "and 3)"},
-    {{19, 22, 32, 34, 45, 47, 164, 167, 171, 173, 178, 189, 197, 202, 205},
+    {{19, 22, 32, 34, 45, 47, 164, 167, 171, 173, 178, 189, 197, 202},
      "block headings and reserve words no page shows"},
     {pr::range(26, 31), "account data (rights, user names, passwords): never printed"},
     {pr::range(52, 107, 7), "each digital block's heading"},
@@ -51,7 +51,6 @@ const std::vector<pr::LeftOut> kLeftOut = {
     {pr::range(94, 107), "digital positions 7 and 8: a SornX has six places"},
     {pr::range(108, 163, 14), "each analog block's heading"},
     {pr::range(119, 163, 14), "each analog block's reserved word"},
-    {{206}, "the meter exponents: the meters page shows them; the driver has no text of them"},
 };
 
 class SornPrint : public SornHostTest, public ::testing::WithParamInterface<int> {
@@ -180,6 +179,18 @@ TEST_P(SornPrint, TheDeviceMeasurementAndMeanPagesPrintAsTheyShow) {
   EXPECT_EQ(pr::cell(page, "50"), english() ? "Digital input 3" : "Digitaleingang 3");
   EXPECT_EQ(pr::cell(page, "36"), "60.00 Hz");
   EXPECT_EQ(pr::cell(page, "37"), "20.000 kV");
+  // The overranges as their boxes show them (range ends 120 V on 100 V and 1.2 A on 1 A), and
+  // the data bits as the device page's ring shows them.
+  EXPECT_EQ(pr::cell(page, "41_2"), "20.00 %");
+  EXPECT_EQ(pr::cell(page, "42_2"), "20.00 %");
+  // The meters' tariffs and exponents (compared with their rings in the map): meter 4 on
+  // tariff 1, meter 17 on tariff 3; meter 1 counts with exponent -3, meter 3 with 2.
+  EXPECT_THAT(pr::cell(page, "205_4"), ::testing::EndsWith(" 1"));
+  EXPECT_THAT(pr::cell(page, "205_17"), ::testing::EndsWith(" 3"));
+  EXPECT_THAT(pr::cell(page, "206_1"), ::testing::StartsWith("999999999 m"));
+  EXPECT_THAT(pr::cell(page, "206_3"), ::testing::StartsWith("99999999.9 k"));
+  const std::string dataBits = english() ? "Data bits" : "Datenbits";
+  EXPECT_THAT(page, HasSubstr("<td>" + dataBits + "</td><td>" + ringLabel(devinfo, CDEVINFO_ID_DATA) + "</td>"));
 }
 
 // The I/O places, each as its control shows it; the limits as the limit table shows them;
@@ -362,6 +373,8 @@ std::vector<pr::Shows> sornShows() {
       {"39", "CMEAS", -1, "IRPRIM", R::Lead},
       {"39", "CMEAS", -1, "IPUNIT", R::Holds},
       {"40", "CMEAS", -1, "IRSEC", R::Lead},
+      {"41_2", "CMEAS", -1, "UMAX", R::Lead},
+      {"42_2", "CMEAS", -1, "IMAX", R::Lead},
       {"43", "CMEAS", -1, "EFF", R::Ring},
       {"44", "CMEAS", -1, "IB", R::Lead},
       {"50", "CMEAN", -1, "SYNC1", R::Ring},
@@ -381,9 +394,11 @@ std::vector<pr::Shows> sornShows() {
     m.push_back({"48_" + std::to_string(k + 1), "CMEAN", -1, nullptr, R::Ring});
     m.push_back({"49_" + std::to_string(k + 1), "CMEAN", -1, nullptr, R::Ring});
   }
-  // The meters' directions, 1-16 on the first meters page, 17-32 on the second.
+  // The meters' directions, tariffs and exponents, 1-16 on the first meters page, 17-32 on the
+  // second.
   for (int k = 1; k <= 32; ++k)
-    m.push_back({"166_" + std::to_string(k), k <= 16 ? "CMETERA" : "CMETERB", -1, nullptr, R::Ring});
+    for (const char *list : {"166_", "205_", "206_"})
+      m.push_back({list + std::to_string(k), k <= 16 ? "CMETERA" : "CMETERB", -1, nullptr, R::Ring});
   // The LED sources, a box a source.
   for (int k = 0; k < 12; ++k) {
     m.push_back({"174_" + std::to_string(k + 1), "CLED", -1, nullptr, R::Mark});
@@ -435,8 +450,8 @@ const std::vector<pr::Shows> &kShows() {
       const int list = std::stoi(cell.substr(0, cell.find('_'))), k = std::stoi(cell.substr(cell.find('_') + 1));
       if (list == 48 || list == 49)
         names.push_back((list == 48 ? "MEAN" : "ATTR") + std::string(kMeans[k - 1]));
-      else if (list == 166)
-        names.push_back("ATT" + std::to_string(k));
+      else if (list == 166 || list == 205 || list == 206)
+        names.push_back((list == 166 ? "ATT" : list == 205 ? "TARIF" : "EXP") + std::to_string(k));
       else if (list == 174 || list == 175)
         names.push_back((list == 174 ? "BA" : "BB") + std::to_string(k - 1));
       s.control = names.back().c_str();
@@ -466,8 +481,8 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
       {"25_2", "as 23"},
       {"25_3", "as 23"},
       {"35_4", "the quadrant assignment in the parameter text's letters; the page's box only turns it"},
-      {"41", "the voltage range: the secondary and the overrange in % (CMEAS.UMAX) give it"},
-      {"42", "the current range: the secondary and the overrange in % (CMEAS.IMAX) give it"},
+      {"41", "the voltage range: the secondary and the overrange in % (41_2) give it"},
+      {"42", "the current range: the secondary and the overrange in % (42_2) give it"},
       {"46", "the number of mean values: the count of the list that follows"},
       {"51", "the mean interval in seconds: the page's ring names it in minutes (compared in "
              "TheDeviceMeasurementAndMeanPagesPrintAsTheyShow)"},
@@ -501,22 +516,17 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
       {"204", "the display activation table: a table (compared in TheIoLimitAndLogicPagesPrintAsTheyShow)"},
       // Controls.
       {"CDEVINFO.DEVTYPE", "printed as the parameter text's model (2_1)"},
-      {"CDEVINFO.DATA", "the data bits: always 8, the serial flags word of the parameter list carries none"},
+      {"CDEVINFO.DATA", "the data bits: always 8, the serial flags word of the parameter list carries none; the "
+                        "Modbus section prints the 8 as a fixed row (compared in "
+                        "TheDeviceMeasurementAndMeanPagesPrintAsTheyShow)"},
       {"CDEVINFO.INPUTS", "printed as the parameter text's inputs (3)"},
       {"CDEVINFO.OPTION", "printed with the options (2_2)"},
       {"CDEVINFO.MODBUS", "printed with the options (2_2)"},
       {"CDEVINFO.DISPLAY", "printed with the options (2_2)"},
       {"CMEAS.QUADRANT", "printed as the quadrant assignment (35_4)"},
-      {"CMEAS.UMAX", "the voltage overrange in %: printed as the range it gives (41)"},
-      {"CMEAS.IMAX", "the current overrange in %: printed as the range it gives (42)"},
       {"CMEAN.INTERVAL", "printed in seconds (51)"},
       {"CMETERA.ME*", "printed as the meters' codes (165)"},
       {"CMETERB.ME*", "as CMETERA.ME"},
-      {"CMETERA.TARIF*", "the meters' rate: the list carries it in the low four bits of each meter's attribute "
-                         "byte (166), whose parameter text is the direction alone"},
-      {"CMETERB.TARIF*", "as CMETERA.TARIF"},
-      {"CMETERA.EXP*", "the meters' exponent: the parameter list's entry 206 has no text"},
-      {"CMETERB.EXP*", "as CMETERA.EXP"},
       {"CLOGIC.*", "see 179"},
       {"CLED.STRLEDC", "LED C's designation: the parameter list has no entry of it"},
       {"CDISPPAR.PREFINDEX", "see 196"},

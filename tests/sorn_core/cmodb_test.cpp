@@ -58,3 +58,21 @@ TEST_F(Core, ParityCodeThreeIsNamedUndefinedNotNone) {
 
 } // namespace
 } // namespace sorntest
+
+namespace sorntest {
+namespace {
+
+// Without a block the Modbus row's two buffer operations do nothing: the record keeps its
+// settings and nothing is written anywhere.
+TEST_F(Core, TheModbusRowWithoutABlockDoesNothing) {
+  sn::DeviceConfig &r = addDevice((1 << 16) | 3);
+  r.p.modbus.baudRate = 38400;
+  r.p.modbus.serialFlags = 0x0095;
+  sn::cmodbSetParsToBuffer(r, nullptr);
+  sn::cmodbGetParsFromBuffer(r, nullptr);
+  EXPECT_EQ(r.p.modbus.baudRate, 38400u);
+  EXPECT_EQ(r.p.modbus.serialFlags, 0x0095);
+}
+
+} // namespace
+} // namespace sorntest

@@ -535,6 +535,41 @@ TEST_F(Secure, TheChangePasswordPanel) {
   }
 }
 
+// Under a parent the popup is a framed panel (style 2, 3 pixels) whose 21-pixel title bar is
+// hidden, in the face colour; without a parent it keeps the platform's frame.
+TEST_F(Secure, TheChangePasswordPanelUnderAParentIsFramed) {
+  const int parent = NewPanel(0, "parent", 0, 0, 600, 800);
+  ASSERT_GT(parent, 0);
+  const int panel = BuildCEDITPW(parent);
+  ASSERT_GT(panel, 0);
+  const auto attr = [](int p, int a) {
+    int v = -1;
+    GetPanelAttribute(p, a, &v);
+    return v;
+  };
+  const int none = BuildCEDITPW(0);
+  ASSERT_GT(none, 0);
+  struct Case {
+    int attribute, underParent, topLevel;
+  };
+  for (const Case &c :
+       {Case{ATTR_TITLEBAR_VISIBLE, 0, 0}, Case{ATTR_TITLEBAR_THICKNESS, 21, attr(none, ATTR_TITLEBAR_THICKNESS)},
+        Case{ATTR_FRAME_STYLE, 2, attr(none, ATTR_FRAME_STYLE)},
+        Case{ATTR_FRAME_THICKNESS, 3, attr(none, ATTR_FRAME_THICKNESS)},
+        Case{ATTR_TITLE_BACKCOLOR, 0xECE9D8, attr(none, ATTR_TITLE_BACKCOLOR)},
+        Case{ATTR_SCROLL_BAR_COLOR, 0xECE9D8, 0xECE9D8}, Case{ATTR_BACKCOLOR, 0xECE9D8, 0xECE9D8}}) {
+    EXPECT_EQ(attr(panel, c.attribute), c.underParent) << c.attribute;
+    EXPECT_EQ(attr(none, c.attribute), c.topLevel) << c.attribute;
+  }
+  EXPECT_NE(attr(none, ATTR_FRAME_THICKNESS), 3);
+  // Both builds end with the scaling of the contents on resize switched off.
+  EXPECT_EQ(attr(panel, ATTR_SCALE_CONTENTS_ON_RESIZE), 0);
+  EXPECT_EQ(attr(none, ATTR_SCALE_CONTENTS_ON_RESIZE), 0);
+  DiscardPanel(none);
+  DiscardPanel(panel);
+  DiscardPanel(parent);
+}
+
 TEST_F(Secure, TheLoginPanel) {
   for (auto &f : qxm::builder::validate(sn::cpwPanel(), sn::cpwCallbacks()))
     ADD_FAILURE() << f;
@@ -553,6 +588,10 @@ TEST_F(Secure, TheLoginPanel) {
   int close = 0;
   GetPanelAttribute(panel, ATTR_CLOSE_CTRL, &close);
   EXPECT_EQ(close, CPW_PASSCANCEL);
+  // The build ends with the scaling of the contents on resize left on.
+  int scaling = -1;
+  GetPanelAttribute(panel, ATTR_SCALE_CONTENTS_ON_RESIZE, &scaling);
+  EXPECT_EQ(scaling, 1);
   EXPECT_THAT((std::vector<int>{tabPosition(panel, CPW_STRTITLE), tabPosition(panel, CPW_USER),
                                 tabPosition(panel, CPW_PASSWORD), tabPosition(panel, CPW_PASSCANCEL),
                                 tabPosition(panel, CPW_PASSOK), tabPosition(panel, CPW_DECORATION_19)}),

@@ -162,8 +162,9 @@ TEST_F(Layout, ParameterTexts) {
       {3, 0, "3xU, 3xI"},
       {20, 0, "North feeder"},
       {21, 0, "N1"},
-      {206, 31, "2"},
-      {206, 2, "-1"},
+      // One exponent as the meters page's ring names it, with its meter's unit.
+      {206, 31, "99999999.9 kAh"},
+      {206, 2, "99999999.9"},
       {206, -1,
        "-3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -3, -2, -1, 0, 1, "
        "2"},

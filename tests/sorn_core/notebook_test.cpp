@@ -123,8 +123,8 @@ TEST_F(Notebook, DisplayBuildsTheNotebookWithEveryPageInItsSlotAndBoundToTheReco
   int visible = 0;
   GetPanelAttribute(cconf, ATTR_VISIBLE, &visible);
   EXPECT_EQ(visible, 1);
-  // Nothing between the buttons and in the corner until an I/O page is stepped to.
-  EXPECT_EQ(ctrlText(cconf, sn::CCONF_SELINDEX), "");
+  // "-" between the buttons until an I/O page is stepped to; the corner picture is hidden.
+  EXPECT_EQ(ctrlText(cconf, sn::CCONF_SELINDEX), "-");
   GetCtrlAttribute(cconf, sn::CCONF_CANVAS, ATTR_VISIBLE, &visible);
   EXPECT_EQ(visible, 0);
 
@@ -180,18 +180,18 @@ TEST_F(Notebook, NextWalksThePagesByTheFitting) {
     }
   };
   // A digital input at position 3 only: measurement, its I/O page, then the means.
-  walk({{sn::TAB_DEVINFO, sn::TAB_MEAS, ""}, {sn::TAB_MEAS, sn::TAB_IO_3_4, "4"}});
+  walk({{sn::TAB_DEVINFO, sn::TAB_MEAS, "-"}, {sn::TAB_MEAS, sn::TAB_IO_3_4, "4"}});
   ui.commit(cconf, sn::CCONF_NEXT);
   EXPECT_EQ(activeTab(r), sn::TAB_MEAN);
-  EXPECT_EQ(ctrlText(cconf, sn::CCONF_SELINDEX), "");
-  walk({{sn::TAB_MEAN, sn::TAB_LIMIT, ""},
-        {sn::TAB_LIMIT, sn::TAB_LOGIC, ""},
-        {sn::TAB_LOGIC, sn::TAB_DISPLAY, ""},
-        {sn::TAB_DISPLAY, sn::TAB_FLOAT, ""},
-        {sn::TAB_FLOAT, sn::TAB_FLOAT, ""},
+  EXPECT_EQ(ctrlText(cconf, sn::CCONF_SELINDEX), "-");
+  walk({{sn::TAB_MEAN, sn::TAB_LIMIT, "-"},
+        {sn::TAB_LIMIT, sn::TAB_LOGIC, "-"},
+        {sn::TAB_LOGIC, sn::TAB_DISPLAY, "-"},
+        {sn::TAB_DISPLAY, sn::TAB_FLOAT, "-"},
+        {sn::TAB_FLOAT, sn::TAB_FLOAT, "-"},
         // Meters and LEDs have no next page: the notebook stays where it is.
-        {sn::TAB_METERS, sn::TAB_METERS, ""},
-        {sn::TAB_LED, sn::TAB_LED, ""}});
+        {sn::TAB_METERS, sn::TAB_METERS, "-"},
+        {sn::TAB_LED, sn::TAB_LED, "-"}});
 
   // Digital outputs at 0 and 5: logic, both their pages, then the display.
   fit(r, sn::kSornX, {0x0C, 0xFF, 0xFF, 0xFF, 0xFF, 0x0C});
@@ -202,7 +202,7 @@ TEST_F(Notebook, NextWalksThePagesByTheFitting) {
   EXPECT_EQ(ctrlText(cconf, sn::CCONF_SELINDEX), "6");
   ui.commit(cconf, sn::CCONF_NEXT);
   EXPECT_EQ(activeTab(r), sn::TAB_DISPLAY);
-  EXPECT_EQ(ctrlText(cconf, sn::CCONF_SELINDEX), "");
+  EXPECT_EQ(ctrlText(cconf, sn::CCONF_SELINDEX), "-");
 }
 
 TEST_F(Notebook, TabsAreDimmedByTheVariantsOptions) {

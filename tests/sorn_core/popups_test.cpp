@@ -567,6 +567,15 @@ TEST_F(Popups, TheTrimPanelAsBuilt) {
   for (const int c : {CTRIM_LED, CTRIM_INFOMODULE, CTRIM_MODULE, CTRIM_KANAL})
     EXPECT_EQ(intVal(p, c), 0);
   EXPECT_EQ(attr(p, CTRIM_MODULE, ATTR_VISIBLE), 0);
+  // The close button's size, and the gauges' "%" labels 11 x 15 right of their displays.
+  EXPECT_EQ(attr(p, CTRIM_OK, ATTR_WIDTH), 87);
+  EXPECT_EQ(attr(p, CTRIM_OK, ATTR_HEIGHT), 29);
+  for (const auto &[gauge, left] : {std::pair{CTRIM_GAIN, 523}, std::pair{CTRIM_OFS, 198}}) {
+    EXPECT_EQ(attr(p, gauge, ATTR_LABEL_WIDTH), 11);
+    EXPECT_EQ(attr(p, gauge, ATTR_LABEL_HEIGHT), 15);
+    EXPECT_EQ(attr(p, gauge, ATTR_LABEL_LEFT), left);
+    EXPECT_EQ(attr(p, gauge, ATTR_LABEL_TOP), 347);
+  }
   GetCtrlAttribute(p, CTRIM_OFS, ATTR_MIN_VALUE, &v);
   EXPECT_DOUBLE_EQ(v, -10.0);
   GetCtrlAttribute(p, CTRIM_GAIN, ATTR_MAX_VALUE, &v);

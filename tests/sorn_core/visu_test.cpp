@@ -320,6 +320,16 @@ TEST_F(Visu, SimulationWordAtItsAddress) {
   EXPECT_LT(sn::vsimumodeReadMode(r), 0);
   EXPECT_EQ(r.visu.simu.mask, 0x8000);
 
+  // The special connection mode ends a page's simulation with its forced outputs, on and off.
+  device().faultRegister = -1;
+  for (const bool on : {true, false}) {
+    r.visu.simu = {0x0004, 0x1234};
+    ASSERT_EQ(sn::vsimuSetConnectionSpecialMode(r, on), 0);
+    EXPECT_EQ(device().get(5301, 4), (std::vector<std::uint8_t>{0x00, static_cast<std::uint8_t>(on ? 0x80 : 0), 0, 0}))
+        << on;
+    EXPECT_EQ(r.visu.simu.outputs, 0) << on;
+  }
+
   const struct {
     int kind, position, bit;
   } bits[] = {{1, 0, 1}, {3, 7, 0x80}, {4, 3, 8}, {2, 3, 0}, {4, 8, 0}, {4, -1, 0}, {0, 0, 0}};

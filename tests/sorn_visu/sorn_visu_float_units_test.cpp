@@ -28,7 +28,7 @@ TEST_F(Core, FloatListSamplesTakeTheRecordsUnitsNow) {
   sn::DeviceConfig &b = addDevice(kB);
   for (sn::DeviceConfig *r : {&a, &b}) {
     std::memset(r->p.floatMap.floatMap, 0xFF, sizeof r->p.floatMap.floatMap);
-    // A voltage, a current, a power, the frequency and an energy-like quantity.
+    // A voltage, a current, a power, the frequency and a byte that names no quantity.
     const std::uint8_t slots[] = {0, 8, 13, 25, 55};
     std::memcpy(r->p.floatMap.floatMap, slots, sizeof slots);
   }
@@ -62,7 +62,8 @@ TEST_F(Core, FloatListSamplesTakeTheRecordsUnitsNow) {
     sn::vfloatCompleteSample(r, s);
     for (int n = 0; n < sn::kFloatListValues; ++n) {
       const int code = sn::cregisterGetMeasType(r, n);
-      const int unit = code ? sn::cfloatGetUnitCode(r, code) : 0;
+      // A code that names no quantity has no unit, as an unused slot.
+      const int unit = code && code != 256 + 55 ? sn::cfloatGetUnitCode(r, code) : 0;
       const float factor = qxm::framework::unitGetFactor(unit);
       const float value = 1000.0f + static_cast<float>(n);
       EXPECT_EQ(s.codes[n], code) << n;
@@ -159,6 +160,41 @@ TEST_F(Core, FloatListRowsShowANewUnitOrQuantityUnderTheSameValue) {
       EXPECT_EQ(cell(panel, n + 1, 3), qxm::visuframe::unitText(s.units[n])) << n;
     }
   }
+}
+
+} // namespace
+} // namespace sorntest
+
+namespace sorntest {
+namespace {
+
+// A slot byte that names no quantity (200, code 456), kept as the device holds it: the page
+// names it as the configuration's list does, by its code, with no unit; a named slot beside it
+// keeps its name and unit.
+TEST_F(Core, FloatListNamesASlotWithoutQuantityByItsCodeWithoutUnit) {
+  sn::DeviceConfig &r = addDevice(kA);
+  std::memset(r.p.floatMap.floatMap, 0xFF, sizeof r.p.floatMap.floatMap);
+  r.p.floatMap.floatMap[0] = 0x00; // a voltage
+  r.p.floatMap.floatMap[10] = 200; // names no quantity
+  device().set(4440, r.p.floatMap.floatMap, 60);
+  deviceSetDevice(kA);
+  deviceDispParPanel(0xC01);
+  const int panel = r.panel(sn::SLOT_VFLOAT);
+  ASSERT_GT(panel, 0);
+  ASSERT_EQ(ui.commit(panel, sn::VFLOAT_ID_START), 0);
+  double interval = 0;
+  GetCtrlAttribute(panel, sn::VFLOAT_ID_TIMER, ATTR_INTERVAL, &interval);
+  ui.advance(interval);
+  ASSERT_EQ(r.p.floatMap.floatMap[10], 200);
+  EXPECT_EQ(cell(panel, 11, 1), "(456)");
+  std::string unit = cell(panel, 11, 3);
+  unit.erase(0, unit.find_first_not_of(' '));
+  EXPECT_EQ(unit, "");
+  EXPECT_EQ(cell(panel, 1, 3).find('V') != std::string::npos, true) << cell(panel, 1, 3);
+  sn::SornFloatSample s{};
+  sn::vfloatCompleteSample(r, s);
+  EXPECT_EQ(s.codes[10], 456);
+  EXPECT_EQ(s.units[10], 0);
 }
 
 } // namespace

@@ -362,9 +362,8 @@ void configDisplayNextPanel(DeviceConfig &r) {
   if (next < 0 || tab < 0)
     return;
   SetActiveTabPage(r.panel(SLOT_CCONF), CCONF_TAB, tab);
-  // The number of the I/O position the page shows; nothing while the page is no I/O page (a
-  // lone sign between the buttons would say nothing).
-  char text[16] = "";
+  // The number of the I/O position the page shows, "-" while no I/O position is selected.
+  char text[16] = "-";
   if (r.selectedIo != -1)
     std::snprintf(text, sizeof text, "%d", r.selectedIo + 1);
   SetCtrlVal(r.panel(SLOT_CCONF), CCONF_SELINDEX, text);

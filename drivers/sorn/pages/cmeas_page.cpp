@@ -201,8 +201,19 @@ bool cmeasShownText(const DeviceConfig &r, int entry, int part, std::string &tex
   case 6: value(m.uSec / vf, "V"); break;
   case 7: value(m.iPrim / unitFactor(ni), kAmpere[ni == 1 ? 1 : 0]); break;
   case 8: value(m.iSec, "A"); break;
-  case 9: value(m.uSecMax / vf, "V"); break;
-  case 10: value(m.iSecMax, "A"); break;
+  // The range ends; their second part the overrange in percent, as its box shows it.
+  case 9:
+    if (part == 1)
+      std::snprintf(t, sizeof t, "%.2f %%", measurement::cmeasGetPercentAbove(m.uSec, m.uSecMax));
+    else
+      value(m.uSecMax / vf, "V");
+    break;
+  case 10:
+    if (part == 1)
+      std::snprintf(t, sizeof t, "%.2f %%", measurement::cmeasGetPercentAbove(m.iSec, m.iSecMax));
+    else
+      value(m.iSecMax, "A");
+    break;
   // The RMS ring names its items by the periods; -1 and 0 are the half-period items.
   case 11:
     std::snprintf(t, sizeof t, "%s",

@@ -132,16 +132,26 @@ int cmetersGetExpParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   if (!S)
     return 0;
   S[0] = '\0';
-  if (index != 1 || subIndex >= kMeterCount)
+  if (subIndex >= kMeterCount)
     return 0;
-  std::string text;
-  for (int i = 0; i < kMeterCount; ++i) {
-    if (subIndex >= 0 && i != subIndex)
-      continue;
-    if (!text.empty())
-      text += ", ";
-    text += std::to_string(r.p.meters.meterExp[i]);
+  // The row's heading carries no value of its own: it gives a meter's tariff as the meters
+  // page's ring names it, which the meters' row does not print (its attribute text is the
+  // direction alone).
+  if (index == 0) {
+    if (subIndex >= 0 && r.p.meters.meterType[subIndex] != 0)
+      std::snprintf(S, kJoinedText, "%s", cmetersTariffText(r.p.meters.meterAttr[subIndex] & 0x0F).c_str());
+    return 0;
   }
+  if (index != 1)
+    return 0;
+  // One meter's exponent as its ring on the meters page names it; all 32 at once by their
+  // numbers, since 32 ring texts would not fit one parameter text.
+  std::string text;
+  if (subIndex >= 0)
+    text = cmetersExponentText(r, r.p.meters.meterType[subIndex], r.p.meters.meterExp[subIndex]);
+  else
+    for (int i = 0; i < kMeterCount; ++i)
+      text += (i ? ", " : "") + std::to_string(r.p.meters.meterExp[i]);
   std::snprintf(S, kJoinedText, "%s", text.c_str());
   return 0;
 }

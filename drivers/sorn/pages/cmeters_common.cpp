@@ -27,24 +27,28 @@ std::uint16_t cmeterGetUnitCode(const DeviceConfig &r, int meter) {
   return static_cast<std::uint16_t>(fw::unitMeterUnitCode(rate & ~0xF800, kHourForm));
 }
 
+std::string cmetersTariffText(int tariff) {
+  char word[256] = {};
+  fw::cviGetLanguageString(tariff == 0 ? LW(981) : LW(582), word, sizeof word, -1, 0);
+  char label[300];
+  if (tariff == 0)
+    std::snprintf(label, sizeof label, "%s", word);
+  else
+    std::snprintf(label, sizeof label, "%s %d", word, tariff);
+  return label;
+}
+
 void cmetersSetTariffControl(DeviceConfig &, int panel, int control, int value) {
   if (const auto setCharacterSet = fw::unitLanguageHooks().setCtrlCharacterSet)
     setCharacterSet(panel, control);
-  char none[256] = {}, tariff[256] = {};
-  fw::cviGetLanguageString(LW(981), none, sizeof none, -1, 0);
-  fw::cviGetLanguageString(LW(582), tariff, sizeof tariff, -1, 0);
   int count = 0;
   GetNumListItems(panel, control, &count);
   for (int n = 0; n < kTariffItems; ++n) {
-    char label[300];
-    if (n == 0)
-      std::snprintf(label, sizeof label, "%s", none);
-    else
-      std::snprintf(label, sizeof label, "%s %d", tariff, n);
+    const std::string label = cmetersTariffText(n);
     if (n < count)
-      ReplaceListItem(panel, control, n, label, n);
+      ReplaceListItem(panel, control, n, label.c_str(), n);
     else
-      InsertListItem(panel, control, -1, label, n);
+      InsertListItem(panel, control, -1, label.c_str(), n);
   }
   if (value >= 0)
     SetCtrlVal(panel, control, value & 0xF);

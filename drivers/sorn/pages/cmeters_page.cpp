@@ -171,9 +171,9 @@ void cmetersSetDurationStrings(DeviceConfig &r) {
     cmetersSetDurationString(r, pageOf(r, i), *kMeterRows[i].dur, i);
 }
 
-void cmetersSetExponentControl(DeviceConfig &r, int panel, int control, int measType) {
-  if (panel <= 0)
-    return;
+std::string cmetersExponentText(const DeviceConfig &r, int measType, int exponent) {
+  if (exponent < -3 || exponent > 9)
+    return std::to_string(exponent);
   // The largest reading of each exponent with the meter's unit (its prefix slot dropped).
   static const char *const kLargest[13] = {
       "999999999 m",  "9999999.99",   "99999999.9",  "999999999",    "9999999.99 k", "99999999.9 k", "999999999 k",
@@ -185,14 +185,19 @@ void cmetersSetExponentControl(DeviceConfig &r, int panel, int control, int meas
   if (meterUnit != fw::kUnitNone)
     fw::unitString(meterUnit & ~0xF800, unit);
   const char *u = unit[0] == ' ' ? unit + 1 : unit;
-  for (int k = 0; k < 13; ++k) {
-    // A count without prefix gets a blank before its unit, as one with a prefix has.
-    const char *largest = kLargest[k];
-    const char last = largest[std::strlen(largest) - 1];
-    char label[64];
-    std::snprintf(label, sizeof label, "%s%s%s", largest, last >= '0' && last <= '9' && u[0] ? " " : "", u);
-    ReplaceListItem(panel, control, k, label, k - 3);
-  }
+  // A count without prefix gets a blank before its unit, as one with a prefix has.
+  const char *largest = kLargest[exponent + 3];
+  const char last = largest[std::strlen(largest) - 1];
+  char label[64];
+  std::snprintf(label, sizeof label, "%s%s%s", largest, last >= '0' && last <= '9' && u[0] ? " " : "", u);
+  return label;
+}
+
+void cmetersSetExponentControl(DeviceConfig &r, int panel, int control, int measType) {
+  if (panel <= 0)
+    return;
+  for (int k = 0; k < 13; ++k)
+    ReplaceListItem(panel, control, k, cmetersExponentText(r, measType, k - 3).c_str(), k - 3);
 }
 
 void cmetersSetDimmedAttributes(int panel, int dimmed, int attribute, int tariff, int exponent) {

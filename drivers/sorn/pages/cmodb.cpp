@@ -51,7 +51,8 @@ void cmodbGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) {
 }
 
 void cmodbSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
-  std::memcpy(image, &r.p.modbus, sizeof r.p.modbus);
+  if (image)
+    std::memcpy(image, &r.p.modbus, sizeof r.p.modbus);
 }
 
 int cmodbReadParsFromDevice(DeviceConfig &r) {

@@ -56,6 +56,12 @@ const char *itemName(int, int index) {
 
 } // namespace
 
+std::string cregisterUnnamedText(int code) {
+  const bool unnamed =
+      code >= kBasic && code < kBasic + kUnused && namesNoQuantity(static_cast<std::uint8_t>(code - kBasic));
+  return unnamed ? codeText(code) : std::string();
+}
+
 void cregisterSetDefaultValue(DeviceConfig &r) {
   std::memset(r.p.floatMap.floatMap, kUnused, kFloatSlots);
   r.floatPage.floatSelectedRow = -1;

@@ -81,7 +81,7 @@ PanelSpec describe() {
                                         page(cio12Panel(), "I/O 1,2"), page(cio34Panel(), "I/O 3,4"),
                                         page(cio56Panel(), "I/O 5,6"), page(cdisplayPanel(), "Anzeige"),
                                         page(cfloatPanel(), "Modbus Image"), page(cledPanel(), "LEDs")}),
-      panels::notebookPositionIndicator(&CCONF_SELINDEX, ""),
+      panels::notebookPositionIndicator(&CCONF_SELINDEX, "-"),
   };
   p.zOrder = panels::notebookZOrder();
   p.tabOrder = panels::notebookTabOrder();

@@ -42,7 +42,10 @@ int vsimumodeNewMode(DeviceConfig &r, int mode) {
 }
 
 int vsimuSetConnectionSpecialMode(DeviceConfig &r, bool on) {
-  return vsimumodeNewMode(r, on ? kSpecialConnectionMode : 0);
+  // The special mode forces no output: switching it on or off ends every page's simulation.
+  r.visu.simu.mask = on ? kSpecialConnectionMode : 0;
+  r.visu.simu.outputs = 0;
+  return vsimumodeWriteMode(r);
 }
 
 namespace {
@@ -60,7 +63,7 @@ void connectionSetSpecialMode(int mode) {
   DeviceConfig *r = sornTable().resolve(wiringOwner());
   if (!r)
     return;
-  const int rc = vsimuSetConnectionSpecialMode(*r, mode != 0);
+  const int rc = vsimuSetConnectionSpecialMode(*r, mode == 1);
   if (rc < 0)
     fw::cviErrorMessage(1, devGeraeteID, utilsGetDevAddr(*r), rc);
 }

@@ -125,6 +125,11 @@ RowCache &rowCache(int panel, const SornFloatSample &s) {
 bool infoToRow(RowCache &c, bool held, int panel, const SornFloatSample &s, int n) {
   return visuframe::floatRowToTable(c, held, panel, VFLOAT_ID_TABLE, n, s.codes[n], static_cast<double>(s.values[n]),
                                     s.units[n], [&](std::string &text) {
+                                      // A slot the device gave a code naming no quantity is
+                                      // named by its code, as the configuration's list names it.
+                                      text = cregisterUnnamedText(s.codes[n]);
+                                      if (!text.empty())
+                                        return;
                                       text = "---";
                                       if (s.codes[n] != 0 && !meastypeGetMeasTypeName(s.means, s.codes[n], text))
                                         text = "---";
@@ -220,7 +225,8 @@ void vfloatCompleteSample(const DeviceConfig &r, SornFloatSample &s) {
       std::memcmp(slots.floatMap, r.p.floatMap.floatMap, sizeof slots.floatMap) != 0) {
     for (int n = 0; n < kFloatListValues; ++n) {
       const int code = cregisterGetMeasType(r, n);
-      const int unit = code ? cfloatGetUnitCode(view, code) : 0;
+      // Neither an unused slot nor one whose code names no quantity has a unit.
+      const int unit = code && cregisterUnnamedText(code).empty() ? cfloatGetUnitCode(view, code) : 0;
       slots.codes[n] = static_cast<std::uint16_t>(code);
       slots.units[n] = static_cast<std::uint16_t>(unit);
       slots.factors[n] = fw::unitGetFactor(unit);

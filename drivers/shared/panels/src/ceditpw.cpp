@@ -94,6 +94,21 @@ PanelSpec describe(EditPwVariant variant) {
     p.centring = &centred;
   }
   if (sorn) {
+    // The Sorn popup's own panel attributes, in their order: under a parent a framed panel
+    // (style 2, 3 pixels) whose title bar of 21 pixels stays hidden.
+    p.head = {{ATTR_CONSTANT_NAME, "CEDITPW"},
+              {ATTR_FRAME_COLOR, kFace, When::Child},
+              {ATTR_SCROLL_BAR_COLOR, kFace},
+              {ATTR_BACKCOLOR, kFace},
+              {ATTR_TITLEBAR_VISIBLE, 0},
+              {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
+              {ATTR_TITLEBAR_STYLE, 2, When::Child},
+              {ATTR_PANEL_624, 1, When::Child},
+              {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
+              {ATTR_FRAME_STYLE, 2, When::Child},
+              {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
+              {ATTR_MIN_WIDTH_FOR_SCALING, 0},
+              {ATTR_FRAME_THICKNESS, 3, When::Child}};
     // The Sorn buttons are 70 wide: the designer's 65 clip the German "Abbrechen" in bold.
     for (ControlSpec &c : p.controls)
       if (c.style == CTRL_SQUARE_COMMAND_BUTTON)

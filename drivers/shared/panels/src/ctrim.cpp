@@ -38,7 +38,7 @@ ControlSpec gauge(TrimVariant variant, int *global, const char *name, int left, 
            {ATTR_TEXT_FONT, "NIDialog"},
            {ATTR_TEXT_POINT_SIZE, 12},
            {ATTR_LABEL_WIDTH, sorn ? 11 : 14},
-           {ATTR_LABEL_HEIGHT, 17},
+           {ATTR_LABEL_HEIGHT, sorn ? 15 : 17},
            {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
            {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
            {ATTR_MAX_VALUE, max},
@@ -173,6 +173,12 @@ PanelSpec describe(TrimVariant variant) {
     for (ControlSpec &c : p.controls)
       if (c.style == CTRL_BOX_DECORATION)
         c.style = CTRL_FRAME_DECORATION;
+    // The close button is 87 wide.
+    for (ControlSpec &c : p.controls)
+      if (c.style == CTRL_SQUARE_COMMAND_BUTTON)
+        for (Op &op : c.ops)
+          if (op.code == ATTR_WIDTH)
+            op.value = 87;
     // Every control has a tab place; only the gauges and the button a z place, in front of the
     // boxes created after them.
     p.zOrder = {{"GAIN", 0}, {"OFS", 1}, {"OK", 2}};

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace qxm::sorn {
 
@@ -100,9 +101,14 @@ void cmetersSetTariffControls(DeviceConfig &r);
 // The tariff list: item 0 word 981 ("kein Tarif") with value 0, item n (1-15) "%s %d" of word
 // 582 and n with value n; a value of 0 or more then selects the item of its low four bits.
 void cmetersSetTariffControl(DeviceConfig &r, int panel, int control, int value);
+// The tariff ring's item text of a tariff 0..15.
+std::string cmetersTariffText(int tariff);
 void cmetersSetDurationStrings(DeviceConfig &r);
 void cmetersSetDurationString(DeviceConfig &r, int panel, int control, int meter);
 void cmetersSetExponentControl(DeviceConfig &r, int panel, int control, int measType);
+// The exponent ring's item text of an exponent for a meter of that measured type: the largest
+// reading with the meter unit; an exponent the ring does not list by its number.
+std::string cmetersExponentText(const DeviceConfig &r, int measType, int exponent);
 void cmetersVisibleControls(DeviceConfig &r);
 void cmetersSetDimmedAttributes(int panel, int dimmed, int attribute, int tariff, int exponent);
 void SetAttributeValue(int panel, int control, int attribute);

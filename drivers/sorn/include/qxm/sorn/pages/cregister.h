@@ -53,6 +53,9 @@ int cfloatHelp(int event, int eventData1, int eventData2, int control);
 // The quantity code of float slot n (0-59): 256 + the map's byte; 0 for an unused slot (255)
 // or a slot outside the map.
 int cregisterGetMeasType(const DeviceConfig &r, int n);
+// The text of a slot code that names no basic quantity (a byte above the last one the menu
+// offers, kept as the device holds it): its code in parentheses; empty for any other code.
+std::string cregisterUnnamedText(int code);
 // Stores code 0 (unused) or a basic quantity 256-510 into slot n: 0; a slot outside the map
 // or any other code is refused (-1) and the slot keeps its byte.
 int cregisterSetMeasType(DeviceConfig &r, int n, int code);
