@@ -435,7 +435,7 @@ PanelSpec describeMeters() {
   m["LED"] = led;
   m["SLIDE"] = containerSlide(nullptr, nullptr, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
                               {492, 10, 730, 471, 42}, true);
-  const auto page = [](const PanelSpec &spec, const char *label) { return containerTabPage(&spec, label, false); };
+  const auto page = [](const PanelSpec &spec, const char *label) { return containerTabPage(&spec, label, true); };
   m["TAB"] = {nullptr,
               nullptr,
               CTRL_TAB,
