@@ -2,6 +2,7 @@
 // built: what every container does alike with its tab pages and its head.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,66 @@ TEST_F(ContainersTest, EveryContainerSetsTheLowerScalingLimits400Then300) {
     EXPECT_EQ(limits[0], "setPanelAttribute 619 400") << c.name;
     EXPECT_EQ(limits[1], "setPanelAttribute 621 300") << c.name;
   }
+}
+
+TEST_F(ContainersTest, TheMeterAndHarmonicsTabPagesOpenWithTheTabPageHead) {
+  const PanelSpec *pages[] = {&qxm::ostra::vmeterintPanel(), &qxm::ostra::vmeterfreePanel(),
+                              &qxm::ostra::vhoursPanel(),    &qxm::ostra::vharmValsPanel(),
+                              &qxm::ostra::vharmUPanel(),    &qxm::ostra::vharmIPanel()};
+  const int parent = NewPanel(0, "", 0, 0, 600, 900);
+  for (const PanelSpec *page : pages) {
+    RecordingFacade withParent, withoutParent;
+    ASSERT_GT(buildPanel(*page, parent, panelCallbacks(), withParent), 0) << page->name;
+    ASSERT_GT(buildPanel(*page, 0, panelCallbacks(), withoutParent), 0) << page->name;
+    const auto head = [](const RecordingFacade &rec) {
+      std::vector<std::string> out;
+      for (const std::string &c : rec.log) {
+        if (c.rfind("newCtrl", 0) == 0)
+          break;
+        if (c.rfind("setPanelAttribute ", 0) == 0)
+          out.push_back(c.substr(18));
+      }
+      return out;
+    };
+    const std::string name = page->name;
+    EXPECT_EQ(head(withParent),
+              (std::vector<std::string>{"501 " + name, "550 15526360", "552 15526360", "570 15526360", "571 0",
+                                        "576 15526360", "577 4", "595 0", "619 0", "621 0", "578 0"}))
+        << name;
+    EXPECT_EQ(head(withoutParent),
+              (std::vector<std::string>{"501 " + name, "552 15526360", "570 15526360", "571 0", "619 0", "621 0"}))
+        << name;
+  }
+}
+
+TEST_F(ContainersTest, HarmonicValuesTakeTheKeyboardQuadrantByQuadrantAndDrawAsDesigned) {
+  const int panel = BuildVHARMVALS(0);
+  ASSERT_GT(panel, 0);
+  // The page sets no tab positions: the keyboard visits the values in their creation order.
+  const int *const keyboard[] = {
+      &VHARMVALS_TG3,  &VHARMVALS_TG2,  &VHARMVALS_TG1,        &VHARMVALS_TG,          &VHARMVALS_PFG3,
+      &VHARMVALS_PFG2, &VHARMVALS_PFG1, &VHARMVALS_PFG,        &VHARMVALS_D3,          &VHARMVALS_D2,
+      &VHARMVALS_D1,   &VHARMVALS_D,    &VHARMVALS_UNB_I0_IR1, &VHARMVALS_OG3,         &VHARMVALS_OG2,
+      &VHARMVALS_OG1,  &VHARMVALS_OG,   &VHARMVALS_UNB_U0_UR1, &VHARMVALS_UNB_IR2_IR1, &VHARMVALS_UNB_UR2_UR1,
+      &VHARMVALS_I0,   &VHARMVALS_IR2,  &VHARMVALS_IR1,        &VHARMVALS_U0,          &VHARMVALS_UR2,
+      &VHARMVALS_UR1};
+  for (std::size_t k = 1; k < std::size(keyboard); ++k)
+    EXPECT_LT(*keyboard[k - 1], *keyboard[k]) << "value " << k;
+  // Front to back: the designed drawing order, whatever the creation order.
+  const struct {
+    const int *control;
+    int z;
+  } drawn[] = {{&VHARMVALS_STRTG3, 0},         {&VHARMVALS_DECORATION_10, 6},
+               {&VHARMVALS_STROG3, 26},        {&VHARMVALS_OG, 35},
+               {&VHARMVALS_STRD3, 36},         {&VHARMVALS_UNB_I0_IR1, 52},
+               {&VHARMVALS_STRUNB_U0_UR1, 53}, {&VHARMVALS_STRHARM, 71},
+               {&VHARMVALS_DECORATION, 72},    {&VHARMVALS_DECORATION_6, 73}};
+  for (const auto &d : drawn) {
+    int z = -1;
+    ASSERT_EQ(GetCtrlAttribute(panel, *d.control, ATTR_ZPLANE_POSITION, &z), 0);
+    EXPECT_EQ(z, d.z) << *d.control;
+  }
+  DiscardPanel(panel);
 }
 
 } // namespace
