@@ -146,4 +146,18 @@ TEST_F(ContainersTest, HarmonicValuesTakeTheKeyboardQuadrantByQuadrantAndDrawAsD
   DiscardPanel(panel);
 }
 
+TEST_F(ContainersTest, ThePowerFactorRowCaptionsOfTheMaximaPageSetAFontButNoBoldness) {
+  RecordingFacade rec;
+  ASSERT_GT(buildPanel(qxm::ostra::vhmaxValsPanel(), 0, panelCallbacks(), rec), 0);
+  ASSERT_GT(VHMAXVALS_PFINC, 0);
+  for (const int control : {VHMAXVALS_PFINC, VHMAXVALS_PFOUT, VHMAXVALS_PFINC_2, VHMAXVALS_PFOUT_2}) {
+    const std::string prefix = "setCtrlAttribute " + std::to_string(control) + " ";
+    EXPECT_EQ(rec.calls(prefix + "682 ").size(), 1u) << control;
+    EXPECT_EQ(rec.calls(prefix + "686 10").size(), 1u) << control;
+    EXPECT_EQ(rec.calls(prefix + "687 ").size(), 0u) << control;
+  }
+  // The captions that are bold say so.
+  EXPECT_EQ(rec.calls("setCtrlAttribute " + std::to_string(VHMAXVALS_TXT1) + " 687 1").size(), 1u);
+}
+
 } // namespace
