@@ -96,7 +96,11 @@ TEST_F(ClockPanels, ClockWindowAfterTheBuild) {
   EXPECT_EQ(val(CCLOCK_COMMACT), 1);
   EXPECT_EQ(attr(CCLOCK_COMMACT, ATTR_ON_COLOR), 0x00CC00);
   EXPECT_EQ(attr(CCLOCK_TIMER, ATTR_ENABLED), 0);
+  EXPECT_EQ(attr(CCLOCK_TIMER, ATTR_CTRL_MODE), VAL_INDICATOR);
   EXPECT_EQ(attr(CCLOCK_ACTIVE, ATTR_VISIBLE), 0);
+  // The lamp's hidden label box is 9 x 18.
+  EXPECT_EQ(attr(CCLOCK_COMMACT, ATTR_LABEL_WIDTH), 9);
+  EXPECT_EQ(attr(CCLOCK_COMMACT, ATTR_LABEL_HEIGHT), 18);
   int items = 0;
   GetNumListItems(panel, CCLOCK_SYNC, &items);
   EXPECT_EQ(items, 16);
