@@ -3,6 +3,7 @@
 // the fit cases and a failing page builder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "qxm/builder/engine.h"
@@ -200,6 +201,23 @@ struct NotebookCapture : RecordingFacade {
     return h;
   }
 };
+
+TEST_F(CconfTest, ConfigurationPagesBuiltAloneSetBothFaceColours) {
+  // The notebook builds its pages with parent 0: each opens with its name, the two face
+  // colours and the scaling limits, without the child-window settings.
+  const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
+  RecordingFacade rec;
+  ASSERT_GT(buildPanel(cconfPanel(), host, panelCallbacks(), rec), 0);
+  for (const char *name : {"CZONE", "C16BIT", "CREGISTER", "CHOUR", "CDISPPAR", "CETHER", "CDEVINFO"}) {
+    const std::string first = std::string("setPanelAttribute 501 ") + name;
+    auto at = std::find(rec.log.begin(), rec.log.end(), first);
+    ASSERT_NE(at, rec.log.end()) << name;
+    std::vector<std::string> head = {"501"};
+    for (++at; at != rec.log.end() && at->rfind("setPanelAttribute ", 0) == 0; ++at)
+      head.push_back(at->substr(18, at->find(' ', 18) - 18));
+    EXPECT_EQ(head, (std::vector<std::string>{"501", "552", "570", "619", "621"})) << name;
+  }
+}
 
 TEST_F(CconfTest, AFailingTenthPageBuilderLeavesNinePages) {
   const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
