@@ -155,6 +155,12 @@ TEST_F(ClockPanels, NotebookPagesAfterTheBuild) {
     dimmed += attr(id, ATTR_DIMMED);
   EXPECT_EQ(dimmed, 5);
   EXPECT_EQ(shown(CPROFI_REALBAUD), "Baud_Search");
+  // Both baud-rate rings take the second ring look, the one the logger's time rings have.
+  for (const int ring : {CPROFI_BAUD, CPROFI_REALBAUD}) {
+    int style = -1;
+    GetCtrlAttribute(panel, ring, ATTR_CTRL_STYLE, &style);
+    EXPECT_EQ(style, CTRL_RING_LS) << ring;
+  }
   const int box = attr(CPROFI_DECORATION_7, ATTR_ZPLANE_POSITION);
   for (int covered : {CPROFI_BAUD, CPROFI_STRBAUD, CPROFI_STRBAUD_2})
     EXPECT_GT(attr(covered, ATTR_ZPLANE_POSITION), box) << covered;
