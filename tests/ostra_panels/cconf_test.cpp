@@ -10,6 +10,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/builder/recording.h"
 #include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/cio.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/testdriver.h"
@@ -216,6 +217,24 @@ TEST_F(CconfTest, ConfigurationPagesBuiltAloneSetBothFaceColours) {
     for (++at; at != rec.log.end() && at->rfind("setPanelAttribute ", 0) == 0; ++at)
       head.push_back(at->substr(18, at->find(' ', 18) - 18));
     EXPECT_EQ(head, (std::vector<std::string>{"501", "552", "570", "619", "621"})) << name;
+  }
+}
+
+TEST_F(CconfTest, TheModuleBoxesAreNamedWithoutTheirPanelsPrefix) {
+  const struct {
+    int (*build)(int);
+    const int *box;
+    const char *name;
+  } pages[] = {{BuildCIO_1_3, &CIO_1_3_IO1, "IO1"},
+               {BuildCIO_4_5, &CIO_4_5_IO5, "IO5"},
+               {BuildCIO_10_11, &CIO_10_11_IO10, "IO10"}};
+  for (const auto &p : pages) {
+    const int panel = p.build(0);
+    ASSERT_GT(panel, 0);
+    char name[64] = "";
+    ASSERT_EQ(GetCtrlAttribute(panel, *p.box, ATTR_CONSTANT_NAME, name), 0);
+    EXPECT_STREQ(name, p.name);
+    DiscardPanel(panel);
   }
 }
 
