@@ -10,7 +10,9 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/builder/recording.h"
 #include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/cclock.h"
 #include "qxm/ostra/panels/cio.h"
+#include "qxm/ostra/panels/cregister.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/testdriver.h"
@@ -236,6 +238,29 @@ TEST_F(CconfTest, TheModuleBoxesAreNamedWithoutTheirPanelsPrefix) {
     EXPECT_STREQ(name, p.name);
     DiscardPanel(panel);
   }
+}
+
+TEST_F(CconfTest, TheModbusImagePagesDrawTheirBoxesInTheFirstDecorationStyle) {
+  // The row boxes and frames of the register pages are plain decorations, the style of the
+  // clock window's frames, not the second style that frames the TFT settings.
+  const int cconf = BuildCCONF(0);
+  ASSERT_GT(cconf, 0);
+  const int image = page(cconf, CCONF_TAB, 15);
+  const int floats = page(image, CREGISTER_TAB, 0), registers = page(image, CREGISTER_TAB, 1);
+  const int clock = BuildCCLOCK(0);
+  ASSERT_GT(clock, 0);
+  int plain = -1;
+  ASSERT_EQ(GetCtrlAttribute(clock, CCLOCK_DECORATION, ATTR_CTRL_STYLE, &plain), 0);
+  for (const auto &[panel, box] : {std::pair{floats, CFLOAT_DECORATION_53},
+                                   {registers, C16BIT_DECORATION},
+                                   {registers, C16BIT_DECORATION_40},
+                                   {registers, C16BIT_DECORATION_53}}) {
+    int style = -1;
+    ASSERT_EQ(GetCtrlAttribute(panel, box, ATTR_CTRL_STYLE, &style), 0) << box;
+    EXPECT_EQ(style, plain) << box;
+  }
+  DiscardPanel(clock);
+  DiscardPanel(cconf);
 }
 
 TEST_F(CconfTest, AFailingTenthPageBuilderLeavesNinePages) {
