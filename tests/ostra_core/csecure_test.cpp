@@ -756,3 +756,24 @@ TEST(SecureBuild, ThePopupsAsBuilt) {
       ADD_FAILURE() << spec->name << ": " << f;
 }
 } // namespace ostratest
+namespace ostratest {
+// The name boxes of the login, change-password and rights popups take at most 255 typed
+// characters; the 256th key is dropped.
+TEST(SecureBuild, NameBoxesTakeAtMost255Characters) {
+  qxui::test::Driver ui;
+  const int parent = NewPanel(0, "host", 0, 0, 1000, 1900);
+  struct Box {
+    int (*build)(int);
+    int *control;
+  } const boxes[] = {{&BuildCPW, &CPW_USER}, {&BuildCEDITPW, &CEDITPW_USER}, {&BuildCUSER, &CUSER_USER}};
+  for (const Box &b : boxes) {
+    const int panel = b.build(parent);
+    ASSERT_GT(panel, 0);
+    SetCtrlVal(panel, *b.control, "");
+    ui.typeText(panel, *b.control, std::string(300, 'n'));
+    std::string t;
+    GetCtrlVal(panel, *b.control, &t);
+    EXPECT_EQ(t, std::string(255, 'n')) << *b.control;
+  }
+}
+} // namespace ostratest

@@ -3,12 +3,16 @@
 // the fit cases and a failing page builder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/builder/recording.h"
 #include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/cclock.h"
+#include "qxm/ostra/panels/cio.h"
+#include "qxm/ostra/panels/cregister.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/testdriver.h"
@@ -200,6 +204,64 @@ struct NotebookCapture : RecordingFacade {
     return h;
   }
 };
+
+TEST_F(CconfTest, ConfigurationPagesBuiltAloneSetBothFaceColours) {
+  // The notebook builds its pages with parent 0: each opens with its name, the two face
+  // colours and the scaling limits, without the child-window settings.
+  const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
+  RecordingFacade rec;
+  ASSERT_GT(buildPanel(cconfPanel(), host, panelCallbacks(), rec), 0);
+  for (const char *name : {"CZONE", "C16BIT", "CREGISTER", "CHOUR", "CDISPPAR", "CETHER", "CDEVINFO"}) {
+    const std::string first = std::string("setPanelAttribute 501 ") + name;
+    auto at = std::find(rec.log.begin(), rec.log.end(), first);
+    ASSERT_NE(at, rec.log.end()) << name;
+    std::vector<std::string> head = {"501"};
+    for (++at; at != rec.log.end() && at->rfind("setPanelAttribute ", 0) == 0; ++at)
+      head.push_back(at->substr(18, at->find(' ', 18) - 18));
+    EXPECT_EQ(head, (std::vector<std::string>{"501", "552", "570", "619", "621"})) << name;
+  }
+}
+
+TEST_F(CconfTest, TheModuleBoxesAreNamedWithoutTheirPanelsPrefix) {
+  const struct {
+    int (*build)(int);
+    const int *box;
+    const char *name;
+  } pages[] = {{BuildCIO_1_3, &CIO_1_3_IO1, "IO1"},
+               {BuildCIO_4_5, &CIO_4_5_IO5, "IO5"},
+               {BuildCIO_10_11, &CIO_10_11_IO10, "IO10"}};
+  for (const auto &p : pages) {
+    const int panel = p.build(0);
+    ASSERT_GT(panel, 0);
+    char name[64] = "";
+    ASSERT_EQ(GetCtrlAttribute(panel, *p.box, ATTR_CONSTANT_NAME, name), 0);
+    EXPECT_STREQ(name, p.name);
+    DiscardPanel(panel);
+  }
+}
+
+TEST_F(CconfTest, TheModbusImagePagesDrawTheirBoxesInTheFirstDecorationStyle) {
+  // The row boxes and frames of the register pages are plain decorations, the style of the
+  // clock window's frames, not the second style that frames the TFT settings.
+  const int cconf = BuildCCONF(0);
+  ASSERT_GT(cconf, 0);
+  const int image = page(cconf, CCONF_TAB, 15);
+  const int floats = page(image, CREGISTER_TAB, 0), registers = page(image, CREGISTER_TAB, 1);
+  const int clock = BuildCCLOCK(0);
+  ASSERT_GT(clock, 0);
+  int plain = -1;
+  ASSERT_EQ(GetCtrlAttribute(clock, CCLOCK_DECORATION, ATTR_CTRL_STYLE, &plain), 0);
+  for (const auto &[panel, box] : {std::pair{floats, CFLOAT_DECORATION_53},
+                                   {registers, C16BIT_DECORATION},
+                                   {registers, C16BIT_DECORATION_40},
+                                   {registers, C16BIT_DECORATION_53}}) {
+    int style = -1;
+    ASSERT_EQ(GetCtrlAttribute(panel, box, ATTR_CTRL_STYLE, &style), 0) << box;
+    EXPECT_EQ(style, plain) << box;
+  }
+  DiscardPanel(clock);
+  DiscardPanel(cconf);
+}
 
 TEST_F(CconfTest, AFailingTenthPageBuilderLeavesNinePages) {
   const int host = NewPanel(0, "Host", 0, 0, 900, 1200);

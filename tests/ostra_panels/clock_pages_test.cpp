@@ -96,7 +96,11 @@ TEST_F(ClockPanels, ClockWindowAfterTheBuild) {
   EXPECT_EQ(val(CCLOCK_COMMACT), 1);
   EXPECT_EQ(attr(CCLOCK_COMMACT, ATTR_ON_COLOR), 0x00CC00);
   EXPECT_EQ(attr(CCLOCK_TIMER, ATTR_ENABLED), 0);
+  EXPECT_EQ(attr(CCLOCK_TIMER, ATTR_CTRL_MODE), VAL_INDICATOR);
   EXPECT_EQ(attr(CCLOCK_ACTIVE, ATTR_VISIBLE), 0);
+  // The lamp's hidden label box is 9 x 18.
+  EXPECT_EQ(attr(CCLOCK_COMMACT, ATTR_LABEL_WIDTH), 9);
+  EXPECT_EQ(attr(CCLOCK_COMMACT, ATTR_LABEL_HEIGHT), 18);
   int items = 0;
   GetNumListItems(panel, CCLOCK_SYNC, &items);
   EXPECT_EQ(items, 16);
@@ -151,6 +155,12 @@ TEST_F(ClockPanels, NotebookPagesAfterTheBuild) {
     dimmed += attr(id, ATTR_DIMMED);
   EXPECT_EQ(dimmed, 5);
   EXPECT_EQ(shown(CPROFI_REALBAUD), "Baud_Search");
+  // Both baud-rate rings take the second ring look, the one the logger's time rings have.
+  for (const int ring : {CPROFI_BAUD, CPROFI_REALBAUD}) {
+    int style = -1;
+    GetCtrlAttribute(panel, ring, ATTR_CTRL_STYLE, &style);
+    EXPECT_EQ(style, CTRL_RING_LS) << ring;
+  }
   const int box = attr(CPROFI_DECORATION_7, ATTR_ZPLANE_POSITION);
   for (int covered : {CPROFI_BAUD, CPROFI_STRBAUD, CPROFI_STRBAUD_2})
     EXPECT_GT(attr(covered, ATTR_ZPLANE_POSITION), box) << covered;

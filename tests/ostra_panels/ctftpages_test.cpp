@@ -163,6 +163,10 @@ TEST_F(CtftpagesTest, ThePagePopupIsSoundAndStartsOnAStandardPage) {
   int enabled = -1;
   GetCtrlVal(panel, CDSPPAGE_ENABLED, &enabled);
   EXPECT_EQ(enabled, 0);
+  // Built with its parent, the popup also takes the child window's title-bar colour.
+  int titleColour = -1;
+  ASSERT_EQ(GetPanelAttribute(panel, ATTR_TITLE_BACKCOLOR, &titleColour), 0);
+  EXPECT_EQ(titleColour, 0xECE9D8);
 }
 
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(VfloatTest, StateAfterTheBuild) {
   EXPECT_EQ(rows, 60);
   EXPECT_EQ(columns, 3);
   const char *titles[] = {"Messgr\xF6sse", "Wert", "Einheit"};
-  const int widths[] = {466, 134, 68}; // the name column fills the table
+  const int widths[] = {340, 134, 68}; // with the row labels, 582 of the table's 725 pixels
   for (int c = 1; c <= 3; ++c) {
     char title[32] = "";
     int width = 0;

@@ -4,6 +4,7 @@
 #include "login.h"
 
 #include <qxm/builder/engine.h>
+#include <qxm/builder/recording.h>
 #include <qxm/ostra/visu/vanalog.h>
 #include <qxm/ostra/panels/vanalog.h>
 #include <qxm/ui/kinddata.h>
@@ -35,6 +36,21 @@ TEST_F(Core, AnalogPanelIdsCallbacksAndRing) {
   int mode = -1;
   GetCtrlVal(p, VANALOG_DISPMODE, &mode);
   EXPECT_EQ(mode, 1); // starts on the electrical values
+  DiscardPanel(p);
+}
+
+// The output values are built without a precision or arrow setting of their own: the page
+// sets the precision each time it shows a value.
+TEST_F(Core, AnalogOutputValuesGetNoPrecisionAtTheBuild) {
+  qxm::builder::RecordingFacade rec;
+  const int p = qxm::builder::buildPanel(os::vanalogPanel(), 0, os::panelCallbacks(), rec);
+  ASSERT_GT(p, 0);
+  for (int id : {VANALOG_ID_OUT8, VANALOG_ID_OUT9, VANALOG_ID_OUT10, VANALOG_ID_OUT11}) {
+    const std::string prefix = "setCtrlAttribute " + std::to_string(id) + " ";
+    EXPECT_EQ(rec.calls(prefix + "710 ").size(), 1u) << id;
+    EXPECT_TRUE(rec.calls(prefix + "735 ").empty()) << id;
+    EXPECT_TRUE(rec.calls(prefix + "737 ").empty()) << id;
+  }
   DiscardPanel(p);
 }
 

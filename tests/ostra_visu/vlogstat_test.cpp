@@ -34,6 +34,24 @@ TEST_F(Core, LoggerStatePanelIdsCallbacksAndBuildState) {
   }
 }
 
+TEST_F(Core, LoggerStateLabelsAsDesigned) {
+  const int p = BuildVLOGSTAT(0);
+  ASSERT_GT(p, 0);
+  // The "%" of a fill bar has an 11-pixel label; the empty labels over the dates and times lie
+  // on the panel's face colour.
+  for (const int bar : {VLOGSTAT_MEM1, VLOGSTAT_MEM7})
+    EXPECT_EQ(attr(p, bar, ATTR_LABEL_WIDTH), 11);
+  for (const int field : {VLOGSTAT_SDATE1, VLOGSTAT_STIME7})
+    EXPECT_EQ(attr(p, field, ATTR_LABEL_BGCOLOR), 0xECE9D8);
+  // The state boxes' labels ("OK", "konfiguriert", the memory states) are plain labels: not
+  // red and not bold.
+  for (const int box : {VLOGSTAT_OK1, VLOGSTAT_CFGMEAN1, VLOGSTAT_CHKMEMOK, VLOGSTAT_CHKERR}) {
+    EXPECT_NE(attr(p, box, ATTR_LABEL_COLOR), 0xFF0000) << box;
+    EXPECT_EQ(attr(p, box, ATTR_LABEL_BOLD), 0) << box;
+  }
+  DiscardPanel(p);
+}
+
 class LogStat : public PageTest {
 protected:
   os::DeviceConfig &loggerDevice() {

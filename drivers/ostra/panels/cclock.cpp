@@ -55,8 +55,9 @@ ControlSpec frame(int *global, const char *name, int top, int height) {
 
 // The empty label every value control carries: 9 x 15 at the given place; more adds the
 // control's own settings.
-makers::Look label(const makers::Look &more, int labelBg, int labelTop, int labelLeft, int labelHeight = 15) {
-  return makers::labelled(labelBg, labelTop, labelLeft, more, labelHeight == 15 ? 9 : 11, labelHeight);
+makers::Look label(const makers::Look &more, int labelBg, int labelTop, int labelLeft, int labelHeight = 15,
+                   int labelWidth = 9) {
+  return makers::labelled(labelBg, labelTop, labelLeft, more, labelWidth, labelHeight);
 }
 
 // The six date and time boxes: value and maximum differ, the label sits 21 above.
@@ -122,7 +123,7 @@ PanelSpec describe() {
                              .height = 24,
                              .width = 24,
                              .labelVisible = 0},
-                            0xFFFFCC, 347, 4, 18)),
+                            0xFFFFCC, 347, 4, 18, 9)),
       ring(&CCLOCK_INTERVAL, "INTERVAL", 223, 289, 75, VAL_INTEGER, true, kIntervalItems,
            {.labelFont = "NIDialog",
             .labelPointSize = 14,
@@ -182,8 +183,10 @@ PanelSpec describe() {
       text(&CCLOCK_TEXTMSG_14, "TEXTMSG_14", "s /", 262, 322, 16, Look::Unit),
       ring(&CCLOCK_SOURCE, "SOURCE", 47, 229, 135, VAL_INTEGER, true, {{"Ger\xE4t", 0}, {"PC", 1}},
            label({}, 0xFFCC00, 26, 289)),
-      makers::control(CTRL_TIMER, &CCLOCK_TIMER, "TIMER", "", 355, 57,
-                      {.callback = kCm, .height = 38, .width = 38, .other = {{ATTR_ENABLED, 0}}}),
+      makers::control(
+          CTRL_TIMER,
+          &CCLOCK_TIMER, "TIMER", "", 355, 57,
+          {.callback = kCm, .mode = VAL_INDICATOR, .height = 38, .width = 38, .other = {{ATTR_ENABLED, 0}}}),
   };
   p.zOrder = inOrder(
       {"SAVEPARS", "INTERVAL",  "ACTIVE",     "STRTAG",       "TEXTMSG_14",   "ADJUST",    "STRADJ",      "TIMER",

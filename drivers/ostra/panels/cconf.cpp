@@ -116,8 +116,16 @@ const char *const kConfigTabPicture = "\"12 12 3 1\"\n"
 
 PanelSpec notebookPage(const char *name, int top, int left, int height, int width) {
   PanelSpec p{name, &configFrame(), "", top, left, height, width, {}, {}, {}, {}};
-  p.head = panels::notebookPageHead(name);
+  p.head = configPageHead(name);
   return p;
+}
+
+std::vector<HeadOp> configPageHead(const char *name) {
+  std::vector<HeadOp> head = panels::notebookPageHead(name);
+  for (HeadOp &h : head)
+    if (h.code == ATTR_SCROLL_BAR_COLOR)
+      h.when = When::Always;
+  return head;
 }
 
 std::vector<Place> inOrder(std::initializer_list<const char *> names) {

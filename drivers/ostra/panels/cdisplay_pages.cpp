@@ -10,7 +10,11 @@
 namespace qxm::ostra {
 
 const builder::PanelSpec &cdispparPanel() {
-  static const builder::PanelSpec p = panels::cdispparDescription(panels::ostraDisplayParVariant());
+  static const builder::PanelSpec p = [] {
+    builder::PanelSpec d = panels::cdispparDescription(panels::ostraDisplayParVariant());
+    d.head = configPageHead("CDISPPAR");
+    return d;
+  }();
   return p;
 }
 

@@ -61,7 +61,8 @@ PanelSpec describe() {
   p.head = {{ATTR_CONSTANT_NAME, "CDSPPAGE"},
             {ATTR_BACKCOLOR, kFace},
             {ATTR_FRAME_COLOR, kFace, When::Child},
-            {ATTR_SCROLL_BAR_COLOR, kFace, When::Child}};
+            {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
+            {ATTR_TITLE_BACKCOLOR, kFace, When::Child}};
   p.controls = {
       button(G(OK), "__OK", 357, 212, 65, 26, 0xCCFFCC, true),
       button(G(CANCEL), "__Cancel", 357, 317, 65, 26, 0xCCFFCC, true),

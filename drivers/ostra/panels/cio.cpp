@@ -49,26 +49,23 @@ PanelSpec twoBoxes(const char *name, Box lower, Box upper) {
 
 const PanelSpec &cio13Panel() {
   static const PanelSpec p = describe(
-      "CIO_1_3",
-      {{&CIO_1_3_IO3, "CIO_1_3_IO3", 340}, {&CIO_1_3_IO2, "CIO_1_3_IO2", 180}, {&CIO_1_3_IO1, "CIO_1_3_IO1", 20}}, 20,
-      151, 751);
+      "CIO_1_3", {{&CIO_1_3_IO3, "IO3", 340}, {&CIO_1_3_IO2, "IO2", 180}, {&CIO_1_3_IO1, "IO1", 20}}, 20, 151, 751);
   return p;
 }
 const PanelSpec &cio45Panel() {
-  static const PanelSpec p = twoBoxes("CIO_4_5", {&CIO_4_5_IO5, "CIO_4_5_IO5", 0}, {&CIO_4_5_IO4, "CIO_4_5_IO4", 0});
+  static const PanelSpec p = twoBoxes("CIO_4_5", {&CIO_4_5_IO5, "IO5", 0}, {&CIO_4_5_IO4, "IO4", 0});
   return p;
 }
 const PanelSpec &cio67Panel() {
-  static const PanelSpec p = twoBoxes("CIO_6_7", {&CIO_6_7_IO7, "CIO_6_7_IO7", 0}, {&CIO_6_7_IO6, "CIO_6_7_IO6", 0});
+  static const PanelSpec p = twoBoxes("CIO_6_7", {&CIO_6_7_IO7, "IO7", 0}, {&CIO_6_7_IO6, "IO6", 0});
   return p;
 }
 const PanelSpec &cio89Panel() {
-  static const PanelSpec p = twoBoxes("CIO_8_9", {&CIO_8_9_IO9, "CIO_8_9_IO9", 0}, {&CIO_8_9_IO8, "CIO_8_9_IO8", 0});
+  static const PanelSpec p = twoBoxes("CIO_8_9", {&CIO_8_9_IO9, "IO9", 0}, {&CIO_8_9_IO8, "IO8", 0});
   return p;
 }
 const PanelSpec &cio1011Panel() {
-  static const PanelSpec p =
-      twoBoxes("CIO_10_11", {&CIO_10_11_IO11, "CIO_10_11_IO11", 0}, {&CIO_10_11_IO10, "CIO_10_11_IO10", 0});
+  static const PanelSpec p = twoBoxes("CIO_10_11", {&CIO_10_11_IO11, "IO11", 0}, {&CIO_10_11_IO10, "IO10", 0});
   return p;
 }
 

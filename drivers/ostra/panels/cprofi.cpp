@@ -47,7 +47,7 @@ ControlSpec check(int *global, const char *name, const char *label, int top, int
   const bool twoLines = label[std::string_view(label).size() - 1] == '\n';
   return makers::control(CTRL_SQUARE_CHECK_BOX, global, name, label, top, 90,
                          makers::labelled(VAL_TRANSPARENT, top - 1, 106,
-                                          makers::checkBox(kCm, {.dimmed = status ? 1 : 0}), labelWidth,
+                                          makers::checkBox(kCm, {.dimmed = makers::when(status, 1)}), labelWidth,
                                           twoLines ? 28 : 15));
 }
 
@@ -59,8 +59,10 @@ const std::vector<ListItem> kBaudRates = [] {
 }();
 
 ControlSpec baud(int *global, const char *name, int top, int left, bool dimmed) {
-  return makers::control(CTRL_RING, global, name, "", top, left,
-                         makers::valueField({}, VAL_UNSIGNED_CHAR, true, 101, {.dimmed = dimmed ? 1 : 0}), kBaudRates);
+  // The baud-rate rings take the layer's second ring look, as the logger's time rings do.
+  return makers::control(CTRL_RING_LS, global, name, "", top, left,
+                         makers::valueField({}, VAL_UNSIGNED_CHAR, true, 101, {.dimmed = makers::when(dimmed, 1)}),
+                         kBaudRates);
 }
 
 PanelSpec describe() {

@@ -79,7 +79,7 @@ ControlSpec heading16(const char *name, const char *value, int left, int width, 
 }
 
 ControlSpec box16(const std::string &name, int top, int left, int width, int height) {
-  return spec16(name, CTRL_FRAME_DECORATION, "", top, left,
+  return spec16(name, CTRL_BOX_DECORATION, "", top, left,
                 {kCm16, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}});
 }
 
@@ -254,7 +254,7 @@ PanelSpec describeFloat() {
                                              .height = 17,
                                              .width = 88,
                                              .sizeToText = 1})),
-      makers::decoration(CTRL_FRAME_DECORATION, &CFLOAT_DECORATION_53, "DECORATION_53", 12, 12, 726, 431,
+      makers::decoration(CTRL_BOX_DECORATION, &CFLOAT_DECORATION_53, "DECORATION_53", 12, 12, 726, 431,
                          {.callback = cm, .frameColour = kFace}),
   };
   p.zOrder = inOrder({"STRMEASVAL", "MEASTYPES", "DECORATION_53"});

@@ -29,20 +29,22 @@ ControlSpec button(int *global, const char *name, const char *label, int left, i
 
 // Name and password: the label above the field at its left.
 ControlSpec field(int *global, const char *name, const char *label, int top) {
-  return makers::control(CTRL_STRING, global, name, label, top, 415,
-                         {.callback = kCm,
-                          .mode = VAL_HOT,
-                          .labelFont = "NIMenu",
-                          .labelBold = 1,
-                          .labelBackground = kFace,
-                          .textFont = "NIMenu",
-                          .textPointSize = 12,
-                          .textBold = 1,
-                          .textBackground = 0xFFFFFF,
-                          .frameColour = kFrame,
-                          .width = 186,
-                          .labelTop = top - 17,
-                          .labelLeft = 415});
+  ControlSpec c = makers::control(CTRL_STRING, global, name, label, top, 415,
+                                  {.callback = kCm,
+                                   .mode = VAL_HOT,
+                                   .labelFont = "NIMenu",
+                                   .labelBold = 1,
+                                   .labelBackground = kFace,
+                                   .textFont = "NIMenu",
+                                   .textPointSize = 12,
+                                   .textBold = 1,
+                                   .textBackground = 0xFFFFFF,
+                                   .frameColour = kFrame,
+                                   .width = 186,
+                                   .labelTop = top - 17,
+                                   .labelLeft = 415});
+  c.ops.push_back({ATTR_MAX_ENTRY_LENGTH, 255});
+  return c;
 }
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, bool callback = true,

@@ -6,6 +6,7 @@
 #include "visu_frame.h"
 
 #include "qxm/builder/engine.h"
+#include "qxm/builder/profiles.h"
 #include "qxm/panels/vfloat.h"
 
 #define QXM_OSTRA_PANEL VFLOAT
@@ -19,7 +20,7 @@ const builder::PanelSpec &vfloatPanel() {
   static const builder::PanelSpec p =
       floatlist::describe({&VFLOAT_TIME, &VFLOAT_DATE, &VFLOAT_STOP, &VFLOAT_START, &VFLOAT_CLOSE, &VFLOAT_SLIDE,
                            &VFLOAT_LED, &VFLOAT_TIMER, &VFLOAT_TABLE},
-                          table);
+                          table, {&builder::visuFloatFrame(), 172, 118, 340});
   return p;
 }
 

@@ -46,6 +46,7 @@ const GraphPage kI = QXM_HARM_CURRENT_PAGE(::);
 PanelSpec describeVals() {
   const Op cb = cbRef("cmHARMVALS");
   PanelSpec p = tabPagePanel("VHARMVALS", 751);
+  p.head = tabPageHead("VHARMVALS");
   using Text = GroupText;
   using Num = GroupNum;
   using Deco = GroupDeco;
@@ -108,6 +109,85 @@ PanelSpec describeVals() {
     }
   addGroupedControls(p, cb, kValsControls, static_cast<int>(std::size(kValsControls)), nums, texts,
                      {std::begin(decos), std::end(decos)});
+  // Created so that the values take the keyboard in their quadrants' order (the reactive
+  // powers after the zero-sequence current unbalance); drawn front to back in this order.
+  const char *const drawn[] = {"STRTG3",
+                               "STRTG2",
+                               "STRTG1",
+                               "STRTG",
+                               "TG3",
+                               "STRTAN",
+                               "DECORATION_10",
+                               "TG2",
+                               "TG1",
+                               "TG",
+                               "TXTI0",
+                               "TXTIR2",
+                               "TXTIR1",
+                               "TXTU0",
+                               "TXTUR2",
+                               "TXTUR1",
+                               "STRPFG3",
+                               "STRPFG2",
+                               "STRPFG1",
+                               "STRPFG",
+                               "PFG3",
+                               "STRCOS",
+                               "DECORATION_9",
+                               "PFG2",
+                               "PFG1",
+                               "PFG",
+                               "STROG3",
+                               "STROG2",
+                               "STROG1",
+                               "STROG",
+                               "OG3",
+                               "STRQ",
+                               "DECORATION_8",
+                               "OG2",
+                               "OG1",
+                               "OG",
+                               "STRD3",
+                               "D3",
+                               "STRDIST",
+                               "DECORATION_7",
+                               "STRD2",
+                               "D2",
+                               "STRD1",
+                               "D1",
+                               "STRD",
+                               "D",
+                               "STRDISTORTION",
+                               "DECORATION_5",
+                               "DECORATION_4",
+                               "STRUI",
+                               "STRUNB",
+                               "STRUNB_I0_IR1",
+                               "UNB_I0_IR1",
+                               "STRUNB_U0_UR1",
+                               "UNB_U0_UR1",
+                               "STRUNB_IR2_IR1",
+                               "UNB_IR2_IR1",
+                               "STRUNB_UR2_UR1",
+                               "UNB_UR2_UR1",
+                               "STRI0",
+                               "I0",
+                               "STRIR2",
+                               "IR2",
+                               "STRIR1",
+                               "IR1",
+                               "STRU0",
+                               "U0",
+                               "STRUR2",
+                               "UR2",
+                               "STRUR1",
+                               "UR1",
+                               "STRHARM",
+                               "DECORATION",
+                               "DECORATION_6"};
+  p.zOrder.clear();
+  for (int k = 0; k < static_cast<int>(std::size(drawn)); ++k)
+    p.zOrder.push_back({drawn[k], k});
   return p;
 }
 
@@ -120,10 +200,18 @@ PanelSpec describeFrame() { return describeHarmFrame(harmContainer()); }
 } // namespace
 
 const PanelSpec &vharmUPanel() {
-  return describedOnce<[] { return describeGraphPage(kU); }>();
+  return describedOnce<[] {
+    PanelSpec p = describeGraphPage(kU);
+    p.head = tabPageHead("VHARMU");
+    return p;
+  }>();
 }
 const PanelSpec &vharmIPanel() {
-  return describedOnce<[] { return describeGraphPage(kI); }>();
+  return describedOnce<[] {
+    PanelSpec p = describeGraphPage(kI);
+    p.head = tabPageHead("VHARMI");
+    return p;
+  }>();
 }
 const PanelSpec &vharmValsPanel() { return describedOnce<describeVals>(); }
 const PanelSpec &vharmPanel() { return describedOnce<describeFrame>(); }

@@ -80,8 +80,9 @@ ControlSpec text(Op cb, int *global, const char *name, const char *value, int to
   if (f.colour >= 0)
     c.ops.push_back({ATTR_TEXT_COLOR, f.colour});
   if (f.size > 0)
-    c.ops.insert(c.ops.end(),
-                 {{ATTR_TEXT_FONT, kDialog}, {ATTR_TEXT_POINT_SIZE, f.size}, {ATTR_TEXT_BOLD, f.bold ? 1 : 0}});
+    c.ops.insert(c.ops.end(), {{ATTR_TEXT_FONT, kDialog}, {ATTR_TEXT_POINT_SIZE, f.size}});
+  if (f.size > 0 && f.bold) // a plain text leaves the bold setting alone
+    c.ops.push_back({ATTR_TEXT_BOLD, 1});
   if (f.background >= 0)
     c.ops.push_back({ATTR_TEXT_BGCOLOR, f.background});
   c.ops.insert(c.ops.end(), {{ATTR_DFLT_VALUE, value}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}});

@@ -96,6 +96,7 @@ ControlSpec fillBar(const Named &c, int top) {
                           {ATTR_INCR_VALUE, 1.0},
                           {ATTR_PRECISION, 0},
                           {ATTR_FRAME_COLOR, kFace},
+                          {ATTR_LABEL_WIDTH, 11},
                           {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
                           {ATTR_TEXT_BGCOLOR, kFace},
                           {ATTR_DFLT_VALUE, 0.0},
@@ -109,6 +110,7 @@ ControlSpec fillBar(const Named &c, int top) {
 ControlSpec field(const Named &c, int top) {
   return makers::control(CTRL_STRING, c.global, c.name, "", top, 411,
                          {.mode = VAL_INDICATOR,
+                          .labelBackground = kFace,
                           .textBackground = kFace,
                           .value = "",
                           .frameColour = kFace,
@@ -121,6 +123,11 @@ ControlSpec check(const Named &c, const char *label, int top, int left, int labe
   return makers::control(CTRL_CHECK_BOX, c.global, c.name, label, top, left,
                          {kCallback,
                           {ATTR_DIMMED, 1},
+                          // The labels keep the view's own colour and font.
+                          {ATTR_LABEL_COLOR, Omit{}},
+                          {ATTR_LABEL_FONT, Omit{}},
+                          {ATTR_LABEL_POINT_SIZE, Omit{}},
+                          {ATTR_LABEL_BOLD, Omit{}},
                           {ATTR_DFLT_VALUE, 0},
                           {ATTR_ON_COLOR, 0xFFFFFF},
                           {ATTR_OFF_COLOR, 0xFFFFFF},

@@ -171,19 +171,6 @@ void meterColumns(Maker &m, const char *cm, int allTop, int splitterTop, int spl
     m[frames[k]] = frame(cm, 10, left[k], width[k], 320);
 }
 
-// The opening settings of a tab page (built with parent 0 in this system).
-std::vector<HeadOp> tabPageHead(const char *name) {
-  return {{ATTR_CONSTANT_NAME, name},
-          {ATTR_FRAME_COLOR, kFace, When::Child},
-          {ATTR_SCROLL_BAR_COLOR, kFace},
-          {ATTR_BACKCOLOR, kFace},
-          {ATTR_TITLEBAR_VISIBLE, 0},
-          {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
-          {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-          {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-          {ATTR_FRAME_THICKNESS, 0, When::Child}};
-}
-
 // ---- VMETERINT ----
 struct IntLine {
   const char *stem, *symbol, *symbolName, *description;
@@ -435,7 +422,7 @@ PanelSpec describeMeters() {
   m["LED"] = led;
   m["SLIDE"] = containerSlide(nullptr, nullptr, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
                               {492, 10, 730, 471, 42}, true);
-  const auto page = [](const PanelSpec &spec, const char *label) { return containerTabPage(&spec, label, false); };
+  const auto page = [](const PanelSpec &spec, const char *label) { return containerTabPage(&spec, label, true); };
   m["TAB"] = {nullptr,
               nullptr,
               CTRL_TAB,

@@ -41,6 +41,8 @@ ControlSpec field(int *global, const char *name, const char *label, const Field 
                          {ATTR_WIDTH, 186},
                          {ATTR_LABEL_TOP, f.top + 3},
                          {ATTR_LABEL_LEFT, f.labelLeft}};
+  if (f.maxLength >= 0)
+    ops.push_back({ATTR_MAX_ENTRY_LENGTH, f.maxLength});
   if (f.value) {
     // The box shows its placeholder from the build on.
     ops.push_back({ATTR_DFLT_VALUE, f.value});
@@ -77,12 +79,14 @@ PanelSpec describe(EditPwVariant variant) {
             {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
             {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
             {ATTR_TITLEBAR_VISIBLE, 0, When::Child}};
+  // The Ostra and Kiv boxes take at most 255 characters; the Sorn popup sets no bound.
+  const int entry = sorn ? -1 : 255;
   p.controls = {
       button(kCmEdit, &CEDITPW_PASSOK, "PASSOK", "__OK", 161, 88),
       button(kCmEdit, &CEDITPW_PASSCANCEL, "PASSCANCEL", "__Cancel", 161, 190),
-      field(&CEDITPW_USER, "USER", "Benutzer", {kCmEdit, 40, 136, 26, kFrame, true, true, nullptr}),
-      field(&CEDITPW_PASSWORD, "PASSWORD", "Passwort", {kCmEdit, 82, 136, 26, kFrame, true, true, "*****"}),
-      field(&CEDITPW_CONFIRM, "CONFIRM", "best\xE4tigen", {kCmEdit, 126, 136, 26, kFrame, true, true, "*****"}),
+      field(&CEDITPW_USER, "USER", "Benutzer", {kCmEdit, 40, 136, 26, kFrame, true, true, nullptr, entry}),
+      field(&CEDITPW_PASSWORD, "PASSWORD", "Passwort", {kCmEdit, 82, 136, 26, kFrame, true, true, "*****", entry}),
+      field(&CEDITPW_CONFIRM, "CONFIRM", "best\xE4tigen", {kCmEdit, 126, 136, 26, kFrame, true, true, "*****", entry}),
       decoration(&CEDITPW_DECORATION, "DECORATION", CTRL_BOX_DECORATION, 75, 12,
                  {.colour = kFace, .height = 77, .width = 326}),
   };

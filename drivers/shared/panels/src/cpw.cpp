@@ -71,9 +71,9 @@ PanelSpec cpwPanel(CpwVariant variant, const CpwGlobals &g) {
       decoration(g.decoration, "DECORATION_19", CTRL_BOX_DECORATION, 5, 5,
                  {.colour = kFace, .height = 140, .width = 304}),
       sorn ? sornField(g.user, "USER", "Benutzer", 37, kFrame, false)
-           : field(g.user, "USER", "Benutzer", {kCm, 37, 120, 10, kFrame, false, false, nullptr}),
+           : field(g.user, "USER", "Benutzer", {kCm, 37, 120, 10, kFrame, false, false, nullptr, 255}),
       sorn ? sornField(g.password, "PASSWORD", "Passwort", 67, kFace, true)
-           : field(g.password, "PASSWORD", "Passwort", {kCm, 67, 120, 10, kFace, false, true, nullptr}),
+           : field(g.password, "PASSWORD", "Passwort", {kCm, 67, 120, 10, kFace, false, true, nullptr, 255}),
       textMessage(g.title, "STRTITLE", "Passwort eingeben...", 12, 12,
                   {.mode = VAL_INDICATOR,
                    .font = "NIDialog",

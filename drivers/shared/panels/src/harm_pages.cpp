@@ -250,7 +250,7 @@ PanelSpec describeHarmContainer(const HarmContainer &h) {
   const Op cm = cbRef(h.callback);
   const int d = h.down;
   PanelSpec p{h.name, &visuMeanFrame(), "Maximalwerte Oberschwingungen", h.top, h.left, h.height, 770, {}, {}, {}, {}};
-  p.head = visuWindowHead(h.name, {.titleColour = 0xFF3333, .minHeight = 300, .minWidth = 400});
+  p.head = visuWindowHead(h.name, {.titleColour = 0xFF3333, .minHeight = 400, .minWidth = 300});
   const auto tabPage = [](const PanelSpec *spec, const char *title) { return containerTabPage(spec, title, true); };
   p.controls = {
       stamp(h, h.time, "TIME", "Time", h.timeLeft, 65, 470, h.timeLabelLeft),

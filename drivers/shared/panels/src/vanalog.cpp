@@ -64,9 +64,12 @@ struct Look {
   int graphFrameWidth, wideNumberWidth, ringWidth;
   int timeLeft, timeLabelLeft, dateLeft, dateLabelLeft, stopLeft, startLeft, closeLeft, simuLeft, simuLabelLeft;
   int simuLabelWidth; // 0: the platform's label
+  // The output values take the numerics' precision and arrows at the build; the Ostra page
+  // leaves both to the page, which sets the precision each time it shows a value.
+  bool outputPrecision;
 };
-constexpr Look kOstra{kOstraGroups, 751, 43, 751, 241, 252, 155, 168, 585, 505, 683, 455, 342, 0};
-constexpr Look kSorn{kSornGroups, 736, 35, 735, 231, 242, 145, 158, 576, 496, 676, 446, 363, 75};
+constexpr Look kOstra{kOstraGroups, 751, 43, 751, 241, 252, 155, 168, 585, 505, 683, 455, 342, 0, false};
+constexpr Look kSorn{kSornGroups, 736, 35, 735, 231, 242, 145, 158, 576, 496, 676, 446, 363, 75, true};
 
 // The group of output number n (0: no such output).
 const Group *groupOf(const Look &look, int n) {
@@ -106,17 +109,22 @@ ControlSpec groupControl(const Named &c, const std::string &name, const Look &lo
   }
   if ((n = nameNumber(name, "OUT")) > 0 && (out = groupOf(look, n))) {
     const Group &g = *out;
-    return {c.global,
-            c.name,
-            CTRL_NUMERIC,
-            "",
-            388,
-            g.value,
-            {kCallback,
-             {ATTR_DATA_TYPE, VAL_FLOAT},
-             {ATTR_WIDTH, 75},
-             {ATTR_LABEL_TOP, 390},
-             {ATTR_LABEL_LEFT, g.value - 22}}};
+    ControlSpec value{c.global,
+                      c.name,
+                      CTRL_NUMERIC,
+                      "",
+                      388,
+                      g.value,
+                      {kCallback,
+                       {ATTR_DATA_TYPE, VAL_FLOAT},
+                       {ATTR_WIDTH, 75},
+                       {ATTR_LABEL_TOP, 390},
+                       {ATTR_LABEL_LEFT, g.value - 22}}};
+    if (!look.outputPrecision) {
+      value.ops.push_back({ATTR_PRECISION, Omit{}});
+      value.ops.push_back({ATTR_SHOW_INCDEC_ARROWS, Omit{}});
+    }
+    return value;
   }
   if ((n = nameNumber(name, "U")) > 0 && (out = groupOf(look, n)))
     return text(c, "mA", 390, out->unit, 25);

@@ -126,6 +126,9 @@ namespace qxm::ostra {
 // The frame every notebook page starts from: its constant name, the notebook's frame, the
 // page colours and its geometry; the page's description adds its controls.
 builder::PanelSpec notebookPage(const char *name, int top, int left, int height, int width);
+// A configuration page's opening settings: the shared page head, with both face colours made
+// whether or not the page has a parent.
+std::vector<builder::HeadOp> configPageHead(const char *name);
 // Positions 0, 1, 2, ... for the named controls in the given order (z-plane or tab order).
 std::vector<builder::Place> inOrder(std::initializer_list<const char *> names);
 } // namespace qxm::ostra

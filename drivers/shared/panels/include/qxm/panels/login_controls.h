@@ -16,6 +16,7 @@ struct Field {
   int top, left, labelLeft, frame;
   bool boldLabel, boldValue;
   const char *value;
+  int maxLength = -1; // characters the box takes; -1: no bound set
 };
 builder::ControlSpec field(int *global, const char *name, const char *label, const Field &f);
 
