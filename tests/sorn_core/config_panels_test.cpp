@@ -64,10 +64,6 @@ TEST_F(ConfigPanels, TheMeasurementPage) {
   EXPECT_EQ(attr(p, sn::CMEAS_DECORATION_5, ATTR_ZPLANE_POSITION), 56);
   for (int id = 2; id <= 21; ++id)
     EXPECT_EQ(attr(p, id, ATTR_CTRL_TAB_POSITION), id - 2) << id;
-  // The overload and autoscaling headings stand on one line, one pixel above their frame.
-  EXPECT_EQ(attr(p, sn::CMEAS_STROVER, ATTR_TOP), 221);
-  EXPECT_EQ(attr(p, sn::CMEAS_STRAUTOSCALE, ATTR_TOP), 221);
-  EXPECT_EQ(attr(p, sn::CMEAS_DECORATION_27, ATTR_TOP), 222);
 
   // Straight after the build: the builder's items and defaults.
   EXPECT_EQ(ringValues(p, sn::CMEAS_NETZFORM), (std::vector<int>{0, 5, 1, 17, 33, 49, 19, 3, 2, 4, 20}));

@@ -310,7 +310,7 @@ PanelSpec describe() {
       text(&CMEAS_STRAUTOSCALE, "STRAUTOSCALE", "Autoskalierung", 221, 416, 89, 17, Font::Heading),
       // Three pixels under the top line of its frame, which lies in front of it: on the line, the
       // line hid the umlaut's dots.
-      text(&CMEAS_STROVER, "STROVER", "Uebersteuerung", 221, 216, 95, 17, Font::Heading),
+      text(&CMEAS_STROVER, "STROVER", "Uebersteuerung", 224, 216, 95, 17, Font::Heading),
       text(&CMEAS_PROZENT1, "PROZENT1", "%", 244, 298, 11, 15, Font::Unit, false),
       pictureRing(&CMEAS_QUADRANT, "QUADRANT", CTRL_PICTURE_RING, 361, 630, 85, 72, panels::kQuadrantPictures,
                   {kCb, {ATTR_FRAME_COLOR, 0xD4D0C8}, {ATTR_LABEL_BGCOLOR, kField}}),
