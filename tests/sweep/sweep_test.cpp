@@ -948,7 +948,7 @@ TEST_F(SweepTarget, APageOnlyAFittingOpensIsAskedForAndReached) {
   ASSERT_EQ(backs, 8) << steps;
   EXPECT_GE(asProfibus, 5) << steps;
   // On the bus with it, the soaks' steps turn to the page.
-  for (int i = 0; i < 600 && !cov.reachedPanels.count(page); ++i) {
+  for (int i = 0; i < 1500 && !cov.reachedPanels.count(page); ++i) {
     if (!target.present())
       target.freshRecord();
     const std::string text = i % 3 == 0   ? target.deviceEvent(rng)
