@@ -223,6 +223,8 @@ TEST_P(KivPrint, EveryChannelDescriptionIsItsSlotPagesField) {
 // How a configuration page's control reads in the printout.
 enum class Reads {
   Number,    // a numeric: its value with the control's decimals, then the unit
+  Record,    // a numeric printed as the record holds it (the row's device text): the control
+             // shows that value rounded to its decimals, in the unit beside it
   Ring,      // a ring: its item's label, then the unit
   Box,       // a check box: "On" or "Off" in the page's language
   Picture,   // a picture ring: its item's number
@@ -251,15 +253,16 @@ const PageRow kPageRows[] = {
     // the device-information page's frequency range and current inputs
     {"6_10", "CDEVINFO", "FREQ", Reads::Ring, Unit::None, nullptr, nullptr, " 10 ..  70 Hz"},
     {"6_13", "CDEVINFO", "INPITYPE", Reads::Ring, Unit::None, nullptr, "STRCURRINPUT", "0..5 V"},
-    // analog output channel 1: the points with the boxes' decimals and the units beside them
-    {"80", "CANOUT", "X10", Reads::Number, Unit::Text, "UNITX1", nullptr, "0.00 V"},
-    {"81", "CANOUT", "X11", Reads::Number, Unit::Text, "UNITX1", nullptr, "103.92 V"},
-    {"82", "CANOUT", "X12", Reads::Number, Unit::Text, "UNITX1", nullptr, "207.85 V"},
-    {"83", "CANOUT", "Y10", Reads::Number, Unit::Text, "UNITY1", nullptr, "1.25 mA"},
-    {"84", "CANOUT", "Y11", Reads::Number, Unit::Text, "UNITY1", nullptr, "10.00 mA"},
-    {"85", "CANOUT", "Y12", Reads::Number, Unit::Text, "UNITY1", nullptr, "18.75 mA"},
-    {"86", "CANOUT", "FILT1", Reads::Number, Unit::Label, "", nullptr, "0.25 s"},
-    {"182", "CANIN", "FILT1", Reads::Number, Unit::Label, "", nullptr, "0.025 s"},
+    // analog output channel 1: the points with six decimals and the units beside them, the
+    // settling times in whole milliseconds
+    {"80", "CANOUT", "X10", Reads::Record, Unit::Text, "UNITX1", nullptr, "0.000000 V"},
+    {"81", "CANOUT", "X11", Reads::Record, Unit::Text, "UNITX1", nullptr, "103.923050 V"},
+    {"82", "CANOUT", "X12", Reads::Record, Unit::Text, "UNITX1", nullptr, "207.846100 V"},
+    {"83", "CANOUT", "Y10", Reads::Record, Unit::Text, "UNITY1", nullptr, "1.250000 mA"},
+    {"84", "CANOUT", "Y11", Reads::Record, Unit::Text, "UNITY1", nullptr, "10.000000 mA"},
+    {"85", "CANOUT", "Y12", Reads::Record, Unit::Text, "UNITY1", nullptr, "18.750000 mA"},
+    {"86", "CANOUT", "FILT1", Reads::Record, Unit::Label, "", nullptr, "250 ms"},
+    {"182", "CANIN", "FILT1", Reads::Record, Unit::Label, "", nullptr, "25 ms"},
     // digital input channel 1's pulse constant, digital output channel 1's pulse rate
     {"362", "CDOUT", "PULSE1", Reads::Number, Unit::Text, "STRU1", nullptr, "500.00 Pulses / kWh"},
     // logic path 1's output, by the output list's channel name, and its delays
@@ -298,7 +301,8 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
     ASSERT_GT(control, 0) << row.control;
     std::string expected;
     switch (row.reads) {
-    case Reads::Number: expected = pr::shownNumber(panel, control); break;
+    case Reads::Number:
+    case Reads::Record: expected = pr::shownNumber(panel, control); break;
     case Reads::Attribute: {
       int visible = 1;
       GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible);
@@ -333,6 +337,18 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
     unit = pr::trimmed(unit);
     if (!unit.empty())
       expected += " " + unit;
+    if (row.reads == Reads::Record) {
+      const auto shown = pr::scaled(utf8(expected));
+      auto printedValue = pr::scaled(pr::cell(printed, row.cell));
+      if (printedValue.second == "ms") // the box shows seconds
+        printedValue = {printedValue.first / 1000, "s"};
+      int decimals = 0;
+      GetCtrlAttribute(panel, control, ATTR_PRECISION, &decimals);
+      const double digit = std::pow(10.0, -decimals) * (shown.first == 0 ? 1 : shown.first / pr::number(expected));
+      EXPECT_EQ(printedValue.second, shown.second) << expected;
+      EXPECT_NEAR(printedValue.first, shown.first, std::abs(digit) / 2 + 1e-9) << expected;
+      expected = row.device;
+    }
     // Blanks inside a ring's item are the item's; around the value the page's box has none.
     EXPECT_EQ(pr::trimmed(pr::cell(printed, row.cell)), utf8(pr::trimmed(expected)));
     if (row.device && !german) {
@@ -695,13 +711,13 @@ std::vector<pr::Shows> kivShows() {
                                               {at(0) + "_4", "CANOUT", -1, "LOLIM", R::Starts},
                                               {at(0) + "_4", "CANOUT", -1, "HILIM", R::Holds},
                                               {at(1), "CANOUT", -1, "MEAS", R::Within},
-                                              {at(3), "CANOUT", -1, "X@0", R::Number, "UNITX"},
-                                              {at(4), "CANOUT", -1, "X@1", R::Number, "UNITX"},
-                                              {at(5), "CANOUT", -1, "X@2", R::Number, "UNITX"},
-                                              {at(6), "CANOUT", -1, "Y@0", R::Number, "UNITY"},
-                                              {at(7), "CANOUT", -1, "Y@1", R::Number, "UNITY"},
-                                              {at(8), "CANOUT", -1, "Y@2", R::Number, "UNITY"},
-                                              {at(9), "CANOUT", -1, "FILT", R::Number, ""}})
+                                              {at(3), "CANOUT", -1, "X@0", R::Rounds, "UNITX"},
+                                              {at(4), "CANOUT", -1, "X@1", R::Rounds, "UNITX"},
+                                              {at(5), "CANOUT", -1, "X@2", R::Rounds, "UNITX"},
+                                              {at(6), "CANOUT", -1, "Y@0", R::Rounds, "UNITY"},
+                                              {at(7), "CANOUT", -1, "Y@1", R::Rounds, "UNITY"},
+                                              {at(8), "CANOUT", -1, "Y@2", R::Rounds, "UNITY"},
+                                              {at(9), "CANOUT", -1, "FILT", R::Lead, nullptr, 1000}})
       m.push_back(s);
   }
   // The analog input at I/O 2, channel by channel (block 175 + 8 per channel).
@@ -715,7 +731,7 @@ std::vector<pr::Shows> kivShows() {
                                               {at(4), "CANIN", -1, "X@2", R::Number, "=mA"},
                                               {at(5), "CANIN", -1, "Y@0", R::Number, "V"},
                                               {at(6), "CANIN", -1, "Y@2", R::Number, "V"},
-                                              {at(7), "CANIN", -1, "FILT", R::Number, ""}})
+                                              {at(7), "CANIN", -1, "FILT", R::Lead, nullptr, 1000}})
       m.push_back(s);
   }
   // The digital input at I/O 3, channel by channel (block 269 + 4 per channel): the unit and

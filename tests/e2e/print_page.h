@@ -355,6 +355,7 @@ enum class Reads {
   Lead,   // a numeric whose value the printed text starts with (times `factor`)
   Mark,   // a check box as the parameter text marks it: "x" or "-"
   Within, // a ring whose item holds the printed text (the quantity's symbol of "Voltage U12")
+  Rounds, // a numeric that shows the printed number rounded to its decimals (same unit and prefix)
 };
 // One row of a family's map: the value cell, the notebook page (its constant name), the place
 // on it (the n-th panel laid over the page, top to bottom; -1 the page itself), the control
@@ -512,7 +513,8 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
       EXPECT_EQ(printed, on ? "x" : "-");
       break;
     }
-    case Reads::Number: {
+    case Reads::Number:
+    case Reads::Rounds: {
       std::string shown = shownNumber(panel, control);
       if (s.unit) {
         std::string unit;
@@ -539,7 +541,13 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
       }
       const auto a = scaled(asUtf8(shown)), b = scaled(printed);
       EXPECT_EQ(b.second, a.second) << printed << " / " << shown;
-      EXPECT_NEAR(b.first, a.first, std::abs(a.first) * 1e-6 + 1e-9) << printed << " / " << shown;
+      double tolerance = std::abs(a.first) * 1e-6 + 1e-9;
+      if (s.reads == Reads::Rounds) {
+        int decimals = 0;
+        GetCtrlAttribute(panel, control, ATTR_PRECISION, &decimals);
+        tolerance += 0.5 * std::pow(10.0, -decimals) * (a.first == 0 ? 1 : std::abs(a.first / number(shown)));
+      }
+      EXPECT_NEAR(b.first, a.first, tolerance) << printed << " / " << shown;
       break;
     }
     case Reads::Within: {

@@ -308,6 +308,34 @@ TEST_F(DevInfo, TheBlockRoundTripsAndCarriesTheDefaultAccessTexts) {
   EXPECT_EQ(std::string(text), std::string(48, 'x'));
 }
 
+// A description that fills the device's 48 characters: the page shows 47, the notebook's title
+// all 48; a read, a take of the page and a write with nothing edited leave the device's registers
+// as they were; an edit is cut to the box's 47 characters and ends inside the field.
+TEST_F(DevInfo, AFullWidthDescriptionSurvivesAReadTakeAndWriteUnedited) {
+  device().fullProfile(5);
+  for (int reg = 2095; reg <= 2118; ++reg)
+    device().reg(reg) = 0x7878;
+  kv::DeviceConfig &r = addDevice(0x10005);
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  EXPECT_EQ(text(r.notebook.cdevinfo, CDEVINFO_DESCR), std::string(47, 'x'));
+  hostWords()[68] = "Konfiguration";
+  kv::configUpdateTitle(&r);
+  std::string title;
+  GetPanelAttribute(r.notebook.cconf, ATTR_TITLE, &title);
+  EXPECT_NE(title.find(" " + std::string(48, 'x') + " "), std::string::npos) << title;
+  kv::cmCDEVINFO(r.notebook.cdevinfo, CDEVINFO_NLB, EVENT_COMMIT, nullptr, 0, 0);
+  ASSERT_EQ(kv::configWriteParsToDevice(&r), 0);
+  EXPECT_EQ(device().reg(2118), 0x7878);
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  EXPECT_EQ(std::string(r.p.description, sizeof r.p.description), std::string(48, 'x'));
+
+  ResetTextBox(r.notebook.cdevinfo, CDEVINFO_DESCR, std::string(60, 'y').c_str());
+  kv::cmCDEVINFO(r.notebook.cdevinfo, CDEVINFO_DESCR, EVENT_COMMIT, nullptr, 0, 0);
+  ASSERT_EQ(kv::configWriteParsToDevice(&r), 0);
+  EXPECT_EQ(device().reg(2117), 0x7979);
+  EXPECT_EQ(device().reg(2118), 0x0079); // the 47th character, then the end
+}
+
 class DevInfoPage : public DevInfo {
 protected:
   kv::DeviceConfig *r = nullptr;

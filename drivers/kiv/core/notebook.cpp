@@ -641,7 +641,8 @@ void configUpdateTitle(DeviceConfig *record) {
       it->second.addr == now.addr && it->second.charset == now.charset && it->second.description == now.description &&
       it->second.word == now.word && it->second.model == now.model)
     return;
-  fw::cviSetDotNetPanelTitle(devGeraeteID, record->fullAddr, frame, record->p.description, word);
+  fw::cviSetDotNetPanelTitle(devGeraeteID, record->fullAddr, frame, KivDescriptionText(record->p.description).c_str(),
+                             word);
   if (made.size() >= 256 && !made.count(frame))
     for (auto it = made.begin(); it != made.end();) {
       std::uint64_t revision = 0;

@@ -100,7 +100,8 @@ void cmodbUpdateLanguage(DeviceConfig *record) {
     return;
   char page[fw::kLanguageTextSize] = "";
   fw::cviGetLanguageString(32, page, -1, 0);
-  fw::cviSetDotNetPanelTitle(devGeraeteID, record->fullAddr, panel, record->p.description, page);
+  fw::cviSetDotNetPanelTitle(devGeraeteID, record->fullAddr, panel, KivDescriptionText(record->p.description).c_str(),
+                             page);
   using core::kLangLabel;
   using core::kLangValue;
   static const fw::LanguageEntry table[] = {{kLangValue, 143, &CMODB_STRMODB, -1, 0},
