@@ -35,6 +35,7 @@ struct Caption {
   std::string control; // the control's constant name, or "menu" for a menu item
   std::string what;    // "label", "text", "on", "off", "item 3", "tab 2", "title", "item"
   std::string text;
+  std::string tabPage = {}; // a tab caption: the constant name of the tab's page
 };
 // A panel's place as the captions name it: constant names from the top, a second panel of a
 // name with its occurrence ("CCONF/CIO_1_3/CDIN#2").
@@ -55,6 +56,8 @@ const std::vector<Intended> &intendedDifferences();
 // Pages on which no caption of the English run may read as a German word (panel patterns as
 // the intended differences name them).
 const std::vector<const char *> &englishThroughout();
+// Pages whose texts, title and tab caption are German in every language.
+const std::vector<const char *> &germanThroughout();
 
 // Builds and translates the pages three times (open builds and translates every page under the
 // current words, close discards them) and names each replaced caption whose German text
