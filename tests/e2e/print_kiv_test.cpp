@@ -22,6 +22,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstring>
+#include <tuple>
 #include <deque>
 #include <map>
 #include <string>
@@ -220,6 +222,46 @@ TEST_P(KivPrint, EveryChannelDescriptionIsItsSlotPagesField) {
   }
 }
 
+// Each slot's section shows only the rows of the module its notebook page edits: the rows of
+// every other module kind stand in groups the page hides, whichever browser shows it (no row
+// of another module with an empty value and a caption cut to its channel).
+TEST_P(KivPrint, EachSlotShowsOnlyTheRowsOfTheModuleItsPageEdits) {
+  const struct {
+    const char *page, *kind;
+  } slots[] = {{"CANOUT", "ANOUT"}, {"CANIN", "ANIN"}, {"CDIN", "DIN"}, {"CDOUT", "DOUT"}};
+  const struct {
+    const char *kind;
+    int first, last; // the kind's entries within a slot's block (slot 1's numbers)
+  } kinds[] = {{"ANOUT", 76, 96}, {"ANIN", 97, 113}, {"DIN", 114, 126}, {"DOUT", 127, 142}, {"HVIN", 143, 148}};
+  for (int s = 0; s < 4; ++s) {
+    ASSERT_GT(notebookPage(frame, slots[s].page), 0) << slots[s].page;
+    int shownCells = 0;
+    for (std::size_t at = printed.find("<tbody class=\"kind k-"); at != std::string::npos;
+         at = printed.find("<tbody class=\"kind k-", at + 1)) {
+      const std::size_t clsStart = at + std::strlen("<tbody class=\""), clsEnd = printed.find('"', clsStart);
+      const std::string cls = printed.substr(clsStart, clsEnd - clsStart); // "kind k-X is-Y"
+      const std::string group = printed.substr(clsEnd, printed.find("</tbody>", clsEnd) - clsEnd);
+      const std::string kind = cls.substr(7, cls.find(' ', 7) - 7), is = cls.substr(cls.find(" is-") + 4);
+      for (std::size_t c = group.find("data-p=\""); c != std::string::npos; c = group.find("data-p=\"", c + 1)) {
+        const int n = std::stoi(group.substr(c + 8)) - 77 * s;
+        if (n < 76 || n > 148)
+          continue; // another slot's group
+        SCOPED_TRACE("slot " + std::to_string(s + 1) + ", entry " + std::to_string(n));
+        EXPECT_EQ(is, slots[s].kind) << "the slot's fitting as the group's class names it";
+        for (const auto &k : kinds) {
+          if (n >= k.first && n <= k.last) {
+            EXPECT_EQ(kind, k.kind);
+          }
+        }
+        if (kind == is)
+          ++shownCells;
+      }
+    }
+    EXPECT_GT(shownCells, 0) << "slot " << s + 1 << " shows no row of its module";
+  }
+  EXPECT_THAT(printed, ::testing::HasSubstr("tbody.kind { display: none; }"));
+}
+
 // How a configuration page's control reads in the printout.
 enum class Reads {
   Number,    // a numeric: its value with the control's decimals, then the unit
@@ -362,6 +404,17 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
         GetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, &caption);
       EXPECT_EQ(pr::rowCaption(printed, row.cell), utf8(pr::trimmed(caption)));
     }
+  }
+  // The means' synchronisation and interval rows under the page's headings, with their interval.
+  const int mean = notebookPage(frame, "CMEAN");
+  for (const auto &[cell, heading, interval] :
+       std::vector<std::tuple<std::string, std::string, std::string>>{{"52", "STRSYNC1", "t1"},
+                                                                      {"53", "STRINTERV1", "t1"},
+                                                                      {"57", "STRSYNC2", "t2"},
+                                                                      {"58", "STRINTERV2", "t2"}}) {
+    std::string caption;
+    GetCtrlVal(mean, controlNamed(mean, heading), &caption);
+    EXPECT_EQ(pr::rowCaption(printed, cell), utf8(pr::trimmed(caption)) + " " + interval) << cell;
   }
   // A mean entry without a quantity prints no row: its quantity cell is the one the row hides by.
   EXPECT_THAT(printed, ::testing::HasSubstr("<td class=\"q\" data-p=\"49_1\">"));
