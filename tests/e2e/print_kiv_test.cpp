@@ -265,6 +265,8 @@ TEST_P(KivPrint, EachSlotShowsOnlyTheRowsOfTheModuleItsPageEdits) {
 // How a configuration page's control reads in the printout.
 enum class Reads {
   Number,    // a numeric: its value with the control's decimals, then the unit
+  Within,    // a ring whose item holds the printed text (a quantity's short name)
+  Value,     // a ring whose value is printed as a number, "-" for 0
   Record,    // a numeric printed as the record holds it (the row's device text): the control
              // shows that value rounded to its decimals, in the unit beside it
   Ring,      // a ring: its item's label, then the unit
@@ -314,19 +316,19 @@ const PageRow kPageRows[] = {
     // the means: each entry's quantity and attribute, the synchronisation and the interval; an
     // IEC 61850 device averages the fixed set of its network form (4: P to S3, U1N to UNE, I1 to
     // IN), group 2 with group 1's synchronisation and interval, whatever its mean block holds
-    {"49_1", "CMEAN", "MEAN11", Reads::Ring, Unit::None, nullptr, nullptr, "Active power P"},
+    {"49_1", "CMEAN", "MEAN11", Reads::Within, Unit::None, nullptr, nullptr, "P"},
     {"51_1", "CMEAN", "ATTR11", Reads::Attribute, Unit::None, nullptr, nullptr, "incoming"},
-    {"49_2", "CMEAN", "MEAN12", Reads::Ring, Unit::None, nullptr, nullptr, "Active power P1"},
+    {"49_2", "CMEAN", "MEAN12", Reads::Within, Unit::None, nullptr, nullptr, "P1"},
     {"51_2", "CMEAN", "ATTR12", Reads::Attribute, Unit::None, nullptr, nullptr, "incoming"},
-    {"49_9", "CMEAN", "MEAN19", Reads::Ring, Unit::None, nullptr, nullptr, "Apparent power S"},
+    {"49_9", "CMEAN", "MEAN19", Reads::Within, Unit::None, nullptr, nullptr, "S"},
     {"51_9", "CMEAN", "ATTR19", Reads::Attribute, Unit::None, nullptr, nullptr, ""},
-    {"49_12", "CMEAN", "MEAN1C", Reads::Ring, Unit::None, nullptr, nullptr, "Apparent power S3"},
-    {"54_1", "CMEAN", "MEAN21", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
-    {"54_2", "CMEAN", "MEAN22", Reads::Ring, Unit::None, nullptr, nullptr, "Voltage U1N"},
+    {"49_12", "CMEAN", "MEAN1C", Reads::Within, Unit::None, nullptr, nullptr, "S3"},
+    {"54_1", "CMEAN", "MEAN21", Reads::Within, Unit::None, nullptr, nullptr, nullptr},
+    {"54_2", "CMEAN", "MEAN22", Reads::Within, Unit::None, nullptr, nullptr, "U1N"},
     {"56_2", "CMEAN", "ATTR22", Reads::Attribute, Unit::None, nullptr, nullptr, ""},
-    {"52", "CMEAN", "SYNC1", Reads::Ring, Unit::None, nullptr, nullptr, "Digital input I/O 3 C1"},
+    {"52", "CMEAN", "SYNC1", Reads::Value, Unit::None, nullptr, nullptr, "7"},
     {"53", "CMEAN", "T1", Reads::Ring, Unit::Text, "SEC", nullptr, "900 s"},
-    {"57", "CMEAN", "SYNC2", Reads::Ring, Unit::None, nullptr, nullptr, "Digital input I/O 3 C1"},
+    {"57", "CMEAN", "SYNC2", Reads::Value, Unit::None, nullptr, nullptr, "7"},
     {"58", "CMEAN", "T2", Reads::Ring, Unit::Text, "SEC_2", nullptr, "900 s"},
 };
 
@@ -345,6 +347,12 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
     switch (row.reads) {
     case Reads::Number:
     case Reads::Record: expected = pr::shownNumber(panel, control); break;
+    case Reads::Value: {
+      int v = 0;
+      GetCtrlVal(panel, control, &v);
+      expected = v == 0 ? "-" : std::to_string(v);
+      break;
+    }
     case Reads::Attribute: {
       int visible = 1;
       GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible);
@@ -352,10 +360,18 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
         break;
       [[fallthrough]];
     }
-    case Reads::Ring: {
+    case Reads::Ring:
+    case Reads::Within: {
       int index = -1;
       GetCtrlIndex(panel, control, &index);
       GetLabelFromIndex(panel, control, index, &expected);
+      if (row.reads == Reads::Within) {
+        const std::string cell = pr::trimmed(pr::cell(printed, row.cell));
+        EXPECT_TRUE((!cell.empty() && utf8(expected).find(cell) != std::string::npos) ||
+                    (pr::trimmed(expected) == "---" && cell.empty()))
+            << cell << " / " << expected;
+        expected = cell;
+      }
       break;
     }
     case Reads::Box: {
@@ -664,12 +680,19 @@ TEST_F(KivPrintBeforeTheNotebook, TheMeansAreTheFixedSetTheNotebookShows) {
     SCOPED_TRACE(row.cell);
     const int ring = controlNamed(mean, row.ring);
     ASSERT_GT(ring, 0);
-    int index = -1;
+    int index = -1, value = 0;
     std::string label;
     GetCtrlIndex(mean, ring, &index);
     GetLabelFromIndex(mean, ring, index, &label);
+    GetCtrlVal(mean, ring, &value);
     EXPECT_EQ(pr::trimmed(label), row.shown);
-    EXPECT_THAT(pr::trimmed(pr::cell(printed, row.cell)), ::testing::StartsWith(row.shown));
+    const std::string cell = pr::trimmed(pr::cell(printed, row.cell));
+    if (std::string(row.ring).rfind("MEAN", 0) == 0) // a quantity by its short name
+      EXPECT_TRUE(!cell.empty() && label.find(cell) != std::string::npos) << cell;
+    else if (std::string(row.ring) == "SYNC2") // the input by its number
+      EXPECT_EQ(cell, std::to_string(value));
+    else
+      EXPECT_THAT(cell, ::testing::StartsWith(row.shown));
   }
 }
 
@@ -714,9 +737,9 @@ std::vector<pr::Shows> kivShows() {
       {"46", "CMEAS", -1, "EFF", R::Lead},
       {"47", "CMEAS", -1, "IB", R::Lead},
       // the means
-      {"52", "CMEAN", -1, "SYNC1", R::Ring},
+      {"52", "CMEAN", -1, "SYNC1", R::Value},
       {"53", "CMEAN", -1, "T1", R::Starts},
-      {"57", "CMEAN", -1, "SYNC2", R::Ring},
+      {"57", "CMEAN", -1, "SYNC2", R::Value},
       {"58", "CMEAN", -1, "T2", R::Starts},
       // the channel descriptions
       {"60", "CANOUT", -1, "DESCR1", R::Text},
@@ -753,7 +776,8 @@ std::vector<pr::Shows> kivShows() {
   // The means: group 1's and group 2's twelve quantities and attributes.
   for (int k = 1; k <= 12; ++k)
     for (int list : {49, 51, 54, 56})
-      m.push_back({std::to_string(list) + "_" + std::to_string(k), "CMEAN", -1, nullptr, R::Ring});
+      m.push_back({std::to_string(list) + "_" + std::to_string(k), "CMEAN", -1, nullptr,
+                   list == 49 || list == 54 ? R::Within : R::Ring});
   // The analog output at I/O 1, channel by channel (block 77 + 10 per channel).
   for (int ch = 0; ch < 2; ++ch) {
     const int b = 77 + 10 * ch;

@@ -356,6 +356,7 @@ enum class Reads {
   Mark,   // a check box as the parameter text marks it: "x" or "-"
   Within, // a ring whose item holds the printed text (the quantity's symbol of "Voltage U12")
   Rounds, // a numeric that shows the printed number rounded to its decimals (same unit and prefix)
+  Value,  // a ring whose value is printed as a number, "-" for the value 0
 };
 // One row of a family's map: the value cell, the notebook page (its constant name), the place
 // on it (the n-th panel laid over the page, top to bottom; -1 the page itself), the control
@@ -507,6 +508,12 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
       EXPECT_NEAR(number(printed), v * s.factor, std::abs(v * s.factor) * 1e-6 + 1e-9) << printed;
       break;
     }
+    case Reads::Value: {
+      int v = 0;
+      GetCtrlVal(panel, control, &v);
+      EXPECT_EQ(printed, v == 0 ? std::string("-") : std::to_string(v));
+      break;
+    }
     case Reads::Mark: {
       int on = 0;
       GetCtrlVal(panel, control, &on);
@@ -556,7 +563,9 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
       GetCtrlIndex(panel, control, &index);
       GetLabelFromIndex(panel, control, index, &label);
       label = asUtf8(trimmed(label));
-      EXPECT_TRUE(!printed.empty() && label.find(printed) != std::string::npos) << printed << " / " << label;
+      // A ring's "---" (none chosen) may print as no text.
+      EXPECT_TRUE((!printed.empty() && label.find(printed) != std::string::npos) || (label == "---" && printed.empty()))
+          << printed << " / " << label;
       break;
     }
     case Reads::Ring:
