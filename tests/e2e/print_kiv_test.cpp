@@ -761,9 +761,10 @@ std::vector<pr::Shows> kivShows() {
       // the logger
       {"475", "CLOGGER", -1, "INT3", R::Lead},
       {"476", "CLOGMETER", -1, "RDMODE", R::Ring},
-      {"477", "CLOGMETER", -1, "HOURS", R::Lead},
-      {"478", "CLOGMETER", -1, "DOW", R::Ring},
-      {"479", "CLOGMETER", -1, "DOM", R::Lead},
+      // the read-out hour, weekday and day print whatever the rhythm, also where the page hides them
+      {"477", "CLOGMETER", -1, "HOURS", R::Lead, nullptr, 1, true},
+      {"478", "CLOGMETER", -1, "DOW", R::Ring, nullptr, 1, true},
+      {"479", "CLOGMETER", -1, "DOM", R::Lead, nullptr, 1, true},
       // display 1 as the display page shows it
       {"488", "CDISPLAY", -1, "LANGUAGE", R::Ring},
       {"491", "CDISPLAY", -1, "REFRATE", R::Lead},

@@ -369,7 +369,8 @@ struct Shows {
   const char *control;
   Reads reads;
   const char *unit = nullptr;
-  double factor = 1; // Lead: the printed number is the shown one times this
+  double factor = 1;       // Lead: the printed number is the shown one times this
+  bool evenHidden = false; // printed as the record holds it while the page hides the control
 };
 
 // Windows-1252 text of a control as the page prints it (UTF-8).
@@ -492,7 +493,7 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
     GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible);
     // A control the page hides shows no value: none is printed.
     const bool none = printed.empty() || printed == "-" || printed == "---";
-    if (!visible) {
+    if (!visible && !s.evenHidden) {
       EXPECT_TRUE(none) << printed;
       continue;
     }

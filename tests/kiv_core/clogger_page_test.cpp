@@ -487,10 +487,10 @@ TEST_F(LoggerPage, TheParameterTexts) {
       {12, 2, ""},
       {12, 36, ""},
       {13, -1, "900"},
-      {14, -1, ""}, // every second
-      {15, -1, ""}, // a rhythm of seconds has no read-out hour, weekday or day
-      {16, -1, ""},
-      {17, -1, ""},
+      {14, -1, ""},  // every second
+      {15, -1, "0"}, // the read-out hour, weekday and day as the record holds them
+      {16, -1, "Sonntag"},
+      {17, -1, "32"},
       {18, -1, ""},
       {-1, -1, ""},
   };
@@ -499,13 +499,12 @@ TEST_F(LoggerPage, TheParameterTexts) {
     EXPECT_EQ(param(c.entry, c.sub), c.text) << c.entry << "/" << c.sub;
   block().meterReadMode = 3;
   EXPECT_EQ(param(14, -1), "t\xE4glich");
-  // The hour, the weekday and the day of the read-out where the rhythm uses them, as the meter
-  // page shows them.
+  // The hour, the weekday and the day of the read-out print whatever the rhythm.
   block().meterReadHour = 7;
   const struct {
     int mode;
     const char *hour, *weekday, *day;
-  } rhythms[] = {{2, "", "", ""}, {3, "7", "", ""}, {4, "7", "Sonntag", ""}, {5, "7", "", "32"}, {8, "7", "", ""}};
+  } rhythms[] = {{2, "7", "Sonntag", "32"}, {3, "7", "Sonntag", "32"}, {5, "7", "Sonntag", "32"}};
   for (auto r : rhythms) {
     block().meterReadMode = static_cast<std::uint8_t>(r.mode);
     EXPECT_EQ(param(15, -1), r.hour) << r.mode;

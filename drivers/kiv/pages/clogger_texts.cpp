@@ -228,20 +228,11 @@ int cloggerGetParamValue(DeviceConfig *record, int entry, int subIndex, char *te
   case 12: cloggerGetMeterString(b.meterList, subIndex, text); break;
   case 13: std::snprintf(text, cap, "%u", static_cast<unsigned>(b.minMaxInterval)); break;
   case 14: logger::cloggerGetMeterReadString(b.meterReadMode, text); break;
-  // The hour, the weekday and the day of the read-out only where the rhythm uses them, as the
-  // meter page shows them: a rhythm of seconds, minutes or hours has none of them.
-  case 15:
-    if (b.meterReadMode >= 3)
-      std::snprintf(text, cap, "%d", b.meterReadHour);
-    break;
-  case 16:
-    if (b.meterReadMode == 4)
-      cloggerGetWeekDayString(b.meterReadWeekday, text);
-    break;
-  case 17:
-    if (b.meterReadMode == 5)
-      std::snprintf(text, cap, "%d", b.meterReadDay);
-    break;
+  // The hour, the weekday and the day of the read-out as the record holds them, whatever the
+  // rhythm.
+  case 15: std::snprintf(text, cap, "%d", b.meterReadHour); break;
+  case 16: cloggerGetWeekDayString(b.meterReadWeekday, text); break;
+  case 17: std::snprintf(text, cap, "%d", b.meterReadDay); break;
   default: break;
   }
   return 0;
