@@ -327,13 +327,14 @@ TEST_F(LoggerPage, TheWordsOfBothPages) {
   GetCtrlAttribute(page, CLOGGER_MOD1, ATTR_LABEL_TEXT, &label);
   EXPECT_EQ(label, "Mittelwerte"); // word 358 missing: nothing changed
   hostWords()[358] = "Mean values", hostWords()[362] = "Meters";
-  hostWords().insert({{692, "Alarm list"}, {693, "Event list"}, {724, "Operator list"}, {1158, "Memory share"}});
+  hostWords().insert({{692, "Alarm list"}, {693, "Event list"}, {724, "Operator list"}, {658, "Memory"}});
   hostWords().insert({{69, "Interval"}, {1103, "Duration"}, {704, "Mean logger"}, {699, "Extreme values"}});
   hostWords().insert({{703, "Endless"}, {1914, "Memory usage"}, {120, "Alarms"}, {787, "Events"}});
   kv::cloggerUpdateLanguage(r);
   GetCtrlAttribute(page, CLOGGER_MEM3, ATTR_LABEL_TEXT, &label);
   EXPECT_EQ(label, "Min/max values");
   EXPECT_EQ(text(page, CLOGGER_UNIT7), "Events");
+  EXPECT_EQ(text(page, CLOGGER_MEMSTR), "Memory"); // word 658
   // The meter page: headings, items, and "letzter" with its value.
   hostWords().insert({{1915, "Standard meters"}, {718, "Free meters"}, {1132, "Low rate"}, {719, "Read-out"}});
   hostWords().insert({{720, "Weekday"}, {721, "Day of month"}});

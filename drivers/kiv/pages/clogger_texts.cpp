@@ -31,7 +31,6 @@ using core::LanguageEntry;
 // Captions older words do not read as the page shows them.
 constexpr int kWordMinMaxValues = LW(1913);
 constexpr int kWordMemoryUsage = LW(1914);
-constexpr int kWordMemoryShare = LW(1158);
 constexpr int kWordDuration = LW(1103);
 
 constexpr int kMean = LW(358), kMeters = LW(362), kAlarmList = LW(692), kEventList = LW(693), kOperatorList = LW(724),
@@ -54,7 +53,7 @@ LanguageEntry gWords[] = {
     {core::kLangLabel, kAlarmList, &CLOGGER_MEM5, -1, 0},
     {core::kLangLabel, kEventList, &CLOGGER_MEM6, -1, 0},
     {core::kLangLabel, kOperatorList, &CLOGGER_MEM7, -1, 0},
-    {core::kLangValue, kWordMemoryShare, &CLOGGER_MEMSTR, -1, 0},
+    {core::kLangValue, LW(658), &CLOGGER_MEMSTR, -1, 0},
     {core::kLangValue, LW(69), &CLOGGER_INTERVAL, -1, 0},
     {core::kLangValue, kWordDuration, &CLOGGER_DAUER, -1, 0},
     {core::kLangValue, LW(704), &CLOGGER_SOUCE1STR, -1, 0},
