@@ -85,6 +85,7 @@ protected:
 enum class Shown {
   Text,       // a text or text box: its text
   Unsigned,   // a numeric: its value in decimal
+  Hex,        // a numeric: its value in hexadecimal ("%8X ")
   Ring,       // a ring: its item's label
   Box,        // a check box through the bit function: "x" or "-"
   ModuleKind, // the kind ring of a slot: the driver's name of the kind
@@ -101,7 +102,7 @@ struct PrintedRow {
   const char *device; // what the device of kiv_print holds, as printed
 };
 const PrintedRow kRows[] = {
-    {"19", CDEVINFO_ID_DEVID, Shown::Unsigned, 0, 0, "123456789"},
+    {"19", CDEVINFO_ID_DEVID, Shown::Hex, 0, 0, "75BCD15"},
     {"35", CDEVINFO_ID_DESCR, Shown::Text, CDEVINFO_ID_STRDESCR, 0, "Feeder 12"},
     {"8", CDEVINFO_ID_VERIN, Shown::Text, CDEVINFO_ID_STRIN, 0, "1.03"},
     {"9", CDEVINFO_ID_VERVAL, Shown::Text, CDEVINFO_ID_STRAUSW, 0, "1.37"},
@@ -149,21 +150,24 @@ TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
       expected = std::to_string(v);
       break;
     }
+    case Shown::Hex: {
+      unsigned v = 0;
+      GetCtrlVal(page, row.control, &v);
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "%8X ", v);
+      expected = hex;
+      break;
+    }
     case Shown::Ring: expected = ringLabel(row.control); break;
     case Shown::Box: expected = ctrlInt(row.control) ? "x" : "-"; break;
     case Shown::ModuleKind: expected = kKinds.at(ctrlInt(row.control)); break;
     case Shown::Display: expected = kDisplays.at(ctrlInt(row.control)); break;
-    case Shown::Protection:
-      expected = ctrlInt(row.control) ? (german ? "aktiv" : "active") : (german ? "inaktiv" : "inactive");
-      break;
+    case Shown::Protection: expected = ctrlInt(row.control) ? "active" : "inactive"; break;
     }
     EXPECT_EQ(pr::trimmed(pr::cell(printed, row.cell)), pr::trimmed(utf8(expected)));
     // The device's values, not the page's initial ones; the parity item in the page's language.
     const bool germanParity = german && row.control == CDEVINFO_ID_PARITY;
-    const bool germanProtection = german && row.shown == Shown::Protection;
-    EXPECT_EQ(expected, germanParity       ? std::string("gerade")
-                        : germanProtection ? std::string("inaktiv")
-                                           : std::string(row.device));
+    EXPECT_EQ(pr::trimmed(expected), germanParity ? std::string("gerade") : std::string(row.device));
     std::string caption;
     if (row.caption == 0)
       GetCtrlAttribute(page, row.control, ATTR_LABEL_TEXT, &caption);
@@ -715,7 +719,7 @@ std::vector<pr::Shows> kivShows() {
       {"14", "CDEVINFO", -1, "VERIO4", R::Text},
       {"15", "CDEVINFO", -1, "VERDISP1", R::Text},
       {"16", "CDEVINFO", -1, "VERDISP2", R::Text},
-      {"19", "CDEVINFO", -1, "DEVID", R::Lead},
+      {"19", "CDEVINFO", -1, "DEVID", R::Hex},
       {"20", "CDEVINFO", -1, "DEVADDR", R::Lead},
       {"21", "CDEVINFO", -1, "BAUD", R::Ring},
       {"22_1", "CDEVINFO", -1, "PARITY", R::Ring},

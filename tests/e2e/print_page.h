@@ -357,6 +357,7 @@ enum class Reads {
   Within, // a ring whose item holds the printed text (the quantity's symbol of "Voltage U12")
   Rounds, // a numeric that shows the printed number rounded to its decimals (same unit and prefix)
   Value,  // a ring whose value is printed as a number, "-" for the value 0
+  Hex,    // a numeric whose value is printed in hexadecimal
 };
 // One row of a family's map: the value cell, the notebook page (its constant name), the place
 // on it (the n-th panel laid over the page, top to bottom; -1 the page itself), the control
@@ -513,6 +514,14 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
       int v = 0;
       GetCtrlVal(panel, control, &v);
       EXPECT_EQ(printed, v == 0 ? std::string("-") : std::to_string(v));
+      break;
+    }
+    case Reads::Hex: {
+      unsigned v = 0;
+      GetCtrlVal(panel, control, &v);
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "%X", v);
+      EXPECT_EQ(printed, hex);
       break;
     }
     case Reads::Mark: {

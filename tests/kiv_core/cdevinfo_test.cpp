@@ -663,7 +663,10 @@ TEST_F(DevInfoPage, HelpAndPrintoutTexts) {
   r->p.ident.identWord15 = 1234;
   EXPECT_EQ(print(17), " 1.23");
   r->p.devNumbers[0] = 0x12AB;
-  EXPECT_EQ(print(19, 0), "4779"); // the device id, in decimal as the page shows it
+  EXPECT_EQ(print(19, 0), "    12AB "); // the device id, in hexadecimal
+  for (int i = 1; i < 8; ++i)
+    r->p.devNumbers[i] = static_cast<std::uint32_t>(i);
+  EXPECT_EQ(print(19), "    12AB        1        2        3        4        5        6        7 ");
   EXPECT_EQ(print(19, 8), "");
   r->p.serial.serialFlags = 0x00B8;
   EXPECT_EQ(print(22), "  B8");
@@ -690,6 +693,8 @@ TEST_F(DevInfoPage, HelpAndPrintoutTexts) {
   EXPECT_EQ(print(24, 11), "Config RTC Limit MinMax Meters Logger Lists Disturb Trim Simu Alarms ");
   r->p.access.securityWord = 0x5AA5;
   EXPECT_EQ(print(23), "inactive");
+  r->p.access.securityWord = 0xA55A;
+  EXPECT_EQ(print(23), "active"); // the system's own texts, in every language
   EXPECT_EQ(print(29), "User 1");
   EXPECT_EQ(print(30), "User 1");
   std::strcpy(r->p.description, "Feeder 7");

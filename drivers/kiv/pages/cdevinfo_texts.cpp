@@ -259,23 +259,11 @@ int cdevinfoGetParamValue(DeviceConfig *record, int index, int subIndex, char *t
   case 15:
   case 16: GetStringVersion(p.ident.versions[n - 8], text); break;
   case 17: std::snprintf(text, kParamTextCapacity, "%5.2f", p.ident.identWord15 / 1000.0); break;
-  case 19:
-    // The first number is the device id, which the page shows in decimal.
-    if (subIndex == 0)
-      std::snprintf(text, kParamTextCapacity, "%u", static_cast<unsigned>(p.devNumbers[0]));
-    else
-      devinfo::cdevinfoGetDevNumbers(p.devNumbers, subIndex, text, kParamTextCapacity);
-    break;
+  case 19: devinfo::cdevinfoGetDevNumbers(p.devNumbers, subIndex, text, kParamTextCapacity); break;
   case 20: std::snprintf(text, kParamTextCapacity, "%d", p.devAddr); break;
   case 21: std::snprintf(text, kParamTextCapacity, "%u", p.serial.baudRate); break;
   case 22: serialText(p.serial.serialFlags, subIndex, text); break;
-  case 23: {
-    // In the page's language (the protection's own words).
-    const bool on = p.access.securityWord == 0xA55A;
-    char word[fw::kLanguageTextSize] = "";
-    put(text, fw::cviGetLanguageString(on ? 57 : 58, word, -1, 0) && word[0] ? word : on ? "active" : "inactive");
-    break;
-  }
+  case 23: put(text, p.access.securityWord == 0xA55A ? "active" : "inactive"); break;
   case 24:
   case 25:
   case 26: cdevinfoGetUserRights(p.access.rights[n - 24], subIndex, text); break;
