@@ -266,9 +266,23 @@ TEST_P(KivPrint, EachSlotShowsOnlyTheRowsOfTheModuleItsPageEdits) {
   EXPECT_THAT(printed, ::testing::HasSubstr("tbody.kind { display: none; }"));
 }
 
+// Whether a value cell stands in an I/O slot's group of another module kind than the slot's
+// ("kind k-X is-Y" with X not Y), which the page does not show.
+bool inHiddenGroup(const std::string &page, const std::string &cell) {
+  const std::size_t at = page.find("data-p=\"" + cell + "\"");
+  const std::size_t group = page.rfind("<tbody class=\"kind k-", at);
+  if (at == std::string::npos || group == std::string::npos || page.find("</tbody>", group) < at)
+    return false;
+  const std::size_t start = group + std::strlen("<tbody class=\"kind k-");
+  const std::string cls = page.substr(start, page.find('"', start) - start); // "X is-Y"
+  const std::size_t is = cls.find(" is-");
+  return is != std::string::npos && cls.substr(0, is) != cls.substr(is + 4);
+}
+
 // How a configuration page's control reads in the printout.
 enum class Reads {
   Number,    // a numeric: its value with the control's decimals, then the unit
+  Held,      // printed as the record holds it (the row's device text; the page shows it otherwise)
   Within,    // a ring whose item holds the printed text (a quantity's short name)
   Value,     // a ring whose value is printed as a number, "-" for 0
   Record,    // a numeric printed as the record holds it (the row's device text): the control
@@ -312,7 +326,7 @@ const PageRow kPageRows[] = {
     {"86", "CANOUT", "FILT1", Reads::Record, Unit::Label, "", nullptr, "250 ms"},
     {"182", "CANIN", "FILT1", Reads::Record, Unit::Label, "", nullptr, "25 ms"},
     // digital input channel 1's pulse constant, digital output channel 1's pulse rate
-    {"362", "CDOUT", "PULSE1", Reads::Number, Unit::Text, "STRU1", nullptr, "500.00 Pulses / kWh"},
+    {"362", "CDOUT", "PULSE1", Reads::Held, Unit::None, nullptr, nullptr, "5.000000e-01   Wh"},
     // logic path 1's output, by the output list's channel name, and its delays
     {"457_1", "CLOGIC", "DOUT", Reads::Ring, Unit::None, nullptr, nullptr, "Digital output I/O 4 C2"},
     {"458_1", "CLOGIC", "DELAYON", Reads::Number, Unit::Text, "TEXTMSG_7", nullptr, "2.5 s"},
@@ -357,6 +371,7 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
       expected = v == 0 ? "-" : std::to_string(v);
       break;
     }
+    case Reads::Held: expected = row.device; break;
     case Reads::Attribute: {
       int visible = 1;
       GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible);
@@ -440,11 +455,11 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
   EXPECT_THAT(printed, ::testing::HasSubstr("<td class=\"q\" data-p=\"49_1\">"));
 }
 
-// The digital output slot (I/O 4) channel by channel as its page shows it: the function as its
-// ring, and the meter, pulse rate and output word only for a meter pulse output (a channel
-// not used, or driven by the logic, holds the values of no function in use); the analog
-// output's quantity as its ring, "---" for none.
-TEST_P(KivPrint, TheOutputChannelsPrintTheirFunctionsValuesOnly) {
+// The digital output slot (I/O 4) channel by channel as the channel holds it: no text for the
+// reserved word, the meter by its short name, the pulse rate per unit without a prefix, the
+// output word's length and kind, whatever the channel's function; the analog output's quantity
+// as its ring, "---" for none.
+TEST_P(KivPrint, TheOutputChannelsPrintWhatTheyHold) {
   const int dout = notebookPage(frame, "CDOUT");
   ASSERT_GT(dout, 0);
   const auto ring = [](int panel, const std::string &name) {
@@ -455,28 +470,29 @@ TEST_P(KivPrint, TheOutputChannelsPrintTheirFunctionsValuesOnly) {
     GetLabelFromIndex(panel, control, index, &label);
     return label;
   };
-  int meters = 0, others = 0;
+  int meters = 0;
   for (int ch = 0; ch < 3; ++ch) {
     const std::string n = std::to_string(ch + 1);
     SCOPED_TRACE("C" + n);
-    const int first = 359 + 5 * ch; // the channel's function; meter, rate and output word behind it
-    EXPECT_EQ(pr::cell(printed, first), utf8(ring(dout, "FUNCTION" + n)));
+    const int first = 359 + 5 * ch; // the reserved word; meter, rate and output word behind it
+    EXPECT_EQ(pr::cell(printed, first), "");
+    EXPECT_THAT(pr::cell(printed, first + 4),
+                ::testing::StartsWith(pr::shownNumber(dout, controlNamed(dout, "LEN" + n)) + " ms"));
+    EXPECT_NE(pr::cell(printed, first + 3).find('e'), std::string::npos) << pr::cell(printed, first + 3);
     int shown = 0;
     GetCtrlAttribute(dout, controlNamed(dout, "PULSE" + n), ATTR_VISIBLE, &shown);
-    if (shown) {
-      ++meters;
-      EXPECT_EQ(pr::trimmed(pr::cell(printed, first + 3)), utf8(pr::shownNumber(dout, controlNamed(dout, "PULSE" + n)) +
-                                                                " " + pr::trimmed(ctrlTextOf(dout, "STRU" + n))));
-      EXPECT_THAT(pr::cell(printed, first + 4),
-                  ::testing::StartsWith(pr::shownNumber(dout, controlNamed(dout, "LEN" + n)) + " ms"));
-    } else {
-      ++others;
-      for (int k : {1, 3, 4}) // meter, pulse rate, output word
-        EXPECT_EQ(pr::cell(printed, first + k), "") << k;
-    }
+    if (!shown)
+      continue;
+    ++meters;
+    // The page shows the rate per the meter's unit with its prefix (kWh): the channel holds it
+    // per Wh.
+    const std::string unit = pr::trimmed(ctrlTextOf(dout, "STRU" + n));
+    const double factor = unit.find("/ k") != std::string::npos ? 1e3 : unit.find("/ M") != std::string::npos ? 1e6 : 1;
+    const double page = pr::number(pr::shownNumber(dout, controlNamed(dout, "PULSE" + n)));
+    EXPECT_NEAR(pr::number(pr::cell(printed, first + 3)) * factor, page, 0.005 + page * 1e-6);
+    EXPECT_FALSE(pr::trimmed(pr::cell(printed, first + 1)).empty()) << "the meter's short name";
   }
   EXPECT_GT(meters, 0);
-  EXPECT_GT(others, 0);
   const int anout = notebookPage(frame, "CANOUT");
   ASSERT_GT(anout, 0);
   // The quantity by its symbol, which ends the ring's item ("Voltage U1N"); "---" for none.
@@ -486,24 +502,19 @@ TEST_P(KivPrint, TheOutputChannelsPrintTheirFunctionsValuesOnly) {
   }
 }
 
-// The digital input slot (I/O 3) channel by channel: the unit and the factor only where the
-// page shows the meter group (the channels of kiv_print synchronise or give a state).
-TEST_P(KivPrint, AnInputChannelPrintsItsMeterValuesOnlyAsAMeterInput) {
+// The digital input slot (I/O 3) channel by channel: the unit word's text as the page's unit
+// text shows it and the pulse constant as stored, whatever the channel's function (the channels
+// of kiv_print synchronise or give a state, and the page hides their meter group).
+TEST_P(KivPrint, AnInputChannelPrintsItsUnitAndPulseConstantAsHeld) {
   const int din = notebookPage(frame, "CDIN");
   ASSERT_GT(din, 0);
-  int hidden = 0;
   for (int ch = 0; ch < 3; ++ch) {
     SCOPED_TRACE("C" + std::to_string(ch + 1));
-    const int unit = 269 + 4 * ch; // the channel's unit, its factor behind it
-    int shown = 0;
-    GetCtrlAttribute(din, controlNamed(din, "METER" + std::to_string(ch + 1)), ATTR_VISIBLE, &shown);
-    if (shown)
-      continue;
-    ++hidden;
-    EXPECT_EQ(pr::trimmed(pr::cell(printed, unit)), "");
-    EXPECT_EQ(pr::trimmed(pr::cell(printed, unit + 1)), "");
+    const int unit = 269 + 4 * ch; // the channel's unit, its pulse constant behind it
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, unit)),
+              utf8(pr::trimmed(ctrlTextOf(din, "STRUNIT" + std::to_string(ch + 1)))));
+    EXPECT_FALSE(std::isnan(pr::number(pr::cell(printed, unit + 1)))) << pr::cell(printed, unit + 1);
   }
-  EXPECT_GT(hidden, 0);
 }
 
 // A logic path's source prints in its coded form, the kind's letters and the number the page's
@@ -817,14 +828,14 @@ std::vector<pr::Shows> kivShows() {
       m.push_back(s);
   }
   // The digital input at I/O 3, channel by channel (block 269 + 4 per channel): the unit and
-  // the factor of its meter group, the input mode word (debounce, kind, edge).
+  // the pulse constant, the input mode word (debounce, kind, edge).
   for (int ch = 0; ch < 3; ++ch) {
     const int b = 269 + 4 * ch;
     const auto at = [b](int k) { return std::to_string(b + k); };
-    for (pr::Shows s : std::vector<pr::Shows>{{at(0), "CDIN", -1, "METER", R::Lead},
-                                              {at(1), "CDIN", -1, "METER", R::Lead},
+    // the unit word's text and the pulse constant as held, also where the page hides the meter group
+    for (pr::Shows s : std::vector<pr::Shows>{{at(0), "CDIN", -1, "STRUNIT", R::Text, nullptr, 1, true},
+                                              {at(1), "CDIN", -1, "METER", R::Lead, nullptr, 1, true},
                                               {at(3), "CDIN", -1, "LEN", R::Lead},
-                                              {at(3), "CDIN", -1, "TYPE", R::Holds},
                                               {at(3), "CDIN", -1, "FLANKE", R::Holds}})
       m.push_back(s);
   }
@@ -832,13 +843,9 @@ std::vector<pr::Shows> kivShows() {
   for (int ch = 0; ch < 3; ++ch) {
     const int b = 359 + 5 * ch;
     const auto at = [b](int k) { return std::to_string(b + k); };
-    for (pr::Shows s : std::vector<pr::Shows>{{at(0), "CDOUT", -1, "FUNCTION", R::Ring},
-                                              {at(3), "CDOUT", -1, "PULSE", R::Number, "STRU"},
-                                              {at(4), "CDOUT", -1, "LEN", R::Lead}})
+    // the pulse rate per unit without a prefix: compared in TheOutputChannelsPrintWhatTheyHold
+    for (pr::Shows s : std::vector<pr::Shows>{{at(4), "CDOUT", -1, "LEN", R::Lead, nullptr, 1, true}})
       m.push_back(s);
-    // The meter of a channel not pulsing one is none (channel 1's meter: see 360).
-    if (ch > 0)
-      m.push_back({at(1), "CDOUT", -1, "METER", R::Ring});
   }
   return m;
 }
@@ -993,7 +1000,12 @@ std::vector<pr::NotPrinted> kivNotPrinted() {
       {"CANIN.TARIFF*", "an analog input's meter tariff toggle: the channel's parameter texts have no part of it"},
       {"CDIN.FUNC*", "a digital input's function: its mode word's parameter text gives debounce, kind and edge "
                      "only"},
-      {"CDOUT.METER1", "see 360"},
+      {"CDIN.TYPE*", "the input's kind: its mode word prints it by words 637 and 558, which the type ring's "
+                     "items need not read (kiv_digital_test compares the text)"},
+      {"CDOUT.METER*", "a channel's meter: printed by its short name, see TheOutputChannelsPrintWhatTheyHold"},
+      {"CDOUT.FUNCTION*", "a digital output's function: the channel's parameter texts have no part of it (the "
+                          "reserved word prints nothing)"},
+      {"CDOUT.PULSE*", "see TheOutputChannelsPrintWhatTheyHold"},
       {"CDOUT.TARIF1", "a meter output's tariff: the channel's parameter texts have no part of it"},
       {"CLOGIC.LS", "the path the page shows: a view choice (path 1 compared)"},
       {"CLOGIC.TYP*", "see 452"},
@@ -1042,7 +1054,10 @@ std::vector<pr::NotPrinted> kivNotPrinted() {
       n.push_back({std::to_string(list) + "_" + std::to_string(k), "as the path's ON text"});
   }
   for (const std::string &c : otherKindsCells())
-    n.push_back({c, "a slot's block of a kind its module is not: printed empty (checked below)"});
+    n.push_back({c, "a slot's block of a kind its module is not: in a group the page hides (checked below)"});
+  for (int ch = 0; ch < 3; ++ch)
+    for (int k : {0, 1, 3})
+      n.push_back({std::to_string(359 + 5 * ch + k), "see TheOutputChannelsPrintWhatTheyHold"});
   return n;
 }
 
@@ -1066,9 +1081,9 @@ TEST_P(KivPrint, EveryValueCellAndEveryShownSettingIsMapped) {
   std::printf("value cells %d, mapped %zu, setting controls %d, mapped %zu, not printed %zu\n", cellCount, cells.size(),
               controlCount, controls.size(), kivNotPrinted().size());
 
-  // The excused cells that the page's controls give all the same.
+  // The excused cells of other module kinds stand in groups the page hides.
   for (const std::string &c : otherKindsCells())
-    EXPECT_EQ(pr::trimmed(pr::cell(printed, c)), "") << c;
+    EXPECT_TRUE(inHiddenGroup(printed, c)) << c;
   const auto num = [this](const char *pageName, const char *control) {
     const int panel = notebookPage(frame, pageName);
     double v = 0;
