@@ -584,7 +584,7 @@ TEST_P(KivPrint, TheAnalogOutputsOptionsAreItsBoxesAndSlides) {
   }
 }
 
-// The limits as the limit page's table shows them: each row's quantity by the table's name,
+// The limits as the limit page's table shows them: each row's quantity by its short name,
 // its switch-on and switch-off values with the table's two decimals and its unit column (a
 // limit in use, one without a quantity, the last one).
 TEST_P(KivPrint, TheLimitRowsAreTheLimitPagesTable) {
@@ -607,7 +607,16 @@ TEST_P(KivPrint, TheLimitRowsAreTheLimitPagesTable) {
     std::string name, unit;
     GetTableCellVal(limits, table, MakePoint(1, row), &name);
     GetTableCellVal(limits, table, MakePoint(4, row), &unit);
-    EXPECT_EQ(pr::trimmed(pr::cell(printed, "381" + k)), utf8(pr::trimmed(name)));
+    // The quantity by its short name, which ends the table's name ("Active power P"); a limit
+    // without one prints the empty quantity's blank.
+    const std::string symbol = pr::trimmed(pr::cell(printed, "381" + k));
+    if (pr::trimmed(name) == "---")
+      EXPECT_EQ(symbol, "");
+    else
+      EXPECT_TRUE(
+          !symbol.empty() && utf8(pr::trimmed(name)).size() >= symbol.size() &&
+          utf8(pr::trimmed(name)).compare(utf8(pr::trimmed(name)).size() - symbol.size(), symbol.size(), symbol) == 0)
+          << symbol << " / " << name;
     for (int column : {2, 3}) {
       double value = 0;
       GetTableCellVal(limits, table, MakePoint(column, row), &value);
