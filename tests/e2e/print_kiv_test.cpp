@@ -328,9 +328,9 @@ const PageRow kPageRows[] = {
     // digital input channel 1's pulse constant, digital output channel 1's pulse rate
     {"362", "CDOUT", "PULSE1", Reads::Held, Unit::None, nullptr, nullptr, "5.000000e-01   Wh"},
     // logic path 1's output, by the output list's channel name, and its delays
-    {"457_1", "CLOGIC", "DOUT", Reads::Ring, Unit::None, nullptr, nullptr, "Digital output I/O 4 C2"},
-    {"458_1", "CLOGIC", "DELAYON", Reads::Number, Unit::Text, "TEXTMSG_7", nullptr, "2.5 s"},
-    {"459_1", "CLOGIC", "DELAYOFF", Reads::Number, Unit::Text, "TEXTMSG_16", nullptr, "0.0 s"},
+    {"457_1", "CLOGIC", "DOUT", Reads::Held, Unit::None, nullptr, nullptr, "DOUT3 C1"}, // the list's I/O 4 C2
+    {"458_1", "CLOGIC", "DELAYON", Reads::Record, Unit::Text, "TEXTMSG_7", nullptr, "2500 ms"},
+    {"459_1", "CLOGIC", "DELAYOFF", Reads::Record, Unit::Text, "TEXTMSG_16", nullptr, "0 ms"},
     // the means: each entry's quantity and attribute, the synchronisation and the interval; an
     // IEC 61850 device averages the fixed set of its network form (4: P to S3, U1N to UNE, I1 to
     // IN), group 2 with group 1's synchronisation and interval, whatever its mean block holds
@@ -779,9 +779,9 @@ std::vector<pr::Shows> kivShows() {
       // logic path 1 as the logic page shows it
       {"388", "CLOGIC", -1, "ONSTR", R::Text},
       {"420", "CLOGIC", -1, "OFFSTR", R::Text},
-      {"457_1", "CLOGIC", -1, "DOUT", R::Ring},
-      {"458_1", "CLOGIC", -1, "DELAYON", R::Number, "TEXTMSG_7"},
-      {"459_1", "CLOGIC", -1, "DELAYOFF", R::Number, "TEXTMSG_16"},
+      {"457_1", "CLOGIC", -1, "DOUT", R::Output},
+      {"458_1", "CLOGIC", -1, "DELAYON", R::Lead, nullptr, 1000},
+      {"459_1", "CLOGIC", -1, "DELAYOFF", R::Lead, nullptr, 1000},
       // the logger
       {"475", "CLOGGER", -1, "INT3", R::Lead},
       {"476", "CLOGMETER", -1, "RDMODE", R::Ring},

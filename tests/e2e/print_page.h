@@ -358,6 +358,7 @@ enum class Reads {
   Rounds, // a numeric that shows the printed number rounded to its decimals (same unit and prefix)
   Value,  // a ring whose value is printed as a number, "-" for the value 0
   Hex,    // a numeric whose value is printed in hexadecimal
+  Output, // a ring of digital outputs 1-12 printed as "DOUT%d C%d" counted from 0, "-" for none
 };
 // One row of a family's map: the value cell, the notebook page (its constant name), the place
 // on it (the n-th panel laid over the page, top to bottom; -1 the page itself), the control
@@ -514,6 +515,15 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
       int v = 0;
       GetCtrlVal(panel, control, &v);
       EXPECT_EQ(printed, v == 0 ? std::string("-") : std::to_string(v));
+      break;
+    }
+    case Reads::Output: {
+      int v = 0;
+      GetCtrlVal(panel, control, &v);
+      char code[32] = "-";
+      if (v > 0)
+        std::snprintf(code, sizeof code, "DOUT%d C%d", (v - 1) / 3, (v - 1) % 3);
+      EXPECT_EQ(printed, code);
       break;
     }
     case Reads::Hex: {
