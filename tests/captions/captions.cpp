@@ -438,6 +438,8 @@ std::vector<std::string> compareCaptions(const std::function<void()> &open, cons
         throughout = throughout || matches(page, c.panel);
       for (const char *page : germanThroughout())
         german = german || matches(page, c.panel) || (!c.tabPage.empty() && matches(page, c.tabPage));
+      for (const auto &[page, control] : keptAsBuilt())
+        german = german || (matches(page, c.panel) && c.control == control);
       if (german)
         continue;
       if (throughout || c.what == "title" || c.what.rfind("tab ", 0) == 0)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qxm::captions {
@@ -58,6 +59,8 @@ const std::vector<Intended> &intendedDifferences();
 const std::vector<const char *> &englishThroughout();
 // Pages whose texts, title and tab caption are German in every language.
 const std::vector<const char *> &germanThroughout();
+// Controls (page pattern, constant name) whose caption stays as built in every language.
+const std::vector<std::pair<const char *, const char *>> &keptAsBuilt();
 
 // Builds and translates the pages three times (open builds and translates every page under the
 // current words, close discards them) and names each replaced caption whose German text

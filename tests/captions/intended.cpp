@@ -76,4 +76,10 @@ const std::vector<const char *> &germanThroughout() {
   return pages;
 }
 
+const std::vector<std::pair<const char *, const char *>> &keptAsBuilt() {
+  static const std::vector<std::pair<const char *, const char *>> controls = {{"CETHER", "STRSYNC"},
+                                                                              {"CETHER", "STRNTP3"}};
+  return controls;
+}
+
 } // namespace qxm::captions

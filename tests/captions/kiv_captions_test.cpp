@@ -82,11 +82,11 @@ TEST_F(KivCaptions, EveryReplacedCaptionReadsAsDesigned) {
     ADD_FAILURE() << f;
 }
 
-// The Ethernet page's NTP captions and the trim popup's channel caption read in English under
-// the English words (they stayed as built: German); the recorder page keeps its German texts
-// and title in English.
+// The trim popup's channel caption reads in English under the English words; the recorder
+// page keeps its German texts and title in English, and the Ethernet page its sync caption and
+// the NTP text beside the check box, which no word relabels.
 TEST_F(KivCaptions, TheRecorderStaysGermanTheEthernetAndTrimCaptionsReadInEnglish) {
-  const std::vector<std::string> german = {"NTP Server", "Kanal"};
+  const std::vector<std::string> german = {"Kanal"};
   cap::useWords(cap::Words::English);
   open();
   std::set<std::string> seen;
@@ -101,6 +101,12 @@ TEST_F(KivCaptions, TheRecorderStaysGermanTheEthernetAndTrimCaptionsReadInEnglis
       continue;
     if (c.control == "STRNTP3" || c.control == "STRKANAL")
       seen.insert(c.control);
+    if (page == "CETHER" && c.control == "STRNTP3") {
+      EXPECT_EQ(c.text, "NTP Server") << key;
+    }
+    if (page == "CETHER" && c.control == "STRSYNC") {
+      EXPECT_EQ(c.text, "Synchronisierung RTC") << key;
+    }
     for (const std::string &g : german)
       EXPECT_NE(c.text, g) << key;
   }

@@ -291,12 +291,15 @@ TEST_F(Comm, TheEthernetPageNormalisesAddressesAndFollowsTheNtpServers) {
     kv::cetherGetParamValue(r, k.first, 0, text);
     EXPECT_STREQ(text, k.second);
   }
-  // The sync row's caption speaks the page's language.
+  // The captions follow the language; the sync row's caption and the NTP text beside its box
+  // keep the page's own texts.
   for (int word : {32, 2140, 782, 783, 784})
     hostWords()[word] = "x";
   hostWords()[641] = "Synchronise RTC";
   kv::cetherUpdateLanguage(r);
-  EXPECT_EQ(get<std::string>(p, CETHER_STRSYNC), "Synchronise RTC");
+  EXPECT_EQ(get<std::string>(p, CETHER_STRNTP1), "x");
+  EXPECT_EQ(get<std::string>(p, CETHER_STRSYNC), "Synchronisierung RTC");
+  EXPECT_EQ(get<std::string>(p, CETHER_STRNTP3), "NTP Server");
   // Without Ethernet: no traffic.
   r->p.ident.busType = 0;
   device().takeLog();
