@@ -77,8 +77,8 @@ const std::vector<const char *> &germanThroughout() {
 }
 
 const std::vector<std::pair<const char *, const char *>> &keptAsBuilt() {
-  static const std::vector<std::pair<const char *, const char *>> controls = {{"CETHER", "STRSYNC"},
-                                                                              {"CETHER", "STRNTP3"}};
+  static const std::vector<std::pair<const char *, const char *>> controls = {
+      {"CETHER", "STRSYNC"}, {"CETHER", "STRNTP3"}, {"CTRIM", "KANAL"}};
   return controls;
 }
 

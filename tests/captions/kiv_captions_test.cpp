@@ -82,9 +82,10 @@ TEST_F(KivCaptions, EveryReplacedCaptionReadsAsDesigned) {
     ADD_FAILURE() << f;
 }
 
-// The trim popup's channel caption reads in English under the English words; the recorder
-// page keeps its German texts and title in English, and the Ethernet page its sync caption and
-// the NTP text beside the check box, which no word relabels.
+// The trim popup's channel caption reads in English under the English words (its hidden
+// channel index keeps its label); the recorder page keeps its German texts and title in
+// English, and the Ethernet page its sync caption and the NTP text beside the check box, which
+// no word relabels.
 TEST_F(KivCaptions, TheRecorderStaysGermanTheEthernetAndTrimCaptionsReadInEnglish) {
   const std::vector<std::string> german = {"Kanal"};
   cap::useWords(cap::Words::English);
@@ -104,11 +105,17 @@ TEST_F(KivCaptions, TheRecorderStaysGermanTheEthernetAndTrimCaptionsReadInEnglis
     if (page == "CETHER" && c.control == "STRNTP3") {
       EXPECT_EQ(c.text, "NTP Server") << key;
     }
+    if (page == "CTRIM" && c.control == "KANAL") {
+      EXPECT_EQ(c.text, "Kanal") << key;
+    }
     if (page == "CETHER" && c.control == "STRSYNC") {
       EXPECT_EQ(c.text, "Synchronisierung RTC") << key;
     }
-    for (const std::string &g : german)
-      EXPECT_NE(c.text, g) << key;
+    for (const std::string &g : german) {
+      if (c.control != "KANAL") { // the hidden channel index keeps its built label
+        EXPECT_NE(c.text, g) << key;
+      }
+    }
   }
   EXPECT_EQ(seen.size(), 2u) << "a page was not shown";
   bool data = false;
