@@ -165,9 +165,8 @@ TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
     case Shown::Protection: expected = ctrlInt(row.control) ? "active" : "inactive"; break;
     }
     EXPECT_EQ(pr::trimmed(pr::cell(printed, row.cell)), pr::trimmed(utf8(expected)));
-    // The device's values, not the page's initial ones; the parity item in the page's language.
-    const bool germanParity = german && row.control == CDEVINFO_ID_PARITY;
-    EXPECT_EQ(pr::trimmed(expected), germanParity ? std::string("gerade") : std::string(row.device));
+    // The device's values, not the page's initial ones.
+    EXPECT_EQ(pr::trimmed(expected), std::string(row.device));
     std::string caption;
     if (row.caption == 0)
       GetCtrlAttribute(page, row.control, ATTR_LABEL_TEXT, &caption);

@@ -349,6 +349,22 @@ protected:
   void commit(int control) { kv::cmCDEVINFO(panel, control, EVENT_COMMIT, nullptr, 0, 0); }
 };
 
+// The language update sets the captions of its table; the parity ring's items and the
+// write-protection text stay as the page is built.
+TEST_F(DevInfoPage, TheLanguageLeavesTheParityItemsAndTheWriteProtectionText) {
+  for (auto [n, w] : std::initializer_list<std::pair<int, const char *>>{
+           {231, "Device"}, {2443, "keine"}, {132, "ungerade"}, {131, "gerade"}, {2411, "Schreibgeschützt (TCP)"}})
+    hostWords()[n] = w;
+  kv::cdevinfoUpdateLanguage(r);
+  EXPECT_EQ(text(panel, CDEVINFO_STRDEVICE), "Device");
+  EXPECT_EQ(text(panel, CDEVINFO_STRWRITEPROTECT), "Write protected (TCP)");
+  for (auto [index, item] : {std::pair{0, "none"}, {1, "odd"}, {2, "even"}}) {
+    std::string label;
+    GetLabelFromIndex(panel, CDEVINFO_PARITY, index, &label);
+    EXPECT_EQ(label, item);
+  }
+}
+
 // A read that brings another display fitting rebuilds the slot pages of the notebook; another
 // option word does not (it is no part of the fitting).
 TEST_F(DevInfoPage, TheReadRebuildsTheSlotPagesOnlyForAnotherFitting) {

@@ -56,9 +56,7 @@ const family_pages::HelpTopic kHelp[] = {
 // Words of captions no older word reads as the page shows them.
 constexpr int kWordDesign = 1820, kWordOperatorList = 1821, kWordQuality = 1822, kWordFlash = 1823,
               kWordNoDisplay = 1824, kWordBuiltIn = 1825, kWordRemote = 1826, kWordEthernet = 1827,
-              kWordDataBits = 1828, kWordWriteProtectedTcp = 2411;
-// The parity ring's items (none, odd, even).
-constexpr int kWordParityNone = 2443, kWordOdd = 132, kWordEven = 131;
+              kWordDataBits = 1828;
 constexpr int kItem = core::kLangListItemFirst;
 
 LanguageEntry gWords[] = {
@@ -86,13 +84,9 @@ LanguageEntry gWords[] = {
     {core::kLangValue, 647, &CDEVINFO_STRNULL, 30, 0},
     {core::kLangValue, kWordEthernet, &CDEVINFO_STRBUS2, 0, 0},
     {core::kLangValue, 356, &CDEVINFO_STRCURRINPUT, 0, 0},
-    {core::kLangValue, kWordWriteProtectedTcp, &CDEVINFO_STRWRITEPROTECT, 0, 0},
     {kItem + 0, kWordNoDisplay, &CDEVINFO_DISPTYPE, 0, 0},
     {kItem + 1, kWordBuiltIn, &CDEVINFO_DISPTYPE, 0, 0},
     {kItem + 2, kWordRemote, &CDEVINFO_DISPTYPE, 0, 0},
-    {kItem + 0, kWordParityNone, &CDEVINFO_PARITY, 0, 0},
-    {kItem + 1, kWordOdd, &CDEVINFO_PARITY, 0, 0},
-    {kItem + 2, kWordEven, &CDEVINFO_PARITY, 0, 0},
 };
 
 void put(char *text, const char *s) { std::snprintf(text, kParamTextCapacity, "%s", s); }
@@ -112,8 +106,9 @@ void bitTexts(unsigned mask, int index, int last, const char *const *names, char
 // word in hexadecimal.
 void serialText(unsigned flags, int subIndex, char *text) {
   static const char *const stop[] = {"-", "1", "2", "-"};
+  static const char *const parity[] = {"none", "odd", "even", "-"}; // the parity ring's items
   if (subIndex == 0)
-    put(text, (flags >> 6 & 3) == 3 ? "-" : net::modbusParityText(flags >> 6 & 3).c_str());
+    put(text, parity[flags >> 6 & 3]);
   else if (subIndex == 1)
     put(text, stop[flags >> 4 & 3]);
   else
