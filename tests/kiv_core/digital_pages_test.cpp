@@ -532,6 +532,12 @@ TEST_F(DigitalPages, PanelsAsBuilt) {
   EXPECT_STREQ(label, ".33333333");
   EXPECT_EQ(ival(in, CDIN_LED1), 1);
   EXPECT_EQ(ival(in, CDIN_FLANKE2), 1);
+  // Every ring of the page is framed in the page colour.
+  for (int ring : {CDIN_FUNC1, CDIN_FLANKE2, CDIN_TYPE3, CDIN_V1, CDIN_LED2}) {
+    int frame = -1;
+    GetCtrlAttribute(in, ring, ATTR_FRAME_COLOR, &frame);
+    EXPECT_EQ(frame, 0xECE9D8) << ring;
+  }
   std::string caption;
   GetCtrlAttribute(in, CDIN_UNIT3, ATTR_LABEL_TEXT, &caption);
   EXPECT_EQ(caption, "Ah");

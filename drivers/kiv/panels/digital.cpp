@@ -125,11 +125,12 @@ void cdinChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
                        {"Synchrontakt t2", 4},
                        {"Synchronisation RTC", 5},
                        {"Tarifumschaltung", 6}},
-                      0));
+                      0, kFace));
   c.push_back(pg.heading(g(kStrEdge), n(kStrEdge), "Flanke", 85 + d, 20));
-  c.push_back(pg.ring(g(kEdge), n(kEdge), CTRL_RING, 82 + d, 185, 120, {{"fallend", 0}, {"steigend", 1}}, 1));
+  c.push_back(pg.ring(g(kEdge), n(kEdge), CTRL_RING, 82 + d, 185, 120, {{"fallend", 0}, {"steigend", 1}}, 1, kFace));
   c.push_back(pg.heading(g(kStrType), n(kStrType), "Typ", 111 + d, 20));
-  c.push_back(pg.ring(g(kType), n(kType), CTRL_RING, 108 + d, 185, 120, {{"Puls", 0}, {"Zustandswechsel", 1}}, 0));
+  c.push_back(
+      pg.ring(g(kType), n(kType), CTRL_RING, 108 + d, 185, 120, {{"Puls", 0}, {"Zustandswechsel", 1}}, 0, kFace));
   c.push_back(pg.heading(g(kStrDebounce), n(kStrDebounce), "Entprellzeit", 137 + d, 20));
   c.push_back(pg.heading(g(kStrPulseLen), n(kStrPulseLen), "min. Pulsl\xE4nge", 137 + d, 20));
   c.push_back(pg.number(g(kLen), n(kLen), "", 134 + d, 185, 70, 0, 255, 0, 0, true, 136 + d, 185, VAL_UNSIGNED_CHAR));
