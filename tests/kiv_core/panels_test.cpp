@@ -258,6 +258,23 @@ TEST_F(KivPanels, TheRightsRowsStandTwentyPixelsApartWithTheButtonsAndTheUserNum
   DiscardPanel(users);
 }
 
+// The name boxes of the login, change-password and user-rights popups take at most 255
+// characters.
+TEST_F(KivPanels, TheNameBoxesTakeAtMost255Characters) {
+  ui.setResolutionAdjustment(0);
+  const int login = buildPanel(cpwPanel(), 0, panelCallbacks());
+  const int edit = buildPanel(ceditpwPanel(), 0, panelCallbacks());
+  const int users = buildPanel(cuserPanel(), 0, panelCallbacks());
+  ASSERT_GT(login, 0);
+  ASSERT_GT(edit, 0);
+  ASSERT_GT(users, 0);
+  EXPECT_EQ(num(login, CPW_USER, ATTR_MAX_ENTRY_LENGTH), 255);
+  EXPECT_EQ(num(edit, CEDITPW_USER, ATTR_MAX_ENTRY_LENGTH), 255);
+  EXPECT_EQ(num(users, CUSER_USER, ATTR_MAX_ENTRY_LENGTH), 255);
+  for (int p : {login, edit, users})
+    DiscardPanel(p);
+}
+
 // A call failing in the middle of a popup's build (the creation of the clock's year field):
 // its code comes back, the controls made before it keep their ids, the failing one's global
 // holds the code.
