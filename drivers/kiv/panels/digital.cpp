@@ -249,15 +249,18 @@ PanelSpec describeCdout() {
   each(kOStrFunction, [&](int *id, const char *nm, int t, int) {
     return pg.text(id, nm, "Funktion", t + 33, 40, 12, true, false, 15);
   });
+  // The function list in the input controls' 11 point and framed in the page colour; only the
+  // meter and tariff lists are 10 point with the light grey frame.
   each(kOFunction, [&](int *id, const char *nm, int t, int) {
-    return pg.ring(id, nm, CTRL_RING, t + 31, 291, 447,
-                   {{"nicht verwendet", 0},
-                    {"Z\xE4hler", 1},
-                    {"Selbst\xFC"
-                     "berwachung",
-                     2},
-                    {"Logikverkn\xFCpfung", 3}},
-                   3);
+    return makers::with(pg.ring(id, nm, CTRL_RING, t + 31, 291, 447,
+                                {{"nicht verwendet", 0},
+                                 {"Z\xE4hler", 1},
+                                 {"Selbst\xFC"
+                                  "berwachung",
+                                  2},
+                                 {"Logikverkn\xFCpfung", 3}},
+                                3, kFace),
+                        {{ATTR_TEXT_POINT_SIZE, 11}});
   });
   each(kOStrLogic, [&](int *id, const char *nm, int t, int) {
     return pg.text(id, nm, "Logikverkn\xFCpfung", t + 63, 80, 12, true, false, 15);
