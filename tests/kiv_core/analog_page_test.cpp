@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -999,6 +1000,14 @@ TEST_F(AnalogPages, PanelsBuildSoundlyWithTheirIdsAndPlaces) {
   GetValueFromIndex(in, CANIN_V2, 9, &v);
   EXPECT_EQ(v, 25);
   EXPECT_FLOAT_EQ(fval(in, CANIN_FILT2), 0.025f);
+  // The input page's prefix rings write at the inputs' 11 point; the output page's quantity
+  // ring at its rings' 10 point.
+  for (const auto &[panel, ring, points] :
+       {std::tuple{in, CANIN_V1, 11}, std::tuple{in, CANIN_V2, 11}, std::tuple{out, CANOUT_MEAS1, 10}}) {
+    int size = -1;
+    GetCtrlAttribute(panel, ring, ATTR_TEXT_POINT_SIZE, &size);
+    EXPECT_EQ(size, points) << ring;
+  }
   const int hv = kv::BuildCHVIN(0);
   ASSERT_GT(hv, 0);
   const int trim = kv::BuildCTRIM(0);

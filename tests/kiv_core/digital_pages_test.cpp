@@ -532,11 +532,14 @@ TEST_F(DigitalPages, PanelsAsBuilt) {
   EXPECT_STREQ(label, ".33333333");
   EXPECT_EQ(ival(in, CDIN_LED1), 1);
   EXPECT_EQ(ival(in, CDIN_FLANKE2), 1);
-  // Every ring of the page is framed in the page colour.
+  // Every ring of the page is framed in the page colour; the lists write at the inputs' 11
+  // point, the decimal places at 20.
   for (int ring : {CDIN_FUNC1, CDIN_FLANKE2, CDIN_TYPE3, CDIN_V1, CDIN_LED2}) {
-    int frame = -1;
+    int frame = -1, points = -1;
     GetCtrlAttribute(in, ring, ATTR_FRAME_COLOR, &frame);
+    GetCtrlAttribute(in, ring, ATTR_TEXT_POINT_SIZE, &points);
     EXPECT_EQ(frame, 0xECE9D8) << ring;
+    EXPECT_EQ(points, ring == CDIN_LED2 ? 20 : 11) << ring;
   }
   std::string caption;
   GetCtrlAttribute(in, CDIN_UNIT3, ATTR_LABEL_TEXT, &caption);
