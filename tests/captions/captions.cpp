@@ -103,6 +103,12 @@ void panelTexts(int handle, const std::string &name, std::map<std::string, Capti
         std::string label;
         if (GetTabPageAttribute(handle, c.id, i, ATTR_LABEL_TEXT, &label) >= 0)
           add(out, name, ctrl, "tab " + std::to_string(i), label);
+        int page = 0;
+        char pageName[64] = "";
+        const auto added = out.find(name + "/" + ctrl + "/tab " + std::to_string(i));
+        if (added != out.end() && GetPanelHandleFromTabPage(handle, c.id, i, &page) >= 0 &&
+            GetPanelAttribute(page, ATTR_CONSTANT_NAME, pageName) >= 0)
+          added->second.tabPage = pageName;
       }
     }
   }
@@ -427,13 +433,14 @@ std::vector<std::string> compareCaptions(const std::function<void()> &open, cons
         continue;
       if (list)
         std::printf("UNTRANSLATED %s = %s (word %d)\n", key.c_str(), utf8(c.text).c_str(), w->second);
-      bool throughout = false;
+      bool throughout = false, german = false;
       for (const char *page : englishThroughout())
         throughout = throughout || matches(page, c.panel);
-      bool keptTitle = false;
-      for (const char *panel : titlesKeptAsBuilt())
-        keptTitle = keptTitle || (c.what == "title" && matches(panel, c.panel));
-      if (keptTitle)
+      for (const char *page : germanThroughout())
+        german = german || matches(page, c.panel) || (!c.tabPage.empty() && matches(page, c.tabPage));
+      for (const auto &[page, control] : keptAsBuilt())
+        german = german || (matches(page, c.panel) && c.control == control);
+      if (german)
         continue;
       if (throughout || c.what == "title" || c.what.rfind("tab ", 0) == 0)
         faults.push_back(c.panel + ", control " + c.control + " (" + c.what + "): the English run shows \"" +

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qxm::captions {
@@ -35,6 +36,7 @@ struct Caption {
   std::string control; // the control's constant name, or "menu" for a menu item
   std::string what;    // "label", "text", "on", "off", "item 3", "tab 2", "title", "item"
   std::string text;
+  std::string tabPage = {}; // a tab caption: the constant name of the tab's page
 };
 // A panel's place as the captions name it: constant names from the top, a second panel of a
 // name with its occurrence ("CCONF/CIO_1_3/CDIN#2").
@@ -55,8 +57,10 @@ const std::vector<Intended> &intendedDifferences();
 // Pages on which no caption of the English run may read as a German word (panel patterns as
 // the intended differences name them).
 const std::vector<const char *> &englishThroughout();
-// Panels whose title is built in German and kept in every language (no word names it).
-const std::vector<const char *> &titlesKeptAsBuilt();
+// Pages whose texts, title and tab caption are German in every language.
+const std::vector<const char *> &germanThroughout();
+// Controls (page pattern, constant name) whose caption stays as built in every language.
+const std::vector<std::pair<const char *, const char *>> &keptAsBuilt();
 
 // Builds and translates the pages three times (open builds and translates every page under the
 // current words, close discards them) and names each replaced caption whose German text

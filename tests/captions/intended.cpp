@@ -68,16 +68,22 @@ const std::vector<Intended> &intendedDifferences() {
   return table;
 }
 
-// The settings panel's title is "Einstellungen" in every language: its translation table
-// names the description, the ring labels and one item, not the title.
-const std::vector<const char *> &titlesKeptAsBuilt() {
-  static const std::vector<const char *> panels = {"SET"};
-  return panels;
+const std::vector<const char *> &englishThroughout() {
+  static const std::vector<const char *> pages = {"CTRIM", "CETHER"};
+  return pages;
 }
 
-const std::vector<const char *> &englishThroughout() {
-  static const std::vector<const char *> pages = {"CDISTURB", "CTRIM", "CETHER"};
+const std::vector<const char *> &germanThroughout() {
+  static const std::vector<const char *> pages = {"CDISTURB"};
   return pages;
+}
+
+const std::vector<std::pair<const char *, const char *>> &keptAsBuilt() {
+  static const std::vector<std::pair<const char *, const char *>> controls = {
+      {"CETHER", "STRSYNC"}, {"CETHER", "STRNTP3"}, {"CTRIM", "KANAL"},
+      // The settings panel's title: its translation table names no title.
+      {"SET", "panel"}};
+  return controls;
 }
 
 } // namespace qxm::captions

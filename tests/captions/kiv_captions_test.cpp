@@ -13,6 +13,7 @@
 #include "captions.h"
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,25 +82,48 @@ TEST_F(KivCaptions, EveryReplacedCaptionReadsAsDesigned) {
     ADD_FAILURE() << f;
 }
 
-// The recorder page's data items, length note and path heading, the Ethernet page's NTP
-// captions and the trim popup's channel caption read in English under the English words (they
-// stayed as built: German).
-TEST_F(KivCaptions, TheRecorderEthernetAndTrimCaptionsReadInEnglish) {
-  const std::vector<std::string> german = {"16 pro Periode", "32 pro Periode", "64 pro Periode", "128 pro Periode",
-                                           "4 Perioden",     "aufzeichnen",    "NTP Server",     "Kanal"};
+// The trim popup's channel caption reads in English under the English words (its hidden
+// channel index keeps its label); the recorder page keeps its German texts and title in
+// English, and the Ethernet page its sync caption and the NTP text beside the check box, which
+// no word relabels.
+TEST_F(KivCaptions, TheRecorderStaysGermanTheEthernetAndTrimCaptionsReadInEnglish) {
+  const std::vector<std::string> german = {"Kanal"};
   cap::useWords(cap::Words::English);
   open();
   std::set<std::string> seen;
+  std::map<std::string, std::string> recorder;
   for (const auto &[key, c] : cap::snapshot()) {
     const std::string page = c.panel.substr(c.panel.rfind('/') + 1);
-    if (page != "CDISTURB" && page != "CETHER" && page != "CTRIM")
+    if (page == "CDISTURB") {
+      recorder[c.control + " " + c.what] = c.text;
       continue;
-    if (c.control == "DATA1" || c.control == "STRNTP3" || c.control == "STRKANAL")
+    }
+    if (page != "CETHER" && page != "CTRIM")
+      continue;
+    if (c.control == "STRNTP3" || c.control == "STRKANAL")
       seen.insert(c.control);
-    for (const std::string &g : german)
-      EXPECT_NE(c.text, g) << key;
+    if (page == "CETHER" && c.control == "STRNTP3") {
+      EXPECT_EQ(c.text, "NTP Server") << key;
+    }
+    if (page == "CTRIM" && c.control == "KANAL") {
+      EXPECT_EQ(c.text, "Kanal") << key;
+    }
+    if (page == "CETHER" && c.control == "STRSYNC") {
+      EXPECT_EQ(c.text, "Synchronisierung RTC") << key;
+    }
+    for (const std::string &g : german) {
+      if (c.control != "KANAL") { // the hidden channel index keeps its built label
+        EXPECT_NE(c.text, g) << key;
+      }
+    }
   }
-  EXPECT_EQ(seen.size(), 3u) << "a page was not shown";
+  EXPECT_EQ(seen.size(), 2u) << "a page was not shown";
+  bool data = false;
+  for (const auto &[what, text] : recorder) {
+    EXPECT_NE(text, "16 per period") << what;
+    data = data || text == "16 pro Periode";
+  }
+  EXPECT_TRUE(data) << "the recorder's data ring lists its German items";
   close();
   cap::useWords(cap::Words::None);
 }

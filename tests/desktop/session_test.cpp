@@ -2128,8 +2128,9 @@ TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
   ASSERT_GT(cconf, 0);
   int page = firstPage(cconf);
   ASSERT_EQ(panelName(page), "CDEVINFO");
-  // The write protection's caption (shown over TCP) in the program's language.
-  EXPECT_EQ(text(page, ctrlNamed(page, "STRWRITEPROTECT")), sprachGetWord(2411));
+  // The write protection's caption (shown over TCP) as the page builds it: no language row
+  // relabels it.
+  EXPECT_EQ(text(page, ctrlNamed(page, "STRWRITEPROTECT")), "Write protected (TCP)");
   const int descr = ctrlNamed(page, "DESCR");
   ASSERT_GT(descr, 0);
   typeInto(qxm::ui::qt::controlWidget(page, descr), "Halle 12");
@@ -2557,7 +2558,8 @@ TEST_F(Session, TheKivModbusPopupsRingsLieApart) {
   waitFor([] { return false; }, 300);
   shot("kiv-modbus");
   EXPECT_EQ(qxm::test::controlsOverControls(modbus), std::vector<std::string>{});
-  // The parity's items follow the language (German here: English reads as the items were built).
+  // The parity's items stay as built in every language (German here): the popup's language
+  // table relabels its captions, not its list items.
   struct English {
     ~English() {
       int language = qxm::core::kLangEnglish;
@@ -2568,7 +2570,7 @@ TEST_F(Session, TheKivModbusPopupsRingsLieApart) {
   ApplicationEvent(42, &german);
   waitFor([] { return false; }, 300);
   shot("kiv-modbus-german");
-  const char *const shown[] = {"keine", "ungerade", "gerade"};
+  const char *const shown[] = {"none", "odd", "even"};
   for (int index = 0; index < 3; ++index) {
     char item[64] = {};
     GetLabelFromIndex(modbus, ctrlNamed(modbus, "PARITY"), index, item);

@@ -138,17 +138,18 @@ TEST_F(KivLogicDisplay, APathAndADisplayTypedOnThePagesReachTheDeviceAndComeBack
   const std::string page = pr::printPage(kKivType, FullAddr(0), folder / "print");
   EXPECT_EQ(pr::cell(page, 388), "Pumpe an");
   EXPECT_EQ(pr::cell(page, 420), "Pumpe aus");
-  // The digital input as the page's index list names channel 7 (a printed "[" is escaped).
-  EXPECT_EQ(pr::cell(page, "452_1"), "DIN &#91;I/O 3, C1 ]");
+  // The digital input by its running number, channel 7 (I/O 3, C1 on the page's index list; a
+  // printed "[" is escaped).
+  EXPECT_EQ(pr::cell(page, "452_1"), "DIN &#91;7 ]");
   EXPECT_EQ(pr::cell(page, "453_1"), "LIM &#91;1 ]");
   EXPECT_EQ(pr::cell(page, "454_1"), "1");
   EXPECT_EQ(pr::cell(page, "455_1"), "AND");
   EXPECT_EQ(pr::cell(page, "456_2"), ",REL1");
-  // The output as the page's output list names it, counted from 1; a path without one by the
-  // list's word for none.
-  EXPECT_EQ(pr::cell(page, "457_1"), "Digital output I/O 4 C1");
-  EXPECT_EQ(label, pr::cell(page, "457_1") + ": (LS1)");
-  EXPECT_EQ(pr::cell(page, "457_2"), "not used");
+  // The output by its module and channel counted from 0 (the page's list: I/O 4 C1); a path
+  // without one by "-".
+  EXPECT_EQ(label, "Digital output I/O 4 C1: (LS1)");
+  EXPECT_EQ(pr::cell(page, "457_1"), "DOUT3 C0");
+  EXPECT_EQ(pr::cell(page, "457_2"), "-");
   EXPECT_EQ(pr::cell(page, 490), "9");
   EXPECT_EQ(pr::cell(page, "497_1"), "Meters");
   EXPECT_EQ(pr::cell(page, "498_1"), "Qind");

@@ -22,6 +22,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstring>
+#include <tuple>
 #include <deque>
 #include <map>
 #include <string>
@@ -83,6 +85,7 @@ protected:
 enum class Shown {
   Text,       // a text or text box: its text
   Unsigned,   // a numeric: its value in decimal
+  Hex,        // a numeric: its value in hexadecimal ("%8X ")
   Ring,       // a ring: its item's label
   Box,        // a check box through the bit function: "x" or "-"
   ModuleKind, // the kind ring of a slot: the driver's name of the kind
@@ -99,7 +102,7 @@ struct PrintedRow {
   const char *device; // what the device of kiv_print holds, as printed
 };
 const PrintedRow kRows[] = {
-    {"19", CDEVINFO_ID_DEVID, Shown::Unsigned, 0, 0, "123456789"},
+    {"19", CDEVINFO_ID_DEVID, Shown::Hex, 0, 0, "75BCD15"},
     {"35", CDEVINFO_ID_DESCR, Shown::Text, CDEVINFO_ID_STRDESCR, 0, "Feeder 12"},
     {"8", CDEVINFO_ID_VERIN, Shown::Text, CDEVINFO_ID_STRIN, 0, "1.03"},
     {"9", CDEVINFO_ID_VERVAL, Shown::Text, CDEVINFO_ID_STRAUSW, 0, "1.37"},
@@ -147,21 +150,23 @@ TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
       expected = std::to_string(v);
       break;
     }
+    case Shown::Hex: {
+      unsigned v = 0;
+      GetCtrlVal(page, row.control, &v);
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "%8X ", v);
+      expected = hex;
+      break;
+    }
     case Shown::Ring: expected = ringLabel(row.control); break;
     case Shown::Box: expected = ctrlInt(row.control) ? "x" : "-"; break;
     case Shown::ModuleKind: expected = kKinds.at(ctrlInt(row.control)); break;
     case Shown::Display: expected = kDisplays.at(ctrlInt(row.control)); break;
-    case Shown::Protection:
-      expected = ctrlInt(row.control) ? (german ? "aktiv" : "active") : (german ? "inaktiv" : "inactive");
-      break;
+    case Shown::Protection: expected = ctrlInt(row.control) ? "active" : "inactive"; break;
     }
     EXPECT_EQ(pr::trimmed(pr::cell(printed, row.cell)), pr::trimmed(utf8(expected)));
-    // The device's values, not the page's initial ones; the parity item in the page's language.
-    const bool germanParity = german && row.control == CDEVINFO_ID_PARITY;
-    const bool germanProtection = german && row.shown == Shown::Protection;
-    EXPECT_EQ(expected, germanParity       ? std::string("gerade")
-                        : germanProtection ? std::string("inaktiv")
-                                           : std::string(row.device));
+    // The device's values, not the page's initial ones.
+    EXPECT_EQ(pr::trimmed(expected), std::string(row.device));
     std::string caption;
     if (row.caption == 0)
       GetCtrlAttribute(page, row.control, ATTR_LABEL_TEXT, &caption);
@@ -220,9 +225,67 @@ TEST_P(KivPrint, EveryChannelDescriptionIsItsSlotPagesField) {
   }
 }
 
+// Each slot's section shows only the rows of the module its notebook page edits: the rows of
+// every other module kind stand in groups the page hides, whichever browser shows it (no row
+// of another module with an empty value and a caption cut to its channel).
+TEST_P(KivPrint, EachSlotShowsOnlyTheRowsOfTheModuleItsPageEdits) {
+  const struct {
+    const char *page, *kind;
+  } slots[] = {{"CANOUT", "ANOUT"}, {"CANIN", "ANIN"}, {"CDIN", "DIN"}, {"CDOUT", "DOUT"}};
+  const struct {
+    const char *kind;
+    int first, last; // the kind's entries within a slot's block (slot 1's numbers)
+  } kinds[] = {{"ANOUT", 76, 96}, {"ANIN", 97, 113}, {"DIN", 114, 126}, {"DOUT", 127, 142}, {"HVIN", 143, 148}};
+  for (int s = 0; s < 4; ++s) {
+    ASSERT_GT(notebookPage(frame, slots[s].page), 0) << slots[s].page;
+    int shownCells = 0;
+    for (std::size_t at = printed.find("<tbody class=\"kind k-"); at != std::string::npos;
+         at = printed.find("<tbody class=\"kind k-", at + 1)) {
+      const std::size_t clsStart = at + std::strlen("<tbody class=\""), clsEnd = printed.find('"', clsStart);
+      const std::string cls = printed.substr(clsStart, clsEnd - clsStart); // "kind k-X is-Y"
+      const std::string group = printed.substr(clsEnd, printed.find("</tbody>", clsEnd) - clsEnd);
+      const std::string kind = cls.substr(7, cls.find(' ', 7) - 7), is = cls.substr(cls.find(" is-") + 4);
+      for (std::size_t c = group.find("data-p=\""); c != std::string::npos; c = group.find("data-p=\"", c + 1)) {
+        const int n = std::stoi(group.substr(c + 8)) - 77 * s;
+        if (n < 76 || n > 148)
+          continue; // another slot's group
+        SCOPED_TRACE("slot " + std::to_string(s + 1) + ", entry " + std::to_string(n));
+        EXPECT_EQ(is, slots[s].kind) << "the slot's fitting as the group's class names it";
+        for (const auto &k : kinds) {
+          if (n >= k.first && n <= k.last) {
+            EXPECT_EQ(kind, k.kind);
+          }
+        }
+        if (kind == is)
+          ++shownCells;
+      }
+    }
+    EXPECT_GT(shownCells, 0) << "slot " << s + 1 << " shows no row of its module";
+  }
+  EXPECT_THAT(printed, ::testing::HasSubstr("tbody.kind { display: none; }"));
+}
+
+// Whether a value cell stands in an I/O slot's group of another module kind than the slot's
+// ("kind k-X is-Y" with X not Y), which the page does not show.
+bool inHiddenGroup(const std::string &page, const std::string &cell) {
+  const std::size_t at = page.find("data-p=\"" + cell + "\"");
+  const std::size_t group = page.rfind("<tbody class=\"kind k-", at);
+  if (at == std::string::npos || group == std::string::npos || page.find("</tbody>", group) < at)
+    return false;
+  const std::size_t start = group + std::strlen("<tbody class=\"kind k-");
+  const std::string cls = page.substr(start, page.find('"', start) - start); // "X is-Y"
+  const std::size_t is = cls.find(" is-");
+  return is != std::string::npos && cls.substr(0, is) != cls.substr(is + 4);
+}
+
 // How a configuration page's control reads in the printout.
 enum class Reads {
   Number,    // a numeric: its value with the control's decimals, then the unit
+  Held,      // printed as the record holds it (the row's device text; the page shows it otherwise)
+  Within,    // a ring whose item holds the printed text (a quantity's short name)
+  Value,     // a ring whose value is printed as a number, "-" for 0
+  Record,    // a numeric printed as the record holds it (the row's device text): the control
+             // shows that value rounded to its decimals, in the unit beside it
   Ring,      // a ring: its item's label, then the unit
   Box,       // a check box: "On" or "Off" in the page's language
   Picture,   // a picture ring: its item's number
@@ -251,37 +314,38 @@ const PageRow kPageRows[] = {
     // the device-information page's frequency range and current inputs
     {"6_10", "CDEVINFO", "FREQ", Reads::Ring, Unit::None, nullptr, nullptr, " 10 ..  70 Hz"},
     {"6_13", "CDEVINFO", "INPITYPE", Reads::Ring, Unit::None, nullptr, "STRCURRINPUT", "0..5 V"},
-    // analog output channel 1: the points with the boxes' decimals and the units beside them
-    {"80", "CANOUT", "X10", Reads::Number, Unit::Text, "UNITX1", nullptr, "0.00 V"},
-    {"81", "CANOUT", "X11", Reads::Number, Unit::Text, "UNITX1", nullptr, "103.92 V"},
-    {"82", "CANOUT", "X12", Reads::Number, Unit::Text, "UNITX1", nullptr, "207.85 V"},
-    {"83", "CANOUT", "Y10", Reads::Number, Unit::Text, "UNITY1", nullptr, "1.25 mA"},
-    {"84", "CANOUT", "Y11", Reads::Number, Unit::Text, "UNITY1", nullptr, "10.00 mA"},
-    {"85", "CANOUT", "Y12", Reads::Number, Unit::Text, "UNITY1", nullptr, "18.75 mA"},
-    {"86", "CANOUT", "FILT1", Reads::Number, Unit::Label, "", nullptr, "0.25 s"},
-    {"182", "CANIN", "FILT1", Reads::Number, Unit::Label, "", nullptr, "0.025 s"},
+    // analog output channel 1: the points with six decimals and the units beside them, the
+    // settling times in whole milliseconds
+    {"80", "CANOUT", "X10", Reads::Record, Unit::Text, "UNITX1", nullptr, "0.000000 V"},
+    {"81", "CANOUT", "X11", Reads::Record, Unit::Text, "UNITX1", nullptr, "103.923050 V"},
+    {"82", "CANOUT", "X12", Reads::Record, Unit::Text, "UNITX1", nullptr, "207.846100 V"},
+    {"83", "CANOUT", "Y10", Reads::Record, Unit::Text, "UNITY1", nullptr, "1.250000 mA"},
+    {"84", "CANOUT", "Y11", Reads::Record, Unit::Text, "UNITY1", nullptr, "10.000000 mA"},
+    {"85", "CANOUT", "Y12", Reads::Record, Unit::Text, "UNITY1", nullptr, "18.750000 mA"},
+    {"86", "CANOUT", "FILT1", Reads::Record, Unit::Label, "", nullptr, "250 ms"},
+    {"182", "CANIN", "FILT1", Reads::Record, Unit::Label, "", nullptr, "25 ms"},
     // digital input channel 1's pulse constant, digital output channel 1's pulse rate
-    {"362", "CDOUT", "PULSE1", Reads::Number, Unit::Text, "STRU1", nullptr, "500.00 Pulses / kWh"},
+    {"362", "CDOUT", "PULSE1", Reads::Held, Unit::None, nullptr, nullptr, "5.000000e-01   Wh"},
     // logic path 1's output, by the output list's channel name, and its delays
-    {"457_1", "CLOGIC", "DOUT", Reads::Ring, Unit::None, nullptr, nullptr, "Digital output I/O 4 C2"},
-    {"458_1", "CLOGIC", "DELAYON", Reads::Number, Unit::Text, "TEXTMSG_7", nullptr, "2.5 s"},
-    {"459_1", "CLOGIC", "DELAYOFF", Reads::Number, Unit::Text, "TEXTMSG_16", nullptr, "0.0 s"},
+    {"457_1", "CLOGIC", "DOUT", Reads::Held, Unit::None, nullptr, nullptr, "DOUT3 C1"}, // the list's I/O 4 C2
+    {"458_1", "CLOGIC", "DELAYON", Reads::Record, Unit::Text, "TEXTMSG_7", nullptr, "2500 ms"},
+    {"459_1", "CLOGIC", "DELAYOFF", Reads::Record, Unit::Text, "TEXTMSG_16", nullptr, "0 ms"},
     // the means: each entry's quantity and attribute, the synchronisation and the interval; an
     // IEC 61850 device averages the fixed set of its network form (4: P to S3, U1N to UNE, I1 to
     // IN), group 2 with group 1's synchronisation and interval, whatever its mean block holds
-    {"49_1", "CMEAN", "MEAN11", Reads::Ring, Unit::None, nullptr, nullptr, "Active power P"},
+    {"49_1", "CMEAN", "MEAN11", Reads::Within, Unit::None, nullptr, nullptr, "P"},
     {"51_1", "CMEAN", "ATTR11", Reads::Attribute, Unit::None, nullptr, nullptr, "incoming"},
-    {"49_2", "CMEAN", "MEAN12", Reads::Ring, Unit::None, nullptr, nullptr, "Active power P1"},
+    {"49_2", "CMEAN", "MEAN12", Reads::Within, Unit::None, nullptr, nullptr, "P1"},
     {"51_2", "CMEAN", "ATTR12", Reads::Attribute, Unit::None, nullptr, nullptr, "incoming"},
-    {"49_9", "CMEAN", "MEAN19", Reads::Ring, Unit::None, nullptr, nullptr, "Apparent power S"},
+    {"49_9", "CMEAN", "MEAN19", Reads::Within, Unit::None, nullptr, nullptr, "S"},
     {"51_9", "CMEAN", "ATTR19", Reads::Attribute, Unit::None, nullptr, nullptr, ""},
-    {"49_12", "CMEAN", "MEAN1C", Reads::Ring, Unit::None, nullptr, nullptr, "Apparent power S3"},
-    {"54_1", "CMEAN", "MEAN21", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
-    {"54_2", "CMEAN", "MEAN22", Reads::Ring, Unit::None, nullptr, nullptr, "Voltage U1N"},
+    {"49_12", "CMEAN", "MEAN1C", Reads::Within, Unit::None, nullptr, nullptr, "S3"},
+    {"54_1", "CMEAN", "MEAN21", Reads::Within, Unit::None, nullptr, nullptr, nullptr},
+    {"54_2", "CMEAN", "MEAN22", Reads::Within, Unit::None, nullptr, nullptr, "U1N"},
     {"56_2", "CMEAN", "ATTR22", Reads::Attribute, Unit::None, nullptr, nullptr, ""},
-    {"52", "CMEAN", "SYNC1", Reads::Ring, Unit::None, nullptr, nullptr, "Digital input I/O 3 C1"},
+    {"52", "CMEAN", "SYNC1", Reads::Value, Unit::None, nullptr, nullptr, "7"},
     {"53", "CMEAN", "T1", Reads::Ring, Unit::Text, "SEC", nullptr, "900 s"},
-    {"57", "CMEAN", "SYNC2", Reads::Ring, Unit::None, nullptr, nullptr, "Digital input I/O 3 C1"},
+    {"57", "CMEAN", "SYNC2", Reads::Value, Unit::None, nullptr, nullptr, "7"},
     {"58", "CMEAN", "T2", Reads::Ring, Unit::Text, "SEC_2", nullptr, "900 s"},
 };
 
@@ -298,7 +362,15 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
     ASSERT_GT(control, 0) << row.control;
     std::string expected;
     switch (row.reads) {
-    case Reads::Number: expected = pr::shownNumber(panel, control); break;
+    case Reads::Number:
+    case Reads::Record: expected = pr::shownNumber(panel, control); break;
+    case Reads::Value: {
+      int v = 0;
+      GetCtrlVal(panel, control, &v);
+      expected = v == 0 ? "-" : std::to_string(v);
+      break;
+    }
+    case Reads::Held: expected = row.device; break;
     case Reads::Attribute: {
       int visible = 1;
       GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible);
@@ -306,10 +378,18 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
         break;
       [[fallthrough]];
     }
-    case Reads::Ring: {
+    case Reads::Ring:
+    case Reads::Within: {
       int index = -1;
       GetCtrlIndex(panel, control, &index);
       GetLabelFromIndex(panel, control, index, &expected);
+      if (row.reads == Reads::Within) {
+        const std::string cell = pr::trimmed(pr::cell(printed, row.cell));
+        EXPECT_TRUE((!cell.empty() && utf8(expected).find(cell) != std::string::npos) ||
+                    (pr::trimmed(expected) == "---" && cell.empty()))
+            << cell << " / " << expected;
+        expected = cell;
+      }
       break;
     }
     case Reads::Box: {
@@ -333,6 +413,18 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
     unit = pr::trimmed(unit);
     if (!unit.empty())
       expected += " " + unit;
+    if (row.reads == Reads::Record) {
+      const auto shown = pr::scaled(utf8(expected));
+      auto printedValue = pr::scaled(pr::cell(printed, row.cell));
+      if (printedValue.second == "ms") // the box shows seconds
+        printedValue = {printedValue.first / 1000, "s"};
+      int decimals = 0;
+      GetCtrlAttribute(panel, control, ATTR_PRECISION, &decimals);
+      const double digit = std::pow(10.0, -decimals) * (shown.first == 0 ? 1 : shown.first / pr::number(expected));
+      EXPECT_EQ(printedValue.second, shown.second) << expected;
+      EXPECT_NEAR(printedValue.first, shown.first, std::abs(digit) / 2 + 1e-9) << expected;
+      expected = row.device;
+    }
     // Blanks inside a ring's item are the item's; around the value the page's box has none.
     EXPECT_EQ(pr::trimmed(pr::cell(printed, row.cell)), utf8(pr::trimmed(expected)));
     if (row.device && !german) {
@@ -347,15 +439,26 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
       EXPECT_EQ(pr::rowCaption(printed, row.cell), utf8(pr::trimmed(caption)));
     }
   }
+  // The means' synchronisation and interval rows under the page's headings, with their interval.
+  const int mean = notebookPage(frame, "CMEAN");
+  for (const auto &[cell, heading, interval] :
+       std::vector<std::tuple<std::string, std::string, std::string>>{{"52", "STRSYNC1", "t1"},
+                                                                      {"53", "STRINTERV1", "t1"},
+                                                                      {"57", "STRSYNC2", "t2"},
+                                                                      {"58", "STRINTERV2", "t2"}}) {
+    std::string caption;
+    GetCtrlVal(mean, controlNamed(mean, heading), &caption);
+    EXPECT_EQ(pr::rowCaption(printed, cell), utf8(pr::trimmed(caption)) + " " + interval) << cell;
+  }
   // A mean entry without a quantity prints no row: its quantity cell is the one the row hides by.
   EXPECT_THAT(printed, ::testing::HasSubstr("<td class=\"q\" data-p=\"49_1\">"));
 }
 
-// The digital output slot (I/O 4) channel by channel as its page shows it: the function as its
-// ring, and the meter, pulse rate and output word only for a meter pulse output (a channel
-// not used, or driven by the logic, holds the values of no function in use); the analog
-// output's quantity as its ring, "---" for none.
-TEST_P(KivPrint, TheOutputChannelsPrintTheirFunctionsValuesOnly) {
+// The digital output slot (I/O 4) channel by channel as the channel holds it: no text for the
+// reserved word, the meter by its short name, the pulse rate per unit without a prefix, the
+// output word's length and kind, whatever the channel's function; the analog output's quantity
+// as its ring, "---" for none.
+TEST_P(KivPrint, TheOutputChannelsPrintWhatTheyHold) {
   const int dout = notebookPage(frame, "CDOUT");
   ASSERT_GT(dout, 0);
   const auto ring = [](int panel, const std::string &name) {
@@ -366,28 +469,29 @@ TEST_P(KivPrint, TheOutputChannelsPrintTheirFunctionsValuesOnly) {
     GetLabelFromIndex(panel, control, index, &label);
     return label;
   };
-  int meters = 0, others = 0;
+  int meters = 0;
   for (int ch = 0; ch < 3; ++ch) {
     const std::string n = std::to_string(ch + 1);
     SCOPED_TRACE("C" + n);
-    const int first = 359 + 5 * ch; // the channel's function; meter, rate and output word behind it
-    EXPECT_EQ(pr::cell(printed, first), utf8(ring(dout, "FUNCTION" + n)));
+    const int first = 359 + 5 * ch; // the reserved word; meter, rate and output word behind it
+    EXPECT_EQ(pr::cell(printed, first), "");
+    EXPECT_THAT(pr::cell(printed, first + 4),
+                ::testing::StartsWith(pr::shownNumber(dout, controlNamed(dout, "LEN" + n)) + " ms"));
+    EXPECT_NE(pr::cell(printed, first + 3).find('e'), std::string::npos) << pr::cell(printed, first + 3);
     int shown = 0;
     GetCtrlAttribute(dout, controlNamed(dout, "PULSE" + n), ATTR_VISIBLE, &shown);
-    if (shown) {
-      ++meters;
-      EXPECT_EQ(pr::trimmed(pr::cell(printed, first + 3)), utf8(pr::shownNumber(dout, controlNamed(dout, "PULSE" + n)) +
-                                                                " " + pr::trimmed(ctrlTextOf(dout, "STRU" + n))));
-      EXPECT_THAT(pr::cell(printed, first + 4),
-                  ::testing::StartsWith(pr::shownNumber(dout, controlNamed(dout, "LEN" + n)) + " ms"));
-    } else {
-      ++others;
-      for (int k : {1, 3, 4}) // meter, pulse rate, output word
-        EXPECT_EQ(pr::cell(printed, first + k), "") << k;
-    }
+    if (!shown)
+      continue;
+    ++meters;
+    // The page shows the rate per the meter's unit with its prefix (kWh): the channel holds it
+    // per Wh.
+    const std::string unit = pr::trimmed(ctrlTextOf(dout, "STRU" + n));
+    const double factor = unit.find("/ k") != std::string::npos ? 1e3 : unit.find("/ M") != std::string::npos ? 1e6 : 1;
+    const double page = pr::number(pr::shownNumber(dout, controlNamed(dout, "PULSE" + n)));
+    EXPECT_NEAR(pr::number(pr::cell(printed, first + 3)) * factor, page, 0.005 + page * 1e-6);
+    EXPECT_FALSE(pr::trimmed(pr::cell(printed, first + 1)).empty()) << "the meter's short name";
   }
   EXPECT_GT(meters, 0);
-  EXPECT_GT(others, 0);
   const int anout = notebookPage(frame, "CANOUT");
   ASSERT_GT(anout, 0);
   // The quantity by its symbol, which ends the ring's item ("Voltage U1N"); "---" for none.
@@ -397,24 +501,19 @@ TEST_P(KivPrint, TheOutputChannelsPrintTheirFunctionsValuesOnly) {
   }
 }
 
-// The digital input slot (I/O 3) channel by channel: the unit and the factor only where the
-// page shows the meter group (the channels of kiv_print synchronise or give a state).
-TEST_P(KivPrint, AnInputChannelPrintsItsMeterValuesOnlyAsAMeterInput) {
+// The digital input slot (I/O 3) channel by channel: the unit word's text as the page's unit
+// text shows it and the pulse constant as stored, whatever the channel's function (the channels
+// of kiv_print synchronise or give a state, and the page hides their meter group).
+TEST_P(KivPrint, AnInputChannelPrintsItsUnitAndPulseConstantAsHeld) {
   const int din = notebookPage(frame, "CDIN");
   ASSERT_GT(din, 0);
-  int hidden = 0;
   for (int ch = 0; ch < 3; ++ch) {
     SCOPED_TRACE("C" + std::to_string(ch + 1));
-    const int unit = 269 + 4 * ch; // the channel's unit, its factor behind it
-    int shown = 0;
-    GetCtrlAttribute(din, controlNamed(din, "METER" + std::to_string(ch + 1)), ATTR_VISIBLE, &shown);
-    if (shown)
-      continue;
-    ++hidden;
-    EXPECT_EQ(pr::trimmed(pr::cell(printed, unit)), "");
-    EXPECT_EQ(pr::trimmed(pr::cell(printed, unit + 1)), "");
+    const int unit = 269 + 4 * ch; // the channel's unit, its pulse constant behind it
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, unit)),
+              utf8(pr::trimmed(ctrlTextOf(din, "STRUNIT" + std::to_string(ch + 1)))));
+    EXPECT_FALSE(std::isnan(pr::number(pr::cell(printed, unit + 1)))) << pr::cell(printed, unit + 1);
   }
-  EXPECT_GT(hidden, 0);
 }
 
 // A logic path's source prints in its coded form, the kind's letters and the number the page's
@@ -484,7 +583,7 @@ TEST_P(KivPrint, TheAnalogOutputsOptionsAreItsBoxesAndSlides) {
   }
 }
 
-// The limits as the limit page's table shows them: each row's quantity by the table's name,
+// The limits as the limit page's table shows them: each row's quantity by its short name,
 // its switch-on and switch-off values with the table's two decimals and its unit column (a
 // limit in use, one without a quantity, the last one).
 TEST_P(KivPrint, TheLimitRowsAreTheLimitPagesTable) {
@@ -507,7 +606,16 @@ TEST_P(KivPrint, TheLimitRowsAreTheLimitPagesTable) {
     std::string name, unit;
     GetTableCellVal(limits, table, MakePoint(1, row), &name);
     GetTableCellVal(limits, table, MakePoint(4, row), &unit);
-    EXPECT_EQ(pr::trimmed(pr::cell(printed, "381" + k)), utf8(pr::trimmed(name)));
+    // The quantity by its short name, which ends the table's name ("Active power P"); a limit
+    // without one prints the empty quantity's blank.
+    const std::string symbol = pr::trimmed(pr::cell(printed, "381" + k));
+    if (pr::trimmed(name) == "---")
+      EXPECT_EQ(symbol, "");
+    else
+      EXPECT_TRUE(
+          !symbol.empty() && utf8(pr::trimmed(name)).size() >= symbol.size() &&
+          utf8(pr::trimmed(name)).compare(utf8(pr::trimmed(name)).size() - symbol.size(), symbol.size(), symbol) == 0)
+          << symbol << " / " << name;
     for (int column : {2, 3}) {
       double value = 0;
       GetTableCellVal(limits, table, MakePoint(column, row), &value);
@@ -595,12 +703,19 @@ TEST_F(KivPrintBeforeTheNotebook, TheMeansAreTheFixedSetTheNotebookShows) {
     SCOPED_TRACE(row.cell);
     const int ring = controlNamed(mean, row.ring);
     ASSERT_GT(ring, 0);
-    int index = -1;
+    int index = -1, value = 0;
     std::string label;
     GetCtrlIndex(mean, ring, &index);
     GetLabelFromIndex(mean, ring, index, &label);
+    GetCtrlVal(mean, ring, &value);
     EXPECT_EQ(pr::trimmed(label), row.shown);
-    EXPECT_THAT(pr::trimmed(pr::cell(printed, row.cell)), ::testing::StartsWith(row.shown));
+    const std::string cell = pr::trimmed(pr::cell(printed, row.cell));
+    if (std::string(row.ring).rfind("MEAN", 0) == 0) // a quantity by its short name
+      EXPECT_TRUE(!cell.empty() && label.find(cell) != std::string::npos) << cell;
+    else if (std::string(row.ring) == "SYNC2") // the input by its number
+      EXPECT_EQ(cell, std::to_string(value));
+    else
+      EXPECT_THAT(cell, ::testing::StartsWith(row.shown));
   }
 }
 
@@ -650,7 +765,7 @@ std::vector<pr::Shows> kivShows() {
       {"14", "CDEVINFO", -1, "VERIO4", R::Text},
       {"15", "CDEVINFO", -1, "VERDISP1", R::Text},
       {"16", "CDEVINFO", -1, "VERDISP2", R::Text},
-      {"19", "CDEVINFO", -1, "DEVID", R::Lead},
+      {"19", "CDEVINFO", -1, "DEVID", R::Hex},
       {"20", "CDEVINFO", -1, "DEVADDR", R::Lead},
       {"21", "CDEVINFO", -1, "BAUD", R::Ring},
       {"22_1", "CDEVINFO", -1, "PARITY", R::Ring},
@@ -672,9 +787,9 @@ std::vector<pr::Shows> kivShows() {
       {"46", "CMEAS", -1, "EFF", R::Lead},
       {"47", "CMEAS", -1, "IB", R::Lead},
       // the means
-      {"52", "CMEAN", -1, "SYNC1", R::Ring},
+      {"52", "CMEAN", -1, "SYNC1", R::Value},
       {"53", "CMEAN", -1, "T1", R::Starts},
-      {"57", "CMEAN", -1, "SYNC2", R::Ring},
+      {"57", "CMEAN", -1, "SYNC2", R::Value},
       {"58", "CMEAN", -1, "T2", R::Starts},
       // the channel descriptions
       {"60", "CANOUT", -1, "DESCR1", R::Text},
@@ -690,15 +805,16 @@ std::vector<pr::Shows> kivShows() {
       // logic path 1 as the logic page shows it
       {"388", "CLOGIC", -1, "ONSTR", R::Text},
       {"420", "CLOGIC", -1, "OFFSTR", R::Text},
-      {"457_1", "CLOGIC", -1, "DOUT", R::Ring},
-      {"458_1", "CLOGIC", -1, "DELAYON", R::Number, "TEXTMSG_7"},
-      {"459_1", "CLOGIC", -1, "DELAYOFF", R::Number, "TEXTMSG_16"},
+      {"457_1", "CLOGIC", -1, "DOUT", R::Output},
+      {"458_1", "CLOGIC", -1, "DELAYON", R::Lead, nullptr, 1000},
+      {"459_1", "CLOGIC", -1, "DELAYOFF", R::Lead, nullptr, 1000},
       // the logger
       {"475", "CLOGGER", -1, "INT3", R::Lead},
       {"476", "CLOGMETER", -1, "RDMODE", R::Ring},
-      {"477", "CLOGMETER", -1, "HOURS", R::Lead},
-      {"478", "CLOGMETER", -1, "DOW", R::Ring},
-      {"479", "CLOGMETER", -1, "DOM", R::Lead},
+      // the read-out hour, weekday and day print whatever the rhythm, also where the page hides them
+      {"477", "CLOGMETER", -1, "HOURS", R::Lead, nullptr, 1, true},
+      {"478", "CLOGMETER", -1, "DOW", R::Ring, nullptr, 1, true},
+      {"479", "CLOGMETER", -1, "DOM", R::Lead, nullptr, 1, true},
       // display 1 as the display page shows it
       {"488", "CDISPLAY", -1, "LANGUAGE", R::Ring},
       {"491", "CDISPLAY", -1, "REFRATE", R::Lead},
@@ -711,7 +827,8 @@ std::vector<pr::Shows> kivShows() {
   // The means: group 1's and group 2's twelve quantities and attributes.
   for (int k = 1; k <= 12; ++k)
     for (int list : {49, 51, 54, 56})
-      m.push_back({std::to_string(list) + "_" + std::to_string(k), "CMEAN", -1, nullptr, R::Ring});
+      m.push_back({std::to_string(list) + "_" + std::to_string(k), "CMEAN", -1, nullptr,
+                   list == 49 || list == 54 ? R::Within : R::Ring});
   // The analog output at I/O 1, channel by channel (block 77 + 10 per channel).
   for (int ch = 0; ch < 2; ++ch) {
     const int b = 77 + 10 * ch;
@@ -722,13 +839,13 @@ std::vector<pr::Shows> kivShows() {
                                               {at(0) + "_4", "CANOUT", -1, "LOLIM", R::Starts},
                                               {at(0) + "_4", "CANOUT", -1, "HILIM", R::Holds},
                                               {at(1), "CANOUT", -1, "MEAS", R::Within},
-                                              {at(3), "CANOUT", -1, "X@0", R::Number, "UNITX"},
-                                              {at(4), "CANOUT", -1, "X@1", R::Number, "UNITX"},
-                                              {at(5), "CANOUT", -1, "X@2", R::Number, "UNITX"},
-                                              {at(6), "CANOUT", -1, "Y@0", R::Number, "UNITY"},
-                                              {at(7), "CANOUT", -1, "Y@1", R::Number, "UNITY"},
-                                              {at(8), "CANOUT", -1, "Y@2", R::Number, "UNITY"},
-                                              {at(9), "CANOUT", -1, "FILT", R::Number, ""}})
+                                              {at(3), "CANOUT", -1, "X@0", R::Rounds, "UNITX"},
+                                              {at(4), "CANOUT", -1, "X@1", R::Rounds, "UNITX"},
+                                              {at(5), "CANOUT", -1, "X@2", R::Rounds, "UNITX"},
+                                              {at(6), "CANOUT", -1, "Y@0", R::Rounds, "UNITY"},
+                                              {at(7), "CANOUT", -1, "Y@1", R::Rounds, "UNITY"},
+                                              {at(8), "CANOUT", -1, "Y@2", R::Rounds, "UNITY"},
+                                              {at(9), "CANOUT", -1, "FILT", R::Lead, nullptr, 1000}})
       m.push_back(s);
   }
   // The analog input at I/O 2, channel by channel (block 175 + 8 per channel).
@@ -742,18 +859,18 @@ std::vector<pr::Shows> kivShows() {
                                               {at(4), "CANIN", -1, "X@2", R::Number, "=mA"},
                                               {at(5), "CANIN", -1, "Y@0", R::Number, "V"},
                                               {at(6), "CANIN", -1, "Y@2", R::Number, "V"},
-                                              {at(7), "CANIN", -1, "FILT", R::Number, ""}})
+                                              {at(7), "CANIN", -1, "FILT", R::Lead, nullptr, 1000}})
       m.push_back(s);
   }
   // The digital input at I/O 3, channel by channel (block 269 + 4 per channel): the unit and
-  // the factor of its meter group, the input mode word (debounce, kind, edge).
+  // the pulse constant, the input mode word (debounce, kind, edge).
   for (int ch = 0; ch < 3; ++ch) {
     const int b = 269 + 4 * ch;
     const auto at = [b](int k) { return std::to_string(b + k); };
-    for (pr::Shows s : std::vector<pr::Shows>{{at(0), "CDIN", -1, "METER", R::Lead},
-                                              {at(1), "CDIN", -1, "METER", R::Lead},
+    // the unit word's text and the pulse constant as held, also where the page hides the meter group
+    for (pr::Shows s : std::vector<pr::Shows>{{at(0), "CDIN", -1, "STRUNIT", R::Text, nullptr, 1, true},
+                                              {at(1), "CDIN", -1, "METER", R::Lead, nullptr, 1, true},
                                               {at(3), "CDIN", -1, "LEN", R::Lead},
-                                              {at(3), "CDIN", -1, "TYPE", R::Holds},
                                               {at(3), "CDIN", -1, "FLANKE", R::Holds}})
       m.push_back(s);
   }
@@ -761,13 +878,9 @@ std::vector<pr::Shows> kivShows() {
   for (int ch = 0; ch < 3; ++ch) {
     const int b = 359 + 5 * ch;
     const auto at = [b](int k) { return std::to_string(b + k); };
-    for (pr::Shows s : std::vector<pr::Shows>{{at(0), "CDOUT", -1, "FUNCTION", R::Ring},
-                                              {at(3), "CDOUT", -1, "PULSE", R::Number, "STRU"},
-                                              {at(4), "CDOUT", -1, "LEN", R::Lead}})
+    // the pulse rate per unit without a prefix: compared in TheOutputChannelsPrintWhatTheyHold
+    for (pr::Shows s : std::vector<pr::Shows>{{at(4), "CDOUT", -1, "LEN", R::Lead, nullptr, 1, true}})
       m.push_back(s);
-    // The meter of a channel not pulsing one is none (channel 1's meter: see 360).
-    if (ch > 0)
-      m.push_back({at(1), "CDOUT", -1, "METER", R::Ring});
   }
   return m;
 }
@@ -922,7 +1035,12 @@ std::vector<pr::NotPrinted> kivNotPrinted() {
       {"CANIN.TARIFF*", "an analog input's meter tariff toggle: the channel's parameter texts have no part of it"},
       {"CDIN.FUNC*", "a digital input's function: its mode word's parameter text gives debounce, kind and edge "
                      "only"},
-      {"CDOUT.METER1", "see 360"},
+      {"CDIN.TYPE*", "the input's kind: its mode word prints it by words 637 and 558, which the type ring's "
+                     "items need not read (kiv_digital_test compares the text)"},
+      {"CDOUT.METER*", "a channel's meter: printed by its short name, see TheOutputChannelsPrintWhatTheyHold"},
+      {"CDOUT.FUNCTION*", "a digital output's function: the channel's parameter texts have no part of it (the "
+                          "reserved word prints nothing)"},
+      {"CDOUT.PULSE*", "see TheOutputChannelsPrintWhatTheyHold"},
       {"CDOUT.TARIF1", "a meter output's tariff: the channel's parameter texts have no part of it"},
       {"CLOGIC.LS", "the path the page shows: a view choice (path 1 compared)"},
       {"CLOGIC.TYP*", "see 452"},
@@ -971,7 +1089,10 @@ std::vector<pr::NotPrinted> kivNotPrinted() {
       n.push_back({std::to_string(list) + "_" + std::to_string(k), "as the path's ON text"});
   }
   for (const std::string &c : otherKindsCells())
-    n.push_back({c, "a slot's block of a kind its module is not: printed empty (checked below)"});
+    n.push_back({c, "a slot's block of a kind its module is not: in a group the page hides (checked below)"});
+  for (int ch = 0; ch < 3; ++ch)
+    for (int k : {0, 1, 3})
+      n.push_back({std::to_string(359 + 5 * ch + k), "see TheOutputChannelsPrintWhatTheyHold"});
   return n;
 }
 
@@ -995,9 +1116,9 @@ TEST_P(KivPrint, EveryValueCellAndEveryShownSettingIsMapped) {
   std::printf("value cells %d, mapped %zu, setting controls %d, mapped %zu, not printed %zu\n", cellCount, cells.size(),
               controlCount, controls.size(), kivNotPrinted().size());
 
-  // The excused cells that the page's controls give all the same.
+  // The excused cells of other module kinds stand in groups the page hides.
   for (const std::string &c : otherKindsCells())
-    EXPECT_EQ(pr::trimmed(pr::cell(printed, c)), "") << c;
+    EXPECT_TRUE(inHiddenGroup(printed, c)) << c;
   const auto num = [this](const char *pageName, const char *control) {
     const int panel = notebookPage(frame, pageName);
     double v = 0;

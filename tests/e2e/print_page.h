@@ -355,6 +355,10 @@ enum class Reads {
   Lead,   // a numeric whose value the printed text starts with (times `factor`)
   Mark,   // a check box as the parameter text marks it: "x" or "-"
   Within, // a ring whose item holds the printed text (the quantity's symbol of "Voltage U12")
+  Rounds, // a numeric that shows the printed number rounded to its decimals (same unit and prefix)
+  Value,  // a ring whose value is printed as a number, "-" for the value 0
+  Hex,    // a numeric whose value is printed in hexadecimal
+  Output, // a ring of digital outputs 1-12 printed as "DOUT%d C%d" counted from 0, "-" for none
 };
 // One row of a family's map: the value cell, the notebook page (its constant name), the place
 // on it (the n-th panel laid over the page, top to bottom; -1 the page itself), the control
@@ -367,7 +371,8 @@ struct Shows {
   const char *control;
   Reads reads;
   const char *unit = nullptr;
-  double factor = 1; // Lead: the printed number is the shown one times this
+  double factor = 1;       // Lead: the printed number is the shown one times this
+  bool evenHidden = false; // printed as the record holds it while the page hides the control
 };
 
 // Windows-1252 text of a control as the page prints it (UTF-8).
@@ -490,7 +495,7 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
     GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible);
     // A control the page hides shows no value: none is printed.
     const bool none = printed.empty() || printed == "-" || printed == "---";
-    if (!visible) {
+    if (!visible && !s.evenHidden) {
       EXPECT_TRUE(none) << printed;
       continue;
     }
@@ -506,13 +511,37 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
       EXPECT_NEAR(number(printed), v * s.factor, std::abs(v * s.factor) * 1e-6 + 1e-9) << printed;
       break;
     }
+    case Reads::Value: {
+      int v = 0;
+      GetCtrlVal(panel, control, &v);
+      EXPECT_EQ(printed, v == 0 ? std::string("-") : std::to_string(v));
+      break;
+    }
+    case Reads::Output: {
+      int v = 0;
+      GetCtrlVal(panel, control, &v);
+      char code[32] = "-";
+      if (v > 0)
+        std::snprintf(code, sizeof code, "DOUT%d C%d", (v - 1) / 3, (v - 1) % 3);
+      EXPECT_EQ(printed, code);
+      break;
+    }
+    case Reads::Hex: {
+      unsigned v = 0;
+      GetCtrlVal(panel, control, &v);
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "%X", v);
+      EXPECT_EQ(printed, hex);
+      break;
+    }
     case Reads::Mark: {
       int on = 0;
       GetCtrlVal(panel, control, &on);
       EXPECT_EQ(printed, on ? "x" : "-");
       break;
     }
-    case Reads::Number: {
+    case Reads::Number:
+    case Reads::Rounds: {
       std::string shown = shownNumber(panel, control);
       if (s.unit) {
         std::string unit;
@@ -539,7 +568,13 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
       }
       const auto a = scaled(asUtf8(shown)), b = scaled(printed);
       EXPECT_EQ(b.second, a.second) << printed << " / " << shown;
-      EXPECT_NEAR(b.first, a.first, std::abs(a.first) * 1e-6 + 1e-9) << printed << " / " << shown;
+      double tolerance = std::abs(a.first) * 1e-6 + 1e-9;
+      if (s.reads == Reads::Rounds) {
+        int decimals = 0;
+        GetCtrlAttribute(panel, control, ATTR_PRECISION, &decimals);
+        tolerance += 0.5 * std::pow(10.0, -decimals) * (a.first == 0 ? 1 : std::abs(a.first / number(shown)));
+      }
+      EXPECT_NEAR(b.first, a.first, tolerance) << printed << " / " << shown;
       break;
     }
     case Reads::Within: {
@@ -548,7 +583,9 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
       GetCtrlIndex(panel, control, &index);
       GetLabelFromIndex(panel, control, index, &label);
       label = asUtf8(trimmed(label));
-      EXPECT_TRUE(!printed.empty() && label.find(printed) != std::string::npos) << printed << " / " << label;
+      // A ring's "---" (none chosen) may print as no text.
+      EXPECT_TRUE((!printed.empty() && label.find(printed) != std::string::npos) || (label == "---" && printed.empty()))
+          << printed << " / " << label;
       break;
     }
     case Reads::Ring:

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -317,13 +318,13 @@ TEST_F(OutputPage, ParameterTextsHelpAndWords) {
   const struct {
     int index;
     const char *text;
-  } cases[] = {{10, "0.25 s"}, {20, "1.00 s"}, {0, ""}, {3, ""}, {13, ""}, {21, ""}, {-1, ""}, {2, "U1N"}};
+  } cases[] = {{10, "250 ms"}, {20, "1000 ms"}, {0, ""}, {3, ""}, {13, ""}, {21, ""}, {-1, ""}, {2, "U1N"}};
   for (const auto &k : cases) {
     kv::canoutGetParamValue(r, 0, k.index, 0, t);
     EXPECT_STREQ(t, k.text) << k.index;
   }
   kv::canoutGetParamValue(r, 0, 9, 0, t);
-  EXPECT_STREQ(t, "20.00 mA"); // the output box's two decimals
+  EXPECT_STREQ(t, "20.000000 mA"); // a point prints with six decimals and its unit
   // Help: every control that reports to the page's callback has a topic.
   static int helpId;
   qxm::framework::DeviceImportsTable.DisplayContextHelp = [](int id) {
@@ -573,6 +574,10 @@ TEST_F(InputPage, TariffBitsDescriptionsTextsAndHelp) {
   EXPECT_STREQ(t, "");
   kv::caninGetParamValue(r, 2, 13, 0, t);
   EXPECT_STREQ(t, "  20.00 mA");
+  c.filterMs = 25;
+  kv::caninStoreChannel(r, 2, 1, c);
+  kv::caninGetParamValue(r, 2, 16, 0, t);
+  EXPECT_STREQ(t, "25 ms"); // the settling time in whole milliseconds
   const struct {
     int control, id;
   } help[] = {{CANIN_STRPHYS1, 1533},  {CANIN_STRPHYS2, 1534}, {CANIN_STRTRIM1, 1535}, {CANIN_STRTRIM2, 1536},
@@ -995,6 +1000,14 @@ TEST_F(AnalogPages, PanelsBuildSoundlyWithTheirIdsAndPlaces) {
   GetValueFromIndex(in, CANIN_V2, 9, &v);
   EXPECT_EQ(v, 25);
   EXPECT_FLOAT_EQ(fval(in, CANIN_FILT2), 0.025f);
+  // The input page's prefix rings write at the inputs' 11 point; the output page's quantity
+  // ring at its rings' 10 point.
+  for (const auto &[panel, ring, points] :
+       {std::tuple{in, CANIN_V1, 11}, std::tuple{in, CANIN_V2, 11}, std::tuple{out, CANOUT_MEAS1, 10}}) {
+    int size = -1;
+    GetCtrlAttribute(panel, ring, ATTR_TEXT_POINT_SIZE, &size);
+    EXPECT_EQ(size, points) << ring;
+  }
   const int hv = kv::BuildCHVIN(0);
   ASSERT_GT(hv, 0);
   const int trim = kv::BuildCTRIM(0);

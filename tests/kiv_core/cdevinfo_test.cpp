@@ -308,6 +308,34 @@ TEST_F(DevInfo, TheBlockRoundTripsAndCarriesTheDefaultAccessTexts) {
   EXPECT_EQ(std::string(text), std::string(48, 'x'));
 }
 
+// A description that fills the device's 48 characters: the page shows 47, the notebook's title
+// all 48; a read, a take of the page and a write with nothing edited leave the device's registers
+// as they were; an edit is cut to the box's 47 characters and ends inside the field.
+TEST_F(DevInfo, AFullWidthDescriptionSurvivesAReadTakeAndWriteUnedited) {
+  device().fullProfile(5);
+  for (int reg = 2095; reg <= 2118; ++reg)
+    device().reg(reg) = 0x7878;
+  kv::DeviceConfig &r = addDevice(0x10005);
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  EXPECT_EQ(text(r.notebook.cdevinfo, CDEVINFO_DESCR), std::string(47, 'x'));
+  hostWords()[68] = "Konfiguration";
+  kv::configUpdateTitle(&r);
+  std::string title;
+  GetPanelAttribute(r.notebook.cconf, ATTR_TITLE, &title);
+  EXPECT_NE(title.find(" " + std::string(48, 'x') + " "), std::string::npos) << title;
+  kv::cmCDEVINFO(r.notebook.cdevinfo, CDEVINFO_NLB, EVENT_COMMIT, nullptr, 0, 0);
+  ASSERT_EQ(kv::configWriteParsToDevice(&r), 0);
+  EXPECT_EQ(device().reg(2118), 0x7878);
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  EXPECT_EQ(std::string(r.p.description, sizeof r.p.description), std::string(48, 'x'));
+
+  ResetTextBox(r.notebook.cdevinfo, CDEVINFO_DESCR, std::string(60, 'y').c_str());
+  kv::cmCDEVINFO(r.notebook.cdevinfo, CDEVINFO_DESCR, EVENT_COMMIT, nullptr, 0, 0);
+  ASSERT_EQ(kv::configWriteParsToDevice(&r), 0);
+  EXPECT_EQ(device().reg(2117), 0x7979);
+  EXPECT_EQ(device().reg(2118), 0x0079); // the 47th character, then the end
+}
+
 class DevInfoPage : public DevInfo {
 protected:
   kv::DeviceConfig *r = nullptr;
@@ -320,6 +348,22 @@ protected:
   }
   void commit(int control) { kv::cmCDEVINFO(panel, control, EVENT_COMMIT, nullptr, 0, 0); }
 };
+
+// The language update sets the captions of its table; the parity ring's items and the
+// write-protection text stay as the page is built.
+TEST_F(DevInfoPage, TheLanguageLeavesTheParityItemsAndTheWriteProtectionText) {
+  for (auto [n, w] : std::initializer_list<std::pair<int, const char *>>{
+           {231, "Device"}, {2443, "keine"}, {132, "ungerade"}, {131, "gerade"}, {2411, "Schreibgeschützt (TCP)"}})
+    hostWords()[n] = w;
+  kv::cdevinfoUpdateLanguage(r);
+  EXPECT_EQ(text(panel, CDEVINFO_STRDEVICE), "Device");
+  EXPECT_EQ(text(panel, CDEVINFO_STRWRITEPROTECT), "Write protected (TCP)");
+  for (auto [index, item] : {std::pair{0, "none"}, {1, "odd"}, {2, "even"}}) {
+    std::string label;
+    GetLabelFromIndex(panel, CDEVINFO_PARITY, index, &label);
+    EXPECT_EQ(label, item);
+  }
+}
 
 // A read that brings another display fitting rebuilds the slot pages of the notebook; another
 // option word does not (it is no part of the fitting).
@@ -635,7 +679,10 @@ TEST_F(DevInfoPage, HelpAndPrintoutTexts) {
   r->p.ident.identWord15 = 1234;
   EXPECT_EQ(print(17), " 1.23");
   r->p.devNumbers[0] = 0x12AB;
-  EXPECT_EQ(print(19, 0), "4779"); // the device id, in decimal as the page shows it
+  EXPECT_EQ(print(19, 0), "    12AB "); // the device id, in hexadecimal
+  for (int i = 1; i < 8; ++i)
+    r->p.devNumbers[i] = static_cast<std::uint32_t>(i);
+  EXPECT_EQ(print(19), "    12AB        1        2        3        4        5        6        7 ");
   EXPECT_EQ(print(19, 8), "");
   r->p.serial.serialFlags = 0x00B8;
   EXPECT_EQ(print(22), "  B8");
@@ -662,6 +709,8 @@ TEST_F(DevInfoPage, HelpAndPrintoutTexts) {
   EXPECT_EQ(print(24, 11), "Config RTC Limit MinMax Meters Logger Lists Disturb Trim Simu Alarms ");
   r->p.access.securityWord = 0x5AA5;
   EXPECT_EQ(print(23), "inactive");
+  r->p.access.securityWord = 0xA55A;
+  EXPECT_EQ(print(23), "active"); // the system's own texts, in every language
   EXPECT_EQ(print(29), "User 1");
   EXPECT_EQ(print(30), "User 1");
   std::strcpy(r->p.description, "Feeder 7");

@@ -327,13 +327,14 @@ TEST_F(LoggerPage, TheWordsOfBothPages) {
   GetCtrlAttribute(page, CLOGGER_MOD1, ATTR_LABEL_TEXT, &label);
   EXPECT_EQ(label, "Mittelwerte"); // word 358 missing: nothing changed
   hostWords()[358] = "Mean values", hostWords()[362] = "Meters";
-  hostWords().insert({{692, "Alarm list"}, {693, "Event list"}, {724, "Operator list"}, {1158, "Memory share"}});
+  hostWords().insert({{692, "Alarm list"}, {693, "Event list"}, {724, "Operator list"}, {658, "Memory"}});
   hostWords().insert({{69, "Interval"}, {1103, "Duration"}, {704, "Mean logger"}, {699, "Extreme values"}});
   hostWords().insert({{703, "Endless"}, {1914, "Memory usage"}, {120, "Alarms"}, {787, "Events"}});
   kv::cloggerUpdateLanguage(r);
   GetCtrlAttribute(page, CLOGGER_MEM3, ATTR_LABEL_TEXT, &label);
   EXPECT_EQ(label, "Min/max values");
   EXPECT_EQ(text(page, CLOGGER_UNIT7), "Events");
+  EXPECT_EQ(text(page, CLOGGER_MEMSTR), "Memory"); // word 658
   // The meter page: headings, items, and "letzter" with its value.
   hostWords().insert({{1915, "Standard meters"}, {718, "Free meters"}, {1132, "Low rate"}, {719, "Read-out"}});
   hostWords().insert({{720, "Weekday"}, {721, "Day of month"}});
@@ -487,10 +488,10 @@ TEST_F(LoggerPage, TheParameterTexts) {
       {12, 2, ""},
       {12, 36, ""},
       {13, -1, "900"},
-      {14, -1, ""}, // every second
-      {15, -1, ""}, // a rhythm of seconds has no read-out hour, weekday or day
-      {16, -1, ""},
-      {17, -1, ""},
+      {14, -1, ""},  // every second
+      {15, -1, "0"}, // the read-out hour, weekday and day as the record holds them
+      {16, -1, "Sonntag"},
+      {17, -1, "32"},
       {18, -1, ""},
       {-1, -1, ""},
   };
@@ -499,13 +500,12 @@ TEST_F(LoggerPage, TheParameterTexts) {
     EXPECT_EQ(param(c.entry, c.sub), c.text) << c.entry << "/" << c.sub;
   block().meterReadMode = 3;
   EXPECT_EQ(param(14, -1), "t\xE4glich");
-  // The hour, the weekday and the day of the read-out where the rhythm uses them, as the meter
-  // page shows them.
+  // The hour, the weekday and the day of the read-out print whatever the rhythm.
   block().meterReadHour = 7;
   const struct {
     int mode;
     const char *hour, *weekday, *day;
-  } rhythms[] = {{2, "", "", ""}, {3, "7", "", ""}, {4, "7", "Sonntag", ""}, {5, "7", "", "32"}, {8, "7", "", ""}};
+  } rhythms[] = {{2, "7", "Sonntag", "32"}, {3, "7", "Sonntag", "32"}, {5, "7", "Sonntag", "32"}};
   for (auto r : rhythms) {
     block().meterReadMode = static_cast<std::uint8_t>(r.mode);
     EXPECT_EQ(param(15, -1), r.hour) << r.mode;

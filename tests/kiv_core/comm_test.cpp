@@ -173,6 +173,35 @@ TEST_F(Comm, SavingTheClockWritesTimeSyncAndTrimBehindTheClockRight) {
   EXPECT_THAT(hostCalls(), ::testing::ElementsAre("ErrorMessage(1,3,5,-46)"));
 }
 
+// The popup's captions and button labels follow the language; its parity items stay as built.
+TEST_F(Comm, TheModbusPopupRelabelsItsCaptionsButNotItsParityItems) {
+  for (auto [n, w] : std::initializer_list<std::pair<int, const char *>>{{143, "MODBUS"},
+                                                                         {146, "Device address"},
+                                                                         {156, "Baud rate"},
+                                                                         {159, "Parity"},
+                                                                         {158, "Data bits"},
+                                                                         {160, "Stop bits"},
+                                                                         {652, "Save"},
+                                                                         {15, "Close"},
+                                                                         {2443, "keine"},
+                                                                         {132, "ungerade"},
+                                                                         {131, "gerade"}})
+    hostWords()[n] = w;
+  kv::cmodbDisplayPanel(r);
+  const int p = r->notebook.slot[kv::CMODB];
+  ASSERT_GT(p, 0);
+  std::string text;
+  GetCtrlVal(p, CMODB_STRBAUD, &text);
+  EXPECT_EQ(text, "Baud rate");
+  GetCtrlAttribute(p, CMODB_SAVE, ATTR_LABEL_TEXT, &text);
+  EXPECT_EQ(text, "Save");
+  for (auto [index, item] : {std::pair{0, "none"}, {1, "odd"}, {2, "even"}}) {
+    GetLabelFromIndex(p, CMODB_PARITY, index, &text);
+    EXPECT_EQ(text, item);
+  }
+  kv::cmodbClose(r, 0);
+}
+
 TEST_F(Comm, TheModbusPopupShowsAndWritesTheDevicesFraming) {
   const struct {
     const char *what;
@@ -262,12 +291,15 @@ TEST_F(Comm, TheEthernetPageNormalisesAddressesAndFollowsTheNtpServers) {
     kv::cetherGetParamValue(r, k.first, 0, text);
     EXPECT_STREQ(text, k.second);
   }
-  // The sync row's caption speaks the page's language.
+  // The captions follow the language; the sync row's caption and the NTP text beside its box
+  // keep the page's own texts.
   for (int word : {32, 2140, 782, 783, 784})
     hostWords()[word] = "x";
   hostWords()[641] = "Synchronise RTC";
   kv::cetherUpdateLanguage(r);
-  EXPECT_EQ(get<std::string>(p, CETHER_STRSYNC), "Synchronise RTC");
+  EXPECT_EQ(get<std::string>(p, CETHER_STRNTP1), "x");
+  EXPECT_EQ(get<std::string>(p, CETHER_STRSYNC), "Synchronisierung RTC");
+  EXPECT_EQ(get<std::string>(p, CETHER_STRNTP3), "NTP Server");
   // Without Ethernet: no traffic.
   r->p.ident.busType = 0;
   device().takeLog();

@@ -182,9 +182,9 @@ TEST_F(DigitalChannels, DinOneTariffInputPerSlot) {
 }
 
 TEST_F(DigitalChannels, DinSignalTypeAndParamTexts) {
-  // The kind in the type ring's words.
-  hostWords()[kv::kWordCdinChangeOfState] = "Zustand";
-  hostWords()[kv::kWordCdinPulse] = "Impuls";
+  // The kind by words 637 and 558.
+  hostWords()[637] = "Zustand";
+  hostWords()[558] = "Impuls";
   hostWords()[564] = "steigend";
   hostWords()[565] = "fallend";
   hostWords()[366] = "Tarif";
@@ -202,25 +202,18 @@ TEST_F(DigitalChannels, DinSignalTypeAndParamTexts) {
     kv::cdinGetSignalType(c, text);
     EXPECT_STREQ(text, k.text);
   }
-  hostWords().erase(kv::kWordCdinChangeOfState);
-  hostWords().erase(kv::kWordCdinPulse);
+  hostWords().erase(637);
+  hostWords().erase(558);
   c.flags = 0x105;
   kv::cdinGetSignalType(c, text);
   EXPECT_STREQ(text, "5 ms"); // a missing word leaves the number
 
+  // The unit and the pulse constant as stored, whatever the channel's function.
   KivDinChannel k = din(3, 1);
   k.unit = 968 | (3 << 11); // kWh
   k.pulseConstant = 2.5f;
   kv::cdinStoreChannel(r, 3, 1, k);
-  // A channel of another function than a meter input prints no unit and no factor: the page
-  // shows no meter group for it.
   kv::cdinSetFunction(r, 3, 1, kv::KIV_DIN_STATUS);
-  for (int entry : {5, 6}) {
-    std::strcpy(text, "x");
-    kv::cdinGetParamValue(r, 3, entry, 0, text);
-    EXPECT_STREQ(text, "") << entry;
-  }
-  kv::cdinSetFunction(r, 3, 1, kv::KIV_DIN_METER);
   k = din(3, 1);
   k.unit = 968 | (3 << 11);
   k.pulseConstant = 2.5f;
@@ -228,7 +221,7 @@ TEST_F(DigitalChannels, DinSignalTypeAndParamTexts) {
   const struct {
     int entry;
     std::string text;
-  } entries[] = {{5, "kWh"}, {6, "2500.00 kWh"}, {8, "20 ms"}, {3, ""}, {7, ""}, {11, ""}, {0, ""}, {13, ""}};
+  } entries[] = {{5, "kWh"}, {6, "2.500000"}, {3, ""}, {7, ""}, {11, ""}, {0, ""}, {13, ""}};
   for (const auto &e : entries) {
     std::strcpy(text, "x");
     kv::cdinGetParamValue(r, 3, e.entry, 0, text);
@@ -400,9 +393,8 @@ TEST_F(DigitalOutputs, ParamTexts) {
   kv::cdoutGetParamValue(r, 1, 15, 0, text);
   EXPECT_STREQ(text, "20 ms, Impuls");
   kv::cdoutGetParamValue(r, 1, 9, 0, text);
-  // Per the meter's kWh as the page's box shows it (10 a Wh), not per the stored base unit.
-  EXPECT_EQ(std::string(text).rfind("10000.00 ", 0), 0u) << text;
-  EXPECT_THAT(text, ::testing::EndsWith("/ kWh"));
+  // The stored rate and the meter's unit without a prefix.
+  EXPECT_STREQ(text, "1.000000e+01   Wh"); // "%e  %s": the unit text starts with its blank prefix
   for (int index : {0, 1, 3, 16}) {
     std::strcpy(text, "x");
     kv::cdoutGetParamValue(r, 1, index, 0, text);

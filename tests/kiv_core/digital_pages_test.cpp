@@ -532,6 +532,15 @@ TEST_F(DigitalPages, PanelsAsBuilt) {
   EXPECT_STREQ(label, ".33333333");
   EXPECT_EQ(ival(in, CDIN_LED1), 1);
   EXPECT_EQ(ival(in, CDIN_FLANKE2), 1);
+  // Every ring of the page is framed in the page colour; the lists write at the inputs' 11
+  // point, the decimal places at 20.
+  for (int ring : {CDIN_FUNC1, CDIN_FLANKE2, CDIN_TYPE3, CDIN_V1, CDIN_LED2}) {
+    int frame = -1, points = -1;
+    GetCtrlAttribute(in, ring, ATTR_FRAME_COLOR, &frame);
+    GetCtrlAttribute(in, ring, ATTR_TEXT_POINT_SIZE, &points);
+    EXPECT_EQ(frame, 0xECE9D8) << ring;
+    EXPECT_EQ(points, ring == CDIN_LED2 ? 20 : 11) << ring;
+  }
   std::string caption;
   GetCtrlAttribute(in, CDIN_UNIT3, ATTR_LABEL_TEXT, &caption);
   EXPECT_EQ(caption, "Ah");
@@ -558,6 +567,21 @@ TEST_F(DigitalPages, PanelsAsBuilt) {
     EXPECT_TRUE(name.rfind("DECORATION", 0) == 0 || name.rfind("STRDIV", 0) == 0) << name;
   const int out = kv::BuildCDOUT(0);
   ASSERT_GT(out, 0);
+  // The function lists are framed in the page colour at 11 point; the meter and tariff lists
+  // in light grey at 10 point.
+  const auto attr = [&](int control, int a) {
+    int v = -1;
+    GetCtrlAttribute(out, control, a, &v);
+    return v;
+  };
+  for (int f : {CDOUT_FUNCTION1, CDOUT_FUNCTION2, CDOUT_FUNCTION3}) {
+    EXPECT_EQ(attr(f, ATTR_FRAME_COLOR), 0xECE9D8) << f;
+    EXPECT_EQ(attr(f, ATTR_TEXT_POINT_SIZE), 11) << f;
+  }
+  for (int l : {CDOUT_METER2, CDOUT_TARIF3}) {
+    EXPECT_EQ(attr(l, ATTR_FRAME_COLOR), 0xE0E0E0) << l;
+    EXPECT_EQ(attr(l, ATTR_TEXT_POINT_SIZE), 10) << l;
+  }
   for (int c : {CDOUT_FUNCTION1, CDOUT_FUNCTION2, CDOUT_FUNCTION3})
     EXPECT_EQ(ival(out, c), 3);
   EXPECT_EQ(ival(out, CDOUT_METER2), 7002);

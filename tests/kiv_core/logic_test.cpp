@@ -188,7 +188,7 @@ TEST(LogicBlock, ParameterTexts) {
       {4, 9, "ABCDEFGHIJKLMNOPQRST"},
       {64, 0, "aus"},
       {65, 0, "LIM [5 ]"},
-      {65, 1, "DIN [I/O 1, C1 ]"}, // the channel as the page's index list names it
+      {65, 1, "DIN [1 ]"}, // the running number of the digital inputs
       {65, 2, "BUS [12 ]"},
       {65, 3, "LS [32 ]"},
       {65, 4, "1"},
@@ -199,8 +199,8 @@ TEST(LogicBlock, ParameterTexts) {
       {69, 0, ",ALRM"},
       {69, 1, "EV,REL2,DIST"},
       {69, 2, ""},
-      {71, 0, "0.0 s"}, // the page's delay boxes: seconds with one decimal
-      {72, 0, "65.0 s"},
+      {71, 0, "1 ms"}, // the stored milliseconds (the delivery delay)
+      {72, 0, "65000 ms"},
       {73, 0, "QUITT RESET ALARM "},
       {74, 5, "0"},
       {68, 32, ""},
@@ -209,14 +209,14 @@ TEST(LogicBlock, ParameterTexts) {
     EXPECT_EQ(d.text(c.parameter, c.path), c.text) << c.parameter << " " << c.path;
   std::string all;
   for (int p = 0; p < 32; ++p)
-    all += (p ? ", " : "") + std::string("0.0 s");
+    all += (p ? ", " : "") + std::string("1 ms");
   EXPECT_EQ(d.text(71, -1), all);
   // Parameter 65 for all paths: entries without a text keep their separators.
-  EXPECT_EQ(d.text(65, -1).substr(0, 55), "LIM [5 ], DIN [I/O 1, C1 ], BUS [12 ], LS [32 ], 1, , 0");
-  // The output by the output list's channel name, module and channel both counted from 1 (the
-  // word for "no output" is the language file's, checked end to end).
-  EXPECT_THAT(d.text(70, 0), ::testing::EndsWith("I/O 1 C1"));
-  EXPECT_THAT(d.text(70, 1), ::testing::EndsWith("I/O 4 C3"));
+  EXPECT_EQ(d.text(65, -1).substr(0, 47), "LIM [5 ], DIN [1 ], BUS [12 ], LS [32 ], 1, , 0");
+  // The output's module and channel both counted from 0; none is "-".
+  EXPECT_EQ(d.text(70, 0), "DOUT0 C0");
+  EXPECT_EQ(d.text(70, 1), "DOUT3 C2");
+  EXPECT_EQ(d.text(70, 2), "-");
 }
 
 TEST(LogicBlock, AJoinedTextStopsBetweenEntriesAtTheHostsBuffer) {
@@ -228,8 +228,8 @@ TEST(LogicBlock, AJoinedTextStopsBetweenEntriesAtTheHostsBuffer) {
   kv::clogicGetDelayString(delays, -1, text.data());
   const std::string s(text.data());
   EXPECT_LT(s.size(), kv::kKivParamTextBytes);
-  // "65.0 s" and ", 65.0 s" fit; the next one would not, and nothing of it is written.
-  EXPECT_EQ(s.substr(kv::kKivParamTextBytes - 20), "65.0 s, 65.0 s");
+  // "65000 ms" and ", 65000 ms" fit; the next one would not, and nothing of it is written.
+  EXPECT_EQ(s.substr(kv::kKivParamTextBytes - 20), "65000 ms, 65000 ms");
 }
 
 // ---- the page ----

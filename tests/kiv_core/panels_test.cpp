@@ -241,6 +241,40 @@ TEST_F(KivPanels, TheAccessAndCommunicationPanelsAreSoundWithTheirIdsAndStates) 
   EXPECT_EQ(baud, 19200u);
 }
 
+// The user-rights page: the eleven rights rows 20 pixels apart, Save 67 and Close 70 wide,
+// the user number 30 wide.
+TEST_F(KivPanels, TheRightsRowsStandTwentyPixelsApartWithTheButtonsAndTheUserNumberAsDesigned) {
+  ui.setResolutionAdjustment(0);
+  const int users = buildPanel(cuserPanel(), 0, panelCallbacks());
+  ASSERT_GT(users, 0);
+  const int boxes[] = {CUSER_RIGHT0, CUSER_RIGHT1, CUSER_RIGHT2, CUSER_RIGHT3, CUSER_RIGHT4, CUSER_RIGHT5,
+                       CUSER_RIGHT6, CUSER_RIGHT7, CUSER_RIGHT8, CUSER_RIGHT9, CUSER_RIGHT10};
+  for (int i = 1; i < 11; ++i)
+    EXPECT_EQ(num(users, boxes[i], ATTR_TOP) - num(users, boxes[i - 1], ATTR_TOP), 20) << i;
+  EXPECT_EQ(num(users, CUSER_STRALARMS, ATTR_TOP) - num(users, CUSER_STRCONFIG, ATTR_TOP), 200);
+  EXPECT_EQ(num(users, CUSER_SAVE, ATTR_WIDTH), 67);
+  EXPECT_EQ(num(users, CUSER_CLOSE, ATTR_WIDTH), 70);
+  EXPECT_EQ(num(users, CUSER_USERINDEX, ATTR_WIDTH), 30);
+  DiscardPanel(users);
+}
+
+// The name boxes of the login, change-password and user-rights popups take at most 255
+// characters.
+TEST_F(KivPanels, TheNameBoxesTakeAtMost255Characters) {
+  ui.setResolutionAdjustment(0);
+  const int login = buildPanel(cpwPanel(), 0, panelCallbacks());
+  const int edit = buildPanel(ceditpwPanel(), 0, panelCallbacks());
+  const int users = buildPanel(cuserPanel(), 0, panelCallbacks());
+  ASSERT_GT(login, 0);
+  ASSERT_GT(edit, 0);
+  ASSERT_GT(users, 0);
+  EXPECT_EQ(num(login, CPW_USER, ATTR_MAX_ENTRY_LENGTH), 255);
+  EXPECT_EQ(num(edit, CEDITPW_USER, ATTR_MAX_ENTRY_LENGTH), 255);
+  EXPECT_EQ(num(users, CUSER_USER, ATTR_MAX_ENTRY_LENGTH), 255);
+  for (int p : {login, edit, users})
+    DiscardPanel(p);
+}
+
 // A call failing in the middle of a popup's build (the creation of the clock's year field):
 // its code comes back, the controls made before it keep their ids, the failing one's global
 // holds the code.

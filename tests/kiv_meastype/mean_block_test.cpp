@@ -131,21 +131,19 @@ TEST(KivMeanBlock, PrintoutTexts) {
     kv::cmeanGetParamValue(r.get(), entry, index, text);
     return std::string(text);
   };
-  // Without the words of the sync list, its sources print by number ("-" for none); the
-  // interval with the unit the page shows beside its ring.
+  // The sync input by its number ("-" for none), the interval in seconds as a bare number.
   EXPECT_EQ(at(4), "-");
   EXPECT_EQ(at(9), "7");
-  EXPECT_EQ(at(10), "900 s");
+  EXPECT_EQ(at(10), "900");
   for (int n : {0, 2, 7, 11, -1})
     EXPECT_EQ(at(n), "") << n;
-  // One entry as its quantity ring shows it (the ring's item, "" for an entry without one), or
-  // all twelve by their short names with the empty ones' blank.
+  // One entry or all twelve by their short names, the empty ones' blank included.
   entry(*r, 0, 0, 1, 34);
   entry(*r, 0, 2, 1, 8);
-  EXPECT_EQ(at(1, 0), " P  ");
-  EXPECT_EQ(at(1, 1), "");
+  EXPECT_EQ(at(1, 0), "P");
+  EXPECT_EQ(at(1, 1), " ");
   EXPECT_EQ(at(1), "P,  , U12,  ,  ,  ,  ,  ,  ,  ,  ,  ");
-  // An entry's attribute only where the page shows its ring (the active power of entry 0).
+  // An entry's attribute code as its words, whatever its quantity (none here: no words).
   r->p.mean.group[0].period[0] = 1;
   r->p.mean.group[0].period[2] = 1;
   EXPECT_EQ(at(3, 2), "");

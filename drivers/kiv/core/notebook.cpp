@@ -641,7 +641,8 @@ void configUpdateTitle(DeviceConfig *record) {
       it->second.addr == now.addr && it->second.charset == now.charset && it->second.description == now.description &&
       it->second.word == now.word && it->second.model == now.model)
     return;
-  fw::cviSetDotNetPanelTitle(devGeraeteID, record->fullAddr, frame, record->p.description, word);
+  fw::cviSetDotNetPanelTitle(devGeraeteID, record->fullAddr, frame, KivDescriptionText(record->p.description).c_str(),
+                             word);
   if (made.size() >= 256 && !made.count(frame))
     for (auto it = made.begin(); it != made.end();) {
       std::uint64_t revision = 0;
@@ -698,8 +699,8 @@ void configUpdateLanguage(DeviceConfig *record) {
       tabLabel(record, n.clogmeter, word(723, a));
     }
   }
-  // The pages' titles: a page given no tab caption of its own (the recorder, the Modbus image)
-  // shows its title on its tab.
+  // The pages' titles: a page given no tab caption of its own (the Modbus image) shows its title
+  // on its tab. The recorder page keeps its German title and texts in every language.
   const struct {
     int panel, word;
   } titles[] = {{n.cdevinfo, kWordDeviceInformation},
@@ -707,7 +708,6 @@ void configUpdateLanguage(DeviceConfig *record) {
                 {n.cmean, 358},
                 {n.climit, 234},
                 {n.clogmeter, 723},
-                {n.cdisturb, 515},
                 {n.slot[CFLOAT], 1561}};
   for (const auto &t : titles)
     if (built(t.panel) && word(t.word, a))
@@ -754,7 +754,6 @@ void configUpdateLanguage(DeviceConfig *record) {
   cdisplayUpdateLanguage(record);
   cetherUpdateLanguage(record);
   cregisterUpdateLanguage(record);
-  cdisturbUpdateLanguage(record);
 }
 
 void configDisplayPanel(DeviceConfig *record) {

@@ -386,8 +386,8 @@ int caninGetParamValue(DeviceConfig *record, int slot, int entry, int, char *tex
   case 5: caninGetScaledInputValue(record, slot, c.x[1], text); break;
   case 6: caninGetPhysicalInputValue(c, slot, c.y[0], text); break;
   case 7: caninGetPhysicalInputValue(c, slot, c.y[1], text); break;
-  // In seconds with three decimals, as the page's settling box shows the milliseconds.
-  case 8: std::snprintf(text, kAnalogTextSize, "%.3f s", c.filterMs / 1000.0); break;
+  // Whole milliseconds, as the record holds them (the page's box shows seconds).
+  case 8: std::snprintf(text, kAnalogTextSize, "%d ms", static_cast<int>(c.filterMs)); break;
   default: break;
   }
   return 0;

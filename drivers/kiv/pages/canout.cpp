@@ -517,8 +517,8 @@ int canoutGetParamValue(DeviceConfig *record, int slot, int entry, int subIndex,
   case 7:
   case 8:
   case 9: canoutGetYvalue(record, slot, ch, entry - 7, text); break;
-  // In seconds with two decimals, as the page's settling box shows the milliseconds.
-  case 10: std::snprintf(text, kAnalogTextSize, "%.2f s", c.filterMs / 1000.0); break;
+  // Whole milliseconds, as the record holds them (the page's box shows seconds).
+  case 10: std::snprintf(text, kAnalogTextSize, "%d ms", static_cast<int>(c.filterMs)); break;
   default: break;
   }
   return 0;

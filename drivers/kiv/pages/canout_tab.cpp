@@ -258,8 +258,7 @@ void canoutGetXvalue(const DeviceConfig *record, int slot, int channel, int poin
     return;
   int unit = 1;
   const float v = canoutCalcFloatValue(record, slot, canoutChannel(record, slot, channel).x[point], channel, &unit);
-  // With the page's two decimals and the quantity's unit beside the boxes.
-  std::snprintf(text, kAnalogTextSize, "%.2f %s", static_cast<double>(v), visuUnitText(unit).c_str());
+  std::snprintf(text, kAnalogTextSize, "%f %s", static_cast<double>(v), visuUnitText(unit).c_str());
 }
 
 void canoutGetYvalue(const DeviceConfig *record, int slot, int channel, int point, char *text) {
@@ -267,7 +266,7 @@ void canoutGetYvalue(const DeviceConfig *record, int slot, int channel, int poin
   if (point < 0 || point > 2 || !validSlot(slot))
     return;
   const float v = canoutCalcIntValue(record, slot, canoutChannel(record, slot, channel).y[point]);
-  std::snprintf(text, kAnalogTextSize, "%.2f %s", static_cast<double>(v),
+  std::snprintf(text, kAnalogTextSize, "%f %s", static_cast<double>(v),
                 visuUnitText(cdevinfoGetUnitCode(record, slot)).c_str());
 }
 

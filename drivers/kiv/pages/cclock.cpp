@@ -334,7 +334,8 @@ void cclockUpdateLanguage(DeviceConfig *record) {
   fw::languageUpdatePanel(panel, table, static_cast<int>(std::size(table)));
   char title[fw::kLanguageTextSize];
   if (fw::cviGetLanguageString(621, title, -1, 0))
-    fw::cviSetDotNetPanelTitle(devGeraeteID, record->fullAddr, panel, record->p.description, title);
+    fw::cviSetDotNetPanelTitle(devGeraeteID, record->fullAddr, panel, KivDescriptionText(record->p.description).c_str(),
+                               title);
 }
 
 int cclockHelp(int event, int eventData1, int eventData2, int control) {

@@ -77,9 +77,9 @@ void cdevinfoGetParsFromBuffer(DeviceConfig *record, const char *block, int with
   // record texts other than the device's, and the gate ended every login at the next write of
   // a device whose passwords were not the delivery ones.
   std::memcpy(&p.writeProtection, block + kOfsProtection, 2);
+  // All 48 characters, as they stand: a description that fills its field has no terminator,
+  // and every reader stops at the field's end.
   std::memcpy(p.description, block + kOfsDescription, kDescriptionSize);
-  // A description from a device or a file may fill its field: it ends inside it.
-  p.description[kDescriptionSize - 1] = '\0';
   if (withDeviceVersions)
     std::memcpy(p.deviceVersions, block + kDevInfoBlockBytes, sizeof p.deviceVersions);
 }

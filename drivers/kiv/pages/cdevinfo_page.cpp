@@ -200,8 +200,14 @@ void readModuleInfo(DeviceConfig *record, int panel, int control) {
   id.nlbNumber = static_cast<std::uint16_t>(intVal(panel, CDEVINFO_NLB) & 0xFFFF);
   std::string text;
   GetCtrlVal(panel, CDEVINFO_DESCR, &text);
-  std::memset(record->p.description, 0, kDescriptionSize);
-  std::memcpy(record->p.description, text.data(), text.size() < kDescrChars ? text.size() : kDescrChars);
+  // The box holds 47 characters: a device's description of 48 that the box shows unedited keeps
+  // its last character, which a take would otherwise drop on every write.
+  if (text.size() > kDescrChars)
+    text.resize(kDescrChars);
+  if (text != std::string(record->p.description, strnlen(record->p.description, kDescrChars))) {
+    std::memset(record->p.description, 0, kDescriptionSize);
+    std::memcpy(record->p.description, text.data(), text.size());
+  }
   for (int n = 0; n < kSlots; ++n)
     if ((kind[n] == KIV_MOD_DIN && hw[n] != 0x50) || kind[n] == KIV_MOD_DOUT)
       kind[n] |= 0x08;

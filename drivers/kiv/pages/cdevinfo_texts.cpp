@@ -56,9 +56,7 @@ const family_pages::HelpTopic kHelp[] = {
 // Words of captions no older word reads as the page shows them.
 constexpr int kWordDesign = 1820, kWordOperatorList = 1821, kWordQuality = 1822, kWordFlash = 1823,
               kWordNoDisplay = 1824, kWordBuiltIn = 1825, kWordRemote = 1826, kWordEthernet = 1827,
-              kWordDataBits = 1828, kWordWriteProtectedTcp = 2411;
-// The parity ring's items (none, odd, even).
-constexpr int kWordParityNone = 2443, kWordOdd = 132, kWordEven = 131;
+              kWordDataBits = 1828;
 constexpr int kItem = core::kLangListItemFirst;
 
 LanguageEntry gWords[] = {
@@ -86,13 +84,9 @@ LanguageEntry gWords[] = {
     {core::kLangValue, 647, &CDEVINFO_STRNULL, 30, 0},
     {core::kLangValue, kWordEthernet, &CDEVINFO_STRBUS2, 0, 0},
     {core::kLangValue, 356, &CDEVINFO_STRCURRINPUT, 0, 0},
-    {core::kLangValue, kWordWriteProtectedTcp, &CDEVINFO_STRWRITEPROTECT, 0, 0},
     {kItem + 0, kWordNoDisplay, &CDEVINFO_DISPTYPE, 0, 0},
     {kItem + 1, kWordBuiltIn, &CDEVINFO_DISPTYPE, 0, 0},
     {kItem + 2, kWordRemote, &CDEVINFO_DISPTYPE, 0, 0},
-    {kItem + 0, kWordParityNone, &CDEVINFO_PARITY, 0, 0},
-    {kItem + 1, kWordOdd, &CDEVINFO_PARITY, 0, 0},
-    {kItem + 2, kWordEven, &CDEVINFO_PARITY, 0, 0},
 };
 
 void put(char *text, const char *s) { std::snprintf(text, kParamTextCapacity, "%s", s); }
@@ -112,8 +106,9 @@ void bitTexts(unsigned mask, int index, int last, const char *const *names, char
 // word in hexadecimal.
 void serialText(unsigned flags, int subIndex, char *text) {
   static const char *const stop[] = {"-", "1", "2", "-"};
+  static const char *const parity[] = {"none", "odd", "even", "-"}; // the parity ring's items
   if (subIndex == 0)
-    put(text, (flags >> 6 & 3) == 3 ? "-" : net::modbusParityText(flags >> 6 & 3).c_str());
+    put(text, parity[flags >> 6 & 3]);
   else if (subIndex == 1)
     put(text, stop[flags >> 4 & 3]);
   else
@@ -259,23 +254,11 @@ int cdevinfoGetParamValue(DeviceConfig *record, int index, int subIndex, char *t
   case 15:
   case 16: GetStringVersion(p.ident.versions[n - 8], text); break;
   case 17: std::snprintf(text, kParamTextCapacity, "%5.2f", p.ident.identWord15 / 1000.0); break;
-  case 19:
-    // The first number is the device id, which the page shows in decimal.
-    if (subIndex == 0)
-      std::snprintf(text, kParamTextCapacity, "%u", static_cast<unsigned>(p.devNumbers[0]));
-    else
-      devinfo::cdevinfoGetDevNumbers(p.devNumbers, subIndex, text, kParamTextCapacity);
-    break;
+  case 19: devinfo::cdevinfoGetDevNumbers(p.devNumbers, subIndex, text, kParamTextCapacity); break;
   case 20: std::snprintf(text, kParamTextCapacity, "%d", p.devAddr); break;
   case 21: std::snprintf(text, kParamTextCapacity, "%u", p.serial.baudRate); break;
   case 22: serialText(p.serial.serialFlags, subIndex, text); break;
-  case 23: {
-    // In the page's language (the protection's own words).
-    const bool on = p.access.securityWord == 0xA55A;
-    char word[fw::kLanguageTextSize] = "";
-    put(text, fw::cviGetLanguageString(on ? 57 : 58, word, -1, 0) && word[0] ? word : on ? "active" : "inactive");
-    break;
-  }
+  case 23: put(text, p.access.securityWord == 0xA55A ? "active" : "inactive"); break;
   case 24:
   case 25:
   case 26: cdevinfoGetUserRights(p.access.rights[n - 24], subIndex, text); break;

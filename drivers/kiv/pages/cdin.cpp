@@ -24,7 +24,7 @@ namespace {
 namespace fw = qxm::framework;
 
 constexpr int kMeanEntryType = 19; // a mean entry that averages a digital input
-constexpr int kWordTariff = 366, kWordRising = 564, kWordFalling = 565;
+constexpr int kWordTariff = 366, kWordRising = 564, kWordFalling = 565, kWordChangeOfState = 637, kWordPulse = 558;
 
 bool isDin(const DeviceConfig *r, int slot) {
   return r && slot >= 0 && slot < kSlots && cdevinfoGetModuleType(r, slot) == KIV_MOD_DIN;
@@ -192,8 +192,7 @@ void cdinGetSignalType(const KivDinChannel &c, char *text) {
     return;
   std::snprintf(text, kDigitalTextSize, "%d ms", c.flags & kDinDebounceMask);
   char w[fw::kLanguageTextSize];
-  // The kind in the words of the page's type ring (the printout states what the ring shows).
-  if (!word((c.flags & kDinStatus) ? kWordCdinChangeOfState : kWordCdinPulse, w))
+  if (!word((c.flags & kDinStatus) ? kWordChangeOfState : kWordPulse, w))
     return;
   append(text, ", ");
   append(text, w);
@@ -236,12 +235,6 @@ int cdinGetParamValue(DeviceConfig *record, int slot, int entry, int, char *text
     entry -= 4;
   }
   const KivDinChannel c = cdinChannel(record, slot, channel);
-  // The unit and the factor only where the page shows the meter group (a meter input): a
-  // channel of another function holds the values of no function in use.
-  const bool meter =
-      GetVisibleFlags(cdinGetFunction(record, slot, channel), cdinGetStatusType(record, slot, channel)).meter;
-  if ((entry == 1 || entry == 2) && !meter)
-    return 0;
   switch (entry) {
   case 1: {
     char unit[fw::kUnitTextSize] = "";
@@ -249,14 +242,8 @@ int cdinGetParamValue(DeviceConfig *record, int slot, int entry, int, char *text
     std::snprintf(text, kDigitalTextSize, "%s", unit);
     break;
   }
-  case 2: {
-    // As the page's box shows it (two decimals, scaled by the unit's prefix) with the unit.
-    char unit[fw::kUnitTextSize] = "";
-    fw::unitString(c.unit, unit);
-    const float shown = static_cast<float>(c.pulseConstant * fw::unitGetSiFactor(c.unit & 0xF800));
-    std::snprintf(text, kDigitalTextSize, "%.2f %s", static_cast<double>(shown), unit);
-    break;
-  }
+  // The pulse constant as stored (per unit without prefix).
+  case 2: std::snprintf(text, kDigitalTextSize, "%f", static_cast<double>(c.pulseConstant)); break;
   case 4: cdinGetSignalType(c, text); break;
   default: break;
   }

@@ -85,37 +85,6 @@ int cdisturbGetConfigFromPanel(DeviceConfig *, int) { return 0; }
 
 void cdisturbCheckLimits(DeviceConfig *) {}
 
-// "verwendete" over "Logikverknüpfungen": the heading of the logic paths that trigger a recorder.
-constexpr int kWordUsed = 2412;
-
-void cdisturbUpdateLanguage(DeviceConfig *record) {
-  if (!record || record->notebook.cdisturb <= 0)
-    return;
-  const core::LanguageEntry words[] = {
-      {core::kLangValue, 515, &CDISTURB_TEXTMSG_35, 0, 0},
-      {core::kLangValue, kWordUsed, &CDISTURB_TEXTMSG_77, 0, 0},
-      {core::kLangValue, 1129, &CDISTURB_TEXTMSG_74, 0, 0},
-      {core::kLangValue, 595, &CDISTURB_TEXTMSG_36, 0, 0},
-      {core::kLangValue, 57, &CDISTURB_TEXTMSG_75, 0, 0},
-      {core::kLangValue, 57, &CDISTURB_TEXTMSG_84, 0, 0},
-      {core::kLangValue, 2431, &CDISTURB_TEXTMSG_53, 0, 0},
-      {core::kLangValue, 2430, &CDISTURB_TEXTMSG_79, 0, 0},
-      {core::kLangListItemFirst + 0, 1824, &CDISTURB_DATA1, 0, 0},
-      {core::kLangListItemFirst + 1, 526, &CDISTURB_DATA1, 0, 0},
-      {core::kLangListItemFirst + 2, 2426, &CDISTURB_DATA1, 0, 0},
-      {core::kLangListItemFirst + 3, 2427, &CDISTURB_DATA1, 0, 0},
-      {core::kLangListItemFirst + 4, 2428, &CDISTURB_DATA1, 0, 0},
-      {core::kLangListItemFirst + 5, 2429, &CDISTURB_DATA1, 0, 0},
-      {core::kLangListItemFirst + 0, 1824, &CDISTURB_DATA2, 0, 0},
-      {core::kLangListItemFirst + 1, 526, &CDISTURB_DATA2, 0, 0},
-      {core::kLangListItemFirst + 2, 2426, &CDISTURB_DATA2, 0, 0},
-      {core::kLangListItemFirst + 3, 2427, &CDISTURB_DATA2, 0, 0},
-      {core::kLangListItemFirst + 4, 2428, &CDISTURB_DATA2, 0, 0},
-      {core::kLangListItemFirst + 5, 2429, &CDISTURB_DATA2, 0, 0},
-  };
-  fw::languageUpdatePanel(record->notebook.cdisturb, words, static_cast<int>(std::size(words)));
-}
-
 void cdisturbSetConfigToPanel(DeviceConfig *record) {
   if (!record || record->notebook.cdisturb <= 0 || CDISTURB_MODE <= 0)
     return;

@@ -249,36 +249,16 @@ int cdoutGetParamValue(DeviceConfig *record, int slot, int index, int, char *tex
     index -= 5;
   }
   const KivDoutChannel c = cdoutChannel(record, slot, channel);
-  // The channel's values only where its page shows them for the function in use: the block
-  // of a channel not used holds the values of no function.
-  const int function = cdoutGetFunction(record, slot, channel);
   switch (index) {
-  case 1: {
-    // The function as its ring names it.
-    static constexpr int kFunctionWords[] = {LW(1976), kWordMeter, LW(790), LW(1972)};
-    char w[fw::kLanguageTextSize] = "";
-    if (function >= 0 && function < 4 && fw::cviGetLanguageString(kFunctionWords[function], w, -1, 0))
-      std::snprintf(text, kDigitalTextSize, "%s", w);
+  case 2: cdevinfoGetBufferDescription(record, &c.meterType, &c.meterOffset, 0, 1, text, kDigitalTextSize); break;
+  case 4: {
+    // The rate per unit of the meter's quantity, without a prefix.
+    char unit[fw::kUnitTextSize] = "";
+    fw::unitString(cmeasGetUnitCode(meastypeView(*record), c.meterType, c.meterOffset) & 0x07FF, unit);
+    std::snprintf(text, kDigitalTextSize, "%e  %s", static_cast<double>(c.pulseRate), unit);
     break;
   }
-  case 2:
-    if (function == KIV_DOUT_METER)
-      cdevinfoGetBufferDescription(record, &c.meterType, &c.meterOffset, 0, 1, text, kDigitalTextSize);
-    break;
-  case 4:
-    if (function == KIV_DOUT_METER) {
-      // With the page's pulse box decimals, per the meter's unit as the page prefixes it.
-      std::string unit;
-      const double rate = cdoutShownPulseRate(record, slot, channel, &unit);
-      std::snprintf(text, kDigitalTextSize, "%.2f %s", rate, unit.c_str());
-    }
-    break;
-  case 5:
-    if (function == KIV_DOUT_METER)
-      cdinGetSignalTypeString(c.outputWord, text);
-    else if (function == KIV_DOUT_SELFCHECK) // the time-out in seconds, as its field
-      std::snprintf(text, kDigitalTextSize, "%u s", c.outputWord & kDoutLengthMask);
-    break;
+  case 5: cdinGetSignalTypeString(c.outputWord, text); break;
   default: break;
   }
   return 0;

@@ -212,15 +212,9 @@ void cetherUpdateLanguage(DeviceConfig *record) {
   using core::kLangValue;
   // The IP label reads "IP Adresse": word 161 is the TCP port.
   static const fw::LanguageEntry table[] = {
-      {kLangValue, 32, &CETHER_STRSETTINGS, -1, 0},
-      {kLangValue, 2140, &CETHER_STRIP, -1, 0},
-      {kLangValue, 782, &CETHER_STRSUBNET, -1, 0},
-      {kLangValue, 783, &CETHER_STRGATEWAY, -1, 0},
-      {kLangValue, 784, &CETHER_STRNTP1, -1, 0},
-      {kLangValue, 784, &CETHER_STRNTP2, -1, 0},
-      {kLangValue, 784, &CETHER_STRNTP3, -1, 0},
-      // The sync row's caption in the page's language (its German word is the designer text).
-      {kLangValue, 641, &CETHER_STRSYNC, -1, 0}};
+      {kLangValue, 32, &CETHER_STRSETTINGS, -1, 0}, {kLangValue, 2140, &CETHER_STRIP, -1, 0},
+      {kLangValue, 782, &CETHER_STRSUBNET, -1, 0},  {kLangValue, 783, &CETHER_STRGATEWAY, -1, 0},
+      {kLangValue, 784, &CETHER_STRNTP1, -1, 0},    {kLangValue, 784, &CETHER_STRNTP2, -1, 0}};
   fw::languageUpdatePanel(panel, table, static_cast<int>(std::size(table)));
 }
 

@@ -304,14 +304,8 @@ int climitGetParamValue(DeviceConfig *record, int entry, int subIndex, char *tex
     return 0;
   KivLimitBlock &l = record->p.limits;
   switch (entry) {
-  case 1: {
-    // As the page's table names them (one limit, or all joined by ", ").
-    const KivMeasTypeView v = meastypeView(*record);
-    for (int i = subIndex < 0 ? 0 : subIndex; i < (subIndex < 0 ? kLimits : subIndex + 1); ++i)
-      if (!paramTextAppend(text, (subIndex < 0 && i > 0 ? ", " : "") + quantityName(record, v, l.type[i], l.offset[i])))
-        break;
-    break;
-  }
+  // The quantities' short names: one limit's, or all joined by ", ".
+  case 1: cdevinfoGetBufferDescription(record, l.type, l.offset, subIndex, kLimits, text, kKivParamTextBytes); break;
   case 3: climitGetValueStrings(record, l.on, subIndex, text); break;
   case 4: climitGetValueStrings(record, l.off, subIndex, text); break;
   default: break;

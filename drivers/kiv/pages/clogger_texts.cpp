@@ -31,7 +31,6 @@ using core::LanguageEntry;
 // Captions older words do not read as the page shows them.
 constexpr int kWordMinMaxValues = LW(1913);
 constexpr int kWordMemoryUsage = LW(1914);
-constexpr int kWordMemoryShare = LW(1158);
 constexpr int kWordDuration = LW(1103);
 
 constexpr int kMean = LW(358), kMeters = LW(362), kAlarmList = LW(692), kEventList = LW(693), kOperatorList = LW(724),
@@ -54,7 +53,7 @@ LanguageEntry gWords[] = {
     {core::kLangLabel, kAlarmList, &CLOGGER_MEM5, -1, 0},
     {core::kLangLabel, kEventList, &CLOGGER_MEM6, -1, 0},
     {core::kLangLabel, kOperatorList, &CLOGGER_MEM7, -1, 0},
-    {core::kLangValue, kWordMemoryShare, &CLOGGER_MEMSTR, -1, 0},
+    {core::kLangValue, LW(658), &CLOGGER_MEMSTR, -1, 0},
     {core::kLangValue, LW(69), &CLOGGER_INTERVAL, -1, 0},
     {core::kLangValue, kWordDuration, &CLOGGER_DAUER, -1, 0},
     {core::kLangValue, LW(704), &CLOGGER_SOUCE1STR, -1, 0},
@@ -228,20 +227,11 @@ int cloggerGetParamValue(DeviceConfig *record, int entry, int subIndex, char *te
   case 12: cloggerGetMeterString(b.meterList, subIndex, text); break;
   case 13: std::snprintf(text, cap, "%u", static_cast<unsigned>(b.minMaxInterval)); break;
   case 14: logger::cloggerGetMeterReadString(b.meterReadMode, text); break;
-  // The hour, the weekday and the day of the read-out only where the rhythm uses them, as the
-  // meter page shows them: a rhythm of seconds, minutes or hours has none of them.
-  case 15:
-    if (b.meterReadMode >= 3)
-      std::snprintf(text, cap, "%d", b.meterReadHour);
-    break;
-  case 16:
-    if (b.meterReadMode == 4)
-      cloggerGetWeekDayString(b.meterReadWeekday, text);
-    break;
-  case 17:
-    if (b.meterReadMode == 5)
-      std::snprintf(text, cap, "%d", b.meterReadDay);
-    break;
+  // The hour, the weekday and the day of the read-out as the record holds them, whatever the
+  // rhythm.
+  case 15: std::snprintf(text, cap, "%d", b.meterReadHour); break;
+  case 16: cloggerGetWeekDayString(b.meterReadWeekday, text); break;
+  case 17: std::snprintf(text, cap, "%d", b.meterReadDay); break;
   default: break;
   }
   return 0;

@@ -75,10 +75,7 @@ std::string sourceText(int code) {
   const int kind = clogicGetSourceKind(code);
   if (kind == kKindConst)
     return {};
-  const int n = code - kFirst[kind] + 1;
-  // A digital input by the channel's module and place, as the page's index list names it; the
-  // running number alone would count the channels across the modules.
-  return std::string(kLetters[kind]) + " [" + (kind == kKindDin ? clogicDinChannelText(n) : std::to_string(n)) + " ]";
+  return std::string(kLetters[kind]) + " [" + std::to_string(code - kFirst[kind] + 1) + " ]";
 }
 
 std::string gateText(int code) {
@@ -274,27 +271,22 @@ void clogicGetFollowString(const std::uint8_t *follow, int path, char *text) {
   });
 }
 
-void clogicGetDoutString(const DeviceConfig *record, const std::uint8_t *outputs, int path, char *text) {
-  // The output list's own texts: the channel's name (its I/O and channel counted from 1) or the
-  // word for no output, in the program's language.
-  std::string none;
-  char w[framework::kLanguageTextSize];
-  if (framework::cviGetLanguageString(LW(2343), w, -1, 0))
-    none = w;
-  const KivMeasTypeView view = record ? meastypeView(*record) : KivMeasTypeView{};
+void clogicGetDoutString(const DeviceConfig *, const std::uint8_t *outputs, int path, char *text) {
+  // The module and the channel counted from 0, unlike the page's list.
   appendEntries(path, text, [&](int p) -> std::string {
     const int o = outputs[p];
-    if (o < 1 || o > kOutputs)
-      return none;
-    return cmeasGetTypeName(view, 18, o - 1, 0);
+    if (o == 0)
+      return "-";
+    char s[32];
+    std::snprintf(s, sizeof s, "DOUT%d C%d", (o - 1) / 3, (o - 1) % 3);
+    return s;
   });
 }
 
 void clogicGetDelayString(const std::uint16_t *delays, int path, char *text) {
-  // In seconds with one decimal, as the page's delay boxes show the milliseconds.
   appendEntries(path, text, [&](int p) {
     char s[16];
-    std::snprintf(s, sizeof s, "%.1f s", delays[p] / 1000.0);
+    std::snprintf(s, sizeof s, "%d ms", delays[p]);
     return std::string(s);
   });
 }

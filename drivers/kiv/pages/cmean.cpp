@@ -168,25 +168,18 @@ void cmeanGetAttrString(const std::uint8_t *attributes, int index, char *text, s
 int cmeanGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text) {
   if (!paramTextEmptied(text) || !record || entry < 1 || entry > 10)
     return 0;
-  const int group = entry <= 5 ? 0 : 1;
-  KivMeanGroup &g = record->p.mean.group[group];
-  // A member (0-11) is one entry of the page: its quantity ring's item, and its attribute
-  // ring's item where the page shows that ring (active and reactive powers only).
-  const bool member = subIndex >= 0 && subIndex < 12;
+  const KivMeanGroup &g = record->p.mean.group[entry <= 5 ? 0 : 1];
   switch ((entry - 1) % 5) {
-  case 0:
-    if (member)
-      std::snprintf(text, kParamTextCapacity, "%s",
-                    cmeanQuantityText(*record, g.type[subIndex], g.offset[subIndex]).c_str());
+  // One entry's short name, or all twelve joined by ", ".
+  case 0: cdevinfoGetBufferDescription(record, g.type, g.offset, subIndex, 12, text, kParamTextCapacity); break;
+  case 2: cmeanGetAttrString(g.period, subIndex, text, kParamTextCapacity); break;
+  case 3:
+    if (g.sync == 0)
+      std::snprintf(text, kParamTextCapacity, "-");
     else
-      cdevinfoGetBufferDescription(record, g.type, g.offset, subIndex, 12, text, kParamTextCapacity);
+      std::snprintf(text, kParamTextCapacity, "%d", g.sync);
     break;
-  case 2:
-    if (!member || getMeasType(record, group * 12 + subIndex) != 0)
-      cmeanGetAttrString(g.period, subIndex, text, kParamTextCapacity);
-    break;
-  case 3: std::snprintf(text, kParamTextCapacity, "%s", cmeanSyncText(*record, g.sync).c_str()); break;
-  case 4: std::snprintf(text, kParamTextCapacity, "%d s", g.interval); break;
+  case 4: std::snprintf(text, kParamTextCapacity, "%d", g.interval); break;
   default: break; // the offsets are part of the quantities' names
   }
   return 0;

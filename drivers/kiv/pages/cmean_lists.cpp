@@ -209,12 +209,6 @@ std::vector<Item> syncItems(const DeviceConfig &r) {
   return items;
 }
 
-std::string itemText(const std::vector<Item> &items, int value) {
-  for (const Item &i : items)
-    if (i.value == value)
-      return i.text;
-  return {};
-}
 } // namespace
 
 int CreateSyncList(DeviceConfig *record, int control) {
@@ -225,18 +219,6 @@ int CreateSyncList(DeviceConfig *record, int control) {
   // (the show selects the record's source after).
   kivListFill(record->notebook.cmean, control, items);
   return static_cast<int>(items.size());
-}
-
-std::string cmeanQuantityText(const DeviceConfig &record, int type, int offset) {
-  const std::string item = itemText(quantityItems(record), type * 1000 + offset);
-  return item.empty() ? cmeasGetTypeName(meastypeView(record), type, offset, 0) : item;
-}
-
-std::string cmeanSyncText(const DeviceConfig &record, int sync) {
-  const std::string item = itemText(syncItems(record), sync);
-  if (!item.empty())
-    return item;
-  return sync == 0 ? "-" : std::to_string(sync);
 }
 
 } // namespace qxm::kiv

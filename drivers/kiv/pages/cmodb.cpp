@@ -100,21 +100,15 @@ void cmodbUpdateLanguage(DeviceConfig *record) {
     return;
   char page[fw::kLanguageTextSize] = "";
   fw::cviGetLanguageString(32, page, -1, 0);
-  fw::cviSetDotNetPanelTitle(devGeraeteID, record->fullAddr, panel, record->p.description, page);
+  fw::cviSetDotNetPanelTitle(devGeraeteID, record->fullAddr, panel, KivDescriptionText(record->p.description).c_str(),
+                             page);
   using core::kLangLabel;
   using core::kLangValue;
-  static const fw::LanguageEntry table[] = {{kLangValue, 143, &CMODB_STRMODB, -1, 0},
-                                            {kLangValue, 146, &CMODB_STRDEVADDR, -1, 0},
-                                            {kLangValue, 156, &CMODB_STRBAUD, -1, 0},
-                                            {kLangValue, 159, &CMODB_STRPARITY, -1, 0},
-                                            {kLangValue, 158, &CMODB_STRDATA, -1, 0},
-                                            {kLangValue, 160, &CMODB_STRSTOP, -1, 0},
-                                            {kLangLabel, 652, &CMODB_SAVE, -1, 0},
-                                            {kLangLabel, 15, &CMODB_OK, -1, 0},
-                                            // the parity items: none, odd, even
-                                            {core::kLangListItemFirst + 0, 2443, &CMODB_PARITY, -1, 0},
-                                            {core::kLangListItemFirst + 1, 132, &CMODB_PARITY, -1, 0},
-                                            {core::kLangListItemFirst + 2, 131, &CMODB_PARITY, -1, 0}};
+  static const fw::LanguageEntry table[] = {
+      {kLangValue, 143, &CMODB_STRMODB, -1, 0}, {kLangValue, 146, &CMODB_STRDEVADDR, -1, 0},
+      {kLangValue, 156, &CMODB_STRBAUD, -1, 0}, {kLangValue, 159, &CMODB_STRPARITY, -1, 0},
+      {kLangValue, 158, &CMODB_STRDATA, -1, 0}, {kLangValue, 160, &CMODB_STRSTOP, -1, 0},
+      {kLangLabel, 652, &CMODB_SAVE, -1, 0},    {kLangLabel, 15, &CMODB_OK, -1, 0}};
   fw::languageUpdatePanel(panel, table, static_cast<int>(std::size(table)));
 }
 

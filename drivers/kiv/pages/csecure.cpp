@@ -420,7 +420,7 @@ const fw::LanguageEntry *cuserWords(int &count) {
 void setTitle(DeviceConfig *r, int panel, int word) {
   char text[fw::kLanguageTextSize];
   if (fw::cviGetLanguageString(word, text, -1, 0))
-    fw::cviSetDotNetPanelTitle(devGeraeteID, r->fullAddr, panel, r->p.description, text);
+    fw::cviSetDotNetPanelTitle(devGeraeteID, r->fullAddr, panel, KivDescriptionText(r->p.description).c_str(), text);
 }
 } // namespace
 

@@ -92,9 +92,11 @@ std::int16_t trimWord(float percent, float lo, float hi, std::int16_t word) {
 }
 
 LanguageEntry gWords[] = {
-    {core::kLangValue, kWordModule, &CTRIM_STRMODUL, -1, 0}, {core::kLangValue, kWordChannel, &CTRIM_STRKANAL, -1, 0},
-    {core::kLangLabel, kWordChannel, &CTRIM_KANAL, -1, 0},   {core::kLangValue, 259, &CTRIM_STROFS, -1, 0},
-    {core::kLangValue, 260, &CTRIM_STRGAIN, -1, 0},          {core::kLangLabel, 15, &CTRIM_OK, -1, 0},
+    {core::kLangValue, kWordModule, &CTRIM_STRMODUL, -1, 0},
+    {core::kLangValue, kWordChannel, &CTRIM_STRKANAL, -1, 0},
+    {core::kLangValue, 259, &CTRIM_STROFS, -1, 0},
+    {core::kLangValue, 260, &CTRIM_STRGAIN, -1, 0},
+    {core::kLangLabel, 15, &CTRIM_OK, -1, 0},
 };
 
 } // namespace

@@ -229,7 +229,8 @@ void caninChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
                         true, 106 + d, 186));
   c.push_back(pg.number(g(&CANIN_Y12, &CANIN_Y22), n("Y12", "Y22"), "X2", 140 + d, 208, 75, -32768.0, 32767.0, 2, 0.0,
                         true, 142 + d, 186));
-  c.push_back(pg.ring(g(&CANIN_V1, &CANIN_V2), n("V1", "V2"), CTRL_RING, 121 + d, 290, 30, prefixItems(), 0, kFace));
+  c.push_back(
+      pg.ring(g(&CANIN_V1, &CANIN_V2), n("V1", "V2"), CTRL_RING, 121 + d, 290, 30, prefixItems(), 0, kFace, 11));
   c.push_back(pg.button(g(&CANIN_UNIT1, &CANIN_UNIT2), n("UNIT1", "UNIT2"), "W", 121 + d, 328));
   c.push_back(frame(g(&CANIN_DECORATION_18, &CANIN_DECORATION_20), n("DECORATION_18", "DECORATION_20"),
                     CTRL_FRAME_DECORATION, 95 + d, 418, 80, 250));

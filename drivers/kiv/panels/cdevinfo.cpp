@@ -227,7 +227,7 @@ PanelSpec describe() {
   c.push_back(check(&CDEVINFO_ACTIVE, "ACTIVE", 474, 283, 0, false));
   c.push_back(text(&CDEVINFO_STRPASSW, "STRPASSW", "Passwortschutz", 473, 303, kBold));
   c.push_back(check(&CDEVINFO_EN15, "EN15", 473, 519, 0));
-  c.push_back(text(&CDEVINFO_STRWRITEPROTECT, "STRWRITEPROTECT", "Schreibgesch\xFCtzt (TCP)", 472, 539, kBold));
+  c.push_back(text(&CDEVINFO_STRWRITEPROTECT, "STRWRITEPROTECT", "Write protected (TCP)", 472, 539, kBold));
 
   // Every frame lies behind what is placed on it: the controls in front, in creation order,
   // then the inner frames, then the outer ones.

@@ -38,8 +38,10 @@ PanelSpec describe() {
             {ATTR_TITLE_BACKCOLOR, kFrame, When::Child}};
   ControlSpec cancel = button(kCm, &CPW_PASSCANCEL, "PASSCANCEL", "__Cancel", 104, 170);
   cancel.ops.push_back({OP_CLOSE_CTRL, 1});
-  p.controls = {button(kCm, &CPW_PASSOK, "PASSOK", "__OK", 104, 75), cancel,
-                field(&CPW_USER, "USER", "Benutzer", {kCm, 24, 110, 14, kFrame, true, false, ""}),
+  // The name box takes at most 255 characters.
+  ControlSpec user = field(&CPW_USER, "USER", "Benutzer", {kCm, 24, 110, 14, kFrame, true, false, ""});
+  user.ops.push_back({ATTR_MAX_ENTRY_LENGTH, 255});
+  p.controls = {button(kCm, &CPW_PASSOK, "PASSOK", "__OK", 104, 75), cancel, user,
                 field(&CPW_PASSWORD, "PASSWORD", "Passwort", {kCm, 60, 110, 14, kFrame, true, true, ""})};
   p.tabOrder = {{"USER", 0}, {"PASSWORD", 1}, {"PASSOK", 2}, {"PASSCANCEL", 3}};
   return p;

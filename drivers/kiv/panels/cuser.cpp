@@ -39,8 +39,8 @@ PanelSpec describe() {
   p.centring = &centred;
   p.head = {{ATTR_CONSTANT_NAME, "CUSER"}, {ATTR_DIMMED, 0}, {ATTR_BACKCOLOR, kFace}};
   std::vector<ControlSpec> &c = p.controls;
-  c = {button(kCm, &CUSER_SAVE, "SAVE", "Speichern", 378, 446, 72, 26),
-       button(kCm, &CUSER_CLOSE, "CLOSE", "Schliessen", 378, 530, 80, 26),
+  c = {button(kCm, &CUSER_SAVE, "SAVE", "Speichern", 378, 446, 67, 26),
+       button(kCm, &CUSER_CLOSE, "CLOSE", "Schliessen", 378, 530, 70, 26),
        frame(&CUSER_DECORATION, "DECORATION", 62, 10, 604, 306),
        frame(&CUSER_DECORATION_2, "DECORATION_2", 10, 10, 604, 44),
        text(kCm, &CUSER_STRPWD, "STRPWD", "Passwortschutz", 23, 24),
@@ -67,7 +67,7 @@ PanelSpec describe() {
   };
   for (int i = 0; i < 11; ++i) {
     const Row &r = rows[i];
-    const int top = 100 + 24 * i;
+    const int top = 100 + 20 * i;
     c.push_back(check(kCm, r.box, r.boxName, top + 1, 24));
     c.push_back(text(kCm, r.left, r.leftName, r.leftText, top, 48, Look::Plain));
     if (r.right)
@@ -76,7 +76,7 @@ PanelSpec describe() {
   // "aktiv" and this caption have no callback: a click on them asks for no help.
   c.push_back(text(kCm, &CUSER_STRUSER, "STRUSER", "Benutzer", 100, 400, Look::Label));
   c.push_back(button(kCm, &CUSER_PREV, "PREV", "<<", 126, 400, 30, 23));
-  c.push_back(with(numeric(kCm, &CUSER_USERINDEX, "USERINDEX", 127, 438, 34, {VAL_INTEGER, 1, 3, 1}, true),
+  c.push_back(with(numeric(kCm, &CUSER_USERINDEX, "USERINDEX", 127, 438, 30, {VAL_INTEGER, 1, 3, 1}, true),
                    {{ATTR_TEXT_BGCOLOR, kButton},
                     {ATTR_SHOW_INCDEC_ARROWS, 0},
                     {ATTR_TEXT_FONT, "NIDialog"},

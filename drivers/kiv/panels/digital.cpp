@@ -125,11 +125,13 @@ void cdinChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
                        {"Synchrontakt t2", 4},
                        {"Synchronisation RTC", 5},
                        {"Tarifumschaltung", 6}},
-                      0));
+                      0, kFace, 11));
   c.push_back(pg.heading(g(kStrEdge), n(kStrEdge), "Flanke", 85 + d, 20));
-  c.push_back(pg.ring(g(kEdge), n(kEdge), CTRL_RING, 82 + d, 185, 120, {{"fallend", 0}, {"steigend", 1}}, 1));
+  c.push_back(
+      pg.ring(g(kEdge), n(kEdge), CTRL_RING, 82 + d, 185, 120, {{"fallend", 0}, {"steigend", 1}}, 1, kFace, 11));
   c.push_back(pg.heading(g(kStrType), n(kStrType), "Typ", 111 + d, 20));
-  c.push_back(pg.ring(g(kType), n(kType), CTRL_RING, 108 + d, 185, 120, {{"Puls", 0}, {"Zustandswechsel", 1}}, 0));
+  c.push_back(
+      pg.ring(g(kType), n(kType), CTRL_RING, 108 + d, 185, 120, {{"Puls", 0}, {"Zustandswechsel", 1}}, 0, kFace, 11));
   c.push_back(pg.heading(g(kStrDebounce), n(kStrDebounce), "Entprellzeit", 137 + d, 20));
   c.push_back(pg.heading(g(kStrPulseLen), n(kStrPulseLen), "min. Pulsl\xE4nge", 137 + d, 20));
   c.push_back(pg.number(g(kLen), n(kLen), "", 134 + d, 185, 70, 0, 255, 0, 0, true, 136 + d, 185, VAL_UNSIGNED_CHAR));
@@ -144,8 +146,8 @@ void cdinChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
       pg.number(g(kSync), n(kSync), "s", 90 + d, 440, 100, -32768, 32767, 0, 0, true, 92 + d, 546, VAL_SHORT_INTEGER));
   c.push_back(pg.heading(g(kStrPulse), n(kStrPulse), "Puls", 93 + d, 552));
   c.push_back(pg.text(g(kStrDiv), n(kStrDiv), "/", 91 + d, 598, 14, true, false, 18));
-  c.push_back(
-      pg.ring(g(kPrefix), n(kPrefix), CTRL_RING, 90 + d, 610, 30, {{"G", 5}, {"M", 4}, {"k", 3}, {" ", 0}}, 2, kFace));
+  c.push_back(pg.ring(g(kPrefix), n(kPrefix), CTRL_RING, 90 + d, 610, 30, {{"G", 5}, {"M", 4}, {"k", 3}, {" ", 0}}, 2,
+                      kFace, 11));
   c.push_back(makers::with(pg.button(g(kUnit), n(kUnit), ch == 2 ? "Ah" : "Wh", 89 + d, 648), {{ATTR_WIDTH, 70}}));
   c.push_back(pg.heading(g(kStrVis), n(kStrVis), "Visualisierung", 130 + d, 362));
   // The decimal places in seven segments, red on black.
@@ -248,6 +250,8 @@ PanelSpec describeCdout() {
   each(kOStrFunction, [&](int *id, const char *nm, int t, int) {
     return pg.text(id, nm, "Funktion", t + 33, 40, 12, true, false, 15);
   });
+  // The function list in the input controls' 11 point and framed in the page colour; only the
+  // meter and tariff lists are 10 point with the light grey frame.
   each(kOFunction, [&](int *id, const char *nm, int t, int) {
     return pg.ring(id, nm, CTRL_RING, t + 31, 291, 447,
                    {{"nicht verwendet", 0},
@@ -256,7 +260,7 @@ PanelSpec describeCdout() {
                      "berwachung",
                      2},
                     {"Logikverkn\xFCpfung", 3}},
-                   3);
+                   3, kFace, 11);
   });
   each(kOStrLogic, [&](int *id, const char *nm, int t, int) {
     return pg.text(id, nm, "Logikverkn\xFCpfung", t + 63, 80, 12, true, false, 15);

@@ -65,9 +65,10 @@ struct Page {
 
   // An integer ring (or ring slide) with its items, the default item chosen.
   ControlSpec ring(int *global, const char *name, int style, int top, int left, int width, std::vector<ListItem> items,
-                   int index, int frameColour = kRingFrame) const {
-    return makers::ring(cm, global, name, top, left, width, std::move(items), index,
-                        {.style = style, .frame = frameColour, .textColour = true, .font = "NIDialog", .points = 10});
+                   int index, int frameColour = kRingFrame, int points = 10) const {
+    return makers::ring(
+        cm, global, name, top, left, width, std::move(items), index,
+        {.style = style, .frame = frameColour, .textColour = true, .font = "NIDialog", .points = points});
   }
 
   // A one-line entry for a description (text box or string), light yellow.

@@ -82,7 +82,10 @@ void visuDeferredRestart(void *data) { frame().deferredRestart(data); }
 int cmVHARMOLD(int, int, int, void *, int, int) { return 0; }
 
 visuframe::TitlePlace visuTitlePlace(const DeviceConfig &record) {
-  return {devGeraeteID, utilsGetDevAddr(record), record.p.description};
+  // The title is set within the call that asks for the place, on the user-interface thread.
+  static KivDescriptionText description{record.p.description};
+  description = KivDescriptionText{record.p.description};
+  return {devGeraeteID, utilsGetDevAddr(record), description.c_str()};
 }
 
 int visuSetPageTitle(DeviceConfig *record, int page, int firstWord, int secondWord, const char *format) {

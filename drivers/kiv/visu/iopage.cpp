@@ -89,7 +89,8 @@ int iopageTitle(DeviceConfig *record, int page, int word1, int word2) {
     std::snprintf(title, sizeof title, "%s / %s", first, second);
   else
     std::snprintf(title, sizeof title, "%s", first);
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, title);
+  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel,
+                                    KivDescriptionText(record->p.description).c_str(), title);
 }
 
 DeviceConfig *iopageRecord(int panel, void *callbackData) {

@@ -9,6 +9,8 @@
 #include "qxm/ui/constants.h"
 #include "qxm/ui/ui.h"
 
+#include <string>
+
 int CEDITPW_PASSWORD = 0;
 int CEDITPW_CONFIRM = 0;
 int CEDITPW_PASSOK = 0;
@@ -93,9 +95,12 @@ PanelSpec describe(EditPwVariant variant) {
   p.zOrder = {{"PASSCANCEL", 0}, {"PASSOK", 1}, {"CONFIRM", 2}, {"PASSWORD", 3}, {"USER", 4}, {"DECORATION", 5}};
   p.tabOrder = {{"PASSOK", 0}, {"PASSCANCEL", 1}, {"USER", 2}, {"PASSWORD", 3}, {"CONFIRM", 4}};
   if (kiv) {
-    // The Kiv popup is centred after the fit.
+    // The Kiv popup is centred after the fit; its name box takes at most 255 characters.
     static const Centring centred = Centring::Both;
     p.centring = &centred;
+    for (ControlSpec &c : p.controls)
+      if (std::string(c.name) == "USER")
+        c.ops.push_back({ATTR_MAX_ENTRY_LENGTH, 255});
   }
   if (sorn) {
     // The Sorn popup's own panel attributes, in their order: under a parent a framed panel

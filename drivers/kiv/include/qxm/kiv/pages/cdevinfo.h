@@ -3,6 +3,7 @@
 // settings image (registers 2000-2118) and the services other pages ask of them.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -29,6 +30,14 @@ inline constexpr int kIdentBytes = 10;
 
 inline constexpr int kDevInfoBlockBytes = 268;
 inline constexpr int kDescriptionSize = 48;
+
+// The device's description as a text: its characters up to the first NUL, never more than the
+// field's 48 (a field filled to its width has no terminator of its own).
+struct KivDescriptionText {
+  char text[kDescriptionSize + 1] = {};
+  explicit KivDescriptionText(const char (&field)[kDescriptionSize]) { std::memcpy(text, field, kDescriptionSize); }
+  const char *c_str() const { return text; }
+};
 
 // ---- the block and the device ----
 void cdevinfoSetParsToBuffer(DeviceConfig *record, char *block);

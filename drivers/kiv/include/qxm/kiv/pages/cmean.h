@@ -76,10 +76,6 @@ int cmeanUpdateControlAttribute(int panel, int control, int item);
 // The synchronisation list of a sync ring: no synchronisation, then the channels of every slot
 // holding a digital input.
 int CreateSyncList(DeviceConfig *record, int control);
-// The texts the page's rings show: a quantity entry's item (the entry's own name where no item
-// offers it) and a synchronisation source's item.
-std::string cmeanQuantityText(const DeviceConfig &record, int type, int offset);
-std::string cmeanSyncText(const DeviceConfig &record, int sync);
 void limitAttribute(std::uint8_t *code, int low, int high);
 
 // ---- the page ----
