@@ -80,7 +80,9 @@ const std::vector<const char *> &germanThroughout() {
 
 const std::vector<std::pair<const char *, const char *>> &keptAsBuilt() {
   static const std::vector<std::pair<const char *, const char *>> controls = {
-      {"CETHER", "STRSYNC"}, {"CETHER", "STRNTP3"}, {"CTRIM", "KANAL"},
+      {"CETHER", "STRSYNC"},
+      {"CETHER", "STRNTP3"},
+      {"CTRIM", "KANAL"},
       // The settings panel's title: its translation table names no title.
       {"SET", "panel"}};
   return controls;

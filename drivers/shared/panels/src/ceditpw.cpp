@@ -81,8 +81,8 @@ PanelSpec describe(EditPwVariant variant) {
             {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
             {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
             {ATTR_TITLEBAR_VISIBLE, 0, When::Child}};
-  // The Ostra and Kiv boxes take at most 255 characters; the Sorn popup sets no bound.
-  const int entry = sorn ? -1 : 255;
+  // The Ostra boxes take at most 255 characters (the Kiv name box below); Sorn sets no bound.
+  const int entry = sorn || kiv ? -1 : 255;
   p.controls = {
       button(kCmEdit, &CEDITPW_PASSOK, "PASSOK", "__OK", 161, 88),
       button(kCmEdit, &CEDITPW_PASSCANCEL, "PASSCANCEL", "__Cancel", 161, 190),
