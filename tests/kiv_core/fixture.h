@@ -78,4 +78,18 @@ void scriptLogin(qxui::test::Driver &ui, const std::string &name, const std::str
 // The requests of a full read of the main profile, in order.
 std::vector<std::string> expectedFullRead();
 
+// Stands in for the host's asynchronous reads: each request is noted as "type port address
+// count" and left for the test to answer. Returns the notes, emptied.
+inline std::vector<std::string> &recordAsyncRequests() {
+  static std::vector<std::string> asked;
+  asked.clear();
+  qxm::framework::DeviceImportsTable.GetDataAsync = [](int, int paramType, int, int com, int addr, int n,
+                                                       char *) -> int {
+    asked.push_back(std::to_string(paramType) + " " + std::to_string(com) + " " + std::to_string(addr) + " " +
+                    std::to_string(n));
+    return 0;
+  };
+  return asked;
+}
+
 } // namespace kivtest

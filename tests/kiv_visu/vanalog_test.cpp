@@ -122,14 +122,7 @@ TEST_F(KivAnalog, TheAsynchronousReadingAppendsWhenAllThreeAnswersArrived) {
   start();
   const auto count = [&] { return kv::visuGetNumSamples(r, kPage); };
   ASSERT_EQ(count(), 1);
-  static std::vector<std::string> asked;
-  asked.clear();
-  auto &table = qxm::framework::DeviceImportsTable;
-  table.GetDataAsync = [](int, int paramType, int, int com, int addr, int n, char *) -> int {
-    asked.push_back(std::to_string(paramType) + " " + std::to_string(com) + " " + std::to_string(addr) + " " +
-                    std::to_string(n));
-    return 0;
-  };
+  const std::vector<std::string> &asked = recordAsyncRequests();
   const auto tick = [&] { kv::cmVANALOG(panel(), kv::VANALOG_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0); };
   tick();
   tick(); // still waiting: no second request
@@ -155,7 +148,7 @@ TEST_F(KivAnalog, TheAsynchronousReadingAppendsWhenAllThreeAnswersArrived) {
   kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1599, 2, reinterpret_cast<char *>(const_cast<std::uint16_t *>(simu)),
                             0);
   EXPECT_EQ(count(), 2);
-  table.GetDataAsync = nullptr;
+  qxm::framework::DeviceImportsTable.GetDataAsync = nullptr;
 }
 
 TEST_F(KivAnalog, DerivedValuesOfAnOutputAndTheAxis) {

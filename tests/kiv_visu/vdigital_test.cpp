@@ -213,14 +213,7 @@ TEST_F(KivDigital, TheAsynchronousReadingAppendsWhenAllThreeAnswersArrived) {
   show();
   start();
   ASSERT_EQ(count(), 1);
-  static std::vector<std::string> asked;
-  asked.clear();
-  auto &table = qxm::framework::DeviceImportsTable;
-  table.GetDataAsync = [](int, int paramType, int, int com, int addr, int n, char *) -> int {
-    asked.push_back(std::to_string(paramType) + " " + std::to_string(com) + " " + std::to_string(addr) + " " +
-                    std::to_string(n));
-    return 0;
-  };
+  const std::vector<std::string> &asked = recordAsyncRequests();
   tick();
   tick(); // still waiting: no second request
   EXPECT_THAT(asked, ElementsAre("2049 6 2 12", "2049 5 0 14", "2049 0 1599 2"));
@@ -252,7 +245,7 @@ TEST_F(KivDigital, TheAsynchronousReadingAppendsWhenAllThreeAnswersArrived) {
   EXPECT_EQ(count(), 2);
   tick();
   EXPECT_EQ(asked.size(), 9u);
-  table.GetDataAsync = nullptr;
+  qxm::framework::DeviceImportsTable.GetDataAsync = nullptr;
 }
 
 TEST_F(KivDigital, TrendLevelsAndTimeGain) {

@@ -539,14 +539,7 @@ TEST_F(KivMeters, TheAsynchronousReadingAppendsWhenAllThreeAnswersArrived) {
   show();
   start();
   ASSERT_EQ(count(), 1);
-  static std::vector<std::string> asked;
-  asked.clear();
-  auto &table = qxm::framework::DeviceImportsTable;
-  table.GetDataAsync = [](int, int paramType, int, int com, int addr, int n, char *) -> int {
-    asked.push_back(std::to_string(paramType) + " " + std::to_string(com) + " " + std::to_string(addr) + " " +
-                    std::to_string(n));
-    return 0;
-  };
+  const std::vector<std::string> &asked = recordAsyncRequests();
   tick();
   tick(); // still waiting: no second request
   EXPECT_THAT(asked, ElementsAre("1281 0 1459 25", "1281 5 1024 1", "1281 0 1399 60"));
@@ -571,7 +564,7 @@ TEST_F(KivMeters, TheAsynchronousReadingAppendsWhenAllThreeAnswersArrived) {
   EXPECT_EQ(count(), 2);
   tick();
   EXPECT_EQ(asked.size(), 9u);
-  table.GetDataAsync = nullptr;
+  qxm::framework::DeviceImportsTable.GetDataAsync = nullptr;
 }
 
 TEST_F(KivMeters, EmptyHistoryShowsTheNamesAndTheBufferHelperClears) {
