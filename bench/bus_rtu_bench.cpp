@@ -36,16 +36,6 @@ constexpr double kPauseS = 0.2; // after each device on the bus during read all
 
 const char *const kFamilies[] = {"ostra", "kiv", "sorn", "pavi", "dresk"};
 
-bool waitForFile(const std::string &path) {
-  for (int i = 0; i < 100; ++i) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0)
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
 struct Line {
   int baud;
   TempDir dir{"paced-line"};
@@ -56,7 +46,7 @@ struct Line {
     const std::string a = dir / "plugin", s = dir / "sim";
     line = std::make_unique<Child>(std::vector<std::string>{stageDir() + "/qxm-paced-line", "--baud",
                                                             std::to_string(baud), "--link-a", a, "--link-b", s});
-    if (line->readLine() != "ready" || !waitForFile(s))
+    if (line->readLine() != "ready" || !waitForPath(s))
       throw std::runtime_error("no paced line");
     // The relay, held up by a loaded machine, may pause in the middle of a frame: the simulator
     // gives an unfinished request more than a wire's frame gap before it drops it.

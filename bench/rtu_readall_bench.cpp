@@ -49,16 +49,6 @@ public:
   qxm::sys::Duration paused{};
 };
 
-bool waitForFile(const std::string &path) {
-  for (int i = 0; i < 100; ++i) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0)
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
 struct ReadAllOnRtu {
   int baud;
   TempDir dir{"rtu-readall"};
@@ -72,7 +62,7 @@ struct ReadAllOnRtu {
     const std::string a = dir / "plugin", s = dir / "sim";
     line = std::make_unique<Child>(std::vector<std::string>{stageDir() + "/qxm-paced-line", "--baud",
                                                             std::to_string(baud), "--link-a", a, "--link-b", s});
-    if (line->readLine() != "ready" || !waitForFile(s))
+    if (line->readLine() != "ready" || !waitForPath(s))
       return;
     std::vector<std::string> args{
         stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", s, "--frame-gap", "50", "--baud",

@@ -70,16 +70,6 @@ void runPeerTable(Plugin &p) {
   EXPECT_EQ(p.interfaceReadData(3, QXM_COM_HOLDING, 10, 1, reinterpret_cast<char *>(f)), 0);
 }
 
-bool waitForFile(const std::string &path) {
-  for (int i = 0; i < 100; ++i) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0)
-      return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
 } // namespace
 
 TEST(PlimoAgainstPymodbus, ReadWriteFloatCoilsAndSearch) {
@@ -101,7 +91,7 @@ TEST(WexoAgainstPymodbus, ReadWriteFloatCoilsAndSearchOnAPtyPair) {
   TempDir dir("rtu");
   std::string a = dir / "plugin", b = dir / "peer";
   Child socat({"socat", "pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
-  ASSERT_TRUE(waitForFile(a) && waitForFile(b));
+  ASSERT_TRUE(waitForPath(a) && waitForPath(b));
   Child peer({"/usr/bin/python3", kPeer, "rtu", b, "19200", "1:4:Ostra one", "3:3"});
   ASSERT_EQ(peer.readLine(), "ready");
   ::setenv("QXM_SERIAL_PORT", a.c_str(), 1);
@@ -145,7 +135,7 @@ TEST(WexoAgainstDevsimRtu, SearchReadWriteAndLineFaultsOnAPtyPair) {
   TempDir dir("rtu-sim");
   std::string a = dir / "plugin", b = dir / "sim";
   Child socat({"socat", "pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
-  ASSERT_TRUE(waitForFile(a) && waitForFile(b));
+  ASSERT_TRUE(waitForPath(a) && waitForPath(b));
   Child sim({stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", b, "--baud", "19200", "--log", dir / "access.log",
              "--device", "2=generic,type=4", "--device", "5=generic,type=65285"});
   ASSERT_EQ(sim.readLine(), b);
@@ -237,7 +227,7 @@ struct SimOnPty {
       line = std::make_unique<Child>(
           std::vector<std::string>{"socat", "pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
     }
-    if (!waitForFile(a) || !waitForFile(b))
+    if (!waitForPath(a) || !waitForPath(b))
       throw std::runtime_error("no pty pair");
     std::vector<std::string> args{stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", b, "--baud", "19200"};
     if (paced) // the relay, held up by a loaded machine, may pause in the middle of a frame

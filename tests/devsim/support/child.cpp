@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -196,6 +197,16 @@ bool havePython(const std::string &module) {
 
 bool haveProgram(const std::string &name) {
   return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+bool waitForPath(const std::string &path) {
+  for (int i = 0; i < 100; ++i) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
 }
 
 } // namespace bustest

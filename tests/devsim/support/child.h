@@ -37,6 +37,9 @@ private:
   std::string buffered_;
 };
 
+// Waits up to 5 s for a path that a started child makes (a pty link); true once it exists.
+bool waitForPath(const std::string &path);
+
 // A fresh folder under the system's temporary folder, removed with everything in it when
 // the object goes away.
 class TempDir {
