@@ -7,6 +7,7 @@
 // character and three and a half characters between frames); `transactions` as the simulator
 // counted them.
 #include "child.h"
+#include "host_program_bench.h"
 #include "plugin.h"
 #include "qxm/host/bus.h"
 #include "qxm/host/device.h"
@@ -74,19 +75,7 @@ struct ReadAllOnRtu {
       return;
     ::setenv("QXM_SERIAL_PORT", a.c_str(), 1);
     folder = dir / "program";
-    fs::create_directories(folder);
-    for (const char *file : {"WexoTreiber.so", "ZeilenTreiber.so", "OstraTreiber.so", "KivTreiber.so",
-                             "SornSTreiber.so", "PavisTreiber.so", "TafelTreiber.so"})
-      if (fs::exists(fs::path(QXM_STAGE_DIR) / file))
-        fs::create_symlink(fs::path(QXM_STAGE_DIR) / file, folder / file);
-    qxm::sys::setProgramFolderOverride(folder);
-    qxm::host::driverLoaderHooks() = {};
-    qxm::host::InitBusInfo(0);
-    qxm::host::mainPanel = qxm::host::BuildTST(0);
-    qxm::host::panelBitmap = qxm::host::BuildP2(qxm::host::mainPanel);
-    qxm::host::ctrlTree = qxm::host::TST_TREE;
-    qxm::host::InitTree(qxm::host::mainPanel, qxm::host::ctrlTree);
-    qxm::host::mainConnectHooks();
+    wireHostProgram(folder, "WexoTreiber.so");
     ui.setResponder([](qxui::test::Driver &d, const std::string &kind, const std::string &) {
       if (kind == "message")
         d.script().answerMessage();

@@ -10,6 +10,7 @@
 // visualisation pages open at once (five Ostra and five Pavib units, each with both) and a
 // minute of their ticks on the virtual clock, and three seconds more after a real pause.
 #include "child.h"
+#include "host_program_bench.h"
 #include "plugin.h"
 #include "sim_bench.h"
 #include "qxm/host/bus.h"
@@ -194,21 +195,9 @@ struct SystemBench {
       : sim(busOf(n, step)), record(bustest::tcpRecord(sim.port(), 1000, 1, last)), units(n) {
     folder = fs::temp_directory_path() / ("qxm-system-bench-" + std::to_string(::getpid()) + "-" + std::to_string(n));
     fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const char *file : {"PlimoTreiber.so", "ZeilenTreiber.so", "OstraTreiber.so", "KivTreiber.so",
-                             "SornSTreiber.so", "PavisTreiber.so", "TafelTreiber.so"})
-      if (fs::exists(fs::path(QXM_STAGE_DIR) / file))
-        fs::create_symlink(fs::path(QXM_STAGE_DIR) / file, folder / file);
-    qxm::sys::setProgramFolderOverride(folder);
-    qxm::host::driverLoaderHooks() = {};
-    qxm::host::InitBusInfo(0);
     // The program's own wiring with its main window and tree, as start-up makes them; the
     // interface's settings come from the test's record instead of a settings file.
-    qxm::host::mainPanel = qxm::host::BuildTST(0);
-    qxm::host::panelBitmap = qxm::host::BuildP2(qxm::host::mainPanel);
-    qxm::host::ctrlTree = qxm::host::TST_TREE;
-    qxm::host::InitTree(qxm::host::mainPanel, qxm::host::ctrlTree);
-    qxm::host::mainConnectHooks();
+    wireHostProgram(folder, "PlimoTreiber.so");
     // The drivers' question before each write is answered as a user would (confirm), and so
     // would be any message; the display units have no controllers, whose plug-in is missing
     // here, so that no such message is answered inside a timed step.
