@@ -25,17 +25,19 @@ void cetherGetIpString(const std::uint8_t address[4], char *text) {
   std::snprintf(text, kIpTextSize, "%d.%d.%d.%d", address[0], address[1], address[2], address[3]);
 }
 
-void cetherGetIpFromString(std::uint8_t address[4], char *text) {
-  char bounded[kIpTextSize] = {};
-  std::strncpy(bounded, text, kIpTextLength);
-  const char *end = bounded + std::strlen(bounded);
-  const char *part = bounded;
+void cetherParseIp(std::uint8_t address[4], const char *text, std::size_t length) {
+  const char *part = text;
+  const char *end = text + strnlen(text, length);
   for (int i = 0; i < 4; ++i) {
     const char *dot = static_cast<const char *>(std::memchr(part, '.', static_cast<std::size_t>(end - part)));
     address[i] = lowByte(part, dot ? dot : end);
     if (dot)
       part = dot + 1;
   }
+}
+
+void cetherGetIpFromString(std::uint8_t address[4], char *text) {
+  cetherParseIp(address, text, kIpTextLength);
   cetherGetIpString(address, text);
 }
 

@@ -21,6 +21,10 @@ void cetherGetIpString(const std::uint8_t address[4], char *text);
 // terminated. Never fails.
 void cetherGetIpFromString(std::uint8_t address[4], char *text);
 
+// The same reading of the first `length` characters of text (fewer where it ends sooner),
+// leaving text as it is.
+void cetherParseIp(std::uint8_t address[4], const char *text, std::size_t length);
+
 // The Ethernet settings have no limits to check.
 template <class Record> void cetherCheckLimits(Record &) {}
 
