@@ -264,6 +264,9 @@ TEST_F(Comm, TheEthernetPageNormalisesAddressesAndFollowsTheNtpServers) {
                {"300.1.2.3", "44.1.2.3"},
                {"", "0.0.0.0"},
                {"1.2.3.4.5", "1.2.3.4"},
+               // blanks before the octets are skipped however long the text gets
+               {"   192.168.100.101", "192.168.100.101"},
+               {"192. 168. 100. 101", "192.168.100.101"},
                {"1.2.3.4 " + std::string(500, '9'), "1.2.3.4"}};
   for (const auto &t : texts) {
     SCOPED_TRACE(t.typed);

@@ -31,6 +31,8 @@ constexpr int kNtpRegister = 4906, kNtpRegisters = 4;
 constexpr int kBusIec61850 = 1, kBusModbusTcp = 2;
 constexpr int kTcpInterface = 1;
 constexpr int kRed = 0xFF0000;
+// How much of an address field is read: the page's text buffer.
+constexpr std::size_t kAddressTextLength = 100;
 constexpr std::uint8_t kEditedPort = 1u << 5;
 
 // The five addresses in record and image order.
@@ -179,12 +181,11 @@ int cetherGetConfigFromPanel(DeviceConfig *record, int control) {
   const KivEthernetSettings was = e;
   std::uint8_t edited = 0;
   for (int k = 0; k < 5; ++k) {
-    // The field takes any length; the address is read from its first 15 characters.
+    // The field takes any length; the address is read from its first 100 characters (blanks
+    // before the octets count), and the field then shows it normalised.
     std::string typed;
     GetCtrlVal(panel, *kAddressControl[k], &typed);
-    char text[net::kIpTextSize] = {};
-    std::snprintf(text, sizeof text, "%s", typed.c_str());
-    net::cetherGetIpFromString(addressOf(e, k), text);
+    net::cetherParseIp(addressOf(e, k), typed.c_str(), kAddressTextLength);
     if (std::memcmp(addressOf(e, k), addressOf(was, k), 4) != 0)
       edited = static_cast<std::uint8_t>(edited | 1u << k);
   }
