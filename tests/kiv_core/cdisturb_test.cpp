@@ -224,10 +224,9 @@ TEST_F(CdisturbPage, ACommitShowsTheRecordOnEveryControl) {
   EXPECT_EQ(r->page.logicIndex, 31);
 }
 
-// A mode or pretrigger code the rings do not list (another tool's, a newer firmware's) is shown
-// by its number as the device holds it, not as the item an earlier showing left; the next
-// listed code takes the extra item away again.
-TEST_F(CdisturbPage, CodesTheRingsDoNotListAreShownAsTheDeviceHoldsThem) {
+// The mode and pretrigger rings hold only their own items: a code they do not list adds no item
+// and leaves the ring at the item it showed.
+TEST_F(CdisturbPage, TheRingsKeepTheirOwnItemsForCodesTheyDoNotList) {
   const auto shown = [this](int ring) {
     int index = -1, value = -1;
     std::string label;
@@ -249,7 +248,7 @@ TEST_F(CdisturbPage, CodesTheRingsDoNotListAreShownAsTheDeviceHoldsThem) {
     int modeItems, triggerItems;
   } cases[] = {
       {"listed: endless, 75 % and 50 %", 1, 2, 1, "1 endlos", "2 75%", "1 50%", 2, 3},
-      {"mode 2, pretrigger 3 and 200", 2, 3, 200, "2 2", "3 3", "200 200", 3, 4},
+      {"mode 2, pretrigger 3 and 200", 2, 3, 200, "1 endlos", "2 75%", "1 50%", 2, 3},
       {"listed again", 0, 0, 2, "0 einmalig", "0 25%", "2 75%", 2, 3},
   };
   for (const auto &c : cases) {

@@ -3,7 +3,6 @@
 #include "qxm/kiv/pages/cdisturb.h"
 
 #include "qxm/kiv/core/record.h"
-#include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/panels/panels.h"
 #include "shown_from.h"
 
@@ -98,16 +97,14 @@ void cdisturbSetConfigToPanel(DeviceConfig *record) {
   for (int r = 0; r < 2; ++r)
     for (int k = 0; k < 8; ++k)
       SetCtrlVal(p, signalBox(r, k), (d.signalBits[r] >> k) & 1);
-  // A mode or pretrigger code the rings do not list shows by its number, not as the item of
-  // the device shown before.
-  kivRingSelect(p, CDISTURB_MODE, static_cast<int>(d.mode));
+  SetCtrlVal(p, CDISTURB_MODE, static_cast<int>(d.mode));
   const int active[2] = {CDISTURB_ACTIVE1, CDISTURB_ACTIVE2};
   const int trigger[2] = {CDISTURB_TRIGG1, CDISTURB_TRIGG2};
   const int data[2] = {CDISTURB_DATA1, CDISTURB_DATA2};
   const int bits[2] = {CDISTURB_BITS1, CDISTURB_BITS2};
   for (int r = 0; r < 2; ++r) {
     SetCtrlVal(p, active[r], d.active[r] ? 1 : 0);
-    kivRingSelect(p, trigger[r], static_cast<int>(d.pretrigger[r]));
+    SetCtrlVal(p, trigger[r], static_cast<int>(d.pretrigger[r]));
     SetCtrlVal(p, data[r], d.data[r] & 3);
     SetCtrlVal(p, bits[r], (d.data[r] >> 2) & 1);
   }
