@@ -243,11 +243,19 @@ TEST_F(Access, ChangingOnesOwnPassword) {
   EXPECT_EQ(device().takeLog(), Strings{});
   EXPECT_EQ(hostCalls(), Strings{"ErrorMessage(1,3,5,-47)"});
   EXPECT_EQ(r->login.currentUser, -1);
-  // Cancel with differing texts: nothing written, nothing reported.
+  // Cancel with differing texts: nothing stored or written, the login ended, and -47 reported.
   change("eins", "zwei", CEDITPW_PASSCANCEL);
   EXPECT_EQ(device().takeLog(), Strings{});
-  EXPECT_EQ(hostCalls(), Strings{});
+  EXPECT_EQ(hostCalls(), Strings{"ErrorMessage(1,3,5,-47)"});
+  EXPECT_EQ(r->login.currentUser, -1);
   EXPECT_EQ(deviceText(2064), "mivo7");
+  // Cancel with equal texts: nothing stored or written; the result 0 goes to the host's log.
+  change("drei", "DREI", CEDITPW_PASSCANCEL);
+  EXPECT_EQ(device().takeLog(), Strings{});
+  EXPECT_EQ(hostCalls(), Strings{"ErrorMessage(1,3,5,0)"});
+  EXPECT_EQ(r->login.currentUser, -1);
+  EXPECT_EQ(deviceText(2064), "mivo7");
+  EXPECT_EQ(std::string(r->p.access.texts[kv::kivPasswordText(2)]), "mivo7");
 }
 
 TEST_F(Access, TheRightsPage) {

@@ -480,16 +480,18 @@ void csecureHideEditPwPanel(DeviceConfig *record, int cancelled) {
                                     l.typedConfirm,
                                     passwordOf(record, user),
                                     passwordOf(record, user)};
-  const int result = sec::csecureEvaluateNewPassword(
+  // Cancel stores and writes nothing, but two texts that differ are still said to differ.
+  const bool differ = strncasecmp(l.typedNewPassword, l.typedConfirm, sec::kSecretSize) != 0;
+  int result = sec::csecureEvaluateNewPassword(
       entry, cancelled, [](void *r) { return csecureWritePassword(static_cast<DeviceConfig *>(r)); }, record);
+  if (cancelled && differ)
+    result = QXM_ERR_PASSWORDS_DIFFER;
   if (level < 0)
     l.currentUser = -1;
   wipeTyped(l);
   l.activePwPanel = -1;
   hidePopupPage(record, record->notebook.ceditpw);
-  // Cancel changes nothing and reports nothing.
-  if (!cancelled)
-    reportWrite(record, result);
+  reportWrite(record, result);
 }
 
 // ---- the rights page ----
