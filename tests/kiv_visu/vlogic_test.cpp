@@ -406,9 +406,13 @@ TEST_F(KivLogic, AcknowledgementAndBusBits) {
   show();
   start();
   device().takeLog();
+  hostCalls().clear();
   ui.commit(panel(), kv::VLOGIC_CONFIRM);
   EXPECT_THAT(writes(), ElementsAre("W 3917 2"));
   EXPECT_THAT(regs(3917, 2), ElementsAre(0, 0));
+  // A good acknowledgement is no error: nothing goes to the host and the page keeps running.
+  EXPECT_THAT(hostCalls(), ::testing::Not(::testing::Contains(::testing::StartsWith("ErrorMessage("))));
+  EXPECT_EQ(attr(kv::VLOGIC_TIMER, ATTR_ENABLED), 1);
   SetCtrlVal(panel(), kv::VLOGIC_CFG32, 1);
   ui.commit(panel(), kv::VLOGIC_CONFIRM);
   EXPECT_THAT(regs(3917, 2), ElementsAre(0, 0x8000));

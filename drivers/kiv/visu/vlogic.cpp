@@ -250,9 +250,11 @@ int commit(DeviceConfig *r, int panel, int control) {
     const int rc = vlogicConfirmAlarms(r);
     if (!(r = kivResolve(h)))
       return 0;
-    visuReport(r, kVisuActionReading, rc);
-    if (rc < 0)
+    // Only a failed acknowledgement stops the page and is reported.
+    if (rc < 0) {
       visuSetRunning(r, kPage, false);
+      visuReport(r, kVisuActionReading, rc);
+    }
     return 0;
   }
   if (control == VLOGIC_SIMU) {
