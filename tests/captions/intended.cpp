@@ -29,6 +29,8 @@ const std::vector<Intended> &intendedDifferences() {
        "the Kiv output's meter lists are filled anew from words; the none entry reads as the function list's none"},
       {"CDOUT", "STRU*", 1977,
        "the pulse rate's unit is built as the unit alone; the page sets \"Impulse / \" and the unit"},
+      {"VANALOG", "STRTYP*", 0, "the slot's kind as designed; the page names it by the module the slot holds"},
+      {"VDIGITAL", "NAME*", 0, "the slot's kind as designed; the page names it by the module the slot holds"},
       {"CMEAS", "NETZFORM", 0,
        "the ring loses the network forms the device lacks after the build; words name the rest"},
       {"*", "MESSART*", 0, "the page fills the measurement-type ring anew, from words, for the input's kind"},

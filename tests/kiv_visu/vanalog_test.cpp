@@ -109,6 +109,15 @@ TEST_F(KivAnalog, ThePanelAsBuilt) {
     EXPECT_EQ(w, f.w) << f.width;
     DiscardPanel(p);
   }
+  // Until the page writes the fitting, slots 1 and 2 read "Eingang" and 3 and 4 "Ausgang".
+  const int fresh = kv::BuildVANALOG(0);
+  for (auto [control, kind] : {std::pair{kv::VANALOG_STRTYP1, "Eingang"}, std::pair{kv::VANALOG_STRTYP2, "Eingang"},
+                               std::pair{kv::VANALOG_STRTYP3, "Ausgang"}, std::pair{kv::VANALOG_STRTYP4, "Ausgang"}}) {
+    char text[64] = {};
+    GetCtrlVal(fresh, control, text);
+    EXPECT_STREQ(text, kind);
+  }
+  DiscardPanel(fresh);
   const auto info = kv::vanalogParamInfo();
   ASSERT_EQ(info.size(), 10u);
   EXPECT_EQ(qxm::core::parSetSize(info), 128);

@@ -134,6 +134,20 @@ TEST_F(KivDigital, ThePanelAsBuilt) {
   GetPanelAttribute(p, ATTR_WIDTH, &w);
   EXPECT_EQ(h, 520);
   EXPECT_EQ(w, 770);
+  // Until the page writes the fitting, slots 1 and 2 read "Eingang" and 3 and 4 "Ausgang"; the
+  // relay lamps show their relay's number beside them.
+  for (auto [control, kind] : {std::pair{kv::VDIGITAL_NAME1, "Eingang"}, std::pair{kv::VDIGITAL_NAME2, "Eingang"},
+                               std::pair{kv::VDIGITAL_NAME3, "Ausgang"}, std::pair{kv::VDIGITAL_NAME4, "Ausgang"}}) {
+    char text[64] = {};
+    GetCtrlVal(p, control, text);
+    EXPECT_STREQ(text, kind);
+  }
+  for (auto [lamp, number] : {std::pair{kv::VDIGITAL_REL1, "1"}, std::pair{kv::VDIGITAL_REL2, "2"}}) {
+    char label[64] = {};
+    GetCtrlAttribute(p, lamp, ATTR_LABEL_TEXT, label);
+    EXPECT_STREQ(label, number);
+    EXPECT_EQ(qxm::test::attr(p, lamp, ATTR_LABEL_VISIBLE), 1);
+  }
   const auto info = kv::vdigitalParamInfo();
   ASSERT_EQ(info.size(), 15u);
   EXPECT_EQ(qxm::core::parSetSize(info), 192);

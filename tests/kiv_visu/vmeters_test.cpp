@@ -280,31 +280,29 @@ TEST_F(KivMeters, LinesBySlotKindTariffMaskAndTheDigitalInputMark) {
   EXPECT_EQ(attr(kv::VMETERS_TOGGLETARIFF, ATTR_DIMMED), 1);
 }
 
-// A prefix is never shown without a unit: a meter whose unit text is blank (unit word 1, or a
-// quantity without a meter unit) shows its whole reading and no prefix; a real unit keeps the
-// prefix its exponent suits. I/O 3 C1 counts 600 at exponent 3: 600,000 of its unit.
-TEST_F(KivMeters, APrefixIsNeverShownWithoutAUnit) {
+// The prefix follows the exponent whatever the unit: a plain number (unit word 1) or a quantity
+// without a meter unit counts in thousands at exponent 3 as a real unit does, its prefix standing
+// alone before the unit's blank. I/O 3 C1 counts 600 at exponent 3: 600,000 of its unit.
+TEST_F(KivMeters, ThePrefixFollowsTheExponentWhateverTheUnit) {
   show();
   start();
   ASSERT_EQ(count(), 1);
   const struct {
     const char *what;
     std::uint16_t unit;
-    double value;
     std::string text;
   } cases[] = {
-      {"blank unit word", 1, 600000.0, "  "},
-      {"no meter unit", static_cast<std::uint16_t>(qxm::framework::kUnitNone), 600000.0, " "},
-      {"watt hours", 31 | 7 << 7, 600.0, "kWh"},
+      {"plain number", 1, "k "},
+      {"no meter unit", static_cast<std::uint16_t>(qxm::framework::kUnitNone), "k"},
+      {"watt hours", 31 | 7 << 7, "kWh"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     sample(0)->unit[6] = c.unit;
     sample(0)->io[48 + 6] = 3;
     kv::vmetersVisuToPanel(r, 0);
-    EXPECT_DOUBLE_EQ(value(kv::VMETERS_E31HT), c.value);
+    EXPECT_DOUBLE_EQ(value(kv::VMETERS_E31HT), 600.0);
     EXPECT_EQ(text(kv::VMETERS_UE31HT), c.text);
-    EXPECT_EQ(text(kv::VMETERS_UE31HT).find('k') == std::string::npos, c.value > 1000);
   }
 }
 

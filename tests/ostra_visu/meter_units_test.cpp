@@ -18,8 +18,6 @@ std::string unitString(int code) {
   return text;
 }
 
-bool blank(const std::string &t) { return t.find_first_not_of(' ') == std::string::npos; }
-
 TEST(MeterUnits, EveryCodeShowsTheCataloguesTextInAnyOrder) {
   const int p = NewPanel(0, "meters", 0, 0, 100, 100);
   const int value = NewCtrl(p, CTRL_NUMERIC, "", 0, 0), unit = NewCtrl(p, CTRL_STRING, "", 0, 40);
@@ -31,9 +29,8 @@ TEST(MeterUnits, EveryCodeShowsTheCataloguesTextInAnyOrder) {
       const int base = k % 128, variant = (k / 128) % 4, prefixField = (k / 512) << 11;
       const int code = base | variant << 7 | prefixField, exponent = k % 7 - 3;
       mv::meterReadingToControl(p, 1.0, exponent, code, value, unit);
-      const std::string plain = unitString(code & ~0xF800);
       const int prefix = prefixField ? prefixField : fw::unitGetSiCodeFromExponent(exponent + 2);
-      const std::string expected = blank(plain) ? plain : unitString((code & ~0xF800) | prefix);
+      const std::string expected = unitString((code & ~0xF800) | prefix);
       char shown[fw::kUnitTextSize] = {};
       GetCtrlVal(p, unit, shown);
       ASSERT_EQ(expected, shown) << "code " << code << " exponent " << exponent;

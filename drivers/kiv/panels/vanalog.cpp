@@ -100,9 +100,9 @@ ControlSpec describeControl(const Named &c) {
     return io::caption(c.global, c.name, kSlot[s], 266, boxLeft(s) + 66, 52, true, kCallback);
   }
   if (name.size() == 7 && name.rfind("STRTYP", 0) == 0) {
-    // The module type text: the page writes it from the fitting before the panel is shown.
+    // The design's kind until the page writes the module type text of the fitting.
     const int s = name[6] - '1';
-    return io::caption(c.global, c.name, " ", 290, boxLeft(s) + 40, 110, false, kCallback);
+    return io::caption(c.global, c.name, s < 2 ? "Eingang" : "Ausgang", 290, boxLeft(s) + 40, 110, false, kCallback);
   }
   static const std::map<std::string, ControlSpec> fixed = [] {
     std::map<std::string, ControlSpec> m;

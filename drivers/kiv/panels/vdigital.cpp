@@ -46,6 +46,18 @@ ControlSpec stateLamp(int *global, const char *name, int top, int left) {
   return io::lamp(global, name, CTRL_ROUND_LED, VAL_HOT, top, left, 22, 22, 0x8CFF00, 0xE0E0E0, kCallback);
 }
 
+// A relay's state lamp carries the relay's number as its label, right of the lamp.
+ControlSpec relayLamp(int *global, const char *name, const char *number, int top, int left) {
+  ControlSpec s = stateLamp(global, name, top, left);
+  s.label = number;
+  for (Op &op : s.ops)
+    if (op.code == ATTR_LABEL_VISIBLE)
+      op.value = 1;
+  s.ops.push_back({ATTR_LABEL_TOP, top + 3});
+  s.ops.push_back({ATTR_LABEL_LEFT, left + 28});
+  return s;
+}
+
 // A simulated-output mark: red when the output is forced, transparent otherwise.
 ControlSpec mark(int *global, const char *name, int top, int left, int width, int height) {
   return io::lamp(global, name, CTRL_SQUARE_LED, VAL_INDICATOR, top, left, width, height, 0xFF0000, VAL_TRANSPARENT,
@@ -98,8 +110,8 @@ ControlSpec describeControl(const Named &c) {
   }
   if (name.size() == 5 && name.rfind("NAME", 0) == 0) {
     const int s = name[4] - '1';
-    // The module type text: the page writes it from the fitting before the panel is shown.
-    return io::caption(c.global, c.name, " ", 289, slotLeft(s) + 70, 108, false, kCallback);
+    // The design's kind until the page writes the module type text of the fitting.
+    return io::caption(c.global, c.name, s < 2 ? "Eingang" : "Ausgang", 289, slotLeft(s) + 70, 108, false, kCallback);
   }
   static const std::map<std::string, ControlSpec> fixed = [] {
     std::map<std::string, ControlSpec> m;
@@ -116,7 +128,8 @@ ControlSpec describeControl(const Named &c) {
                       60, true, kCallback));
       add(io::caption(r == 0 ? &VDIGITAL_S1 : &VDIGITAL_S2, r == 0 ? "S1" : "S2", r == 0 ? "1" : "2", 250, left + 74,
                       12, true, kCallback));
-      add(stateLamp(r == 0 ? &VDIGITAL_REL1 : &VDIGITAL_REL2, r == 0 ? "REL1" : "REL2", 247, left + 140));
+      add(relayLamp(r == 0 ? &VDIGITAL_REL1 : &VDIGITAL_REL2, r == 0 ? "REL1" : "REL2", r == 0 ? "1" : "2", 247,
+                    left + 140));
       add(io::frame(r == 0 ? &VDIGITAL_DECORATION_20 : &VDIGITAL_DECORATION_21,
                     r == 0 ? "DECORATION_20" : "DECORATION_21", CTRL_FRAME_DECORATION, 240, left, 373, 36));
     }

@@ -412,9 +412,11 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
       SetCtrlVal(panel, control, " ");
       return;
     }
+    // Without a text for the kind the slot reads blank, not the design's kind.
     char text[fw::kLanguageTextSize] = {};
-    if (fw::cviGetLanguageString(kind == KIV_MOD_ANIN ? LW(212) : LW(213), text, -1, 0))
-      SetCtrlVal(panel, control, text);
+    if (!fw::cviGetLanguageString(kind == KIV_MOD_ANIN ? LW(212) : LW(213), text, -1, 0))
+      std::strcpy(text, " ");
+    SetCtrlVal(panel, control, text);
   };
   if (count <= 0) {
     shows().showFitting(panel, vanalogCalcVisibleMask(record->p.ident.moduleType), [&] {
@@ -444,10 +446,12 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
     if (kind != KIV_MOD_ANIN && kind != KIV_MOD_ANOUT) {
       if (fresh(seen.type[k], std::string(" ")))
         seen.type[k].known = SetCtrlVal(panel, *f.type[slot], " ") >= 0;
-    } else if (char text[fw::kLanguageTextSize] = {};
-               fw::cviGetLanguageString(kind == KIV_MOD_ANIN ? LW(212) : LW(213), text, -1, 0) &&
-               fresh(seen.type[k], std::string(text))) {
-      seen.type[k].known = SetCtrlVal(panel, *f.type[slot], text) >= 0;
+    } else {
+      char text[fw::kLanguageTextSize] = {};
+      if (!fw::cviGetLanguageString(kind == KIV_MOD_ANIN ? LW(212) : LW(213), text, -1, 0))
+        std::strcpy(text, " ");
+      if (fresh(seen.type[k], std::string(text)))
+        seen.type[k].known = SetCtrlVal(panel, *f.type[slot], text) >= 0;
     }
     for (int n = 2 * slot; n < 2 * slot + 2; ++n) {
       const auto c = static_cast<std::size_t>(n);

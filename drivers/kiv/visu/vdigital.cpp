@@ -101,8 +101,11 @@ bool typeText(std::uint8_t module, char (&text)[fw::kLanguageTextSize]) {
   case KIV_MOD_HVIN: word = LW(614); break;
   default: std::strcpy(text, " "); return true;
   }
-  text[0] = '\0';
-  return fw::cviGetLanguageString(word, text, -1, 0) != 0;
+  // Without a text for the kind the slot reads blank, as one without a digital kind does, not
+  // the design's kind nor an earlier fitting's name.
+  if (!fw::cviGetLanguageString(word, text, -1, 0))
+    std::strcpy(text, " ");
+  return true;
 }
 void typeString(int panel, int control, std::uint8_t module) {
   char text[fw::kLanguageTextSize] = {};

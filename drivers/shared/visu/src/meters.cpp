@@ -22,12 +22,6 @@ int meterExponent(int exponent) {
   const int e = exponent & 0xFFFF;
   return e > 100 ? 100 : e;
 }
-bool blank(const char *text) {
-  for (; *text; ++text)
-    if (*text != ' ')
-      return false;
-  return true;
-}
 // A unit code's text as the unit catalogue composes it, which depends on the code alone: kept
 // for the last codes seen, a page's meters compose each of their units once, not twice a
 // meter and sample.
@@ -54,18 +48,14 @@ void MeterValToControl(int panel, std::uint32_t count, int exponent, int unitCod
 }
 
 void meterReadingToControl(int panel, double reading, int exponent, int unitCode, int valueControl, int unitControl) {
-  const char *text = unitText(unitCode & ~0xF800);
-  // A prefix stands for nothing without a unit ("k" alone): a meter without one shows its
-  // reading in whole counts of the base.
-  if (!blank(text)) {
-    int prefix = fw::unitPrefixField(unitCode);
-    if (prefix == 0)
-      prefix = fw::unitGetSiCodeFromExponent(exponent + 2);
-    reading /= fw::unitGetSiFactor(prefix);
-    text = unitText((unitCode & ~0xF800) | prefix);
-  }
+  // A plain number (a unit whose text is blank) takes the exponent's prefix as every unit
+  // does: "k" alone says the reading is in thousands, and reading it back multiplies by 1000.
+  int prefix = fw::unitPrefixField(unitCode);
+  if (prefix == 0)
+    prefix = fw::unitGetSiCodeFromExponent(exponent + 2);
+  reading /= fw::unitGetSiFactor(prefix);
   SetCtrlVal(panel, valueControl, reading);
-  SetCtrlVal(panel, unitControl, text);
+  SetCtrlVal(panel, unitControl, unitText((unitCode & ~0xF800) | prefix));
 }
 
 int meterCountFromValue(double value, int exponent, std::uint32_t *count) {

@@ -8,14 +8,13 @@ namespace qxm::visu {
 
 // Shows count x 10^exponent: the prefix of unitCode when it carries one, else the prefix
 // that suits the exponent (exponent + 2 rounded down to a multiple of 3); the value divided
-// by the prefix's factor; the unit text with that prefix (none for a blank unit).
+// by the prefix's factor; the unit text with that prefix.
 void MeterValToControl(int panel, std::uint32_t count, int exponent, int unitCode, int valueControl, int unitControl);
 
 // The steps every meters page of the family shares, whatever its count arithmetic: a reading
 // in the base unit shown with the prefix of unitCode when it carries one, else the prefix that
 // suits the exponent (exponent + 2 rounded down to a multiple of 3), divided by that prefix's
-// factor, the unit text with that prefix beside it. A unit whose text is blank takes no prefix:
-// the reading is shown undivided beside the blank text.
+// factor, the unit text with that prefix beside it (a plain number's prefix alone).
 void meterReadingToControl(int panel, double reading, int exponent, int unitCode, int valueControl, int unitControl);
 // The value shown times the factor of the prefix the unit text begins with: the reading in
 // the base unit.
