@@ -143,6 +143,21 @@ TEST_F(KivLogic, ThePanelAsBuilt) {
   EXPECT_EQ(kv::visuGetParamAnzahl(kPage), 79);
 }
 
+// A measured-value file names each field of a logic sample by its word: the state word's field
+// reads "Zustandswort" / "State word" and the others keep their own words.
+TEST_F(KivLogic, TheSampleFieldsAreNamedByTheirWords) {
+  const auto info = kv::vlogicParamInfo();
+  ASSERT_EQ(info.size(), 79u);
+  const int words[] = {54, 524, 0, 556, 517, 362, 631, 120, 406, 569, 120, 569};
+  for (std::size_t i = 0; i < std::size(words); ++i)
+    EXPECT_EQ(info[i].NameWord, words[i]) << i;
+  for (std::size_t i = 12; i < 76; ++i)
+    EXPECT_EQ(info[i].NameWord, 63) << i;
+  EXPECT_EQ(info[76].NameWord, 53);
+  EXPECT_EQ(info[77].NameWord, 113);
+  EXPECT_EQ(info[78].NameWord, 521);
+}
+
 TEST_F(KivLogic, FitOnTheKivFrame) {
   struct {
     int width, height, p, h, w;

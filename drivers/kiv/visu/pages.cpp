@@ -144,7 +144,7 @@ const ParInfo kMeanInfo[] = {
 // and acknowledge masks, 64 path texts, the simulated outputs, the spare word, the bus word.
 constexpr auto kLogicInfo = [] {
   std::array<ParInfo, 79> a{{KIV_HEADER_ENTRIES(0),
-                             ParInfo{tw(QXM_PAR_LONG), 1910},
+                             ParInfo{tw(QXM_PAR_LONG), 631},
                              ParInfo{tw(QXM_PAR_LONG), 120},
                              ParInfo{tw(QXM_PAR_LONG), 406},
                              ParInfo{tw(QXM_PAR_LONG), 569},
