@@ -15,6 +15,7 @@
 #include <qxm/kiv/visu/vfloat.h>
 #include <qxm/kiv/visu/visu.h>
 #include <qxm/ui/events.h>
+#include <qxm/ui/kinddata.h>
 
 #include "qxm/panel_readers.h"
 
@@ -432,10 +433,10 @@ TEST_F(KivFrame, OnlyTheRecordsOwnPageMakesItCurrent) {
   kv::KivRecordTable &t = kv::kivTable();
   show();
   t.select(t.indexOf(&other));
-  // Another device's page active: the current device stays.
+  // Another device's page active: the current device stays, and no page of its own answers.
   DisplayPanel(panel());
   SetActivePanel(panel());
-  EXPECT_EQ(kv::visuGetActivePanel(&other), panel());
+  EXPECT_EQ(kv::visuGetActivePanel(&other), -1);
   EXPECT_EQ(t.selected(), &other);
   // Its own page active: it becomes the current one and the host is told the page.
   hostCalls().clear();
@@ -445,6 +446,34 @@ TEST_F(KivFrame, OnlyTheRecordsOwnPageMakesItCurrent) {
   // A configuration panel or none: no page.
   EXPECT_EQ(kv::visuGetParTypeFromPanel(r, r->notebook.cconf), 0);
   EXPECT_EQ(kv::visuGetParTypeFromPanel(r, panel()), 12);
+}
+
+// Printing the values prints the current device's page on top; with its notebook on top, or
+// another device's page, nothing is printed.
+TEST_F(KivFrame, PrintingTheValuesPrintsOnlyTheCurrentDevicesPageOnTop) {
+  kv::DeviceConfig &other = addDevice(0x20006);
+  kv::KivRecordTable &t = kv::kivTable();
+  show();
+  kv::configDisplayPanel(r);
+  t.select(t.indexOf(r));
+  const std::size_t before = qxui::panelPrints().size();
+  for (const int top : {r->notebook.cconf, 0}) {
+    if (top == 0) {
+      // Another device's page on top.
+      kv::visuDisplayPanel(&other, 12);
+      SetActivePanel(kv::visuPanelOf(&other, 12));
+      t.select(t.indexOf(r));
+    } else {
+      SetActivePanel(top);
+    }
+    EXPECT_EQ(devicePrintValues(kAddr), 0);
+    EXPECT_EQ(qxui::panelPrints().size(), before) << top;
+  }
+  ui.script().answerPrint();
+  SetActivePanel(panel());
+  EXPECT_EQ(devicePrintValues(kAddr), 0);
+  ASSERT_EQ(qxui::panelPrints().size(), before + 1);
+  EXPECT_EQ(qxui::panelPrints().back().panel, panel());
 }
 
 TEST_F(KivFrame, BrowsingAnotherSystemRelaysThePageNotTheRecord) {
