@@ -428,6 +428,25 @@ TEST_F(KivFrame, DeferredRestartRunsOnceAndNeverForARemovedRecord) {
   kv::visuSetFunctions(5, old);
 }
 
+// What the host is told of each page: its ParamType and the length of its parameter info;
+// the unassigned codes 10 and 11 have none and leave the histories as they are.
+TEST_F(KivFrame, EachPageDescribesItselfToTheHostByItsCode) {
+  const struct {
+    int page, paramType, entries;
+  } pages[] = {{1, 257, 9},   {2, 513, 10},  {3, 769, 34},  {4, 1025, 27}, {5, 1281, 28}, {6, 1537, 26},
+               {7, 1793, 10}, {8, 2049, 15}, {9, 2305, 79}, {12, 3073, 11}, {10, 2561, 0}, {11, 2817, 0}};
+  for (const auto &p : pages) {
+    kv::visuSetAnzahl(r, p.page, 3);
+    EXPECT_EQ(kv::Device1Info.ParamType, p.paramType) << p.page;
+    EXPECT_EQ(kv::Device1Info.ParSets, 3) << p.page;
+    EXPECT_EQ(kv::Device1Info.Parameters, p.entries) << p.page;
+    int n = -1;
+    kv::visuGetParamInfo(r, &n, p.page);
+    EXPECT_EQ(n, p.entries) << p.page;
+  }
+  EXPECT_EQ(kv::visuGetNumSamples(r, 10), 0);
+}
+
 TEST_F(KivFrame, OnlyTheRecordsOwnPageMakesItCurrent) {
   kv::DeviceConfig &other = addDevice(0x20006);
   kv::KivRecordTable &t = kv::kivTable();
