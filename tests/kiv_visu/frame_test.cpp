@@ -433,7 +433,7 @@ TEST_F(KivFrame, DeferredRestartRunsOnceAndNeverForARemovedRecord) {
 TEST_F(KivFrame, EachPageDescribesItselfToTheHostByItsCode) {
   const struct {
     int page, paramType, entries;
-  } pages[] = {{1, 257, 9},   {2, 513, 10},  {3, 769, 34},  {4, 1025, 27}, {5, 1281, 28}, {6, 1537, 26},
+  } pages[] = {{1, 257, 9},   {2, 513, 10},  {3, 769, 34},  {4, 1025, 27},  {5, 1281, 28}, {6, 1537, 26},
                {7, 1793, 10}, {8, 2049, 15}, {9, 2305, 79}, {12, 3073, 11}, {10, 2561, 0}, {11, 2817, 0}};
   for (const auto &p : pages) {
     kv::visuSetAnzahl(r, p.page, 3);
