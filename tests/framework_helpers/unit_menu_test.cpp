@@ -88,6 +88,11 @@ TEST_F(UnitMenu, LanguageRelabelsGroupsAndQuantities) {
   unitSetLanguageHooks({fakeWord, recordCharset});
   unitUpdateLanguage();
   EXPECT_EQ(gCharsetBar, unitMenuBar());
+  // A menu built anew takes the current language's character set before its first relabel.
+  gCharsetBar = 0;
+  ASSERT_EQ(unitInitMenu(), 0);
+  EXPECT_EQ(gCharsetBar, unitMenuBar());
+  unitUpdateLanguage();
   EXPECT_EQ(name(unitMenuItemOf(29)), "[450]");
   EXPECT_EQ(name(unitMenuItemOf(262)), "\xB0"
                                        "F"); // variant labels keep theirs
@@ -114,12 +119,16 @@ TEST_F(UnitMenu, TheMenuFollowsEachLanguageChangeAndAFullRefresh) {
     int language;
     const char *word;  // the source's word from this step on
     const char *shown; // the voltage item afterwards
-    int wordings;      // the menu's wordings so far
+    int wordings;      // the menu's wordings (character sets set) so far
   } steps[] = {
-      {kLanguage, 1, "Voltage", "Voltage", 1},  {kLanguage, 1, "Volts", "Voltage", 1},
-      {kLanguage, 3, "Tension", "Tension", 2},  {kLanguage, 1, "Voltage", "Voltage", 3},
-      {kRefresh, 1, "Spannung", "Spannung", 4}, {kLanguage, 1, "Volts", "Spannung", 4},
-      {kSource, 1, "Volts", "Volts!", 5},       {kNewMenu, 1, "Tensione", "Tensione!", 6},
+      {kLanguage, 1, "Voltage", "Voltage", 1},
+      {kLanguage, 1, "Volts", "Voltage", 1},
+      {kLanguage, 3, "Tension", "Tension", 2},
+      {kLanguage, 1, "Voltage", "Voltage", 3},
+      {kRefresh, 1, "Spannung", "Spannung", 4},
+      {kLanguage, 1, "Volts", "Spannung", 4},
+      {kSource, 1, "Volts", "Volts!", 5},
+      {kNewMenu, 1, "Tensione", "Tensione!", 7}, // the build sets the character set too
   };
   const int saved = LanguageID;
   gWordings = 0;

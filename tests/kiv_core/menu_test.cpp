@@ -12,7 +12,7 @@
 
 namespace qxm::kiv {
 extern int KIV_DEV, KIV_DEV_ITEM, D_PAR, D_PAR_ED, D_PAR_WR, D_VIS_FLOAT, D_VIS_MINMAX, D_LOG_1A, D_LOG_2R, D_LOG_AE,
-    D_LOG_3A, D_PAR_RD;
+    D_LOG_3A, D_PAR_RD, D_DEV_LOG;
 }
 
 namespace kivtest {
@@ -127,6 +127,25 @@ TEST_F(Menu, TheModbusImageItemIsDimmedUpToFirmware292) {
     ui.script().dismissPopupMenu();
     devicePopupMenu(hostPanel, 10, 10);
     EXPECT_EQ(dimmed(kv::D_VIS_FLOAT), dim) << firmware;
+  }
+}
+
+// The menu is one for every Kiv device, and a shown notebook sets the Logger item for its own
+// device; the popup sets it again for the device it is opened on.
+TEST_F(Menu, TheLoggerItemFollowsThePopupsDeviceNotTheNotebookShownLast) {
+  kv::DeviceConfig &withLogger = addDevice(0x10005);
+  kv::DeviceConfig &without = addDevice(0x10006);
+  for (kv::DeviceConfig *r : {&withLogger, &without})
+    r->p.ident.versions[kv::kFirmwareWord] = 293;
+  withLogger.p.ident.deviceOptions = 0x00F3;
+  without.p.ident.deviceOptions = 0x0000;
+  kv::configDisplayPanel(&without);
+  ASSERT_EQ(dimmed(kv::D_DEV_LOG), 1);
+  for (const auto &[addr, dim] : {std::pair{0x10005, 0}, std::pair{0x10006, 1}, std::pair{0x10005, 0}}) {
+    deviceSetDevice(addr);
+    ui.script().dismissPopupMenu();
+    devicePopupMenu(hostPanel, 10, 10);
+    EXPECT_EQ(dimmed(kv::D_DEV_LOG), dim) << std::hex << addr;
   }
 }
 

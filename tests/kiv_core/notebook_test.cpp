@@ -13,6 +13,7 @@
 #include <qxm/ui/model.h>
 #include <qxm/ui/testdriver.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -111,6 +112,22 @@ TEST_F(Notebook, TabRowsFollowTheIdentification) {
       EasyTab_GetTabAttribute(r.notebook.cconf, tab(r), r.notebook.slot[s], EASYTAB_ATTR_TAB_COLOR, &colour);
       EXPECT_EQ(colour, 0xECE9D8);
     }
+  }
+}
+
+// The display pages come with a firmware that offers displays (above 260): an older one's
+// display flags build no page and no tab, and NEXT ends at the meter logger.
+TEST_F(Notebook, DisplayPagesOnlyWithAFirmwareThatOffersDisplays) {
+  kv::DeviceConfig &r = addDevice(5);
+  for (const auto &[firmware, pages] : {std::pair{260, 0}, std::pair{261, 2}}) {
+    SCOPED_TRACE(firmware);
+    r.p.ident.versions[kv::kFirmwareWord] = static_cast<std::uint16_t>(firmware);
+    rebuild(r, {0, 0, 0, 0, 3, 0, 0x00, 0});
+    const std::vector<std::string> r2 = row(r, 2);
+    EXPECT_EQ(std::count(r2.begin(), r2.end(), "CDISPLAY"), pages);
+    EXPECT_EQ(r.notebook.display[0] > 0, pages > 0);
+    EXPECT_EQ(r.notebook.display[1] > 0, pages > 0);
+    EXPECT_EQ(kv::configGetNextPanel(&r, r.notebook.clogic), pages ? r.notebook.display[0] : -1);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <qxm/kiv/visu/vfloat.h>
 #include <qxm/kiv/visu/visu.h>
 #include <qxm/ui/events.h>
+#include <qxm/ui/kinddata.h>
 
 #include "qxm/panel_readers.h"
 
@@ -427,15 +428,34 @@ TEST_F(KivFrame, DeferredRestartRunsOnceAndNeverForARemovedRecord) {
   kv::visuSetFunctions(5, old);
 }
 
+// What the host is told of each page: its ParamType and the length of its parameter info;
+// the unassigned codes 10 and 11 have none and leave the histories as they are.
+TEST_F(KivFrame, EachPageDescribesItselfToTheHostByItsCode) {
+  const struct {
+    int page, paramType, entries;
+  } pages[] = {{1, 257, 9},   {2, 513, 10},  {3, 769, 34},  {4, 1025, 27},  {5, 1281, 28}, {6, 1537, 26},
+               {7, 1793, 10}, {8, 2049, 15}, {9, 2305, 79}, {12, 3073, 11}, {10, 2561, 0}, {11, 2817, 0}};
+  for (const auto &p : pages) {
+    kv::visuSetAnzahl(r, p.page, 3);
+    EXPECT_EQ(kv::Device1Info.ParamType, p.paramType) << p.page;
+    EXPECT_EQ(kv::Device1Info.ParSets, 3) << p.page;
+    EXPECT_EQ(kv::Device1Info.Parameters, p.entries) << p.page;
+    int n = -1;
+    kv::visuGetParamInfo(r, &n, p.page);
+    EXPECT_EQ(n, p.entries) << p.page;
+  }
+  EXPECT_EQ(kv::visuGetNumSamples(r, 10), 0);
+}
+
 TEST_F(KivFrame, OnlyTheRecordsOwnPageMakesItCurrent) {
   kv::DeviceConfig &other = addDevice(0x20006);
   kv::KivRecordTable &t = kv::kivTable();
   show();
   t.select(t.indexOf(&other));
-  // Another device's page active: the current device stays.
+  // Another device's page active: the current device stays, and no page of its own answers.
   DisplayPanel(panel());
   SetActivePanel(panel());
-  EXPECT_EQ(kv::visuGetActivePanel(&other), panel());
+  EXPECT_EQ(kv::visuGetActivePanel(&other), -1);
   EXPECT_EQ(t.selected(), &other);
   // Its own page active: it becomes the current one and the host is told the page.
   hostCalls().clear();
@@ -445,6 +465,34 @@ TEST_F(KivFrame, OnlyTheRecordsOwnPageMakesItCurrent) {
   // A configuration panel or none: no page.
   EXPECT_EQ(kv::visuGetParTypeFromPanel(r, r->notebook.cconf), 0);
   EXPECT_EQ(kv::visuGetParTypeFromPanel(r, panel()), 12);
+}
+
+// Printing the values prints the current device's page on top; with its notebook on top, or
+// another device's page, nothing is printed.
+TEST_F(KivFrame, PrintingTheValuesPrintsOnlyTheCurrentDevicesPageOnTop) {
+  kv::DeviceConfig &other = addDevice(0x20006);
+  kv::KivRecordTable &t = kv::kivTable();
+  show();
+  kv::configDisplayPanel(r);
+  t.select(t.indexOf(r));
+  const std::size_t before = qxui::panelPrints().size();
+  for (const int top : {r->notebook.cconf, 0}) {
+    if (top == 0) {
+      // Another device's page on top.
+      kv::visuDisplayPanel(&other, 12);
+      SetActivePanel(kv::visuPanelOf(&other, 12));
+      t.select(t.indexOf(r));
+    } else {
+      SetActivePanel(top);
+    }
+    EXPECT_EQ(devicePrintValues(kAddr), 0);
+    EXPECT_EQ(qxui::panelPrints().size(), before) << top;
+  }
+  ui.script().answerPrint();
+  SetActivePanel(panel());
+  EXPECT_EQ(devicePrintValues(kAddr), 0);
+  ASSERT_EQ(qxui::panelPrints().size(), before + 1);
+  EXPECT_EQ(qxui::panelPrints().back().panel, panel());
 }
 
 TEST_F(KivFrame, BrowsingAnotherSystemRelaysThePageNotTheRecord) {

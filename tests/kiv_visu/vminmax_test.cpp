@@ -160,6 +160,11 @@ TEST_F(KivMinMax, StartReadsShowsAndKeepsTheHistory) {
   EXPECT_EQ(attr(kv::VMINMAX_FMAX, ATTR_PRECISION), 3);
   EXPECT_EQ(attr(kv::VMINMAX_PFMINII, ATTR_PRECISION), 4);
   EXPECT_NE(text(kv::VMINMAX_U12MAXD), " ");
+  // The power-factor minima: incoming inductive and capacitive, then outgoing inductive and
+  // capacitive (slots 37-40), each in the row of its direction and kind.
+  for (const auto &[control, slot] : {std::pair{kv::VMINMAX_PFMINII, 37}, std::pair{kv::VMINMAX_PFMINCI, 38},
+                                      std::pair{kv::VMINMAX_PFMINIO, 39}, std::pair{kv::VMINMAX_PFMINCO, 40}})
+    EXPECT_DOUBLE_EQ(value(control), 100.0 + slot) << slot;
   // The decimals follow the reference of the sample shown: 20 kV in kV with 3, back to 2 in V.
   for (auto [reference, precision] : {std::pair{20000.0f, 3}, std::pair{400.0f, 2}}) {
     auto *shown = reinterpret_cast<KivMinMaxSample *>(kv::visuHistory(r, 2)->record(0));

@@ -197,6 +197,8 @@ int buildMenu() {
   gMenu.menu = NewMenu(gMenu.bar, "UNIT", -1);
   if (gMenu.menu < 0)
     return gMenu.menu;
+  if (unitLanguageHooks().setMenuCharacterSet)
+    unitLanguageHooks().setMenuCharacterSet(gMenu.bar);
   int g = 0;
   for (const Group &group : groups()) {
     const int item = addItem(gMenu.menu, group.label, group.tag);

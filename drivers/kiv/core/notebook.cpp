@@ -137,10 +137,10 @@ const TabEntry kTabs[] = {
     {1, [](KivNotebook &n) -> int & { return n.climit; }, nullptr, nullptr, nullptr},
     {1, [](KivNotebook &n) -> int & { return n.clogic; }, nullptr, nullptr, nullptr},
     {2, [](KivNotebook &n) -> int & { return n.display[0]; },
-     [](const DeviceConfig *r) { return (r->p.ident.displayType & 1) != 0; }, BuildCDISPLAY,
+     [](const DeviceConfig *r) { return (cdevinfoHasDisplay(r) & 1) != 0; }, BuildCDISPLAY,
      [](DeviceConfig *, int page) { displayType(page, 0); }},
     {2, [](KivNotebook &n) -> int & { return n.display[1]; },
-     [](const DeviceConfig *r) { return (r->p.ident.displayType & 2) != 0; }, BuildCDISPLAY,
+     [](const DeviceConfig *r) { return (cdevinfoHasDisplay(r) & 2) != 0; }, BuildCDISPLAY,
      [](DeviceConfig *, int page) { displayType(page, 1); }},
     {2, [](KivNotebook &n) -> int & { return n.clogger; },
      [](const DeviceConfig *r) { return cdevinfoHasLoggerOrLists(r) != 0; }, nullptr, nullptr},
@@ -248,8 +248,10 @@ int buildPages(DeviceConfig *record) {
     return kNotBuilt;
   if (!buildInto(n.cdevinfo, BuildCDEVINFO, n.cconf))
     return kNotBuilt;
+  // A firmware that offers no displays has no display pages, whatever its flags say: the
+  // displays' settings are neither read nor written there.
   for (int d = 0; d < 2; ++d)
-    if ((record->p.ident.displayType >> d & 1) != 0) {
+    if ((cdevinfoHasDisplay(record) >> d & 1) != 0) {
       if (!buildInto(n.display[d], BuildCDISPLAY, n.cconf))
         return kNotBuilt;
       if (CDISPLAY_DISPLAYTYPE > 0)

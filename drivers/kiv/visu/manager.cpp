@@ -204,8 +204,14 @@ int visuGetParTypeFromPanel(const DeviceConfig *record, int panel) {
 }
 
 // Another device's page or a configuration page leaves the current device as it is: the
-// host's file commands act on the current record.
-int visuGetActivePanel(DeviceConfig *record) { return record ? visuExchange().activePanel(*record) : GetActivePanel(); }
+// host's file commands act on the current record. Only a page of the record answers; the print
+// of the values prints what this answers, never the notebook or another device's page.
+int visuGetActivePanel(DeviceConfig *record) {
+  if (!record)
+    return -1;
+  const int panel = visuExchange().activePanel(*record);
+  return visuGetParTypeFromPanel(record, panel) > 0 ? panel : -1;
+}
 
 int visuNotSameSystem(DeviceConfig *record, int page, std::uint32_t systemWord) {
   if (!record || page < 0 || page >= kPageCodes)

@@ -60,6 +60,8 @@ struct Slot {
   Class cls;
 };
 // Slot k: stamp at registers 499 + 2k, value at 583 + 2k. Slots 8 (I) and 9 (I1) share a row.
+// The power-factor minima: incoming inductive, incoming capacitive, outgoing inductive,
+// outgoing capacitive.
 const Slot kMinMaxSlotTable[kMinMaxSlots] = {
     {&VMINMAX_UMAX, &VMINMAX_UMAXD, &VMINMAX_UMAXT, kVoltage},
     {&VMINMAX_U1NMAX, &VMINMAX_U1NMAXD, &VMINMAX_U1NMAXT, kVoltage},
@@ -99,8 +101,8 @@ const Slot kMinMaxSlotTable[kMinMaxSlots] = {
     {&VMINMAX_U23MIN, &VMINMAX_U23MIND, &VMINMAX_U23MINT, kVoltage},
     {&VMINMAX_U31MIN, &VMINMAX_U31MIND, &VMINMAX_U31MINT, kVoltage},
     {&VMINMAX_PFMINII, &VMINMAX_PFMINIID, &VMINMAX_PFMINIIT, kFactor},
-    {&VMINMAX_PFMINIO, &VMINMAX_PFMINIOD, &VMINMAX_PFMINIOT, kFactor},
     {&VMINMAX_PFMINCI, &VMINMAX_PFMINCID, &VMINMAX_PFMINCIT, kFactor},
+    {&VMINMAX_PFMINIO, &VMINMAX_PFMINIOD, &VMINMAX_PFMINIOT, kFactor},
     {&VMINMAX_PFMINCO, &VMINMAX_PFMINCOD, &VMINMAX_PFMINCOT, kFactor},
     {&VMINMAX_FMIN, &VMINMAX_FMIND, &VMINMAX_FMINT, kFrequency},
 };
