@@ -604,6 +604,30 @@ TEST_F(QtView, ActivatingAWindowMakesItsPanelTheActiveOne) {
   EXPECT_EQ(GetActivePanel(), page);
 }
 
+// Going to the main window's menu from a page leaves the page the active panel, so the
+// menu's commands act on it (with no page shown the main window becomes the active one, as
+// ActivatingAWindowMakesItsPanelTheActiveOne shows).
+TEST_F(QtView, TheMainWindowLeavesAShownPageActive) {
+  const int main = NewPanel(0, "Main", 10, 10, 300, 400);
+  const int bar = NewMenuBar(main);
+  NewMenu(bar, "File", -1);
+  const int page = NewPanel(0, "Values", 200, 200, 150, 200);
+  DisplayPanel(main);
+  DisplayPanel(page);
+  settle();
+  QWidget *mainWindow = qv::panelWidget(main)->window();
+  QWidget *pageWindow = qv::panelWidget(page)->window();
+  pageWindow->activateWindow();
+  if (!QTest::qWaitForWindowActive(pageWindow, 5000))
+    GTEST_SKIP() << "the window system did not activate the window";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return GetActivePanel() == page; }, 5000)) << GetActivePanel();
+  mainWindow->activateWindow();
+  if (!QTest::qWaitForWindowActive(mainWindow, 5000))
+    GTEST_SKIP() << "the window system did not activate the window";
+  settle();
+  EXPECT_EQ(GetActivePanel(), page);
+}
+
 TEST_F(QtView, ScreenshotFromTheEnvironmentQuitsTheLoop) {
   const std::string path = screenshotDir() + "/env-screenshot.png";
   fs::create_directories(screenshotDir());

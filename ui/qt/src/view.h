@@ -127,6 +127,8 @@ private:
   // The program's main window: the oldest window on the screen with a title bar and a menu
   // bar that is no popup; 0 when none is older than `handle`.
   int mainWindowPanel(int handle) const;
+  // Whether the active panel lies in a shown page window.
+  bool pageActive();
   // A popup window is owned by the window the user works in (else by the main window) and is a
   // dialog to the window manager, which keeps such a transient window above its owner and
   // lets it take the focus when it maps: a click on the main window never buries it. Called

@@ -433,13 +433,29 @@ bool View::isPage(int handle) {
 }
 
 void View::activated(int handle) {
-  windowActivated(handle);
+  // The main window is the frame the drivers' pages float over: like a frame's menu, which
+  // acts on the child window that was active, it leaves a shown page the active panel, so a
+  // command from its menu (printing the values) still finds the page the user worked on.
+  // A click on one of its controls makes it the active panel, as on any panel.
+  if (mainWindowPanel(handle + 1) != handle || !pageActive())
+    windowActivated(handle);
   pageOrder_.erase(std::remove(pageOrder_.begin(), pageOrder_.end(), handle), pageOrder_.end());
   if (isPage(handle)) {
     pageOrder_.push_back(handle);
     return;
   }
   pagesOverMain(handle);
+}
+
+bool View::pageActive() {
+  int top = GetActivePanel();
+  for (const qxui::Panel *p = qxui::findPanel(top); p && p->parent > 0; p = qxui::findPanel(top))
+    top = p->parent;
+  if (top <= 0 || std::find(pageOrder_.begin(), pageOrder_.end(), top) == pageOrder_.end())
+    return false;
+  const qxui::Panel *p = qxui::findPanel(top);
+  QWidget *w = panelWindow(top);
+  return p && p->visible && !p->discarding && w && w->isVisible();
 }
 
 void View::pagesOverMain(int handle) {
