@@ -262,7 +262,12 @@ int cmCDEVINFO(int panel, int control, int event, void *, int d1, int d2) {
     for (int index = 0; index < 2; ++index)
       for (int id : index == 0 ? first : second)
         if (control == id) {
+          // The interface's settings as the device holds them now; the popup reads them again
+          // as it opens and says so itself when it cannot.
           cdevinfoGetSerialSettings(r, index);
+          const int rc = cmodbReadParsFromDevice(*r, index);
+          if (rc < 0)
+            report(*r, rc);
           cmodbDisplayPanel(*r, index);
           return 0;
         }
