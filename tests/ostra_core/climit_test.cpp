@@ -357,6 +357,9 @@ TEST_F(Limit, ParameterTextsListOneOrAllValues) {
   r->p.limits.offValue[5] = -0.004f;
   climitGetParamValue(*r, 3, 5, text);
   EXPECT_EQ(std::string(text), shown(" -0.004", none));
+  r->p.limits.onValue[6] = 0.0005f; // its first digit, not rounded to 0.001
+  climitGetParamValue(*r, 2, 6, text);
+  EXPECT_EQ(std::string(text), shown(" 0.0005", none));
   climitGetParamValue(*r, 2, 16, text);
   EXPECT_STREQ(text, "");
   climitGetParamValue(*r, 0, -1, text);

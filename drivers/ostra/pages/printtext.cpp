@@ -32,10 +32,13 @@ std::string syncSource(std::uint16_t ioNumber) {
 }
 
 std::string fixed(double value, int decimals) {
-  // A value that is not zero keeps a digit of its own: as many more decimals as it needs.
+  // A value that is not zero keeps its first digit: as many more decimals as it needs for
+  // one whole unit of the last place (-0.0005 is not "-0.001"; a single-precision 0.01 counts
+  // as 0.01).
   constexpr int kMostDecimals = 9;
+  constexpr double kFloatSlack = 1.0 + 1e-6;
   if (std::isfinite(value) && value != 0.0)
-    while (decimals < kMostDecimals && std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
+    while (decimals < kMostDecimals && std::fabs(value) * kFloatSlack < std::pow(10.0, -decimals))
       ++decimals;
   char out[64];
   std::snprintf(out, sizeof out, "%7.*f", decimals, value);
