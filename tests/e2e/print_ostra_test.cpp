@@ -640,11 +640,12 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       {"283_1", fmt("%.0f s", value(tft, CTFTPAR_ID_BACKTIME)), "60 s"},
       {"283_2", fmt("%.0f s", value(tft, CTFTPAR_ID_REMAINTIME)), "8 s"},
       {"285", ringLabel(tft, CTFTPAR_ID_LANGUAGE), ringLabel(tft, CTFTPAR_ID_LANGUAGE)},
-      // Register maps: the factors with the boxes' three decimals.
+      // Register maps: the factors with one decimal, or the decimals a factor below 0.05
+      // needs not to read as 0.
       {"242_5", "U12", "U12"},
-      {"243_1", fmt("%.3f", value(reg16, C16BIT_ID_GAIN1)), "1.000"},
-      {"243_2", fmt("%.3f", value(reg16, C16BIT_ID_GAIN2)), "100.000"},
-      {"243_3", fmt("%.3f", value(reg16, C16BIT_ID_GAIN3)), "0.010"},
+      {"243_1", fmt("%.1f", value(reg16, C16BIT_ID_GAIN1)), "1.0"},
+      {"243_2", fmt("%.1f", value(reg16, C16BIT_ID_GAIN2)), "100.0"},
+      {"243_3", fmt("%.2f", value(reg16, C16BIT_ID_GAIN3)), "0.01"},
       {"243_4", fmt("%.3f", value(reg16, C16BIT_ID_GAIN4)), "0.001"},
       {"245_7", "P", "P"},
       // Time zone and clock.

@@ -5,6 +5,7 @@
 #include <qxm/ostra/pages/cmodb.h>
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdevinfo.h>
+#include <qxm/ostra/panels/cmodb.h>
 
 #include <array>
 #include <cstring>
@@ -237,6 +238,38 @@ TEST_F(DevinfoPage, DifferenceMarksAndDoubleClicks) {
   cdevinfoSetConfigToPanel(*r);
   ui.doubleClick(page, CDEVINFO_DEVADDR2);
   EXPECT_GT(qxm::framework::deviceaddrGetPanel(utilsGetDeviceAddr2(*r)), 0);
+}
+
+// A double click on an interface's serial field reads that interface's settings, says when the
+// read failed (as a write or command), and opens the Modbus popup, which reads them once more
+// and stays closed with its own report when it cannot.
+TEST_F(DevinfoPage, ASerialFieldsDoubleClickReadsTheInterfaceAndOpensTheModbusPopup) {
+  const std::string address = std::to_string(utilsGetCurrentDeviceAddr(*r));
+  const std::string failure = std::to_string(static_cast<int>(QXM_ERR_MB_DEVICE_FAILURE));
+  device().faultRegister = 2001;
+  hostCalls().clear();
+  device().takeLog();
+  ui.doubleClick(page, CDEVINFO_PARITY1);
+  std::vector<std::string> reports;
+  for (const auto &call : hostCalls())
+    if (call.rfind("ErrorMessage(", 0) == 0)
+      reports.push_back(call);
+  EXPECT_THAT(reports, ::testing::ElementsAre("ErrorMessage(1,4," + address + "," + failure + ")",
+                                              "ErrorMessage(2,4," + address + "," + failure + ")"));
+  EXPECT_LE(r->panels[PNL_CMODB], 0);
+  device().faultRegister = -1;
+  const std::uint16_t settings[4] = {5, 38400, 0, 0x0090};
+  device().set(2000, settings, sizeof settings);
+  hostCalls().clear();
+  device().takeLog();
+  ui.doubleClick(page, CDEVINFO_STOP1);
+  EXPECT_THAT(device().takeLog(), ::testing::ElementsAre("R 8400 1", "R 2000 4", "R 8400 1", "R 2000 4"));
+  for (const auto &call : hostCalls())
+    EXPECT_NE(call.rfind("ErrorMessage(", 0), 0u) << call;
+  ASSERT_GT(r->panels[PNL_CMODB], 0);
+  unsigned baud = 0;
+  GetCtrlVal(r->panels[PNL_CMODB], CMODB_BAUD, &baud);
+  EXPECT_EQ(baud, 38400u);
 }
 
 } // namespace

@@ -353,6 +353,13 @@ TEST_F(Limit, ParameterTextsListOneOrAllValues) {
   for (std::size_t at = all.find(", "); at != std::string::npos; at = all.find(", ", at + 2))
     ++pieces;
   EXPECT_EQ(pieces, 16u);
+  // A value other than 0 that two decimals would show as 0 gets the decimals it needs.
+  r->p.limits.offValue[5] = -0.004f;
+  climitGetParamValue(*r, 3, 5, text);
+  EXPECT_EQ(std::string(text), shown(" -0.004", none));
+  r->p.limits.onValue[6] = 0.0005f; // its first digit, not rounded to 0.001
+  climitGetParamValue(*r, 2, 6, text);
+  EXPECT_EQ(std::string(text), shown(" 0.0005", none));
   climitGetParamValue(*r, 2, 16, text);
   EXPECT_STREQ(text, "");
   climitGetParamValue(*r, 0, -1, text);

@@ -343,25 +343,30 @@ TEST_F(Clock, ASourceListLeftAsItIsHoldsNoEarlierSource) {
   }
 }
 
+// A device failure and a bus busy with another request are both a failed read of the tick.
 TEST_F(Clock, AFailedTickPaintsTheLampRedAndSkipsFiveTicks) {
   open();
-  device().faultRegister = 1647;
-  ui.advance(1.5);
-  EXPECT_THAT(device().takeLog(), ElementsAre("R 1646 4"));
-  int on = 0, off = 0;
-  GetCtrlAttribute(window(), CCLOCK_COMMACT, ATTR_ON_COLOR, &on);
-  GetCtrlAttribute(window(), CCLOCK_COMMACT, ATTR_OFF_COLOR, &off);
-  EXPECT_EQ(on, 0xFF0000);
-  EXPECT_EQ(off, 0xFF0000);
-  device().faultRegister = -1;
-  ui.advance(7.5);
-  EXPECT_TRUE(device().takeLog().empty());
-  setStamp(1646, 951868800u);
-  ui.advance(1.5);
-  EXPECT_THAT(device().takeLog(), ElementsAre("R 1646 4"));
-  GetCtrlAttribute(window(), CCLOCK_COMMACT, ATTR_ON_COLOR, &on);
-  EXPECT_EQ(on, 0x00FF00);
-  EXPECT_EQ(val(CCLOCK_YEAR), 2000);
+  for (const int code : {static_cast<int>(QXM_ERR_MB_DEVICE_FAILURE), static_cast<int>(QXM_ERR_BUS_BLOCKED)}) {
+    SCOPED_TRACE(code);
+    device().faultRegister = 1647;
+    device().faultCode = code;
+    ui.advance(1.5);
+    EXPECT_THAT(device().takeLog(), ElementsAre("R 1646 4"));
+    int on = 0, off = 0;
+    GetCtrlAttribute(window(), CCLOCK_COMMACT, ATTR_ON_COLOR, &on);
+    GetCtrlAttribute(window(), CCLOCK_COMMACT, ATTR_OFF_COLOR, &off);
+    EXPECT_EQ(on, 0xFF0000);
+    EXPECT_EQ(off, 0xFF0000);
+    device().faultRegister = -1;
+    ui.advance(7.5);
+    EXPECT_TRUE(device().takeLog().empty());
+    setStamp(1646, 951868800u);
+    ui.advance(1.5);
+    EXPECT_THAT(device().takeLog(), ElementsAre("R 1646 4"));
+    GetCtrlAttribute(window(), CCLOCK_COMMACT, ATTR_ON_COLOR, &on);
+    EXPECT_EQ(on, 0x00FF00);
+    EXPECT_EQ(val(CCLOCK_YEAR), 2000);
+  }
 }
 
 TEST_F(Clock, ThePcSourceFollowsThePcClockAndSaveWritesIt) {

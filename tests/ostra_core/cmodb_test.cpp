@@ -1,7 +1,10 @@
 // The Modbus settings module against the fake device: the settings text, the reads with the
 // Modbus source, the write and its failure, the popup's life and the parameter row.
 #include <qxm/framework/dialog.h>
+#include <qxm/ostra/core/notebook.h>
+#include <qxm/ostra/pages/cdevinfo.h>
 #include <qxm/ostra/pages/cmodb.h>
+#include <qxm/ostra/panels/cdevinfo.h>
 #include <qxm/ostra/panels/cmodb.h>
 #include <qxm/net/modbus.h>
 #include <qxm/builder/engine.h>
@@ -25,18 +28,18 @@ TEST(ModbusText, PartsOfTheSettingsWord) {
   const struct {
     int mode, part;
     const char *text;
-  } cases[] = {{0x0010, -1, "100ms, 1, none"},
-               {0x00A0, -1, "100ms, 2, even"},
-               {0x00A0, -5, "100ms, 2, even"}, // any negative part: all three
+  } cases[] = {{0x0010, -1, "100ms, 1, None"},
+               {0x00A0, -1, "100ms, 2, Even"},
+               {0x00A0, -5, "100ms, 2, Even"}, // any negative part: all three
                {0x0002, 0, "  7.0 char"},
-               {0x0040, 2, "odd"},
+               {0x0040, 2, "Odd "},
                {0x0010, 1, "1"},
                {0x0010, 3, ""},
-               {0x00C0, 2, "undefined"}, // code 3 names no parity of its own, not code 0's "none"
+               {0x00C0, 2, "None"}, // code 3 names no parity
                {0x0F00, 0, "100ms"}};
   for (const auto &c : cases) {
     char text[qxm::net::kModbusTextSize] = "x";
-    qxm::net::cmodbGetModbusString(c.mode, c.part, text);
+    cmodbGetModbusString(c.mode, c.part, text);
     EXPECT_STREQ(text, c.text) << c.mode << " part " << c.part;
   }
 }
@@ -119,7 +122,7 @@ TEST_F(Modbus, AParameterRowNeverMovesTheDevice) {
   cmodbGetParamValue(*r, 1, 0, text);
   EXPECT_STREQ(text, "38400");
   cmodbGetParamValue(*r, 2, -1, text);
-  EXPECT_STREQ(text, "100ms, 2, odd");
+  EXPECT_STREQ(text, "100ms, 2, Odd ");
   cmodbGetParamValue(*r, 3, 0, text);
   EXPECT_STREQ(text, "");
 }
@@ -187,6 +190,32 @@ TEST_F(Modbus, OpeningFillsAndClosingDiscards) {
   EXPECT_EQ(hostCalls().back().rfind("ErrorMessage(2,", 0), 0u) << hostCalls().back();
 }
 
+// The parity rings of the popup and of the device page keep their built items in every
+// language.
+TEST_F(Modbus, TheParityRingsKeepTheirBuiltItems) {
+  hostWords()[2443] = "keine";
+  hostWords()[132] = "ungerade";
+  hostWords()[131] = "gerade";
+  cmodbDisplayPanel(*r, 0);
+  ASSERT_GT(popup(), 0);
+  ASSERT_EQ(configDisplayPanel(*r), 0);
+  cdevinfoUpdateLanguage(*r);
+  const auto labels = [](int panel, int ring) {
+    std::vector<std::string> all;
+    int count = 0;
+    GetNumListItems(panel, ring, &count);
+    for (int i = 0; i < count; ++i) {
+      char label[64] = "";
+      GetLabelFromIndex(panel, ring, i, label);
+      all.push_back(label);
+    }
+    return all;
+  };
+  EXPECT_THAT(labels(popup(), CMODB_PARITY), ElementsAre("none", "odd", "even"));
+  EXPECT_THAT(labels(r->panels[PNL_CDEVINFO], CDEVINFO_PARITY1), ElementsAre("none", "odd", "even"));
+  EXPECT_THAT(labels(r->panels[PNL_CDEVINFO], CDEVINFO_PARITY2), ElementsAre("none", "odd", "even"));
+}
+
 TEST_F(Modbus, SaveWritesAfterConfirmationOnly) {
   cmodbDisplayPanel(*r, 1);
   ASSERT_GT(popup(), 0);
@@ -252,8 +281,8 @@ TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
     char printed[kParamTextCapacity] = "";
     cmodbGetParamValue(*r, c.printoutRow, c.printoutPart, printed, c.interfaceIndex);
     EXPECT_STREQ(label, printed) << "named as the printout names it";
-    if (c.ring == &CMODB_PARITY) { // code 3 is not the parity "none" of code 0
-      EXPECT_STREQ(printed, "undefined");
+    if (c.ring == &CMODB_PARITY) { // code 3 is printed as no parity
+      EXPECT_STREQ(printed, "None");
     }
     device().takeLog();
     ui.script().act(

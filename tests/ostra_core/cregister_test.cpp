@@ -325,15 +325,22 @@ TEST_F(Register, TransfersAndTheProfibusMaster) {
 TEST_F(Register, ParameterTexts) {
   r->p.map16.quantity[0] = kU1N;
   r->p.map16.quantity[1] = kI1;
-  r->p.map16.factor[1] = 12.25f;
   char text[kParamTextCapacity];
   c16bitGetParamValue(*r, 1, -1, text);
   std::string all = text;
   EXPECT_EQ(std::count(all.begin(), all.end(), ','), 19);
   c16bitGetParamValue(*r, 1, 1, text);
   EXPECT_EQ(all.find(text), all.find(", ") + 2);
-  c16bitGetParamValue(*r, 2, 1, text);
-  EXPECT_STREQ(text, " 12.250"); // the factor box's three decimals
+  // One decimal; a factor other than 0 never reads as 0.
+  const struct {
+    float factor;
+    const char *printed;
+  } factors[] = {{12.5f, "   12.5"}, {100.0f, "  100.0"}, {0.0f, "    0.0"}, {0.01f, "   0.01"}, {-0.002f, " -0.002"}};
+  for (const auto &f : factors) {
+    r->p.map16.factor[1] = f.factor;
+    c16bitGetParamValue(*r, 2, 1, text);
+    EXPECT_STREQ(text, f.printed) << f.factor;
+  }
   c16bitGetParamValue(*r, 2, -1, text);
   EXPECT_STREQ(text, "");
   c16bitGetParamValue(*r, 0, 0, text);

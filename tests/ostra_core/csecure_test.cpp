@@ -674,7 +674,8 @@ TEST_F(Secure, UserRightsPopup) {
   EXPECT_TRUE(ui.script().empty());
 }
 
-// The context help of the three popups: a right click asks the host for the control's topic.
+// The context help of the three popups: a right click asks the host for the control's topic;
+// the login popup's password box hands every event to the hidden entry and asks none.
 TEST_F(Secure, ContextHelpTopics) {
   os::DeviceConfig &r = rec();
   r.panels[os::PNL_CPW] = BuildCPW(0);
@@ -686,7 +687,7 @@ TEST_F(Secure, ContextHelpTopics) {
     int entry;
     int *control;
     const char *call;
-  } cases[] = {{os::PNL_CPW, &CPW_PASSWORD, "DisplayContextHelp(1609)"},
+  } cases[] = {{os::PNL_CPW, &CPW_PASSWORD, nullptr}, // the hidden entry takes all its events
                {os::PNL_CPW, &CPW_PASSOK, "DisplayContextHelp(1609)"},
                {os::PNL_CEDITPW, &CEDITPW_CONFIRM, "DisplayContextHelp(1610)"},
                {os::PNL_CUSER, &CUSER_SAVE, "DisplayContextHelp(1611)"},

@@ -92,6 +92,14 @@ TEST_F(InterfacePages, NtpServersGateTheClocksNetworkTime) {
   EXPECT_THAT(device().takeLog(), ElementsAre("W 4906 5"));
 }
 
+TEST_F(InterfacePages, TheNtpServerCaptionsTakeTheirWordAndTheTextBesideTheSyncBoxStaysAsBuilt) {
+  hostWords()[784] = "Zeitserver";
+  cetherUpdateLanguage(*r);
+  EXPECT_EQ(text(CETHER_STRNTP1), "Zeitserver");
+  EXPECT_EQ(text(CETHER_STRNTP2), "Zeitserver");
+  EXPECT_EQ(text(CETHER_STRNTP3), "NTP Server");
+}
+
 TEST_F(InterfacePages, PortAndAddressTextsAreBounded) {
   ASSERT_EQ(ui.setValue(ether, CETHER_PORT, 70000), 0);
   EXPECT_EQ(r->p.ether.port, 65535);

@@ -262,7 +262,12 @@ int cmCDEVINFO(int panel, int control, int event, void *, int d1, int d2) {
     for (int index = 0; index < 2; ++index)
       for (int id : index == 0 ? first : second)
         if (control == id) {
+          // The interface's settings as the device holds them now; the popup reads them again
+          // as it opens and says so itself when it cannot.
           cdevinfoGetSerialSettings(r, index);
+          const int rc = cmodbReadParsFromDevice(*r, index);
+          if (rc < 0)
+            report(*r, rc);
           cmodbDisplayPanel(*r, index);
           return 0;
         }
@@ -586,9 +591,9 @@ int cmCCLOCK(int panel, int control, int event, void *, int d1, int d2) {
 int cmCPW(int panel, int control, int event, void *data, int d1, int d2) {
   if (event == EVENT_DISCARD)
     return 0;
-  // The password box offers its help topic first; its other events go to the hidden entry.
+  // Every event of the password box goes to the hidden entry, before any help.
   if (is(control, CPW_PASSWORD) && recordOf(panel))
-    return csecureHelpCPW(event, d1, d2, control) ? 0 : cmPassword(panel, control, event, data, d1, d2);
+    return cmPassword(panel, control, event, data, d1, d2);
   DeviceConfig *r = begin({"cmCPW", PNL_CPW, 5, csecureHelpCPW}, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT) {
     if (is(control, CPW_PASSOK))

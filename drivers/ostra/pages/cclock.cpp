@@ -305,8 +305,6 @@ int cclockGetTime(DeviceConfig &r, int) {
     r.p.clock.timeStamp = cclockGetCurrentTimeStamp();
   } else {
     result = cclockReadTimeStampAndEvent(r);
-    if (result == QXM_ERR_BUS_BLOCKED) // another transfer runs: this tick is skipped
-      return 0;
     if (result < 0)
       WaitCounter = kWaitAfterError;
   }

@@ -329,8 +329,6 @@ void cdevinfoUpdateLanguage(DeviceConfig &r) {
                     {&CDEVINFO_STRLOGGER, 154},  {&CDEVINFO_STRBUS, 521},    {&CDEVINFO_STRDISPLAY, 42},
                     {&CDEVINFO_STRDISPLAY2, 42}, {&CDEVINFO_STRMEMORY, 658}});
   char text[fw::kLanguageTextSize];
-  for (const int ring : {CDEVINFO_PARITY1, CDEVINFO_PARITY2})
-    net::modbusRelabelParityRing(p, ring, 1, 2);
   int selected = 0;
   GetCtrlVal(p, CDEVINFO_OPTION, &selected);
   for (const auto &[index, word] : {std::pair{1, 860}, std::pair{2, 859}})

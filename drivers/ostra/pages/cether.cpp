@@ -145,13 +145,13 @@ void cetherUpdateLanguage(DeviceConfig &r) {
   const int p = page(r);
   if (p <= 0)
     return;
-  // The IP address caption has a word of its own (161 is the host's "TCP-Port").
+  // The IP address caption has a word of its own (161 is the host's "TCP-Port"). The NTP text
+  // beside the sync box keeps its built text in every language.
   pageSetCaptions(p, {{&CETHER_STRSETTINGS, 32},
                       {&CETHER_STRSUBNET, 782},
                       {&CETHER_STRGATEWAY, 783},
                       {&CETHER_STRNTP1, 784},
                       {&CETHER_STRNTP2, 784},
-                      {&CETHER_STRNTP3, 784},
                       {&CETHER_STRMAC, 841},
                       {&CETHER_STRSYNC, 641, 20},
                       {&CETHER_STRIP, 1148}});

@@ -2,6 +2,7 @@
 // transfers, buffer row, parameter texts, the table of CLIMIT and the quantity menu.
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/climit.h"
+#include "qxm/ostra/pages/printtext.h"
 
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/core/meas.h"
@@ -153,7 +154,8 @@ int climitGetValueStrings(const DeviceConfig &r, const float *values, int index,
   text[0] = '\0';
   if (!values)
     return 0;
-  // Each value in its quantity's display unit, "%7.2f" and two blanks before the unit.
+  // Each value in its quantity's display unit, "%7.2f" (more decimals where two would show a
+  // value as zero) and two blanks before the unit.
   std::string out;
   for (int n = 0; n < kLimitCount; ++n) {
     if (index >= 0 && index != n)
@@ -163,7 +165,7 @@ int climitGetValueStrings(const DeviceConfig &r, const float *values, int index,
     char unitText[framework::kUnitTextSize] = "";
     framework::unitString(unit, unitText);
     char piece[96];
-    std::snprintf(piece, sizeof piece, "%7.2f  %s", static_cast<double>(shown), unitText);
+    std::snprintf(piece, sizeof piece, "%s  %s", printtext::fixed(static_cast<double>(shown), 2).c_str(), unitText);
     if (index < 0 && n > 0)
       out += ", ";
     out += piece;

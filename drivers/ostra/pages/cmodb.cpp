@@ -119,7 +119,28 @@ int cmodbWriteParsToDevice(DeviceConfig &r, int interfaceIndex) {
   return result;
 }
 
-void cmodbGetModbusString(int mode, int part, char *text) { net::cmodbGetModbusString(mode, part, text); }
+void cmodbGetModbusString(int mode, int part, char *text) {
+  if (!text)
+    return;
+  // The gap and the stop bits as the shared text gives them; the parity in this device's own
+  // words ("Odd " with its blank; code 3 names no parity and reads "None").
+  const auto parity = [&] {
+    const int code = (mode >> 6) & 3;
+    return code == 1 ? "Odd " : code == 2 ? "Even" : "None";
+  };
+  if (part == 2) {
+    std::snprintf(text, net::kModbusTextSize, "%s", parity());
+    return;
+  }
+  if (part >= 0) {
+    net::cmodbGetModbusString(mode, part, text);
+    return;
+  }
+  char gap[net::kModbusTextSize] = "", stop[net::kModbusTextSize] = "";
+  net::cmodbGetModbusString(mode, 0, gap);
+  net::cmodbGetModbusString(mode, 1, stop);
+  std::snprintf(text, net::kModbusTextSize, "%s, %s, %s", gap, stop, parity());
+}
 
 int cmodbGetParamValue(const DeviceConfig &r, int index, int part, char *text, int interfaceIndex) {
   if (!text)
@@ -192,7 +213,6 @@ void cmodbUpdateLanguage(DeviceConfig &r) {
                     {&CMODB_STRPARITY, 159},
                     {&CMODB_STRDATA, 158},
                     {&CMODB_STRSTOP, 160}});
-  net::modbusRelabelParityRing(p, CMODB_PARITY, 1, 2);
   for (const auto &[control, word] : {std::pair{CMODB_SAVE, 21}, std::pair{CMODB_OK, 15}})
     if (fw::cviGetLanguageString(word, text, -1, 0))
       SetCtrlAttribute(p, control, ATTR_LABEL_TEXT, text);

@@ -3,6 +3,7 @@
 // pages C16BIT and CFLOAT and the quantity menu.
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/cregister.h"
+#include "qxm/ostra/pages/printtext.h"
 
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/core/meas.h"
@@ -297,8 +298,7 @@ int c16bitGetParamValue(const DeviceConfig &r, int entry, int element, char *tex
   if (entry == 1)
     symbols(r, r.p.map16.quantity, element, kRows16, text);
   else if (entry == 2 && element >= 0 && element < kRows16)
-    // With the three decimals of the factor box: a factor below 0.05 is not 0.
-    std::snprintf(text, kParamTextCapacity, "%7.3f", static_cast<double>(r.p.map16.factor[element]));
+    printtext::put(text, printtext::fixed(static_cast<double>(r.p.map16.factor[element]), 1));
   return 0;
 }
 
