@@ -107,7 +107,14 @@ TEST_F(InterfacePages, PortAndAddressTextsAreBounded) {
   ASSERT_EQ(ui.setValue(ether, CETHER_NTP2, std::string("300.1.2.3")), 0);
   EXPECT_EQ(text(CETHER_NTP2), "44.1.2.3");
   ASSERT_EQ(ui.setValue(ether, CETHER_NTP1, std::string(40, '7')), 0);
-  EXPECT_EQ(text(CETHER_NTP1), "113.113.113.113"); // 15 sevens, low 8 bits
+  EXPECT_EQ(text(CETHER_NTP1), "113.113.113.113"); // forty sevens, low 8 bits
+  // Blanks before the octets cut no digit off the address.
+  ASSERT_EQ(ui.setValue(ether, CETHER_NTP1, std::string("   192.168.100.101")), 0);
+  EXPECT_EQ(text(CETHER_NTP1), "192.168.100.101");
+  ASSERT_EQ(ui.setValue(ether, CETHER_NTP2, std::string("192. 168. 100. 102")), 0);
+  EXPECT_EQ(text(CETHER_NTP2), "192.168.100.102");
+  const std::uint8_t second[4] = {192, 168, 100, 102};
+  EXPECT_EQ(std::memcmp(r->p.ether.ntp2, second, 4), 0);
 }
 
 // No write carries the device's own address, mask and gateway: the page shows them as read and

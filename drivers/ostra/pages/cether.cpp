@@ -108,12 +108,11 @@ void cetherGetConfigFromPanel(DeviceConfig &r, int control) {
     return;
   // The time servers only: the device's own addresses stay as read (see the show).
   for (int i = 3; i < 5; ++i) {
-    // A dotted address has at most 15 characters: longer text is cut before it is parsed.
+    // The whole text is read, blanks before the octets included; the show puts the
+    // normalised address back into the field.
     std::string typed;
     GetCtrlVal(p, *kAddressControls[i], &typed);
-    char text[net::kIpTextSize] = {};
-    typed.copy(text, net::kIpTextLength);
-    cetherGetIpFromString(addressOf(r.p.ether, i), text);
+    net::cetherParseIp(addressOf(r.p.ether, i), typed.c_str(), typed.size());
   }
   int port = r.p.ether.port;
   GetCtrlVal(p, CETHER_PORT, &port);
