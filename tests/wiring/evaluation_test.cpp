@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
@@ -213,6 +214,12 @@ TEST(WiringRules, RuleAndTableWalk) {
   EXPECT_EQ(CalculateRuleTable(*r), 0x100);
   r->ruleCount = -5;
   EXPECT_EQ(CalculateRuleTable(*r), -1);
+  // The hook a failing item passes through reads the item's two references and changes
+  // nothing, also for indices outside the record's values.
+  auto before = std::make_unique<ConnectionInputData>(*r);
+  DebugReturnInvalid(0x80, CreateRuleItem(kOne, kUphLo, kUphHi, kZero, 0, 1), *r);
+  DebugReturnInvalid(0x80, CreateRuleItem(kOne, -7, 99, kZero, 0, 1), *r);
+  EXPECT_EQ(std::memcmp(before.get(), r.get(), sizeof(ConnectionInputData)), 0);
 }
 
 // A power factor without arccosine, or S = 0 in 3LG, must not let a rule hold (1L normal rule).

@@ -175,10 +175,20 @@ ConnectionErrorCode CalculateRule(const ErrorRule &rule, const ConnectionInputDa
       holds = CompareAngle(v, lower, upper) == 0;
     else
       holds = lower <= v && v <= upper; // a value or bound that is not a number fails
-    if (!holds)
+    if (!holds) {
+      DebugReturnInvalid(rule.code, it, record);
       return kCodeUnknown;
+    }
   }
   return rule.code;
+}
+
+void DebugReturnInvalid(ConnectionErrorCode code, ErrorRuleItem item, const ConnectionInputData &record) {
+  const float lower = GetMeasuredVariable(item.lower, record);
+  const float upper = GetMeasuredVariable(item.upper, record);
+  static_cast<void>(code);
+  static_cast<void>(lower);
+  static_cast<void>(upper);
 }
 
 ConnectionErrorCode CalculateRuleTable(const ConnectionInputData &record) {
