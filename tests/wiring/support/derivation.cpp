@@ -135,11 +135,12 @@ private:
 
 namespace {
 
-// The load angles of the samples: the whole wide window but its edges, where the rounding of
-// a float decides.
-constexpr int kLowestLoadAngle = -59;
-constexpr int kHighestLoadAngle = 59;
-constexpr long kAngles = kHighestLoadAngle - kLowestLoadAngle + 1;
+// The load angles of the samples: every whole degree and a half of the wide window, -59.5 to
+// 59.5. The windows of the rules open and close at whole multiples of 30 degrees, and so does
+// the input angle of a wiring at a load angle of a whole multiple of 30: there the last bit
+// of a float would decide.
+constexpr double kLowestLoadAngle = -59.5;
+constexpr long kAngles = 120;
 // The shape of the list: how many groups of each size (codes, the key among them).
 constexpr std::pair<int, int> kGroupSizes[] = {{12, 1}, {10, 2}, {9, 31}, {7, 10}, {6, 79},
                                                {5, 15}, {4, 66}, {3, 25}, {2, 4}};
@@ -170,19 +171,23 @@ WideRelations wide4LURelations() {
     key[k4LUWideKeys[g]] = g;
   out.reported.assign(key.size(), std::vector<int>(nw, 0));
   out.holding.assign(key.size(), std::vector<int>(nw, 0));
+  out.failing.assign(key.size(), std::vector<int>(nw, kMaxItems));
   auto r = std::make_unique<ConnectionInputData>();
   // The slots whose code is a wide key (the table is the same for every sample).
   fillSample(*r, kForm4LU, 0, 0, true);
   CreateRules(*r);
   std::vector<int> slots;
+  std::vector<std::size_t> slotKey(static_cast<std::size_t>(r->ruleCount));
   for (int i = 0; i < r->ruleCount; ++i)
-    if (key.count(r->rules[i].code))
+    if (const auto k = key.find(r->rules[i].code); k != key.end()) {
       slots.push_back(i);
+      slotKey[static_cast<std::size_t>(i)] = k->second;
+    }
   std::vector<bool> held(key.size());
   for (std::size_t w = 0; w < nw; ++w) {
     const ConnectionErrorCode wiring = out.wirings[w];
-    for (int phi = kLowestLoadAngle; phi <= kHighestLoadAngle; ++phi) {
-      fillSample(*r, kForm4LU, wiring, phi, true);
+    for (long a = 0; a < kAngles; ++a) {
+      fillSample(*r, kForm4LU, wiring, kLowestLoadAngle + static_cast<double>(a), true);
       const ConnectionErrorCode first = CalculateError(*r);
       if (const auto k = key.find(first); k != key.end() && first != wiring)
         ++out.reported[k->second][w];
@@ -194,6 +199,19 @@ WideRelations wide4LURelations() {
           ++out.holding[k->second][w];
         }
       }
+      // How nearly each key's rule holds, at every tenth load angle.
+      if (a % 10 == 0)
+        for (int i : slots) {
+          ErrorRule one = r->rules[i];
+          one.itemCount = 1;
+          int failed = 0;
+          for (int j = 0; j < r->rules[i].itemCount; ++j) {
+            one.items[0] = r->rules[i].items[j];
+            failed += CalculateRule(one, *r) == kCodeUnknown;
+          }
+          int &best = out.failing[slotKey[static_cast<std::size_t>(i)]][w];
+          best = std::min(best, failed);
+        }
     }
   }
   return out;
@@ -221,6 +239,7 @@ std::vector<std::vector<ConnectionErrorCode>> deriveWide4LUGroups(const WideRela
   // The cost of a wiring as a member of a key's group, or -1 where the model does not relate
   // the two: reported as the key at most load angles first, then the key's own renamings
   // (always the same measured values), then the wirings whose sample the key's rule holds for.
+  std::vector<bool> needy(nw, false); // wirings that also take the keys whose rule nearly holds
   auto cost = [&](std::size_t g, std::size_t w) -> long {
     const ConnectionErrorCode k = k4LUWideKeys[g], wiring = wirings[w];
     if (wiring == k || wiring == kLeftOut)
@@ -231,6 +250,8 @@ std::vector<std::vector<ConnectionErrorCode>> deriveWide4LUGroups(const WideRela
       return kAngles;
     if (const int n = rel.holding[g][w])
       return 2 * kAngles + 1 - n;
+    if (needy[w])
+      return 2 * kAngles + 1 + rel.failing[g][w];
     return -1;
   };
   // One network: the source feeds each wiring the places it still needs (free) and may take
@@ -241,6 +262,12 @@ std::vector<std::vector<ConnectionErrorCode>> deriveWide4LUGroups(const WideRela
     std::vector<std::vector<std::pair<int, int>>> member; // [open group][wiring]
     int total = 0;
   };
+  auto isInThree = [](ConnectionErrorCode wiring) {
+    return std::find(std::begin(kInThreeGroups), std::end(kInThreeGroups), wiring) != std::end(kInThreeGroups);
+  };
+  auto needed = [&](ConnectionErrorCode wiring) {
+    return wiring == kLeftOut ? 0 : isInThree(wiring) ? 3 - times[wiring] : std::max(0, 1 - times[wiring]);
+  };
   auto build = [&](const std::vector<int> &room, bool secondPlaces) {
     const int source = 0, sink = 1, firstWiring = 2, firstGroup = firstWiring + static_cast<int>(nw);
     Net net{CostFlow(firstGroup + static_cast<int>(open.size())), {}, 0};
@@ -248,15 +275,12 @@ std::vector<std::vector<ConnectionErrorCode>> deriveWide4LUGroups(const WideRela
       const ConnectionErrorCode wiring = wirings[w];
       if (wiring == kLeftOut)
         continue;
-      const bool three =
-          std::find(std::begin(kInThreeGroups), std::end(kInThreeGroups), wiring) != std::end(kInThreeGroups);
-      const int have = times[wiring];
-      const int needed = three ? 3 - have : std::max(0, 1 - have);
-      const int allowed = (three ? 3 : 2) - have;
-      if (needed > 0)
-        net.flow.add(source, firstWiring + static_cast<int>(w), needed, 0);
-      if (secondPlaces && allowed > needed)
-        net.flow.add(source, firstWiring + static_cast<int>(w), allowed - needed, kSecondPlace);
+      const int must = needed(wiring);
+      const int allowed = (isInThree(wiring) ? 3 : 2) - times[wiring];
+      if (must > 0)
+        net.flow.add(source, firstWiring + static_cast<int>(w), must, 0);
+      if (secondPlaces && allowed > must)
+        net.flow.add(source, firstWiring + static_cast<int>(w), allowed - must, kSecondPlace);
     }
     net.member.assign(open.size(), std::vector<std::pair<int, int>>(nw, {-1, -1}));
     for (std::size_t w = 0; w < nw; ++w)
@@ -277,6 +301,23 @@ std::vector<std::vector<ConnectionErrorCode>> deriveWide4LUGroups(const WideRela
         m.push_back(wirings[w]);
     return m;
   };
+  // A wiring that the related groups cannot take as often as it must stand also takes the
+  // groups whose key's rule nearly holds for it (the fewer items failing, the better).
+  auto solve = [&](const std::vector<int> &room, bool secondPlaces) {
+    for (;;) {
+      Net net = build(room, secondPlaces);
+      bool more = false;
+      for (std::size_t w = 0; w < nw; ++w) {
+        int placed = 0;
+        for (std::size_t o = 0; o < open.size(); ++o)
+          placed += net.member[o][w].first >= 0 && net.flow.used(net.member[o][w]);
+        if (placed < needed(wirings[w]) && !needy[w])
+          more = needy[w] = true;
+      }
+      if (!more)
+        return net;
+    }
+  };
   // The sizes: the groups that take most wirings when each wiring stands once and a group
   // takes up to the largest open room get the largest sizes.
   std::vector<int> sizes;
@@ -287,7 +328,7 @@ std::vector<std::vector<ConnectionErrorCode>> deriveWide4LUGroups(const WideRela
     --left[static_cast<int>(g.size())];
   for (auto it = left.rbegin(); it != left.rend(); ++it)
     sizes.insert(sizes.end(), static_cast<std::size_t>(it->second), it->first);
-  const Net loose = build(std::vector<int>(open.size(), sizes.front() - 1), false);
+  const Net loose = solve(std::vector<int>(open.size(), sizes.front() - 1), false);
   std::vector<std::size_t> rank(open.size());
   std::vector<std::pair<std::size_t, std::size_t>> load(open.size()); // members, reported wirings
   for (std::size_t o = 0; o < open.size(); ++o) {
@@ -300,7 +341,7 @@ std::vector<std::vector<ConnectionErrorCode>> deriveWide4LUGroups(const WideRela
   std::vector<int> room(open.size());
   for (std::size_t i = 0; i < rank.size(); ++i)
     room[rank[i]] = sizes[i] - 1;
-  const Net tight = build(room, true);
+  const Net tight = solve(room, true);
   std::vector<std::vector<ConnectionErrorCode>> out;
   std::size_t o = 0;
   for (ConnectionErrorCode k : k4LUWideKeys) {

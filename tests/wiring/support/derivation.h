@@ -16,7 +16,7 @@ const std::vector<std::vector<ConnectionErrorCode>> &givenWide4LUGroups();
 
 // What the committed 4LU table makes of every pure wiring (ascending, as pureWirings gives
 // them) at nominal phase voltage and half the nominal current, one load angle on all phases
-// from -59 to 59 degrees, with the wide current-angle window: for each of the form's 233 wide
+// from -59.5 to 59.5 degrees in whole degrees, with the wide current-angle window: for each of the form's 233 wide
 // keys (in their order) and each wiring, at how many load angles the table reports the key for
 // it, and at how many the key's own rule holds for it (whatever earlier rules say); a wiring's
 // own code counts for neither.
@@ -24,6 +24,8 @@ struct WideRelations {
   std::vector<ConnectionErrorCode> wirings;
   std::vector<std::vector<int>> reported; // [key][wiring]
   std::vector<std::vector<int>> holding;  // [key][wiring]
+  // The fewest items of the key's rule that fail for the wiring, at every tenth load angle.
+  std::vector<std::vector<int>> failing; // [key][wiring]
 };
 WideRelations wide4LURelations();
 
@@ -33,9 +35,10 @@ WideRelations wide4LURelations();
 // two groups, 0x2080, 0x42080 and 0x54000 in three; the four given groups as given. The other
 // groups' members are chosen from what the relations say, cheapest first: a wiring the table
 // reports as the key (the more load angles, the better), the key's own renamings, a wiring
-// whose sample the key's rule holds for (the more angles, the better); a second place for a
-// wiring only where the sizes need one. The sizes go to the groups that take most wirings
-// when each stands once. Members ascending after the key.
+// whose sample the key's rule holds for (the more angles, the better), and for a wiring these
+// groups cannot take as often as it must stand, a key whose rule fails by the fewest items; a
+// second place for a wiring only where the sizes need one. The sizes go to the groups that
+// take most wirings when each stands once. Members ascending after the key.
 std::vector<std::vector<ConnectionErrorCode>> deriveWide4LUGroups(const WideRelations &relations);
 std::vector<std::vector<ConnectionErrorCode>> deriveWide4LUGroups();
 
