@@ -125,6 +125,11 @@ TEST(WiringValues, InputAngles) {
   EXPECT_NEAR(a[0], 60, 1e-4);
   EXPECT_EQ(a[1], 0);
   EXPECT_NEAR(a[2], 60, 1e-4);
+  // Radians turn into degrees by the single factor 180 / pi: a power factor of -0.866025448
+  // gives 149.999985 degrees, just short of a window that opens at 150 (180 first and pi after
+  // would give 150).
+  u->PF1 = -0.866025448f;
+  EXPECT_EQ(CalculateInputValues(*u)[0], 149.999985f);
 }
 
 // One rule of one item in slot 0 of a record whose limits are set.

@@ -17,7 +17,7 @@ bool usable(float x) { return std::isfinite(x) && std::fabs(x) <= kAngleMagnitud
 
 float nominalSpacing(std::int32_t netzform) { return netzform == kForm2L ? 180.0f : 120.0f; }
 
-float toDegrees(float radians) { return radians * 180.0f / kPi; }
+float toDegrees(float radians) { return radians * (180.0f / kPi); }
 
 // Half the current-angle window, truncated toward zero, exceeds 30 (no cast: a window that
 // is not a number selects the narrow list, an infinite one the wide list).
