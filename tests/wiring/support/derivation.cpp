@@ -237,17 +237,18 @@ std::vector<std::vector<ConnectionErrorCode>> deriveWide4LUGroups(const WideRela
     if (!givenKeys.count(k4LUWideKeys[g]))
       open.push_back(g);
   // The cost of a wiring as a member of a key's group, or -1 where the model does not relate
-  // the two: reported as the key at most load angles first, then the key's own renamings
-  // (always the same measured values), then the wirings whose sample the key's rule holds for.
+  // the two: the key's own renamings first (the same measured values at any load, so they
+  // explain whatever reading the key is found for, under unequal loads too), then the wirings
+  // reported as the key at most load angles, then those whose sample the key's rule holds for.
   std::vector<bool> needy(nw, false); // wirings that also take the keys whose rule nearly holds
   auto cost = [&](std::size_t g, std::size_t w) -> long {
     const ConnectionErrorCode k = k4LUWideKeys[g], wiring = wirings[w];
     if (wiring == k || wiring == kLeftOut)
       return -1;
-    if (const int n = rel.reported[g][w])
-      return kAngles - n;
     if (wiring == renameLines(k) || wiring == renameLines(renameLines(k)))
-      return kAngles;
+      return 0;
+    if (const int n = rel.reported[g][w])
+      return kAngles + 1 - n;
     if (const int n = rel.holding[g][w])
       return 2 * kAngles + 1 - n;
     if (needy[w])

@@ -33,8 +33,8 @@ WideRelations wide4LURelations();
 // every one of the 233 keys, in their order; group sizes 12 (once), 10 (twice), 9 (31 times),
 // 7 (10), 6 (79), 5 (15), 4 (66), 3 (25) and 2 (4); every pure wiring but 0x70280 in one or
 // two groups, 0x2080, 0x42080 and 0x54000 in three; the four given groups as given. The other
-// groups' members are chosen from what the relations say, cheapest first: a wiring the table
-// reports as the key (the more load angles, the better), the key's own renamings, a wiring
+// groups' members are chosen from what the relations say, cheapest first: the key's own
+// renamings, a wiring the table reports as the key (the more load angles, the better), a wiring
 // whose sample the key's rule holds for (the more angles, the better), and for a wiring these
 // groups cannot take as often as it must stand, a key whose rule fails by the fewest items; a
 // second place for a wiring only where the sizes need one. The sizes go to the groups that
