@@ -104,13 +104,43 @@ int check(std::int32_t form) {
 }
 
 int list60() {
-  const auto groups = model::deriveWide4LUGroups();
+  const auto rel = model::wide4LURelations();
+  const auto groups = model::deriveWide4LUGroups(rel);
   for (const auto &g : groups) {
     std::printf("    %zu,", g.size());
     for (ConnectionErrorCode c : g)
       std::printf(" 0x%X,", unsigned(c));
     std::printf("\n");
   }
+  // How the members relate to their key, and how many of the samples the table reports as
+  // another wiring's key list that wiring with it.
+  std::map<ConnectionErrorCode, std::size_t> at;
+  for (std::size_t w = 0; w < rel.wirings.size(); ++w)
+    at[rel.wirings[w]] = w;
+  int kinds[4] = {};
+  long shown = 0, reported = 0;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const std::set<ConnectionErrorCode> members(groups[g].begin() + 1, groups[g].end());
+    for (std::size_t w = 0; w < rel.wirings.size(); ++w) {
+      reported += rel.reported[g][w];
+      if (members.count(rel.wirings[w]))
+        shown += rel.reported[g][w];
+    }
+    for (ConnectionErrorCode c : members) {
+      const auto w = at.find(c);
+      if (w == at.end())
+        continue;
+      const ConnectionErrorCode k = groups[g][0];
+      kinds[rel.reported[g][w->second]                                                       ? 0
+            : (c == model::renameLines(k) || c == model::renameLines(model::renameLines(k))) ? 1
+            : rel.holding[g][w->second]                                                      ? 2
+                                                                                             : 3]++;
+    }
+  }
+  std::fprintf(stderr,
+               "members: %d reported as the key, %d renamings, %d the key's rule holds, %d nearly; "
+               "%ld of %ld samples reported as another wiring's key list it\n",
+               kinds[0], kinds[1], kinds[2], kinds[3], shown, reported);
   return 0;
 }
 

@@ -322,7 +322,8 @@ TEST(WiringDetector, NonNumbersGiveNoFindingAndEnd) {
         EXPECT_EQ(connGetErrorBitMask(in, *s), 0) << bad << " form " << form;
       }
   }
-  // Magnitudes that are not numbers: never missing, never a neutral finding.
+  // Magnitudes that are not numbers: never missing; with none of the three a number, no voltage
+  // is there for a neutral finding.
   for (const MaskStrategy *s : strategies) {
     DetectorInput in = neutralOnU1();
     for (int k = 0; k < 3; ++k)
@@ -331,7 +332,14 @@ TEST(WiringDetector, NonNumbersGiveNoFindingAndEnd) {
     in.nominalPhaseVoltage = in.nominalCurrent = kNaN;
     EXPECT_EQ(connGetErrorBitMask(in, *s), 0);
   }
-  EXPECT_EQ(connIsVoltageMatched(kNaN, 1, 10), 0);
+  // One of them not a number counts as matching in the neutral test: U1 on the neutral is found
+  // from U1 and U2 alone, and U3 is not reported missing.
+  DetectorInput one = neutralOnU1();
+  one.u[2] = kNaN;
+  EXPECT_EQ(connGetNullChangedMask(one), kMaskU1N);
+  EXPECT_EQ(connGetErrorBitMask(one) & (kMaskU1N | kMaskU3Missing), kMaskU1N);
+  EXPECT_EQ(connIsVoltageMatched(kNaN, 1, 10), 1);
+  EXPECT_EQ(connIsVoltageMatched(1, kNaN, 10), 1);
   EXPECT_EQ(connIsVoltageMatched(1, 1, 10), 1);
   EXPECT_EQ(connIsVoltageMatched(1, 11, 10), 0); // strictly below the tolerance
 }

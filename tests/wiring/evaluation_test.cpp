@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
@@ -124,6 +125,11 @@ TEST(WiringValues, InputAngles) {
   EXPECT_NEAR(a[0], 60, 1e-4);
   EXPECT_EQ(a[1], 0);
   EXPECT_NEAR(a[2], 60, 1e-4);
+  // Radians turn into degrees by the single factor 180 / pi: a power factor of -0.866025448
+  // gives 149.999985 degrees, just short of a window that opens at 150 (180 first and pi after
+  // would give 150).
+  u->PF1 = -0.866025448f;
+  EXPECT_EQ(CalculateInputValues(*u)[0], 149.999985f);
 }
 
 // One rule of one item in slot 0 of a record whose limits are set.
@@ -213,6 +219,12 @@ TEST(WiringRules, RuleAndTableWalk) {
   EXPECT_EQ(CalculateRuleTable(*r), 0x100);
   r->ruleCount = -5;
   EXPECT_EQ(CalculateRuleTable(*r), -1);
+  // The hook a failing item passes through reads the item's two references and changes
+  // nothing, also for indices outside the record's values.
+  auto before = std::make_unique<ConnectionInputData>(*r);
+  DebugReturnInvalid(0x80, CreateRuleItem(kOne, kUphLo, kUphHi, kZero, 0, 1), *r);
+  DebugReturnInvalid(0x80, CreateRuleItem(kOne, -7, 99, kZero, 0, 1), *r);
+  EXPECT_EQ(std::memcmp(before.get(), r.get(), sizeof(ConnectionInputData)), 0);
 }
 
 // A power factor without arccosine, or S = 0 in 3LG, must not let a rule hold (1L normal rule).

@@ -1,5 +1,6 @@
 // The fault-equivalence lists and the list builder.
 #include "qxm/wiring/lists.h"
+#include "qxm/wiring/check.h"
 
 #include "fault_model.h"
 
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 using namespace qxm::wiring;
 
@@ -38,11 +40,9 @@ std::unique_ptr<ErrorList> rebuild(const ErrorList &from) {
   return out;
 }
 
-// The wide 4LU list holds the groups its derivation gives: 154 of the form's 233 keys are
-// reached by some other wiring.
 TEST(WiringLists, GroupCountsPerForm) {
   const std::pair<std::int32_t, std::pair<int, int>> counts[] = {
-      {kForm1L, {2, 2}},    {kForm3LG, {2, 9}},   {kForm4LU, {384, 154}},
+      {kForm1L, {2, 2}},    {kForm3LG, {2, 9}},   {kForm4LU, {384, 233}},
       {kForm2L, {12, 12}},  {kForm4LG, {0, 0}},   {kForm3LUARON, {0, 0}},
       {kForm3LG12, {0, 0}}, {kForm3LU, {0, 0}},   {kForm4LUOPENY, {0, 0}},
       {kForm3LG23, {0, 0}}, {kForm3LG31, {0, 0}}, {6, {0, 0}},
@@ -68,7 +68,7 @@ TEST(WiringLists, InvariantsOfEveryList) {
       for (int g = 0; g < l->numGroups; ++g) {
         const ErrorGroup &grp = l->groups[g];
         EXPECT_GE(grp.numCodes, 2);
-        EXPECT_LE(grp.numCodes, (form == kForm4LU && wide) ? 18 : 12);
+        EXPECT_LE(grp.numCodes, 12);
         EXPECT_TRUE(keys.insert(grp.codes[0]).second) << form;
         std::set<ConnectionErrorCode> inGroup(grp.codes, grp.codes + grp.numCodes);
         EXPECT_EQ(inGroup.size(), static_cast<std::size_t>(grp.numCodes)) << form << " group " << g;
@@ -116,17 +116,64 @@ TEST(WiringLists, FourWireWideListHasTheGivenGroups) {
     ASSERT_GE(g, 0);
     EXPECT_EQ(std::vector<ConnectionErrorCode>(l->groups[g].codes, l->groups[g].codes + l->groups[g].numCodes), want);
   }
-  // Keys stand in the order of the form's key list.
-  int last = -1;
-  for (int g = 0; g < l->numGroups; ++g) {
-    int at = -1;
-    for (int i = 0; i < 233; ++i)
-      if (model::k4LUWideKeys[i] == l->groups[g].codes[0])
-        at = i;
-    EXPECT_GT(at, last) << std::hex << l->groups[g].codes[0];
-    last = at;
-  }
+  // Every key of the form heads a group, in the form's order.
+  ASSERT_EQ(l->numGroups, 233);
+  for (int g = 0; g < l->numGroups; ++g)
+    EXPECT_EQ(l->groups[g].codes[0], model::k4LUWideKeys[g]) << g;
   EXPECT_EQ(IndexOf(*l, 0x70280), -1);
+}
+
+// The wide 4LU list as the device documentation describes it: 1277 codes in groups of 2 to 12,
+// every pure wiring but 0x70280, most of them once, 116 twice and three of them three times;
+// UN open and the crossed terminals only beside the correct wiring.
+TEST(WiringLists, FourWireWideListHasTheDocumentedShape) {
+  auto l = std::make_unique<ErrorList>(GetErrorList60(kForm4LU));
+  std::map<int, int> sizes;
+  std::map<ConnectionErrorCode, int> times;
+  int codes = 0;
+  for (int g = 0; g < l->numGroups; ++g) {
+    ++sizes[l->groups[g].numCodes];
+    codes += l->groups[g].numCodes;
+    for (int j = 0; j < l->groups[g].numCodes; ++j) {
+      ++times[l->groups[g].codes[j]];
+      if (g > 0) {
+        for (ConnectionErrorCode c : {kUNOpen, kCrossI1I2, kCrossI2I3, kCrossI3I1})
+          EXPECT_NE(l->groups[g].codes[j], c) << g;
+      }
+    }
+  }
+  EXPECT_EQ(codes, 1277);
+  EXPECT_EQ(sizes,
+            (std::map<int, int>{{2, 4}, {3, 25}, {4, 66}, {5, 15}, {6, 79}, {7, 10}, {9, 31}, {10, 2}, {12, 1}}));
+  std::map<int, int> placed;
+  std::vector<ConnectionErrorCode> inThree;
+  for (ConnectionErrorCode w : model::pureWirings()) {
+    ++placed[times[w]];
+    if (times[w] == 3)
+      inThree.push_back(w);
+  }
+  EXPECT_EQ(placed, (std::map<int, int>{{0, 1}, {1, 1032}, {2, 116}, {3, 3}}));
+  EXPECT_EQ(times[0x70280], 0);
+  EXPECT_EQ(inThree, (std::vector<ConnectionErrorCode>{0x2080, 0x42080, 0x54000}));
+}
+
+// With unequal loads on the phases the check can find a key that no balanced load gives in the
+// wide window; the window then lists the key's group, not the found code alone: here the two
+// renamings of 0x10100, which give the same measured values at any load.
+TEST(WiringLists, AWideCheckFoundOnlyUnderUnequalLoadsListsItsGroup) {
+  auto r = std::make_unique<ConnectionInputData>();
+  auto third = std::make_unique<ConnectionInputData>();
+  model::fillSample(*r, kForm4LU, 0x10100, -55, true);
+  model::fillSample(*third, kForm4LU, 0x10100, 5, true);
+  r->P3 = third->P3;
+  r->Q3 = third->Q3;
+  r->PF3 = third->PF3;
+  const ConnectionErrorCode found = CalculateError(*r);
+  ASSERT_EQ(found, 0x10100);
+  ConnectionErrorCode out[kMaxCodes];
+  const int n = GetPossibleErrors(found, out, *r);
+  EXPECT_EQ(std::vector<ConnectionErrorCode>(out, out + n),
+            (std::vector<ConnectionErrorCode>{0x10100, 0x2C080, 0x4A200}));
 }
 
 TEST(WiringListBuilder, RebuildsEveryList) {

@@ -17,7 +17,7 @@ bool usable(float x) { return std::isfinite(x) && std::fabs(x) <= kAngleMagnitud
 
 float nominalSpacing(std::int32_t netzform) { return netzform == kForm2L ? 180.0f : 120.0f; }
 
-float toDegrees(float radians) { return radians * 180.0f / kPi; }
+float toDegrees(float radians) { return radians * (180.0f / kPi); }
 
 // Half the current-angle window, truncated toward zero, exceeds 30 (no cast: a window that
 // is not a number selects the narrow list, an infinite one the wide list).
@@ -175,10 +175,20 @@ ConnectionErrorCode CalculateRule(const ErrorRule &rule, const ConnectionInputDa
       holds = CompareAngle(v, lower, upper) == 0;
     else
       holds = lower <= v && v <= upper; // a value or bound that is not a number fails
-    if (!holds)
+    if (!holds) {
+      DebugReturnInvalid(rule.code, it, record);
       return kCodeUnknown;
+    }
   }
   return rule.code;
+}
+
+void DebugReturnInvalid(ConnectionErrorCode code, ErrorRuleItem item, const ConnectionInputData &record) {
+  const float lower = GetMeasuredVariable(item.lower, record);
+  const float upper = GetMeasuredVariable(item.upper, record);
+  static_cast<void>(code);
+  static_cast<void>(lower);
+  static_cast<void>(upper);
 }
 
 ConnectionErrorCode CalculateRuleTable(const ConnectionInputData &record) {

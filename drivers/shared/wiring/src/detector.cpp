@@ -50,9 +50,10 @@ double largest(double start, const float *v, int n, double factor) {
 // A value that is not a number is never below its threshold.
 bool below(float value, float limit) { return value < limit; }
 
-// connIsNullPhaseMatching with the largest of the three voltages given.
+// connIsNullPhaseMatching with the largest of the three voltages given (-infinity when none is
+// a number: then no voltage is there to find on the neutral).
 bool nullPhaseMatching(float largestU, float uRef, float ua, float ub, float uc, float phiA, float phiB, float phiC) {
-  if (0.1f * uRef > largestU)
+  if (largestU == -INFINITY || 0.1f * uRef > largestU)
     return false;
   if (!phiVoltage(phiA, -30) || !phiVoltage(phiB, -30) || !phiVoltage(phiC, 60))
     return false;
@@ -394,8 +395,10 @@ int connIsPhiCurrentMatched(float phi, float ref) { return phiCurrent(phi, ref) 
 int connIsPhiMatched(float a, float b, float tolerance) { return phiMatched(a, b, tolerance) ? 1 : 0; }
 
 int connIsVoltageMatched(float a, float b, float tolerance) {
+  // A difference that is not a number matches: a magnitude the sample does not give a number
+  // for takes no neutral finding away.
   const float d = std::fabs(a - b);
-  return d < tolerance ? 1 : 0; // false for a difference that is not a number
+  return d >= tolerance ? 0 : 1;
 }
 
 } // namespace qxm::wiring

@@ -28,6 +28,10 @@ ErrorRuleItem CreateRuleItem(std::int32_t variable, std::int32_t lower, std::int
 void CreateRules(ConnectionInputData &record);
 // The rule's code when every item holds, else -1. Reads at most 20 items.
 ConnectionErrorCode CalculateRule(const ErrorRule &rule, const ConnectionInputData &record);
+// Called by CalculateRule with the rule's code and the item that failed, just before it gives
+// -1: reads the values of the item's two references and changes nothing (a place to stop in a
+// debugger and see why a rule did not hold).
+void DebugReturnInvalid(ConnectionErrorCode code, ErrorRuleItem item, const ConnectionInputData &record);
 // The first result other than -1 of the rules in table order (at most 493), else -1.
 ConnectionErrorCode CalculateRuleTable(const ConnectionInputData &record);
 
