@@ -1,15 +1,21 @@
-// The four pages of the logger container built through the engine: descriptions valid, ids in
-// creation order, callbacks, and the state straight after the build.
+// The four pages of the logger container built through the engine (with the operating-hour,
+// interface, mean-value and calibration pages where they share its captions): descriptions
+// valid, ids in creation order, callbacks, the state straight after the build and the calls
+// that build their captions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "qxm/builder/engine.h"
+#include "qxm/builder/recording.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdisturb.h"
 #include "qxm/ostra/panels/clogger.h"
 #include "qxm/ostra/panels/clogmeter.h"
 #include "qxm/ostra/panels/clogset.h"
+#include "qxm/ostra/panels/ctrim.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/testdriver.h"
@@ -133,6 +139,114 @@ TEST_F(LoggerPanelsTest, StateAfterTheBuild) {
   EXPECT_EQ(attr(s, CLOGSET_EEVENTS, ATTR_DIMMED), 1);
   EXPECT_EQ(attr(s, CLOGSET_EOPERATOR, ATTR_DIMMED), 1);
   EXPECT_EQ(attr(s, CLOGSET_EMEAN1, ATTR_DIMMED), 0);
+}
+
+// The calls that built one control: its creation and every setting up to the next control.
+std::vector<std::string> callsOf(const RecordingFacade &rec, int id) {
+  std::vector<std::string> out;
+  const std::string name = "setCtrlAttribute " + std::to_string(id) + " 501 ";
+  for (std::size_t i = 1; i < rec.log.size(); ++i)
+    if (rec.log[i].rfind(name, 0) == 0) {
+      out.push_back(rec.log[i - 1]);
+      for (std::size_t j = i; j < rec.log.size() && rec.log[j].rfind("newCtrl", 0) != 0; ++j)
+        out.push_back(rec.log[j]);
+    }
+  return out;
+}
+
+bool has(const std::vector<std::string> &calls, const std::string &call) {
+  return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+// A caption is a text message with an empty label whose text is its default value, made at its
+// designed width and height and then sized to its text; it shows that text.
+TEST_F(LoggerPanelsTest, CaptionsCarryTheirTextAsTheirValueAtTheirDesignedSize) {
+  struct Case {
+    const PanelSpec &spec;
+    const char *name;
+    const char *text;
+    int top, left, width, height;
+  } cases[] = {
+      {cdisturbPanel(), "STRTRIGGER", "Trigger", 358, 48, 44, 17},
+      {cdisturbPanel(), "SOURCE", "LIM1", 363, 432, 27, 15},
+      {cdisturbPanel(), "STREVENTS", "Anzahl Datens\xE4tze", 393, 242, 92, 15},
+      {clogmeterPanel(), "WOCHENTAGSTR", "Wochentag", 360, 245, 65, 17},
+      {cloggerPanel(), "STRSYNC2", "Synchronisierung", 436, 47, 114, 17},
+      {clogsetPanel(), "SEVENTS", "Alarme, Ereignisse", 265, 58, 108, 17},
+      {clogsetPanel(), "SDMEAN1", "s", 91, 665, 10, 17},
+      {clogsetPanel(), "TEXTMSG", "%", 423, 423, 11, 15},
+      {chourPanel(), "STROPRCNTR2", "Betriebsstundenz\xE4hler", 223, 159, 107, 15},
+      {chourPanel(), "STR1_3", "3", 303, 159, 10, 15},
+      {cmeanPanel(), "STRMEAN_2", "Leistungsmittelwerte", 313, 30, 124, 17},
+      {ctrimPanel(), "STRGAIN", "GAIN", 96, 466, 35, 17},
+      {cetherPanel(), "STRSETTINGS", "Einstellungen", 34, 42, 79, 17},
+      {cprofiPanel(), "STRSTATE", "Status", 258, 41, 40, 17},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.spec.name) + "_" + c.name);
+    const int host = NewPanel(0, "host", 0, 0, 1000, 1700);
+    RecordingFacade rec;
+    const int panel = buildPanel(c.spec, c.spec.name == std::string("CTRIM") ? host : 0, panelCallbacks(), rec);
+    ASSERT_GT(panel, 0);
+    const int id = controlId(c.spec, c.name);
+    const std::vector<std::string> calls = callsOf(rec, id);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0],
+              "newCtrl " + std::to_string(CTRL_TEXT_MSG) + "  " + std::to_string(c.top) + " " + std::to_string(c.left));
+    const std::string set = "setCtrlAttribute " + std::to_string(id) + " ";
+    EXPECT_TRUE(has(calls, set + std::to_string(ATTR_DFLT_VALUE) + " " + c.text));
+    EXPECT_TRUE(has(calls, "defaultCtrl " + std::to_string(id)));
+    EXPECT_TRUE(has(calls, set + std::to_string(ATTR_HEIGHT) + " " + std::to_string(c.height)));
+    EXPECT_TRUE(has(calls, set + std::to_string(ATTR_WIDTH) + " " + std::to_string(c.width)));
+    EXPECT_TRUE(has(calls, set + std::to_string(ATTR_SIZE_TO_TEXT) + " 1"));
+    char shown[256] = "";
+    EXPECT_EQ(GetCtrlVal(panel, id, shown), 0);
+    EXPECT_STREQ(shown, c.text);
+    DiscardPanel(host);
+  }
+}
+
+// Every box and frame of the logger and operating-hour pages is built shown only, and every
+// command button with its default value 0.
+TEST_F(LoggerPanelsTest, DecorationsAreIndicatorsAndButtonsStartAtZero) {
+  for (const PanelSpec *spec : {&cdisturbPanel(), &clogmeterPanel(), &cloggerPanel(), &clogsetPanel(), &chourPanel()}) {
+    SCOPED_TRACE(spec->name);
+    RecordingFacade rec;
+    ASSERT_GT(buildPanel(*spec, 0, panelCallbacks(), rec), 0);
+    for (const ControlSpec &c : spec->controls) {
+      const int id = controlId(*spec, c.name);
+      const std::string set = "setCtrlAttribute " + std::to_string(id) + " ";
+      if (c.style == CTRL_BOX_DECORATION || c.style == CTRL_FRAME_DECORATION) {
+        EXPECT_TRUE(has(callsOf(rec, id), set + std::to_string(ATTR_CTRL_MODE) + " " + std::to_string(VAL_INDICATOR)))
+            << c.name;
+      }
+      if (c.style == CTRL_SQUARE_COMMAND_BUTTON) {
+        EXPECT_TRUE(has(callsOf(rec, id), set + std::to_string(ATTR_DFLT_VALUE) + " 0")) << c.name;
+      }
+    }
+  }
+}
+
+// Each meter ring's number stands right against it: 9 wide for one digit, 15 for two, its right
+// edge on the ring's left edge, 2 below the ring's top.
+TEST_F(LoggerPanelsTest, MeterNumbersEndOnTheirRings) {
+  const int m = BuildCLOGMETER(0);
+  ASSERT_GT(m, 0);
+  const struct {
+    const int *ring;
+    int left, top, width;
+  } rows[] = {{&CLOGMETER_METER1, 71, 53, 9},
+              {&CLOGMETER_METER8, 71, 263, 9},
+              {&CLOGMETER_METER9, 421, 53, 9},
+              {&CLOGMETER_METER10, 421, 83, 15},
+              {&CLOGMETER_METER16, 421, 263, 15}};
+  for (const auto &r : rows) {
+    SCOPED_TRACE(*r.ring);
+    EXPECT_EQ(attr(m, *r.ring, ATTR_LABEL_WIDTH), r.width);
+    EXPECT_EQ(attr(m, *r.ring, ATTR_LABEL_LEFT) + r.width, r.left);
+    EXPECT_EQ(attr(m, *r.ring, ATTR_LABEL_TOP), r.top + 2);
+    EXPECT_EQ(attr(m, *r.ring, ATTR_LABEL_HEIGHT), 15);
+  }
 }
 
 } // namespace

@@ -22,7 +22,7 @@ const CallbackRef kCm{"cmCETHER"};
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width, bool bold = true,
                     bool callback = true) {
-  return makers::control(CTRL_TEXT_MSG, global, name, text, top, left,
+  return makers::control(CTRL_TEXT_MSG, global, name, "", top, left,
                          makers::shownText(makers::when(callback, kCm), {.textFont = bold ? "NIApp" : "NIAppMetaFont",
                                                                          .textPointSize = 12,
                                                                          .textBold = bold ? 1 : 0,

@@ -24,7 +24,7 @@ using namespace makers::colours;
 const CallbackRef kCm{"cmCPROFI"};
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width, bool heading) {
-  return makers::control(CTRL_TEXT_MSG, global, name, text, top, left,
+  return makers::control(CTRL_TEXT_MSG, global, name, "", top, left,
                          makers::shownText(makers::when(heading && std::string_view(name) != "STRBAUD", kCm),
                                            {.textFont = heading ? "NIApp" : "NIAppMetaFont",
                                             .textPointSize = 12,

@@ -19,11 +19,13 @@ using namespace makers::colours;
 
 enum class Look { Plain, Heading, Meta };
 
-// A caption sized to its text; without a callback when cm is null.
-inline ControlSpec caption(int *global, const char *name, const char *text, int top, int left, const char *cm,
-                           Look look = Look::Plain) {
-  makers::Look shown =
-      makers::shownText(cm ? makers::Field{CallbackRef{cm}} : makers::Field{}, {.sizeToText = 1, .labelVisible = 0});
+// A caption: an empty label, its text as the default value it shows, its designed width and
+// height, then sized to its text (so a page module's longer word still fits); without a
+// callback when cm is null.
+inline ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width, int height,
+                           const char *cm, Look look = Look::Plain) {
+  makers::Look shown = makers::shownText(cm ? makers::Field{CallbackRef{cm}} : makers::Field{},
+                                         {.value = text, .height = height, .width = width, .sizeToText = 1});
   if (look == Look::Heading) {
     shown.textFont = "NIApp";
     shown.textPointSize = 12;
@@ -32,16 +34,17 @@ inline ControlSpec caption(int *global, const char *name, const char *text, int 
     shown.textFont = "NIAppMetaFont";
     shown.textPointSize = 12;
   }
-  return makers::control(CTRL_TEXT_MSG, global, name, text, top, left, shown);
+  return makers::control(CTRL_TEXT_MSG, global, name, "", top, left, shown);
 }
 
-// A box or flat frame in the panel colour.
+// A box or flat frame in the panel colour, shown only.
 inline ControlSpec decoration(int *global, const char *name, int style, int top, int left, int width, int height,
                               const char *cm) {
   std::vector<Op> ops;
   if (cm)
     ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}});
   ops.push_back({ATTR_FRAME_COLOR, kFace});
+  ops.push_back({ATTR_CTRL_MODE, VAL_INDICATOR});
   ops.push_back({ATTR_HEIGHT, height});
   ops.push_back({ATTR_WIDTH, width});
   return {global, name, style, "", top, left, ops};
