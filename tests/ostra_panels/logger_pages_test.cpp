@@ -206,10 +206,11 @@ TEST_F(LoggerPanelsTest, CaptionsCarryTheirTextAsTheirValueAtTheirDesignedSize) 
   }
 }
 
-// Every box and frame of the logger and operating-hour pages is built shown only, and every
-// command button with its default value 0.
+// Every box and frame of the logger, operating-hour, interface and I/O pages is built shown
+// only, and every command button with its default value 0.
 TEST_F(LoggerPanelsTest, DecorationsAreIndicatorsAndButtonsStartAtZero) {
-  for (const PanelSpec *spec : {&cdisturbPanel(), &clogmeterPanel(), &cloggerPanel(), &clogsetPanel(), &chourPanel()}) {
+  for (const PanelSpec *spec : {&cdisturbPanel(), &clogmeterPanel(), &cloggerPanel(), &clogsetPanel(), &chourPanel(),
+                                &cetherPanel(), &cprofiPanel(), &cio13Panel(), &cio45Panel(), &cio1011Panel()}) {
     SCOPED_TRACE(spec->name);
     RecordingFacade rec;
     ASSERT_GT(buildPanel(*spec, 0, panelCallbacks(), rec), 0);

@@ -34,8 +34,9 @@ ControlSpec caption(int *global, const char *name, const char *text, int top, in
 
 ControlSpec decoration(int *global, const char *name, int style, int top, int left, int width, int height) {
   const bool box = style == CTRL_BOX_DECORATION;
-  return makers::decoration(style, global, name, top, left, width, height,
-                            {.callback = makers::when(box, kCm), .frameColour = box ? kFace : kWhite});
+  return makers::decoration(
+      style, global, name, top, left, width, height,
+      {.callback = makers::when(box, kCm), .mode = VAL_INDICATOR, .frameColour = box ? kFace : kWhite});
 }
 
 ControlSpec address(int *global, const char *name, const char *text, int top, int left, bool shown = false) {

@@ -37,8 +37,9 @@ ControlSpec caption(int *global, const char *name, const char *text, int top, in
 
 ControlSpec decoration(int *global, const char *name, int style, int top, int height, int width) {
   const bool box = style == CTRL_BOX_DECORATION;
-  return makers::decoration(style, global, name, top, box ? 12 : 30, width, height,
-                            {.callback = makers::when(box, kCm), .frameColour = box ? kFace : kWhite});
+  return makers::decoration(
+      style, global, name, top, box ? 12 : 30, width, height,
+      {.callback = makers::when(box, kCm), .mode = VAL_INDICATOR, .frameColour = box ? kFace : kWhite});
 }
 
 // Option and status boxes: the label right of the box (a box of the kind that draws its label
