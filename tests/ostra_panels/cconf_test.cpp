@@ -59,13 +59,23 @@ TEST_F(CconfTest, EveryPanelIsSoundAndTheIdsAreTheGeneratedConstants) {
     SCOPED_TRACE(p->name);
     EXPECT_EQ(validate(*p, panelCallbacks()), std::vector<std::string>{});
     // The limit page is built on the logic frame (its table order), the display's activation
-    // tables and the TFT page table (dressed cell by cell) on a frame of their own, every
-    // other page on the configuration frame.
+    // tables and the TFT page table (dressed cell by cell) on a frame of their own, the logger
+    // and operating-hour pages on the configuration frame with their own order of a control's
+    // settings, every other page on the configuration frame.
     const std::string name = p->name;
     const bool tablePage = name == "CDISPFULL" || name == "CDISPHARM" || name == "CTFTPAGES";
-    EXPECT_EQ(p->profile, name == "CLIMIT" || name == "CLOGIC" ? &configLogicFrame()
-                          : tablePage                          ? &displayTableFrame()
-                                                               : &configFrame());
+    const bool loggerPage =
+        name == "CLOGSET" || name == "CLOGGER" || name == "CLOGMETER" || name == "CDISTURB" || name == "CHOUR";
+    if (loggerPage) {
+      EXPECT_EQ(std::string(p->profile->name), "configLogger");
+      EXPECT_EQ(p->profile->designWidth, configFrame().designWidth);
+      EXPECT_EQ(p->profile->designHeight, configFrame().designHeight);
+      EXPECT_EQ(p->profile->kinds.size(), configFrame().kinds.size());
+    } else {
+      EXPECT_EQ(p->profile, name == "CLIMIT" || name == "CLOGIC" ? &configLogicFrame()
+                            : tablePage                          ? &displayTableFrame()
+                                                                 : &configFrame());
+    }
   }
   const struct {
     const char *name;

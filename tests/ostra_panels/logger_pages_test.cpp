@@ -228,6 +228,40 @@ TEST_F(LoggerPanelsTest, DecorationsAreIndicatorsAndButtonsStartAtZero) {
   }
 }
 
+// A control is made dimmed or hidden only after its data type, its callback and its ring items.
+TEST_F(LoggerPanelsTest, DimmedOrHiddenFollowsTheDataTypeCallbackAndItems) {
+  const struct {
+    const PanelSpec &spec;
+    const char *name;
+    int code, value;
+  } cases[] = {{cdisturbPanel(), "CHKENDLESS", ATTR_VISIBLE, 0},
+               {cloggerPanel(), "MEAN1", ATTR_DIMMED, 1},
+               {clogsetPanel(), "EEVENTS", ATTR_DIMMED, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingFacade rec;
+    ASSERT_GT(buildPanel(c.spec, 0, panelCallbacks(), rec), 0);
+    const int id = controlId(c.spec, c.name);
+    const std::vector<std::string> calls = callsOf(rec, id);
+    const std::string set = "setCtrlAttribute " + std::to_string(id) + " ";
+    const auto at = [&](const std::string &prefix) {
+      for (std::size_t i = 0; i < calls.size(); ++i)
+        if (calls[i].rfind(prefix, 0) == 0)
+          return static_cast<int>(i);
+      return -1;
+    };
+    const int state = at(set + std::to_string(c.code) + " " + std::to_string(c.value));
+    ASSERT_GE(state, 0);
+    EXPECT_GT(state, at(set + std::to_string(ATTR_DATA_TYPE) + " "));
+    EXPECT_GT(state, at(set + std::to_string(ATTR_CALLBACK_FUNCTION_POINTER) + " "));
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].rfind("insertListItem", 0) == 0) {
+        EXPECT_GT(state, static_cast<int>(i));
+      }
+    }
+  }
+}
+
 // Each meter ring's number stands right against it: 9 wide for one digit, 15 for two, its right
 // edge on the ring's left edge, 2 below the ring's top.
 TEST_F(LoggerPanelsTest, MeterNumbersEndOnTheirRings) {

@@ -41,7 +41,7 @@ ControlSpec quantity(int *global, const char *name, const char *label, int top, 
 
 PanelSpec describe() {
   static std::vector<std::string> pretrig, samples;
-  PanelSpec p = notebookPage("CDISTURB", 3, 14, 469, 762);
+  PanelSpec p = logPage("CDISTURB", 3, 14, 469, 762);
   ControlSpec endless = makers::control(
       CTRL_CHECK_BOX, &CDISTURB_CHKENDLESS, "CHKENDLESS", "endlos", 33, 582,
       makers::checkBox(CallbackRef{kCm},

@@ -28,7 +28,7 @@ ControlSpec button(int *global, const char *name, int top) {
 }
 
 PanelSpec describe() {
-  PanelSpec p = notebookPage("CHOUR", 21, 10, 517, 788);
+  PanelSpec p = logPage("CHOUR", 21, 10, 517, 788);
   ControlSpec page = decoration(&CHOUR_DECORATION, "DECORATION", CTRL_BOX_DECORATION, 10, 10, 755, 490, kCm);
   p.controls = {
       page,

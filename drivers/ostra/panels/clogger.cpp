@@ -53,7 +53,7 @@ std::vector<ListItem> syncItems() {
 }
 
 PanelSpec describe() {
-  PanelSpec p = notebookPage("CLOGGER", 3, 14, 469, 762);
+  PanelSpec p = logPage("CLOGGER", 3, 14, 469, 762);
   ControlSpec button = makers::control(
       CTRL_SQUARE_COMMAND_BUTTON, &CLOGGER_MEAN, "MEAN", "=>", 11, 699,
       makers::plainButton(CallbackRef{kCm}, 0xCCFFCC, 23, 50, {.labelFont = "NIMenu", .labelBold = 1, .value = 0}));

@@ -29,7 +29,7 @@ PanelSpec describe() {
   static std::vector<std::string> days, hours;
   std::vector<ListItem> dayItems = numberedItems(days, 1, 28, 1, "");
   dayItems.push_back({"letzter", 32});
-  PanelSpec p = notebookPage("CLOGMETER", 3, 14, 469, 762);
+  PanelSpec p = logPage("CLOGMETER", 3, 14, 469, 762);
   p.controls = {
       caption(&CLOGMETER_MONATTAGSTR, "MONATTAGSTR", "Tag im Monat", 360, 455, 77, 17, kCm, Look::Meta),
       caption(&CLOGMETER_WOCHENTAGSTR, "WOCHENTAGSTR", "Wochentag", 360, 245, 65, 17, kCm, Look::Meta),

@@ -123,7 +123,7 @@ std::map<std::string, ControlSpec> rowControls() {
 }
 
 PanelSpec describe() {
-  PanelSpec p = notebookPage("CLOGSET", 3, 14, 469, 762);
+  PanelSpec p = logPage("CLOGSET", 3, 14, 469, 762);
   std::map<std::string, ControlSpec> m = rowControls();
 #define QXM_CLOGSET_SPEC(n) p.controls.push_back(m.at(#n));
   QXM_CLOGSET_CONTROLS(QXM_CLOGSET_SPEC)

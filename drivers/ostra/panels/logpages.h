@@ -1,6 +1,7 @@
 #pragma once
 // Control shapes the four pages of the logger container share: captions, rings, boxes and
 // frames in the pages' looks. Reviewed data for the builder engine; texts are Windows-1252.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,33 @@ using namespace builder;
 using namespace makers::colours;
 
 enum class Look { Plain, Heading, Meta };
+
+// The configuration pages' frame with a control's dimmed or hidden state set after its data type,
+// callback and ring items, as the logger pages were designed.
+inline const FrameProfile &logPageFrame() {
+  static const FrameProfile frame = [] {
+    FrameProfile f = configFrame();
+    f.name = "configLogger";
+    for (KindTemplate &k : f.kinds) {
+      std::vector<int> &o = k.order;
+      std::erase(o, int{ATTR_VISIBLE});
+      std::erase(o, int{ATTR_DIMMED});
+      auto after = std::find(o.begin(), o.end(), int{OP_TAB_PAGES});
+      if (after == o.end())
+        after = std::find(o.begin(), o.end(), int{ATTR_SHORTCUT_KEY});
+      o.insert(after + 1, {ATTR_DIMMED, ATTR_VISIBLE});
+    }
+    return f;
+  }();
+  return frame;
+}
+
+// A logger page: a configuration page on the logger pages' frame.
+inline PanelSpec logPage(const char *name, int top, int left, int height, int width) {
+  PanelSpec p = notebookPage(name, top, left, height, width);
+  p.profile = &logPageFrame();
+  return p;
+}
 
 // A caption: an empty label, its text as the default value it shows, its designed width and
 // height, then sized to its text (so a page module's longer word still fits); without a
