@@ -262,6 +262,28 @@ TEST_F(LoggerPanelsTest, DimmedOrHiddenFollowsTheDataTypeCallbackAndItems) {
   }
 }
 
+// A failing call ends a page's build with its code, which the failed control's global holds,
+// the controls before it keeping their ids and those after it their old values; the bars'
+// colour ramps alone are not tested, so the settings page builds whole though they fail.
+TEST_F(LoggerPanelsTest, AFailingCallEndsTheBuildButAFailingRampDoesNot) {
+  RecordingFacade rec;
+  rec.failCode = -12;
+  rec.failIf = [](const std::string &call) { return call == "newCtrl " + std::to_string(CTRL_TEXT_MSG) + "  424 512"; };
+  CDISTURB_NUMEVENTS = 0;
+  CDISTURB_STREVENTS = 0;
+  EXPECT_EQ(buildPanel(cdisturbPanel(), 0, panelCallbacks(), rec), -12);
+  EXPECT_EQ(CDISTURB_STRPRETRIG_2, -12);
+  EXPECT_GT(CDISTURB_NUMEVENTS, 0);
+  EXPECT_EQ(CDISTURB_STREVENTS, 0);
+
+  RecordingFacade ramps;
+  ramps.failIf = [](const std::string &call) { return call.rfind("setNumericColorRamp", 0) == 0; };
+  const int s = buildPanel(clogsetPanel(), 0, panelCallbacks(), ramps);
+  EXPECT_GT(s, 0);
+  EXPECT_EQ(ramps.calls("setNumericColorRamp").size(), 8u);
+  EXPECT_FALSE(ramps.calls("setPanelAttribute 618 0").empty());
+}
+
 // Each meter ring's number stands right against it: 9 wide for one digit, 15 for two, its right
 // edge on the ring's left edge, 2 below the ring's top.
 TEST_F(LoggerPanelsTest, MeterNumbersEndOnTheirRings) {
