@@ -69,7 +69,9 @@ PanelSpec describe() {
   static const Centring centred = Centring::Both;
   PanelSpec p{"CMODB", &configFrame(), "Einstellungen", 387, 581, 198, 310, {}, {}, {}, {}};
   p.centring = &centred;
+  // A child window of the host: its title bar in the panel colour too.
   p.head = panels::notebookPageHead("CMODB");
+  p.head.push_back({ATTR_TITLE_BACKCOLOR, kFace, When::Child});
   p.controls = {
       text(&CMODB_STRSTOP, "STRSTOP", "Stopbits", 122, 37, false),
       button(&CMODB_SAVE, "SAVE", "speichern", 33),
