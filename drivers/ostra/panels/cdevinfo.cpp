@@ -136,7 +136,7 @@ ControlSpec numeric(int *global, const char *name, Num kind, int top, int left, 
 }
 
 PanelSpec describe() {
-  PanelSpec p = notebookPage("CDEVINFO", 21, 10, 517, 788);
+  PanelSpec p = untitledPage("CDEVINFO", 21, 10, 517, 788);
   // The two Modbus columns (X4, X8): address field and rings 24 px apart, a ring being about
   // 22 px high in the window's font (20 apart, each lay over the next); the X4/X8 heads moved
   // up so that the column stays inside its frame.

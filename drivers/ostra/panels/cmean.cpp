@@ -113,7 +113,7 @@ ControlSpec box(int *global, const char *name, int top, int height) {
 }
 
 PanelSpec describe() {
-  PanelSpec p = notebookPage("CMEAN", 21, 10, 517, 788);
+  PanelSpec p = untitledPage("CMEAN", 21, 10, 517, 788);
   p.controls = {
       box(&CMEAN_DECORATION_6, "DECORATION_6", 300, 203),
       box(&CMEAN_DECORATION_5, "DECORATION_5", 12, 281),

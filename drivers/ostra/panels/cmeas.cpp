@@ -145,7 +145,7 @@ ControlSpec picture() {
 }
 
 PanelSpec describe() {
-  PanelSpec p = notebookPage("CMEAS", 21, 10, 517, 788);
+  PanelSpec p = untitledPage("CMEAS", 21, 10, 517, 788);
   p.controls = {
       ring(&CMEAS_NETZFORM, "NETZFORM", 38, 166, 487, panels::connectionTypeItems(), 6),
       numeric(&CMEAS_UMSEC, "UMSEC", Num::RangeEnd, 123, 536, 80, 600.0, 0.1),
