@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -366,6 +368,21 @@ TEST(OstraScreens, LoggerPages) {
     GetPanelHandleFromTabPage(logpar, CLOGPAR_TAB, c.page, &panel);
     SetActiveTabPage(logpar, CLOGPAR_TAB, c.page);
     EXPECT_EQ(shownText(panel, *c.control), c.text);
+  }
+  // Each memory bar and the total bar show their value beside the 200-pixel bar.
+  int settings = 0;
+  GetPanelHandleFromTabPage(logpar, CLOGPAR_TAB, 0, &settings);
+  SetActiveTabPage(logpar, CLOGPAR_TAB, 0);
+  for (int control : {CLOGSET_MMEAN1, CLOGSET_MDISTURB, CLOGSET_MTOTAL}) {
+    QWidget *bar = qxm::ui::qt::controlWidget(settings, control);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->width(), 210) << control;
+    const QImage shot = bar->grab().toImage();
+    int ink = 0;
+    for (int x = 203; x < shot.width(); ++x)
+      for (int y = 0; y < shot.height(); ++y)
+        ink += qGray(shot.pixel(x, y)) < 100;
+    EXPECT_GT(ink, 5) << control;
   }
   DiscardPanel(frame);
 }
