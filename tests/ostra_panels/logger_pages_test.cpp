@@ -1,7 +1,7 @@
-// The four pages of the logger container built through the engine (with the operating-hour,
-// interface, mean-value and calibration pages where they share its captions): descriptions
-// valid, ids in creation order, callbacks, the state straight after the build and the calls
-// that build their captions.
+// The four pages of the logger container built through the engine (with the other
+// configuration pages and popups where they share its captions): descriptions valid, ids in
+// creation order, callbacks, the state straight after the build and the calls that build
+// their captions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "qxm/ostra/panels/clogger.h"
 #include "qxm/ostra/panels/clogmeter.h"
 #include "qxm/ostra/panels/clogset.h"
+#include "qxm/ostra/panels/cmodb.h"
 #include "qxm/ostra/panels/ctrim.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
@@ -181,12 +182,17 @@ TEST_F(LoggerPanelsTest, CaptionsCarryTheirTextAsTheirValueAtTheirDesignedSize) 
       {ctrimPanel(), "STRGAIN", "GAIN", 96, 466, 35, 17},
       {cetherPanel(), "STRSETTINGS", "Einstellungen", 34, 42, 79, 17},
       {cprofiPanel(), "STRSTATE", "Status", 258, 41, 40, 17},
+      {cdevinfoPanel(), "STRFIRM", "Firmware-Version", 171, 11, 116, 17},
+      {cdevinfoPanel(), "STR7", "7", 468, 461, 11, 17},
+      {cmeasPanel(), "STRDIRECTION", "mathematisch", 443, 639, 68, 15},
+      {cmodbPanel(), "STRDEVADDR", "Ger\xE4teadresse", 45, 37, 98, 19},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.spec.name) + "_" + c.name);
     const int host = NewPanel(0, "host", 0, 0, 1000, 1700);
     RecordingFacade rec;
-    const int panel = buildPanel(c.spec, c.spec.name == std::string("CTRIM") ? host : 0, panelCallbacks(), rec);
+    const bool popup = c.spec.name == std::string("CTRIM") || c.spec.name == std::string("CMODB");
+    const int panel = buildPanel(c.spec, popup ? host : 0, panelCallbacks(), rec);
     ASSERT_GT(panel, 0);
     const int id = controlId(c.spec, c.name);
     const std::vector<std::string> calls = callsOf(rec, id);
