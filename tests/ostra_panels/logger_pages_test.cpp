@@ -15,8 +15,11 @@
 #include "qxm/ostra/panels/clogger.h"
 #include "qxm/ostra/panels/clogmeter.h"
 #include "qxm/ostra/panels/clogset.h"
+#include "qxm/ostra/panels/cdsppage.h"
 #include "qxm/ostra/panels/cmodb.h"
+#include "qxm/ostra/panels/cpw.h"
 #include "qxm/ostra/panels/ctrim.h"
+#include "qxm/ostra/panels/cuser.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/testdriver.h"
@@ -186,12 +189,17 @@ TEST_F(LoggerPanelsTest, CaptionsCarryTheirTextAsTheirValueAtTheirDesignedSize) 
       {cdevinfoPanel(), "STR7", "7", 468, 461, 11, 17},
       {cmeasPanel(), "STRDIRECTION", "mathematisch", 443, 639, 68, 15},
       {cmodbPanel(), "STRDEVADDR", "Ger\xE4teadresse", 45, 37, 98, 19},
+      {cuserPanel(), "STRPWD", "Passwortschutz", 45, 24, 115, 19},
+      {cpwPanel(), "STRTITLE", "Passwort eingeben...", 12, 12, 137, 17},
+      {cdsppagePanel(), "STRNAME", "Name der Seite", 24, 37, 90, 17},
+      {cdsppagePanel(), "TXT3", "3", 242, 163, 9, 15},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.spec.name) + "_" + c.name);
     const int host = NewPanel(0, "host", 0, 0, 1000, 1700);
     RecordingFacade rec;
-    const bool popup = c.spec.name == std::string("CTRIM") || c.spec.name == std::string("CMODB");
+    const std::string name = c.spec.name;
+    const bool popup = name == "CTRIM" || name == "CMODB" || name == "CUSER" || name == "CPW" || name == "CDSPPAGE";
     const int panel = buildPanel(c.spec, popup ? host : 0, panelCallbacks(), rec);
     ASSERT_GT(panel, 0);
     const int id = controlId(c.spec, c.name);
