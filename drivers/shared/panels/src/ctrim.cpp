@@ -166,6 +166,12 @@ PanelSpec describe(TrimVariant variant) {
               {"STROFS", 5},        {"INFOMODULE", 6},    {"KANAL", 7},      {"MODULE", 8}, {"STRGAIN", 9},
               {"DECORATION_2", 10}, {"DECORATION_3", 11}, {"DECORATION", 12}};
   p.tabOrder = {{"GAIN", 0}, {"OFS", 1}, {"OK", 2}};
+  if (variant == TrimVariant::Ostra) {
+    // The Ostra LED holds an int, off by default, and is set to it.
+    for (ControlSpec &c : p.controls)
+      if (c.style == CTRL_ROUND_LED)
+        c.ops.insert(c.ops.begin(), {{ATTR_DATA_TYPE, VAL_INTEGER}, {ATTR_DFLT_VALUE, 0}, {OP_DEFAULT, 1}});
+  }
   if (kiv) {
     // The channel beside the module, in front of the header band.
     p.controls.push_back(caption(variant, &CTRIM_STRKANAL, "STRKANAL", "Kanal", 23, 290, 0));
