@@ -298,6 +298,24 @@ TEST_F(LoggerPanelsTest, AFailingCallEndsTheBuildButAFailingRampDoesNot) {
   EXPECT_FALSE(ramps.calls("setPanelAttribute 618 0").empty());
 }
 
+// The calibration popup's LED is an int control whose default, off, is stored and set.
+TEST_F(LoggerPanelsTest, TheCalibrationLedStartsFromItsStoredDefault) {
+  const int host = NewPanel(0, "host", 0, 0, 1000, 1700);
+  RecordingFacade rec;
+  const int panel = buildPanel(ctrimPanel(), host, panelCallbacks(), rec);
+  ASSERT_GT(panel, 0);
+  const int id = controlId(ctrimPanel(), "LED");
+  const std::vector<std::string> calls = callsOf(rec, id);
+  const std::string set = "setCtrlAttribute " + std::to_string(id) + " ";
+  EXPECT_TRUE(has(calls, set + std::to_string(ATTR_DATA_TYPE) + " " + std::to_string(VAL_INTEGER)));
+  EXPECT_TRUE(has(calls, set + std::to_string(ATTR_DFLT_VALUE) + " 0"));
+  EXPECT_TRUE(has(calls, "defaultCtrl " + std::to_string(id)));
+  int on = -1;
+  EXPECT_EQ(GetCtrlVal(panel, id, &on), 0);
+  EXPECT_EQ(on, 0);
+  DiscardPanel(host);
+}
+
 // Each meter ring's number stands right against it: 9 wide for one digit, 15 for two, its right
 // edge on the ring's left edge, 2 below the ring's top.
 TEST_F(LoggerPanelsTest, MeterNumbersEndOnTheirRings) {
