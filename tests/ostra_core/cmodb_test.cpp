@@ -165,6 +165,14 @@ TEST_F(Modbus, ThePopupAfterItsBuild) {
     order.push_back(h.second);
   EXPECT_THAT(order, ElementsAre(CMODB_SAVE, CMODB_OK, CMODB_STOP, CMODB_PARITY, CMODB_BAUD));
   DiscardPanel(p);
+  // Under its parent, as it is always shown, the popup's title bar takes the panel colour.
+  const int parent = NewPanel(0, "QX-Manager", 0, 0, 600, 800);
+  const int child = BuildCMODB(parent);
+  ASSERT_GT(child, 0);
+  int titleColour = -1;
+  ASSERT_EQ(GetPanelAttribute(child, ATTR_TITLE_BACKCOLOR, &titleColour), 0);
+  EXPECT_EQ(titleColour, 0xECE9D8);
+  DiscardPanel(parent);
 }
 
 TEST_F(Modbus, OpeningFillsAndClosingDiscards) {

@@ -11,7 +11,10 @@
 #include "qxm/builder/recording.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cclock.h"
+#include "qxm/ostra/panels/cdevinfo.h"
 #include "qxm/ostra/panels/cio.h"
+#include "qxm/ostra/panels/cmean.h"
+#include "qxm/ostra/panels/cmeas.h"
 #include "qxm/ostra/panels/cregister.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
@@ -59,13 +62,23 @@ TEST_F(CconfTest, EveryPanelIsSoundAndTheIdsAreTheGeneratedConstants) {
     SCOPED_TRACE(p->name);
     EXPECT_EQ(validate(*p, panelCallbacks()), std::vector<std::string>{});
     // The limit page is built on the logic frame (its table order), the display's activation
-    // tables and the TFT page table (dressed cell by cell) on a frame of their own, every
-    // other page on the configuration frame.
+    // tables and the TFT page table (dressed cell by cell) on a frame of their own, the logger
+    // and operating-hour pages on the configuration frame with their own order of a control's
+    // settings, every other page on the configuration frame.
     const std::string name = p->name;
     const bool tablePage = name == "CDISPFULL" || name == "CDISPHARM" || name == "CTFTPAGES";
-    EXPECT_EQ(p->profile, name == "CLIMIT" || name == "CLOGIC" ? &configLogicFrame()
-                          : tablePage                          ? &displayTableFrame()
-                                                               : &configFrame());
+    const bool loggerPage =
+        name == "CLOGSET" || name == "CLOGGER" || name == "CLOGMETER" || name == "CDISTURB" || name == "CHOUR";
+    if (loggerPage) {
+      EXPECT_EQ(std::string(p->profile->name), "configLogger");
+      EXPECT_EQ(p->profile->designWidth, configFrame().designWidth);
+      EXPECT_EQ(p->profile->designHeight, configFrame().designHeight);
+      EXPECT_EQ(p->profile->kinds.size(), configFrame().kinds.size());
+    } else {
+      EXPECT_EQ(p->profile, name == "CLIMIT" || name == "CLOGIC" ? &configLogicFrame()
+                            : tablePage                          ? &displayTableFrame()
+                                                                 : &configFrame());
+    }
   }
   const struct {
     const char *name;
@@ -207,7 +220,8 @@ struct NotebookCapture : RecordingFacade {
 
 TEST_F(CconfTest, ConfigurationPagesBuiltAloneSetBothFaceColours) {
   // The notebook builds its pages with parent 0: each opens with its name, the two face
-  // colours and the scaling limits, without the child-window settings.
+  // colours and the scaling limits, without the child-window settings; the device page also
+  // switches its title bar off.
   const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
   RecordingFacade rec;
   ASSERT_GT(buildPanel(cconfPanel(), host, panelCallbacks(), rec), 0);
@@ -218,7 +232,10 @@ TEST_F(CconfTest, ConfigurationPagesBuiltAloneSetBothFaceColours) {
     std::vector<std::string> head = {"501"};
     for (++at; at != rec.log.end() && at->rfind("setPanelAttribute ", 0) == 0; ++at)
       head.push_back(at->substr(18, at->find(' ', 18) - 18));
-    EXPECT_EQ(head, (std::vector<std::string>{"501", "552", "570", "619", "621"})) << name;
+    std::vector<std::string> expected = {"501", "552", "570", "619", "621"};
+    if (std::string(name) == "CDEVINFO")
+      expected.push_back(std::to_string(ATTR_TITLEBAR_VISIBLE));
+    EXPECT_EQ(head, expected) << name;
   }
 }
 
@@ -274,6 +291,19 @@ TEST_F(CconfTest, AFailingTenthPageBuilderLeavesNinePages) {
   ASSERT_EQ(GetNumTabPages(rec.notebook, CCONF_TAB, &count), 0);
   EXPECT_EQ(count, 9);
   EXPECT_EQ(rec.liveBitmaps(), 0);
+}
+
+// The device-information, measurement and mean-value pages are made with their title bar off,
+// though they are built without a parent.
+TEST_F(CconfTest, TheDeviceMeasurementAndMeanPagesHaveNoTitleBar) {
+  for (int (*build)(int) : {&BuildCDEVINFO, &BuildCMEAS, &BuildCMEAN}) {
+    const int panel = build(0);
+    ASSERT_GT(panel, 0);
+    int visible = -1;
+    ASSERT_EQ(GetPanelAttribute(panel, ATTR_TITLEBAR_VISIBLE, &visible), 0);
+    EXPECT_EQ(visible, 0);
+    DiscardPanel(panel);
+  }
 }
 
 } // namespace

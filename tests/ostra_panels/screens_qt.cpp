@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -30,6 +33,10 @@
 #include "qxm/ostra/panels/cclock.h"
 #include "qxm/ostra/pages/cdisplay.h"
 #include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/cdisturb.h"
+#include "qxm/ostra/panels/clogger.h"
+#include "qxm/ostra/panels/clogmeter.h"
+#include "qxm/ostra/panels/clogset.h"
 #include "qxm/ostra/panels/cdisplay.h"
 #include "qxm/ostra/pages/ctftdisp.h"
 #include "qxm/ostra/panels/cdsppage.h"
@@ -51,6 +58,12 @@ std::string shotDir() {
 
 // The notebook shown in a white host panel of 900 x 700; the notebook's handle (negative on
 // failure) into cconf.
+// The text a text message shows on the view ("" when it is no label).
+std::string shownText(int panel, int control) {
+  const auto *label = qobject_cast<const QLabel *>(qxm::ui::qt::controlWidget(panel, control));
+  return label ? label->text().toStdString() : "";
+}
+
 int shownNotebook(int *cconf) {
   const int host = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
   SetPanelAttribute(host, ATTR_BACKCOLOR, 0xFFFFFF);
@@ -306,6 +319,8 @@ TEST(OstraScreens, CalibrationPopup) {
   DisplayPanel(p);
   EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/ctrim.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  EXPECT_EQ(shownText(p, CTRIM_STRMODUL), "Modul");
+  EXPECT_EQ(shownText(p, CTRIM_STRGAIN), "GAIN");
   DiscardPanel(host);
 }
 
@@ -338,6 +353,36 @@ TEST(OstraScreens, LoggerPages) {
     int panel = 0;
     GetPanelHandleFromTabPage(logpar, CLOGPAR_TAB, page, &panel);
     EXPECT_EQ(qxm::test::captionFaults(panel), std::vector<std::string>{}) << names[page];
+  }
+  // The captions show the texts they were built with.
+  const struct {
+    int page;
+    const int *control;
+    const char *text;
+  } captions[] = {{0, &CLOGSET_STRMEM, "Speicher"},   {0, &CLOGSET_SMEAN1, "Leistungsmittelwerte"},
+                  {0, &CLOGSET_SIMEAN1, "s"},         {1, &CLOGGER_STRSYNC2, "Synchronisierung"},
+                  {2, &CLOGMETER_HOURSTR, "Stunden"}, {3, &CDISTURB_STRTRIGGER, "Trigger"},
+                  {3, &CDISTURB_SOURCE, "LIM1"}};
+  for (const auto &c : captions) {
+    int panel = 0;
+    GetPanelHandleFromTabPage(logpar, CLOGPAR_TAB, c.page, &panel);
+    SetActiveTabPage(logpar, CLOGPAR_TAB, c.page);
+    EXPECT_EQ(shownText(panel, *c.control), c.text);
+  }
+  // Each memory bar and the total bar show their value beside the 200-pixel bar.
+  int settings = 0;
+  GetPanelHandleFromTabPage(logpar, CLOGPAR_TAB, 0, &settings);
+  SetActiveTabPage(logpar, CLOGPAR_TAB, 0);
+  for (int control : {CLOGSET_MMEAN1, CLOGSET_MDISTURB, CLOGSET_MTOTAL}) {
+    QWidget *bar = qxm::ui::qt::controlWidget(settings, control);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->width(), 210) << control;
+    const QImage shot = bar->grab().toImage();
+    int ink = 0;
+    for (int x = 203; x < shot.width(); ++x)
+      for (int y = 0; y < shot.height(); ++y)
+        ink += qGray(shot.pixel(x, y)) < 100;
+    EXPECT_GT(ink, 5) << control;
   }
   DiscardPanel(frame);
 }

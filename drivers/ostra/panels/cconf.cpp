@@ -120,6 +120,14 @@ PanelSpec notebookPage(const char *name, int top, int left, int height, int widt
   return p;
 }
 
+PanelSpec untitledPage(const char *name, int top, int left, int height, int width) {
+  PanelSpec p = notebookPage(name, top, left, height, width);
+  for (HeadOp &h : p.head)
+    if (h.code == ATTR_TITLEBAR_VISIBLE)
+      h.when = When::Always;
+  return p;
+}
+
 std::vector<HeadOp> configPageHead(const char *name) {
   std::vector<HeadOp> head = panels::notebookPageHead(name);
   for (HeadOp &h : head)

@@ -41,13 +41,13 @@ ControlSpec quantity(int *global, const char *name, const char *label, int top, 
 
 PanelSpec describe() {
   static std::vector<std::string> pretrig, samples;
-  PanelSpec p = notebookPage("CDISTURB", 3, 14, 469, 762);
+  PanelSpec p = logPage("CDISTURB", 3, 14, 469, 762);
   ControlSpec endless = makers::control(
       CTRL_CHECK_BOX, &CDISTURB_CHKENDLESS, "CHKENDLESS", "endlos", 33, 582,
       makers::checkBox(CallbackRef{kCm},
                        {.visible = 0, .labelWidth = 34, .labelHeight = 15, .labelTop = 32, .labelLeft = 598}));
   ControlSpec input = makers::control(CTRL_SQUARE_COMMAND_BUTTON, &CDISTURB_INPUT, "INPUT", "...", 362, 531,
-                                      makers::plainButton(CallbackRef{kCm}, 0xCCFFCC, 18, 25));
+                                      makers::plainButton(CallbackRef{kCm}, 0xCCFFCC, 18, 25, {.value = 0}));
   p.controls = {
       decoration(&CDISTURB_DECORATION_7, "DECORATION_7", CTRL_BOX_DECORATION, 20, 20, 730, 40, kCm),
       decoration(&CDISTURB_DECORATION_5, "DECORATION_5", CTRL_BOX_DECORATION, 64, 20, 730, 275, kCm),
@@ -63,16 +63,16 @@ PanelSpec describe() {
       quantity(&CDISTURB_MEASTYPE3, "MEASTYPE3", "3:", 131, 4),
       quantity(&CDISTURB_MEASTYPE2, "MEASTYPE2", "2:", 111, 20),
       quantity(&CDISTURB_MEASTYPE1, "MEASTYPE1", "1:", 91, 19),
-      caption(&CDISTURB_STRTRIGGER, "STRTRIGGER", "Trigger", 358, 48, kCm, Look::Heading),
-      caption(&CDISTURB_STRSETTINGS, "STRSETTINGS", "Einstellungen", 28, 48, kCm, Look::Heading),
-      caption(&CDISTURB_STRMEASTYPE, "STRMEASTYPE", "Messgr\xF6ssen", 68, 48, kCm, Look::Heading),
+      caption(&CDISTURB_STRTRIGGER, "STRTRIGGER", "Trigger", 358, 48, 44, 17, kCm, Look::Heading),
+      caption(&CDISTURB_STRSETTINGS, "STRSETTINGS", "Einstellungen", 28, 48, 79, 17, kCm, Look::Heading),
+      caption(&CDISTURB_STRMEASTYPE, "STRMEASTYPE", "Messgr\xF6ssen", 68, 48, 81, 17, kCm, Look::Heading),
       endless,
-      caption(&CDISTURB_SOURCE, "SOURCE", "LIM1", 363, 432, nullptr),
-      caption(&CDISTURB_STRSOURCE, "STRSOURCE", "Quelle", 363, 242, nullptr),
+      caption(&CDISTURB_SOURCE, "SOURCE", "LIM1", 363, 432, 27, 15, nullptr),
+      caption(&CDISTURB_STRSOURCE, "STRSOURCE", "Quelle", 363, 242, 33, 15, nullptr),
       decoration(&CDISTURB_NUMEVENTS, "NUMEVENTS", CTRL_BOX_DECORATION, 350, 20, 730, 105, kCm),
-      caption(&CDISTURB_STRPRETRIG_2, "STRPRETRIG_2", "%", 424, 512, kCm),
-      caption(&CDISTURB_STRPRETRIG, "STRPRETRIG", "Pretrigger", 423, 242, kCm),
-      caption(&CDISTURB_STREVENTS, "STREVENTS", "Anzahl Datens\xE4tze", 393, 242, kCm),
+      caption(&CDISTURB_STRPRETRIG_2, "STRPRETRIG_2", "%", 424, 512, 11, 15, kCm),
+      caption(&CDISTURB_STRPRETRIG, "STRPRETRIG", "Pretrigger", 423, 242, 48, 15, kCm),
+      caption(&CDISTURB_STREVENTS, "STREVENTS", "Anzahl Datens\xE4tze", 393, 242, 92, 15, kCm),
       ring(&CDISTURB_PRETRIG, "PRETRIG", CTRL_RING, VAL_UNSIGNED_CHAR, "", 421, 431, 75, 0,
            numberedItems(pretrig, 0, 100, 25, ""), kCm, false),
       ring(&CDISTURB_SAMPLES, "SAMPLES", CTRL_RING, VAL_UNSIGNED_SHORT_INTEGER, "", 391, 431, 75, 4,

@@ -32,17 +32,22 @@ ControlSpec button(int *global, const char *name, const char *label, int top, in
                           menuFont ? makers::Look{.labelFont = "NIMenu", .labelBold = 1} : makers::Look{}));
 }
 
-ControlSpec caption(int *global, const char *name, const char *text, int top, int left) {
-  return makers::control(
-      CTRL_TEXT_MSG, global, name, "", top, left,
-      makers::shownText(
-          kCm,
-          {.textFont = "NIApp", .textPointSize = 12, .textBold = 1, .value = text, .makeDefault = 1, .sizeToText = 1}));
+ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width, int height) {
+  return makers::control(CTRL_TEXT_MSG, global, name, "", top, left,
+                         makers::shownText(kCm, {.textFont = "NIApp",
+                                                 .textPointSize = 12,
+                                                 .textBold = 1,
+                                                 .value = text,
+                                                 .makeDefault = 1,
+                                                 .height = height,
+                                                 .width = width,
+                                                 .sizeToText = 1}));
 }
 
 ControlSpec number(int *global, const char *name, const char *text, int top) {
-  return makers::control(CTRL_TEXT_MSG, global, name, "", top, 163,
-                         makers::shownText({}, {.value = text, .makeDefault = 1, .sizeToText = 1}));
+  return makers::control(
+      CTRL_TEXT_MSG, global, name, "", top, 163,
+      makers::shownText({}, {.value = text, .makeDefault = 1, .height = 15, .width = 9, .sizeToText = 1}));
 }
 
 ControlSpec rowName(int *global, const char *name, int top) {
@@ -72,10 +77,10 @@ PanelSpec describe() {
        12,
        12,
        {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 334}, {ATTR_WIDTH, 526}}},
-      caption(G(STRCONTENT), "Seiteninhalt", 126, 41),
-      caption(G(STRACTIVE), "aktiviert", 86, 41),
-      caption(G(STRNAME), "Name der Seite", 24, 37),
-      caption(G(STRMODE), "Typ der Seite", 54, 37),
+      caption(G(STRCONTENT), "Seiteninhalt", 126, 41, 70, 17),
+      caption(G(STRACTIVE), "aktiviert", 86, 41, 49, 17),
+      caption(G(STRNAME), "Name der Seite", 24, 37, 90, 17),
+      caption(G(STRMODE), "Typ der Seite", 54, 37, 77, 17),
       makers::control(CTRL_RING, G(MODE), "", 55, 230, makers::valueField(kCm, VAL_UNSIGNED_SHORT_INTEGER, true, 291),
                       {{"Standard Seite", 1},
                        {"Oberschwingungen", 2},

@@ -22,7 +22,7 @@ const CallbackRef kCm{"cmCETHER"};
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width, bool bold = true,
                     bool callback = true) {
-  return makers::control(CTRL_TEXT_MSG, global, name, text, top, left,
+  return makers::control(CTRL_TEXT_MSG, global, name, "", top, left,
                          makers::shownText(makers::when(callback, kCm), {.textFont = bold ? "NIApp" : "NIAppMetaFont",
                                                                          .textPointSize = 12,
                                                                          .textBold = bold ? 1 : 0,
@@ -34,8 +34,9 @@ ControlSpec caption(int *global, const char *name, const char *text, int top, in
 
 ControlSpec decoration(int *global, const char *name, int style, int top, int left, int width, int height) {
   const bool box = style == CTRL_BOX_DECORATION;
-  return makers::decoration(style, global, name, top, left, width, height,
-                            {.callback = makers::when(box, kCm), .frameColour = box ? kFace : kWhite});
+  return makers::decoration(
+      style, global, name, top, left, width, height,
+      {.callback = makers::when(box, kCm), .mode = VAL_INDICATOR, .frameColour = box ? kFace : kWhite});
 }
 
 ControlSpec address(int *global, const char *name, const char *text, int top, int left, bool shown = false) {

@@ -26,7 +26,8 @@ struct Box {
 };
 
 ControlSpec box(const Box &b, int left, int height, int width) {
-  return makers::decoration(CTRL_BOX_DECORATION, b.global, b.name, b.top, left, width, height, {.frameColour = kFace});
+  return makers::decoration(CTRL_BOX_DECORATION, b.global, b.name, b.top, left, width, height,
+                            {.mode = VAL_INDICATOR, .frameColour = kFace});
 }
 
 // Boxes in creation order, the highest position first.

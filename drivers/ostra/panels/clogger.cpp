@@ -53,10 +53,10 @@ std::vector<ListItem> syncItems() {
 }
 
 PanelSpec describe() {
-  PanelSpec p = notebookPage("CLOGGER", 3, 14, 469, 762);
-  ControlSpec button =
-      makers::control(CTRL_SQUARE_COMMAND_BUTTON, &CLOGGER_MEAN, "MEAN", "=>", 11, 699,
-                      makers::plainButton(CallbackRef{kCm}, 0xCCFFCC, 23, 50, {.labelFont = "NIMenu", .labelBold = 1}));
+  PanelSpec p = logPage("CLOGGER", 3, 14, 469, 762);
+  ControlSpec button = makers::control(
+      CTRL_SQUARE_COMMAND_BUTTON, &CLOGGER_MEAN, "MEAN", "=>", 11, 699,
+      makers::plainButton(CallbackRef{kCm}, 0xCCFFCC, 23, 50, {.labelFont = "NIMenu", .labelBold = 1, .value = 0}));
   ControlSpec sync = ring(&CLOGGER_SYNC, "SYNC", CTRL_RING_LS, VAL_UNSIGNED_SHORT_INTEGER, "", 437, 193, 158, 0,
                           syncItems(), kCm, false);
   ControlSpec interval =
@@ -67,15 +67,15 @@ PanelSpec describe() {
             {"5 Min", 300},   {"6 Min", 360},   {"10 Min", 600}, {"12 Min", 720}, {"15 Min", 900},
             {"20 Min", 1200}, {"30 Min", 1800}, {"1h", 3600},    {"2h", 7200},    {"3 h", 10800}},
            kCm, false);
-  ControlSpec syncCaption = caption(&CLOGGER_STRSYNC2, "STRSYNC2", "Synchronisierung", 436, 47, kCm);
+  ControlSpec syncCaption = caption(&CLOGGER_STRSYNC2, "STRSYNC2", "Synchronisierung", 436, 47, 114, 17, kCm);
   syncCaption.ops.insert(syncCaption.ops.begin() + 2,
                          {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 1}});
   p.controls = {
       button,
-      caption(&CLOGGER_INTERVALSTR, "INTERVALSTR", "Intervall", 441, 500, kCm, Look::Heading),
-      caption(&CLOGGER_MINMAXSTR, "MINMAXSTR", "Extremwerte", 291, 21, kCm, Look::Heading),
-      caption(&CLOGGER_STRPMEAN, "STRPMEAN", "Leistungsmittelwerte", 8, 13, kCm, Look::Heading),
-      caption(&CLOGGER_STRMEANLOG, "STRMEANLOG", "Mittelwertlogger", 8, 389, kCm, Look::Heading),
+      caption(&CLOGGER_INTERVALSTR, "INTERVALSTR", "Intervall", 441, 500, 48, 17, kCm, Look::Heading),
+      caption(&CLOGGER_MINMAXSTR, "MINMAXSTR", "Extremwerte", 291, 21, 77, 17, kCm, Look::Heading),
+      caption(&CLOGGER_STRPMEAN, "STRPMEAN", "Leistungsmittelwerte", 8, 13, 124, 17, kCm, Look::Heading),
+      caption(&CLOGGER_STRMEANLOG, "STRMEANLOG", "Mittelwertlogger", 8, 389, 96, 17, kCm, Look::Heading),
       minMax(&CLOGGER_MINMAX12, "MINMAX12", 12, 413),
       minMax(&CLOGGER_MINMAX11, "MINMAX11", 11, 393),
       minMax(&CLOGGER_MINMAX10, "MINMAX10", 10, 373),

@@ -17,21 +17,24 @@ constexpr const char *kCm = "cmCLOGMETER";
 ControlSpec meter(int *global, const char *name, int number) {
   static const char *const labels[] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
                                        "9", "10", "11", "12", "13", "14", "15", "16"};
+  // The number stands right against the ring: its label ends on the ring's left edge.
   const int row = (number - 1) % 8;
-  return ring(global, name, CTRL_RING, VAL_UNSIGNED_SHORT_INTEGER, labels[number - 1], 53 + 30 * row,
-              number <= 8 ? 71 : 421, 300, 0, {{"U1N", 0}, {"U2N", 1}}, kCm, true, number < 10 ? 8 : 15);
+  const int left = number <= 8 ? 71 : 421;
+  const int labelWidth = number < 10 ? 9 : 15;
+  return ring(global, name, CTRL_RING, VAL_UNSIGNED_SHORT_INTEGER, labels[number - 1], 53 + 30 * row, left, 300, 0,
+              {{"U1N", 0}, {"U2N", 1}}, kCm, true, labelWidth, left - labelWidth);
 }
 
 PanelSpec describe() {
   static std::vector<std::string> days, hours;
   std::vector<ListItem> dayItems = numberedItems(days, 1, 28, 1, "");
   dayItems.push_back({"letzter", 32});
-  PanelSpec p = notebookPage("CLOGMETER", 3, 14, 469, 762);
+  PanelSpec p = logPage("CLOGMETER", 3, 14, 469, 762);
   p.controls = {
-      caption(&CLOGMETER_MONATTAGSTR, "MONATTAGSTR", "Tag im Monat", 360, 455, kCm, Look::Meta),
-      caption(&CLOGMETER_WOCHENTAGSTR, "WOCHENTAGSTR", "Wochentag", 360, 245, kCm, Look::Meta),
-      caption(&CLOGMETER_ABLESUNGSTR, "ABLESUNGSTR", "Z\xE4hlerablesung", 360, 35, kCm, Look::Heading),
-      caption(&CLOGMETER_STRMEAS, "STRMEAS", "Messgr\xF6ssen", 19, 35, kCm, Look::Heading),
+      caption(&CLOGMETER_MONATTAGSTR, "MONATTAGSTR", "Tag im Monat", 360, 455, 77, 17, kCm, Look::Meta),
+      caption(&CLOGMETER_WOCHENTAGSTR, "WOCHENTAGSTR", "Wochentag", 360, 245, 65, 17, kCm, Look::Meta),
+      caption(&CLOGMETER_ABLESUNGSTR, "ABLESUNGSTR", "Z\xE4hlerablesung", 360, 35, 91, 17, kCm, Look::Heading),
+      caption(&CLOGMETER_STRMEAS, "STRMEAS", "Messgr\xF6ssen", 19, 35, 81, 17, kCm, Look::Heading),
       decoration(&CLOGMETER_DECORATION_10, "DECORATION_10", CTRL_BOX_DECORATION, 344, 10, 745, 119, kCm),
       decoration(&CLOGMETER_DECORATION_9, "DECORATION_9", CTRL_BOX_DECORATION, 10, 10, 745, 328, kCm),
       ring(&CLOGMETER_HOURS, "HOURS", CTRL_RING, VAL_UNSIGNED_CHAR, "", 384, 578, 73, 0,
@@ -58,7 +61,7 @@ PanelSpec describe() {
             {"halbj\xE4hrlich", 7},
             {"j\xE4hrlich", 8}},
            kCm),
-      caption(&CLOGMETER_HOURSTR, "HOURSTR", "Stunden", 360, 577, kCm, Look::Meta),
+      caption(&CLOGMETER_HOURSTR, "HOURSTR", "Stunden", 360, 577, 49, 17, kCm, Look::Meta),
       meter(&CLOGMETER_METER16, "METER16", 16),
       meter(&CLOGMETER_METER15, "METER15", 15),
       meter(&CLOGMETER_METER14, "METER14", 14),

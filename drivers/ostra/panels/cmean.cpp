@@ -94,14 +94,17 @@ ControlSpec intervalRing(int *global, const char *name, int top, const char *twe
        {"12 Min", 720}, {"15 Min", 900}, {"20 Min", 1200}, {"30 Min", 1800}, {"1h", 3600}});
 }
 
-ControlSpec text(int *global, const char *name, const char *caption, int top, int left, bool title) {
-  return makers::control(CTRL_TEXT_MSG, global, name, caption, top, left,
+// A caption: an empty label and its text as the value it shows, at its designed size, then
+// sized to its text.
+ControlSpec text(int *global, const char *name, const char *caption, int top, int left, int width, bool title) {
+  return makers::control(CTRL_TEXT_MSG, global, name, "", top, left,
                          makers::shownText(kCm, {.textFont = title ? "NIApp" : "NIDialog",
                                                  .textPointSize = 12,
                                                  .textBold = 1,
+                                                 .value = caption,
                                                  .height = 17,
-                                                 .sizeToText = 1,
-                                                 .labelVisible = 0}));
+                                                 .width = width,
+                                                 .sizeToText = 1}));
 }
 
 ControlSpec box(int *global, const char *name, int top, int height) {
@@ -110,7 +113,7 @@ ControlSpec box(int *global, const char *name, int top, int height) {
 }
 
 PanelSpec describe() {
-  PanelSpec p = notebookPage("CMEAN", 21, 10, 517, 788);
+  PanelSpec p = untitledPage("CMEAN", 21, 10, 517, 788);
   p.controls = {
       box(&CMEAN_DECORATION_6, "DECORATION_6", 300, 203),
       box(&CMEAN_DECORATION_5, "DECORATION_5", 12, 281),
@@ -132,14 +135,14 @@ PanelSpec describe() {
       meanRing(&CMEAN_MEAN21, "MEAN21", "1:", 342, 0, true),
       meanRing(&CMEAN_MEAN13, "MEAN13", "3:", 72, 4, false),
       meanRing(&CMEAN_MEAN12, "MEAN12", "2:", 52, 20, false),
-      text(&CMEAN_STRSYNC2, "STRSYNC2", "Synchronisierung", 422, 41, false),
+      text(&CMEAN_STRSYNC2, "STRSYNC2", "Synchronisierung", 422, 41, 114, false),
       syncRing(&CMEAN_SYNC2, "SYNC2", 423),
-      text(&CMEAN_STRSYNC1, "STRSYNC1", "Synchronisierung", 212, 41, false),
+      text(&CMEAN_STRSYNC1, "STRSYNC1", "Synchronisierung", 212, 41, 114, false),
       syncRing(&CMEAN_SYNC1, "SYNC1", 213),
       meanRing(&CMEAN_MEAN11, "MEAN11", "1:", 32, 19, false),
       intervalRing(&CMEAN_INTERVAL2, "INTERVAL2", 454, "12 s"),
-      text(&CMEAN_STRMEAN_2, "STRMEAN_2", "Leistungsmittelwerte", 313, 30, true),
-      text(&CMEAN_STRMEAN, "STRMEAN", "Mittelwerte", 39, 28, true),
+      text(&CMEAN_STRMEAN_2, "STRMEAN_2", "Leistungsmittelwerte", 313, 30, 124, true),
+      text(&CMEAN_STRMEAN, "STRMEAN", "Mittelwerte", 39, 28, 67, true),
       intervalRing(&CMEAN_INTERVAL, "INTERVAL", 244, "12 s "),
   };
   p.zOrder =

@@ -35,17 +35,20 @@ const CallbackRef kCm{"cmCMEAS"};
 // platform font.
 using Font = panels::CmeasFace;
 
-ControlSpec text(int *global, const char *name, const char *caption, int top, int left, Font font,
-                 bool callback = true) {
+// Each with an empty label, its text as the value it shows and its designed size, then sized
+// to its text.
+ControlSpec text(int *global, const char *name, const char *caption, int top, int left, Font font, int width,
+                 int height, bool callback = true) {
   std::vector<Op> ops = {{ATTR_CALLBACK_FUNCTION_POINTER, callback ? Value{kCm} : Value{Omit{}}},
                          {ATTR_CTRL_MODE, VAL_INDICATOR}};
   const std::vector<Op> face = panels::cmeasFaceOps(font);
   ops.insert(ops.end(), face.begin(), face.end());
   ops.insert(ops.end(), {{ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-                         {ATTR_HEIGHT, font == Font::Platform ? 15 : 17},
-                         {ATTR_SIZE_TO_TEXT, 1},
-                         {ATTR_LABEL_VISIBLE, 0}});
-  return {global, name, CTRL_TEXT_MSG, caption, top, left, std::move(ops)};
+                         {ATTR_DFLT_VALUE, caption},
+                         {ATTR_HEIGHT, height},
+                         {ATTR_WIDTH, width},
+                         {ATTR_SIZE_TO_TEXT, 1}});
+  return {global, name, CTRL_TEXT_MSG, "", top, left, std::move(ops)};
 }
 
 // Frames of the areas (no callback) and the box around them.
@@ -145,7 +148,7 @@ ControlSpec picture() {
 }
 
 PanelSpec describe() {
-  PanelSpec p = notebookPage("CMEAS", 21, 10, 517, 788);
+  PanelSpec p = untitledPage("CMEAS", 21, 10, 517, 788);
   p.controls = {
       ring(&CMEAS_NETZFORM, "NETZFORM", 38, 166, 487, panels::connectionTypeItems(), 6),
       numeric(&CMEAS_UMSEC, "UMSEC", Num::RangeEnd, 123, 536, 80, 600.0, 0.1),
@@ -172,19 +175,19 @@ PanelSpec describe() {
             63, 363, true),
       check(&CMEAS_UNFILT, "UNFILT", "ungefiltert", 423, 43),
       check(&CMEAS_CONSTFREQ, "CONSTFREQ", "feste Eingangsfrequenz f\xFCr Abtastung", 443, 43),
-      text(&CMEAS_STRNETZ, "STRNETZ", "Netzform", 39, 36, Font::Heading),
-      text(&CMEAS_STRQUADR, "STRQUADR", "Quadranten-Zuordnung", 324, 601, Font::Heading),
-      text(&CMEAS_STRT99, "STRT99", "Einstellzeit (99%)", 337, 36, Font::Heading),
-      text(&CMEAS_STRFILTER, "STRFILTER", "Mittelungszeit", 307, 36, Font::Heading),
-      text(&CMEAS_STRSYSFREQ, "STRSYSFREQ", "Netzfrequenz", 392, 36, Font::Heading),
-      text(&CMEAS_STRI, "STRI", "Stromeingang", 157, 36, Font::Heading),
-      text(&CMEAS_ISUNIT, "ISUNIT", "[A]", 174, 621, Font::Unit),
-      text(&CMEAS_USUNIT, "USUNIT", "[V]", 111, 621, Font::Unit),
-      text(&CMEAS_MAX1_2, "MAX1_2", "max.", 181, 117, Font::Caption),
-      text(&CMEAS_LL, "LL", "L - L", 123, 36, Font::Heading),
-      text(&CMEAS_MAX1, "MAX1", "max.", 123, 114, Font::Caption),
+      text(&CMEAS_STRNETZ, "STRNETZ", "Netzform", 39, 36, Font::Heading, 55, 17),
+      text(&CMEAS_STRQUADR, "STRQUADR", "Quadranten-Zuordnung", 324, 601, Font::Heading, 135, 17),
+      text(&CMEAS_STRT99, "STRT99", "Einstellzeit (99%)", 337, 36, Font::Heading, 98, 17),
+      text(&CMEAS_STRFILTER, "STRFILTER", "Mittelungszeit", 307, 36, Font::Heading, 82, 17),
+      text(&CMEAS_STRSYSFREQ, "STRSYSFREQ", "Netzfrequenz", 392, 36, Font::Heading, 78, 17),
+      text(&CMEAS_STRI, "STRI", "Stromeingang", 157, 36, Font::Heading, 83, 17),
+      text(&CMEAS_ISUNIT, "ISUNIT", "[A]", 174, 621, Font::Unit, 16, 17),
+      text(&CMEAS_USUNIT, "USUNIT", "[V]", 111, 621, Font::Unit, 16, 17),
+      text(&CMEAS_MAX1_2, "MAX1_2", "max.", 181, 117, Font::Caption, 29, 17),
+      text(&CMEAS_LL, "LL", "L - L", 123, 36, Font::Heading, 27, 17),
+      text(&CMEAS_MAX1, "MAX1", "max.", 123, 114, Font::Caption, 29, 17),
       ring(&CMEAS_FREQ, "FREQ", 456, 429, 142, {{"45 ... 65 Hz", 0}, {"10 ... 70 Hz", 1}}, 0, true),
-      text(&CMEAS_STRU, "STRU", "Spannungseingang", 98, 36, Font::Heading),
+      text(&CMEAS_STRU, "STRU", "Spannungseingang", 98, 36, Font::Heading, 112, 17),
       frame(&CMEAS_DECORATION_30, "DECORATION_30", 298, 31, 554, 81, kWhite),
       frame(&CMEAS_DECORATION_29, "DECORATION_29", 298, 591, 169, 192, kWhite),
       frame(&CMEAS_DECORATION_28, "DECORATION_28", 383, 31, 554, 107, kWhite),
@@ -194,23 +197,23 @@ PanelSpec describe() {
       frame(&CMEAS_DECORATION_2, "DECORATION_2", 96, 30, 730, 55, kWhite),
       makers::decoration(CTRL_BOX_DECORATION, &CMEAS_DECORATION_5, "DECORATION_5", 12, 8, 768, 493,
                          {.callback = kCm, .frameColour = kFace}),
-      text(&CMEAS_STRFREQINP, "STRFREQINP", "Frequenzmessung via", 421, 280, Font::Caption),
-      text(&CMEAS_STRIB, "STRIB", "Bimetallstrom IB", 340, 300, Font::Caption),
-      text(&CMEAS_STREFF, "STREFF", "Efffektivwerte", 310, 300, Font::Caption),
-      text(&CMEAS_STRIMAX, "STRIMAX", "Strom", 265, 36, Font::Heading),
-      text(&CMEAS_STRMIN, "STRMIN", "Min", 342, 522, Font::Unit, false),
-      text(&CMEAS_STRPERIOD, "STRPERIOD", "Perioden", 312, 522, Font::Unit, false),
-      text(&CMEAS_PROZENT1_2, "PROZENT1_2", "%", 268, 299, Font::Unit, false),
+      text(&CMEAS_STRFREQINP, "STRFREQINP", "Frequenzmessung via", 421, 280, Font::Caption, 125, 17),
+      text(&CMEAS_STRIB, "STRIB", "Bimetallstrom IB", 340, 300, Font::Caption, 94, 17),
+      text(&CMEAS_STREFF, "STREFF", "Efffektivwerte", 310, 300, Font::Caption, 74, 17),
+      text(&CMEAS_STRIMAX, "STRIMAX", "Strom", 265, 36, Font::Heading, 38, 17),
+      text(&CMEAS_STRMIN, "STRMIN", "Min", 342, 522, Font::Unit, 24, 17, false),
+      text(&CMEAS_STRPERIOD, "STRPERIOD", "Perioden", 312, 522, Font::Unit, 53, 17, false),
+      text(&CMEAS_PROZENT1_2, "PROZENT1_2", "%", 268, 299, Font::Unit, 14, 17, false),
       picture(),
-      text(&CMEAS_STRUMAX, "STRUMAX", "Spannung", 241, 36, Font::Heading),
-      text(&CMEAS_STRAUTOSCALE, "STRAUTOSCALE", "Autoskalierung", 221, 416, Font::Heading),
+      text(&CMEAS_STRUMAX, "STRUMAX", "Spannung", 241, 36, Font::Heading, 60, 17),
+      text(&CMEAS_STRAUTOSCALE, "STRAUTOSCALE", "Autoskalierung", 221, 416, Font::Heading, 89, 17),
       // Three pixels under the top line of its frame, which lies in front of it: on the line, the
       // line hid the umlaut's dots.
-      text(&CMEAS_STROVER, "STROVER", "Uebersteuerung", 224, 216, Font::Heading),
-      text(&CMEAS_PROZENT1, "PROZENT1", "%", 244, 298, Font::Unit, false),
+      text(&CMEAS_STROVER, "STROVER", "Uebersteuerung", 224, 216, Font::Heading, 95, 17),
+      text(&CMEAS_PROZENT1, "PROZENT1", "%", 244, 298, Font::Unit, 14, 17, false),
       quadrant(),
       check(&CMEAS_DIRECTION, "DIRECTION", "rechtsdrehend", 64, 169, false, true),
-      text(&CMEAS_STRDIRECTION, "STRDIRECTION", "mathematisch", 443, 639, Font::Platform),
+      text(&CMEAS_STRDIRECTION, "STRDIRECTION", "mathematisch", 443, 639, Font::Platform, 68, 15),
   };
   p.zOrder = inOrder({"STRT99",
                       "AUTOSCALE_I",

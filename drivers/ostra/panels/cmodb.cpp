@@ -23,11 +23,18 @@ using namespace makers::colours;
 constexpr int kLabelHot = 0xE0E0E0;
 const CallbackRef kCm{"cmCMODB"};
 
-ControlSpec text(int *global, const char *name, const char *label, int top, int left, bool heading) {
-  return makers::control(
-      CTRL_TEXT_MSG, global, name, label, top, left,
-      makers::shownText(makers::when(!heading, kCm),
-                        {.textFont = "NIDialog", .textPointSize = 14, .textBold = heading ? 1 : 0, .sizeToText = 1}));
+// Each with an empty label, its text as the value it shows and its designed size, then sized
+// to its text.
+ControlSpec text(int *global, const char *name, const char *text, int top, int left, bool heading, int width,
+                 int height) {
+  return makers::control(CTRL_TEXT_MSG, global, name, "", top, left,
+                         makers::shownText(makers::when(!heading, kCm), {.textFont = "NIDialog",
+                                                                         .textPointSize = 14,
+                                                                         .textBold = heading ? 1 : 0,
+                                                                         .value = text,
+                                                                         .height = height,
+                                                                         .width = width,
+                                                                         .sizeToText = 1}));
 }
 
 ControlSpec button(int *global, const char *name, const char *label, int left) {
@@ -69,16 +76,18 @@ PanelSpec describe() {
   static const Centring centred = Centring::Both;
   PanelSpec p{"CMODB", &configFrame(), "Einstellungen", 387, 581, 198, 310, {}, {}, {}, {}};
   p.centring = &centred;
+  // A child window of the host: its title bar in the panel colour too.
   p.head = panels::notebookPageHead("CMODB");
+  p.head.push_back({ATTR_TITLE_BACKCOLOR, kFace, When::Child});
   p.controls = {
-      text(&CMODB_STRSTOP, "STRSTOP", "Stopbits", 122, 37, false),
+      text(&CMODB_STRSTOP, "STRSTOP", "Stopbits", 122, 37, false, 54, 19),
       button(&CMODB_SAVE, "SAVE", "speichern", 33),
       button(&CMODB_OK, "OK", "schliessen", 173),
-      text(&CMODB_STRDATA, "STRDATA", "Datenbits", 102, 37, false),
-      text(&CMODB_STRPARITY, "STRPARITY", "Parity", 82, 37, false),
-      text(&CMODB_STRBAUD, "STRBAUD", "Baudrate", 62, 37, false),
-      text(&CMODB_STRDEVADDR, "STRDEVADDR", "Ger\xE4teadresse", 45, 37, false),
-      text(&CMODB_STRMODB, "STRMODB", "MODBUS", 15, 27, true),
+      text(&CMODB_STRDATA, "STRDATA", "Datenbits", 102, 37, false, 63, 19),
+      text(&CMODB_STRPARITY, "STRPARITY", "Parity", 82, 37, false, 39, 19),
+      text(&CMODB_STRBAUD, "STRBAUD", "Baudrate", 62, 37, false, 61, 19),
+      text(&CMODB_STRDEVADDR, "STRDEVADDR", "Ger\xE4teadresse", 45, 37, false, 98, 19),
+      text(&CMODB_STRMODB, "STRMODB", "MODBUS", 15, 27, true, 69, 19),
       makers::decoration(CTRL_BOX_DECORATION, &CMODB_DECORATION_15, "DECORATION_15", 7, 7, 296, 155,
                          {.frameColour = kFace}),
       ring(&CMODB_STOP, "STOP", Role::Operable, 125, 217, 70, {{"1", 1}, {"2", 2}}),

@@ -24,7 +24,7 @@ using namespace makers::colours;
 const CallbackRef kCm{"cmCPROFI"};
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width, bool heading) {
-  return makers::control(CTRL_TEXT_MSG, global, name, text, top, left,
+  return makers::control(CTRL_TEXT_MSG, global, name, "", top, left,
                          makers::shownText(makers::when(heading && std::string_view(name) != "STRBAUD", kCm),
                                            {.textFont = heading ? "NIApp" : "NIAppMetaFont",
                                             .textPointSize = 12,
@@ -37,8 +37,9 @@ ControlSpec caption(int *global, const char *name, const char *text, int top, in
 
 ControlSpec decoration(int *global, const char *name, int style, int top, int height, int width) {
   const bool box = style == CTRL_BOX_DECORATION;
-  return makers::decoration(style, global, name, top, box ? 12 : 30, width, height,
-                            {.callback = makers::when(box, kCm), .frameColour = box ? kFace : kWhite});
+  return makers::decoration(
+      style, global, name, top, box ? 12 : 30, width, height,
+      {.callback = makers::when(box, kCm), .mode = VAL_INDICATOR, .frameColour = box ? kFace : kWhite});
 }
 
 // Option and status boxes: the label right of the box (a box of the kind that draws its label

@@ -47,9 +47,17 @@ ControlSpec field(int *global, const char *name, const char *label, int top) {
   return c;
 }
 
-ControlSpec text(int *global, const char *name, const char *caption, int top, int left, bool callback = true,
-                 bool heading = false) {
-  return panels::cuserText(kCm, global, name, caption, top, left, callback, heading, true);
+// A caption with an empty label, its text as the value it shows and its designed size, then
+// sized to its text.
+ControlSpec text(int *global, const char *name, const char *caption, int top, int left, int width, int height,
+                 bool callback = true, bool heading = false) {
+  ControlSpec c = panels::cuserText(kCm, global, name, caption, top, left, callback, heading, true);
+  c.label = "";
+  for (Op &op : c.ops)
+    if (op.code == ATTR_HEIGHT)
+      op.value = height;
+  c.ops.insert(c.ops.end() - 1, {{ATTR_DFLT_VALUE, caption}, {builder::OP_DEFAULT, 1}, {ATTR_WIDTH, width}});
+  return c;
 }
 
 ControlSpec box(int *global, const char *name, int top, int left) {
@@ -87,46 +95,46 @@ PanelSpec describe() {
       decoration(&CUSER_DECORATION_4, "DECORATION_4", CTRL_BOX_DECORATION, 377, 7, 35, 615),
       decoration(&CUSER_DECORATION_3, "DECORATION_3", CTRL_BOX_DECORATION, 31, 6, 338, 615),
       field(&CUSER_PASSWORD, "PASSWORD", "Passwort", 187),
-      text(&CUSER_STRALARMS, "STRALARMS", "Alarme", row(10) - 1, 185),
-      text(&CUSER_STRACTIVE, "STRACTIVE", "aktiv", 47, 449, false),
-      text(&CUSER_STRCONFIRM, "STRCONFIRM", "Quittierung", row(10) - 1, 55),
-      text(&CUSER_STRSIMU, "STRSIMU", "Simulation", row(9) - 1, 55),
-      text(&CUSER_STRANIN, "STRANIN", "Analogeing\xE4nge", row(8) - 1, 185),
+      text(&CUSER_STRALARMS, "STRALARMS", "Alarme", row(10) - 1, 185, 53, 17),
+      text(&CUSER_STRACTIVE, "STRACTIVE", "aktiv", 47, 449, 37, 17, false),
+      text(&CUSER_STRCONFIRM, "STRCONFIRM", "Quittierung", row(10) - 1, 55, 84, 17),
+      text(&CUSER_STRSIMU, "STRSIMU", "Simulation", row(9) - 1, 55, 78, 17),
+      text(&CUSER_STRANIN, "STRANIN", "Analogeing\xE4nge", row(8) - 1, 185, 120, 17),
       box(&CUSER_ACTIVE, "ACTIVE", 48, 418),
-      text(&CUSER_STRTRIM, "STRTRIM", "Trimmung", row(8) - 1, 55),
+      text(&CUSER_STRTRIM, "STRTRIM", "Trimmung", row(8) - 1, 55, 73, 17),
       box(&CUSER_RIGHT11, "RIGHT11", row(11), 24),
       box(&CUSER_RIGHT10, "RIGHT10", row(10), 24),
-      text(&CUSER_STRDISTURB, "STRDISTURB", "St\xF6rschreiber", row(7) - 1, 185),
-      text(&CUSER_STRMANI4, "STRMANI4", "Manipulation", row(7) - 1, 55),
+      text(&CUSER_STRDISTURB, "STRDISTURB", "St\xF6rschreiber", row(7) - 1, 185, 101, 17),
+      text(&CUSER_STRMANI4, "STRMANI4", "Manipulation", row(7) - 1, 55, 95, 17),
       box(&CUSER_RIGHT9, "RIGHT9", row(9), 24),
-      text(&CUSER_STRLIST, "STRLIST", "Listen", row(6) - 1, 185),
-      text(&CUSER_STRMANI3, "STRMANI3", "Manipulation", row(6) - 1, 55),
-      text(&CUSER_STRLOGGER, "STRLOGGER", "Logger", row(5) - 1, 185),
-      text(&CUSER_STRMANI2, "STRMANI2", "Manipulation", row(5) - 1, 55),
+      text(&CUSER_STRLIST, "STRLIST", "Listen", row(6) - 1, 185, 47, 17),
+      text(&CUSER_STRMANI3, "STRMANI3", "Manipulation", row(6) - 1, 55, 95, 17),
+      text(&CUSER_STRLOGGER, "STRLOGGER", "Logger", row(5) - 1, 185, 54, 17),
+      text(&CUSER_STRMANI2, "STRMANI2", "Manipulation", row(5) - 1, 55, 95, 17),
       box(&CUSER_RIGHT8, "RIGHT8", row(8), 24),
-      text(&CUSER_STRMANI1, "STRMANI1", "Manipulation", row(4) - 1, 55),
-      text(&CUSER_STRMETER, "STRMETER", "Z\xE4hler", row(4) - 1, 185),
+      text(&CUSER_STRMANI1, "STRMANI1", "Manipulation", row(4) - 1, 55, 95, 17),
+      text(&CUSER_STRMETER, "STRMETER", "Z\xE4hler", row(4) - 1, 185, 49, 17),
       box(&CUSER_RIGHT7, "RIGHT7", row(7), 24),
       box(&CUSER_RIGHT6, "RIGHT6", row(6), 24),
-      text(&CUSER_STRMINMAX, "STRMINMAX", "Min/Max Werte ", row(3) - 1, 185),
+      text(&CUSER_STRMINMAX, "STRMINMAX", "Min/Max Werte ", row(3) - 1, 185, 115, 17),
       text(&CUSER_STRRESET1, "STRRESET1",
            "R\xFC"
            "cksetzen",
-           row(3) - 1, 55),
+           row(3) - 1, 55, 87, 17),
       box(&CUSER_RIGHT5, "RIGHT5", row(5), 24),
-      text(&CUSER_STRLIMIT, "STRLIMIT", "Grenzwerte", row(2) - 1, 55),
+      text(&CUSER_STRLIMIT, "STRLIMIT", "Grenzwerte", row(2) - 1, 55, 87, 17),
       box(&CUSER_RIGHT4, "RIGHT4", row(4), 24),
-      text(&CUSER_STRRTC, "STRRTC", "Echtzeituhr", row(1) - 1, 55),
+      text(&CUSER_STRRTC, "STRRTC", "Echtzeituhr", row(1) - 1, 55, 85, 17),
       box(&CUSER_RIGHT3, "RIGHT3", row(3), 24),
-      text(&CUSER_STRCONFIG, "STRCONFIG", "Konfiguration", row(0) - 1, 55),
+      text(&CUSER_STRCONFIG, "STRCONFIG", "Konfiguration", row(0) - 1, 55, 100, 17),
       box(&CUSER_RIGHT2, "RIGHT2", row(2), 24),
-      text(&CUSER_STRRIGHTS, "STRRIGHTS", "Rechte", 92, 25, true, true),
+      text(&CUSER_STRRIGHTS, "STRRIGHTS", "Rechte", 92, 25, 59, 19, true, true),
       box(&CUSER_RIGHT1, "RIGHT1", row(1), 24),
       box(&CUSER_RIGHT0, "RIGHT0", row(0), 24),
       decoration(&CUSER_DECORATION, "DECORATION", CTRL_FRAME_DECORATION, 69, 10, 292, 608),
       decoration(&CUSER_DECORATION_2, "DECORATION_2", CTRL_FRAME_DECORATION, 39, 10, 31, 608),
-      text(&CUSER_STRPWD, "STRPWD", "Passwortschutz", 45, 24, true, true),
-      text(&CUSER_STRDISPLAY, "STRDISPLAY", "Display-Mode", row(11) - 1, 55),
+      text(&CUSER_STRPWD, "STRPWD", "Passwortschutz", 45, 24, 115, 19, true, true),
+      text(&CUSER_STRDISPLAY, "STRDISPLAY", "Display-Mode", row(11) - 1, 55, 101, 17),
       makers::control(
           CTRL_RING, &CUSER_USERINDEX, "USERINDEX", "", 99, 418,
           makers::valueField(kCm, VAL_INTEGER, true, 175,

@@ -1,6 +1,7 @@
 #pragma once
 // Control shapes the four pages of the logger container share: captions, rings, boxes and
 // frames in the pages' looks. Reviewed data for the builder engine; texts are Windows-1252.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,40 @@ using namespace makers::colours;
 
 enum class Look { Plain, Heading, Meta };
 
-// A caption sized to its text; without a callback when cm is null.
-inline ControlSpec caption(int *global, const char *name, const char *text, int top, int left, const char *cm,
-                           Look look = Look::Plain) {
-  makers::Look shown =
-      makers::shownText(cm ? makers::Field{CallbackRef{cm}} : makers::Field{}, {.sizeToText = 1, .labelVisible = 0});
+// The configuration pages' frame with a control's dimmed or hidden state set after its data type,
+// callback and ring items, as the logger pages were designed.
+inline const FrameProfile &logPageFrame() {
+  static const FrameProfile frame = [] {
+    FrameProfile f = configFrame();
+    f.name = "configLogger";
+    for (KindTemplate &k : f.kinds) {
+      std::vector<int> &o = k.order;
+      std::erase(o, int{ATTR_VISIBLE});
+      std::erase(o, int{ATTR_DIMMED});
+      auto after = std::find(o.begin(), o.end(), int{OP_TAB_PAGES});
+      if (after == o.end())
+        after = std::find(o.begin(), o.end(), int{ATTR_SHORTCUT_KEY});
+      o.insert(after + 1, {ATTR_DIMMED, ATTR_VISIBLE});
+    }
+    return f;
+  }();
+  return frame;
+}
+
+// A logger page: a configuration page on the logger pages' frame.
+inline PanelSpec logPage(const char *name, int top, int left, int height, int width) {
+  PanelSpec p = notebookPage(name, top, left, height, width);
+  p.profile = &logPageFrame();
+  return p;
+}
+
+// A caption: an empty label, its text as the default value it shows, its designed width and
+// height, then sized to its text (so a page module's longer word still fits); without a
+// callback when cm is null.
+inline ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width, int height,
+                           const char *cm, Look look = Look::Plain) {
+  makers::Look shown = makers::shownText(cm ? makers::Field{CallbackRef{cm}} : makers::Field{},
+                                         {.value = text, .height = height, .width = width, .sizeToText = 1});
   if (look == Look::Heading) {
     shown.textFont = "NIApp";
     shown.textPointSize = 12;
@@ -32,16 +62,17 @@ inline ControlSpec caption(int *global, const char *name, const char *text, int 
     shown.textFont = "NIAppMetaFont";
     shown.textPointSize = 12;
   }
-  return makers::control(CTRL_TEXT_MSG, global, name, text, top, left, shown);
+  return makers::control(CTRL_TEXT_MSG, global, name, "", top, left, shown);
 }
 
-// A box or flat frame in the panel colour.
+// A box or flat frame in the panel colour, shown only.
 inline ControlSpec decoration(int *global, const char *name, int style, int top, int left, int width, int height,
                               const char *cm) {
   std::vector<Op> ops;
   if (cm)
     ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}});
   ops.push_back({ATTR_FRAME_COLOR, kFace});
+  ops.push_back({ATTR_CTRL_MODE, VAL_INDICATOR});
   ops.push_back({ATTR_HEIGHT, height});
   ops.push_back({ATTR_WIDTH, width});
   return {global, name, style, "", top, left, ops};

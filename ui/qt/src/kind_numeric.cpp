@@ -87,6 +87,18 @@ public:
       bar->housing = color(ctrlInt(panel, control, ATTR_FILL_COLOR));
       bar->fill = c.attrs.has(ATTR_BAR_FILL_COLOR) ? color(ctrlInt(panel, control, ATTR_BAR_FILL_COLOR)) : bar->housing;
     }
+    // A level bar given a digital display shows its value in a strip right of it, in the
+    // control's text font on its text background.
+    bar->readout = 0;
+    if (c.style == CTRL_NUMERIC_HSLIDE && c.attrs.has(ATTR_SHOW_DIG_DISP) &&
+        ctrlInt(panel, control, ATTR_SHOW_DIG_DISP) && w->height() <= w->width()) {
+      bar->digits = std::max(0, ctrlInt(panel, control, ATTR_PRECISION, 0));
+      const QFontMetrics fm(w->font());
+      bar->readout = fm.horizontalAdvance(QString::number(bar->max, 'f', bar->digits)) + 8;
+      bar->readoutBack =
+          color(c.attrs.has(ATTR_TEXT_BGCOLOR) ? ctrlInt(panel, control, ATTR_TEXT_BGCOLOR) : VAL_TRANSPARENT);
+      w->resize(w->width() + bar->readout, w->height());
+    }
     bar->back = color(c.attrs.has(ATTR_TEXT_BGCOLOR) ? ctrlInt(panel, control, ATTR_TEXT_BGCOLOR) : 0xFFFFFF);
     if (bar->back.alpha() == 0)
       bar->back = Qt::white;

@@ -84,7 +84,15 @@ void Decoration::paintEvent(QPaintEvent *) {
 
 void Bar::paintEvent(QPaintEvent *) {
   QPainter p(this);
-  const QRect r = rect().adjusted(0, 0, -1, -1);
+  if (readout > 0) {
+    const QRect strip(width() - readout, 0, readout, height());
+    if (readoutBack.isValid() && readoutBack.alpha() != 0)
+      p.fillRect(strip.adjusted(3, 0, 0, 0), readoutBack);
+    p.setPen(isEnabled() ? palette().color(QPalette::WindowText)
+                         : palette().color(QPalette::Disabled, QPalette::WindowText));
+    p.drawText(strip.adjusted(5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::number(value, 'f', digits));
+  }
+  const QRect r = barRect().adjusted(0, 0, -1, -1);
   p.fillRect(r, back);
   const double span = max - min;
   const double share = span > 0 ? std::clamp((value - min) / span, 0.0, 1.0) : 0.0;
@@ -108,7 +116,7 @@ void Bar::paintEvent(QPaintEvent *) {
     const int y = yOf(value);
     p.fillRect(QRect(inner.left() + (inner.width() - column) / 2, y, column, inner.bottom() + 1 - y), f);
     p.setPen(QPen(housing.isValid() ? housing : QColor(Qt::darkGray), 2));
-    p.drawRect(rect().adjusted(1, 1, -1, -1));
+    p.drawRect(barRect().adjusted(1, 1, -1, -1));
     return;
   }
   if (vertical()) {
@@ -132,7 +140,8 @@ void Bar::paintEvent(QPaintEvent *) {
 void Bar::setFrom(const QPointF &at) {
   if (!onSet || !isEnabled())
     return;
-  const double share = vertical() ? 1.0 - at.y() / std::max(1, height() - 1) : at.x() / std::max(1, width() - 1);
+  const double share =
+      vertical() ? 1.0 - at.y() / std::max(1, height() - 1) : at.x() / std::max(1, barRect().width() - 1);
   onSet(min + (max - min) * std::clamp(share, 0.0, 1.0));
 }
 

@@ -48,7 +48,12 @@ public:
   std::vector<std::pair<double, QColor>> bands;
   QColor high, housing;
   std::function<void(double)> onSet; // set while the control is operable
-  bool vertical() const { return height() > width(); }
+  // A readout of the value in a strip this wide right of the bar (0: none), with its digits
+  // after the point, on its background.
+  int readout = 0, digits = 0;
+  QColor readoutBack;
+  bool vertical() const { return height() > width() - readout; }
+  QRect barRect() const { return QRect(0, 0, width() - readout, height()); }
 
 protected:
   void paintEvent(QPaintEvent *) override;

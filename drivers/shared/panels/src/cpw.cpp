@@ -74,12 +74,18 @@ PanelSpec cpwPanel(CpwVariant variant, const CpwGlobals &g) {
            : field(g.user, "USER", "Benutzer", {kCm, 37, 120, 10, kFrame, false, false, nullptr, 255}),
       sorn ? sornField(g.password, "PASSWORD", "Passwort", 67, kFace, true)
            : field(g.password, "PASSWORD", "Passwort", {kCm, 67, 120, 10, kFace, false, true, nullptr, 255}),
-      textMessage(g.title, "STRTITLE", "Passwort eingeben...", 12, 12,
+      // The Ostra prompt has an empty label and its text as the value it shows, at its
+      // designed size; Sorn's carries its text as the label.
+      textMessage(g.title, "STRTITLE", sorn ? "Passwort eingeben..." : "", 12, 12,
                   {.mode = VAL_INDICATOR,
                    .font = "NIDialog",
                    .points = 12,
                    .bold = 1,
                    .background = VAL_TRANSPARENT,
+                   .value = sorn ? Attr{} : Attr{"Passwort eingeben..."},
+                   .makeDefault = sorn ? Attr{} : Attr{1},
+                   .height = sorn ? Attr{} : Attr{17},
+                   .width = sorn ? Attr{} : Attr{137},
                    .sizeToText = 1}),
   };
   // The prompt over the fields over the buttons over the box: Ostra's stacking and Sorn's tab

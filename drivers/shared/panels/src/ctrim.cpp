@@ -58,14 +58,22 @@ ControlSpec gauge(TrimVariant variant, int *global, const char *name, int left, 
            {OP_RAMP, sorn ? Value{Omit{}} : Value{Ramp{0xFF0000, 0, 0}}}}};
 }
 
-ControlSpec caption(int *global, const char *name, const char *text, int top, int left) {
-  return textMessage(global, name, text, top, left,
+// A caption. The Ostra popup's has an empty label and its text as the value it shows, at its
+// designed width and height; the others carry their text as the label.
+ControlSpec caption(TrimVariant variant, int *global, const char *name, const char *text, int top, int left,
+                    int width) {
+  const bool ostra = variant == TrimVariant::Ostra;
+  return textMessage(global, name, ostra ? "" : text, top, left,
                      {.callback = kCm,
                       .mode = VAL_INDICATOR,
                       .font = "NIDialog",
                       .points = 12,
                       .bold = 1,
                       .background = VAL_TRANSPARENT,
+                      .value = ostra ? Attr{text} : Attr{},
+                      .makeDefault = ostra ? Attr{1} : Attr{},
+                      .height = ostra ? Attr{17} : Attr{},
+                      .width = ostra ? Attr{width} : Attr{},
                       .sizeToText = 1});
 }
 
@@ -146,21 +154,27 @@ PanelSpec describe(TrimVariant variant) {
         {ATTR_WIDTH, 26}}},
       decoration(&CTRIM_DECORATION_3, "DECORATION_3", 12, 12, 67, 638),
       decoration(&CTRIM_DECORATION, "DECORATION", 87, 12, 300, 312),
-      caption(&CTRIM_STRMODUL, "STRMODUL", "Modul", 23, 30),
-      caption(&CTRIM_STROFS, "STROFS", "Offset", 96, 141),
+      caption(variant, &CTRIM_STRMODUL, "STRMODUL", "Modul", 23, 30, 43),
+      caption(variant, &CTRIM_STROFS, "STROFS", "Offset", 96, 141, 40),
       number(&CTRIM_INFOMODULE, "INFOMODULE", "", 23, 182, 50, false),
       number(&CTRIM_KANAL, "KANAL", "Kanal", 412, 312, 75, true),
       number(&CTRIM_MODULE, "MODULE", "Modulindex", 412, 137, 75, true),
-      caption(&CTRIM_STRGAIN, "STRGAIN", "GAIN", 96, 466),
+      caption(variant, &CTRIM_STRGAIN, "STRGAIN", "GAIN", 96, 466, 35),
   };
   // The decorations behind everything they enclose.
   p.zOrder = {{"GAIN", 0},          {"OFS", 1},           {"OK", 2},         {"LED", 3},    {"STRMODUL", 4},
               {"STROFS", 5},        {"INFOMODULE", 6},    {"KANAL", 7},      {"MODULE", 8}, {"STRGAIN", 9},
               {"DECORATION_2", 10}, {"DECORATION_3", 11}, {"DECORATION", 12}};
   p.tabOrder = {{"GAIN", 0}, {"OFS", 1}, {"OK", 2}};
+  if (variant == TrimVariant::Ostra) {
+    // The Ostra LED holds an int, off by default, and is set to it.
+    for (ControlSpec &c : p.controls)
+      if (c.style == CTRL_ROUND_LED)
+        c.ops.insert(c.ops.begin(), {{ATTR_DATA_TYPE, VAL_INTEGER}, {ATTR_DFLT_VALUE, 0}, {OP_DEFAULT, 1}});
+  }
   if (kiv) {
     // The channel beside the module, in front of the header band.
-    p.controls.push_back(caption(&CTRIM_STRKANAL, "STRKANAL", "Kanal", 23, 290));
+    p.controls.push_back(caption(variant, &CTRIM_STRKANAL, "STRKANAL", "Kanal", 23, 290, 0));
     p.controls.push_back(number(&CTRIM_INFOKANAL, "INFOKANAL", "", 23, 400, 50, false));
     p.zOrder = {{"GAIN", 0},          {"OFS", 1},           {"OK", 2},         {"LED", 3},
                 {"STRMODUL", 4},      {"STROFS", 5},        {"INFOMODULE", 6}, {"KANAL", 7},

@@ -126,6 +126,9 @@ namespace qxm::ostra {
 // The frame every notebook page starts from: its constant name, the notebook's frame, the
 // page colours and its geometry; the page's description adds its controls.
 builder::PanelSpec notebookPage(const char *name, int top, int left, int height, int width);
+// The same page made with its title bar switched off whether or not it has a parent (the
+// device-information, measurement and mean-value pages).
+builder::PanelSpec untitledPage(const char *name, int top, int left, int height, int width);
 // A configuration page's opening settings: the shared page head, with both face colours made
 // whether or not the page has a parent.
 std::vector<builder::HeadOp> configPageHead(const char *name);
