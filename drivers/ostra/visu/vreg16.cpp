@@ -170,7 +170,7 @@ void displayPanel(DeviceConfig &r) {
 }
 
 int startValues(DeviceConfig &r) {
-  return vpageStart(r, kType, {cdevinfoReadIfConfigChanged, cmeasReadData, c16bitReadData},
+  return vpageStart(r, kType, {cdevinfoReadIfConfigChanged, cdevinfoReadTexts, cmeasReadData, c16bitReadData},
                     {[](DeviceConfig &d) { c16bitSetConfigToPanel(d); }}, vreg16GetValues);
 }
 
