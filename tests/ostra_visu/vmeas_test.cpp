@@ -494,9 +494,9 @@ TEST_F(MeasPages, SamplesRoundTripThroughAHostBuffer) {
 }
 
 // ---- 16-bit registers ----
-// A reading that the row's precision shows as zero is a plain zero, never "-0.00": a power
-// of -1 W in kilowatts.
-TEST_F(MeasPages, SixteenBitRowsShowNoNegativeZero) {
+// A row's scaled value is the register value divided by the effective factor, small or not:
+// a power of -1 W in kilowatts is -0.001, as the device measured it, not a plain zero.
+TEST_F(MeasPages, SixteenBitRowsScaleSmallValuesAsTheyStand) {
   os::DeviceConfig &r = dev();
   const std::uint16_t codes[1] = {0x0111}; // P
   const float factors[1] = {1.0f};
@@ -513,8 +513,7 @@ TEST_F(MeasPages, SixteenBitRowsShowNoNegativeZero) {
   GetTableCellVal(p, VREG16_TABLE, MakePoint(2, 1), &v);
   ASSERT_EQ(v, -1.0);
   GetTableCellVal(p, VREG16_TABLE, MakePoint(3, 1), &v);
-  EXPECT_EQ(v, 0.0);
-  EXPECT_FALSE(std::signbit(v));
+  EXPECT_NEAR(v, -0.001, 1e-9);
 }
 
 TEST_F(MeasPages, SixteenBitRows) {
