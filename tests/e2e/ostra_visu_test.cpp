@@ -100,7 +100,8 @@ TEST_F(OstraVisu, FreeValuesReadSaveLoadAndASilentDevice) {
 // A START on a fresh record, whose fitting differs from the device's, reads the whole set
 // again; the versions and hardware block the check has just read, and the measurement block
 // and float map the set holds, are not read a second time. The second START finds the same
-// fitting: versions, hardware, the two blocks and the first sample.
+// fitting: versions, hardware, the device texts and both Modbus blocks (the simulated device
+// has the second interface), the two blocks and the first sample.
 TEST_F(OstraVisu, AStartReadsEachBlockOnce) {
   // The device entered without a read: the record has the fitting of a new device.
   ASSERT_EQ(systemReadBusConfiguration(), 0);
@@ -115,7 +116,7 @@ TEST_F(OstraVisu, AStartReadsEachBlockOnce) {
     int versions, hardware, measurement, floatMap;
     std::size_t all;
   };
-  const Start starts[] = {{1, 1, 1, 1, 0}, {1, 1, 1, 1, 5}};
+  const Start starts[] = {{1, 1, 1, 1, 0}, {1, 1, 1, 1, 8}};
   for (const Start &want : starts) {
     sim->clearLog();
     ASSERT_EQ(ui.commit(panel, VFLOAT_ID_START), 0);
@@ -125,6 +126,8 @@ TEST_F(OstraVisu, AStartReadsEachBlockOnce) {
     EXPECT_EQ(n("3 0 42"), want.hardware);
     EXPECT_EQ(n("3 2199 18"), want.measurement);
     EXPECT_EQ(n("3 3399 60"), want.floatMap);
+    EXPECT_EQ(n("3 2097 40"), 1);  // the device texts
+    EXPECT_EQ(n("3 1999 4"), 1);   // Modbus 1
     EXPECT_EQ(n("3 1839 120"), 1); // the first sample
     if (want.all) {
       EXPECT_EQ(all.size(), want.all) << ::testing::PrintToString(all);

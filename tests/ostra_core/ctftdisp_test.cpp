@@ -979,13 +979,26 @@ TEST_F(TftTable, TheCellMenuEditsThePageList) {
   os::ctftdispShowCellMenu(*r);
   EXPECT_STREQ(r->p.tftPages[99].title, "P99");
   EXPECT_TRUE(ui.failures().empty());
-  // A cell that stands for no page shows no menu.
+  // A cell that stands for no page shows no menu; the menu made for it has every item but
+  // delete dimmed and no check mark, whatever the pages' bits.
   pages(*r, 3, {0});
+  for (int n = 0; n < 3; ++n)
+    r->p.tftPages[n].pageFlags |= 2; // enabled; page 0 ends its row
   os::ctftdispSetMatrixToPanel(*r);
-  SetActiveTableCell(table, CTFTPAGES_MATRIX, Point{3, 1});
+  // Cell (2, 3) lies in the row below the list, off its first column: no page, code 0.
+  SetActiveTableCell(table, CTFTPAGES_MATRIX, Point{2, 3});
   os::ctftdispShowCellMenu(*r);
   EXPECT_EQ(r->tft.tftSelectedPage, -1);
-  EXPECT_EQ(r->tft.tftActiveCell[0], 3);
+  EXPECT_EQ(r->tft.tftActiveCell[0], 2);
+  EXPECT_EQ(r->tft.tftActiveCell[1], 3);
+  EXPECT_TRUE(ui.failures().empty()); // no popup menu was run
+  const int dimmed[5] = {1, 1, 1, 0, 1};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_GT(r->tft.cellItems[i], 0);
+    EXPECT_EQ(itemAttr(r->tft.cellItems[i], ATTR_DIMMED), dimmed[i]);
+    EXPECT_EQ(itemAttr(r->tft.cellItems[i], ATTR_CHECKED), 0);
+  }
 }
 
 TEST_F(TftTable, LoopAndPageChoiceMenus) {

@@ -5,10 +5,15 @@
 #include "page.h"
 
 #include <qxm/ostra/panels/callback_ids.h>
+#include <qxm/ostra/panels/vfloat.h>
 #include <qxm/ostra/panels/vlimit.h>
+#include <qxm/ostra/panels/vlogstat.h>
 #include <qxm/ostra/panels/vmeas.h>
 #include <qxm/ostra/panels/vmeters.h>
+#include <qxm/ostra/panels/vreg16.h>
+#include <qxm/ostra/visu/visu_frame.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -71,6 +76,59 @@ TEST_F(StartReads, AFreshRecordsStartReadsEveryBlockOnce) {
     TearDown();
     SetUp();
   }
+}
+
+// The measured-value, free-values, limit and register pages start by reading the device
+// information even when the fitting is the one the record knows: the device's description
+// and its Modbus settings, each once, reach the record (a description changed on the device
+// since the last read shows at the start).
+TEST_F(StartReads, AStartReadsTheDeviceInformationWithAnUnchangedFitting) {
+  const struct {
+    const char *page;
+    int paramType, slot;
+    CtrlCallbackPtr callback;
+    const int *start;
+  } pages[] = {
+      {"measured values", 0x101, os::PNL_VMEAS, cmVMEAS, &VMEAS_START},
+      {"free values", 0xC01, os::PNL_VFLOAT, cmVFLOAT, &VFLOAT_START},
+      {"limits", 0xA01, os::PNL_VLIMIT, cmVLIMIT, &VLIMIT_START},
+      {"16-bit registers", 0xB01, os::PNL_VREG16, cmVREG16, &VREG16_START},
+  };
+  for (const auto &page : pages) {
+    SCOPED_TRACE(page.page);
+    device().fullOptions(5);
+    fourWireNet();
+    os::DeviceConfig &r = addDevice(kAddr);
+    deviceSetDevice(kAddr);
+    ASSERT_GE(os::configReadParsFromDevice(r), 0);
+    char texts[80] = "Feeder 7";
+    device().set(2098, texts, sizeof texts);
+    startPage(r, page.paramType, page.slot, page.callback, page.start);
+    const auto n = perBlock(device().takeLog());
+    EXPECT_EQ(n.count("R 2098 40") ? n.at("R 2098 40") : 0, 1);
+    EXPECT_EQ(n.count("R 2000 4") ? n.at("R 2000 4") : 0, 1);
+    EXPECT_STREQ(r.p.texts.description, "Feeder 7");
+    TearDown();
+    SetUp();
+  }
+}
+
+// The logger-state page starts from its display; its start, run all the same, reads the
+// versions and the device information and then the logger's state, and leaves an empty
+// history.
+TEST_F(StartReads, TheLoggerStateStartReadsTheDeviceInformationAndTheState) {
+  device().fullOptions(5);
+  os::DeviceConfig &r = addDevice(kAddr);
+  deviceSetDevice(kAddr);
+  ASSERT_GE(os::configReadParsFromDevice(r), 0);
+  char texts[80] = "Feeder 9";
+  device().set(2098, texts, sizeof texts);
+  device().takeLog();
+  ASSERT_GE(os::visuPageOf(14)->fn->startValues(r), 0);
+  const auto log = firstReads(device().takeLog());
+  EXPECT_THAT(log, IsSupersetOf({"R 10 10", "R 2098 40", "R 2000 4", "R 27 1", "R 3500 64"}));
+  EXPECT_STREQ(r.p.texts.description, "Feeder 9");
+  EXPECT_EQ(os::visuGetNumSamples(r, 14), 0);
 }
 
 // Firmware that knows a second interface on a device fitted without one: the device

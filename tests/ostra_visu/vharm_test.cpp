@@ -1,5 +1,5 @@
 // The harmonics page in-process: the three block reads and the reordered levels, bars per
-// phase of the sample's connection type, the level axis, the cursor readout on both tabs,
+// phase of the device's connection type, the level axis, the cursor readout on both tabs,
 // the values tab, a busy bus on the second block.
 #include "page.h"
 
@@ -172,7 +172,9 @@ TEST_F(Harm, TheCursorReadsOutOneOrderOnBothTabs) {
   EXPECT_DOUBLE_EQ(x, 1.0);
 }
 
-TEST_F(Harm, ASampleOfAnotherConnectionShowsItsOwnNamesAndBars) {
+// A sample taken under another connection type shows its own names and rows, while its bars
+// are those of the phases the device has now (a four-wire device: three bars per graph).
+TEST_F(Harm, ASampleOfAnotherConnectionShowsItsOwnNamesAndTheDevicesBars) {
   ASSERT_EQ(ui.commit(frame, VHARM_START), 0);
   ui.commit(frame, VHARM_STOP);
   // As if loaded: taken on a two-line connection.
@@ -184,8 +186,8 @@ TEST_F(Harm, ASampleOfAnotherConnectionShowsItsOwnNamesAndBars) {
   EXPECT_EQ(visible(u, VHARMU_STRU3), 0);
   EXPECT_EQ(visible(u, VHARMU_U2), 1);
   EXPECT_EQ(text(u, VHARMU_STRU1), "U1N");
-  EXPECT_EQ(graph(u, VHARMU_GRAPHU).plots.size(), 2u);
-  EXPECT_EQ(graph(i, VHARMI_GRAPHI).plots.size(), 2u);
+  EXPECT_EQ(graph(u, VHARMU_GRAPHU).plots.size(), 3u);
+  EXPECT_EQ(graph(i, VHARMI_GRAPHI).plots.size(), 3u);
 }
 
 TEST_F(Harm, ABusyBusOnTheSecondBlockStoresNothing) {

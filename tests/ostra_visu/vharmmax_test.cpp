@@ -157,7 +157,8 @@ TEST_F(HarmMax, NamesAndRowsFollowTheConnectionAndTheMasks) {
   for (int c : {VHMAXU_U3, VHMAXU_CU3, VHMAXU_STRU3, VHMAXU_DU3, VHMAXU_TU3})
     EXPECT_EQ(visible(u, c), 0) << c;
   EXPECT_EQ(visible(u, VHMAXU_DU2), 1);
-  EXPECT_EQ(graph(u, VHMAXU_GRAPHU).plots.size(), 2u);
+  // The bars are those of the device's present connection (four-wire): three.
+  EXPECT_EQ(graph(u, VHMAXU_GRAPHU).plots.size(), 3u);
   for (int c : {VHMAXVALS_STRUNB_UR2_UR1, VHMAXVALS_UNB_UR2_UR1, VHMAXVALS_DUNB_UR2_UR1, VHMAXVALS_TUNB_UR2_UR1,
                 VHMAXVALS_RESET1, VHMAXVALS_OG3, VHMAXVALS_RESETD8, VHMAXVALS_STRD})
     EXPECT_EQ(visible(vals, c), 0) << c;

@@ -24,6 +24,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace ostratest {
 namespace {
@@ -344,26 +345,39 @@ TEST_F(MeasPages, StartReadsBothBlocksAndAFailedBlockAStopsWithoutB) {
   EXPECT_EQ(hostCalls().back(), "ErrorMessage(4,4,65541," + std::to_string(QXM_ERR_MB_DEVICE_FAILURE) + ")");
 }
 
-// Before its first sample the min/max page names the units of the device's configuration,
-// the same the first sample then shows (a 20 kV device: kV; a 400 V one: V).
-TEST_F(MeasPages, TheMinMaxUnitsBeforeTheFirstSampleAreThoseOfTheFirst) {
-  for (float uPrim : {400.0f, 20000.0f}) {
+// The min/max page shows no sample until one is read or chosen: a page opened, or opened
+// again after CLOSE over a history, blanks the extremes' dates and times (IN and the
+// deviations keep "---") and keeps its panel's units; START's first reading shows the units
+// of the device's nominal values (a 400 V device: V; a 20 kV one: kV), and the slide shows a
+// kept sample again.
+TEST_F(MeasPages, TheMinMaxPageShowsNoSampleUntilOneIsReadOrChosen) {
+  for (const auto &[uPrim, volts] : {std::pair{400.0f, "V"}, std::pair{20000.0f, "kV"}}) {
     SCOPED_TRACE(uPrim);
     os::DeviceConfig &r = dev(uPrim);
     ASSERT_GE(os::configReadParsFromDevice(r), 0);
     deviceDispParPanel(0x201);
-    const int p = r.panels[os::PNL_VMINMAX];
+    int p = r.panels[os::PNL_VMINMAX];
     ASSERT_GT(p, 0);
-    const int units[5] = {VMINMAX_UU, VMINMAX_UI, VMINMAX_UP, VMINMAX_UQ, VMINMAX_US};
-    std::vector<std::string> before;
-    for (int c : units)
-      before.push_back(text(p, c));
+    const std::string panelUnit = text(p, VMINMAX_UU);
+    EXPECT_EQ(text(p, VMINMAX_U1NMAXD), " ");
+    EXPECT_EQ(text(p, VMINMAX_FMINT), " ");
+    EXPECT_EQ(text(p, VMINMAX_INMAXD), "---");
+    EXPECT_EQ(text(p, VMINMAX_DEV_UMAXT), "---");
     ASSERT_EQ(ui.commit(p, VMINMAX_START), 0);
     ASSERT_GE(os::visuGetNumSamples(r, 2), 1);
-    for (int k = 0; k < 5; ++k)
-      EXPECT_EQ(before[static_cast<std::size_t>(k)], text(p, units[k])) << k;
-    EXPECT_NE(before[3], "[kVA]"); // reactive power is not apparent power
-    ui.commit(p, VMINMAX_STOP);
+    EXPECT_EQ(text(p, VMINMAX_UU), volts);
+    EXPECT_NE(text(p, VMINMAX_U1NMAXD), " ");
+    ui.commit(p, VMINMAX_CLOSE);
+    ASSERT_LE(r.panels[os::PNL_VMINMAX], 0);
+    deviceDispParPanel(0x201);
+    p = r.panels[os::PNL_VMINMAX];
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(text(p, VMINMAX_UU), panelUnit);
+    EXPECT_EQ(text(p, VMINMAX_U1NMAXD), " ");
+    SetCtrlVal(p, VMINMAX_SLIDE, 0);
+    ui.commit(p, VMINMAX_SLIDE);
+    EXPECT_EQ(text(p, VMINMAX_UU), volts);
+    EXPECT_NE(text(p, VMINMAX_U1NMAXD), " ");
     deviceRemoveDevice(kAddr);
   }
 }
@@ -480,9 +494,9 @@ TEST_F(MeasPages, SamplesRoundTripThroughAHostBuffer) {
 }
 
 // ---- 16-bit registers ----
-// A reading that the row's precision shows as zero is a plain zero, never "-0.00": a power
-// of -1 W in kilowatts.
-TEST_F(MeasPages, SixteenBitRowsShowNoNegativeZero) {
+// A row's scaled value is the register value divided by the effective factor, small or not:
+// a power of -1 W in kilowatts is -0.001, as the device measured it, not a plain zero.
+TEST_F(MeasPages, SixteenBitRowsScaleSmallValuesAsTheyStand) {
   os::DeviceConfig &r = dev();
   const std::uint16_t codes[1] = {0x0111}; // P
   const float factors[1] = {1.0f};
@@ -499,8 +513,7 @@ TEST_F(MeasPages, SixteenBitRowsShowNoNegativeZero) {
   GetTableCellVal(p, VREG16_TABLE, MakePoint(2, 1), &v);
   ASSERT_EQ(v, -1.0);
   GetTableCellVal(p, VREG16_TABLE, MakePoint(3, 1), &v);
-  EXPECT_EQ(v, 0.0);
-  EXPECT_FALSE(std::signbit(v));
+  EXPECT_NEAR(v, -0.001, 1e-9);
 }
 
 TEST_F(MeasPages, SixteenBitRows) {

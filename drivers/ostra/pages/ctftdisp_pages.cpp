@@ -194,27 +194,29 @@ void ctftdispShowCellMenu(DeviceConfig &r) {
   t.tftActiveCell[0] = cell.x;
   t.tftActiveCell[1] = cell.y;
   t.tftSelectedPage = page;
-  if (page < 0)
-    return; // a cell that stands for no page shows no menu
   if (!newMenu(t.cellMenuBar, t.cellMenu))
     return;
+  const bool none = page < 0;
   const bool empty = r.p.tftPages[0].pageType == 0;
-  const std::uint16_t flags = r.p.tftPages[page].pageFlags;
+  // Without a page no item bears a check mark.
+  const std::uint16_t flags = none ? 0 : r.p.tftPages[page].pageFlags;
   const bool fixed = k != 0 || empty;
   const struct {
     int word;
     const char *name;
     bool dimmed, checked;
-  } items[5] = {{41, "E", fixed, false},
-                {996, "I", false, false},
-                {997, "I", fixed, (flags & kTftRowEnd) != 0},
+  } items[5] = {{41, "E", fixed || none, false},
+                {996, "I", none, false},
+                {997, "I", fixed || none, (flags & kTftRowEnd) != 0},
                 {780, "D", fixed, false},
-                {59, "D", fixed, (flags & kTftEnabled) != 0}};
+                {59, "D", fixed || none, (flags & kTftEnabled) != 0}};
   std::fill(std::begin(t.cellItems), std::end(t.cellItems), 0);
   for (int i = 0; i < 5; ++i)
     if ((t.cellItems[i] = addItem(t.cellMenuBar, t.cellMenu, word(items[i].word), items[i].name, items[i].dimmed,
                                   items[i].checked)) <= 0)
       break;
+  if (none)
+    return; // a cell that stands for no page shows no menu
   const int chosen = ostraRunMenuAtMouse(r, t.cellMenuBar, t.cellMenu, panel);
   if (chosen <= 0)
     return;

@@ -155,7 +155,7 @@ bool infoToRow(RowCache &c, bool held, int panel, const FloatSample &s, int n) {
 }
 
 int startValues(DeviceConfig &r) {
-  return vpageStart(r, kType, {cdevinfoReadIfConfigChanged, cmeasReadData, cfloatReadData},
+  return vpageStart(r, kType, {cdevinfoReadIfConfigChanged, cdevinfoReadTexts, cmeasReadData, cfloatReadData},
                     {[](DeviceConfig &d) { cfloatSetConfigToPanel(d); }}, vfloatGetValues);
 }
 

@@ -304,8 +304,8 @@ void vharmVisuToPanel(DeviceConfig &r, int index) {
     return;
   const int panel = framePanel(r), vals = valsPanel(r);
   vharmVisibleControls(r, &s);
-  // The bars follow the sample's own connection type, as its names and visibility do.
-  const int lineMask = cmeasLineMask(s.netzform);
+  // The bars follow the device's present connection type; the names and rows the sample's.
+  const int lineMask = cmeasLineMask(r.p.meas.netzform);
   const int iU = cmeasCalcUnitIndex(s.nominalVoltage, 1);
   const int iI = cmeasCalcUnitIndex(s.nominalCurrent, 1);
   const int iP = cmeasCalcPowerIndex(s.nominalVoltage, s.nominalCurrent);

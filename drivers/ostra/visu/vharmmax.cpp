@@ -495,8 +495,8 @@ void vharmmaxVisuToPanel(DeviceConfig &r, int index) {
   Held &hv = *held.held(vals);
   Held *ht[2] = {held.held(tabs[0]), held.held(tabs[1])};
   vharmmaxVisibleControls(r, &s);
-  // The bars follow the sample's own connection type, as its names and visibility do.
-  const auto lineMask = static_cast<unsigned>(cmeasLineMask(s.netzform));
+  // The bars follow the device's present connection type; the names and rows the sample's.
+  const auto lineMask = static_cast<unsigned>(cmeasLineMask(r.p.meas.netzform));
   // The reset boxes, each showing the first flag bit it owns.
   std::uint32_t flags = 0;
   for (int k = 0; k < 4; ++k)

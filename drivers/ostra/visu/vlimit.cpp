@@ -101,7 +101,7 @@ void complete(DeviceConfig &r, char *record) {
 }
 
 int startValues(DeviceConfig &r) {
-  return vpageStart(r, kType, {cdevinfoReadIfConfigChanged, cmeasReadData, climitReadData},
+  return vpageStart(r, kType, {cdevinfoReadIfConfigChanged, cdevinfoReadTexts, cmeasReadData, climitReadData},
                     {[](DeviceConfig &d) { climitSetConfigToPanel(d); }}, [](DeviceConfig &d) {
                       const int rc = vlimitGetValues(d);
                       vlimitSetTimerDelay(d);

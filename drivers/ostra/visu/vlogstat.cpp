@@ -4,6 +4,7 @@
 
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/cclock.h"
+#include "qxm/ostra/pages/cdevinfo.h"
 #include "qxm/ostra/pages/clogger.h"
 #include "qxm/ostra/pages/csecure.h"
 #include "qxm/ostra/panels/vlogstat.h"
@@ -114,10 +115,18 @@ void showMemoryState(int panel, std::uint32_t w) {
   SetCtrlVal(panel, VLOGSTAT_CHKMEMOK, (w & 0x3F) == 0x0F ? 1 : 0);
 }
 
-// The page keeps no samples: START never runs it.
+// The page has no START and starts from its display, so nothing runs this; run, it starts the
+// page afresh: the device's versions and information, an empty history, a reading shown.
 int startValues(DeviceConfig &r) {
   r.visuPages.asyncFlags[kType] = 0;
-  return 0;
+  if (const int rc = vpageReadStart(r, {cdevinfoReadIfConfigChanged, cdevinfoReadTexts}); rc < 0)
+    return rc;
+  if (!visuHistory(r, kType)->start())
+    return QXM_ERR_NO_MEMORY;
+  const int rc = vlogstatGetValues(r);
+  if (const int panel = panelOf(r); panel > 0)
+    SetCtrlAttribute(panel, VLOGSTAT_TIMER, ATTR_INTERVAL, kInterval);
+  return rc;
 }
 
 constexpr auto updateTitle = vpageTitleOf<kType, kWordTitle>;

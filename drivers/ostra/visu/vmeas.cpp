@@ -264,7 +264,7 @@ void displayPanel(DeviceConfig &r) {
 
 int startValues(DeviceConfig &r) {
   return vpageStart(
-      r, kType, {cdevinfoReadIfConfigChanged, cmeasReadData},
+      r, kType, {cdevinfoReadIfConfigChanged, cdevinfoReadTexts, cmeasReadData},
       {[](DeviceConfig &d) { cmeasSetConfigToPanel(d); }, [](DeviceConfig &d) { vmeasVisibleControls(d, nullptr); }},
       vmeasGetValues);
 }

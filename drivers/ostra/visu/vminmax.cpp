@@ -382,7 +382,6 @@ void displayPanel(DeviceConfig &r) {
   }
   fw::cviAdjustPanelToParent(panel, -1);
   fw::cviSetDebugTimerInterval(panel, VMINMAX_TIMER, 4.0);
-  vminmaxVisuToPanel(r, -1);
 }
 
 int startValues(DeviceConfig &r) {
@@ -459,13 +458,8 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
     return;
   updateTitle(r);
   MinMaxSample s;
-  if (!vpageShownSample(r, kType, panel, VMINMAX_SLIDE, index, &s)) {
-    // No sample yet: the units of the record's configuration, as the first sample will have.
-    float un = 0, in = 0;
-    cmeasGetUInenn(r, &un, &in);
-    unitsToPanel(panel, scalingOf(un, in));
+  if (!vpageShownSample(r, kType, panel, VMINMAX_SLIDE, index, &s))
     return;
-  }
   visibleControls(r, &s);
 
   char text[fw::kLanguageTextSize] = {};

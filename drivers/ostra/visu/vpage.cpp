@@ -261,7 +261,8 @@ std::vector<VisuHelp> vpageHelpRows(int helpId, std::initializer_list<int *> con
 namespace {
 // The blocks a page start may read that the whole parameter set holds as well.
 bool inWholeSet(int (*read)(DeviceConfig &)) {
-  for (int (*whole)(DeviceConfig &) : {cmeasReadData, cfloatReadData, c16bitReadData, climitReadData})
+  for (int (*whole)(DeviceConfig &) :
+       {cdevinfoReadTexts, cmeasReadData, cfloatReadData, c16bitReadData, climitReadData})
     if (read == whole)
       return true;
   return false;

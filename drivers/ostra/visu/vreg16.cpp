@@ -23,7 +23,6 @@
 #include <qxm/visu/applied.h>
 #include <qxm/ui/ui.h>
 
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -104,17 +103,6 @@ ShownTable &shownTable(int panel, const Reg16Sample &s) {
   return *t;
 }
 
-// Half a unit of the last digit a precision shows (the library's pow, as worked out before).
-double zeroBelow(int precision) {
-  static int known = 2;
-  static double half = 0.5 * std::pow(10.0, -2);
-  if (precision != known) {
-    known = precision;
-    half = 0.5 * std::pow(10.0, -precision);
-  }
-  return half;
-}
-
 void infoToRow(int panel, ShownTable::Row &row, const Reg16Sample &s, int n) {
   if (!row.named || row.code != s.codes[n]) {
     vpageNameCell(panel, VREG16_TABLE, n + 1, s.means, s.codes[n]);
@@ -124,12 +112,7 @@ void infoToRow(int panel, ShownTable::Row &row, const Reg16Sample &s, int n) {
   const float factor = s.factors[n];
   if (!row.valued || row.value != s.values[n] || std::memcmp(&row.factor, &factor, sizeof factor) != 0) {
     SetTableCellVal(panel, VREG16_TABLE, MakePoint(2, n + 1), static_cast<int>(s.values[n]));
-    double scaled = factor != 0.0f ? static_cast<double>(s.values[n]) / static_cast<double>(factor) : 0.0;
-    // A value that the cell's precision shows as zero is zero: no "-0.00".
-    int precision = 2;
-    GetTableCellAttribute(panel, VREG16_TABLE, MakePoint(3, n + 1), ATTR_PRECISION, &precision);
-    if (std::fabs(scaled) < zeroBelow(precision))
-      scaled = 0.0;
+    const double scaled = factor != 0.0f ? static_cast<double>(s.values[n]) / static_cast<double>(factor) : 0.0;
     SetTableCellVal(panel, VREG16_TABLE, MakePoint(3, n + 1), scaled);
     row.valued = true;
     row.value = s.values[n];
@@ -170,7 +153,7 @@ void displayPanel(DeviceConfig &r) {
 }
 
 int startValues(DeviceConfig &r) {
-  return vpageStart(r, kType, {cdevinfoReadIfConfigChanged, cmeasReadData, c16bitReadData},
+  return vpageStart(r, kType, {cdevinfoReadIfConfigChanged, cdevinfoReadTexts, cmeasReadData, c16bitReadData},
                     {[](DeviceConfig &d) { c16bitSetConfigToPanel(d); }}, vreg16GetValues);
 }
 

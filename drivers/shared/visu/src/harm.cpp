@@ -69,8 +69,6 @@ int vharmPlotTrace(int panel, int graph, const std::uint16_t *levels, int slot, 
 }
 
 void vharmScaleGraph(int panel, int graph, int ring, float minimum, float maximum) {
-  if (minimum == kHarmNoMinimum && maximum == kHarmNoMaximum)
-    minimum = maximum = 0.0f; // no bar drawn: as for all-zero levels
   if (minimum < 0.0f)
     minimum = 0.0f;
   if (maximum < minimum + 1.0f)
