@@ -142,6 +142,52 @@ TEST_F(Visu, DisplayOfType0And7NotifiesWithoutAPageAndAllPagesRedraw) {
   EXPECT_NE(ctrlText(p, VFLOAT_DATE), "stale");
 }
 
+// A redraw of every page reaches them in the order measured values, min/max, harmonics,
+// harmonic maxima, meters, mean, analog, digital, logic, 16-bit, float, limits, logger state.
+TEST_F(Visu, ARedrawOfAllPagesShowsThemInTheirOrder) {
+  os::DeviceConfig &r = addDevice(0x10005);
+  // The logger-state page (last in the order) asks for a login when it opens: left closed.
+  const int types[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13};
+  for (int type : types)
+    os::visuDisplayPanel(r, type);
+  // One sample on every page, so each has something to show again.
+  std::vector<char> image(16384, 0);
+  for (const os::VisuBufferRow &row : os::visuBufferTable())
+    if (os::visuHistory(r, row.type) && os::visuHistory(r, row.type)->start())
+      os::visuAppendSample(r, row.type, image.data(), static_cast<std::size_t>(row.imageBytes));
+  // Every shown text is made stale, so each page's redraw changes what it shows.
+  std::vector<int> shown;
+  for (int panel : r.panels)
+    if (panel > 0 && os::visuGetParTypeFromPanel(r, panel) > 0)
+      shown.push_back(panel);
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    if (qxui::Panel *p = qxui::findPanel(shown[i])) {
+      shown.insert(shown.end(), p->children.begin(), p->children.end());
+      for (qxui::Control &c : p->controls)
+        if (c.id > 0 && c.kind == qxui::CtrlKind::String)
+          SetCtrlVal(shown[i], c.id, "stale");
+    }
+  ProcessDrawEvents();
+  struct Recorder : qxui::View {
+    std::vector<int> panels;
+    void apply(const std::vector<qxui::Change> &changes) override {
+      for (const qxui::Change &c : changes)
+        if (c.what == qxui::Change::What::CtrlValue && std::find(panels.begin(), panels.end(), c.panel) == panels.end())
+          panels.push_back(c.panel);
+    }
+  } recorder;
+  qxui::addView(&recorder);
+  os::visuSetParsToPanel(r, nullptr, -1, -1);
+  ProcessDrawEvents();
+  qxui::removeView(&recorder);
+  std::vector<int> order;
+  for (int panel : recorder.panels)
+    if (const int type = os::visuGetParTypeFromPanel(r, panel) >> 8;
+        type > 0 && std::find(order.begin(), order.end(), type) == order.end())
+      order.push_back(type);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 13, 8, 9, 11, 12, 10}));
+}
+
 TEST_F(Visu, LayoutCheckReportsOnlyAShortRow) {
   os::DeviceConfig &r = addDevice(0x10005);
   EXPECT_EQ(os::visuVerifyBufferTable(r, os::visuBufferTable()), 0);

@@ -139,7 +139,8 @@ void cmodbGetModbusString(int mode, int part, char *text) {
   char gap[net::kModbusTextSize] = "", stop[net::kModbusTextSize] = "";
   net::cmodbGetModbusString(mode, 0, gap);
   net::cmodbGetModbusString(mode, 1, stop);
-  std::snprintf(text, net::kModbusTextSize, "%s, %s, %s", gap, stop, parity());
+  const std::string joined = std::string(gap) + ", " + stop + ", " + parity();
+  std::snprintf(text, net::kModbusTextSize, "%s", joined.c_str());
 }
 
 int cmodbGetParamValue(const DeviceConfig &r, int index, int part, char *text, int interfaceIndex) {

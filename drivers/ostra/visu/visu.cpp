@@ -98,6 +98,10 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
 
 // The order pages are loaded and redrawn in when every page is meant.
 constexpr int kAllPages[] = {1, 2, 3, 4, 13, 6, 5, 8, 9, 10, 11, 12, 14};
+// The order every page shows its sample again in (a redraw of all pages): measured values,
+// min/max, harmonics, harmonic maxima, meters, mean, analog, digital, logic, 16-bit, float,
+// limits, logger state.
+constexpr int kRedrawOrder[] = {1, 2, 3, 4, 5, 6, 13, 8, 9, 11, 12, 10, 14};
 // The order pages are closed in: analog, digital, harmonics, harmonic maxima, measured
 // values, mean, meters, min/max, logic, 16-bit, float, limits, logger state.
 constexpr int kCloseOrder[] = {13, 8, 3, 4, 1, 6, 5, 2, 9, 11, 12, 10, 14};
@@ -265,7 +269,9 @@ void visuAnnounceSamples(DeviceConfig &, int type, int count) {
 void visuSetParsToPanel(DeviceConfig &r, const char *buffer, int start, int type) {
   if (type == -1) {
     // Every page: nothing is loaded, each page shows the sample asked for.
-    forEachLanded([&](const VisuPage &p) { drivercore::callPage(*p.fn, &VisuFunctions::visuToPanel, r, start); });
+    for (int t : kRedrawOrder)
+      if (const VisuPage *p = visuPageOf(t))
+        drivercore::callPage(*p->fn, &VisuFunctions::visuToPanel, r, start);
     return;
   }
   const VisuPage *p = visuPageOf(type);
