@@ -23,6 +23,7 @@
 
 #include "bus.h"
 #include "child.h"
+#include "paced_line_bench.h"
 #include "profile.h"
 #include "qxm/abi/errors.h"
 #include "qxm/abi/params.h"
@@ -72,13 +73,7 @@ struct Line {
   ~Line() { ::unsetenv("QXM_SERIAL_PORT"); }
 
   // Seconds the frames the line carried since the last call take on it.
-  double wireSeconds() {
-    const std::string r = line->command("stats");
-    unsigned long long bytes = 0, frames = 0;
-    std::sscanf(r.c_str(), "bytes %llu frames %llu", &bytes, &frames);
-    line->command("reset");
-    return (static_cast<double>(bytes) + 3.5 * static_cast<double>(frames)) * 11.0 / baud;
-  }
+  double wireSeconds() { return pacedLineWireSeconds(*line, baud); }
 };
 
 Line &lineAt(int baud) {

@@ -8,8 +8,12 @@
 #include "qxm/host/startup.h"
 #include "qxm/host/tree.h"
 #include "qxm/sys/paths.h"
+#include "qxm/ui/testdriver.h"
+
+#include <qxm/framework/dialog.h>
 
 #include <filesystem>
+#include <string>
 
 inline void wireHostProgram(const std::filesystem::path &folder, const char *interfacePlugin) {
   namespace fs = std::filesystem;
@@ -26,4 +30,18 @@ inline void wireHostProgram(const std::filesystem::path &folder, const char *int
   qxm::host::ctrlTree = qxm::host::TST_TREE;
   qxm::host::InitTree(qxm::host::mainPanel, qxm::host::ctrlTree);
   qxm::host::mainConnectHooks();
+}
+
+// A popup of the host or a driver answered as a user does: a message acknowledged, a
+// confirmation and an input popup confirmed. False for any other kind, which stays unanswered.
+inline bool answerPopupAsAUser(qxui::test::Driver &d, const std::string &kind) {
+  if (kind == "message")
+    d.script().answerMessage();
+  else if (kind == "confirm")
+    d.script().answerConfirm(1);
+  else if (kind == "input")
+    d.script().act([](qxui::test::Driver &u) { u.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  else
+    return false;
+  return true;
 }

@@ -8,6 +8,7 @@
 // counted them.
 #include "child.h"
 #include "host_program_bench.h"
+#include "paced_line_bench.h"
 #include "plugin.h"
 #include "qxm/host/bus.h"
 #include "qxm/host/device.h"
@@ -77,15 +78,7 @@ struct ReadAllOnRtu {
     folder = dir / "program";
     wireHostProgram(folder, "WexoTreiber.so");
     ui.setResponder([](qxui::test::Driver &d, const std::string &kind, const std::string &) {
-      if (kind == "message")
-        d.script().answerMessage();
-      else if (kind == "confirm")
-        d.script().answerConfirm(1);
-      else if (kind == "input")
-        d.script().act([](qxui::test::Driver &u) { u.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
-      else
-        return false;
-      return true;
+      return answerPopupAsAUser(d, kind);
     });
     qxm::host::interfaceHooks() = {};
     qxm::host::interfaceHooks().loadSettings = [this](int typeCode) -> void * {
@@ -112,13 +105,7 @@ struct ReadAllOnRtu {
   }
 
   // Seconds the frames the line carried since the last call take on it.
-  double wireSeconds() {
-    const std::string r = line->command("stats");
-    unsigned long long bytes = 0, frames = 0;
-    std::sscanf(r.c_str(), "bytes %llu frames %llu", &bytes, &frames);
-    line->command("reset");
-    return (static_cast<double>(bytes) + 3.5 * static_cast<double>(frames)) * 11.0 / baud;
-  }
+  double wireSeconds() { return pacedLineWireSeconds(*line, baud); }
   long transactions() { return std::atol(sim->command("count").c_str() + 3); }
 };
 

@@ -202,13 +202,7 @@ struct SystemBench {
     // would be any message; the display units have no controllers, whose plug-in is missing
     // here, so that no such message is answered inside a timed step.
     ui.setResponder([this](qxui::test::Driver &d, const std::string &kind, const std::string &what) {
-      if (kind == "message")
-        d.script().answerMessage();
-      else if (kind == "confirm")
-        d.script().answerConfirm(1);
-      else if (kind == "input")
-        d.script().act([](qxui::test::Driver &u) { u.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
-      else
+      if (!answerPopupAsAUser(d, kind))
         return false;
       ++popups[kind + " " + what];
       return true;
