@@ -22,6 +22,7 @@
 #include <qxm/visu_frame/exchange.h>
 #include <qxm/wiring/window/window.h>
 
+#include <span>
 #include <cstdio>
 #include <cstring>
 
@@ -96,7 +97,7 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
   return t;
 }
 
-// The order pages are loaded and redrawn in when every page is meant.
+// The order every page is visited in where no other order is meant (language, titles).
 constexpr int kAllPages[] = {1, 2, 3, 4, 13, 6, 5, 8, 9, 10, 11, 12, 14};
 // The order every page shows its sample again in (a redraw of all pages): measured values,
 // min/max, harmonics, harmonic maxima, meters, mean, analog, digital, logic, 16-bit, float,
@@ -108,8 +109,9 @@ constexpr int kCloseOrder[] = {13, 8, 3, 4, 1, 6, 5, 2, 9, 11, 12, 10, 14};
 
 int fullAddr(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 
-template <class F> void forEachLanded(F f) {
-  for (int type : kAllPages)
+// Each landed page, in the given order.
+template <class F> void forEachLanded(F f, std::span<const int> order = kAllPages) {
+  for (int type : order)
     if (const VisuPage *p = visuPageOf(type))
       f(*p);
 }
@@ -226,9 +228,7 @@ void visuClose(DeviceConfig &r) {
     if (h && !ostraResolve(h))
       return;
   }
-  for (int type : kCloseOrder)
-    if (const VisuPage *p = visuPageOf(type))
-      drivercore::callPage(*p->fn, &VisuFunctions::close, r, 1);
+  forEachLanded([&](const VisuPage &p) { drivercore::callPage(*p.fn, &VisuFunctions::close, r, 1); }, kCloseOrder);
   // The wiring-check window calls back into this plug-in: it must not outlive the pages.
   if (wiring::connerrState().panel >= 0)
     wiring::connerrHidePanel();
@@ -269,9 +269,8 @@ void visuAnnounceSamples(DeviceConfig &, int type, int count) {
 void visuSetParsToPanel(DeviceConfig &r, const char *buffer, int start, int type) {
   if (type == -1) {
     // Every page: nothing is loaded, each page shows the sample asked for.
-    for (int t : kRedrawOrder)
-      if (const VisuPage *p = visuPageOf(t))
-        drivercore::callPage(*p->fn, &VisuFunctions::visuToPanel, r, start);
+    forEachLanded([&](const VisuPage &p) { drivercore::callPage(*p.fn, &VisuFunctions::visuToPanel, r, start); },
+                  kRedrawOrder);
     return;
   }
   const VisuPage *p = visuPageOf(type);
