@@ -448,14 +448,15 @@ void View::activated(int handle) {
 }
 
 bool View::pageActive() {
-  int top = GetActivePanel();
-  for (const qxui::Panel *p = qxui::findPanel(top); p && p->parent > 0; p = qxui::findPanel(top))
-    top = p->parent;
-  if (top <= 0 || std::find(pageOrder_.begin(), pageOrder_.end(), top) == pageOrder_.end())
+  QWidget *w = window(GetActivePanel());
+  if (!w || !w->isVisible())
     return false;
-  const qxui::Panel *p = qxui::findPanel(top);
-  QWidget *w = panelWindow(top);
-  return p && p->visible && !p->discarding && w && w->isVisible();
+  for (int page : pageOrder_)
+    if (window(page) == w) {
+      const qxui::Panel *p = qxui::findPanel(page);
+      return p && p->visible && !p->discarding;
+    }
+  return false;
 }
 
 void View::pagesOverMain(int handle) {
