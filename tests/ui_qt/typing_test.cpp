@@ -157,7 +157,7 @@ struct Typed {
 };
 
 const std::vector<Typed> kTexts = {
-    {"3,5", 3.5, NAN},     {"3.5", 3.5, NAN}, {".5", 0.5, NAN},  {"-0", 0, 0},   {"1e3", 1000, 1000},
+    {"3,5", 3.5, NAN},     {"3.5", 3.5, NAN},  {".5", 0.5, NAN},    {"-0", 0, 0},      {"1e3", 1000, 1000},
     {"2,5E-1", 0.25, NAN}, {"2500", NAN, NAN}, {"-1001", NAN, NAN}, {"abc", NAN, NAN}, {"", NAN, NAN},
     {"1,000.5", NAN, NAN}, {"12 3", NAN, NAN}, {"+42", 42, 42},
 };
@@ -339,8 +339,8 @@ TEST_P(Typing, ATableCellTakesWhatIsTypedInEveryGesture) {
         SetTableCellVal(f.panel, f.table, MakePoint(column, 1), was);
         settle();
         const Leave &leave = leaves[way++ % leaves.size()];
-        SCOPED_TRACE(std::string(whole ? "whole-number cell" : "cell") + ", " + g.name + " '" + t.text +
-                     "', left by " + leave.name);
+        SCOPED_TRACE(std::string(whole ? "whole-number cell" : "cell") + ", " + g.name + " '" + t.text + "', left by " +
+                     leave.name);
         g.enter(*this, column, 1, QString::fromLatin1(t.text));
         leave.run(*this);
         const double want = std::isnan(whole ? t.whole : t.decimal) ? was : (whole ? t.whole : t.decimal);
