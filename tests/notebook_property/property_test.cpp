@@ -388,12 +388,14 @@ std::string held(int panel, const Field &f) {
 
 // The controls that choose what a page shows rather than hold a value the device keeps: the
 // logic path, display window and user page a page shows, the Pavi table grid's unit and the
-// highest harmonic a display's harmonics table ticks at once (the ticks are kept, not it). A
+// highest harmonic a display's harmonics table ticks at once (the ticks are kept, not it; the
+// Pavi page is named by its tab, in the program's language). A
 // new read shows their first choice, so the read-back sets them as they were before it
 // compares the page; they are left by every way as the others, but not compared themselves.
 bool viewChoice(const std::string &page, const std::string &control) {
   return control == "LS" || control == "USERPAGEINDEX" || control == "WINDOWINDEX" ||
-         (page == "Tables" && control == "SCALE") || (page == "CDISPLAY/CDISPHARM" && control == "HARM");
+         ((page == "Tables" || page == "Tabellen") && control == "SCALE") ||
+         (page == "CDISPLAY/CDISPHARM" && control == "HARM");
 }
 
 // The pages whose block the device does not hold: the Sorn display settings travel only in the

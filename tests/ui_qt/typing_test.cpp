@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -456,5 +458,19 @@ TEST_P(Typing, NoControlCharacterReachesAText) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, Typing, testing::ValuesIn(kLocales),
                          [](const auto &info) { return std::string(info.param); });
+
+} // namespace
+
+namespace {
+
+// The program formats some numbers with the C library (texts, printouts): on a desktop in a
+// German locale (ctest runs this under one too) it writes them as the fields and cells show
+// them, with a point.
+TEST(DesktopLocale, TheCLibraryWritesNumbersWithAPoint) {
+  char text[16] = {};
+  std::snprintf(text, sizeof text, "%.1f", 3.5);
+  EXPECT_STREQ(text, "3.5");
+  EXPECT_EQ(std::strtod("2.5", nullptr), 2.5);
+}
 
 } // namespace
