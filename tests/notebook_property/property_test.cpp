@@ -1390,6 +1390,62 @@ TEST_P(NotebookProperty, EveryFieldLeftAnyWayIsWrittenAsShown) {
   std::fprintf(stderr, "\n");
 }
 
+// A device text typed into its box on the device page and ended with a Return, or pasted with
+// a line break in it, is written to the device's registers as typed: no CR, LF or other control
+// character reaches a register (two characters a register, the first in the low byte).
+TEST_P(NotebookProperty, DeviceTextsReachTheRegistersAsTyped) {
+  struct Text {
+    const char *control;
+    int address, registers;
+  };
+  const std::map<std::string, std::vector<Text>> texts = {
+      {"Ostra", {{"DESCR", 2097, 24}, {"TAG", 2121, 16}}},
+      {"Kiv", {{"DESCR", 2094, 24}}},
+      {"Sorn", {{"DESCR", 33, 24}, {"TAG", 57, 16}}},
+      {"Pavi", {{"DESCR", 518, 4}}},
+  };
+  const auto it = texts.find(GetParam().name);
+  if (it == texts.end())
+    GTEST_SKIP() << GetParam().name << " has no device text box";
+  book = openNotebook();
+  ASSERT_GT(book, 0);
+  const std::vector<PageRef> pages = allPages();
+  ASSERT_FALSE(pages.empty());
+  ASSERT_TRUE(reach(pages.front()));
+  const int panel = pagePanel(pages.front(), book);
+  std::vector<std::string> typed;
+  for (std::size_t i = 0; i < it->second.size(); ++i) {
+    const int control = ctrlNamed(panel, it->second[i].control);
+    ASSERT_GT(control, 0) << it->second[i].control;
+    QWidget *w = widget(panel, control);
+    ASSERT_TRUE(w && focus(w)) << it->second[i].control;
+    key(Qt::Key_A, Qt::ControlModifier);
+    typed.push_back(i % 2 ? "WXYZ" : "ABCD");
+    if (i % 2) {
+      paste(QStringLiteral("WX\r\nYZ"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else {
+      typeKeys(QStringLiteral("ABCD"));
+      key(Qt::Key_Return);
+    }
+    settle();
+  }
+  ASSERT_TRUE(leave(Way::Save, {}, book, 0));
+  for (std::size_t i = 0; i < it->second.size(); ++i) {
+    const Text &t = it->second[i];
+    std::istringstream in(sim->command("get " + std::to_string(unit) + " hold " + std::to_string(t.address) + " " +
+                                       std::to_string(t.registers)));
+    std::string ok, bytes;
+    in >> ok;
+    ASSERT_EQ(ok, "ok") << t.control;
+    for (long v = 0; in >> v;) {
+      bytes += static_cast<char>(v & 0xFF);
+      bytes += static_cast<char>((v >> 8) & 0xFF);
+    }
+    EXPECT_EQ(bytes.substr(0, bytes.find('\0')), typed[i]) << t.control << " at register " << t.address;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, NotebookProperty,
                          ::testing::Values(FamilyCase{"Ostra", "1=ostra", "CCONF", "OK"},
                                            FamilyCase{"Kiv", "2=kiv", "CCONF", "OK"},
