@@ -42,10 +42,5 @@ void displayFollowFilledPages(DisplayPars &d);
 // visibility words of the 72 bytes (index 0-35, negative: all, ", " between them). Both append.
 void cdisplayGetModeString(int modeFlags, int part, std::string &text);
 void cdisplayGetVisibilityString(const std::uint8_t *bytes, int index, std::string &text);
-// The activated cells of the two activation tables as the page's tables name them: each
-// full-display cell by its symbols joined by "/", each harmonics cell by the symbol that
-// symbol(code) gives its quantity; ", " between the cells, "<br>" between the tables.
-std::string cdisplayGetActivatedCellsString(const std::uint8_t *bytes,
-                                            const std::function<std::string(int code)> &symbol);
 
 } // namespace qxm::display
