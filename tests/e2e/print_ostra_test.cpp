@@ -184,7 +184,7 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
 
   // LED display (printed as "-" on this device, its values still the page's): the mode and
   // its two switches in the printout's words, the refresh interval in milliseconds, the page
-  // times in seconds and the preferred page by its index, as numbers.
+  // times in seconds as numbers, and the preferred page as its ring names it.
   const int led = inner(tab(13), 0);
   EXPECT_EQ(ringLabel(led, CDISPPAR_ID_MODE), "Reduced Mode");
   EXPECT_EQ(pr::cell(page, "226_1"), "Reduced");
@@ -193,7 +193,7 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_EQ(pr::number(pr::cell(page, 228)), value(led, CDISPPAR_ID_REFRATE) * 1000);
   EXPECT_EQ(pr::cell(page, 230), std::to_string(integer(led, CDISPPAR_ID_REMAINTIME)));
   EXPECT_EQ(pr::cell(page, 231), std::to_string(integer(led, CDISPPAR_ID_BACKTIME)));
-  EXPECT_EQ(pr::cell(page, 232), "0");
+  EXPECT_EQ(pr::cell(page, 232), ringLabel(led, CDISPPAR_ID_PREFINDEX));
   // The user pages one per row, their four rows' quantities in columns (none filled here).
   EXPECT_EQ(pr::cell(page, "234_1"), "---");
   EXPECT_EQ(pr::cell(page, "237_20"), "---");
@@ -747,6 +747,7 @@ const std::vector<pr::Shows> &ostraShows() {
         {"220", "CDISTURB", -1, "PRETRIG", R::Lead},
         {"223", "CDISTURB", -1, "SAMPLES", R::Lead},
         {"227", "CDISPPAR", -1, "BRIGHT", R::Lead},
+        {"232", "CDISPPAR", -1, "PREFINDEX", R::Ring},
         {"230", "CDISPPAR", -1, "REMAINTIME", R::Lead},
         {"231", "CDISPPAR", -1, "BACKTIME", R::Lead},
         {"247", "CETHER", -1, "IP", R::Text},
@@ -911,7 +912,6 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"221", "the recorder's trigger source in the parameter text's code"},
       {"224", "the recorder's quantities as the parameter text joins them (codes)"},
       {"229", "the display's time zone: this page has no field of it (the time zone page sets it)"},
-      {"232", "the preferred page by its index from 0, as the parameter text gives it"},
       {"226_1", "the LED display mode in the parameter text's words (\"Reduced\"; the ring: \"Reduced Mode\")"},
       {"226_2", "automatic scaling as \"auto \" or \"fix \""},
       {"226_3", "the return to the preferred page as \"On \" or \"Off \""},
@@ -954,7 +954,6 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"CLOGGER.EN*", "see 215"},
       {"CLOGMETER.METER*", "see 209"},
       {"CDISTURB.MEASTYPE*", "see 224"},
-      {"CDISPPAR.PREFINDEX", "see 232"},
       {"CDISPPAR.USERPAGEINDEX", "the user page the selection table shows: a view choice"},
       {"CDISPHARM.HARM", "the harmonics display's highest order: the parameter list has no entry of it"},
       {"CTFTPAR.DISPSAVE", "the TFT screen saver time: the parameter text has no form for it"},

@@ -419,6 +419,7 @@ std::vector<pr::Shows> sornShows() {
       {"176", "CLED", -1, "STRLEDA", R::Text},
       {"177", "CLED", -1, "STRLEDB", R::Text},
       {"191", "CDISPPAR", -1, "BRIGHT", R::Lead},
+      {"196", "CDISPPAR", -1, "PREFINDEX", R::Ring},
       {"192", "CDISPPAR", -1, "REFRATE", R::Lead, nullptr, 1000}, // printed in ms
       {"193", "CDISPPAR", -1, "UTC", R::Lead},
       {"194", "CDISPPAR", -1, "REMAINTIME", R::Lead},
@@ -541,9 +542,6 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
       {"186_*", "as 179"},
       {"187_*", "as 179"},
       {"188_*", "as 179"},
-      {"196", "the preferred page's index as the parameter text fixes it (\"%d\" of the byte, 0 to 19): the ring "
-              "shows '---' while no user page is defined, and the device then holds 0 with the preferred page off "
-              "(190_3)"},
       {"198", "the custom selections: the display page's selection tables (tables, not setting controls)"},
       {"199", "as 198"},
       {"200", "as 198"},
@@ -572,7 +570,6 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
       {"CDISPPAR.MODE", "see 190_1"},
       {"CDISPPAR.AUTOSCALLE", "see 190_2"},
       {"CDISPPAR.VORZFLAG", "see 190_3"},
-      {"CDISPPAR.PREFINDEX", "see 196"},
       {"CDISPPAR.USERPAGEINDEX", "the user page the selection table shows: a view choice"},
       {"CDISPHARM.HARM", "the harmonics display's highest order: the parameter list has no entry of it"},
       {"CFLOAT.MEASTYPES", "see 172"},

@@ -180,6 +180,8 @@ TEST_F(Display, ThePreferredPageMovesToADefinedPage) {
     EXPECT_EQ(d().prefIndex, c.moved) << c.preferred;
     EXPECT_EQ(pageList(), c.list) << c.preferred;
     EXPECT_EQ(d().modeFlags & 0x10, c.defined.empty() ? 0 : 0x10) << c.preferred;
+    // The printout names the preferred page as the ring does.
+    EXPECT_EQ(printout(7, 0), c.defined.empty() ? "---" : std::to_string(c.moved + 1)) << c.preferred;
   }
 }
 

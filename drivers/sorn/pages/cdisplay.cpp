@@ -292,7 +292,7 @@ int cdisplayGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   }
   case 5: text = std::to_string(d.remainTime); break;
   case 6: text = std::to_string(d.backTime); break;
-  case 7: text = std::to_string(d.prefIndex); break;
+  case 7: text = od::displayPreferredPageText(d); break;
   case 8: text = "Reserve"; break;
   case 9:
   case 10:

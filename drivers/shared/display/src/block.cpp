@@ -99,6 +99,10 @@ void displayFollowFilledPages(DisplayPars &d) {
     displayFindNextIndex(d);
 }
 
+std::string displayPreferredPageText(const DisplayPars &d) {
+  return displayIsPageListAvailable(d) ? std::to_string(d.prefIndex + 1) : std::string("---");
+}
+
 void cdisplayGetModeString(int modeFlags, int part, std::string &text) {
   static const char *const modes[] = {"Full", "Reduced", "User", "Loop"};
   const auto add = [&](int p) {

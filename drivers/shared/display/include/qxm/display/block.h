@@ -26,6 +26,9 @@ void displaySetDefaults(DisplayPars &d);
 int displayIsPageEmpty(const DisplayPars &d, int page);
 // 1 when at least one user page holds a quantity.
 int displayIsPageListAvailable(const DisplayPars &d);
+// The preferred page as the display page's ring names it: its number from 1, "---" while no
+// user page is defined.
+std::string displayPreferredPageText(const DisplayPars &d);
 // Moves prefIndex to a filled page: downwards first, then upwards, else 0.
 void displayFindNextIndex(DisplayPars &d);
 // Brings the block into its ranges: the LED-blink bit cleared without the option; brightness,
