@@ -982,7 +982,7 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"CANOUT.LOLIM", "see the analog block's range extension (a+1)"},
       {"CANOUT.HILIM", "as LOLIM"},
       {"CANOUT.QUAD", "as LIN"},
-      {"CANOUT.INV", "the inversion: the parameter text has no form for it"},
+      {"CANOUT.INV", "the inversion: printed with the characteristic, its word after \", \" (see CANOUT.LIN)"},
   };
   // Each position's digital block: the unit (the meter's unit), the parts of the settings
   // word the position's use gives, and the blocks of positions without a digital module.

@@ -577,7 +577,7 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
       {"CANOUT.LOLIM", "the limitation: printed as the steps in percent the rings give (a+2, compared in "
                        "TheIoLimitAndLogicPagesPrintAsTheyShow)"},
       {"CANOUT.HILIM", "as LOLIM"},
-      {"CANOUT.INV", "the inversion: the parameter text has no form for it"},
+      {"CANOUT.INV", "the inversion: printed with the characteristic, its word after \", \" (see CANOUT.LIN)"},
       {"CDIN.LED", "see 71_3"},
       {"CDIN.DISPV", "the unit's prefix beside the pulse rate: printed with the rate (69)"},
       {"CDIN.TARIFF", "the meter input's rate toggle: the parameter text gives no part of the settings word "
