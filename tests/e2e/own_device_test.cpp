@@ -54,7 +54,7 @@ protected:
   std::unique_ptr<bustest::Devsim> sim;
   std::vector<uint8_t> record;
   int hostPanel = 0;
-  int a = 0, b = 0;                // the devices' full addresses (units 3 and 4)
+  int a = 0, b = 0;                 // the devices' full addresses (units 3 and 4)
   std::vector<std::string> printed; // the print dialogs' calls, "PrintPanel(n)"
   ConvertHooks boundConvert;        // the printout's bindings as the test found them
 
@@ -65,9 +65,9 @@ protected:
     DriverHostTest::SetUp();
     boundConvert = convertHooks();
     const Family &f = family();
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{
-        "--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--device",
-        std::string("3=") + f.profile, "--device", std::string("4=") + f.profile});
+    sim = std::make_unique<bustest::Devsim>(
+        std::vector<std::string>{"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--device",
+                                 std::string("3=") + f.profile, "--device", std::string("4=") + f.profile});
     record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
     linkStagedPlugins(folder, {"PlimoTreiber.so"});
     linkStagedPlugins(folder, {"ZeilenTreiber.so"});
@@ -100,8 +100,7 @@ protected:
       } else if (kind == "print") {
         printed.push_back(what);
         d.script().answerPrint();
-      }
-      else if (kind == "input")
+      } else if (kind == "input")
         d.script().act([](qxui::test::Driver &dd) { dd.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
       else
         return false;
