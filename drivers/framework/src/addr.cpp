@@ -16,7 +16,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,7 +57,14 @@ int deviceaddrRemovePanel(int addr) {
   return static_cast<int>(dialogs.size());
 }
 
-std::string addressLabel(int address) { return std::to_string(address); }
+struct AddressLabel {
+  char text[8];
+};
+AddressLabel addressLabel(int address) {
+  AddressLabel l{};
+  std::snprintf(l.text, sizeof l.text, "%d", address);
+  return l;
+}
 
 int oldAddrOf(int panel) {
   int old = 0;
@@ -204,7 +210,7 @@ void deviceaddrDisplayPanel(int DeviceAddr, int DeviceID, int interfaceIndex, in
     const int a = list[static_cast<std::size_t>(i)];
     if (a == QXM_ADDR_NOT_ALLOWED)
       continue;
-    InsertListItem(panel, ADDR_ADDR, -1, addressLabel(a).c_str(), a);
+    InsertListItem(panel, ADDR_ADDR, -1, addressLabel(a).text, a);
     if (a == own && ownIndex < 0)
       ownIndex = count;
     ++count;
@@ -218,7 +224,7 @@ void deviceaddrDisplayPanel(int DeviceAddr, int DeviceID, int interfaceIndex, in
     for (int value = 0; ownIndex < count; ++ownIndex)
       if (GetValueFromIndex(panel, ADDR_ADDR, ownIndex, &value) >= 0 && value > own)
         break;
-    InsertListItem(panel, ADDR_ADDR, ownIndex, addressLabel(own).c_str(), own);
+    InsertListItem(panel, ADDR_ADDR, ownIndex, addressLabel(own).text, own);
   }
   SetActiveCtrl(panel, ADDR_ADDR);
   DisplayPanel(panel);
