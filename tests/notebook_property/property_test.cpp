@@ -263,6 +263,13 @@ QTableWidgetItem *itemOf(int panel, const Field &f) {
   return t ? t->item(f.row - 1, f.column - 1) : nullptr;
 }
 
+// The model's cell of a cell field (nullptr for a table or cell gone).
+const qxui::TableCell *modelCell(int panel, const Field &f) {
+  const qxui::Control *c = qxui::findControl(panel, f.control, nullptr);
+  const auto *d = c ? c->as<qxui::TableData>() : nullptr;
+  return d ? d->cell(f.column, f.row) : nullptr;
+}
+
 // Not covered by another widget where the user would click (a point the platform cannot
 // place, nothing there, is left to the click itself).
 bool uncovered(QWidget *w, QPoint at) {
@@ -365,8 +372,7 @@ std::string held(int panel, const Field &f) {
   if (!c)
     return "(gone)";
   if (f.kind == Kind::Cell) {
-    const auto *d = c->as<qxui::TableData>();
-    const qxui::TableCell *cell = d ? d->cell(f.column, f.row) : nullptr;
+    const qxui::TableCell *cell = modelCell(panel, f);
     if (!cell)
       return "(no cell)";
     if (cell->type == VAL_CELL_STRING)
@@ -933,9 +939,7 @@ protected:
       return {};
     const QString was = item->text();
     Typing typing;
-    const qxui::Control *c = qxui::findControl(panel, f.control, nullptr);
-    const auto *d = c ? c->as<qxui::TableData>() : nullptr;
-    const qxui::TableCell *cell = d ? d->cell(f.column, f.row) : nullptr;
+    const qxui::TableCell *cell = modelCell(panel, f);
     if (cell && cell->type == VAL_CELL_STRING) {
       const QString text = QStringLiteral("C%1").arg(serial % 1000);
       typing = serial % 5 == 4 ? Typing{text.left(1) + QStringLiteral("\t") + text.mid(1), utf8(text)}
@@ -993,8 +997,7 @@ protected:
     if (!c)
       return "(gone)";
     if (f.kind == Kind::Cell) {
-      const auto *d = c->as<qxui::TableData>();
-      const qxui::TableCell *cell = d ? d->cell(f.column, f.row) : nullptr;
+      const qxui::TableCell *cell = modelCell(panel, f);
       if (!cell)
         return "(no cell)";
       const Point at{f.column, f.row};
@@ -1192,9 +1195,7 @@ protected:
         // the field must then take no typing.
         const bool text =
             field.kind == Kind::Text || field.kind == Kind::Box ||
-            (field.kind == Kind::Cell && held(panel, field) == now &&
-             qxui::findControl(panel, control, nullptr)->as<qxui::TableData>()->cell(field.column, field.row)->type ==
-                 VAL_CELL_STRING);
+            (field.kind == Kind::Cell && modelCell(panel, field) && modelCell(panel, field)->type == VAL_CELL_STRING);
         std::string rule;
         if (text && now == was && entry.want != was)
           fault(std::string(GetParam().name) + " page " + pageName + " " + kindName(field.kind) + " " + name +
