@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include <qxm/builder/engine.h>
+#include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/csecure.h>
 #include <qxm/sorn/panels/cconf.h>
 #include <qxm/sorn/panels/cmodb.h>
@@ -166,9 +167,13 @@ TEST_F(Popups, TheRightsPopupEditsTheAccountsRights) {
   EXPECT_EQ(attr(panel, CUSER_PASSWORD, ATTR_VISIBLE), 0);
   EXPECT_EQ(intVal(panel, CUSER_RIGHT6), 1);
   EXPECT_EQ(r.p.pw.publicRights, 0x0FFF);
-  // A box commit keeps only bits 0-6, and the password stays the user's.
+  // A box commit changes bits 0-6 only: the bits no box shows stay as the device gave them,
+  // and the password stays the user's.
   ui.commit(panel, CUSER_RIGHT2);
-  EXPECT_EQ(r.p.pw.publicRights, 0x7F);
+  EXPECT_EQ(r.p.pw.publicRights, 0x0FFF);
+  ui.setValue(panel, CUSER_RIGHT2, 0);
+  ui.commit(panel, CUSER_RIGHT2);
+  EXPECT_EQ(r.p.pw.publicRights, 0x0FFB);
   EXPECT_EQ(std::string(r.p.pw.userPassword), "geheim");
 
   // "aktiv" sets and clears the protection word, whichever account is chosen.
@@ -181,6 +186,57 @@ TEST_F(Popups, TheRightsPopupEditsTheAccountsRights) {
   ui.commit(panel, CUSER_ACTIVE);
   EXPECT_EQ(r.p.pw.state, sn::kProtectionOn);
   EXPECT_TRUE(device().takeLog().empty()); // nothing written before Save
+}
+
+// A right ticked and a name typed, then Close (or the notebook closed with the popup open):
+// the record holds the block as the device does, and so does the printout; the record kept
+// the edits, and the printout stated them. A Save with nothing edited, each account shown,
+// writes the block back as the device holds it (bits 7-15 of the rights words included, which
+// no box shows: they were cleared).
+TEST_F(Popups, TheRightsPopupChangesNothingTheUserDidNotSave) {
+  sn::DeviceConfig &r = rec();
+  protectDevice(0x0F11);
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  const sn::PwInfo held = r.p.pw;
+  const auto printout = [&r] {
+    std::string all;
+    for (int index = 0; index < 6; ++index) {
+      char text[256] = "";
+      sn::csecureGetParamValue(r, index, 0, text);
+      all += std::string(text) + "|";
+    }
+    return all;
+  };
+  const std::string printed = printout();
+  for (const bool notebook : {false, true}) {
+    SCOPED_TRACE(notebook);
+    if (notebook) {
+      ASSERT_EQ(sn::configDisplayPanel(r), 0);
+    }
+    const int panel = openRights(r);
+    ASSERT_GT(panel, 0);
+    ui.setValue(panel, CUSER_RIGHT1, 1);
+    ui.commit(panel, CUSER_RIGHT1);
+    ui.setValue(panel, CUSER_USER, "Anna");
+    ui.commit(panel, CUSER_USER);
+    ASSERT_EQ(r.p.pw.userRights, 0x0F13);
+    if (notebook)
+      sn::configClose(r, 0);
+    else
+      ui.commit(panel, CUSER_CLOSE);
+    EXPECT_EQ(std::memcmp(&r.p.pw, &held, sizeof held), 0);
+    EXPECT_EQ(printout(), printed);
+  }
+  const std::vector<std::uint8_t> block = device().get(sn::kSecurityRegister, sizeof held);
+  const int panel = openRights(r);
+  ui.setIndex(panel, CUSER_USERINDEX, 0);
+  ui.commit(panel, CUSER_USERINDEX);
+  ui.commit(panel, CUSER_SAVE);
+  ui.setIndex(panel, CUSER_USERINDEX, 1);
+  ui.commit(panel, CUSER_USERINDEX);
+  ui.commit(panel, CUSER_SAVE);
+  EXPECT_THAT(device().takeLog(), ::testing::Contains("W 4400 33"));
+  EXPECT_EQ(device().get(sn::kSecurityRegister, sizeof held), block);
 }
 
 TEST_F(Popups, TheRightsPopupKeepsTwentyCharactersAndFiltersSigns) {

@@ -111,8 +111,10 @@ void csecureGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
 int csecureReadData(DeviceConfig &r) {
   std::uint8_t image[sizeof(SecurityBlock)] = {};
   const int result = configReadData(utilsGetCurrentDeviceAddr(r), kRegSecurity, 33, image);
-  if (result >= 0)
+  if (result >= 0) {
     std::memcpy(&r.p.security, image, sizeof r.p.security); // the device's block, passwords and all
+    r.rightsEdits.forget();
+  }
   wipe(reinterpret_cast<char *>(image), sizeof image);
   return result;
 }
@@ -347,8 +349,10 @@ int csecureSaveRights(DeviceConfig &r) {
   if (const int holds = loginStillHolds(r); holds <= 0)
     return holds < 0 ? holds : QXM_ERR_ACCESS_DENIED;
   int result = csecureUserToDevice(r);
-  if (result >= 0 && (result = csecureWriteData(r)) >= 0)
+  if (result >= 0 && (result = csecureWriteData(r)) >= 0) {
     noteGrant(r); // the administrator's own change of the block keeps the login
+    r.rightsEdits.forget();
+  }
   return result;
 }
 
@@ -362,6 +366,15 @@ std::array<int, kRightBoxCount> rightBoxes() {
 }
 constexpr int kAccountOperator = 1;
 constexpr int kAccountUser = 3;
+
+// What the rights popup takes: the protection, the rights words, the user's name and password.
+constexpr drivercore::BlockField kRightsFields[] = {
+    {offsetof(SecurityBlock, protection), sizeof(std::uint16_t)},
+    {offsetof(SecurityBlock, userRights), sizeof(std::uint16_t)},
+    {offsetof(SecurityBlock, rightsNoLogin), sizeof(std::uint16_t)},
+    {offsetof(SecurityBlock, userName), sizeof(SecurityBlock::userName)},
+    {offsetof(SecurityBlock, userPassword), sizeof(SecurityBlock::userPassword)},
+};
 
 std::uint16_t &accountRights(DeviceConfig &r) {
   return r.login.account == kAccountOperator ? r.p.security.rightsNoLogin : r.p.security.userRights;
@@ -431,6 +444,7 @@ void csecureGetConfigFromPanel(DeviceConfig &r, int control) {
     return; // switching the account copies nothing
   }
   SecurityBlock &s = r.p.security;
+  const SecurityBlock before = s;
   // All 20 bytes of a field are used: a name or password is kept to its first 20 characters.
   setSecretField(s.userName, textOf(panel, CUSER_USER).c_str());
   if (r.login.account == kAccountUser) {
@@ -447,6 +461,7 @@ void csecureGetConfigFromPanel(DeviceConfig &r, int control) {
   std::uint16_t &rights = accountRights(r);
   rights = static_cast<std::uint16_t>((rights & ~((1u << kRightBoxCount) - 1u)) |
                                       access_control::rightsOfBoxes(panel, rightBoxes().data(), kRightBoxCount));
+  r.rightsEdits.took(before, s, kRightsFields);
   cdevinfoSetConfigToPanel(r);
 }
 
@@ -472,7 +487,17 @@ void csecureDisplayUserPanel(DeviceConfig &r) {
   DisplayPanel(panel);
 }
 
-void csecureHideUserPanel(DeviceConfig &r) { configHidePopup(r, PNL_CUSER); }
+void csecureHideUserPanel(DeviceConfig &r) {
+  configHidePopup(r, PNL_CUSER);
+  csecureDropUserEdits(r);
+}
+
+void csecureDropUserEdits(DeviceConfig &r) {
+  if (r.rightsEdits.revert(r.p.security, kRightsFields)) {
+    csecureSetConfigToPanel(r);
+    cdevinfoSetConfigToPanel(r);
+  }
+}
 
 void csecureLimitControlString(int panel, int control) {
   access_control::csecureLimitControlString(panel, control, CUSER_USER, CUSER_PASSWORD);
