@@ -475,10 +475,11 @@ TEST_F(Modbus, TheDeviceSettingsShownAndSavedFromTheRings) {
   EXPECT_STREQ(text, "9600");
 }
 
-// A device whose rate, parity or stop bits the popup's rings do not list: each ring shows the
-// device's setting as an item of its own, named as the printout names it, and a save with
-// nothing edited writes the device's settings back as they were (it wrote the ring's default
-// item, and the device went to another rate or framing).
+// A device whose rate, parity, stop bits or response delay (codes 8-15) the popup's rings do
+// not list: each ring shows the device's setting as an item of its own, named as the printout
+// names it, and a save with nothing edited writes the device's settings back as they were,
+// bits 8-15 of the flags included (it wrote the ring's default item, and the device went to
+// another rate or framing; a delay code 0x000F went out as 0x0007, 0x0108 as 0).
 TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
   sn::DeviceConfig &r = rec();
   const struct {
@@ -492,6 +493,9 @@ TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
       {"1200 baud", 1200, 0x0015, &CMODB_BAUD, 1200, 2, 0},
       {"parity code 3", 9600, 0x00D5, &CMODB_PARITY, 3, 3, 2},
       {"stop-bit code 0", 19200, 0x0085, &CMODB_STOP, 0, 3, 1},
+      {"delay code 15", 9600, 0x001F, &CMODB_RESPDELAY, 15, 3, 0},
+      {"delay code 9", 9600, 0x0019, &CMODB_RESPDELAY, 9, 3, 0},
+      {"delay code 8 and bit 8", 9600, 0x0118, &CMODB_RESPDELAY, 8, 3, 0},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -515,8 +519,8 @@ TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
     ui.commit(panel, CMODB_SAVE);
     EXPECT_THAT(device().takeLog(), ElementsAre("W 4101 3"));
     EXPECT_EQ(deviceWord(4101) | deviceWord(4102) << 16, c.baud);
-    EXPECT_EQ(deviceWord(4103), c.flags & 0xF7);
-    EXPECT_EQ(r.p.modbus.serialFlags, c.flags & 0xF7);
+    EXPECT_EQ(deviceWord(4103), c.flags);
+    EXPECT_EQ(r.p.modbus.serialFlags, c.flags);
   }
 }
 
