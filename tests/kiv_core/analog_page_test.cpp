@@ -801,6 +801,24 @@ TEST_F(Trim, ThePopupEditsOneChannelAndSavesAtOnce) {
   EXPECT_GT(popup(), 0);
 }
 
+// The device holds a trim word outside the popup's bounds (gain 18100, offset -1700): a commit
+// of the field left as it shows the word writes the word as it is. It went out clamped
+// (18022, -1638).
+TEST_F(Trim, AFieldLeftUntouchedKeepsTheDevicesWord) {
+  setWords(1, 1, 18100, -1700);
+  kv::ctrimDisplayPanel(r, 1, 1);
+  const int trim = popup();
+  ASSERT_GT(trim, 0);
+  for (const int control : {CTRIM_GAIN, CTRIM_OFS}) {
+    kv::cmCTRIM(trim, control, EVENT_COMMIT, nullptr, 0, 0);
+    EXPECT_EQ(device().reg(2451), 18100);
+    EXPECT_EQ(static_cast<std::int16_t>(device().reg(2452)), -1700);
+  }
+  SetCtrlVal(trim, CTRIM_GAIN, 120.0f);
+  kv::cmCTRIM(trim, CTRIM_GAIN, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_EQ(device().reg(2451), 18022);
+}
+
 // The popup's fields give no number (a NaN typed or pasted), or the popup's slot holds an
 // analog output by now (the popup stayed open while a read found the modules exchanged): the
 // device's words at the trim registers stay as they are, and so does the record.

@@ -353,6 +353,24 @@ TEST_F(Trim, ValuesAreClampedAndWrittenAsOnePair) {
   EXPECT_TRUE(reports().empty());
 }
 
+// The record holds a pair outside the popup's bounds (the device's own): the field left as it
+// shows it keeps it when the other one is typed; it went out as its bound.
+TEST_F(Trim, AFieldLeftUntouchedKeepsTheDevicesValue) {
+  sn::DeviceConfig &r = analog();
+  loginWithTrim(r);
+  r.p.io[1].anout.offset = -12.375f;
+  r.p.io[1].anout.gain = 111.125f;
+  ASSERT_EQ(sn::ctrimDisplayPanel(r, 1), 0);
+  const int panel = r.panel(sn::SLOT_CTRIM);
+  SetCtrlVal(panel, CTRIM_OFS, 1.5);
+  ui.commit(panel, CTRIM_OFS);
+  float written[2];
+  std::memcpy(written, device().get(4040, 8).data(), 8);
+  EXPECT_EQ(written[0], 1.5f);
+  EXPECT_EQ(written[1], 111.125f);
+  EXPECT_EQ(r.p.io[1].anout.gain, 111.125f);
+}
+
 TEST_F(Trim, AFailedOrRefusedSavePutsBackTheExactPreviousPair) {
   sn::DeviceConfig &r = analog();
   loginWithTrim(r);
