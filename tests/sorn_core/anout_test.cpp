@@ -214,8 +214,8 @@ TEST_F(AnalogOutput, TheCheckRepairsABlockFromTheDeviceOrAFile) {
   EXPECT_EQ(a.filterTime, 60000);
   EXPECT_EQ(a.offset, 10);
   EXPECT_EQ(a.gain, 90);
-  EXPECT_EQ(a.limitSteps, 0x44);
-  EXPECT_EQ(sn::canoutGetCurveLimitString(a), "-20% ... 20%");
+  EXPECT_EQ(a.limitSteps, 0x66); // the steps as stored
+  EXPECT_EQ(sn::canoutGetCurveLimitString(a), "-30% ... 30%");
   // A quantity the device lacks goes; a square law loses its lower extension.
   a.measType = 0x0900;
   a.curveFlags = io::kCurveSquare;

@@ -259,10 +259,8 @@ void canoutSetConfigToControl(IoCtrlInfo &info) {
   for (int i = 0; i < 3; ++i)
     SetCtrlVal(panel, yControls[i], a.y[i]);
   // The lower selector runs up to the lower output end, whichever point holds it.
-  io::canoutSetLimitRange(std::min(a.y[0], a.y[2]), std::max(a.y[0], a.y[2]), olo, ohi, panel, CANOUT_LOLIM,
-                          CANOUT_HILIM);
-  SetCtrlVal(panel, CANOUT_LOLIM, kMaxSteps - std::min(lowerSteps(a), kMaxSteps));
-  SetCtrlVal(panel, CANOUT_HILIM, std::min(upperSteps(a), kMaxSteps));
+  io::canoutShowLimitSteps(std::min(a.y[0], a.y[2]), std::max(a.y[0], a.y[2]), olo, ohi, panel, CANOUT_LOLIM,
+                           CANOUT_HILIM, lowerSteps(a), upperSteps(a));
   SetCtrlVal(panel, CANOUT_OFFS, a.offset);
   SetCtrlVal(panel, CANOUT_GAIN, a.gain);
 
@@ -334,8 +332,8 @@ void canoutGetConfigFromControl(IoCtrlInfo &info, int control) {
                                          control == CANOUT_Y1 || control == CANOUT_MEAS);
   if (!curveKind)
     flags |= a.curveFlags & io::kCurveSquare;
-  const int lowRing = io::intVal(panel, CANOUT_LOLIM, kMaxSteps - std::min(lowerSteps(a), kMaxSteps));
-  const int highRing = io::intVal(panel, CANOUT_HILIM, std::min(upperSteps(a), kMaxSteps));
+  const int lowRing = io::intVal(panel, CANOUT_LOLIM, kMaxSteps - lowerSteps(a));
+  const int highRing = io::intVal(panel, CANOUT_HILIM, upperSteps(a));
   a.limitSteps = static_cast<std::uint8_t>(((kMaxSteps - lowRing) & 0x0F) + 16 * (highRing & 0x0F));
   a.curveFlags = static_cast<std::uint8_t>(flags);
   takeFinite(panel, CANOUT_OFFS, a.offset);
@@ -392,8 +390,8 @@ void canoutGetParamValue(IoCtrlInfo *info, int row, char *text, const SornAnOutP
   switch (row) {
   case 1: s = canoutGetCurveTypeString(a); break;
   case 2:
-    s = io::canoutLimitationText(std::min(a.y[0], a.y[2]), std::max(a.y[0], a.y[2]), std::min(lowerSteps(a), kMaxSteps),
-                                 std::min(upperSteps(a), kMaxSteps), olo, ohi, outputUnit);
+    s = io::canoutLimitationText(std::min(a.y[0], a.y[2]), std::max(a.y[0], a.y[2]), lowerSteps(a), upperSteps(a), olo,
+                                 ohi, outputUnit);
     break;
   case 3:
     if (r)

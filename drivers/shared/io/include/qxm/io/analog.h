@@ -1,7 +1,7 @@
 #pragma once
 // The characteristic of an analog output: three points X0-X2 (quantity, base unit) onto
 // Y0-Y2 (mA) in two straight segments, optionally square, inverted or kept linear, with a
-// range extension of 0-4 steps (5 % of the output's upper end) below and above.
+// range extension of steps (5 % of the output's upper end) below and above, 0-4 on the rings.
 //
 // Everything is computed in single precision (each intermediate a float) and compared
 // exactly, so the device and every page agree on a value to the last bit.
@@ -80,10 +80,9 @@ std::string canoutGetYvalue(const AnOutPars &a, int index, const char *unit);
 // A point, trim or limit as its box shows it: the value with the box's precision, then the
 // unit (its leading blanks dropped; none when empty).
 std::string canoutPointText(float shown, int precision, const char *unit);
-// The limitation rings' items as the control shows them (canoutSetLimitRange): the output's
+// The limitation rings' items as the control shows them (canoutShowLimitSteps): the output's
 // lower and upper end widened by the steps of 5 % of the range's upper end, "%3.1f ... %3.1f"
-// and the unit. The lower ring lists no item below a lower range end of 0 or more: a step
-// that would reach below it shows the ring's lowest item.
+// and the unit.
 std::string canoutLimitationText(float low, float high, int lowerSteps, int upperSteps, float outLow, float outHigh,
                                  const char *unit);
 
