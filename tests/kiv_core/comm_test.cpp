@@ -288,13 +288,17 @@ TEST_F(Comm, TheModbusPopupShowsAndWritesTheDevicesFraming) {
   EXPECT_EQ(kv::cmodbWriteParsToDevice(r), 0);
   EXPECT_EQ(device().reg(2017), 300);
   EXPECT_EQ(device().reg(2019), 0x0FA8 | 0x0003);
-  // A failed write leaves the host's interface as it is.
+  // A failed write leaves the host's interface as it is, and the record with the settings the
+  // device holds (it kept the typed ones, which the device page and the printout stated).
   interfaceType() = 0;
   device().faultRegister = 2019;
   device().faultOnWritesOnly = true;
   hostCalls().clear();
+  const std::uint16_t held = r->p.serial.serialFlags;
+  SetCtrlVal(p, CMODB_STOP, 1);
   EXPECT_EQ(kv::cmodbWriteParsToDevice(r), QXM_ERR_MB_DEVICE_FAILURE);
   EXPECT_EQ(hostCalls(), Strings{});
+  EXPECT_EQ(r->p.serial.serialFlags, held);
 }
 
 TEST_F(Comm, TheEthernetPageNormalisesAddressesAndFollowsTheNtpServers) {
