@@ -196,6 +196,23 @@ TEST_F(Comm, ClosingTheClockWithoutASaveLeavesTheRecordAsTheDeviceHoldsIt) {
   EXPECT_EQ(std::vector<std::uint16_t>(device().regs.begin() + 1553, device().regs.begin() + 1558), held);
 }
 
+// Saved with nothing edited, however often, the clock popup writes the trim back as the device
+// holds it.
+TEST_F(Comm, AnUneditedClockSaveKeepsAnOddTrim) {
+  for (const std::int32_t trim : {100, 12345, -100, 347221, -1}) {
+    SCOPED_TRACE(trim);
+    device().set(1557, &trim, 4);
+    kv::cclockDisplayPanel(r);
+    const int p = r->notebook.clock;
+    ASSERT_GT(p, 0);
+    for (int save = 0; save < 3; ++save)
+      ui.commit(p, CCLOCK_SAVE);
+    std::int32_t written = 0;
+    std::memcpy(&written, &device().reg(1557), 4);
+    EXPECT_EQ(written, trim);
+  }
+}
+
 // Saving the clock on a protected device asks for the login while the popup's timer ticks:
 // the fields keep the typed time until the save is done, and it is the time written.
 TEST_F(Comm, ATypedTimeOutlastsTheLogin) {
