@@ -269,6 +269,23 @@ TEST_F(OutputPage, LowerStepsTheRingDoesNotListSurviveTheTakeBack) {
   EXPECT_EQ(ival(p, CANOUT_LOLIM1), 4);
 }
 
+// More steps than the rings offer (7 below, 6 above, as a device or a file may hold): both
+// rings show them as items of their own, the printout states them, and the page's take and
+// the check keep them. They came back as 4 each.
+TEST_F(OutputPage, StepsBeyondTheRingsSurviveTheTakeBackAndTheCheck) {
+  KivAnOutChannel c = ch();
+  c.flags = static_cast<std::uint16_t>(kv::kAnoutLinear | 7 << 8 | 6 << 12);
+  store(c);
+  EXPECT_EQ(ival(p, CANOUT_LOLIM1), 4 - 7);
+  EXPECT_EQ(ival(p, CANOUT_HILIM1), 6);
+  kv::canoutGetConfigFromPanel(r, -1, 0);
+  kv::canoutCheckLimits(r, -1);
+  EXPECT_EQ(kv::anoutLowSteps(ch()), 7);
+  EXPECT_EQ(kv::anoutHighSteps(ch()), 6);
+  char text[kv::kAnalogTextSize];
+  EXPECT_NE(std::string(kv::canoutGetCurve(ch(), text)).find("-35% ... 30%"), std::string::npos) << text;
+}
+
 TEST_F(OutputPage, TakingAllPagesRunsNoFollowUp) {
   SetCtrlVal(p, CANOUT_QUAD1, 1); // linear stays ticked beside it
   kv::canoutGetConfigFromPanel(r, -1, 0);
