@@ -122,6 +122,22 @@ protected:
     return t;
   }
   void setStamp(int reg, std::uint32_t stamp) { device().set(reg, &stamp, 4); }
+  // Protection on, the user "wibo" (password "wibo") with these rights.
+  static void protect(std::uint16_t rights) {
+    SecurityBlock b{};
+    b.protection = kProtectionOn;
+    b.userRights = rights;
+    std::memcpy(b.userName, "wibo", 4);
+    std::memcpy(b.userPassword, "wibo", 4);
+    device().set(2020, &b, sizeof b);
+  }
+  // The user's answer to the login popup.
+  void login(qxui::test::Driver &d) const {
+    const int cpw = r->panels[PNL_CPW];
+    d.setValue(cpw, CPW_USER, std::string("wibo"));
+    d.typeText(cpw, CPW_PASSWORD, "wibo");
+    d.commit(cpw, CPW_PASSOK);
+  }
   std::uint32_t stampAt(int reg) {
     std::uint32_t s = 0;
     std::memcpy(&s, &device().regs[static_cast<std::size_t>(reg - 1)], 4);
@@ -412,20 +428,10 @@ TEST_F(Clock, TheWindowLeavesTheRecordsModulesToTheGuard) {
 }
 
 TEST_F(Clock, WithoutTheClockRightNothingIsWritten) {
-  SecurityBlock b{};
-  b.protection = kProtectionOn;
-  b.userRights = 0x001;
-  std::memcpy(b.userName, "wibo", 4);
-  std::memcpy(b.userPassword, "wibo", 4);
-  device().set(2020, &b, sizeof b);
+  protect(0x001);
   open();
-  const auto login = [this](qxui::test::Driver &d) {
-    const int cpw = r->panels[PNL_CPW];
-    d.setValue(cpw, CPW_USER, std::string("wibo"));
-    d.typeText(cpw, CPW_PASSWORD, "wibo");
-    d.commit(cpw, CPW_PASSOK);
-  };
-  ui.script().act(login).act(login);
+  const auto answer = [this](qxui::test::Driver &d) { login(d); };
+  ui.script().act(answer).act(answer);
   EXPECT_EQ(cclockSaveParsToDevice(*r), -46);
   EXPECT_EQ(cclockSaveDateTimeToDevice(*r), -46);
   EXPECT_TRUE(ui.script().empty());
@@ -459,16 +465,11 @@ TEST_F(Clock, AnUneditedSaveKeepsAnOddTrim) {
 // the time written, and the fields show it until the write is done; the device's own time was
 // written, without a word.
 TEST_F(Clock, ATypedTimeOutlastsTheLoginAndTheConfirmation) {
-  SecurityBlock b{};
-  b.protection = kProtectionOn;
-  b.userRights = 0x002;
-  std::memcpy(b.userName, "wibo", 4);
-  std::memcpy(b.userPassword, "wibo", 4);
   const int typed[6] = {2021, 7, 9, 13, 14, 15};
-  for (const bool protect : {true, false}) {
-    SCOPED_TRACE(protect);
-    if (protect) {
-      device().set(2020, &b, sizeof b);
+  for (const bool protected_ : {true, false}) {
+    SCOPED_TRACE(protected_);
+    if (protected_) {
+      protect(0x002);
       setStamp(1648, 951782400u);
     } else {
       SecurityBlock off{};
@@ -485,11 +486,8 @@ TEST_F(Clock, ATypedTimeOutlastsTheLoginAndTheConfirmation) {
     const auto answer = [&](qxui::test::Driver &d) {
       for (int f : fields)
         shownDuringThePopup.push_back(val(f));
-      if (protect) {
-        const int cpw = r->panels[PNL_CPW];
-        d.setValue(cpw, CPW_USER, std::string("wibo"));
-        d.typeText(cpw, CPW_PASSWORD, "wibo");
-        d.commit(cpw, CPW_PASSOK);
+      if (protected_) {
+        login(d);
       } else {
         d.commit(qxm::framework::confirmPanel(), qxm::framework::CONFIRM_CONFIRM);
       }

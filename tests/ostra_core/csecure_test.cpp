@@ -41,6 +41,19 @@ void setBlock(std::uint16_t protection, std::uint16_t userRights, const char *ad
 
 class Secure : public Core {
 protected:
+  // Protection on and rights words with bits above the twelve boxes (user 0xA021, without
+  // login 0x5FFF); the block the device then holds.
+  static os::SecurityBlock setBitsBlock() {
+    os::SecurityBlock b{};
+    b.protection = 0xA55A;
+    b.userRights = 0xA021;
+    b.rightsNoLogin = 0x5FFF;
+    std::memcpy(b.adminPassword, "dedid", 5);
+    std::memcpy(b.userName, "wibo", 4);
+    std::memcpy(b.userPassword, "wibo", 4);
+    device().set(2020, &b, sizeof b);
+    return b;
+  }
   os::DeviceConfig &rec() {
     os::DeviceConfig &r = addDevice(kAddr);
     device().takeLog();
@@ -481,13 +494,7 @@ TEST_F(Secure, TheUserPopupShowsTheBlockAReadOrLoadGave) {
 // has them, for either account.
 TEST_F(Secure, ARightsClickKeepsTheBitsNoBoxShows) {
   device().fullOptions(5);
-  os::SecurityBlock b{};
-  b.protection = 0xA55A;
-  b.userRights = 0xA021;
-  b.rightsNoLogin = 0x5FFF;
-  std::memcpy(b.adminPassword, "dedid", 5);
-  std::memcpy(b.userName, "wibo", 4);
-  device().set(2020, &b, sizeof b);
+  setBitsBlock();
   os::DeviceConfig &r = rec();
   ASSERT_EQ(deviceGetParsData(kAddr), 0);
   answerLogin("dedid", "dedid");
@@ -507,14 +514,7 @@ TEST_F(Secure, ARightsClickKeepsTheBitsNoBoxShows) {
 // record kept 0xA061 where the device holds 0xA021, and the printout stated it.
 TEST_F(Secure, ClosingTheRightsPopupWithoutASaveLeavesTheRecordAsTheDeviceHoldsIt) {
   device().fullOptions(5);
-  os::SecurityBlock b{};
-  b.protection = 0xA55A;
-  b.userRights = 0xA021;
-  b.rightsNoLogin = 0x5FFF;
-  std::memcpy(b.adminPassword, "dedid", 5);
-  std::memcpy(b.userName, "wibo", 4);
-  std::memcpy(b.userPassword, "wibo", 4);
-  device().set(2020, &b, sizeof b);
+  const os::SecurityBlock b = setBitsBlock();
   os::DeviceConfig &r = rec();
   ASSERT_EQ(deviceGetParsData(kAddr), 0);
   const auto printout = [&r] {
