@@ -284,11 +284,13 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
     for (std::size_t k = 0; k < controls.size(); ++k) {
       const int n = first + static_cast<int>(k), panel = controls[k];
       SCOPED_TRACE("I/O " + std::to_string(n));
-      const std::string module = ringLabel(devinfo, moduleRings[n - 1]);
-      EXPECT_EQ(pr::cell(page, "0_" + std::to_string(n)), module);
       char constant[32] = "";
       GetPanelAttribute(panel, ATTR_CONSTANT_NAME, constant);
       const std::string kind = constant;
+      // The position's module by its kind's symbol, whatever the ring names its range or relay.
+      const std::string module = ringLabel(devinfo, moduleRings[n - 1]);
+      EXPECT_FALSE(module.empty());
+      EXPECT_EQ(pr::cell(page, "0_" + std::to_string(n)), kind == "CDIN" ? "DIN" : kind == "CDOUT" ? "DOUT" : "ANOUT");
       const std::string settings = std::to_string(48 + 7 * (n - 1)) + "_";
       if (kind == "CDIN") {
         ++digital;
@@ -337,9 +339,10 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
     EXPECT_EQ(pr::cell(page, 131), "0 ms");
   }
   EXPECT_EQ(pr::cell(page, "83_6"), "Input"); // I/O 6 with tariff switching
-  // The device list names the positions the device has, no more.
+  // The device list names every module byte by its kind's symbol, the twelfth too.
   const std::string list = pr::cell(page, 0);
-  EXPECT_EQ(std::count(list.begin(), list.end(), ','), 10) << list;
+  EXPECT_EQ(std::count(list.begin(), list.end(), ','), 11) << list;
+  EXPECT_EQ(list.rfind(", ---"), list.size() - 5) << list;
 }
 
 // The measurement page's bimetal settling time under its own caption and unit, and the logic
@@ -492,7 +495,8 @@ TEST_P(OstraPrint, TheRecordIsPrintedNotWhatTheDeviceHasSince) {
   EXPECT_EQ(pr::cell(page, 4), firmware);
   EXPECT_THAT(page, HasSubstr("<h2>Display (TFT)</h2>\n<table class=\"kv has-x\">"));
   EXPECT_THAT(page, HasSubstr("<h2>Interface: TCP/IP</h2>\n<table class=\"kv has-x\">"));
-  EXPECT_THAT(page, HasSubstr("<h2>Time zone</h2>\n<table class=\"kv has-x\">"));
+  EXPECT_THAT(page, HasSubstr("<h2>Time zone</h2>\n<table class=\"kv\">"));
+  EXPECT_FALSE(pr::cell(page, 271).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, OstraPrint, ::testing::Values("ostra", "ostra_digital"));
@@ -1050,7 +1054,9 @@ TEST_F(OstraPrintProfile, AReadAndAWriteLeaveEveryRegisterAsItWas) {
 }
 
 // A device on firmware 1.13 has no time zone and no disturbance recorder: the notebook dims
-// those pages and the printout prints their sections as "-".
+// those pages, and their sections print the record's settings as the pages show them (the
+// sections' headings give no text to mark them by); a device without the logger option prints
+// its recorder as "-".
 class OstraPrintOldFirmware : public OstraHostWindowTest {
 protected:
   const char *profile() const override { return "ostra_fw113"; }
@@ -1060,16 +1066,18 @@ protected:
   }
 };
 
-TEST_F(OstraPrintOldFirmware, SectionsTheFirmwareHasNotGotPrintAsDashes) {
+TEST_F(OstraPrintOldFirmware, SectionsTheFirmwareHasNotGotPrintTheRecordsSettings) {
   ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
   ASSERT_EQ(sprachLoadIdNames(QXM_STAGE_DIR), 0);
   EXPECT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
   const std::string page = pr::printPage(4, FullAddr(0), folder / "out");
-  EXPECT_THAT(page, HasSubstr("<h2>Time zone</h2>\n<table class=\"kv has--\">"));
-  EXPECT_THAT(page, HasSubstr("<table class=\"has--\">\n<tr><th></th><th>Summer time</th>"));
-  EXPECT_THAT(page, HasSubstr("<h2>Disturbance recorder</h2>\n<table class=\"kv has--\">"));
-  // The logger itself is there (its option is set).
+  EXPECT_THAT(page, HasSubstr("<h2>Time zone</h2>\n<table class=\"kv\">"));
+  EXPECT_THAT(page, HasSubstr("<table>\n<tr><th></th><th>Summer time</th>"));
+  // The recorder is marked by the logger option, which this device has, like the logger.
+  EXPECT_THAT(page, HasSubstr("<h2>Disturbance recorder</h2>\n<table class=\"kv has-x\">"));
   EXPECT_THAT(page, HasSubstr("<h2>Logger</h2>\n<table class=\"kv has-x\">"));
+  EXPECT_FALSE(pr::cell(page, 223).empty());
+  EXPECT_FALSE(pr::cell(page, 271).empty());
 }
 
 } // namespace

@@ -321,10 +321,12 @@ int do_displaySavePanel(int panel, int, int event, void *, int eventData1, int e
     // "no" leaves the page open with its edits.
     if (!fw::ConfirmLanguageID(fw::DllParentPanel, kWordSaveQuestion))
       return 0;
-    // The question ran the event loop: the page's record may have gone meanwhile.
-    if (GetDisplayConfFromPanel(panel) == nullptr)
+    // The question ran the event loop: the page's record may have gone meanwhile. The page
+    // writes its own unit, whichever unit the tree selects now.
+    DeviceConfig *r = GetDisplayConfFromPanel(panel);
+    if (r == nullptr)
       return 0;
-    WriteParsToDevice();
+    WriteParsToDevice(*r);
     HidePanel(panel);
   }
   return 0;

@@ -184,10 +184,9 @@ int czoneGetParamValue(const DeviceConfig &r, int index, int, char *text) {
       return label;
     return std::to_string(number);
   };
-  // The block's heading marks whether the record's firmware has the page (the page's tab is
-  // dimmed below it): "x" or "-", as the printout's option marks read.
+  // The block's heading has no text.
   if (index == 0) {
-    std::snprintf(text, kParamTextCapacity, "%s", cdevinfoHasTimeZone(r) ? "x" : "-");
+    text[0] = '\0';
     return 0;
   }
   const bool start = index <= 6;

@@ -240,6 +240,10 @@ int configReadParsFromDevice(DeviceConfig &r) {
   work->panels.fill(-1);
   work->panel(SLOT_PARENT) = parent;
   const int result = drivercore::runTransfer(std::span<const Step>(kReadSteps), *work, 0);
+  // A login the read ended (the device seen unprotected) stays ended, whether the read
+  // succeeded or not.
+  if (work->login.level < 0 && r.login.level > 0)
+    csecureResetPwInfo(r);
   if (result < 0)
     return result;
   configCommitRead(r, *work);
