@@ -84,11 +84,11 @@ TEST_F(PaviCore, SaveWithAnotherHardwareWordReportsOnceAndShowsTheDevicePage) {
   int bg = 0;
   GetCtrlAttribute(r->win.CDEVINFO, CDEVINFO_NLB, ATTR_TEXT_BGCOLOR, &bg);
   EXPECT_EQ(bg, 0xFF0000);
-  // A declined save reports nothing.
+  // A declined save writes nothing and reports 0, no error.
   host().calls.clear();
   ui.script().act([](qxui::test::Driver &d) { d.commit(fw::confirmPanel(), fw::CONFIRM_CANCEL); });
   ui.commit(r->win.CCONF, CCONF_SAVE);
-  EXPECT_TRUE(host().calls.empty());
+  EXPECT_THAT(host().calls, ElementsAre("error 1 0"));
 }
 
 TEST_F(PaviCore, TheDeviceMenuTitlesAndLabelsItsItems) {
@@ -106,14 +106,14 @@ TEST_F(PaviCore, TheDeviceMenuTitlesAndLabelsItsItems) {
   EXPECT_EQ(itemName(PAVIS_DEV_SET_MODB), "MODBUS");
 }
 
-TEST_F(PaviCore, DeliveryStateAnsweredNoWritesNothing) {
+TEST_F(PaviCore, DeliveryStateAnsweredNoWritesNothingAndReportsNoError) {
   host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
   add(261, 4);
   pv::devSetDeviceAddr(4);
   host().calls.clear();
   ui.script().act([](qxui::test::Driver &d) { d.commit(fw::confirmPanel(), fw::CONFIRM_CANCEL); });
   ui.chooseMenuItem(host().menuBar, PAVIS_DEV_SET_RESET);
-  EXPECT_TRUE(host().calls.empty());
+  EXPECT_THAT(host().calls, ElementsAre("error 1 0"));
 }
 
 TEST_F(PaviCore, TheModbusPopupWritesOnlyTheSettingsWord) {
