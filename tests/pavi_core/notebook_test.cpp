@@ -1,6 +1,7 @@
 // The notebook's buttons and the device menu against simulated transmitters in memory.
 #include "fixture.h"
 
+#include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/menu.h"
 #include "qxm/pavi/core/modbus.h"
 #include "qxm/pavi/pages/limits.h"
@@ -104,6 +105,22 @@ TEST_F(PaviCore, TheDeviceMenuTitlesAndLabelsItsItems) {
   EXPECT_EQ(itemName(PAVIS_DEV_SIMU), "Simulation");
   pv::UpdateMenuLanguage();
   EXPECT_EQ(itemName(PAVIS_DEV_SET_MODB), "MODBUS");
+}
+
+// The 600 V and SSR options keep their designed captions in every language, as the NLB
+// word's does; the other captions take their words.
+TEST_F(PaviCore, TheOptionCaptionsKeepTheirDesignedTextsInEveryLanguage) {
+  pv::DeviceConfig *r = add(261, 4);
+  host().words = {{1155, "Input: 600 V"}, {1156, "Relay 1: SSR"}, {63, "Description"}};
+  pv::cdevinfoUpdateLanguage(r);
+  const auto text = [r](int control) {
+    char t[64] = "";
+    GetCtrlVal(r->win.CDEVINFO, control, t);
+    return std::string(t);
+  };
+  EXPECT_EQ(text(CDEVINFO_STRHIVOLT), "Eingang: 600V");
+  EXPECT_EQ(text(CDEVINFO_STRSSR), "Relais 1: SSR");
+  EXPECT_EQ(text(CDEVINFO_STRDESCR), "Description");
 }
 
 TEST_F(PaviCore, DeliveryStateAnsweredNoWritesNothingAndReportsNoError) {
