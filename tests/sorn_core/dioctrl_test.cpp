@@ -279,8 +279,8 @@ TEST_F(DigitalControls, AnInputStoresItsRangesWhenRead) {
 
 // The captions as the panels are designed, in the words of the German file: where the
 // designed word reads otherwise ("Anzeige" for "Darstellung", "Impulszähler" for "Puls",
-// "Zustandsänderung" for "Zustandswechsel", "Logikfunktion" for "Logikverknüpfung") a word of
-// that caption stands. The output's meter group lies on a box in the page's colour.
+// "Logikfunktion" for "Logikverknüpfung") a word of that caption stands; "Zustandsänderung"
+// says "Zustandswechsel". The output's meter group lies on a box in the page's colour.
 TEST_F(DigitalControls, TheCaptionsReadAsDesigned) {
   hostWords().insert({{42, "Anzeige"},
                       {791, "Impulsz\xE4hler"},
@@ -288,7 +288,6 @@ TEST_F(DigitalControls, TheCaptionsReadAsDesigned) {
                       {514, "Logikfunktion"},
                       {563, "Impulsrate"},
                       {1152, "Impulse"},
-                      {1564, "Zustandswechsel"},
                       {1565, "Puls"},
                       {1972, "Logikverkn\xFCpfung"},
                       {2567, "Darstellung"}});
@@ -300,7 +299,7 @@ TEST_F(DigitalControls, TheCaptionsReadAsDesigned) {
   GetLabelFromIndex(in, sn::CDIN_TYPE, 0, item);
   EXPECT_STREQ(item, "Impuls");
   GetLabelFromIndex(in, sn::CDIN_TYPE, 1, item);
-  EXPECT_STREQ(item, "Zustandswechsel");
+  EXPECT_STREQ(item, "Zustands\xE4nderung");
   EXPECT_EQ(text(out, sn::CDOUT_STRRATE), "Impulsrate");
   EXPECT_EQ(text(out, sn::CDOUT_STRPULS), "Impulse");
   EXPECT_EQ(text(out, sn::CDOUT_STRLOGV), "Logikverkn\xFCpfung");

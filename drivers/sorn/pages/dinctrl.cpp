@@ -119,9 +119,9 @@ void cdinUpdateLanguage(IoCtrlInfo &info) {
   // The type, the minimum pulse length, the pulse of the rate and the display format take
   // words of their own meaning (1111 "Typ", 1112 "Min. Pulslänge", 1565 "Puls", 2567
   // "Darstellung"; 405, 555, 791 and 42 read "Parametersätze", "Teiler", "Impulszähler",
-  // "Anzeige"); of the pulse type's items the first takes the word its printout names it by
-  // (558 "Impuls"; 791 again), the second the word of its caption (1564 "Zustandswechsel"; 637
-  // reads "Zustandsänderung").
+  // "Anzeige"); the pulse type's first item takes the word its printout names it by (558
+  // "Impuls"; 791 again), the second its own word 637 ("Zustandsänderung", the designed
+  // "Zustandswechsel" in other words).
   const io::WordText texts[] = {{&CDIN_STRDIGIN, 385, false, true},
                                 {&CDIN_SETOUT, 562, true, true, "==> "},
                                 {&CDIN_STRFUNC, 636},
@@ -137,7 +137,7 @@ void cdinUpdateLanguage(IoCtrlInfo &info) {
   const struct {
     int *ring;
     int words[2];
-  } rings[] = {{&CDIN_FLANKE, {565, 564}}, {&CDIN_TYPE, {558, 1564}}};
+  } rings[] = {{&CDIN_FLANKE, {565, 564}}, {&CDIN_TYPE, {558, 637}}};
   for (const auto &ring : rings) {
     SetCtrlAttribute(info.panel, *ring.ring, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
     for (int v = 0; v < 2; ++v)
