@@ -197,6 +197,25 @@ TEST_F(Pars, SaveWritesAndHidesCloseOnlyHides) {
   EXPECT_TRUE(log().empty());
 }
 
+// Unit 6 selected in the tree while unit 5's page is open: the page's save writes unit 5's
+// edit to unit 5 and leaves unit 6, its page and its record as they were.
+TEST_F(Pars, SaveWritesThePagesOwnUnit) {
+  add(6, "Halle");
+  deviceSetDevice(6);
+  const int other = rec(6)->parsPanel;
+  ui.setValue(other, PARS_BRIGHT, 3);
+  DisplayPanel(panel);
+  ui.setValue(panel, PARS_BRIGHT, 11);
+  log().clear();
+  ASSERT_EQ(ui.click(panel, PARS_SAVE), 0);
+  EXPECT_EQ(log(), std::vector<std::string>{"W 5 4098 65"});
+  EXPECT_EQ(reg(5, 4103), 11);
+  EXPECT_EQ(rec(5)->pars.brightness, 11);
+  EXPECT_EQ(rec(6)->pars.brightness, 0);
+  EXPECT_EQ(number(other, PARS_BRIGHT), 3);
+  EXPECT_TRUE(host().regs[6].empty());
+}
+
 TEST_F(Pars, LeftClickSelectsTheParameterSet) {
   ui.panelEvent(panel, EVENT_LEFT_DOUBLE_CLICK);
   EXPECT_EQ(log(), std::vector<std::string>{"S 2 5 0"});

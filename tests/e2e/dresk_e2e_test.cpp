@@ -230,6 +230,8 @@ TEST_F(DreskE2e, ASetLoadedIntoAUnitNeverReadWritesOnlyWhatTheFileCarries) {
   char a[] = "A", b[] = "B";
   ASSERT_EQ(DeviceNewDevice(2, FullAddr(0), 0, a), 0);
   ASSERT_EQ(DeviceNewDevice(2, FullAddr(1), 0, b), 0);
+  // Each unit chosen as the tree chooses it: the host's current device and the driver's.
+  BusIndex = 0;
   DeviceSetDevice(2, FullAddr(0));
   ASSERT_EQ(DeviceGetParsData(2, FullAddr(0)), 0);
   const std::string file = (folder / "dresk_a.txt").string();
@@ -237,6 +239,7 @@ TEST_F(DreskE2e, ASetLoadedIntoAUnitNeverReadWritesOnlyWhatTheFileCarries) {
   const auto set = [&](int unit) { return simWords(sim->command("get " + std::to_string(unit) + " hold 4096 67")); };
   const std::vector<long> unitA = set(5);
 
+  BusIndex = 1;
   DeviceSetDevice(2, FullAddr(1));
   int parType = -1;
   ASSERT_EQ(DeviceLoadParsFile(2, QXM_PARAM_SET, file.c_str(), &parType), 0);

@@ -316,9 +316,11 @@ int do_displaySavePanel(int panel, int, int event, void *, int eventData1, int e
   if (fw::HelpEvent(event, eventData1, eventData2, kHelpSave))
     return 0;
   if (event == EVENT_COMMIT) {
-    if (GetDisplayConfFromPanel(panel) == nullptr)
+    // The page writes its own unit, whichever unit the tree selects now.
+    DeviceConfig *r = GetDisplayConfFromPanel(panel);
+    if (r == nullptr)
       return 0;
-    WriteParsToDevice();
+    WriteParsToDevice(*r);
     HidePanel(panel);
   }
   return 0;

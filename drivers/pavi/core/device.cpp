@@ -128,8 +128,9 @@ void devVisuDisplayPanel(int page) {
   visuShowPage(r, page == 0 ? 1 : page);
 }
 
-int devGetVisuPanel(int) {
-  DeviceConfig *r = PavisGetConfig();
+// The page of the device the host names.
+int devGetVisuPanel(int DeviceAddr) {
+  DeviceConfig *r = PavisGetConfigFromAddr(DeviceAddr);
   return r ? visuPanelOf(r) : -1;
 }
 

@@ -420,10 +420,11 @@ namespace {
 int gAnnounced = -1;
 } // namespace
 
-DeviceInfo *visuGetDeviceInfo(int, int) {
+DeviceInfo *visuGetDeviceInfo(int DeviceAddr, int) {
   // A description asked for begins another exchange: an announcement not taken is void.
   gAnnounced = -1;
-  const DeviceConfig *r = PavisGetConfig();
+  // The samples of the device asked about (the host sizes its buffer by them).
+  const DeviceConfig *r = PavisGetConfigFromAddr(DeviceAddr);
   Device1Info.ParSets = static_cast<std::uint16_t>(r ? r->visu.history.count() : 0);
   return &Device1Info;
 }
