@@ -218,7 +218,8 @@ TEST_F(AnalogOutput, PrintoutTextsAndTheControlsText) {
   char text[kParamTextCapacity];
   // The rows are the block's descriptor entries: the reserved word (11) has no text, the
   // trim's offset and gain follow it. The range extension as percentages of the steps (one
-  // below, three above), the stored values with six decimals, the settling time as stored.
+  // below, three above), the stored values with six decimals, the settling time as the box
+  // shows it (the shortest, 20 ms, for a stored 0).
   const struct {
     int row;
     const char *text;
@@ -226,7 +227,7 @@ TEST_F(AnalogOutput, PrintoutTextsAndTheControlsText) {
               {1, "linear, invertiert"},
               {2, "-5% ... 15%"},
               {8, "10.000000 mA"},
-              {10, "0 ms"},
+              {10, "20 ms"},
               {11, ""},
               {12, "0.500000 %"},
               {13, "101.250000 %"},

@@ -430,14 +430,22 @@ TEST_F(AnalogOutput, PrintoutRowsNameTheQuantityWithOrWithoutTheNotebook) {
   EXPECT_EQ(closed[0], "");
   EXPECT_EQ(closed[1], "linear, invertiert");
   EXPECT_FALSE(closed[3].empty()) << "the quantity's name without a control";
-  // The points in the quantity's display unit with the box's precision, the rest with two.
-  EXPECT_EQ(closed[4], "-1.150 kW");
-  EXPECT_EQ(closed[9], "20.00 mA");
+  // The range extension in steps of 5 %; the points as stored with six decimals, the inputs in
+  // the quantity's base unit; the trims with six decimals.
+  EXPECT_EQ(closed[2], "0% ... 0%");
+  EXPECT_EQ(closed[4], "-1150.000000  W");
+  EXPECT_EQ(closed[9], "20.000000 mA");
   EXPECT_EQ(closed[10], "40 ms");
   EXPECT_EQ(closed[11], "");
-  EXPECT_EQ(closed[12], "1.50 %");
-  EXPECT_EQ(closed[13], "101.00 %");
+  EXPECT_EQ(closed[12], "1.500000 %");
+  EXPECT_EQ(closed[13], "101.000000 %");
   EXPECT_EQ(closed[14], "");
+  // One step below and two above, and steps beyond the rings' four as four.
+  block().limitSteps = 0x21;
+  EXPECT_EQ(print(2), "-5% ... 10%");
+  block().limitSteps = 0x7F;
+  EXPECT_EQ(print(2), "-20% ... 20%");
+  block().limitSteps = 0;
   open();
   EXPECT_EQ(rows(), closed) << "the control's copy prints the same";
   char t[8] = "x";

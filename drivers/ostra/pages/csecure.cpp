@@ -52,6 +52,13 @@ using access_control::secretField;
 using access_control::setSecretField;
 
 popups::Login loginOf(DeviceConfig &r);
+
+// Whether the login was granted under this protection and these rights.
+bool grantedUnder(const LoginState &l, std::uint16_t protection, std::uint16_t userRights,
+                  std::uint16_t rightsNoLogin) {
+  return protection == l.grantedProtection && userRights == l.grantedUserRights &&
+         rightsNoLogin == l.grantedRightsNoLogin;
+}
 } // namespace
 
 const SecuritySettings &csecureSettings() { return settings(); }
@@ -111,8 +118,15 @@ void csecureGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
 int csecureReadData(DeviceConfig &r) {
   std::uint8_t image[sizeof(SecurityBlock)] = {};
   const int result = configReadData(utilsGetCurrentDeviceAddr(r), kRegSecurity, 33, image);
-  if (result >= 0)
+  if (result >= 0) {
     std::memcpy(&r.p.security, image, sizeof r.p.security); // the device's block, passwords and all
+    // The device seen unprotected, or with other rights, than the login was granted under ends
+    // it, as the gate's own read does: meanwhile the passwords may have changed, and once the
+    // block is in the record, a later gate could no longer tell.
+    const SecurityBlock &s = r.p.security;
+    if (r.login.level > 0 && !grantedUnder(r.login, s.protection, s.userRights, s.rightsNoLogin))
+      csecureResetPwInfo(r);
+  }
   wipe(reinterpret_cast<char *>(image), sizeof image);
   return result;
 }
@@ -155,9 +169,7 @@ int loginStillHolds(DeviceConfig &r) {
   wipe(reinterpret_cast<char *>(image), sizeof image);
   if (read < 0)
     return read;
-  const LoginState &l = r.login;
-  if (l.level > 0 && protection == l.grantedProtection && userRights == l.grantedUserRights &&
-      rightsNoLogin == l.grantedRightsNoLogin)
+  if (r.login.level > 0 && grantedUnder(r.login, protection, userRights, rightsNoLogin))
     return 1;
   csecureResetPwInfo(r);
   return 0;
@@ -209,11 +221,8 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
   if (read < 0)
     return read;
   const SecurityBlock &now = r.p.security;
-  if (std::memcmp(&kept, &now, sizeof kept) != 0 ||
-      (r.login.level > 0 &&
-       (r.login.grantedProtection != now.protection || r.login.grantedUserRights != now.userRights ||
-        r.login.grantedRightsNoLogin != now.rightsNoLogin)))
-    csecureResetPwInfo(r);
+  if (std::memcmp(&kept, &now, sizeof kept) != 0)
+    csecureResetPwInfo(r); // the read ended a login granted under another block itself
   if (r.login.level == 0)
     r.login.level = -1;
   const std::uint16_t protection = force ? kProtectionOn : r.p.security.protection;

@@ -383,42 +383,29 @@ void canoutGetParamValue(IoCtrlInfo *info, int row, char *text, const SornAnOutP
   const SornAnOutPars &a = info ? pars(*info) : block;
   std::string s;
   char value[64];
-  // The output's range and unit as the control labels its rings and boxes.
-  float olo = 0.0f, ohi = 0.0f;
   const bool placed = r && position >= 0 && position < kIoPositions;
-  if (placed)
-    CtrlImportGetOutputRange(*r, position, &olo, &ohi);
-  else
-    io::ctrlImportGetOutputRange(&olo, &ohi);
   const char *outputUnit = placed ? CtrlImportGetOutputUnit(*r, position) : io::ctrlImportGetOutputUnit();
   switch (row) {
   case 1: s = canoutGetCurveTypeString(a); break;
-  case 2:
-    s = io::canoutLimitationText(std::min(a.y[0], a.y[2]), std::max(a.y[0], a.y[2]), std::min(lowerSteps(a), kMaxSteps),
-                                 std::min(upperSteps(a), kMaxSteps), olo, ohi, outputUnit);
-    break;
+  // The range extension in steps of 5 % of the output range below and above it.
+  case 2: s = io::canoutCurveLimitString(lowerSteps(a), upperSteps(a)); break;
   case 3:
     if (r)
       s = CtrlImportGetMeasTypeName(*r, a.measType);
     break;
-  // The input points in the quantity's display unit with the box's precision.
+  // The input points as stored, in the quantity's base unit (the box shows them with its prefix).
   case 4:
   case 5:
   case 6:
-    if (r) {
-      int unit = 0;
-      const float shown = CtrlImportSetScaledVal(*r, a.x[row - 4], a.measType, &unit);
-      char unitText[fw::kUnitTextSize] = "";
-      fw::unitString(unit, unitText);
-      s = io::canoutPointText(shown, canoutPrecision(CtrlImportGetNominalValue(*r, a.measType, 0)), unitText);
-    }
+    if (r)
+      s = io::canoutGetXvalue(a, row - 4, CtrlImportGetMeasUnit(*r, a.measType).c_str());
     break;
   case 7:
   case 8:
-  case 9: s = io::canoutPointText(a.y[row - 7], 2, outputUnit); break;
+  case 9: s = io::canoutGetYvalue(a, row - 7, outputUnit); break;
   case 10: std::snprintf(value, sizeof value, "%d ms", a.filterTime), s = value; break;
-  case 12: s = io::canoutPointText(a.offset, 2, "%"); break;
-  case 13: s = io::canoutPointText(a.gain, 2, "%"); break;
+  case 12: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.offset)), s = value; break;
+  case 13: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.gain)), s = value; break;
   default: break; // the heading, the reserved word and any other row: empty
   }
   std::snprintf(text, kParamTextCapacity, "%s", s.c_str());

@@ -58,6 +58,11 @@ void pwinfoSetDefaultValue(void *record) {
   setSecretField(pw.userPassword, settings().userPassword);
 }
 
+// Whether the login was granted under the protection and rights of this block.
+bool grantedUnder(const LoginState &l, const PwInfo &pw) {
+  return pw.state == l.grantedState && pw.userRights == l.grantedUserRights && pw.publicRights == l.grantedPublicRights;
+}
+
 // The login just granted holds under the device's block as the gate read it.
 void noteGrant(DeviceConfig &r) {
   r.login.grantedState = r.p.pw.state;
@@ -81,8 +86,7 @@ int loginStillHolds(DeviceConfig &r) {
   // carried over by the rights popup's own SAVE that switched protection on, it let the next
   // SAVE write the protected block without a login.
   const bool unprotected = !l.withoutPanel || now.state == kProtectionOff;
-  if (l.level > 0 && unprotected && now.state == l.grantedState && now.userRights == l.grantedUserRights &&
-      now.publicRights == l.grantedPublicRights)
+  if (l.level > 0 && unprotected && grantedUnder(l, now))
     return 1;
   csecureResetPwInfo(r);
   return 0;
@@ -132,8 +136,14 @@ int csecureReadData(DeviceConfig &r) {
   // A failed read leaves the record as it was.
   PwInfo read{};
   const int rc = configReadBlock(utilsGetDevAddr(r), kSecurityRegister, kSecurityRegisters, read);
-  if (rc >= 0)
+  if (rc >= 0) {
     r.p.pw = read;
+    // The device seen unprotected, or with other rights, than the login was granted under ends
+    // it, as the gate does: meanwhile the passwords may have changed, and once the block is in
+    // the record, a later gate could no longer tell.
+    if (r.login.level > 0 && !grantedUnder(r.login, read))
+      csecureResetPwInfo(r);
+  }
   sec::wipe(read.adminPassword, kPwTextSize);
   sec::wipe(read.userPassword, kPwTextSize);
   return rc;
@@ -188,12 +198,8 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
   if (read < 0)
     return read;
   LoginState &l = r.login;
-  // Protection switched or other rights on the device since the grant end the login, even
-  // when a read has brought the new block into the record meanwhile.
-  const PwInfo &now = r.p.pw;
-  if (l.level > 0 && (l.grantedState != now.state || l.grantedUserRights != now.userRights ||
-                      l.grantedPublicRights != now.publicRights))
-    csecureResetPwInfo(r);
+  // Protection switched or other rights on the device since the grant have ended the login in
+  // the read (csecureReadData), also when an earlier read brought the new block into the record.
   if (l.level == 0)
     l.level = -1;
   const std::uint16_t state = force ? kProtectionOn : r.p.pw.state;

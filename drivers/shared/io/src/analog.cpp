@@ -216,32 +216,13 @@ std::string pointText(const float *points, int index, const char *unit) {
 
 std::string canoutGetXvalue(const AnOutPars &a, int index, const char *unit) { return pointText(a.x, index, unit); }
 
-std::string canoutPointText(float shown, int precision, const char *unit) {
-  const char *u = unit ? unit : "";
-  while (*u == ' ')
-    ++u;
-  char text[80];
-  std::snprintf(text, sizeof text, *u ? "%.*f %s" : "%.*f%s", std::max(precision, 0), static_cast<double>(shown), u);
-  return text;
+std::string canoutCurveLimitString(int lowerSteps, int upperSteps) {
+  static const char *const kBelow[] = {"0%", "-5%", "-10%", "-15%", "-20%"};
+  static const char *const kAbove[] = {"0%", "5%", "10%", "15%", "20%"};
+  return std::string(kBelow[std::clamp(lowerSteps, 0, kMaxLimitSteps)]) + " ... " +
+         kAbove[std::clamp(upperSteps, 0, kMaxLimitSteps)];
 }
 
-std::string canoutLimitationText(float low, float high, int lowerSteps, int upperSteps, float outLow, float outHigh,
-                                 const char *unit) {
-  const float step = 0.05f * outHigh;
-  float lo = low - static_cast<float>(lowerSteps) * step;
-  if (outLow >= 0.0f && lo < outLow) {
-    lo = low - static_cast<float>(kMaxLimitSteps) * step;
-    for (int i = 0; i < kMaxLimitSteps && lo < outLow; ++i)
-      lo += step;
-  }
-  const float hi = high + static_cast<float>(upperSteps) * step;
-  const char *u = unit ? unit : "";
-  while (*u == ' ')
-    ++u;
-  char text[80];
-  std::snprintf(text, sizeof text, "%3.1f ... %3.1f %s", static_cast<double>(lo), static_cast<double>(hi), u);
-  return text;
-}
 std::string canoutGetYvalue(const AnOutPars &a, int index, const char *unit) { return pointText(a.y, index, unit); }
 
 } // namespace qxm::io

@@ -83,8 +83,14 @@ struct SornParams {
   SornLedConfig led;
 };
 
+// Where a record's parameter set came from.
+enum class SornParsSource : std::uint8_t { Defaults, Device, File };
+
 struct DeviceConfig {
   SornParams p{};
+  // The delivery defaults until a read from the device, a write to it or a file's load replaces
+  // them (a printout of the defaults says so).
+  SornParsSource parsSource = SornParsSource::Defaults;
   SornVisuState visu{};
   std::array<int, SLOT_COUNT> panels{};
   int deviceId = kTypeSornX; // device type code
