@@ -636,7 +636,7 @@ TEST(SornPhasor, TheConstructionOfTheStarPointIsDrawnOntoTheDiagram) {
     sn::phaseDrawAdditionalPoints(panel, canvas, st, flip);
     const auto all = ops();
     ASSERT_EQ(all.size(), diagram + 6 * 2 + 2) << "nothing cleared, six arrows, two circles";
-    // The Part's points from U12 = U23 = U31 = 400 V: t = u = 200, h = sqrt(400^2 - 200^2);
+    // The points from U12 = U23 = U31 = 400 V: t = u = 200, h = sqrt(400^2 - 200^2);
     // the centres as the derivation truncated them, (200, -115) and (0, 230).
     const double s = st.uScale, h = std::sqrt(400.0 * 400.0 - 200.0 * 200.0);
     const auto at = [&](double x, double y) {
