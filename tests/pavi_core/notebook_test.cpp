@@ -1,6 +1,7 @@
 // The notebook's buttons and the device menu against simulated transmitters in memory.
 #include "fixture.h"
 
+#include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/menu.h"
 #include "qxm/pavi/core/modbus.h"
 #include "qxm/pavi/pages/limits.h"
@@ -84,11 +85,11 @@ TEST_F(PaviCore, SaveWithAnotherHardwareWordReportsOnceAndShowsTheDevicePage) {
   int bg = 0;
   GetCtrlAttribute(r->win.CDEVINFO, CDEVINFO_NLB, ATTR_TEXT_BGCOLOR, &bg);
   EXPECT_EQ(bg, 0xFF0000);
-  // A declined save reports nothing.
+  // A declined save writes nothing and reports 0, no error.
   host().calls.clear();
   ui.script().act([](qxui::test::Driver &d) { d.commit(fw::confirmPanel(), fw::CONFIRM_CANCEL); });
   ui.commit(r->win.CCONF, CCONF_SAVE);
-  EXPECT_TRUE(host().calls.empty());
+  EXPECT_THAT(host().calls, ElementsAre("error 1 0"));
 }
 
 TEST_F(PaviCore, TheDeviceMenuTitlesAndLabelsItsItems) {
@@ -106,14 +107,30 @@ TEST_F(PaviCore, TheDeviceMenuTitlesAndLabelsItsItems) {
   EXPECT_EQ(itemName(PAVIS_DEV_SET_MODB), "MODBUS");
 }
 
-TEST_F(PaviCore, DeliveryStateAnsweredNoWritesNothing) {
+// The 600 V and SSR options keep their designed captions in every language, as the NLB
+// word's does; the other captions take their words.
+TEST_F(PaviCore, TheOptionCaptionsKeepTheirDesignedTextsInEveryLanguage) {
+  pv::DeviceConfig *r = add(261, 4);
+  host().words = {{1155, "Input: 600 V"}, {1156, "Relay 1: SSR"}, {63, "Description"}};
+  pv::cdevinfoUpdateLanguage(r);
+  const auto text = [r](int control) {
+    char t[64] = "";
+    GetCtrlVal(r->win.CDEVINFO, control, t);
+    return std::string(t);
+  };
+  EXPECT_EQ(text(CDEVINFO_STRHIVOLT), "Eingang: 600V");
+  EXPECT_EQ(text(CDEVINFO_STRSSR), "Relais 1: SSR");
+  EXPECT_EQ(text(CDEVINFO_STRDESCR), "Description");
+}
+
+TEST_F(PaviCore, DeliveryStateAnsweredNoWritesNothingAndReportsNoError) {
   host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
   add(261, 4);
   pv::devSetDeviceAddr(4);
   host().calls.clear();
   ui.script().act([](qxui::test::Driver &d) { d.commit(fw::confirmPanel(), fw::CONFIRM_CANCEL); });
   ui.chooseMenuItem(host().menuBar, PAVIS_DEV_SET_RESET);
-  EXPECT_TRUE(host().calls.empty());
+  EXPECT_THAT(host().calls, ElementsAre("error 1 0"));
 }
 
 TEST_F(PaviCore, TheModbusPopupWritesOnlyTheSettingsWord) {

@@ -142,6 +142,16 @@ protected:
   }
 };
 
+// The curve's heading reads "Tabelle", as built, in the notebook's language; word 657 reads
+// "Tabellenwert".
+TEST_F(AnalogOutput, TheCurvesHeadingReadsTable) {
+  hostWords().insert({{657, "Tabellenwert"}, {2300, "Tabelle"}});
+  open();
+  char text[64] = "";
+  GetCtrlVal(handle(), sn::CANOUT_STRTAB, text);
+  EXPECT_STREQ(text, "Tabelle");
+}
+
 TEST_F(AnalogOutput, AQuantityChosenGetsItsDefaultCurveAndTheInverseBoxTurnsIt) {
   open();
   const int h = handle();

@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace sorntest {
@@ -645,6 +646,13 @@ TEST_F(Popups, TheTrimPanelAsBuilt) {
   for (const int c : {CTRIM_LED, CTRIM_INFOMODULE, CTRIM_MODULE, CTRIM_KANAL})
     EXPECT_EQ(intVal(p, c), 0);
   EXPECT_EQ(attr(p, CTRIM_MODULE, ATTR_VISIBLE), 0);
+  // The hidden numbers' labels left of their fields.
+  for (const auto &[number, left, width] : {std::tuple{CTRIM_KANAL, 280, 30}, std::tuple{CTRIM_MODULE, 75, 57}}) {
+    EXPECT_EQ(attr(p, number, ATTR_LABEL_LEFT), left);
+    EXPECT_EQ(attr(p, number, ATTR_LABEL_TOP), 414);
+    EXPECT_EQ(attr(p, number, ATTR_LABEL_WIDTH), width);
+    EXPECT_EQ(attr(p, number, ATTR_LABEL_HEIGHT), 15);
+  }
   // The close button's size, and the gauges' "%" labels 11 x 15 right of their displays.
   EXPECT_EQ(attr(p, CTRIM_OK, ATTR_WIDTH), 87);
   EXPECT_EQ(attr(p, CTRIM_OK, ATTR_HEIGHT), 29);

@@ -188,8 +188,10 @@ void canoutCreateMeasType(const IoCtrlInfo &info, const DeviceConfig &r) {
     io::InsertMeasType(9, index, info.panel, CANOUT_MEAS, source);
 }
 
+// The table heading reads "Tabelle" under the analog output's own word for it: word 657 reads
+// "Tabellenwert", a value of the table.
 void canoutUpdateLanguage(const IoCtrlInfo &info) {
-  const io::WordText texts[] = {{&CANOUT_STRTAB, 657},    {&CANOUT_STRMEAS, 545},    {&CANOUT_STRFILT, 239},
+  const io::WordText texts[] = {{&CANOUT_STRTAB, 2300},   {&CANOUT_STRMEAS, 545},    {&CANOUT_STRFILT, 239},
                                 {&CANOUT_STRLIMIT, 656},  {&CANOUT_STRTRIM, 552},    {&CANOUT_STRANOUT, 633},
                                 {&CANOUT_LIN, 424, true}, {&CANOUT_QUAD, 427, true}, {&CANOUT_INV, 380, true}};
   io::setWordTexts(info.panel, texts, static_cast<int>(std::size(texts)));
