@@ -456,6 +456,28 @@ TEST_P(Typing, NoControlCharacterReachesAText) {
   }
 }
 
+// A table whose cells were never given a cell mode takes typing, as the model takes their edit
+// (the Pavi table-entry popup's points).
+TEST_P(Typing, ACellWhoseModeWasNeverSetTakesTyping) {
+  const int p = NewPanel(0, "Points", 60, 60, 200, 300);
+  const int t = NewCtrl(p, CTRL_TABLE, "", 10, 10);
+  InsertTableColumns(p, t, -1, 1, VAL_CELL_NUMERIC);
+  SetTableColumnAttribute(p, t, 1, ATTR_DATA_TYPE, VAL_FLOAT);
+  InsertTableRows(p, t, -1, 2, VAL_CELL_NUMERIC);
+  DisplayPanel(p);
+  settle();
+  auto *w = qobject_cast<QTableWidget *>(qv::controlWidget(p, t));
+  ASSERT_NE(w, nullptr);
+  w->window()->activateWindow();
+  (void)QTest::qWaitForWindowActive(w->window(), 2000);
+  click(w->viewport(), w->visualItemRect(w->item(0, 0)).center());
+  type("4,25");
+  press(Qt::Key_Return);
+  double v = 0;
+  GetTableCellVal(p, t, MakePoint(1, 1), &v);
+  EXPECT_EQ(v, 4.25);
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, Typing, testing::ValuesIn(kLocales),
                          [](const auto &info) { return std::string(info.param); });
 

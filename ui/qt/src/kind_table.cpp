@@ -171,14 +171,17 @@ void syncTable(int panel, const qxui::Control &c, Table *t) {
       item->setTextAlignment(justify == 1   ? Qt::AlignHCenter | Qt::AlignVCenter
                              : justify == 2 ? Qt::AlignRight | Qt::AlignVCenter
                                             : justification(justify));
+      // Editable as the model takes an edit (qxui::input::editTableCell): a cell mode never set
+      // on the cell or its table is hot.
       Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-      const bool dimmed = cellInt(panel, control, at, ATTR_CELL_DIMMED, 0) != 0;
-      const int mode = cellInt(panel, control, at, ATTR_CELL_MODE, VAL_HOT);
+      const qxui::AttrStore &a = *cell->attrs;
+      const bool dimmed = a.getInt(ATTR_CELL_DIMMED, c.attrs.getInt(ATTR_CELL_DIMMED, 0)) != 0;
+      const int mode = a.getInt(ATTR_CELL_MODE, c.attrs.getInt(ATTR_CELL_MODE, VAL_HOT));
       if (dimmed) {
         flags &= ~Qt::ItemIsEnabled;
         item->setForeground(QColor(0x80, 0x80, 0x80));
       } else if (!tableIndicator && mode != VAL_INDICATOR && cell->type != VAL_CELL_PICTURE &&
-                 !cellInt(panel, control, at, ATTR_NO_EDIT_TEXT, 0))
+                 !a.getInt(ATTR_NO_EDIT_TEXT, 0))
         flags |= Qt::ItemIsEditable;
       item->setFlags(flags);
     }
