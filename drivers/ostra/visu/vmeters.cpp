@@ -809,6 +809,17 @@ int cmVMETERTAB(int panel, int control, int event, void *callbackData, int event
 }
 
 namespace {
+// A key that changes the number typed into a field: a character, Backspace, Delete, or a
+// paste or cut (Tab, Return, the arrows and F1 leave the text as it is).
+bool editsTheNumber(int key) {
+  const int vkey = key & VAL_VKEY_MASK, ch = key & VAL_ASCII_KEY_MASK;
+  const bool ctrl = (key & VAL_MENUKEY_MODIFIER) != 0;
+  if (vkey == 0)
+    return ctrl ? ch == 'V' || ch == 'X' : ch >= 0x20;
+  return vkey == VAL_BACKSPACE_VKEY || vkey == VAL_FWD_DELETE_VKEY ||
+         (vkey == VAL_INSERT_VKEY && (key & VAL_SHIFT_MODIFIER));
+}
+
 int meterPageEvent(int panel, int control, int event, void *callbackData, int eventData1, int eventData2, int slot,
                    const char *name, bool clicks) {
   int handled = 0;
@@ -817,9 +828,14 @@ int meterPageEvent(int panel, int control, int event, void *callbackData, int ev
   if (!r)
     return handled;
   if (event == EVENT_VAL_CHANGED) {
+    // A value entered (typed and left with Tab or Return, or stepped with the arrows) is one
+    // to set, as a click into it is.
+    if (clicks)
+      qxm::ostra::vmetersCheckControl(*r, panel, control);
     qxm::ostra::vmetersCheckSelectAllReset(*r, panel, control);
     qxm::ostra::vmetersCheckSelectAllSet(*r, panel, control);
-  } else if (clicks && event == EVENT_LEFT_CLICK) {
+  } else if (clicks && (event == EVENT_LEFT_CLICK || (event == EVENT_KEYPRESS && editsTheNumber(eventData1)))) {
+    // From the first key typed the line is marked, so the next reading leaves the typing be.
     qxm::ostra::vmetersCheckControl(*r, panel, control);
   }
   return 0;
