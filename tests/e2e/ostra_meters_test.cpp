@@ -11,6 +11,7 @@
 #include "qxm/ostra/panels/vmeters.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/ui/eventloop.h>
 
 #include <gmock/gmock.h>
 
@@ -118,9 +119,10 @@ TEST_F(OstraMeters, ReadSetResetToggleSaveAndLoad) {
   EXPECT_DOUBLE_EQ(value(pi, VMETERINT_ID_QINDHT), shown);
 }
 
-// A count typed on the keyboard: the first key marks the line for setting, so the readings
-// leave the typing be; left with Tab or Return it is the count Set writes. Leaving a field
-// with Tab without typing marks nothing, and its line goes on following the device.
+// A count typed on the keyboard: while the field holds the focus the readings leave it be,
+// whatever the device counts meanwhile; left with Tab or Return the count is entered, marks
+// its line and is what Set writes. Leaving a field without typing marks nothing, and its line
+// goes on following the device.
 TEST_F(OstraMeters, ACountTypedOnTheKeyboardStaysAndIsWhatSetWrites) {
   openDevice();
   DeviceDispParPanel(4, FullAddr(0), kPage);
@@ -148,27 +150,32 @@ TEST_F(OstraMeters, ACountTypedOnTheKeyboardStaysAndIsWhatSetWrites) {
       SCOPED_TRACE(std::string(l.name) + (leave == VAL_TAB_VKEY ? ", left with Tab" : ", left with Return"));
       ui.focus(l.page, l.value);
       const double before = value(l.page, l.value);
-      for (const char key : std::string("42.5"))
-        ui.keyPress(l.page, l.value, key);
-      EXPECT_EQ(integer(l.page, l.set), 1);
-      // The device counts on while the user types: the field is not written over.
+      // The device counts on while the user is in the field and types: it is not written over.
       setCount(l.reg, 777777);
       ui.advance(5.0);
+      for (const char key : std::string("42.5"))
+        ui.keyPress(l.page, l.value, key);
+      ui.advance(5.0);
       EXPECT_DOUBLE_EQ(value(l.page, l.value), before);
-      // Leaving the field enters the number typed (the window's commit).
+      // Leaving the field enters the number typed (the window's commit); Tab takes the focus on.
       ui.keyPress(l.page, l.value, leave);
       ui.setValue(l.page, l.value, 42.5);
+      if (leave == VAL_TAB_VKEY)
+        qxui::input::event(l.page, l.value, EVENT_LOST_FOCUS);
+      EXPECT_EQ(integer(l.page, l.set), 1);
       ui.advance(5.0);
       EXPECT_DOUBLE_EQ(value(l.page, l.value), 42.5);
       ui.commit(panel, VMETERS_ID_METERSET);
       EXPECT_EQ(words(l.reg, 2), (std::vector<long>{4250, 0}));
       EXPECT_EQ(integer(l.page, l.set), 0);
+      qxui::input::event(l.page, l.value, EVENT_LOST_FOCUS);
       ASSERT_EQ(sim->command("unpin 3"), "ok");
     }
 
-  // Tabbing through a field marks nothing: the next reading shows the device's count.
+  // Tabbing through a field marks nothing: once left, the next reading shows the device's count.
   ui.focus(pf, VMETERFREE_ID_E6HT);
   ui.keyPress(pf, VMETERFREE_ID_E6HT, VAL_TAB_VKEY);
+  qxui::input::event(pf, VMETERFREE_ID_E6HT, EVENT_LOST_FOCUS);
   EXPECT_EQ(integer(pf, VMETERFREE_ID_SE6), 0);
   setCount(1542, 123456);
   ui.advance(5.0);

@@ -201,8 +201,24 @@ int heldOrRead(int panel, const Held *h, int slot, const int *control) {
   return h && ((h->boxes >> slot) & 1u) ? static_cast<int>((h->box >> slot) & 1u) : box(panel, control);
 }
 
+// The meter value field that holds the keyboard focus (one at most in the program): the
+// readings leave it and its unit be, so what the user is about to type or types there is not
+// written over; once left it shows the readings again.
+struct FocusedField {
+  int panel = 0, control = 0;
+};
+FocusedField &focusedField() {
+  static FocusedField f;
+  return f;
+}
+
 void heldMeter(int panel, Held *h, int slot, const MeterKey &key, int valueControl, int unitControl) {
   const std::uint32_t mask = 1u << slot;
+  if (focusedField().panel == panel && focusedField().control == valueControl) {
+    if (h)
+      h->meters &= ~mask; // shown afresh once the field is left
+    return;
+  }
   if (h && (h->meters & mask) && h->meter[slot] == key)
     return;
   mv::MeterValToControl(panel, key.count, key.exponent, key.unit, valueControl, unitControl);
@@ -719,6 +735,24 @@ void vmetersCheckControl(DeviceConfig &r, int panel, int control) {
   }
 }
 
+void vmetersNoteFocus(DeviceConfig &r, int panel, int control, bool got) {
+  FocusedField &f = focusedField();
+  if (!got) {
+    if (f.panel == panel && f.control == control)
+      f = {};
+    return;
+  }
+  f = {};
+  const auto valueOf = [control](const auto &lines) {
+    for (const auto &l : lines)
+      if (*l.ht == control || *l.lt == control)
+        return true;
+    return false;
+  };
+  if (panel > 0 && ((panel == pInt(r) && valueOf(kInt)) || (panel == pFree(r) && valueOf(kFree))))
+    f = {panel, control};
+}
+
 // ---- set, reset, tariff ----
 int vmetersValuesToDevice(DeviceConfig &r) {
   int rc = gate(r);
@@ -809,17 +843,6 @@ int cmVMETERTAB(int panel, int control, int event, void *callbackData, int event
 }
 
 namespace {
-// A key that changes the number typed into a field: a character, Backspace, Delete, or a
-// paste or cut (Tab, Return, the arrows and F1 leave the text as it is).
-bool editsTheNumber(int key) {
-  const int vkey = key & VAL_VKEY_MASK, ch = key & VAL_ASCII_KEY_MASK;
-  const bool ctrl = (key & VAL_MENUKEY_MODIFIER) != 0;
-  if (vkey == 0)
-    return ctrl ? ch == 'V' || ch == 'X' : ch >= 0x20;
-  return vkey == VAL_BACKSPACE_VKEY || vkey == VAL_FWD_DELETE_VKEY ||
-         (vkey == VAL_INSERT_VKEY && (key & VAL_SHIFT_MODIFIER));
-}
-
 int meterPageEvent(int panel, int control, int event, void *callbackData, int eventData1, int eventData2, int slot,
                    const char *name, bool clicks) {
   int handled = 0;
@@ -834,10 +857,11 @@ int meterPageEvent(int panel, int control, int event, void *callbackData, int ev
       qxm::ostra::vmetersCheckControl(*r, panel, control);
     qxm::ostra::vmetersCheckSelectAllReset(*r, panel, control);
     qxm::ostra::vmetersCheckSelectAllSet(*r, panel, control);
-  } else if (clicks && (event == EVENT_LEFT_CLICK || (event == EVENT_KEYPRESS && editsTheNumber(eventData1)))) {
-    // From the first key typed the line is marked, so the next reading leaves the typing be.
+  } else if (clicks && event == EVENT_LEFT_CLICK) {
     qxm::ostra::vmetersCheckControl(*r, panel, control);
   }
+  if (clicks && (event == EVENT_GOT_FOCUS || event == EVENT_LOST_FOCUS))
+    qxm::ostra::vmetersNoteFocus(*r, panel, control, event == EVENT_GOT_FOCUS);
   return 0;
 }
 } // namespace
