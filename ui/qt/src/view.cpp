@@ -142,14 +142,12 @@ void View::watch(QWidget *w, int panel, int control) {
     view->viewport()->installEventFilter(this);
   }
   // A click into a number field's text lands on the spin box's line edit: it is a click on
-  // the control as much as one on its arrows. (Keys and the focus reach the spin box itself,
-  // which hands them to its line edit directly.)
+  // the control as much as one on its arrows (the filter takes the spin box's panel and
+  // control for it). Keys and the focus reach the spin box itself, which hands them to its
+  // line edit directly.
   if (qobject_cast<QAbstractSpinBox *>(w))
-    if (QLineEdit *edit = w->findChild<QLineEdit *>()) {
-      edit->setProperty("qxPanel", panel);
-      edit->setProperty("qxCtrl", control);
+    if (QLineEdit *edit = w->findChild<QLineEdit *>())
       edit->installEventFilter(this);
-    }
 }
 
 void View::makeCtrl(int panel, const qxui::Control &c) {
