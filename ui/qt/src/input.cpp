@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
@@ -128,11 +129,16 @@ bool View::keyPress(int panel, int control, QObject *target, QKeyEvent *event) {
 }
 
 bool View::eventFilter(QObject *object, QEvent *event) {
-  const QVariant pv = object->property("qxPanel");
+  // A number field's line edit speaks for its spin box (View::watch).
+  QObject *owner = object;
+  if (!owner->property("qxPanel").isValid() && qobject_cast<QLineEdit *>(owner) && owner->parent() &&
+      qobject_cast<QAbstractSpinBox *>(owner->parent()))
+    owner = owner->parent();
+  const QVariant pv = owner->property("qxPanel");
   if (!pv.isValid() || forwarding_)
     return false;
   const int panel = pv.toInt();
-  const int control = object->property("qxCtrl").toInt();
+  const int control = owner->property("qxCtrl").toInt();
   auto *widget = qobject_cast<QWidget *>(object);
   if (event->type() == QEvent::Resize && !control && widget && widget == frame(panel)) {
     placeMenuBar(panel);
