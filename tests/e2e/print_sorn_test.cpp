@@ -198,8 +198,21 @@ TEST_P(SornPrint, TheDeviceMeasurementAndMeanPagesPrintAsTheyShow) {
   EXPECT_THAT(pr::cell(page, "205_17"), ::testing::EndsWith(" 3"));
   EXPECT_THAT(pr::cell(page, "206_1"), ::testing::StartsWith("999999999 m"));
   EXPECT_THAT(pr::cell(page, "206_3"), ::testing::StartsWith("99999999.9 k"));
-  const std::string dataBits = english() ? "Data bits" : "Datenbits";
-  EXPECT_THAT(page, HasSubstr("<td>" + dataBits + "</td><td>" + ringLabel(devinfo, CDEVINFO_ID_DATA) + "</td>"));
+  EXPECT_THAT(page, HasSubstr("<td>" + pr::asUtf8(text(devinfo, CDEVINFO_ID_STRDATA)) + "</td><td>" +
+                              ringLabel(devinfo, CDEVINFO_ID_DATA) + "</td>"));
+  // The rows under the captions the device page keeps in every language print under them:
+  // "TAG", "FRAM", "NLB", the identifier's label "ID" and "Response Delay".
+  std::string idLabel;
+  GetCtrlAttribute(devinfo, CDEVINFO_ID_DEVID, ATTR_LABEL_TEXT, &idLabel);
+  const std::pair<const char *, std::string> captions[] = {{"21", text(devinfo, CDEVINFO_ID_STRTAG)},
+                                                           {"5", text(devinfo, CDEVINFO_ID_STRFRAM)},
+                                                           {"4", text(devinfo, CDEVINFO_ID_STRNLB)},
+                                                           {"6", idLabel},
+                                                           {"25_1", text(devinfo, CDEVINFO_ID_STRSTOP_2)}};
+  for (const auto &[cell, caption] : captions)
+    EXPECT_EQ(pr::rowCaption(page, cell), caption) << cell;
+  EXPECT_EQ(pr::rowCaption(page, "25_1"), "Response Delay");
+  EXPECT_EQ(pr::rowCaption(page, "21"), "TAG");
 }
 
 // The I/O places, each as its control shows it; the limits as the limit table shows them;

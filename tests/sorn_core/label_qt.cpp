@@ -187,11 +187,11 @@ TEST_F(LabelScreens, EveryTextStaysInsideTheLabelAtEveryFontSize) {
         "I1; 0.0...0.5...1.0kA; 4.0...12.0...20.0mA", "I/O 3", "I/O 4", "I/O 5", "I/O 6",
         "247   115200Bd; even; 2 stop bits"},
        {"Modbus TX", "USB TX", "Feeder 7\nBay 2"}},
-      // the same in German, whose Modbus line is longer
+      // the same with the longest Modbus line a device gives: a parity code 3 named in German
       {"sornx-de",
        {"20.0kV/100.0V; 1.0kA/5.0A; 50.0Hz; 3N~", "U12; 0.0...10.0...20.0kV; 4.0...12.0...20.0mA",
         "I1; 0.0...0.5...1.0kA; 4.0...12.0...20.0mA", "I/O 3", "I/O 4", "I/O 5", "I/O 6",
-        "247   115200Bd; ungerade; 2 Stoppbits"},
+        "247   115200Bd; undefiniert; 2 stop bits"},
        {"Modbus TX", "USB TX", "Feeder 7\nBay 2"}},
       {"longest",
        {longest, longest, longest, longest, longest, longest, longest, longest},

@@ -75,22 +75,22 @@ TEST_F(LabelText, TheModbusLineAndTheBusFlag) {
   }
 }
 
-// The Modbus line in the program's language: the parity in the words of the pages' parity
-// rings (code 3 "undefiniert") and the stop bits' word (here the German ones).
-TEST_F(LabelText, TheModbusLineSpeaksTheProgramsLanguage) {
+// The Modbus line reads the same in every language: the parity as the pages' rings list it and
+// "stop bits"; only a parity code 3, an item of its own on the pages, takes the word for it.
+TEST_F(LabelText, TheModbusLineIsTheSameInEveryLanguage) {
   sn::DeviceConfig &r = addDevice((1 << 16) | 3);
   r.p.hw.hwFlags = sn::kHwRs485;
   r.p.modbus.deviceAddr = 7;
   r.p.modbus.baudRate = 9600;
-  hostWords().insert({{2443, "keine"}, {132, "ungerade"}, {131, "gerade"}, {2445, "Stoppbits"}, {2511, "undefiniert"}});
+  hostWords().insert({{2443, "keine"}, {132, "ungerade"}, {131, "gerade"}, {160, "Stoppbits"}, {2511, "undefiniert"}});
   const struct {
     std::uint16_t serialFlags;
     const char *line;
   } cases[] = {
-      {0x0090, "7   9600Bd; gerade; 1 Stoppbits"},
-      {0x0065, "7   9600Bd; ungerade; 2 Stoppbits"},
-      {0x0010, "7   9600Bd; keine; 1 Stoppbits"},
-      {0x00D0, "7   9600Bd; undefiniert; 1 Stoppbits"},
+      {0x0090, "7   9600Bd; even; 1 stop bits"},
+      {0x0065, "7   9600Bd; odd; 2 stop bits"},
+      {0x0010, "7   9600Bd; none; 1 stop bits"},
+      {0x00D0, "7   9600Bd; undefiniert; 1 stop bits"},
   };
   char text[sn::kLabelLineSize];
   for (const auto &c : cases) {

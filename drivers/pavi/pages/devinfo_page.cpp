@@ -13,7 +13,6 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/net/modbus.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/drivercore/stored_item.h>
@@ -264,7 +263,6 @@ void cdevinfoUpdateLanguage(DeviceConfig *r) {
                {CDEVINFO_STRDATA, 1124},   {CDEVINFO_STRSTOP, 160}};
   for (const auto &w : words)
     fw::cviSetLangIdCtrlValue(p, w.ctrl, w.word, -1, 1);
-  net::modbusRelabelParityRing(p, CDEVINFO_PARITY, 2, 3);
   char current[fw::kLanguageTextSize] = {}, voltage[fw::kLanguageTextSize] = {};
   const bool haveCurrent = fw::cviGetLanguageString(356, current, -1, 0) != nullptr;
   const bool haveVoltage = fw::cviGetLanguageString(355, voltage, -1, 0) != nullptr;
