@@ -704,8 +704,8 @@ void configUpdateLanguage(DeviceConfig *record) {
       tabLabel(record, n.clogmeter, word(723, a));
     }
   }
-  // The pages' titles: a page given no tab caption of its own (the recorder, the Modbus image)
-  // shows its title on its tab.
+  // The pages' titles: a page given no tab caption of its own (the Modbus image) shows its title
+  // on its tab. The recorder page keeps its German title and texts in every language.
   const struct {
     int panel, word;
   } titles[] = {{n.cdevinfo, kWordDeviceInformation},
@@ -713,7 +713,6 @@ void configUpdateLanguage(DeviceConfig *record) {
                 {n.cmean, 358},
                 {n.climit, 234},
                 {n.clogmeter, 723},
-                {n.cdisturb, 515},
                 {n.slot[CFLOAT], 1561}};
   for (const auto &t : titles)
     if (built(t.panel) && word(t.word, a))
@@ -760,7 +759,6 @@ void configUpdateLanguage(DeviceConfig *record) {
   cdisplayUpdateLanguage(record);
   cetherUpdateLanguage(record);
   cregisterUpdateLanguage(record);
-  cdisturbUpdateLanguage(record);
 }
 
 void configDisplayPanel(DeviceConfig *record) {
