@@ -35,8 +35,8 @@ TEST(ModbusText, PartsOfTheSettingsWord) {
                {0x0040, 2, "Odd "},
                {0x0010, 1, "1"},
                {0x0010, 3, ""},
-               {0x00C0, 2, "undefined"}, // code 3 is no parity of its own, not code 0's "None"
-               {0x00D0, -1, "100ms, 1, undefined"},
+               {0x00C0, 2, "-"}, // code 3 is no parity of its own, not code 0's "None"
+               {0x00D0, -1, "100ms, 1, -"},
                {0x0F00, 0, "100ms"}};
   for (const auto &c : cases) {
     char text[qxm::net::kModbusTextSize] = "x";
@@ -200,13 +200,12 @@ TEST_F(Modbus, OpeningFillsAndClosingDiscards) {
 }
 
 // The parity rings of the popup and of the device page keep their built items in every
-// language; a code 3, which names no parity of its own, is an item of its own under the word
-// for it, and the printout names it so (not "None", code 0's name).
+// language; a code 3, which names no parity of its own, is an item of its own, "-", and the
+// printout names it so (not "None", code 0's name).
 TEST_F(Modbus, TheParityRingsKeepTheirBuiltItems) {
   hostWords()[2443] = "keine";
   hostWords()[132] = "ungerade";
   hostWords()[131] = "gerade";
-  hostWords()[2511] = "undefiniert";
   setSettings(4954, 7, 9600, 0x00D0);
   ASSERT_GE(cmodbReadParsFromDevice(*r, -1), 0);
   cmodbDisplayPanel(*r, 0);
@@ -226,10 +225,10 @@ TEST_F(Modbus, TheParityRingsKeepTheirBuiltItems) {
   };
   EXPECT_THAT(labels(popup(), CMODB_PARITY), ElementsAre("none", "odd", "even"));
   EXPECT_THAT(labels(r->panels[PNL_CDEVINFO], CDEVINFO_PARITY1), ElementsAre("none", "odd", "even"));
-  EXPECT_THAT(labels(r->panels[PNL_CDEVINFO], CDEVINFO_PARITY2), ElementsAre("none", "odd", "even", "undefiniert"));
+  EXPECT_THAT(labels(r->panels[PNL_CDEVINFO], CDEVINFO_PARITY2), ElementsAre("none", "odd", "even", "-"));
   char printed[kParamTextCapacity] = "";
   cmodbGetParamValue(*r, 2, 2, printed, 1);
-  EXPECT_STREQ(printed, "undefiniert");
+  EXPECT_STREQ(printed, "-");
   cmodbGetParamValue(*r, 2, 2, printed, 0);
   EXPECT_STREQ(printed, "None");
 }
@@ -300,7 +299,7 @@ TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
     cmodbGetParamValue(*r, c.printoutRow, c.printoutPart, printed, c.interfaceIndex);
     EXPECT_STREQ(label, printed) << "named as the printout names it";
     if (c.ring == &CMODB_PARITY) { // code 3 is not printed as code 0's "None"
-      EXPECT_STREQ(printed, "undefined");
+      EXPECT_STREQ(printed, "-");
     }
     device().takeLog();
     ui.script().act(

@@ -60,9 +60,9 @@ TEST_F(PaviCore, SerialRingsShowARateOrParityTheyDoNotListAsTheDeviceHoldsIt) {
     const char *parityLabel;
     int parityItems;
   } rows[] = {
-      {0x0402, 19200, "19200", 7, 0, "none", 3},        {0x0407, 128000, "128000", 8, 0, "none", 3},
-      {0x040A, 19200, "19200", 7, 1, "undefined", 4},   {0x041F, 128000, "128000", 8, 3, "even", 3},
-      {0x042F, 128000, "128000", 8, 1, "undefined", 4}, {0x0420, 9600, "9600", 7, 0, "none", 3},
+      {0x0402, 19200, "19200", 7, 0, "none", 3}, {0x0407, 128000, "128000", 8, 0, "none", 3},
+      {0x040A, 19200, "19200", 7, 1, "-", 4},    {0x041F, 128000, "128000", 8, 3, "even", 3},
+      {0x042F, 128000, "128000", 8, 1, "-", 4},  {0x0420, 9600, "9600", 7, 0, "none", 3},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.word);

@@ -1,6 +1,6 @@
 // The Modbus settings' parameter texts: the response delay named as the popup's ring names
 // it, the stop bits as the shared routine gives them, and the parity ("None", "Odd ", "Even";
-// code 3 "undefined").
+// code 3 "-").
 #include "fixture.h"
 
 #include <qxm/sorn/pages/cmodb.h>
@@ -28,8 +28,8 @@ TEST_F(Core, TheResponseDelayTextFollowsTheSornCodes) {
 }
 
 // The parity prints as "None", "Odd " and "Even" in every language; code 3 is no parity of its
-// own: the printout (whose text the page's and the popup's rings show for it) calls it
-// "undefined" / "undefiniert", not "None", which is code 0.
+// own: the printout (whose text the page's and the popup's rings show for it) calls it "-", not
+// "None", which is code 0.
 TEST_F(Core, TheParityPrintsInItsOwnWordsAndCodeThreeAsUndefined) {
   sn::DeviceConfig &r = addDevice((1 << 16) | 3);
   const struct {
@@ -39,7 +39,7 @@ TEST_F(Core, TheParityPrintsInItsOwnWordsAndCodeThreeAsUndefined) {
       {0x0015, "None", "4 x 3.5  char, 1, None"},
       {0x0055, "Odd ", "4 x 3.5  char, 1, Odd "},
       {0x0095, "Even", "4 x 3.5  char, 1, Even"},
-      {0x00D5, "undefined", "4 x 3.5  char, 1, undefined"},
+      {0x00D5, "-", "4 x 3.5  char, 1, -"},
   };
   char text[256];
   for (const auto &c : cases) {
@@ -50,12 +50,7 @@ TEST_F(Core, TheParityPrintsInItsOwnWordsAndCodeThreeAsUndefined) {
     EXPECT_STREQ(text, c.joined) << std::hex << c.flags;
   }
   hostWords().insert({{2443, "keine"}, {132, "ungerade"}, {131, "gerade"}, {2511, "undefiniert"}});
-  r.p.modbus.serialFlags = 0x00D5;
-  sn::cmodbGetParamValue(r, 3, 2, text);
-  EXPECT_STREQ(text, "undefiniert");
   for (const auto &c : cases) {
-    if (c.flags == 0x00D5)
-      continue;
     r.p.modbus.serialFlags = c.flags;
     sn::cmodbGetParamValue(r, 3, 2, text);
     EXPECT_STREQ(text, c.parity) << "German too: " << std::hex << c.flags;

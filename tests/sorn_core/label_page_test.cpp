@@ -240,27 +240,24 @@ public:
   }
 };
 
-// The label's texts read the same in every language; the one that follows it, a parity code 3
-// named in the program's language, is drawn again when the language changes while the page is
-// open; a closed page is drawn when it opens.
-TEST_F(LabelPage, ALanguageChangeRedrawsTheOpenPreview) {
+// The label's texts read the same in every language, so a language change while the page is
+// open leaves the preview as it is drawn; the next opening draws the same label.
+TEST_F(LabelPage, ALanguageChangeLeavesTheLabelAsItIs) {
   Recording backend;
   qxui::setDrawingBackend(&backend);
   rec->p.modbus.deviceAddr = 4;
   rec->p.modbus.baudRate = 19200;
-  rec->p.modbus.serialFlags = 0x00D0;
-  open();
-  EXPECT_TRUE(backend.holds("19200Bd; undefined; 1 stop bits"));
-  hostWords().insert({{131, "gerade"}, {160, "Stoppbits"}, {2511, "undefiniert"}});
-  sn::clabelUpdateLanguage(*rec);
-  EXPECT_TRUE(backend.holds("19200Bd; undefiniert; 1 stop bits"));
-  ui.commit(label, CLABEL_OK);
-  backend.texts.clear();
   rec->p.modbus.serialFlags = 0x0090;
-  sn::clabelUpdateLanguage(*rec);
-  EXPECT_TRUE(backend.texts.empty()) << "a closed page is not drawn";
   open();
   EXPECT_TRUE(backend.holds("19200Bd; even; 1 stop bits"));
+  backend.texts.clear();
+  hostWords().insert({{131, "gerade"}, {160, "Stoppbits"}, {2443, "keine"}});
+  sn::clabelUpdateLanguage(*rec);
+  EXPECT_TRUE(backend.texts.empty()) << "nothing on the label changed";
+  ui.commit(label, CLABEL_OK);
+  open();
+  EXPECT_TRUE(backend.holds("19200Bd; even; 1 stop bits"));
+  EXPECT_FALSE(backend.holds("gerade"));
 }
 
 // An offset below the crop marks' 5 mm is raised and shown raised; the label's corner then

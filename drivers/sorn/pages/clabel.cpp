@@ -177,8 +177,8 @@ void clabelGetModbusString(const DeviceConfig &r, char *text) {
   if (!cdevinfoHasRs485(r))
     return;
   const int flags = r.p.modbus.serialFlags;
-  // The label reads the same in every language: the parity as the pages' rings list it; code 3,
-  // which they show as an item of its own, by that item's name.
+  // The label reads the same in every language: the parity as the pages' rings list it, a code 3
+  // as they show it, an item of its own.
   const int code = (flags >> 6) & 0x03;
   static const char *const kParity[] = {"none", "odd", "even"};
   const std::string parity = code < 3 ? kParity[code] : net::modbusParityText(3);
@@ -260,9 +260,6 @@ void clabelUpdateLanguage(DeviceConfig &r) {
   fw::cviSetLangIdCtrlLabelText(panel, CLABEL_OK, LW(15), -1, 0);
   fw::cviSetLangIdCtrlLabelText(panel, CLABEL_PRINTGDI, LW(26), -1, 0);
   fw::cviSetLangIdCtrlLabelText(panel, CLABEL_SIZE, LW(985), -1, 0);
-  // A parity code 3 is named in the program's language: an open page's preview follows it.
-  if (gOpenPanel == panel)
-    DrawCanvas(r);
 }
 
 void SetCanvasSize(DeviceConfig &r) {

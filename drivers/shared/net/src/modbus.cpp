@@ -3,10 +3,8 @@
 #include <cstdio>
 
 #include "qxm/family_pages/help_topics.h"
-#include "qxm/framework/wrap.h"
 
 namespace qxm::net {
-namespace fw = framework;
 
 namespace {
 void part(int mode, int which, char *text, std::size_t size) {
@@ -43,15 +41,8 @@ void cmodbGetModbusString(int mode, int which, char *text) {
 }
 
 std::string modbusParityText(int item) {
-  static const char *const kTexts[] = {"None", "Odd ", "Even"};
-  if (item >= 0 && item < 3)
-    return kTexts[item];
-  if (item != 3)
-    return {};
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(2511, word, -1, 0) || !word[0])
-    return "undefined";
-  return word;
+  static const char *const kTexts[] = {"None", "Odd ", "Even", "-"};
+  return item >= 0 && item < 4 ? kTexts[item] : "";
 }
 
 int cmodbHelp(int event, int eventData1, int eventData2, int control, const ModbusHelpControls &ids) {

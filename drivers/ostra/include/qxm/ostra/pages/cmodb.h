@@ -29,7 +29,7 @@ int cmodbReadParsFromDevice(DeviceConfig &r, int interfaceIndex);
 // when the device refuses them.
 int cmodbWriteParsToDevice(DeviceConfig &r, int interfaceIndex);
 // One part of a settings word as text: the gap, the stop bits, the parity ("None", "Odd ",
-// "Even"; code 3 "undefined") or all three.
+// "Even"; code 3 "-") or all three.
 using net::cmodbGetModbusString;
 int cmodbGetParamValue(const DeviceConfig &r, int index, int part, char *text, int interfaceIndex);
 int cmodbGetParamValue(const DeviceConfig &r, int index, int part, char *text);

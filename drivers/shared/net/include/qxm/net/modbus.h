@@ -13,11 +13,10 @@ constexpr std::size_t kModbusTextSize = 64;
 // three joined by ", "; any other part gives "". text holds kModbusTextSize bytes.
 void cmodbGetModbusString(int mode, int part, char *text);
 
-// The parity of a settings word as its text names it: 0 "None", 1 "Odd " (with its blank),
-// 2 "Even", the same in every language. 3 names no parity of its own: the word "undefined"
-// ("undefiniert") of the current language, never "None", since the code goes to the host's
-// interface as it stands and so is not the device's "no parity"; the English word where the
-// host gives none. Any other item gives "".
+// The parity of a settings word as its text names it, the same in every language: 0 "None",
+// 1 "Odd " (with its blank), 2 "Even"; 3, a code that names no parity of its own, "-" (as the
+// parity rings show a code they do not list), never "None": the code goes to the host's
+// interface as it stands and so is not the device's "no parity". Any other item gives "".
 std::string modbusParityText(int item);
 
 // The controls of a Modbus settings popup that carry its help topic.
