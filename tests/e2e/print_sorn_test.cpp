@@ -407,6 +407,7 @@ std::vector<pr::Shows> sornShows() {
   using R = pr::Reads;
   std::vector<pr::Shows> m = {
       {"20", "CDEVINFO", -1, "DESCR", R::Text},
+      {"2_1", "CDEVINFO", -1, "DEVTYPE", R::Ring},
       {"21", "CDEVINFO", -1, "TAG", R::Text},
       {"4", "CDEVINFO", -1, "NLB", R::Number},
       {"25_1", "CDEVINFO", -1, "RESPDELAY", R::Ring},
@@ -517,8 +518,6 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
       {"1_*", "each place's module: the device's fitting, read from the device (compared with the device "
               "page's module rings in TheDeviceMeasurementAndMeanPagesPrintAsTheyShow)"},
       {"19", "the notice that the set printed is the delivery defaults: no setting"},
-      {"2_1", "the model as the parameter text names it from the type word: \"SornSX\" for the variant the type "
-              "ring names \"SornX\", the text the parameter text fixes"},
       {"2_2", "the options as the parameter text names them from the type word"},
       {"3", "the inputs as the parameter text abbreviates them from the type word"},
       {"5", "the memory size, read from the device: no setting"},

@@ -718,6 +718,10 @@ TEST_F(DevicePage, ParameterTextsOfTheHardware) {
   d.p.hw.hwFlags = sn::kSornE; // neither display nor RS-485
   sn::cdevinfoGetHwParamValue(d, 2, -1, S);
   EXPECT_STREQ(S, "SornE");
+  // The SornX by the name its ring item, the tree and the titles give it.
+  d.p.hw.hwFlags = sn::kSornX;
+  sn::cdevinfoGetHwParamValue(d, 2, 0, S);
+  EXPECT_STREQ(S, "SornX");
 }
 
 } // namespace

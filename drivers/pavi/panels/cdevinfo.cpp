@@ -89,7 +89,7 @@ const PanelSpec &cdevinfoPageSpec() {
           label(&CDEVINFO_STROUT2, "STROUT2", "Ausgang 2: Strom", 416, 382),
           label(&CDEVINFO_STRSSR, "STRSSR", "Relais 1: SSR", 436, 382),
           ring(&CDEVINFO_DEVTYPE, "DEVTYPE", 59, 81, VAL_HOT, VAL_INTEGER,
-               {{"- - -", 255}, {"Pavis", 0}, {"Pavib", 1}, {"Pavic", 2}, {"Paviq", 3}}),
+               {{"PAVIX", 255}, {"Pavis", 0}, {"Pavib", 1}, {"Pavic", 2}, {"Paviq", 3}}),
           idNumber(25, 620, 109),
           {&CDEVINFO_DESCR, "DESCR", CTRL_TEXT_BOX, "", 53, 618,
            {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_VISIBLE, 0},
