@@ -188,11 +188,13 @@ protected:
   const char *profile() const override { return "sorn_slots_steps"; }
 };
 
-TEST_F(SornSteps, ARangeExtensionAboveFourStepsIsWrittenAsFour) {
+// Six steps above the range, more than the ring offers: a save with nothing edited writes them
+// back as the device holds them. They went out as four.
+TEST_F(SornSteps, ARangeExtensionAboveFourStepsIsWrittenBackAsTheDeviceHoldsIt) {
   const int cconf = openNotebook();
   ASSERT_GT(cconf, 0);
   save(cconf);
-  EXPECT_EQ(words(4040, 1).at(0) >> 8, 0x40);
+  EXPECT_EQ(words(4040, 1).at(0) >> 8, 0x60);
 }
 
 } // namespace

@@ -142,6 +142,16 @@ protected:
   }
 };
 
+// The curve's heading reads "Tabelle", as built, in the notebook's language; word 657 reads
+// "Tabellenwert".
+TEST_F(AnalogOutput, TheCurvesHeadingReadsTable) {
+  hostWords().insert({{657, "Tabellenwert"}, {2300, "Tabelle"}});
+  open();
+  char text[64] = "";
+  GetCtrlVal(handle(), sn::CANOUT_STRTAB, text);
+  EXPECT_STREQ(text, "Tabelle");
+}
+
 TEST_F(AnalogOutput, AQuantityChosenGetsItsDefaultCurveAndTheInverseBoxTurnsIt) {
   open();
   const int h = handle();
@@ -214,8 +224,8 @@ TEST_F(AnalogOutput, TheCheckRepairsABlockFromTheDeviceOrAFile) {
   EXPECT_EQ(a.filterTime, 60000);
   EXPECT_EQ(a.offset, 10);
   EXPECT_EQ(a.gain, 90);
-  EXPECT_EQ(a.limitSteps, 0x44);
-  EXPECT_EQ(sn::canoutGetCurveLimitString(a), "-20% ... 20%");
+  EXPECT_EQ(a.limitSteps, 0x66); // the steps as stored
+  EXPECT_EQ(sn::canoutGetCurveLimitString(a), "-30% ... 30%");
   // A quantity the device lacks goes; a square law loses its lower extension.
   a.measType = 0x0900;
   a.curveFlags = io::kCurveSquare;
@@ -430,11 +440,12 @@ TEST_F(AnalogOutput, PrintoutRowsNameTheQuantityWithOrWithoutTheNotebook) {
   EXPECT_EQ(closed[12], "1.500000 %");
   EXPECT_EQ(closed[13], "101.000000 %");
   EXPECT_EQ(closed[14], "");
-  // One step below and two above, and steps beyond the rings' four as four.
+  // One step below and two above, and steps beyond the rings' four as the device holds them
+  // (the rings show such a count as an item of its own).
   block().limitSteps = 0x21;
   EXPECT_EQ(print(2), "-5% ... 10%");
   block().limitSteps = 0x7F;
-  EXPECT_EQ(print(2), "-20% ... 20%");
+  EXPECT_EQ(print(2), "-75% ... 35%");
   block().limitSteps = 0;
   open();
   EXPECT_EQ(rows(), closed) << "the control's copy prints the same";

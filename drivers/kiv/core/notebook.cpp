@@ -532,6 +532,9 @@ bool configClose(DeviceConfig *record, int closeWindow) {
   climitDiscardMenu(record);
   if (closeWindow && built(n.cconf))
     fw::cviCloseMdiParentWindow(devGeraeteID, n.cconf);
+  // The clock and rights popups go with the notebook: what they took and did not save goes.
+  cclockDropEdits(record);
+  csecureDropUserEdits(record);
   for (int s = 0; s < kSlots; ++s)
     discard(n.slot[s]);
   for (int *h :

@@ -124,6 +124,7 @@ namespace {
 // the values from before back, which the next write sent to the device.
 void popupsFollowRecord(DeviceConfig &r) {
   cdsppageRecordReplaced(r);
+  cclockRecordReplaced(r);
   clogictSetConfigToPanel(r);
   clogicoutSetConfigToPanel(r);
 }

@@ -67,8 +67,8 @@ std::vector<std::unique_ptr<AnoutCtrlInfo>> &controls() {
 }
 
 bool isAnalogPosition(int position) { return position >= kFirstPosition && position <= kLastPosition; }
-int lowerSteps(const AnOutPars &a) { return std::min(a.limitSteps & 0x0F, io::kMaxLimitSteps); }
-int upperSteps(const AnOutPars &a) { return std::min(a.limitSteps >> 4, io::kMaxLimitSteps); }
+int lowerSteps(const AnOutPars &a) { return a.limitSteps & 0x0F; }
+int upperSteps(const AnOutPars &a) { return a.limitSteps >> 4; }
 
 std::string word(int w) {
   char text[fw::kLanguageTextSize] = "";
@@ -359,9 +359,8 @@ void canoutSetConfigToControl(AnoutCtrlInfo &info) {
     SetCtrlVal(panel, xControls[i], xs[i]);
     SetCtrlVal(panel, yControls[i], a.y[i]);
   }
-  io::canoutSetLimitRange(a.y[0], a.y[2], outlo, outhi, panel, CANOUT_LOLIM, CANOUT_HILIM);
-  SetCtrlVal(panel, CANOUT_LOLIM, 4 - lowerSteps(a));
-  SetCtrlVal(panel, CANOUT_HILIM, upperSteps(a));
+  io::canoutShowLimitSteps(a.y[0], a.y[2], outlo, outhi, panel, CANOUT_LOLIM, CANOUT_HILIM, lowerSteps(a),
+                           upperSteps(a));
   SetCtrlVal(panel, CANOUT_OFFS, a.offset);
   SetCtrlVal(panel, CANOUT_GAIN, a.gain);
 
@@ -408,8 +407,9 @@ void canoutGetConfigFromControl(AnoutCtrlInfo &info, int control) {
   int lowRing = 4, highRing = 0;
   GetCtrlVal(panel, CANOUT_LOLIM, &lowRing);
   GetCtrlVal(panel, CANOUT_HILIM, &highRing);
-  const int lower = std::clamp(4 - lowRing, 0, io::kMaxLimitSteps);
-  const int upper = std::clamp(highRing, 0, io::kMaxLimitSteps);
+  // A ring's item of its own gives the stored count back, more than 4 too.
+  const int lower = std::clamp(4 - lowRing, 0, 15);
+  const int upper = std::clamp(highRing, 0, 15);
   a.curveFlags = static_cast<std::uint8_t>(flags);
   a.limitSteps = static_cast<std::uint8_t>(lower + 16 * upper);
   GetCtrlVal(panel, CANOUT_OFFS, &a.offset);

@@ -253,7 +253,8 @@ void devSetDeviceAddr(int Addr) {
 namespace {
 
 // Asks the write question (word 278) and runs write on the device's record, looked up again
-// after the question: 1 when the user declined, QXM_ERR_BAD_PARAMETER without the record.
+// after the question: 0 when the user declined (nothing written, no error), QXM_ERR_BAD_PARAMETER
+// without the record.
 int confirmedWrite(int DeviceAddr, int (*write)(DeviceConfig *)) {
   RecordTable &t = PavisInfos();
   DeviceConfig *r = t.findRecord(DeviceAddr);
@@ -261,7 +262,7 @@ int confirmedWrite(int DeviceAddr, int (*write)(DeviceConfig *)) {
     return QXM_ERR_BAD_PARAMETER;
   const drivercore::RecordHandle h = t.handle(r);
   if (!fw::ConfirmLanguageID(fw::DllParentPanel, 278))
-    return 1;
+    return 0;
   r = t.resolve(h);
   if (!r)
     return QXM_ERR_BAD_PARAMETER;

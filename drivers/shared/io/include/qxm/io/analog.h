@@ -1,7 +1,7 @@
 #pragma once
 // The characteristic of an analog output: three points X0-X2 (quantity, base unit) onto
 // Y0-Y2 (mA) in two straight segments, optionally square, inverted or kept linear, with a
-// range extension of 0-4 steps (5 % of the output's upper end) below and above.
+// range extension of steps (5 % of the output's upper end) below and above, 0-4 on the rings.
 //
 // Everything is computed in single precision (each intermediate a float) and compared
 // exactly, so the device and every page agree on a value to the last bit.
@@ -78,7 +78,7 @@ std::string canoutGetXvalue(const AnOutPars &a, int index, const char *unit);
 std::string canoutGetYvalue(const AnOutPars &a, int index, const char *unit);
 
 // The range extension in steps of 5 % below and above the output range: "-5% ... 10%" for one
-// step below and two above (steps beyond kMaxLimitSteps count as kMaxLimitSteps).
+// step below and two above; steps beyond the rings' kMaxLimitSteps are stated as they are stored.
 std::string canoutCurveLimitString(int lowerSteps, int upperSteps);
 
 } // namespace qxm::io

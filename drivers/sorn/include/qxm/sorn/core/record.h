@@ -16,6 +16,7 @@
 #include "qxm/sorn/visu/state.h"
 
 #include <qxm/devinfo/devinfo.h>
+#include <qxm/drivercore/window_edits.h>
 
 #include <array>
 
@@ -105,6 +106,8 @@ struct DeviceConfig {
   int discardOnHide = 0;                                  // popups are discarded when hidden
   FloatPageState floatPage{};
   DisplayState dispState{};
+  // What the user-rights popup took into the record and did not save: closing it gives it back.
+  drivercore::WindowEdits<PwInfo> rightsEdits;
 
   DeviceConfig() { panels.fill(-1); }
   int &panel(SornPanelSlot s) { return panels[static_cast<std::size_t>(s)]; }
