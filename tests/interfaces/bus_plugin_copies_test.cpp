@@ -53,20 +53,25 @@ struct Poll {
 };
 
 // `reads` reads of two registers of unit 2, each at the next address (registers hold 2000 +
-// their address): how many came back with another read's values, how many failed, and the
-// longest one took.
-Poll poll(Plugin &p, int reads) {
+// their address), or all of the same two (registers that hold the number of the unit's answer):
+// how many came back with another read's values (the same registers: with no newer answer's
+// number than the read before), how many failed, and the longest one took.
+Poll poll(Plugin &p, int reads, bool sameRegisters = false) {
   Poll r;
+  int last = 0;
   for (int i = 0; i < reads; ++i) {
-    const int addr = 10 + 2 * (i % 40);
+    const int addr = sameRegisters ? 10 : 10 + 2 * (i % 40);
     uint16_t regs[2] = {0xBEEF, 0xBEEF};
     const auto t0 = std::chrono::steady_clock::now();
     const int rc = p.interfaceReadData(2, QXM_COM_HOLDING, addr, 2, reinterpret_cast<char *>(regs));
     r.slowest = std::max(r.slowest, std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - t0));
     if (rc != 0)
       ++r.failed;
-    else if (regs[0] != 2000 + addr || regs[1] != 2000 + addr + 1)
+    else if (sameRegisters ? regs[0] != regs[1] || regs[0] <= last
+                           : regs[0] != 2000 + addr || regs[1] != 2000 + addr + 1)
       ++r.wrong;
+    if (rc == 0 && sameRegisters)
+      last = std::max<int>(last, regs[0]);
   }
   return r;
 }
@@ -97,6 +102,10 @@ constexpr Copies kCopies[] = {
     {"OneCopy10msLater", {.copyOf = 2, .copyAfter = 10}, 8},
     {"OneCopy50msLater", {.copyOf = 2, .copyAfter = 50}, 8},
     {"OneCopy900msLater", {.copyOf = 2, .copyAfter = 900}, 8},
+    // The same registers polled over and over, each answer with a number of its own: a copy has
+    // the bytes of the answer to this same request, and comes when it was due.
+    {"SameRegistersEveryAnswer30msLater", {.copyEvery = 30, .counting = true}, 8},
+    {"SameRegistersOneCopy50msLater", {.copyOf = 2, .copyAfter = 50, .counting = true}, 8},
 };
 
 void PrintTo(Line l, std::ostream *os) { *os << lineName(l); }
@@ -114,7 +123,7 @@ TEST_P(CopiesOnTheLine, AtMostOneReadIsWrongAndTheUnitIsNamed) {
   Plugin &p = *line.plugin;
   ASSERT_EQ(p.open(), 0);
   ::testing::internal::CaptureStderr();
-  const Poll r = poll(p, c.reads);
+  const Poll r = poll(p, c.reads, c.plan.counting);
   const std::string log = ::testing::internal::GetCapturedStderr();
   const bool copied = line.unit->copiesSent() > 0;
   std::printf("%s on %s: %d of %d reads wrong, %d failed, %d copies\n", c.name, lineName(kind), r.wrong, c.reads,

@@ -3,8 +3,8 @@
 // out only once the one before has left (its characters at the baud rate) and the line has
 // been quiet for three and a half characters, never while a request is coming in; a copy of an
 // answer that is due goes out before the answer to a request that came meanwhile. It answers
-// function 3 from registers that hold `base + address`, any other function with exception 1,
-// and only its own unit.
+// function 3 from registers that hold `base + address` (or, counting, the number of the answer),
+// any other function with exception 1, and only its own unit.
 #pragma once
 
 #include <fcntl.h>
@@ -34,6 +34,7 @@ struct UnitPlan {
   int copyOf = 0;
   int copyAfter = 0;
   bool copyBeforeNext = false;
+  bool counting = false; // every register holds the number of the answer (from 1)
 };
 
 class RtuUnit {
@@ -81,14 +82,14 @@ private:
 
   Clock::duration chars(size_t n) const { return std::chrono::nanoseconds(11'000'000'000LL / plan_.baud) * n; }
 
-  std::vector<uint8_t> answerTo(const uint8_t *req, size_t n) const {
+  std::vector<uint8_t> answerTo(const uint8_t *req, size_t n, int number) const {
     std::vector<uint8_t> a{req[0]};
     if (req[1] == 3 && n == 8) {
       const int addr = req[2] << 8 | req[3], count = req[4] << 8 | req[5];
       a.push_back(3);
       a.push_back(static_cast<uint8_t>(2 * count));
       for (int i = 0; i < count; ++i) {
-        const int v = plan_.base + addr + i;
+        const int v = plan_.counting ? number : plan_.base + addr + i;
         a.push_back(static_cast<uint8_t>(v >> 8));
         a.push_back(static_cast<uint8_t>(v));
       }
@@ -170,7 +171,7 @@ private:
         const int number = ++requests;
         if (plan_.copyBeforeNext && number == plan_.copyOf + 1 && sent.size() >= static_cast<size_t>(plan_.copyOf))
           out.push_back({due - std::chrono::milliseconds(plan_.copyAfter), sent[plan_.copyOf - 1], true, 0});
-        out.push_back({due, answerTo(req.data(), n), false, number});
+        out.push_back({due, answerTo(req.data(), n, number), false, number});
       }
     }
   }

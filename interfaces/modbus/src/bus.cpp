@@ -900,12 +900,17 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
             if (unpacedRun_ >= kPacingRun)
               paced_ = false;
             // A frame is held back when it may be an earlier request's: one with the bytes of an
-            // answer to another request lately (a copy of it), one that comes much sooner than
-            // the unit answers (an answer to the request before), or one with bytes right behind.
+            // answer to another request lately (a copy of it), or of the answer to this same
+            // request when it does not come when the unit answers (a copy sent when it was due:
+            // the same request answered again with the same bytes comes on time), one that comes
+            // much sooner than the unit answers (an answer to the request before), or one with
+            // bytes right behind it.
             const auto quick = std::chrono::microseconds(quickUs_[unit & 0xFF]);
             const auto soon = took(asked, lastByte, n);
+            const auto slack = std::max<Clock::duration>(std::chrono::milliseconds(1), 2 * ct);
+            const bool onTime = quickN_[unit & 0xFF] > 0 && soon >= quick - slack && soon <= quick + slack;
             const Seen *copyOf = seenBefore(buf, n, asked);
-            const bool copy = copyOf && !(copyOf->answered && copyOf->request == crc);
+            const bool copy = copyOf && (!copyOf->answered || copyOf->request != crc || !onTime);
             const bool sooner =
                 quickN_[unit & 0xFF] >= kPacingRun &&
                 quick - soon > std::max<Clock::duration>(quick / 4, 2 * gap + std::chrono::milliseconds(1));
