@@ -158,3 +158,27 @@ TEST(RepeatingUnit, TheQuietWaitAfterEachAnswerStaysAtTheCopiesLateness) {
   // A read: the copy before its answer (40 ms), the exchange (10 ms), the wait (60 ms and two gaps).
   EXPECT_LT(r.slowest, Ms(250)) << log;
 }
+
+// A unit that sends its first answer once more before every answer after it: every later request
+// gets two answers, however often it is asked. The read fails as a bad telegram after three asks,
+// the buffer as it was, and says so; no read takes the other request's values.
+TEST(RepeatingUnit, TwoAnswersToEveryAskFailTheReadAsABadTelegram) {
+  UnitOnALine line(Line::Paced,
+                   {.answerMs = 50, .copyOf = 1, .copyAfter = 20, .copyBeforeNext = true, .copyBeforeEvery = true});
+  Plugin &p = *line.plugin;
+  ASSERT_EQ(p.open(), 0);
+  uint16_t regs[2] = {0xBEEF, 0xBEEF};
+  ASSERT_EQ(p.interfaceReadData(2, QXM_COM_HOLDING, 10, 2, reinterpret_cast<char *>(regs)), 0);
+  EXPECT_EQ(regs[0], 2010);
+  ::testing::internal::CaptureStderr();
+  for (int addr : {12, 14}) {
+    SCOPED_TRACE(addr);
+    regs[0] = regs[1] = 0xBEEF;
+    EXPECT_EQ(p.interfaceReadData(2, QXM_COM_HOLDING, addr, 2, reinterpret_cast<char *>(regs)), QXM_ERR_BAD_TELEGRAM);
+    EXPECT_EQ(regs[0], 0xBEEF);
+    EXPECT_EQ(regs[1], 0xBEEF);
+  }
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("unit 2 sent two answers to one request"), std::string::npos) << log;
+  EXPECT_NE(log.find("the request fails"), std::string::npos) << log;
+}

@@ -30,10 +30,12 @@ struct UnitPlan {
   int answerMs = 0;   // from the end of a request to its answer
   int copyEvery = -1; // every answer is sent once more this many ms after it went out
   // One answer sent once more: the `copyOf`-th (from 1), `copyAfter` ms after it went out, or
-  // (copyBeforeNext) `copyAfter` ms before the answer after it.
+  // (copyBeforeNext) `copyAfter` ms before the answer after it, or (copyBeforeEvery) before every
+  // answer after it.
   int copyOf = 0;
   int copyAfter = 0;
   bool copyBeforeNext = false;
+  bool copyBeforeEvery = false;
   bool counting = false; // every register holds the number of the answer (from 1)
 };
 
@@ -169,7 +171,8 @@ private:
           if (o.copy)
             due = std::max(due, o.due + chars(o.frame.size()) + chars(7) / 2);
         const int number = ++requests;
-        if (plan_.copyBeforeNext && number == plan_.copyOf + 1 && sent.size() >= static_cast<size_t>(plan_.copyOf))
+        if (plan_.copyBeforeNext && (number == plan_.copyOf + 1 || (plan_.copyBeforeEvery && number > plan_.copyOf)) &&
+            sent.size() >= static_cast<size_t>(plan_.copyOf))
           out.push_back({due - std::chrono::milliseconds(plan_.copyAfter), sent[plan_.copyOf - 1], true, 0});
         out.push_back({due, answerTo(req.data(), n, number), false, number});
       }

@@ -676,8 +676,10 @@ Bus::Seen &Bus::seenSlot(int unit, size_t length, uint16_t crc) {
 const Bus::Seen *Bus::seenBefore(const uint8_t *f, size_t n, Clock::time_point before) {
   const uint16_t crc = frameCrc(f, n);
   const Seen &s = seenSlot(f[0], n, crc);
-  if (s.unit != f[0] || s.length != n || s.crc != crc || s.first >= before ||
-      before - s.last > std::chrono::milliseconds(kRtuTimeoutMs))
+  // A unit known to repeat may send a frame again for as long as it is guarded.
+  const Clock::duration within =
+      repeater(f[0]) ? Clock::duration(kRepeaterQuiet) : Clock::duration(std::chrono::milliseconds(kRtuTimeoutMs));
+  if (s.unit != f[0] || s.length != n || s.crc != crc || s.first >= before || before - s.last > within)
     return nullptr;
   return &s;
 }

@@ -154,7 +154,8 @@ private:
   };
   std::vector<Seen> seen_;
   Seen &seenSlot(int unit, size_t length, uint16_t crc);
-  // The frame seen with these bytes within the read time-out before `before`, or nothing.
+  // The frame seen with these bytes before `before`, last within the read time-out (while its
+  // unit is guarded, within the guard's memory), or nothing.
   const Seen *seenBefore(const uint8_t *frame, size_t n, Clock::time_point before);
   // Notes a frame taken as the answer to `request` (the checksum of its frame).
   void noteAnswer(const uint8_t *frame, size_t n, uint16_t request, Clock::time_point at);
