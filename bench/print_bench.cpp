@@ -40,7 +40,7 @@ struct Data {
       *count = static_cast<int>(list.size());
       return list.data();
     };
-    h.getParsFromPanel = [this](int, char *b) {
+    h.getParsFromPanel = [this](int, int, char *b) {
       std::memcpy(b, buffer.data(), buffer.size());
       return 0;
     };

@@ -166,30 +166,21 @@ TEST_F(Pars, EveryReadingDatesTheConfigurationToday) {
   gToday = {4, 3, 2004};
 }
 
-// The button's caption asks whether to write the parameters: it writes after a yes only.
-TEST_F(Pars, SaveAsksWritesAndHidesCloseOnlyHides) {
-  const auto answer = [this](int button) {
-    ui.script().act([button](qxui::test::Driver &d) { d.commit(fw::confirmPanel(), button); });
-  };
+// Save writes the panel's parameters at once (no question: an unscripted popup would fail
+// the test) and hides the panel.
+TEST_F(Pars, SaveWritesAndHidesCloseOnlyHides) {
   DisplayPanel(panel);
   ui.setValue(panel, PARS_BRIGHT, 7);
   log().clear();
-  answer(fw::CONFIRM_CANCEL);
-  ASSERT_EQ(ui.click(panel, PARS_SAVE), 0);
-  EXPECT_TRUE(log().empty()); // declined: nothing written, the page stays open
-  int v = 0;
-  GetPanelAttribute(panel, ATTR_VISIBLE, &v);
-  EXPECT_EQ(v, 1);
-  answer(fw::CONFIRM_CONFIRM);
   ASSERT_EQ(ui.click(panel, PARS_SAVE), 0);
   EXPECT_EQ(log(), std::vector<std::string>{"W 5 4098 65"});
   EXPECT_EQ(reg(5, 4103), 7);
+  int v = 0;
   GetPanelAttribute(panel, ATTR_VISIBLE, &v);
   EXPECT_EQ(v, 0);
   // A failed write hides the panel as well and is reported.
   DisplayPanel(panel);
   host().fault = [](bool, int, int) { return -3; };
-  answer(fw::CONFIRM_CONFIRM);
   ui.click(panel, PARS_SAVE);
   GetPanelAttribute(panel, ATTR_VISIBLE, &v);
   EXPECT_EQ(v, 0);
@@ -204,6 +195,25 @@ TEST_F(Pars, SaveAsksWritesAndHidesCloseOnlyHides) {
   EXPECT_EQ(v, 0);
   EXPECT_EQ(rec(5)->pars.brightness, 7);
   EXPECT_TRUE(log().empty());
+}
+
+// Unit 6 selected in the tree while unit 5's page is open: the page's save writes unit 5's
+// edit to unit 5 and leaves unit 6, its page and its record as they were.
+TEST_F(Pars, SaveWritesThePagesOwnUnit) {
+  add(6, "Halle");
+  deviceSetDevice(6);
+  const int other = rec(6)->parsPanel;
+  ui.setValue(other, PARS_BRIGHT, 3);
+  DisplayPanel(panel);
+  ui.setValue(panel, PARS_BRIGHT, 11);
+  log().clear();
+  ASSERT_EQ(ui.click(panel, PARS_SAVE), 0);
+  EXPECT_EQ(log(), std::vector<std::string>{"W 5 4098 65"});
+  EXPECT_EQ(reg(5, 4103), 11);
+  EXPECT_EQ(rec(5)->pars.brightness, 11);
+  EXPECT_EQ(rec(6)->pars.brightness, 0);
+  EXPECT_EQ(number(other, PARS_BRIGHT), 3);
+  EXPECT_TRUE(host().regs[6].empty());
 }
 
 TEST_F(Pars, LeftClickSelectsTheParameterSet) {

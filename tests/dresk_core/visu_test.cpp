@@ -88,9 +88,9 @@ protected:
       return {-1, -1};
     return {lo, hi};
   }
-  const qxui::GraphData *graph(int ctrl) {
+  const qxui::GraphData *graph(int ctrl, int addr = kUnit) {
     int err = 0;
-    const qxui::Control *c = qxui::findControl(panel(), ctrl, &err);
+    const qxui::Control *c = qxui::findControl(panel(addr), ctrl, &err);
     return c ? c->as<qxui::GraphData>() : nullptr;
   }
   // Errors reported to the host.
@@ -589,7 +589,7 @@ TEST_F(Visu, RoutingARowOpensTheUpperGraph) {
   GetCtrlAttribute(panel(), VISU_DECORATION_3, ATTR_HEIGHT, &H);
   SetCtrlVal(panel(), VISU_P[1], 1);
   ui.commit(panel(), VISU_P[1]);
-  EXPECT_EQ(dresk::visuSplitAddr, 2);
+  EXPECT_EQ(r().visu.splitAddr, 2);
   int top = 0, istTop = 0;
   GetCtrlAttribute(panel(), VISU_SPLITTER, ATTR_TOP, &top);
   EXPECT_EQ(top, T + H / 4);
@@ -637,13 +637,13 @@ TEST_F(Visu, SetpointGoesToTheWindowsOwnUnit) {
   deviceSetDevice(6); // another unit selected
   const int field = VISU_STELL[4];
   ui.typeText(panel(), field, "55.5");
-  EXPECT_EQ(dresk::visuEditStell, field);
+  EXPECT_EQ(r().visu.editStell, field);
   SetCtrlVal(panel(), field, 55.5);
   tick();
   EXPECT_DOUBLE_EQ(number(panel(), field), 55.5); // the typed value survives the tick
   log().clear();
   ui.commit(panel(), field);
-  EXPECT_EQ(dresk::visuEditStell, 0);
+  EXPECT_EQ(r().visu.editStell, 0);
   EXPECT_EQ(log(), (std::vector<std::string>{"W 5 5705 2"}));
   std::uint32_t bits = reg(kUnit, 5705) | static_cast<std::uint32_t>(reg(kUnit, 5706)) << 16;
   float f = 0;
@@ -661,6 +661,46 @@ TEST_F(Visu, SetpointGoesToTheWindowsOwnUnit) {
   log().clear();
   ui.commit(panel(), field);
   EXPECT_TRUE(log().empty());
+}
+
+// Two units' windows side by side: B's window switched to output degrees and one of its rows
+// routed to its upper graph; A's window still shows and takes setpoints and keeps its own
+// graphs, and B's typing writes nothing (its own column shows output degrees).
+TEST_F(Visu, EachWindowKeepsItsOwnColumnAndRouting) {
+  constexpr int kOther = 6;
+  add(kOther);
+  list(1, {5});
+  list(1, {5}, kOther);
+  block(5, 0, 0, 60.0f, 10.0f, 61.5f);
+  block(5, 0, 0, 70.0f, 20.0f, 71.5f, kOther);
+  ASSERT_EQ(start(), 0);
+  ASSERT_EQ(start(1, kOther), 0);
+  const int field = VISU_STELL[4];
+  SetCtrlVal(panel(kOther), VISU_VAR2, 1);
+  ui.commit(panel(kOther), VISU_VAR2);
+  SetCtrlVal(panel(kOther), VISU_P[4], 1);
+  ui.commit(panel(kOther), VISU_P[4]);
+  tick();
+  tick(kOther);
+  EXPECT_DOUBLE_EQ(number(panel(), field), 61.5);          // A: the setpoint
+  EXPECT_DOUBLE_EQ(number(panel(kOther), field), 20.0);    // B: the output degree
+  EXPECT_EQ(graph(VISU_GRAPH)->plots.size(), 1u);          // A: the actual value
+  EXPECT_EQ(graph(VISU_GRAPH2)->plots.size(), 1u);         // A: the output trace, nothing routed
+  EXPECT_EQ(graph(VISU_GRAPH2, kOther)->plots.size(), 1u); // B: its routed row's main trace
+
+  // Typing in A's field, then a value typed and entered in B's: B writes nothing, and A's
+  // typing survives A's next row update and is written when entered.
+  ui.typeText(panel(), field, "55.5");
+  SetCtrlVal(panel(), field, 55.5);
+  log().clear();
+  ui.typeText(panel(kOther), field, "3");
+  ui.commit(panel(kOther), field);
+  EXPECT_TRUE(log().empty());
+  tick();
+  EXPECT_DOUBLE_EQ(number(panel(), field), 55.5);
+  log().clear();
+  ui.commit(panel(), field);
+  EXPECT_EQ(log(), (std::vector<std::string>{"W 5 5705 2"}));
 }
 
 // ---- help and selection ---------------------------------------------------------------------

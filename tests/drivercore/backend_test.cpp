@@ -93,30 +93,36 @@ struct Pages {
   static void hideVisuPanel(Rec &r, int page) { note("hideVisu " + std::to_string(page), r); }
 };
 
-TEST(Backends, PageForwardsActOnTheSelectedRecordAndTheHidesOnTheRecordOfTheAddress) {
+// The page forwards act on the selected record; the printed page, the hides and the renewal
+// after a change of date format on the record of the address the host names.
+TEST(Backends, PageForwardsActOnTheSelectedRecordAndTheAddressedOnesOnTheRecordOfTheAddress) {
   auto &t = twoRecords();
   fw::DriverBackend b;
   dc::fillRecordBackends<Pages>(b);
   char buf[] = "b";
   const std::vector<std::function<void()>> onSelected = {
-      [&] { b.devGetParsFromPanel(buf, 2.0f); },  [&] { b.devSetParsToPanel(7, buf, 3.0f); },
+      [&] { b.devGetParsFromPanel(buf, 2.0f); }, [&] { b.devSetParsToPanel(7, buf, 3.0f); },
       [&] { b.devGetVisuParsFromPanel(buf, 4); }, [&] { b.devSetVisuParsToPanel(buf, 5, 6); },
-      [&] { b.devVisuDisplayPanel(8); },          [&] { b.devUpdateDateFormat(0x10101); }};
+      [&] { b.devVisuDisplayPanel(8); }};
   for (const auto &call : onSelected)
     call(); // nothing selected: nothing happens
-  EXPECT_EQ(b.devGetVisuPanel(0x20102), 0);
   EXPECT_TRUE(calls.empty());
 
   t.select(1);
   for (const auto &call : onSelected)
     call();
-  EXPECT_EQ(b.devGetVisuPanel(0x10101), 2); // the selected record's, whatever the address
+  // Whichever record is selected.
+  EXPECT_EQ(b.devGetVisuPanel(0x10101), 1);
+  EXPECT_EQ(b.devGetVisuPanel(0x20102), 2);
+  EXPECT_EQ(b.devGetVisuPanel(0x30103), 0); // no record bears it
+  b.devUpdateDateFormat(0x10101);
+  b.devUpdateDateFormat(0x30103);
   b.devHideParPanel(0x10101);
   b.devHideVisuPanel(0x10101, 3);
-  b.devHideParPanel(0x30103); // no record bears it
+  b.devHideParPanel(0x30103);
   b.devHideVisuPanel(0x30103, 3);
   EXPECT_EQ(calls, (std::vector<std::string>{"getPars b2.000000 131330", "setPars b3.000000 131330",
-                                             "getVisu b4 131330", "setVisu b56 131330", "visu 8 131330", "date 131330",
+                                             "getVisu b4 131330", "setVisu b56 131330", "visu 8 131330", "date 65793",
                                              "hidePars 65793", "hideVisu 3 65793"}));
   t.clear();
 }

@@ -247,6 +247,44 @@ TEST_F(AddrDialog, OtherInterfaceFailureSameAddressAndMissingSlot) {
   EXPECT_EQ(fw::deviceaddrGetPanel(kAddr), -1);
 }
 
+// The host's list leaves the device's own address out (outside the addresses offered, or
+// taken for another device's on the line the list was made for): the dialog offers it all the
+// same, in order, and chosen, so that OK with nothing chosen writes nothing and moves nothing.
+TEST_F(AddrDialog, AnUntouchedOkKeepsAnAddressTheHostsListLeavesOut) {
+  struct Case {
+    const char *what;
+    int deviceId, addr;
+    std::vector<int> allowed, offered;
+  };
+  const Case cases[] = {
+      {"taken on the list's line", 4, 0x10005, {1, 2, 9}, {1, 2, 5, 9}},
+      {"a display unit above 32", 2, 0x10028, {1, 2, 31, 32}, {1, 2, 31, 32, 40, 127}},
+      {"above every offered", 4, 0x100C8, {1, 2}, {1, 2, 200}},
+  };
+  init();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    hostAllowed().assign(QXM_ALLOWED_ADDR_ENTRIES, QXM_ADDR_NOT_ALLOWED);
+    for (std::size_t i = 0; i < c.allowed.size(); ++i)
+      hostAllowed()[i] = static_cast<unsigned char>(c.allowed[i]);
+    if (c.deviceId == 2)
+      hostAllowed()[32] = 127;
+    deviceNewDevice(c.deviceId, c.addr, 0, nullptr);
+    deviceSetDevice(c.addr);
+    fw::deviceaddrDisplayPanel(c.addr, c.deviceId, 1, 1);
+    panel = fw::deviceaddrGetPanel(c.addr);
+    ASSERT_GT(panel, 0);
+    EXPECT_EQ(offered(), c.offered);
+    int shown = 0;
+    GetCtrlVal(panel, fw::ADDR_ADDR, &shown);
+    EXPECT_EQ(shown, c.addr & 0xFF);
+    hostCalls().clear();
+    ui.commit(panel, fw::ADDR_RETURN);
+    EXPECT_THAT(hostCalls(), IsEmpty());
+    EXPECT_EQ(fw::deviceaddrGetPanel(c.addr), -1);
+  }
+}
+
 TEST_F(AddrDialog, WithoutTheAddressChangedSlotOkDoesNothing) {
   DeviceImports t = recordingTable();
   t.AddressHasChanged = nullptr;

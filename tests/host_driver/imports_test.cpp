@@ -87,6 +87,18 @@ INSTANTIATE_TEST_SUITE_P(
                     255},
         AllowedCase{"rs232 empty table", QXM_IF_RS232, {}, 0, 4, {1, 2, 3}, 33, 247, 248}));
 
+// A dialog opened for a device other than the current one (from that device's own window):
+// the list is that device's, its own address offered and the current device's taken.
+TEST_F(Imports, AllowedAddressesAreThoseOfTheDeviceAsked) {
+  const int saved = InterfaceType;
+  InterfaceType = QXM_IF_RS232;
+  table({{4, 3, 0}, {4, 5, 0}, {4, 7, 0}}, 0);
+  unsigned char list[QXM_ALLOWED_ADDR_ENTRIES];
+  EXPECT_EQ(DeviceImportAllowedAddr(4, FullAddr(1), list), 0);
+  InterfaceType = saved;
+  EXPECT_THAT(listOf(list, 8), ElementsAre(1, 2, 255, 4, 5, 6, 255, 8));
+}
+
 struct MenuCase {
   int deviceID;
   int addr;

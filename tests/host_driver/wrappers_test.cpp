@@ -232,8 +232,9 @@ TEST_F(ParsFiles, SaveHandsTheDriverRoomForTwoMoreSets) {
   EXPECT_FLOAT_EQ(written.Version, kV);
   EXPECT_STREQ(written.FileName, "/tmp/set.txt");
   EXPECT_THAT(writtenBytes, ElementsAre(0x5A, 0x5A, 0x5A, 0x5A));
-  EXPECT_THAT(s->calls, ElementsAre("deviceGetDeviceInfo(65537,0,1.34)", "deviceGetParsInfo(65537,1,1.34)",
-                                    "deviceGetParsFromPanel(4,1,1.34)"));
+  // The current device is made the driver's selected one first: the panel values come from it.
+  EXPECT_THAT(s->calls, ElementsAre("deviceSetDevice(65537)", "deviceGetDeviceInfo(65537,0,1.34)",
+                                    "deviceGetParsInfo(65537,1,1.34)", "deviceGetParsFromPanel(4,1,1.34)"));
   EXPECT_EQ(DeviceSaveParsFile(4, 0, nullptr), 0);
   EXPECT_STREQ(written.FileName, " ");
 }
@@ -259,7 +260,8 @@ TEST_F(ParsFiles, LoadReportsTheKindReadAndFeedsTheDriver) {
   EXPECT_THAT(files, ElementsAre("4/-1//tmp/m.txt"));
   EXPECT_EQ(s->deviceInfo.ParSets, 2); // the driver learns how many sets the buffer holds
   EXPECT_THAT(s->received, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
-  EXPECT_THAT(s->calls, ElementsAre("deviceGetDeviceInfo(65537,-1,1.34)", "deviceSetParsToPanel(4,769,1.34)"));
+  EXPECT_THAT(s->calls, ElementsAre("deviceSetDevice(65537)", "deviceGetDeviceInfo(65537,-1,1.34)",
+                                    "deviceSetParsToPanel(4,769,1.34)"));
 }
 
 TEST_F(ParsFiles, LoadErrorGivesTheDriverNothing) {
@@ -267,7 +269,7 @@ TEST_F(ParsFiles, LoadErrorGivesTheDriverNothing) {
   int kind = 0;
   EXPECT_EQ(DeviceLoadParsFile(4, 0, nullptr, &kind), QXM_ERR_FILE_FORMAT);
   EXPECT_THAT(files, ElementsAre("4/0/ "));
-  EXPECT_THAT(s->calls, ElementsAre("deviceGetDeviceInfo(65537,0,1.34)"));
+  EXPECT_THAT(s->calls, ElementsAre("deviceSetDevice(65537)", "deviceGetDeviceInfo(65537,0,1.34)"));
 }
 
 TEST_F(ParsFiles, LoadOfAnyTypeGoesToTheDriverOfTheFile) {

@@ -87,7 +87,7 @@ protected:
       return kList;
     };
     h.getParSize = [](int, int) { return 28; };
-    h.getParsFromPanel = [this](int, char *buffer) {
+    h.getParsFromPanel = [this](int, int, char *buffer) {
       std::memcpy(buffer, values.data(), values.size());
       return panelResult;
     };

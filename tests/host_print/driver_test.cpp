@@ -48,11 +48,12 @@ TEST_F(PrintDriver, PageFromTheDriversValues) {
   ASSERT_EQ(ConvertFile(4, 0x0105), 0);
   EXPECT_EQ(Scratch::read(folder / "data" / OUT_FILE_NAME), "<p>23130 ZZZZ driver text driver text 90 </p>\n");
   EXPECT_EQ(opened.size(), 1u);
-  // The list (for the size, then for the tokens), the panel values of one set of kind 0, the
-  // driver's texts with their sub-indexes.
+  // The list (for the size, then for the tokens), the panel values of one set of kind 0 of the
+  // device printed (made the driver's selected one first), the driver's texts with their
+  // sub-indexes.
   const std::vector<std::string> calls = {"deviceGetParsInfo(261,0,1.34)", "deviceGetParsInfo(261,0,1.34)",
-                                          "deviceGetParsFromPanel(1,0,1.34)", "deviceParamString(261,1,-2)",
-                                          "deviceParamString(261,0,2)"};
+                                          "deviceSetDevice(261)",          "deviceGetParsFromPanel(1,0,1.34)",
+                                          "deviceParamString(261,1,-2)",   "deviceParamString(261,0,2)"};
   EXPECT_EQ(s->calls, calls);
 }
 

@@ -112,6 +112,12 @@ TEST(Blocks, DefaultImagesAndDescriptorSizes) {
   EXPECT_EQ(0, std::memcmp(&cloggerDefaultValues, Bytes{}.u16(0, 48).u32(900).u8(5).u8(0, 3).u16(0).v.data(), 106));
 }
 
+TEST(Blocks, TheLogicSwitchWordIsNamedEnabled) {
+  EXPECT_EQ(clogicParamInfo[4].TypeWord & 0x7F, QXM_PAR_WORD);
+  EXPECT_EQ(clogicParamInfo[4].NameWord, 59);
+  EXPECT_EQ(clogicParamInfo[5].NameWord, 571);
+}
+
 TEST_F(Core, TheBlockRowsSitWhereTheParameterFilesHaveThem) {
   const struct {
     float version;

@@ -122,11 +122,17 @@ TEST_F(Core, ParameterTextsByGlobalIndex) {
   hostWords().insert({{902, "Relais"}, {385, "Digitaleingang"}, {562, "Digitalausgang"}});
   char text[os::kParamTextCapacity] = "unchanged";
   deviceParamString(0x10005, 0, 0, text);
-  // The first hardware entry in the module ring's words: module byte 0 of the defaults (0x54).
-  EXPECT_STREQ(text, "Relais");
+  // The first hardware entry by its kind's symbol: module byte 0 of the defaults (0x54, a relay,
+  // a digital output).
+  EXPECT_STREQ(text, "DOUT");
   deviceParamString(0x10005, 0, -1, text);
-  // The device's eleven positions (the twelfth module byte is no position).
-  EXPECT_STREQ(text, "Relais, Digitaleingang, Digitalausgang, ---, ---, ---, ---, ---, ---, ---, ---");
+  // All twelve module bytes, an empty position and the byte after the positions as "---".
+  EXPECT_STREQ(text, "DOUT, DIN, DOUT, ---, ---, ---, ---, ---, ---, ---, ---, ---");
+  r.p.hw.modules[7] = 0x49; // an analog output
+  deviceParamString(0x10005, 0, 7, text);
+  EXPECT_STREQ(text, "ANOUT");
+  deviceParamString(0x10005, 0, 12, text);
+  EXPECT_STREQ(text, "");
   deviceParamString(0x10005, 4, 0, text);
   EXPECT_STREQ(text, "1.18.1543");
   deviceParamString(0x10005, 14, 0, text); // description

@@ -317,19 +317,22 @@ TEST_F(Logger, RecorderTransfersAndTexts) {
   const struct {
     int entry;
     const char *text;
-  } texts[] = {{1, "endlos"}, {2, "50 %"}, {3, "Z1"}, {4, "---"}, {5, "300"}, {0, "x"}, {7, ""}};
+  } texts[] = {{1, "endlos"}, {2, "50 %"}, {3, "Z1"}, {4, "---"}, {5, "300"}, {0, ""}, {7, ""}};
   for (auto t : texts) {
+    std::snprintf(text, sizeof text, "stale");
     cdisturbGetParamValue(r, t.entry, -1, text);
     EXPECT_STREQ(text, t.text) << t.entry;
   }
-  // The heading marks a record without the recorder: no logger option, or a firmware below it.
-  r.p.hw.cu = qxm::core::versionMake(1, 13, 1200);
-  cdisturbGetParamValue(r, 0, -1, text);
-  EXPECT_STREQ(text, "-");
-  r.p.hw.cu = qxm::core::versionMake(1, 20, 1);
-  r.p.hw.options &= ~kOptLogger;
-  cdisturbGetParamValue(r, 0, -1, text);
-  EXPECT_STREQ(text, "-");
+  // The heading gives the empty text on every record, with the recorder or without it (a
+  // firmware below it, no logger option).
+  for (const bool recorder : {true, false}) {
+    r.p.hw.cu = recorder ? qxm::core::versionMake(1, 20, 1) : qxm::core::versionMake(1, 13, 1200);
+    if (!recorder)
+      r.p.hw.options &= ~kOptLogger;
+    std::snprintf(text, sizeof text, "stale");
+    cdisturbGetParamValue(r, 0, -1, text);
+    EXPECT_STREQ(text, "") << recorder;
+  }
   r.p.disturb.mode = 0x80;
   cdisturbGetParamValue(r, 1, -1, text);
   EXPECT_STREQ(text, "normal");

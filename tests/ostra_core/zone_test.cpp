@@ -188,5 +188,14 @@ TEST_F(ZonePage, OnlyFirmwareFromOneFourteenHasTheBlock) {
   EXPECT_THAT(device().takeLog(), ElementsAre("W 4200 10", "R 4200 10"));
 }
 
+TEST_F(ZonePage, TheBlocksHeadingPrintsNoTextWithOrWithoutTheBlock) {
+  for (const int minor : {13, 14}) {
+    r->p.hw.cu = qxm::core::versionMake(1, minor, 0);
+    char text[kParamTextCapacity] = "stale";
+    czoneGetParamValue(*r, 0, -1, text);
+    EXPECT_STREQ(text, "") << minor;
+  }
+}
+
 } // namespace
 } // namespace ostratest

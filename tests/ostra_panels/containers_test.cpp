@@ -11,6 +11,7 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ostra/panels/vharm.h"
 #include "qxm/ostra/panels/vharmmax.h"
+#include "qxm/ostra/panels/vmean.h"
 #include "qxm/ostra/panels/vmeters.h"
 #include "qxm/ui/testdriver.h"
 
@@ -158,6 +159,38 @@ TEST_F(ContainersTest, ThePowerFactorRowCaptionsOfTheMaximaPageSetAFontButNoBold
   }
   // The captions that are bold say so.
   EXPECT_EQ(rec.calls("setCtrlAttribute " + std::to_string(VHMAXVALS_TXT1) + " 687 1").size(), 1u);
+}
+
+// The sample's date and time stand where they were designed, the date 78 wide for a four-digit
+// year ("28.12.2026" needs 65 pixels in the view's font): left and label left of each.
+TEST_F(ContainersTest, DateAndTimeStandAtTheirDesignedPlaces) {
+  const struct {
+    const char *name;
+    int (*build)(int);
+    const int *time, *date;
+    int timeLeft, timeLabel, dateLeft, dateLabel;
+  } cases[] = {{"VMEAN", BuildVMEAN, &VMEAN_TIME, &VMEAN_DATE, 329, 291, 201, 163},
+               {"VHARM", BuildVHARM, &VHARM_TIME, &VHARM_DATE, 431, 391, 303, 276},
+               {"VHARMMAX", BuildVHARMMAX, &VHARMMAX_TIME, &VHARMMAX_DATE, 321, 281, 194, 166}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const int panel = c.build(0);
+    ASSERT_GT(panel, 0);
+    const auto at = [panel](int control, int attribute) {
+      int v = -1;
+      GetCtrlAttribute(panel, control, attribute, &v);
+      return v;
+    };
+    EXPECT_EQ(at(*c.time, ATTR_LEFT), c.timeLeft);
+    EXPECT_EQ(at(*c.time, ATTR_WIDTH), 65);
+    EXPECT_EQ(at(*c.time, ATTR_LABEL_LEFT), c.timeLabel);
+    EXPECT_EQ(at(*c.date, ATTR_LEFT), c.dateLeft);
+    EXPECT_EQ(at(*c.date, ATTR_WIDTH), 78);
+    EXPECT_EQ(at(*c.date, ATTR_LABEL_LEFT), c.dateLabel);
+    // The widened date ends short of the time's label.
+    EXPECT_LT(c.dateLeft + 78, c.timeLabel);
+    DiscardPanel(panel);
+  }
 }
 
 } // namespace

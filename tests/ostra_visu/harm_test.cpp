@@ -88,7 +88,7 @@ TEST_F(HarmGraphTest, LevelAxisByRingAndRange) {
     float lo, hi;
     double axisLo, axisHi;
   } cases[] = {
-      {0, 0.2f, 3.7f, 0.2, 3.875},  {0, 2.9f, 3.1f, 2.9, 3.9}, // above the largest bar
+      {0, 0.2f, 3.7f, 0.2, 3.7},    {0, 2.9f, 3.1f, 2.9, 3.9}, // the largest bar ends the axis
       {0, 0.0f, 0.0f, 0.0, 1.0},    {0, mv::kHarmNoMinimum, mv::kHarmNoMaximum, 1000.0, 1001.0}, // no bar drawn
       {10, 0.2f, 37.0f, 0.0, 10.0}, {100, mv::kHarmNoMinimum, mv::kHarmNoMaximum, 0.0, 100.0},
   };

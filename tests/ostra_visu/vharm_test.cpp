@@ -80,8 +80,8 @@ TEST_F(Harm, ReadsThreeBlocksAndDrawsTheBarsOfEachPhase) {
   EXPECT_FLOAT_EQ(s.nominalVoltage, nominalU);
   EXPECT_FLOAT_EQ(s.nominalCurrent, nominalI);
 
-  // Three bars per graph in the phases' colours, the automatic axis from 0.1 % to above the
-  // largest bar, 10.2 %.
+  // Three bars per graph in the phases' colours, the automatic axis from the smallest bar,
+  // 0.1 %, to the largest, 10.2 %.
   ASSERT_EQ(graph(u, VHARMU_GRAPHU).plots.size(), 3u);
   ASSERT_EQ(graph(i, VHARMI_GRAPHI).plots.size(), 3u);
   const qxui::GraphPlot &u2 = graph(u, VHARMU_GRAPHU).plots[1];
@@ -90,7 +90,7 @@ TEST_F(Harm, ReadsThreeBlocksAndDrawsTheBarsOfEachPhase) {
   EXPECT_NEAR(u2.y[3 * 3 + 1], 10.1, 1e-5);
   const auto [lo, hi] = axis(u, VHARMU_GRAPHU);
   EXPECT_NEAR(lo, 0.1, 1e-5);
-  EXPECT_NEAR(hi, 10.2 + 0.05 * 10.1, 1e-5);
+  EXPECT_NEAR(hi, 10.2, 1e-5);
   // A fixed range ring: 0 ... 20 whatever the levels.
   SetCtrlVal(i, VHARMI_IRANGE, 20);
   ui.commit(i, VHARMI_IRANGE);

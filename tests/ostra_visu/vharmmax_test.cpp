@@ -101,8 +101,8 @@ TEST_F(HarmMax, ReadsThreeBlocksAndShowsMaximaWithTheirTimes) {
   EXPECT_EQ(text(u, VHMAXU_DU1).size(), 8u);
   EXPECT_NE(text(i, VHMAXI_TI3), "---");
   EXPECT_EQ(text(frame, VHARMMAX_DATE).size(), 10u);
-  // Bars of the three phases on both graphs; the automatic axis from 0.1 % to above the
-  // largest bar, 20.2 %.
+  // Bars of the three phases on both graphs; the automatic axis from the smallest bar, 0.1 %,
+  // to the largest, 20.2 %.
   ASSERT_EQ(graph(u, VHMAXU_GRAPHU).plots.size(), 3u);
   ASSERT_EQ(graph(i, VHMAXI_GRAPHI).plots.size(), 3u);
   EXPECT_NEAR(graph(u, VHMAXU_GRAPHU).plots[1].y[3 * 5 + 1], 20.1, 1e-5);
@@ -110,7 +110,7 @@ TEST_F(HarmMax, ReadsThreeBlocksAndShowsMaximaWithTheirTimes) {
   double lo = 0, hi = 0;
   GetAxisScalingMode(u, VHMAXU_GRAPHU, VAL_LEFT_YAXIS, &mode, &lo, &hi);
   EXPECT_NEAR(lo, 0.1, 1e-5);
-  EXPECT_NEAR(hi, 20.2 + 0.05 * 20.1, 1e-5);
+  EXPECT_NEAR(hi, 20.2, 1e-5);
   // Values tab: unbalance as it is, D and OG scaled with the power's unit, PF as it is, an
   // invalid stamp as "---".
   EXPECT_NEAR(number(vals, VHMAXVALS_UNB_I0_IR1), 1.4, 1e-5);

@@ -112,6 +112,19 @@ TEST_F(Visu, PageTableTypesSizesAndParInfoCounts) {
   EXPECT_EQ(info[4].NameWord, 358);
 }
 
+TEST_F(Visu, TheHarmonicPagesNameTheirVisibilityMasksEnabled) {
+  os::DeviceConfig &r = addDevice(0x10005);
+  for (const int type : {3, 4}) {
+    int n = 0;
+    const ParInfo *info = os::visuGetParamInfo(r, &n, type);
+    ASSERT_GE(n, 2) << type;
+    for (int k : {n - 2, n - 1}) {
+      EXPECT_EQ(info[k].TypeWord & 0x7F, QXM_PAR_WORD) << type << "/" << k;
+      EXPECT_EQ(info[k].NameWord, 59) << type << "/" << k;
+    }
+  }
+}
+
 std::vector<int> gSelected;
 TEST_F(Visu, DisplayOfType0And7NotifiesWithoutAPageAndAllPagesRedraw) {
   deviceClose();

@@ -278,7 +278,11 @@ int devSetParsData(int DeviceAddr) {
   return r ? setParsData(*r, DeviceAddr) : QXM_ERR_BAD_PARAMETER;
 }
 
-void devUpdateDateFormat(int) { devSetParsToPanel(0, nullptr, 1.0f); }
+// The host renews every unit's page after a change of date format, each by its address.
+void devUpdateDateFormat(int DeviceAddr) {
+  if (DeviceConfig *r = recordOf(DeviceAddr))
+    setParsToPanel(*r, nullptr);
+}
 
 int devSetInfo(int ParamType, int ParSets, int Parameters, float) {
   switch (ParamType) {
@@ -427,35 +431,40 @@ int devGetPanelDeviceAddr(int panel) {
 
 namespace {
 
-// The menu's and the panel's transfer of the selected unit under the busy cursor; a failure
-// is reported with the action and device id 1, as the host's reports expect.
-int transferSelected(int action, int (*transfer)(DeviceConfig &)) {
-  DeviceConfig *r = displayGetConfig();
-  if (!r)
-    return 0;
-  const int address = r->deviceAddr;
+// A transfer of one unit under the busy cursor; a failure is reported with the action and
+// device id 1, as the host's reports expect.
+int transferOf(DeviceConfig &r, int action, int (*transfer)(DeviceConfig &)) {
+  const int address = r.deviceAddr;
   int rc = 0;
   {
     Busy busy;
-    rc = transfer(*r);
+    rc = transfer(r);
   }
   if (rc < 0)
     fw::cviErrorMessage(action, 1, address, rc);
   return rc;
 }
 
+int writeOwn(DeviceConfig &r) { return setParsData(r, r.deviceAddr); }
+
 } // namespace
 
 int ReadParsFromDevice() {
-  const int rc = transferSelected(QXM_ACTION_OPEN_PAGE, getParsData);
+  DeviceConfig *r = displayGetConfig();
+  if (!r)
+    return 0;
+  const int rc = transferOf(*r, QXM_ACTION_OPEN_PAGE, getParsData);
   if (rc >= 0)
     devDisplayPanel();
   return rc;
 }
 
 int WriteParsToDevice() {
-  return transferSelected(QXM_ACTION_WRITE, [](DeviceConfig &r) { return setParsData(r, r.deviceAddr); });
+  DeviceConfig *r = displayGetConfig();
+  return r ? transferOf(*r, QXM_ACTION_WRITE, writeOwn) : 0;
 }
+
+int WriteParsToDevice(DeviceConfig &r) { return transferOf(r, QXM_ACTION_WRITE, writeOwn); }
 
 int devIsConnected(int, int SlaveAddr) {
   char reg[2] = {};
@@ -469,7 +478,6 @@ void resetDresk() {
   table().clear();
   gIcon = {};
   forgetParsWords();
-  resetVisuGlobals();
   resetMenuIds();
   resetDeviceInfo();
   setDateSource(nullptr);

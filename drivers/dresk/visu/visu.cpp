@@ -32,10 +32,6 @@ namespace qxm::dresk {
 
 namespace fw = qxm::framework;
 
-int VisuSollStell = 0;
-int visuSplitAddr = 0;
-int visuEditStell = 0;
-
 namespace {
 
 constexpr int kActionVisu = 4;
@@ -135,11 +131,11 @@ void UpdateStell(int panel, int n, const DeviceConfig &r) {
 }
 void UpdateSoll(int panel, int n, const DeviceConfig &r) {
   const int id = CtrIndex(n, VISU_STELL);
-  if (id != visuEditStell)
+  if (id != r.visu.editStell)
     SetCtrlVal(panel, id, r.visu.rowSoll[n - 1]);
 }
 void updateSecond(int panel, int n, const DeviceConfig &r) {
-  if (VisuSollStell == 1)
+  if (r.visu.sollStell == 1)
     UpdateStell(panel, n, r);
   else
     UpdateSoll(panel, n, r);
@@ -157,7 +153,7 @@ int plotStyle(int panel) {
   return line == 1 ? VAL_FAT_LINE : VAL_THIN_LINE;
 }
 
-bool stellIsMain(const DeviceConfig &r) { return r.visu.sollOn != 0 && VisuSollStell == 1; }
+bool stellIsMain(const DeviceConfig &r) { return r.visu.sollOn != 0 && r.visu.sollStell == 1; }
 
 void extend(DreskVisu &v, double value) {
   if (!v.seeded) {
@@ -181,8 +177,8 @@ DreskVisuLook lookNow(DeviceConfig &r, int panel) {
   k.generation = v.store.generation();
   k.style = plotStyle(panel);
   k.sollOn = v.sollOn;
-  k.sollStell = VisuSollStell;
-  k.splitAddr = visuSplitAddr;
+  k.sollStell = v.sollStell;
+  k.splitAddr = v.splitAddr;
   GetCtrlAttribute(panel, VISU_GRAPH, ATTR_ACTIVE_XAXIS, &k.axes[0]);
   GetCtrlAttribute(panel, VISU_GRAPH, ATTR_ACTIVE_YAXIS, &k.axes[1]);
   GetCtrlAttribute(panel, VISU_GRAPH2, ATTR_ACTIVE_XAXIS, &k.axes[2]);
@@ -239,8 +235,8 @@ void noteLookControls(const DeviceConfig &r, int panel, const DreskVisuLook &k) 
 // False where that cannot be told so (lookNow then reads the controls).
 bool lookStillHolds(const DeviceConfig &r, int panel, const DreskVisuLook &k) {
   const DreskVisu &v = r.visu;
-  if (k.panel != panel || k.generation != v.store.generation() || k.sollOn != v.sollOn ||
-      k.sollStell != VisuSollStell || k.splitAddr != visuSplitAddr)
+  if (k.panel != panel || k.generation != v.store.generation() || k.sollOn != v.sollOn || k.sollStell != v.sollStell ||
+      k.splitAddr != v.splitAddr)
     return false;
   const auto it = lookControls().find(panel);
   if (it == lookControls().end() || it->second.rows != k.rows)
@@ -442,8 +438,6 @@ void layoutSplit(int panel) {
 }
 
 } // namespace
-
-void resetVisuGlobals() { VisuSollStell = visuSplitAddr = visuEditStell = 0; }
 
 // ---- the sample store -------------------------------------------------------------------
 
@@ -1015,18 +1009,19 @@ void visuRedraw(DeviceConfig &r) {
   followNewest(r, panel);
 }
 
-void GetSplitAddr(int panel) {
-  visuSplitAddr = 0;
+int GetSplitAddr(int panel) {
+  int highest = 0;
   for (int n = 1; n <= kMaxSlaves; ++n) {
     int on = 0;
     GetCtrlVal(panel, CtrIndex(n, VISU_P), &on);
     if (on)
-      visuSplitAddr = n;
+      highest = n;
   }
+  return highest;
 }
 
-void SetSplitAddrPos(int panel) {
-  int id = CtrIndex(visuSplitAddr + 1, VISU_IST);
+void SetSplitAddrPos(int panel, int splitAddr) {
+  int id = CtrIndex(splitAddr + 1, VISU_IST);
   if (id < 0)
     id = VISU_IST[0];
   int top = 0;
@@ -1052,7 +1047,8 @@ void visuUpdateStrings(DeviceConfig &r) {
   if (panel <= 0)
     return;
   char heading[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(VisuSollStell == 1 ? kWordStell : kWordSoll, heading, -1, 0))
+  const DreskVisu &v = r.visu;
+  if (!fw::cviGetLanguageString(v.sollStell == 1 ? kWordStell : kWordSoll, heading, -1, 0))
     return;
   std::string twoLines = heading;
   if (const auto blank = twoLines.find(' '); blank != std::string::npos)
@@ -1063,10 +1059,10 @@ void visuUpdateStrings(DeviceConfig &r) {
   char word[fw::kLanguageTextSize] = {};
   std::string yMain;
   if (titles)
-    yMain = VisuSollStell == 0 ? (fw::cviGetLanguageString(kWordIst, word, -1, 0) ? word : "") : heading;
+    yMain = v.sollStell == 0 ? (fw::cviGetLanguageString(kWordIst, word, -1, 0) ? word : "") : heading;
   std::string yUpper;
   if (titles)
-    yUpper = visuSplitAddr == 0 ? (fw::cviGetLanguageString(kWordStell, word, -1, 0) ? word : "") : yMain;
+    yUpper = v.splitAddr == 0 ? (fw::cviGetLanguageString(kWordStell, word, -1, 0) ? word : "") : yMain;
   std::string x;
   if (titles && fw::cviGetLanguageString(kWordTime, word, -1, 0))
     x = word;
@@ -1253,12 +1249,16 @@ int do_VisuEnable(int panel, int control, int event, void *, int eventData1, int
 }
 
 int do_NewStell(int panel, int control, int event, void *, int, int) {
+  DeviceConfig *r = GetDisplayConfFromPanel(panel);
+  if (!r)
+    return 0;
+  // The window's own column decides: a setpoint typed here is written while this window shows
+  // setpoints, whatever another unit's window shows.
   if (event == EVENT_KEYPRESS) {
-    visuEditStell = control;
+    r->visu.editStell = control;
   } else if (event == EVENT_COMMIT) {
-    visuEditStell = 0;
-    DeviceConfig *r = GetDisplayConfFromPanel(panel);
-    if (r && VisuSollStell == 0) {
+    r->visu.editStell = 0;
+    if (r->visu.sollStell == 0) {
       const int rc = SetMelvaSollwert(*r, control);
       if (rc < 0)
         fw::cviErrorMessage(kActionVisu, 1, r->deviceAddr, rc);
@@ -1270,20 +1270,21 @@ int do_NewStell(int panel, int control, int event, void *, int, int) {
 int do_VisuSplitAddr(int panel, int control, int event, void *, int eventData1, int eventData2) {
   if (helpCheck(panel, control, event, eventData1, eventData2) || event != EVENT_COMMIT)
     return 0;
-  const int old = visuSplitAddr;
-  GetSplitAddr(panel);
-  if (old == 0 && visuSplitAddr != 0) {
+  DeviceConfig *r = GetDisplayConfFromPanel(panel);
+  if (!r)
+    return 0;
+  const int old = r->visu.splitAddr;
+  r->visu.splitAddr = GetSplitAddr(panel);
+  if (old == 0 && r->visu.splitAddr != 0) {
     int T = 0, H = 0;
     GetCtrlAttribute(panel, VISU_DECORATION_3, ATTR_TOP, &T);
     GetCtrlAttribute(panel, VISU_DECORATION_3, ATTR_HEIGHT, &H);
     SetCtrlAttribute(panel, VISU_SPLITTER, ATTR_TOP, T + H / 4);
     layoutSplit(panel);
   }
-  SetSplitAddrPos(panel);
-  if (DeviceConfig *r = GetDisplayConfFromPanel(panel)) {
-    visuRedraw(*r);
-    visuUpdateStrings(*r);
-  }
+  SetSplitAddrPos(panel, r->visu.splitAddr);
+  visuRedraw(*r);
+  visuUpdateStrings(*r);
   return 0;
 }
 
@@ -1294,7 +1295,7 @@ int do_VisuRefresh(int panel, int control, int event, void *, int eventData1, in
   if (!r)
     return 0;
   GetCtrlVal(panel, VISU_SOLLON, &r->visu.sollOn);
-  GetCtrlVal(panel, VISU_VAR2, &VisuSollStell);
+  GetCtrlVal(panel, VISU_VAR2, &r->visu.sollStell);
   visuRedraw(*r);
   visuUpdateStrings(*r);
   return 0;

@@ -57,6 +57,15 @@ int deviceaddrRemovePanel(int addr) {
   return static_cast<int>(dialogs.size());
 }
 
+struct AddressLabel {
+  char text[8];
+};
+AddressLabel addressLabel(int address) {
+  AddressLabel l{};
+  std::snprintf(l.text, sizeof l.text, "%d", address);
+  return l;
+}
+
 int oldAddrOf(int panel) {
   int old = 0;
   GetCtrlVal(panel, ADDR_OLDADDR, &old);
@@ -195,19 +204,32 @@ void deviceaddrDisplayPanel(int DeviceAddr, int DeviceID, int interfaceIndex, in
   ImportAllowedAddrs(deviceID, DeviceAddr, list.data());
 
   ClearListCtrl(panel, ADDR_ADDR);
+  const int own = qxm_addr_bus(DeviceAddr);
+  int ownIndex = -1, count = 0;
   for (int i = 0; i <= n; ++i) {
     const int a = list[static_cast<std::size_t>(i)];
     if (a == QXM_ADDR_NOT_ALLOWED)
       continue;
-    char label[8];
-    std::snprintf(label, sizeof label, "%d", a);
-    InsertListItem(panel, ADDR_ADDR, -1, label, a);
+    InsertListItem(panel, ADDR_ADDR, -1, addressLabel(a).text, a);
+    if (a == own && ownIndex < 0)
+      ownIndex = count;
+    ++count;
+  }
+  // The device's own address is always there and chosen, so that OK without a choice keeps
+  // it: the host's list leaves it out where it lies outside the addresses offered (a display
+  // unit at 40 where 1 to 32 are offered) or where another device uses it on the line the
+  // list was made for (the address of a second interface). It goes among the others in order.
+  if (ownIndex < 0 && own != 0) {
+    ownIndex = 0;
+    for (int value = 0; ownIndex < count; ++ownIndex)
+      if (GetValueFromIndex(panel, ADDR_ADDR, ownIndex, &value) >= 0 && value > own)
+        break;
+    InsertListItem(panel, ADDR_ADDR, ownIndex, addressLabel(own).text, own);
   }
   SetActiveCtrl(panel, ADDR_ADDR);
   DisplayPanel(panel);
-  int index = -1;
-  if (GetIndexFromValue(panel, ADDR_ADDR, &index, qxm_addr_bus(DeviceAddr)) >= 0 && index >= 0)
-    SetCtrlIndex(panel, ADDR_ADDR, index);
+  if (ownIndex >= 0)
+    SetCtrlIndex(panel, ADDR_ADDR, ownIndex);
   SetCtrlVal(panel, ADDR_INTINDEX, interfaceIndex);
   SetCtrlVal(panel, ADDR_CURRINT, currentInterface);
   cviPreparePanelForDotNet(deviceID, DeviceAddr, 8, panel, 0);

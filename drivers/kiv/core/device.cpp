@@ -68,9 +68,10 @@ int devSetParsData(int DeviceAddr) {
       [](DeviceConfig &r) { return configWriteParsToDevice(&r); });
 }
 
-// Without a device the Kiv answers -1, not the shared forward's 0.
-int devGetVisuPanel(int) {
-  DeviceConfig *r = kivGetConfig();
+// The page of the device the host names; without one the Kiv answers -1, not the shared
+// forward's 0.
+int devGetVisuPanel(int DeviceAddr) {
+  DeviceConfig *r = kivGetConfigFromAddr(DeviceAddr);
   return r ? visuGetActivePanel(r) : -1;
 }
 

@@ -532,6 +532,9 @@ bool configClose(DeviceConfig *record, int closeWindow) {
   climitDiscardMenu(record);
   if (closeWindow && built(n.cconf))
     fw::cviCloseMdiParentWindow(devGeraeteID, n.cconf);
+  // The clock and rights popups go with the notebook: what they took and did not save goes.
+  cclockDropEdits(record);
+  csecureDropUserEdits(record);
   for (int s = 0; s < kSlots; ++s)
     discard(n.slot[s]);
   for (int *h :
@@ -701,8 +704,8 @@ void configUpdateLanguage(DeviceConfig *record) {
       tabLabel(record, n.clogmeter, word(723, a));
     }
   }
-  // The pages' titles: a page given no tab caption of its own (the Modbus image) shows its title
-  // on its tab. The recorder page keeps its German title and texts in every language.
+  // The pages' titles: a page given no tab caption of its own (the recorder, the Modbus image)
+  // shows its title on its tab.
   const struct {
     int panel, word;
   } titles[] = {{n.cdevinfo, kWordDeviceInformation},
@@ -710,6 +713,7 @@ void configUpdateLanguage(DeviceConfig *record) {
                 {n.cmean, 358},
                 {n.climit, 234},
                 {n.clogmeter, 723},
+                {n.cdisturb, 515},
                 {n.slot[CFLOAT], 1561}};
   for (const auto &t : titles)
     if (built(t.panel) && word(t.word, a))
@@ -756,6 +760,7 @@ void configUpdateLanguage(DeviceConfig *record) {
   cdisplayUpdateLanguage(record);
   cetherUpdateLanguage(record);
   cregisterUpdateLanguage(record);
+  cdisturbUpdateLanguage(record);
 }
 
 void configDisplayPanel(DeviceConfig *record) {

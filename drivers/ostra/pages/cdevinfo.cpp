@@ -434,19 +434,30 @@ void cdevinfoGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
 }
 
 // ---- texts ----
+namespace {
+// A module byte's symbol in the printout: its kind, whatever range or relay it is.
+const char *moduleSymbol(std::uint8_t b) {
+  switch (devinfo::ioModuleKind(b)) {
+  case devinfo::kIoAnalogOut: return "ANOUT";
+  case devinfo::kIoDigitalIn: return "DIN";
+  case devinfo::kIoDigitalOut: return "DOUT";
+  default: return "---";
+  }
+}
+} // namespace
+
 int cdevinfoGetHwParamValue(const DeviceConfig &r, int entry, int element, char *text) {
   text[0] = '\0';
   const HardwareInfo &hw = r.p.hw;
   char v[core::kVersionTextSize];
   switch (entry) {
   case 0:
-    // The device has kIoSlots positions; the last module byte is no position of its own.
     if (element >= 0) {
-      textf(text, "%s", element < kIoSlots ? devinfo::ioModuleText(hw.modules[element]).c_str() : "");
+      textf(text, "%s", element < kModuleBytes ? moduleSymbol(hw.modules[element]) : "");
     } else {
       std::string all;
-      for (int i = 0; i < kIoSlots; ++i)
-        all += (i ? ", " : "") + devinfo::ioModuleText(hw.modules[i]);
+      for (int i = 0; i < kModuleBytes; ++i)
+        all += std::string(i ? ", " : "") + moduleSymbol(hw.modules[i]);
       textf(text, "%s", all.c_str());
     }
     break;

@@ -117,11 +117,6 @@ int cdisturbGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
   text[0] = '\0';
   const DisturbPars &d = r.p.disturb;
   switch (index) {
-  // The heading marks whether the record has the recorder (the logger option on a firmware
-  // that has it): "x" or "-", as the printout's option marks read.
-  case 0:
-    std::snprintf(text, kParamTextCapacity, "%s", cdevinfoHasLogger(r) && cdevinfoHasDisturbRecorder(r) ? "x" : "-");
-    break;
   case 1: cdisturbGetModeString(d.mode, text, kParamTextCapacity); break;
   case 2: std::snprintf(text, kParamTextCapacity, "%d %%", d.preTrigger); break;
   case 3: cdisturbGetSourceString(d.trigger, text, kParamTextCapacity); break;

@@ -379,11 +379,11 @@ HarmContainer container() {
           5.0,
           true,
           false,
-          // DATE wide enough for a four-digit year.
+          // DATE wide enough for a four-digit year, ending short of TIME's label.
           194,
           166,
-          318,
-          285,
+          321,
+          281,
           1,
           588,
           753,

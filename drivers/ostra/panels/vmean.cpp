@@ -389,9 +389,9 @@ PanelSpec describeFrame() {
           CTRL_SQUARE_COMMAND_BUTTON, &VMEAN_RESET, "RESET", "__Reset", 459, 409,
           makers::dialogButton(
               cm, {.labelColour = 0xFFFFFF, .makeDefault = 1, .buttonColour = 0xFF3333, .code881 = 3, .width = 88})),
-      // DATE is wide enough for a four-digit year, its label far enough left for "Date format".
+      // DATE is wide enough for a four-digit year.
       field(&VMEAN_TIME, "TIME", "Time", 329, 65, 291),
-      field(&VMEAN_DATE, "DATE", "Date", 201, 78, 110),
+      field(&VMEAN_DATE, "DATE", "Date", 201, 78, 163),
       makers::control(CTRL_ROUND_LED, &VMEAN_LED, "LED", "", 459, 4,
                       makers::labelled(0xFFFFCC, 443, -19,
                                        {.mode = VAL_INDICATOR,

@@ -58,7 +58,7 @@ const ParInfo kParamInfo[] = {
     {qxm_par_type_word(QXM_PAR_WORD, 62), LW(365)},    {qxm_par_type_word(QXM_PAR_BYTE, 1), LW(524)},
     {qxm_par_type_word(QXM_PAR_BYTE, 1), LW(567)},     {qxm_par_type_word(QXM_PAR_WORD, 1), LW(113)},
     {qxm_par_type_word(QXM_PAR_FLOAT, 1), LW(602)},    {qxm_par_type_word(QXM_PAR_FLOAT, 1), LW(603)},
-    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(1100)},    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(1100)},
+    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(59)},      {qxm_par_type_word(QXM_PAR_WORD, 1), LW(59)},
 };
 static_assert(std::size(kParamInfo) == 16);
 

@@ -78,7 +78,7 @@ const ParInfo kParamInfo[] = {
     entry(QXM_PAR_WORD, 62, LW(363)),    entry(QXM_PAR_WORD, 62, LW(363)),    entry(QXM_PAR_WORD, 62, LW(363)),
     entry(QXM_PAR_BYTE, 2, LW(268)),     entry(QXM_PAR_BYTE, 2, LW(268)),     entry(QXM_PAR_BYTE, 1, LW(524)),
     entry(QXM_PAR_BYTE, 1, LW(567)),     entry(QXM_PAR_WORD, 1, LW(113)),     entry(QXM_PAR_FLOAT, 1, LW(602)),
-    entry(QXM_PAR_FLOAT, 1, LW(603)),    entry(QXM_PAR_WORD, 1, LW(1100)),    entry(QXM_PAR_WORD, 1, LW(1100)),
+    entry(QXM_PAR_FLOAT, 1, LW(603)),    entry(QXM_PAR_WORD, 1, LW(59)),      entry(QXM_PAR_WORD, 1, LW(59)),
 };
 static_assert(std::size(kParamInfo) == 60);
 

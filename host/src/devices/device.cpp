@@ -194,6 +194,14 @@ int DeviceGetParsFromPanel(int DeviceID, int Anzahl, int ParType, char *Buffer, 
   });
 }
 
+int DeviceGetParsFromPanelOf(int DeviceID, int DeviceAddr, int Anzahl, int ParType, char *Buffer, float Version) {
+  return onDriver(DeviceID, kNoDriver, [&](DriverFunctions &f) {
+    f.deviceSetDevice(DeviceAddr);
+    f.deviceGetParsFromPanel(Anzahl, ParType, Buffer, Version);
+    return 0;
+  });
+}
+
 int DeviceNewDevice(int DeviceID, int DeviceAddr, int DeviceVersion, char *Description) {
   return onDriver(DeviceID, kNoDriver, [&](DriverFunctions &f) {
     const int r = f.deviceNewDevice(DeviceID, DeviceAddr, DeviceVersion, Description);
@@ -337,8 +345,12 @@ int DeviceLoadParsFile(int DeviceID, int ParamType, const char *FileName, int *P
   const int addr = systemGetActualDeviceAddr();
   DeviceInfo *described = nullptr;
   if (DeviceID >= 0) {
-    if (!deviceModuleFor(DeviceID))
+    DriverModule *owner = deviceModuleFor(DeviceID);
+    if (!owner)
       return kNoDriver;
+    // The file's counts and data reach the driver through exports that name no device: its
+    // selected record is made the current device's first.
+    owner->fn.deviceSetDevice(addr);
     described = DeviceGetDeviceInfo(DeviceID, addr, ParamType, kDeviceDataVersion);
   }
   const auto &load = deviceHooks().loadAnyFile;
@@ -363,8 +375,13 @@ int DeviceLoadParsFile(int DeviceID, int ParamType, const char *FileName, int *P
 int DeviceSaveParsFile(int DeviceID, int ParamType, const char *FileName) {
   FileInfo info = fileRequest(DeviceID, ParamType, FileName);
   const int addr = systemGetActualDeviceAddr();
-  if (!deviceModuleFor(DeviceID))
+  DriverModule *owner = deviceModuleFor(DeviceID);
+  if (!owner)
     return kNoDriver;
+  // The buffer is sized from the current device's description and filled through an export
+  // that names no device: the driver's selected record is made that device's first, so the
+  // file holds the current device's data, and no more of it than the buffer holds.
+  owner->fn.deviceSetDevice(addr);
   const DeviceInfo *described = DeviceGetDeviceInfo(DeviceID, addr, ParamType, kDeviceDataVersion);
   if (!described)
     return kMissing;

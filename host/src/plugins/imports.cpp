@@ -80,10 +80,10 @@ std::string actionText(int action, int deviceAddr) {
 }
 
 // Marks every entry of the list whose address another device of the same line uses.
-void removeTakenAddresses(unsigned char *list, int lineMaster) {
+void removeTakenAddresses(unsigned char *list, int device, int lineMaster) {
   const SystemBusInfo &t = systemBusInfo;
   for (int j = 0; j < t.count; ++j) {
-    if (j == BusIndex || t.entries[j].MasterAddr != lineMaster)
+    if (j == device || t.entries[j].MasterAddr != lineMaster)
       continue;
     for (int i = 0; i < QXM_ALLOWED_ADDR_ENTRIES; ++i) {
       if (list[i] == t.entries[j].BusAddr)
@@ -175,12 +175,17 @@ int AllowedAddrList(int DeviceID, int DeviceAddr, unsigned char *list) {
       list[i] = static_cast<unsigned char>(i + 1);
     return 0;
   }
-  const bool inTable = BusIndex >= 0 && BusIndex < systemBusInfo.count;
-  const int master = inTable ? systemBusInfo.entries[BusIndex].MasterAddr : 0;
+  // The list is for the device the dialog was opened for, which need not be the current one
+  // (a dialog opened from a device's own window): the current device stands in only for an
+  // address that names none.
+  const int named = systemGetBusIndex(DeviceAddr);
+  const int device = named >= 0 ? named : BusIndex;
+  const bool inTable = device >= 0 && device < systemBusInfo.count;
+  const int master = inTable ? systemBusInfo.entries[device].MasterAddr : 0;
   const int entries = master == 0 ? QXM_ALLOWED_ADDR_ENTRIES : kSlaveAddrCount;
   for (int i = 0; i < entries; ++i)
     list[i] = static_cast<unsigned char>(i + 1);
-  removeTakenAddresses(list, master);
+  removeTakenAddresses(list, device, master);
   if (DeviceID == QXM_TYPE_MELVA || DeviceID == QXM_TYPE_DRESK)
     list[kExtraAddrIndex] = kExtraAddr;
   return 0;
@@ -277,6 +282,11 @@ int ImportSelectedParameter(int DeviceID, int DeviceAddr, int ParamType) {
   if (index >= 0)
     BusIndex = index;
   systemSetDeviceID(DeviceID, DeviceAddr);
+  // The device whose window the user works in becomes the current one for host and driver
+  // alike, as a click on it in the tree makes it: the file, print and write commands and the
+  // driver's answers that name no device then all act on this device.
+  if (index >= 0)
+    DeviceSetDevice(systemBusInfo.entries[index].DeviceID, FullAddr(index));
   treeImage(0, index, 0);
   treeItemText(index, 0);
   SelectedParameterType = ParamType;

@@ -50,8 +50,8 @@ constexpr int kWordOnlClear = LW(88);
 
 ConvertHooks systemHooks() {
   ConvertHooks h;
-  h.getParsFromPanel = [](int type, char *buffer) {
-    return DeviceGetParsFromPanel(type, 1, QXM_PARAM_SET, buffer, kDeviceDataVersion);
+  h.getParsFromPanel = [](int type, int addr, char *buffer) {
+    return DeviceGetParsFromPanelOf(type, addr, 1, QXM_PARAM_SET, buffer, kDeviceDataVersion);
   };
   h.getParsInfo = [](int type, int addr, int *count) -> const ParInfo * {
     return DeviceGetParsInfo(type, addr, QXM_PARAM_SET, count, kDeviceDataVersion);
@@ -614,7 +614,7 @@ int ConvertFile(int deviceType, int fullAddr) {
   // description needs and the buffer drivers have always been given (kMinParBuffer).
   const int size = std::max({h.getParSize(deviceType, fullAddr), parSetSize(c.list), 0});
   std::vector<std::uint8_t> buffer(std::max<std::size_t>(static_cast<std::size_t>(size), kMinParBuffer), 0);
-  const int r = h.getParsFromPanel(deviceType, reinterpret_cast<char *>(buffer.data()));
+  const int r = h.getParsFromPanel(deviceType, fullAddr, reinterpret_cast<char *>(buffer.data()));
   if (r < 0)
     return failed(r, out, {});
   c.buffer = buffer;

@@ -345,7 +345,8 @@ int menuWriteParametersToDevice() {
   if (tableCount() == 0)
     return 0;
   Sanduhr(1);
-  DeviceGetParsFromPanel(currentID(), 1, 0, nullptr, kApplEventVersion);
+  // The current device's own panels are taken, whichever record its driver selected last.
+  DeviceGetParsFromPanelOf(currentID(), FullAddr(BusIndex), 1, 0, nullptr, kApplEventVersion);
   const int rc = DeviceSetParsData(currentID(), FullAddr(BusIndex));
   Sanduhr(0);
   return rc;

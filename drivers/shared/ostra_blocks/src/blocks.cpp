@@ -63,12 +63,12 @@ const ParInfo canoutParamInfo[canoutParamInfoSize] = {
 const ParInfo climitParamInfo[climitParamInfoSize] = {parEntry(H, 0, LW(848)), parEntry(W, 16, LW(545)),
                                                       parEntry(F, 16, LW(249)), parEntry(F, 16, LW(250))};
 const ParInfo clogicParamInfo[clogicParamInfoSize] = {
-    parEntry(H, 0, LW(513)),  parEntry(B, 12, LW(212)), parEntry(W, 0, LW(643)), parEntry(B, 4, LW(514)),
-    parEntry(W, 0, LW(1100)), parEntry(W, 0, LW(571)),  parEntry(W, 4, LW(514)), parEntry(B, 4, LW(572)),
-    parEntry(B, 4, LW(562)),  parEntry(B, 4, LW(562)),  parEntry(W, 4, LW(573)), parEntry(W, 4, LW(574)),
-    parEntry(B, 4, LW(597)),  parEntry(B, 4, LW(268)),  parEntry(S, 20, LW(63)), parEntry(S, 20, LW(63)),
-    parEntry(S, 20, LW(63)),  parEntry(S, 20, LW(63)),  parEntry(S, 20, LW(63)), parEntry(S, 20, LW(63)),
-    parEntry(S, 20, LW(63)),  parEntry(S, 20, LW(63)),  parEntry(B, 4, LW(833))};
+    parEntry(H, 0, LW(513)), parEntry(B, 12, LW(212)), parEntry(W, 0, LW(643)), parEntry(B, 4, LW(514)),
+    parEntry(W, 0, LW(59)),  parEntry(W, 0, LW(571)),  parEntry(W, 4, LW(514)), parEntry(B, 4, LW(572)),
+    parEntry(B, 4, LW(562)), parEntry(B, 4, LW(562)),  parEntry(W, 4, LW(573)), parEntry(W, 4, LW(574)),
+    parEntry(B, 4, LW(597)), parEntry(B, 4, LW(268)),  parEntry(S, 20, LW(63)), parEntry(S, 20, LW(63)),
+    parEntry(S, 20, LW(63)), parEntry(S, 20, LW(63)),  parEntry(S, 20, LW(63)), parEntry(S, 20, LW(63)),
+    parEntry(S, 20, LW(63)), parEntry(S, 20, LW(63)),  parEntry(B, 4, LW(833))};
 const ParInfo cloggerParamInfo[cloggerParamInfoSize] = {
     parEntry(H, 0, LW(154)),  parEntry(W, 7, LW(843)),  parEntry(W, 0, LW(113)), parEntry(W, 12, LW(358)),
     parEntry(W, 12, LW(699)), parEntry(W, 16, LW(723)), parEntry(L, 0, LW(544)), parEntry(B, 0, LW(362)),

@@ -73,8 +73,6 @@ void vharmScaleGraph(int panel, int graph, int ring, float minimum, float maximu
     minimum = 0.0f;
   if (maximum < minimum + 1.0f)
     maximum = minimum + 1.0f;
-  else
-    maximum += kHarmHeadroom * (maximum - minimum); // the largest bar and its mark lie inside
   if (ring != 0)
     SetAxisScalingMode(panel, graph, VAL_LEFT_YAXIS, VAL_MANUAL, 0.0, ring);
   else

@@ -52,8 +52,9 @@ inline constexpr std::size_t kMinParBuffer = 9008;
 inline std::time_t clockNow() { return std::time(nullptr); }
 
 struct ConvertHooks {
-  // Fills one parameter set of kind 0 from the driver's panels; negative on failure.
-  Hook<int(int deviceType, char *buffer)> getParsFromPanel;
+  // Fills one parameter set of kind 0 from the panels of the device at fullAddr; negative on
+  // failure.
+  Hook<int(int deviceType, int fullAddr, char *buffer)> getParsFromPanel;
   Hook<const ParInfo *(int deviceType, int fullAddr, int *count)> getParsInfo;
   Hook<const EnumInfo *(int deviceType, int enumType, int *types, int *count)> getEnumInfo;
   Hook<int(int deviceType, int fullAddr, int element, int subIndex, char *text)> paramString;

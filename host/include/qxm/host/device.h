@@ -27,6 +27,9 @@ DeviceInfo *DeviceGetDeviceInfo(int DeviceID, int DeviceAddr, int ParamType, flo
 int DeviceDispParPanel(int DeviceID, int DeviceAddr, int ParType);
 int DeviceSetParsToPanel(int DeviceID, int Anzahl, int ParType, char *Buffer, float Version);
 int DeviceGetParsFromPanel(int DeviceID, int Anzahl, int ParType, char *Buffer, float Version);
+// The same for the device at DeviceAddr: the driver's exports that name no device answer from
+// the record it selected, which is made this device's first.
+int DeviceGetParsFromPanelOf(int DeviceID, int DeviceAddr, int Anzahl, int ParType, char *Buffer, float Version);
 // Creates the device in its driver and hands it the temperature unit, date format and language.
 int DeviceNewDevice(int DeviceID, int DeviceAddr, int DeviceVersion, char *Description);
 int DeviceGetParsData(int DeviceID, int DeviceAddr);

@@ -101,6 +101,13 @@ struct DreskVisu {
   drivercore::History store{1, 100, kMaxSamples};
   int numSamples = 0;
   DreskVisuDrawn drawn;
+  // The window's own choices, so that one unit's window never decides another's: its second
+  // value column shows setpoints (0) or output degrees (1), the highest row routed to its
+  // upper graph (0: none), and the setpoint field being typed in (0: none), which the row
+  // updates leave alone.
+  int sollStell = 0;
+  int splitAddr = 0;
+  int editStell = 0;
   // A measured-value file's announcement, kept apart until its samples are taken.
   bool announced = false;
   int announcedSlaves = 0;
@@ -134,8 +141,10 @@ int visuPanelOf(DeviceConfig &r);
 void displayClose(DeviceConfig &r);
 void displayRefreshPanel(DeviceConfig &r);
 
+// The menu's read and write of the selected unit; the write of one unit's parameter panel.
 int ReadParsFromDevice();
 int WriteParsToDevice();
+int WriteParsToDevice(DeviceConfig &r);
 int devGetPanelDeviceAddr(int panel);
 void devDisplayPanel();
 

@@ -72,12 +72,6 @@ inline constexpr int kTraceRecordBytes = 24; // a record of the kind-3 trace
 const builder::PanelSpec &visuPanel();
 const builder::CallbackTable &visuCallbacks();
 
-// Driver-wide state shared by the windows of all units.
-extern int VisuSollStell;
-extern int visuSplitAddr;
-extern int visuEditStell;
-void resetVisuGlobals();
-
 // ---- the sample store and the measurement ----
 float sampleTime(const DeviceConfig &r, int sample);
 const DreskValueRecord *sampleRecord(const DeviceConfig &r, int sample, int position);
@@ -111,8 +105,10 @@ void GraphAttributes(int panel, int graph, DeviceConfig &r);
 void BildschirmIntervall(int panel, double x, int mode, DeviceConfig &r);
 void visuUpdateVals(int panel, int graph, DeviceConfig &r);
 void visuRedraw(DeviceConfig &r);
-void GetSplitAddr(int panel);
-void SetSplitAddrPos(int panel);
+// The highest row whose upper-graph toggle is on (0: none); the row splitter put beside the
+// row after splitAddr.
+int GetSplitAddr(int panel);
+void SetSplitAddrPos(int panel, int splitAddr);
 int SetMelvaSollwert(DeviceConfig &r, int control);
 void visuUpdateStrings(DeviceConfig &r);
 

@@ -20,9 +20,9 @@
 //   static void setVisuPars(Record &, char *Buffer, int start, int page)
 //                                                    devSetVisuParsToPanel on the selected record
 //   static void visuDisplayPanel(Record &, int page) devVisuDisplayPanel on the selected record
-//   static int  visuPanel(Record &)                  devGetVisuPanel on the selected record (0
+//   static int  visuPanel(Record &)                  devGetVisuPanel(address) on its record (0
 //                                                    without one)
-//   static void updateDateFormat(Record &)           devUpdateDateFormat on the selected record
+//   static void updateDateFormat(Record &)           devUpdateDateFormat(address) on its record
 //   static void hideParPanel(Record &)               devHideParPanel(address) on its record
 //   static void hideVisuPanel(Record &, int page)    devHideVisuPanel(address, page) on its record
 // A function Driver lacks leaves its entry as it was. An address no record bears acts on
@@ -127,12 +127,14 @@ template <class Driver> struct RecordBackends {
     if (Record *r = Driver::table().selected())
       Driver::visuDisplayPanel(*r, page);
   }
-  static int visuPanel(int) {
-    Record *r = Driver::table().selected();
+  // The host prints the page of the device it names and renews every device's panels after a
+  // change of date format, each by its address.
+  static int visuPanel(int addr) {
+    Record *r = Driver::table().findRecord(addr);
     return r ? Driver::visuPanel(*r) : 0;
   }
-  static void updateDateFormat(int) {
-    if (Record *r = Driver::table().selected())
+  static void updateDateFormat(int addr) {
+    if (Record *r = Driver::table().findRecord(addr))
       Driver::updateDateFormat(*r);
   }
   static void hideParPanel(int addr) {

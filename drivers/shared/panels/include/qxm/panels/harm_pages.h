@@ -172,7 +172,7 @@ builder::PanelSpec describeHarmFrame(const HarmContainer &c);
 // The harmonics page's container over the globals of namespace NS and the tab-page
 // descriptions of namespace PAGES;
 // CAPTION: whether the "Interface" caption is shown. DATE is wide enough for a four-digit
-// year, its label far enough left for "Date format".
+// year and ends where it was designed to, short of TIME's label.
 // clang-format off
 #define QXM_HARM_CONTAINER(NS, PAGES, CAPTION) \
   {"VHARM", \
@@ -194,7 +194,7 @@ builder::PanelSpec describeHarmFrame(const HarmContainer &c);
   false, \
   CAPTION, \
   303, \
-  236, \
+  276, \
   431, \
   391, \
   0, \

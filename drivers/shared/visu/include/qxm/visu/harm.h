@@ -19,8 +19,6 @@ inline constexpr int kHarmLastOrder = 50;
 // The start values of a graph's level range; a range still holding them drew no bar.
 inline constexpr float kHarmNoMinimum = 1000.0f;
 inline constexpr float kHarmNoMaximum = -1000.0f;
-// The automatic level axis ends this share of its span above the largest bar.
-inline constexpr float kHarmHeadroom = 0.05f;
 
 // The device sends orders 2-31 of all six phases, then orders 32-63 of all six; each phase
 // gets one row of 62 words (U1, U2, U3, I1, I2, I3). `words` and `rows` may not overlap.
