@@ -79,20 +79,22 @@ TEST_F(MenuTest, TheLanguageMarksNoMnemonicsInTheDriversMenus) {
   }
 }
 
-// Files -> System: loading is always offered, saving once the table holds a device.
-TEST_F(MenuTest, SystemFilesAreSavedAndLoadedFromTheMenu) {
+// Files -> System: saving is offered once the table holds a device; a system is loaded by
+// dropping its file on the window, its load item stays dimmed whatever the table holds.
+TEST_F(MenuTest, SystemFilesAreSavedFromTheMenuAndLoadedByDroppingThem) {
   install(4);
   testdriver::State *s = hold(4);
   s->deviceInfo = DeviceInfo{4, 0, 1, 0, 1};
   s->parInfo = {{QXM_PAR_WORD, 115}}; // a parameter set of one word
   EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM, ATTR_DIMMED), 0);
-  EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_LOAD, ATTR_DIMMED), 0);
+  EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_LOAD, ATTR_DIMMED), 1);
   EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_SAVE, ATTR_DIMMED), 1);
 
   int type = 4;
   ASSERT_GE(host::ApplicationEvent(15, &type), 0);
   host::systemMenuDimmed(host::mainPanel);
   EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_SAVE, ATTR_DIMMED), 0);
+  EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_LOAD, ATTR_DIMMED), 1);
   const std::string file = (folder / "anlage.txt").string();
   ui.script().answerFileSelect(file);
   ui.chooseMenuItem(host::mainMenuHandle, host::MAIN_FILE_SYSTEM_SAVE);
@@ -101,10 +103,12 @@ TEST_F(MenuTest, SystemFilesAreSavedAndLoadedFromTheMenu) {
 
   host::menuCloseDeviceSystem();
   EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_SAVE, ATTR_DIMMED), 1);
-  ui.script().answerFileSelect(file);
-  ui.chooseMenuItem(host::mainMenuHandle, host::MAIN_FILE_SYSTEM_LOAD);
+  EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_LOAD, ATTR_DIMMED), 1);
+  ui.dropFiles(host::mainPanel, {file});
   EXPECT_EQ(host::systemBusInfo.count, 1);
   EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_SAVE, ATTR_DIMMED), 0);
+  EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_LOAD, ATTR_DIMMED), 1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
   EXPECT_TRUE(ui.failures().empty());
 }
 

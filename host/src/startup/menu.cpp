@@ -138,9 +138,11 @@ const std::array<MenuRow, 44> kMenuRows = {{
     {&MAIN_FILE_MEAS_SAVE, &MAIN_FILE_MEAS, "Datei schreiben", "SAVE", nullptr, false},
     {&MAIN_FILE_MEAS_SAVE_SEAVEVAL, &MAIN_FILE_MEAS_SAVE, "------", "SEAVEVAL", m_WriteVarFile, false},
     {&MAIN_FILE_MEAS_PRINT, &MAIN_FILE_MEAS, "Drucken", "PRINT", m_PrintValues, false},
-    // A system can always be loaded; saving waits for a device in the table.
+    // A system is loaded by dropping its file on the window; this item stays dimmed. Saving has
+    // no other way in than this menu, so the submenu stays open for it, once the table holds a
+    // device.
     {&MAIN_FILE_SYSTEM, &MAIN_FILE, "System", "SYSTEM", nullptr, false},
-    {&MAIN_FILE_SYSTEM_LOAD, &MAIN_FILE_SYSTEM, "Datei lesen", "LOAD", m_ReadSystemFile, false},
+    {&MAIN_FILE_SYSTEM_LOAD, &MAIN_FILE_SYSTEM, "Datei lesen", "LOAD", m_ReadSystemFile, true},
     {&MAIN_FILE_SYSTEM_SAVE, &MAIN_FILE_SYSTEM, "Datei schreiben", "SAVE", m_WriteSystemFile, true},
     {&MAIN_FILE_QUIT, &MAIN_FILE, "__Programm beenden", "QUIT", m_Quit, false},
     {&MAIN_DEV, nullptr, "System", "DEV", nullptr, false},
