@@ -6,6 +6,7 @@
 #include <qxm/host/datei.h>
 #include <qxm/host/datei_records.h>
 #include <qxm/host/err.h>
+#include <qxm/host/interface.h>
 #include <qxm/host/sprach.h>
 #include <qxm/host/system.h>
 #include <qxm/sys/paths.h>
@@ -168,8 +169,10 @@ TEST_F(DateiHost, HostRecordsAreWrittenWithTheirNames) {
 TEST_F(DateiHost, ImportsAnswerPerTypeCode) {
   EXPECT_EQ(ImportDateiGetDeviceInfo(0, 2, 1.34f), &Device2VELDRAInfo);
   EXPECT_EQ(ImportDateiGetDeviceInfo(255, 0, 1.34f), &systemDevInfo);
-  EXPECT_EQ(ImportDateiGetDeviceInfo(256, 2, 1.34f), &Device2RS232Info);
-  EXPECT_EQ(ImportDateiGetDeviceInfo(512, 2, 1.34f), &Device2TCPInfo);
+  // The interfaces' settings are described by the interface layer itself, one description.
+  EXPECT_EQ(ImportDateiGetDeviceInfo(256, 2, 1.34f), InterfaceGetDeviceInfo(256));
+  EXPECT_EQ(ImportDateiGetDeviceInfo(512, 2, 1.34f), InterfaceGetDeviceInfo(512));
+  ASSERT_NE(InterfaceGetDeviceInfo(512), nullptr);
   EXPECT_EQ(ImportDateiGetDeviceInfo(4, 0, 1.34f), &driver.info);
   EXPECT_EQ(addrs, std::vector<int>{0x10005}); // the current device's full address
   for (int code : {6, 259, 768, 1024, 65284})
@@ -180,8 +183,11 @@ TEST_F(DateiHost, ImportsAnswerPerTypeCode) {
   EXPECT_EQ(n, -7);
   EXPECT_EQ(dateiImportGetParamInfo(0, 2, &n, 1.34f), paramQxManagerList);
   EXPECT_EQ(n, 5);
-  EXPECT_EQ(dateiImportGetParamInfo(256, 2, &n, 1.34f), param2RS232List);
+  int m = 0;
+  EXPECT_EQ(dateiImportGetParamInfo(256, 2, &n, 1.34f), InterfaceGetParsInfo(256, 2, &m));
   EXPECT_EQ(n, 11);
+  EXPECT_EQ(dateiImportGetParamInfo(512, 2, &n, 1.34f), InterfaceGetParsInfo(512, 2, &m));
+  EXPECT_EQ(n, 9);
 
   int types = 0;
   EnumInfo *languages = dateiImportGetEnumTypes(0, 0, &types, &n);

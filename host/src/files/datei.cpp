@@ -5,6 +5,7 @@
 #include <qxm/abi/typecodes.h>
 #include <qxm/host/datei_records.h>
 #include <qxm/host/err.h>
+#include <qxm/host/interface.h>
 #include <qxm/host/sprach.h>
 #include <qxm/sys/files.h>
 #include <qxm/sys/library.h>
@@ -96,6 +97,9 @@ bool isDriverCode(int d) {
   default: return false;
   }
 }
+
+// The interfaces whose settings records the interface layer describes.
+bool isInterfaceCode(int d) { return d == QXM_TYPE_IF_RS232 || d == QXM_TYPE_IF_TCP || d == QXM_TYPE_IF_USB; }
 
 int currentAddr() { return gHooks.currentDeviceAddr(); }
 
@@ -384,10 +388,8 @@ DeviceInfo *ImportDateiGetDeviceInfo(int d, int paramType, float version) {
     return gHooks.deviceGetDeviceInfo(d, currentAddr(), paramType, version);
   if (d == QXM_TYPE_SYSTEM)
     return &systemDevInfo;
-  if (d == QXM_TYPE_IF_RS232)
-    return &Device2RS232Info;
-  if (d == QXM_TYPE_IF_TCP)
-    return &Device2TCPInfo;
+  if (isInterfaceCode(d))
+    return InterfaceGetDeviceInfo(d);
   return nullptr;
 }
 
@@ -406,7 +408,9 @@ int ImportDateiSetDeviceInfo(int d, int paramType, int parSets, int parameters, 
     else
       resetSystemLists();
   }
-  // The interfaces accept any description; the settings record has nothing to adjust.
+  if (isInterfaceCode(d))
+    return InterfaceSetDeviceInfo(d, paramType, parSets, parameters, version);
+  // The settings record has nothing to adjust.
   return 0;
 }
 
@@ -439,14 +443,8 @@ ParInfo *dateiImportGetParamInfo(int d, int paramType, int *count, float version
     *count = systemParSize;
     return systemParInfo;
   }
-  if (d == QXM_TYPE_IF_RS232) {
-    *count = param2RS232Size;
-    return param2RS232List;
-  }
-  if (d == QXM_TYPE_IF_TCP) {
-    *count = param2TCPSize;
-    return param2TCPList;
-  }
+  if (isInterfaceCode(d))
+    return InterfaceGetParsInfo(d, paramType, count);
   return nullptr;
 }
 
