@@ -30,32 +30,12 @@ struct DateiModule {
   dateiClose_fn *close = nullptr;
   dateiReadData_fn *read = nullptr;
   dateiWriteData_fn *write = nullptr;
-  dateiBatch_fn *batch = nullptr; // optional
-  bool batching = false;          // its writes since batch(1) are not yet in place
   bool loaded() const { return lib.isOpen(); }
 };
 DateiModule gModule;
 DateiImports gImports{};
-int gHolds = 0;       // DateiHold objects alive
-int gHeldType = -1;   // the file type of the plug-in a hold keeps loaded
-bool gBatch = false;  // a DateiBatch lives
-int gBatchResult = 0; // the first failure of a batch put into place before its end
-
-// Puts the loaded plug-in's staged writes into place; 0 or the first failure.
-int commitStaged() {
-  if (!gModule.loaded() || !gModule.batching)
-    return 0;
-  gModule.batching = false;
-  return gModule.batch(0);
-}
-
-// A batch's staged writes go into place before the plug-in is released or read from: nothing
-// reported written is ever dropped, and a read sees every write before it.
-void commitBeforeLeaving() {
-  const int r = commitStaged();
-  if (r < 0 && gBatchResult == 0)
-    gBatchResult = r;
-}
+int gHolds = 0;     // DateiHold objects alive
+int gHeldType = -1; // the file type of the plug-in a hold keeps loaded
 
 // File plug-ins by file type. Only ZeilenTreiber belongs to the system; the others are
 // loaded when someone puts them into the program folder.
@@ -157,10 +137,6 @@ template <class Op> int withPlugin(FileInfo *fi, int mode, Op op) {
     busy(0);
     return e;
   }
-  if (mode == 0)
-    commitBeforeLeaving();
-  else if (gBatch && gModule.batch && !gModule.batching && gModule.loaded())
-    gModule.batching = gModule.batch(1) == 0;
   const int r = op();
   if (gHolds > 0 && gModule.loaded())
     gHeldType = type;
@@ -174,19 +150,6 @@ template <class Op> int withPlugin(FileInfo *fi, int mode, Op op) {
 
 void dateiSetHooks(DateiHooks hooks) { gHooks = std::move(hooks); }
 const DateiHooks &dateiHooks() { return gHooks; }
-
-DateiBatch::DateiBatch() {
-  gBatch = true;
-  gBatchResult = 0;
-}
-DateiBatch::~DateiBatch() { (void)commit(); }
-int DateiBatch::commit() {
-  commitBeforeLeaving();
-  gBatch = false;
-  const int r = gBatchResult;
-  gBatchResult = 0;
-  return r;
-}
 
 DateiHold::DateiHold() { ++gHolds; }
 DateiHold::~DateiHold() {
@@ -277,8 +240,6 @@ int DateiLoadDll(int fileType, int parentPanel) {
   m.close = close.value();
   m.read = read.value();
   m.write = write.value();
-  if (auto batch = m.lib.bind<dateiBatch_fn>("dateiBatch"))
-    m.batch = batch.value();
   gModule = std::move(m);
   gModule.open(parentPanel, nullptr, &gImports);
   errorSaveMessage(" ");
@@ -289,7 +250,6 @@ void DateiCloseDll(int fileHandle) {
   gHeldType = -1;
   if (!gModule.loaded())
     return;
-  commitBeforeLeaving();
   gModule.close(fileHandle);
   gModule = DateiModule{};
 }
