@@ -86,7 +86,16 @@ const std::vector<std::pair<const char *, const char *>> &keptAsBuilt() {
       {"CETHER", "STRNTP3"},
       {"CTRIM", "KANAL"},
       // The settings panel's title: its translation table names no title.
-      {"SET", "panel"}};
+      {"SET", "panel"},
+      // The Kiv notebook's pages keep the titles they are built with; the Modbus image's tab
+      // shows its page's title and is not relabelled.
+      {"CDEVINFO", "panel"},
+      {"CMEAS", "panel"},
+      {"CMEAN", "panel"},
+      {"CLIMIT", "panel"},
+      {"CLOGMETER", "panel"},
+      {"CFLOAT", "panel"},
+      {"CFLOAT", "tab"}};
   return controls;
 }
 
