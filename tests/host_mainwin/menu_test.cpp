@@ -48,6 +48,29 @@ TEST_F(MenuTest, OneInstalledDriverDropsSystemAndConfigurationMenus) {
   EXPECT_EQ(title, "OSTRA");
 }
 
+// The menu bar as built, before the language names its items, and the configurations item
+// under the word "Konfiguration" (68), which reads as it was designed.
+TEST_F(MenuTest, TheMenuBarIsBuiltWithItsDesignedLabels) {
+  const auto name = [](int item) {
+    std::string text;
+    GetMenuBarAttribute(host::mainMenuHandle, item, ATTR_ITEM_NAME, &text);
+    return text;
+  };
+  for (const auto &[item, label] :
+       {std::pair{host::MAIN_FILE_PAR_LOAD, "File Lesen"}, std::pair{host::MAIN_FILE_MEAS_SAVE, "File schreiben"},
+        std::pair{host::MAIN_FILE_PAR_PRINT, "drucken"}, std::pair{host::MAIN_DEV_FIND, "Ger\xE4te Suchen"},
+        std::pair{host::MAIN_DEV_CONF_READ, "von allen Ger\xE4ten lesen"},
+        std::pair{host::MAIN_DEV_CONF_WRITE, "in allen Ger\xE4ten speichern"}})
+    EXPECT_EQ(name(item), label) << item;
+  const fs::path words = fs::path(QXM_SOURCE_DIR) / "data";
+  struct NoWords {
+    ~NoWords() { host::sprachClose(); }
+  } noWords; // the other tests run without words
+  ASSERT_EQ(host::sprachInit(qxm::core::kLangEnglish, -1, 0, nullptr, words), 0);
+  host::UpdateMenuLanguage();
+  EXPECT_EQ(name(host::MAIN_DEV_CONF), "__Configuration");
+}
+
 // The language update marks the mnemonics of the main menus' items, but not those of the
 // drivers' menus under the Device title: a driver texts its own items, and one it leaves as
 // built ("Modbus") kept an underlined first letter that no other item of its menu showed.
