@@ -218,9 +218,22 @@ TEST_F(DateiHost, DeviceFileThroughThePopup) {
   std::vector<uint8_t> buf = qxm::test::driverBuffer(2);
   const std::string chosen = (dir / "anlage.txt").string();
   FileInfo fi = info(4, 0, 2, " ");
+  // The dialog is titled "File speichern" / "File lesen" whatever the language: here the words
+  // of an English session are loaded.
+  const std::filesystem::path words = std::filesystem::path(QXM_SOURCE_DIR) / "data";
+  ASSERT_EQ(sprachInit(qxm::core::kLangEnglish, -1, 0, nullptr, words), 0);
+  ui.clearLog();
   ui.script().answerFileSelect(chosen, 2);
   ASSERT_EQ(DateiWriteAnyFile(&fi, reinterpret_cast<char *>(buf.data())), 0);
   EXPECT_STREQ(fi.FileName, chosen.c_str());
+  const auto titled = [&](const char *title) {
+    for (const qxui::test::LogEntry &e : ui.takeLog())
+      if (e.kind == qxui::test::LogEntry::Kind::Popup &&
+          e.text.rfind(std::string("FileSelectPopup: ") + title + ":", 0) == 0)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(titled("File speichern"));
   EXPECT_EQ(driver.info.ParSets, 2);
 
   FileInfo in = info(4, 0, 2, " ");
@@ -229,6 +242,8 @@ TEST_F(DateiHost, DeviceFileThroughThePopup) {
   char *b = DateiLoadAnyFile(&in, &err);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(err, 0);
+  EXPECT_TRUE(titled("File lesen"));
+  sprachFree();
   EXPECT_EQ(std::vector<uint8_t>(b, b + buf.size()), buf);
   EXPECT_EQ(driverSets, 2);
   std::free(b);

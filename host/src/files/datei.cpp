@@ -179,11 +179,8 @@ int DateiGetMask() {
 }
 
 namespace {
-// The file dialog's title in the loaded language; the German caption while none is loaded.
-const char *dialogTitle(int mode) {
-  const char *word = sprachGetWord(mode == 0 ? LW(20) : LW(1150));
-  return word && *word ? word : mode == 0 ? "File lesen" : "File speichern";
-}
+// The file dialog's title, the same in every language.
+const char *dialogTitle(int mode) { return mode == 0 ? "File lesen" : "File speichern"; }
 } // namespace
 
 int DateiSelectFile(int mask, char *path, int mode) {
