@@ -142,7 +142,7 @@ TEST_F(DateiHost, HostRecordsAreWrittenWithTheirNames) {
   char path[QXM_FILE_NAME_BYTES];
   ASSERT_EQ(GetSettingFileName(0, path), 0);
   const std::string text = slurp(path);
-  for (const char *name : {"Date_format", "TCP/IP", "UTC"})
+  for (const char *name : {"\tTemperature_unit\tDate\r\n", "TCP/IP", "UTC"})
     EXPECT_NE(text.find(name), std::string::npos) << name << "\n" << text;
   EXPECT_EQ(text.find("___"), std::string::npos) << text;
   char *back = DateiLoadSettings(0);
@@ -183,6 +183,10 @@ TEST_F(DateiHost, ImportsAnswerPerTypeCode) {
   EXPECT_EQ(n, -7);
   EXPECT_EQ(dateiImportGetParamInfo(0, 2, &n, 1.34f), paramQxManagerList);
   EXPECT_EQ(n, 5);
+  // The settings record's five names: language, interface, time zone, temperature unit, date.
+  const int names[] = {1, 50, 616, 253, 45};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(paramQxManagerList[i].NameWord, names[i]) << i;
   int m = 0;
   EXPECT_EQ(dateiImportGetParamInfo(256, 2, &n, 1.34f), InterfaceGetParsInfo(256, 2, &m));
   EXPECT_EQ(n, 11);

@@ -9,9 +9,8 @@ constexpr uint16_t kByteList = (kSystemListMax << 8) | QXM_PAR_BYTE;
 }
 
 DeviceInfo Device2VELDRAInfo = {0, 3, 1, QXM_PARAM_SETTINGS, 2};
-// The date format is named by its own word, which files have always shown as "Datumsformat".
 ParInfo paramQxManagerList[paramQxManagerSize] = {
-    {0x80, 1}, {0x81, 50}, {0x82, 616}, {QXM_PAR_WORD, 253}, {QXM_PAR_WORD, 910}};
+    {0x80, 1}, {0x81, 50}, {0x82, 616}, {QXM_PAR_WORD, 253}, {QXM_PAR_WORD, 45}};
 EnumInfo interfaceEnumList[kInterfaceEnumCount] = {{0, 139}, {1, 141}, {2, 142}, {3, 973}};
 EnumInfo timeZoneEnumList[kTimeZoneEnumCount] = {{0, 659}, {1, 660}};
 
