@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -21,9 +23,11 @@ namespace qxm::sys {
 namespace {
 
 // Temporary files are named ".<name>.<pid>-<n>.tmp" beside their place (earlier versions of
-// the program named them ".<name>.<n>.tmp"). One whose process has ended is what a killed save
-// left. This process's own are never taken for stale: the file plug-ins carry their own copy of
-// this code, and a batch of one of them may hold staged files in the folder.
+// the program named them ".<name>.<n>.tmp"), and their writer holds a WriterLock on each until
+// it is renamed or removed. One whose writer has ended is what a killed save left; a save
+// removes those of the file it saves and no other name, since the folder may be any folder of
+// the user's. This process's own are never taken for stale: the file plug-ins carry their own
+// copy of this code, and a batch of one of them may hold staged files in the folder.
 
 // A file of the earlier naming is taken as stale only when it is this old: nothing tells
 // whether its writer still runs.
@@ -35,19 +39,58 @@ bool digits(std::string_view s, std::size_t most) {
   return !s.empty() && s.size() <= most && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Whether `name` in `folder` is a temporary file of this program that nobody will rename.
-bool staleTemporary(const fs::path &folder, const std::string &name) {
-  const std::string_view n(name);
-  if (n.size() < 8 || n.front() != '.' || !n.ends_with(".tmp"))
+// The file systems whose files only this machine's processes write (disks, memory, an overlay
+// of them). A network file system's file may be another host's, whose pids tell nothing here;
+// one that is not listed is taken for such.
+bool onThisMachine(const fs::path &path) {
+  struct statfs fs {};
+  if (::statfs(path.c_str(), &fs) != 0)
     return false;
-  const std::string_view core = n.substr(1, n.size() - 5);
-  const std::size_t dot = core.rfind('.');
-  if (dot == std::string_view::npos || dot == 0)
+  static constexpr std::uint32_t kLocal[] = {
+      0xEF53,     // ext2, ext3, ext4
+      0x58465342, // xfs
+      0x9123683E, // btrfs
+      0x01021994, // tmpfs
+      0x858458F6, // ramfs
+      0xF2F52010, // f2fs
+      0x3153464A, // jfs
+      0x52654973, // reiserfs
+      0x2FC12FC1, // zfs
+      0xCA451A4E, // bcachefs
+      0x794C7630, // overlay
+      0x4D44,     // vfat
+      0x2011BAB0, // exfat
+      0x5346544E, // ntfs
+      0x7366746E, // ntfs3
+      0x482B,     // hfsplus
+      0x3434,     // nilfs2
+      0x15013346, // udf
+  };
+  const auto type = static_cast<std::uint32_t>(fs.f_type);
+  return std::find(std::begin(kLocal), std::end(kLocal), type) != std::end(kLocal);
+}
+
+// Whether some process holds a lock on the open file (a WriterLock among them); true also when
+// that cannot be asked.
+bool lockHeld(int fd) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  return ::fcntl(fd, F_OFD_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+}
+
+// Whether `entry` in `folder` is a temporary file that a save of `file` left and nobody will
+// rename: of this user, a regular file, ".<file>.<pid>-<n>.tmp" of an ended writer or
+// ".<file>.<n>.tmp" of the earlier naming that is old enough.
+bool staleTemporary(const fs::path &folder, std::string_view entry, std::string_view file) {
+  if (file.empty() || entry.size() < file.size() + 6 || entry.front() != '.' || entry.substr(1, file.size()) != file ||
+      entry[file.size() + 1] != '.' || !entry.ends_with(".tmp"))
     return false;
-  const std::string_view tag = core.substr(dot + 1);
+  const std::string_view tag = entry.substr(file.size() + 2, entry.size() - file.size() - 6);
   const std::size_t dash = tag.find('-');
+  const fs::path path = folder / std::string(entry);
   struct stat st {};
-  if (::lstat((folder / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
     return false;
   if (dash == std::string_view::npos) {
     if (!digits(tag, 10))
@@ -57,24 +100,26 @@ bool staleTemporary(const fs::path &folder, const std::string &name) {
   }
   if (!digits(tag.substr(0, dash), 10) || !digits(tag.substr(dash + 1), 10))
     return false;
-  const long pid = std::stol(std::string(tag.substr(0, dash)));
-  if (pid == static_cast<long>(::getpid()))
-    return false;
-  return pid > 0 && pid <= INT32_MAX && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+  return leftByEndedProcess(path, std::stol(std::string(tag.substr(0, dash))));
 }
 
-// Removes what saves killed before they renamed their files left in `folder`: only temporary
-// files of this program's own naming, of this user, whose writer has ended.
-void removeStaleTemporaries(const fs::path &folder) {
+// Removes, of the temporary files `names` in `folder`, what killed saves of `file` left.
+void removeStaleTemporaries(const fs::path &folder, const std::vector<std::string> &names, std::string_view file) {
+  for (const std::string &name : names)
+    if (staleTemporary(folder, name, file))
+      ::unlink((folder / name).c_str());
+}
+
+// The names in `folder` that may be temporary files of this program.
+std::vector<std::string> temporaryNames(const fs::path &folder) {
   std::error_code ec;
-  std::vector<std::string> stale;
+  std::vector<std::string> names;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() > 4 && name.front() == '.' && staleTemporary(folder, name))
-      stale.push_back(name);
+    std::string name = it->path().filename().string();
+    if (name.size() > 4 && name.front() == '.' && name.ends_with(".tmp"))
+      names.push_back(std::move(name));
   }
-  for (const std::string &name : stale)
-    ::unlink((folder / name).c_str());
+  return names;
 }
 
 // Removes the temporary file unless it was renamed into place, also when the writer throws.
@@ -82,6 +127,7 @@ struct TempFile {
   fs::path path;
   std::FILE *stream = nullptr;
   bool keep = false;
+  WriterLock lock; // released after the file is removed or renamed
   ~TempFile() {
     if (stream)
       std::fclose(stream);
@@ -95,6 +141,60 @@ Status failure(const char *what, const fs::path &path, int err) {
 }
 
 } // namespace
+
+bool leftByEndedProcess(const fs::path &path, long pid, bool ownEnded) {
+  if (pid <= 0 || pid > INT32_MAX)
+    return false;
+  if (pid == static_cast<long>(::getpid())) {
+    if (!ownEnded)
+      return false;
+  } else if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) {
+    return false;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool ended = !lockHeld(fd) && onThisMachine(path);
+  ::close(fd);
+  return ended;
+}
+
+bool heldByAWriter(const fs::path &path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool held = lockHeld(fd);
+  ::close(fd);
+  return held;
+}
+
+WriterLock::WriterLock(const fs::path &path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return;
+  struct flock lock {};
+  lock.l_type = F_RDLCK;
+  lock.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
+}
+
+WriterLock &WriterLock::operator=(WriterLock &&other) noexcept {
+  if (this != &other) {
+    release();
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+void WriterLock::release() {
+  if (fd_ >= 0)
+    ::close(fd_);
+  fd_ = -1;
+}
 
 FileState fileState(const fs::path &path) {
   // Opening (rather than stat) is what runs out of descriptors, so the third answer is real.
@@ -110,15 +210,16 @@ FileState fileState(const fs::path &path) {
 namespace {
 
 // Writes what `write` puts out into a new temporary file beside `path`, with the permission
-// bits the file will have in place, and closes it. `sync` waits for it to reach the disk;
-// otherwise its writeback is only started. temp names the file; it is removed on failure.
+// bits the file will have in place, and closes it; the file's lock stays in temp. `sync` waits
+// for it to reach the disk; otherwise its writeback is only started. temp names the file; it is
+// removed on failure. First the leftovers of `path` among the folder's temporary files
+// `temporaries` go.
 Status writeBeside(const fs::path &path, const std::function<bool(std::FILE *)> &write, FileAccess access, bool sync,
-                   TempFile &temp, bool clean) {
+                   TempFile &temp, const std::vector<std::string> &temporaries) {
   const bool ownerOnly = access == FileAccess::OwnerOnly;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   int fd = -1;
-  if (clean)
-    removeStaleTemporaries(folder);
+  removeStaleTemporaries(folder, temporaries, path.filename().string());
   std::random_device seed;
   std::mt19937 random(seed());
   const std::string prefix = "." + path.filename().string() + "." + std::to_string(::getpid()) + "-";
@@ -132,6 +233,7 @@ Status writeBeside(const fs::path &path, const std::function<bool(std::FILE *)> 
       return failure("Cannot create a temporary file for", path, err);
     }
   }
+  temp.lock = WriterLock(temp.path);
   temp.stream = ::fdopen(fd, "wb");
   if (!temp.stream) {
     const int err = errno;
@@ -178,7 +280,7 @@ void syncFolder(const fs::path &folder) {
 
 Status replaceFile(const fs::path &path, const std::function<bool(std::FILE *)> &write, FileAccess access) {
   TempFile temp;
-  if (Status s = writeBeside(path, write, access, true, temp, true); !s)
+  if (Status s = writeBeside(path, write, access, true, temp, temporaryNames(folderOf(path))); !s)
     return s;
   if (::rename(temp.path.c_str(), path.c_str()) != 0)
     return failure("Cannot replace", path, errno);
@@ -211,32 +313,33 @@ void FileBatch::drop() {
   staged_.clear();
 }
 
+const std::vector<std::string> &FileBatch::temporariesIn(const fs::path &folder) {
+  // A folder is listed once a batch, not once a file: the files a batch stages are its own.
+  for (const Listed &l : listed_)
+    if (l.folder == folder)
+      return l.names;
+  listed_.push_back({folder, temporaryNames(folder)});
+  return listed_.back().names;
+}
+
 Status FileBatch::stage(const fs::path &path, std::string_view bytes, FileAccess access) {
-  // A folder's leftovers go once a batch, not once a file.
-  const fs::path folder = folderOf(path);
-  const bool clean = std::find(cleaned_.begin(), cleaned_.end(), folder) == cleaned_.end();
-  if (clean)
-    cleaned_.push_back(folder);
   TempFile temp;
   const Status s = writeBeside(
       path,
       [bytes](std::FILE *f) { return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(); },
-      access, false, temp, clean);
+      access, false, temp, temporariesIn(folderOf(path)));
   if (!s)
     return s;
-  temp.keep = true;
   for (Staged &f : staged_)
     if (f.path == path) {
       removeTemp(f.temp);
       f.temp = temp.path;
+      f.lock = std::move(temp.lock);
+      temp.keep = true;
       return {};
     }
-  try {
-    staged_.push_back({temp.path, path});
-  } catch (...) {
-    removeTemp(temp.path);
-    throw;
-  }
+  staged_.push_back({temp.path, path, std::move(temp.lock)});
+  temp.keep = true;
   return {};
 }
 
@@ -249,10 +352,11 @@ Status FileBatch::commit() {
   std::atomic<std::size_t> next{0};
   const auto syncSome = [&] {
     for (std::size_t i = next++; i < n; i = next++) {
-      const int fd = ::open(staged_[i].temp.c_str(), O_RDONLY | O_CLOEXEC);
+      const int held = staged_[i].lock.fd();
+      const int fd = held >= 0 ? held : ::open(staged_[i].temp.c_str(), O_RDONLY | O_CLOEXEC);
       if (fd < 0 || ::fsync(fd) != 0)
         errors[i] = errno != 0 ? errno : EIO;
-      if (fd >= 0)
+      if (fd >= 0 && fd != held)
         ::close(fd);
     }
   };

@@ -21,6 +21,9 @@ const std::vector<Intended> &intendedDifferences() {
       {"CLOGGER", "UNIT*", 0, "a unit placeholder (\"s\") that the page sets to a recording time's unit"},
       {"CDIN", "STRENERGIE", 557, "the built \"Impulskonstante\" runs under the pulse-count box; \"Faktor\" fits"},
       {"CDOUT", "STRDOUT", 902, "a relay position names its output \"Relais\"; the panel is built as a digital output"},
+      {"CDIN", "TYPE", 637,
+       "the Sorn input's designed \"Zustandswechsel\"; the word's \"Zustands\xE4nderung\" says the same (English "
+       "\"Change of state\" both)"},
       {"CDIN", "FUNC", 0,
        "the Sorn input's ring is built with five functions and filled anew from words with the four it offers"},
       {"CDIN", "FUNC*", 0,
@@ -77,12 +80,12 @@ const std::vector<Intended> &intendedDifferences() {
 }
 
 const std::vector<const char *> &englishThroughout() {
-  static const std::vector<const char *> pages = {"CTRIM", "CETHER"};
+  static const std::vector<const char *> pages = {"CDISTURB", "CTRIM", "CETHER"};
   return pages;
 }
 
 const std::vector<const char *> &germanThroughout() {
-  static const std::vector<const char *> pages = {"CDISTURB"};
+  static const std::vector<const char *> pages = {};
   return pages;
 }
 

@@ -624,10 +624,23 @@ protected:
         << " left the notebook open";
   }
 
-  // The notebook's SAVE with the mouse, the question answered with its confirm button.
+  // The notebook's SAVE with the mouse, the question answered with its confirm button. The
+  // display unit's parameter page asks nothing: its SAVE writes and hides the page.
   static void saveWithMouse(int panel) {
     const int id = ctrlNamed(panel, "SAVE");
     ASSERT_GT(id, 0);
+    if (panelName(panel) == "PARS") {
+      clickOn(qxm::ui::qt::controlWidget(panel, id));
+      ASSERT_TRUE(waitFor(
+          [&] {
+            QWidget *w = qxm::ui::qt::panelWidget(panel);
+            return !w || !w->isVisible();
+          },
+          20000))
+          << "the display unit's SAVE left its page open" << (shot("pars-save-open"), "");
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the display unit's SAVE asked a question";
+      return;
+    }
     // The question lies in the middle of the window the user works in, not at its corner.
     QRect question;
     auto confirm = std::make_unique<Answer>(

@@ -166,30 +166,21 @@ TEST_F(Pars, EveryReadingDatesTheConfigurationToday) {
   gToday = {4, 3, 2004};
 }
 
-// The button's caption asks whether to write the parameters: it writes after a yes only.
-TEST_F(Pars, SaveAsksWritesAndHidesCloseOnlyHides) {
-  const auto answer = [this](int button) {
-    ui.script().act([button](qxui::test::Driver &d) { d.commit(fw::confirmPanel(), button); });
-  };
+// Save writes the panel's parameters at once (no question: an unscripted popup would fail
+// the test) and hides the panel.
+TEST_F(Pars, SaveWritesAndHidesCloseOnlyHides) {
   DisplayPanel(panel);
   ui.setValue(panel, PARS_BRIGHT, 7);
   log().clear();
-  answer(fw::CONFIRM_CANCEL);
-  ASSERT_EQ(ui.click(panel, PARS_SAVE), 0);
-  EXPECT_TRUE(log().empty()); // declined: nothing written, the page stays open
-  int v = 0;
-  GetPanelAttribute(panel, ATTR_VISIBLE, &v);
-  EXPECT_EQ(v, 1);
-  answer(fw::CONFIRM_CONFIRM);
   ASSERT_EQ(ui.click(panel, PARS_SAVE), 0);
   EXPECT_EQ(log(), std::vector<std::string>{"W 5 4098 65"});
   EXPECT_EQ(reg(5, 4103), 7);
+  int v = 0;
   GetPanelAttribute(panel, ATTR_VISIBLE, &v);
   EXPECT_EQ(v, 0);
   // A failed write hides the panel as well and is reported.
   DisplayPanel(panel);
   host().fault = [](bool, int, int) { return -3; };
-  answer(fw::CONFIRM_CONFIRM);
   ui.click(panel, PARS_SAVE);
   GetPanelAttribute(panel, ATTR_VISIBLE, &v);
   EXPECT_EQ(v, 0);
@@ -216,7 +207,6 @@ TEST_F(Pars, SaveWritesThePagesOwnUnit) {
   DisplayPanel(panel);
   ui.setValue(panel, PARS_BRIGHT, 11);
   log().clear();
-  ui.script().act([](qxui::test::Driver &d) { d.commit(fw::confirmPanel(), fw::CONFIRM_CONFIRM); });
   ASSERT_EQ(ui.click(panel, PARS_SAVE), 0);
   EXPECT_EQ(log(), std::vector<std::string>{"W 5 4098 65"});
   EXPECT_EQ(reg(5, 4103), 11);

@@ -157,11 +157,7 @@ TEST_F(DreskE2e, SearchGatewayReadChangeWriteAndReadBack) {
   ui.setValue(panel, PARS_ID_BRIGHT, 11);
   ui.setValue(panel, PARS_ID_TAG, "Halle 3");
   sim->clearLog();
-  // The button asks first: a "no" writes nothing, a "yes" writes the set.
-  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CANCEL); });
-  ASSERT_EQ(ui.click(panel, PARS_ID_SAVE), 0);
-  EXPECT_TRUE(requests("5 16 ").empty());
-  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  // The button writes the set at once.
   ASSERT_EQ(ui.click(panel, PARS_ID_SAVE), 0);
   EXPECT_EQ(requests("5 16 "), std::vector<std::string>{"5 16 4098 65 ok"});
   EXPECT_EQ(sim->command("get 5 hold 4103 1"), "ok 11");
@@ -278,7 +274,6 @@ TEST_F(DreskE2e, AWriteWithNothingEditedChangesOnlyTheConfigurationDate) {
     DeviceDispParPanel(2, unit, QXM_PARAM_SET);
     const int panel = parsPanel();
     ASSERT_GT(panel, 0);
-    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
     ASSERT_EQ(ui.click(panel, PARS_ID_SAVE), 0);
   };
   const std::vector<long> delivered = set();
@@ -376,7 +371,6 @@ TEST_F(DreskE2e, ASaveWithNothingEditedKeepsWhatTheControlsCannotShow) {
     ASSERT_GT(panel, 0);
     const std::vector<long> before = holding(4096, 65);
     sim->clearLog();
-    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
     ASSERT_EQ(ui.click(panel, PARS_ID_SAVE), 0);
     ASSERT_EQ(requests("5 16 "), std::vector<std::string>{"5 16 4098 65 ok"});
     EXPECT_EQ(holding(4096, 65), before);
@@ -429,7 +423,6 @@ TEST_F(DreskE2e, OneEditChangesOnlyItsOwnRegisters) {
     std::vector<long> want = holding(4096, 65);
     std::copy(e.words.begin(), e.words.end(), want.begin() + (e.reg - 4096));
     e.edit(panel);
-    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
     ASSERT_EQ(ui.click(panel, PARS_ID_SAVE), 0);
     EXPECT_EQ(holding(4096, 65), want);
   }
@@ -616,7 +609,6 @@ TEST_F(DreskE2e, ACycleTimeOfFullPrecisionIsWrittenBackBitForBit) {
     const int panel = parsPanel();
     ASSERT_GT(panel, 0);
     const std::vector<long> before = holding(4096, 65);
-    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
     ASSERT_EQ(ui.click(panel, PARS_ID_SAVE), 0);
     EXPECT_EQ(holding(4096, 65), before);
   }

@@ -150,7 +150,7 @@ TEST_F(KivLogicDisplay, APathAndADisplayTypedOnThePagesReachTheDeviceAndComeBack
   EXPECT_EQ(label, "Digital output I/O 4 C1: (LS1)");
   EXPECT_EQ(pr::cell(page, "457_1"), "DOUT3 C0");
   EXPECT_EQ(pr::cell(page, "457_2"), "-");
-  EXPECT_EQ(pr::cell(page, 490), "9");
+  EXPECT_EQ(pr::cell(page, 490), "8"); // the brightness as the page's slide shows it
   EXPECT_EQ(pr::cell(page, "497_1"), "Meters");
   EXPECT_EQ(pr::cell(page, "498_1"), "Qind");
   EXPECT_EQ(pr::cell(page, "497_2"), "---------");

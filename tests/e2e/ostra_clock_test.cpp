@@ -82,6 +82,37 @@ TEST_F(OstraClock, TheWindowFollowsTheDeviceClockAndSetsItToThePcTime) {
   EXPECT_EQ(reads(" 1645 4"), 0) << "a hidden window reads nothing";
 }
 
+// The clock window's settings saved with nothing edited, three times, for trims the window
+// shows rounded: the device keeps them. Then a trim typed and the window closed with OK: the
+// notebook's SAVE writes the device's trim, not the typed one.
+TEST_F(OstraClock, AnUneditedSaveAndAnUnsavedTrimLeaveTheDevicesSettings) {
+  const auto setTrim = [this](std::int32_t trim) {
+    const auto u = static_cast<std::uint32_t>(trim);
+    return sim->command("set 3 hold 1643 " + std::to_string(u & 0xFFFF) + " " + std::to_string(u >> 16));
+  };
+  for (const std::int32_t trim : {100, 12345, -100}) {
+    SCOPED_TRACE(trim);
+    ASSERT_EQ(setTrim(trim), "ok");
+    const std::string held = regs(1640, 6);
+    ASSERT_EQ(DeviceDispParPanel(4, FullAddr(0), kClockWindow), 0);
+    const int clock = GetActivePanel();
+    for (int save = 0; save < 3; ++save)
+      ASSERT_EQ(ui.commit(clock, CCLOCK_ID_SAVEPARS), 0);
+    EXPECT_EQ(regs(1640, 6), held);
+    ASSERT_EQ(ui.commit(clock, CCLOCK_ID_OK), 0);
+  }
+  ASSERT_EQ(setTrim(1000), "ok");
+  const std::string held = regs(1640, 6);
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  ASSERT_EQ(DeviceDispParPanel(4, FullAddr(0), kClockWindow), 0);
+  const int clock = GetActivePanel();
+  ASSERT_EQ(ui.setValue(clock, CCLOCK_ID_ADJUST, 5.0f), 0);
+  ASSERT_EQ(ui.commit(clock, CCLOCK_ID_OK), 0);
+  ASSERT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
+  save(GetActivePanel());
+  EXPECT_EQ(regs(1640, 6), held);
+}
+
 TEST_F(OstraClock, TheNotebookWritesTheTimeZoneAndTheNtpSynchronisation) {
   // The device starts with a user-defined zone without switching.
   sim->command("set 3 hold 4199 0 0 0 0 0 0 0 0 65535 65535");

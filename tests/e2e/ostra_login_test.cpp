@@ -173,6 +173,40 @@ TEST_F(OstraLogin, WithoutTheLimitRightTheDevicesLimitsAreReadBackAndShown) {
   EXPECT_EQ(on, 0.0f);
 }
 
+// A login ends when its device is seen unprotected: meanwhile its passwords may have changed.
+// Protection switched off and on again with the same rights, both read into the record (the
+// second time by a read that fails after the security block): the next write asks again.
+TEST_F(OstraLogin, ALoginEndsWhenItsDeviceIsSeenUnprotected) {
+  sim->command("set 3 hold 2020 0x0FFF"); // the user may do everything
+  const int cconf = openNotebook();
+  ASSERT_GT(cconf, 0);
+  const auto writeLoggedIn = [&] {
+    scriptConfirm();
+    scriptLogin("WIBO", "wibo");
+    ASSERT_EQ(ui.commit(cconf, CCONF_ID_SAVE), 0);
+    ASSERT_TRUE(ui.script().empty());
+    ASSERT_EQ(regs(2097, 1), "ok 3");
+  };
+  writeLoggedIn();
+  for (const bool readFails : {false, true}) {
+    ASSERT_EQ(sim->command("set 3 hold 2019 0x5AA5"), "ok");
+    if (readFails) { // the clock block, read right after the security block
+      ASSERT_EQ(sim->command("fault 3,hold,1639,exception=4,times=1"), "ok");
+    }
+    EXPECT_EQ(DeviceGetParsData(4, FullAddr(0)) < 0, readFails);
+    ASSERT_EQ(sim->command("set 3 hold 2019 0xA55A"), "ok");
+    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    sim->clearLog();
+    scriptConfirm();
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), kCpwCancel); });
+    ASSERT_EQ(ui.commit(cconf, CCONF_ID_SAVE), 0);
+    EXPECT_TRUE(ui.script().empty()) << readFails << ": the write asks for the login";
+    for (const std::string &line : sim->log())
+      EXPECT_TRUE(line.rfind("3 16 ", 0) != 0 && line.rfind("3 6 ", 0) != 0) << readFails << ": " << line;
+    writeLoggedIn();
+  }
+}
+
 // The enum of the change-password popup's controls in creation order (ids from 2).
 enum { kEditOk = 2, kEditCancel, kEditUser, kEditPassword, kEditConfirm };
 

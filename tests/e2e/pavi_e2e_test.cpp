@@ -199,7 +199,7 @@ TEST_F(PaviE2E, ADeclinedConfirmationWritesNothing) {
   const int a = insert(261, 4);
   sim->clearLog();
   confirmNext(false);
-  EXPECT_EQ(DeviceSetParsData(261, a), 1);
+  EXPECT_EQ(DeviceSetParsData(261, a), 0); // no error: the user chose not to write
   EXPECT_TRUE(requests(4).empty());
 }
 

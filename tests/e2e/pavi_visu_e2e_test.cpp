@@ -203,29 +203,56 @@ TEST_F(PaviVisuE2E, AFileLoadedForItsOwnKindBringsItsOwnSampleCount) {
                           [](char c) { return c == 0; }));
 }
 
-// A parameter file that holds no set is refused: the driver takes its image whole from one set.
-TEST_F(PaviVisuE2E, AParameterFileWithoutItsOneSetIsRefusedAndChangesNothing) {
+// A parameter file whose header does not fit the driver is refused and changes nothing: one
+// that holds no set (the driver takes its image whole from one set), and one whose parameter
+// count is none of the driver's. The record the load would change holds another set than the
+// file's (the device changed after the save), so a wrong load shows.
+TEST_F(PaviVisuE2E, AParameterFileWhoseCountsDoNotFitIsRefusedAndChangesNothing) {
   const fs::path file = folder / "pars.txt";
   ASSERT_GE(DeviceSaveParsFile(kPavib, QXM_PARAM_SET, file.c_str()), 0);
-  std::vector<char> before(2048, 0), after(2048, 0);
-  ASSERT_EQ(DeviceGetParsFromPanel(kPavib, 1, QXM_PARAM_SET, before.data(), kDeviceDataVersion), 0);
   std::string text;
   {
     std::ifstream in(file, std::ios::binary);
     text.assign(std::istreambuf_iterator<char>(in), {});
   }
-  // The third line's sixth field is the set count.
-  std::size_t line = text.find("\r\n", text.find("\r\n") + 2) + 2, field = line;
-  for (int k = 0; k < 5; ++k)
-    field = text.find('\t', field) + 1;
-  const std::size_t end = text.find('\t', field);
-  ASSERT_EQ(text.substr(field, end - field), "1");
-  text.replace(field, end - field, "0");
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-  int type = -1;
-  EXPECT_EQ(DeviceLoadParsFile(kPavib, -1, file.c_str(), &type), QXM_ERR_FILE_FORMAT);
-  ASSERT_EQ(DeviceGetParsFromPanel(kPavib, 1, QXM_PARAM_SET, after.data(), kDeviceDataVersion), 0);
-  EXPECT_EQ(before, after);
+  ASSERT_EQ(sim->command("set 4 hold 600 4242"), "ok");
+  ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+  std::vector<char> before(2048, 0), after(2048, 0);
+  ASSERT_EQ(DeviceGetParsFromPanel(kPavib, 1, QXM_PARAM_SET, before.data(), kDeviceDataVersion), 0);
+  // The third line's sixth field is the set count, its eighth the parameter count.
+  const auto field = [&text](int k) {
+    std::size_t at = text.find("\r\n", text.find("\r\n") + 2) + 2;
+    for (int i = 0; i < k; ++i)
+      at = text.find('\t', at) + 1;
+    return std::make_pair(at, text.find('\t', at) - at);
+  };
+  ASSERT_EQ(text.substr(field(5).first, field(5).second), "1");
+  ASSERT_EQ(text.substr(field(7).first, field(7).second), "67");
+  struct Case {
+    int field;
+    const char *value;
+  };
+  for (const Case &c : {Case{5, "0"}, Case{7, "-1"}, Case{7, "99999"}, Case{7, "2147483647"}, Case{7, "66"}}) {
+    std::string damaged = text;
+    const auto [at, length] = field(c.field);
+    damaged.replace(at, length, c.value);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+    int type = -1;
+    EXPECT_EQ(DeviceLoadParsFile(kPavib, -1, file.c_str(), &type), QXM_ERR_FILE_FORMAT) << c.value;
+    ASSERT_EQ(DeviceGetParsFromPanel(kPavib, 1, QXM_PARAM_SET, after.data(), kDeviceDataVersion), 0);
+    EXPECT_EQ(before, after) << c.value;
+  }
+  // The file as saved loads, and so does the count of the parameter list it describes.
+  for (const char *count : {"67", "85"}) {
+    std::string fitting = text;
+    const auto [at, length] = field(7);
+    fitting.replace(at, length, count);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << fitting;
+    int type = -1;
+    EXPECT_EQ(DeviceLoadParsFile(kPavib, -1, file.c_str(), &type), 0) << count;
+    ASSERT_EQ(DeviceGetParsFromPanel(kPavib, 1, QXM_PARAM_SET, after.data(), kDeviceDataVersion), 0);
+    EXPECT_NE(before, after) << count;
+  }
 }
 
 TEST_F(PaviVisuE2E, TheMeterTicksEveryThreeSecondsAndResetStartsFromZero) {

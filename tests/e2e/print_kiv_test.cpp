@@ -817,7 +817,10 @@ std::vector<pr::Shows> kivShows() {
       {"479", "CLOGMETER", -1, "DOM", R::Lead, nullptr, 1, true},
       // display 1 as the display page shows it
       {"488", "CDISPLAY", -1, "LANGUAGE", R::Ring},
+      {"489", "CDISPLAY", -1, "CONTRAST", R::Lead},
+      {"490", "CDISPLAY", -1, "BRIGHT", R::Lead},
       {"491", "CDISPLAY", -1, "REFRATE", R::Lead},
+      {"501", "CDISPLAY", -1, "PREFINDEX", R::Lead},
       {"495", "CDISPLAY", -1, "REMAINTIME", R::Lead},
       {"496", "CDISPLAY", -1, "BACKTIME", R::Lead},
   };
@@ -1002,16 +1005,11 @@ std::vector<pr::NotPrinted> kivNotPrinted() {
       {"472", "as 471"},
       {"473", "as 471"},
       {"474", "the meter partition's meters, joined as the parameter text names them (the meter page's boxes)"},
-      {"489", "the contrast as the parameter text counts it, from 1 where the page's slide counts from 0 "
-              "(checked below)"},
-      {"490", "the brightness, as 489"},
-      {"492", "the preferred window's switch in the parameter text's words (Activate, Deactivate; checked below)"},
+      {"492", "the preferred window's switch in the parameter text's words (enabled, Deactivate; checked below)"},
       {"493", "the page rotation's switch, as 492"},
       {"494", "the time zone in minutes as the parameter text fixes it; the page shows hours (checked below)"},
       {"497_*", "the display windows' kinds: the page shows one window at a time (CDISPLAY.WINDOWINDEX)"},
       {"498_*", "the display windows' contents, as 497"},
-      {"501", "the preferred window's index as the parameter text counts it, from 0 where the page counts from "
-              "1 (checked below)"},
       {"502_*", "the user pages' letter sizes: the page shows one user page at a time (CDISPLAY.USERPAGEINDEX)"},
       {"503_*", "the user pages' quantities, as 502"},
       {"540_*", "the float register map's list: the page's list box shows each register with its quantity's "
@@ -1061,12 +1059,9 @@ std::vector<pr::NotPrinted> kivNotPrinted() {
       {"CDISPLAY.UTC", "see 494"},
       {"CDISPLAY.AUTOSCALLE", "the display's automatic scaling: the display block's parameter texts have no entry "
                               "of it"},
-      {"CDISPLAY.BRIGHT", "see 490"},
-      {"CDISPLAY.CONTRAST", "see 489"},
       {"CDISPLAY.WINDOWINDEX", "see 497"},
       {"CDISPLAY.ACTWIN", "see 497"},
       {"CDISPLAY.MEASVALS", "see 498"},
-      {"CDISPLAY.PREFINDEX", "see 501"},
       {"CDISPLAY.VORZFLAG", "see 492"},
       {"CDISPLAY.ROTACTIVE", "see 493"},
       {"CDISPLAY.USERPAGEINDEX", "see 502"},
@@ -1135,15 +1130,17 @@ TEST_P(KivPrint, EveryValueCellAndEveryShownSettingIsMapped) {
     EXPECT_NEAR(printedNumber(std::to_string(463 + k)), std::round(num("CLOGGER", name.c_str()) * 10) / 10, 1e-9)
         << name;
   }
-  // The display: contrast and brightness from 1, the time zone in minutes, the preferred
-  // window from 0, the switches in their words.
-  EXPECT_EQ(printedNumber("489"), num("CDISPLAY", "CONTRAST") + 1);
-  EXPECT_EQ(printedNumber("490"), num("CDISPLAY", "BRIGHT") + 1);
+  // The display: contrast, brightness and the preferred window as the page shows them, the
+  // time zone in minutes, the switches in their words.
+  EXPECT_EQ(printedNumber("489"), num("CDISPLAY", "CONTRAST"));
+  EXPECT_EQ(printedNumber("490"), num("CDISPLAY", "BRIGHT"));
   EXPECT_NEAR(printedNumber("494"), num("CDISPLAY", "UTC") * 60, 1e-6);
-  EXPECT_EQ(printedNumber("501"), num("CDISPLAY", "PREFINDEX") - 1);
+  EXPECT_EQ(printedNumber("501"), num("CDISPLAY", "PREFINDEX"));
   if (GetParam() == qxm::core::kLangEnglish) {
-    EXPECT_EQ(pr::trimmed(pr::cell(printed, "492")), num("CDISPLAY", "VORZFLAG") != 0 ? "Activate" : "Deactivate");
-    EXPECT_EQ(pr::trimmed(pr::cell(printed, "493")), num("CDISPLAY", "ROTACTIVE") != 0 ? "Activate" : "Deactivate");
+    // Words 59 and 60, whatever the switch: "enabled" and "Deactivate".
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, "492")), num("CDISPLAY", "VORZFLAG") != 0 ? "enabled" : "Deactivate");
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, "493")), num("CDISPLAY", "ROTACTIVE") != 0 ? "enabled" : "Deactivate");
+    EXPECT_NE(num("CDISPLAY", "VORZFLAG"), num("CDISPLAY", "ROTACTIVE"));
   }
 }
 

@@ -184,7 +184,7 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
 
   // LED display (printed as "-" on this device, its values still the page's): the mode and
   // its two switches in the printout's words, the refresh interval in milliseconds, the page
-  // times in seconds and the preferred page by its index, as numbers.
+  // times in seconds as numbers, and the preferred page as its ring names it.
   const int led = inner(tab(13), 0);
   EXPECT_EQ(ringLabel(led, CDISPPAR_ID_MODE), "Reduced Mode");
   EXPECT_EQ(pr::cell(page, "226_1"), "Reduced");
@@ -193,7 +193,7 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_EQ(pr::number(pr::cell(page, 228)), value(led, CDISPPAR_ID_REFRATE) * 1000);
   EXPECT_EQ(pr::cell(page, 230), std::to_string(integer(led, CDISPPAR_ID_REMAINTIME)));
   EXPECT_EQ(pr::cell(page, 231), std::to_string(integer(led, CDISPPAR_ID_BACKTIME)));
-  EXPECT_EQ(pr::cell(page, 232), "0");
+  EXPECT_EQ(pr::cell(page, 232), ringLabel(led, CDISPPAR_ID_PREFINDEX));
   // The user pages one per row, their four rows' quantities in columns (none filled here).
   EXPECT_EQ(pr::cell(page, "234_1"), "---");
   EXPECT_EQ(pr::cell(page, "237_20"), "---");
@@ -258,10 +258,11 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
 }
 
 // Every I/O position prints its module as the device page's ring names it; a digital position
-// its kind of signal (a status word for a status input and a static output, else pulses) and
-// its direction (a relay is an output whatever its settings word holds, an input with tariff
-// switching an input), an input its length ("---" for a status input); an analog output its
-// limitation rings, settling time, points and trims as their boxes show them.
+// its kind of signal (a status word for a status input and a static output, else pulses) under
+// the caption its control gives the kind, and its direction (a relay is an output whatever its
+// settings word holds, an input with tariff switching an input), an input its length as its
+// field shows it (a status input's debounce time too); an analog output its limitation rings,
+// settling time, points and trims as their boxes show them.
 TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
   const std::string page = notebookAndPage();
   ASSERT_GT(cconf, 0);
@@ -296,27 +297,28 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
         ++digital;
         const bool status = ringLabel(panel, CDIN_ID_FUNC) == "Status input";
         EXPECT_EQ(pr::cell(page, settings + "1"), status ? "Status word" : "Pulse");
+        EXPECT_EQ(pr::rowCaption(page, settings + "1"), text(panel, CDIN_ID_STRTYP));
         EXPECT_EQ(pr::cell(page, settings + "6"), "Input");
-        EXPECT_EQ(pr::cell(page, 47 + 7 * (n - 1)),
-                  status ? "---" : std::to_string(integer(panel, CDIN_ID_LEN)) + " ms");
+        EXPECT_EQ(pr::cell(page, 47 + 7 * (n - 1)), std::to_string(integer(panel, CDIN_ID_LEN)) + " ms");
       } else if (kind == "CDOUT") {
         ++digital;
         relays += module == "Relay";
         const bool pulses = ringLabel(panel, CDOUT_ID_FUNCTION) == "Pulse output";
         EXPECT_EQ(pr::cell(page, settings + "1"), pulses ? "Pulse" : "Status word");
+        EXPECT_EQ(pr::rowCaption(page, settings + "1"), "Type");
         EXPECT_EQ(pr::cell(page, settings + "6"), "Output");
       } else if (kind == "CANOUT") {
         ++analog;
         const int base = 121 + 14 * (n - 8);
         const std::string unitX = text(panel, CANOUT_ID_UNITX), unitY = text(panel, CANOUT_ID_UNITY);
-        // The range extension in percent of the steps the rings give; the settling time as
-        // stored (the box shows 20 ms more); the points and trims as stored, six decimals (no
-        // prefix here: the delivery quantity is none).
+        // The range extension in percent of the steps the rings give; the settling time as its
+        // box shows it; the points and trims as stored, six decimals (no prefix here: the
+        // delivery quantity is none).
         const char *const below[] = {"0%", "-5%", "-10%", "-15%", "-20%"};
         const char *const above[] = {"0%", "5%", "10%", "15%", "20%"};
         EXPECT_EQ(pr::cell(page, base + 2), std::string(below[4 - integer(panel, CANOUT_ID_LOLIM)]) + " ... " +
                                                 above[integer(panel, CANOUT_ID_HILIM)]);
-        EXPECT_EQ(pr::cell(page, base + 10), std::to_string(integer(panel, CANOUT_ID_FILT) - 20) + " ms");
+        EXPECT_EQ(pr::cell(page, base + 10), std::to_string(integer(panel, CANOUT_ID_FILT)) + " ms");
         const int xs[3] = {CANOUT_ID_X0, CANOUT_ID_X1, CANOUT_ID_X2},
                   ys[3] = {CANOUT_ID_Y0, CANOUT_ID_Y1, CANOUT_ID_Y2};
         for (int i = 0; i < 3; ++i) {
@@ -334,9 +336,9 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
   EXPECT_GE(digital, 7);
   EXPECT_EQ(analog, std::string(GetParam()) == "ostra" ? 3 : 0);
   if (std::string(GetParam()) == "ostra") {
-    // The delivery state's analog output 8: no widening, the shortest settling time.
+    // The delivery state's analog output 8: no widening, the shortest settling time (20 ms).
     EXPECT_EQ(pr::cell(page, 123), "0% ... 0%");
-    EXPECT_EQ(pr::cell(page, 131), "0 ms");
+    EXPECT_EQ(pr::cell(page, 131), "20 ms");
   }
   EXPECT_EQ(pr::cell(page, "83_6"), "Input"); // I/O 6 with tariff switching
   // The device list names every module byte by its kind's symbol, the twelfth too.
@@ -410,6 +412,32 @@ TEST_P(OstraPrint, TheModelOverrangeAndToggleRateAreThePagesOwn) {
   ASSERT_EQ(io13.size(), 3u);
   EXPECT_EQ(pr::cell(page, "55_7"), integer(io13[1], CDIN_ID_TARIFF) ? "On" : "Off");
   EXPECT_EQ(pr::cell(page, "48_7"), "");
+}
+
+// The time zones are named in the language in force: switched to German after the notebook
+// was filled in English, the zone ring and the printout name the zone as a notebook opened in
+// German does.
+TEST_P(OstraPrint, TheTimeZoneIsNamedInTheLanguageInForce) {
+  notebookAndPage();
+  ASSERT_GT(cconf, 0);
+  const std::string english = ringLabel(tab(16), CZONE_ID_TZLIST);
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
+  ASSERT_EQ(sprachLoadIdNames(QXM_STAGE_DIR), 0);
+  DeviceUpdateLanguage(4, FullAddr(0), qxm::core::kLangGerman);
+  const std::string switched = ringLabel(tab(16), CZONE_ID_TZLIST);
+  const std::string printed = pr::cell(pr::printPage(4, FullAddr(0), folder / "out"), 271);
+  // The same device in a notebook opened in German.
+  ASSERT_EQ(DeviceRemoveDevice(4, FullAddr(0)), 0);
+  char description[] = "OSTRA";
+  ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, description), 0);
+  DeviceSetDevice(4, FullAddr(0));
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  ASSERT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
+  cconf = GetActivePanel();
+  const std::string german = ringLabel(tab(16), CZONE_ID_TZLIST);
+  EXPECT_NE(german, english);
+  EXPECT_EQ(switched, german);
+  EXPECT_EQ(printed, pr::asUtf8(german));
 }
 
 // A description with markup in it is printed as text, not as markup.
@@ -607,19 +635,19 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       // 3 an output of 500 pulses per kWh of the incoming energy).
       {"60", fmt("%.2f", integer(dout3, CDOUT_ID_PULSE) * std::pow(10.0, integer(dout3, CDOUT_ID_V))), "500000.00"},
       // Analog outputs I/O 8 and I/O 10: the range extension as the rings' steps in percent,
-      // the settling time as stored (the box shows 20 ms more), a point and the trims as stored
-      // (X0 in watts, the box in MW).
+      // the settling time as the box shows it, a point and the trims as stored (X0 in watts, the
+      // box in MW).
       {"123",
        std::string(4 - integer(a8, CANOUT_ID_LOLIM) == 1 ? "-5%" : "?") + " ... " +
            (integer(a8, CANOUT_ID_HILIM) == 1 ? "5%" : "?"),
        "-5% ... 5%"},
-      {"131", std::to_string(integer(a8, CANOUT_ID_FILT) - 20) + " ms", "50 ms"},
+      {"131", std::to_string(integer(a8, CANOUT_ID_FILT)) + " ms", "70 ms"},
       {"125", fmt("%f  W", value(a8, CANOUT_ID_X0) * 1e6), "-3000000.000000  W"},
       {"151",
        std::string(4 - integer(a10, CANOUT_ID_LOLIM) == 1 ? "-5%" : "?") + " ... " +
            (integer(a10, CANOUT_ID_HILIM) == 2 ? "10%" : "?"),
        "-5% ... 10%"},
-      {"159", std::to_string(integer(a10, CANOUT_ID_FILT) - 20) + " ms", "200 ms"},
+      {"159", std::to_string(integer(a10, CANOUT_ID_FILT)) + " ms", "220 ms"},
       {"156", fmt("%f %s", value(a10, CANOUT_ID_Y0), text(a10, CANOUT_ID_UNITY)), "4.000000 mA"},
       {"161", fmt("%f %%", value(a10, CANOUT_ID_OFFS)), "0.500000 %"},
       {"162", fmt("%f %%", value(a10, CANOUT_ID_GAIN)), "99.250000 %"},
@@ -723,6 +751,7 @@ const std::vector<pr::Shows> &ostraShows() {
         {"220", "CDISTURB", -1, "PRETRIG", R::Lead},
         {"223", "CDISTURB", -1, "SAMPLES", R::Lead},
         {"227", "CDISPPAR", -1, "BRIGHT", R::Lead},
+        {"232", "CDISPPAR", -1, "PREFINDEX", R::Ring},
         {"230", "CDISPPAR", -1, "REMAINTIME", R::Lead},
         {"231", "CDISPPAR", -1, "BACKTIME", R::Lead},
         {"247", "CETHER", -1, "IP", R::Text},
@@ -775,10 +804,9 @@ const std::vector<pr::Shows> &ostraShows() {
       const int d = 45 + 7 * (n - 1), place = n - 1;
       const auto at = [](int c, int part = 0) { return std::to_string(c) + (part ? "_" + std::to_string(part) : ""); };
       // The pulse rate (d+1) and the kind of signal (d+3_1) are in the parameter text's own
-      // form (ostraNotPrinted); I/O 7, a status input, prints "---" for its length.
+      // form (ostraNotPrinted); I/O 7, a status input, prints its debounce time.
       if (n == 2 || n == 6 || n == 7) {
-        if (n != 7)
-          m.push_back({at(d + 2), "CIO_*", place, "LEN", R::Lead});
+        m.push_back({at(d + 2), "CIO_*", place, "LEN", R::Lead});
         m.push_back({at(d + 3, 2), "CIO_*", place, "FLANKE", R::Ring});
         // An input's tariff-switching box (part 7), printed as its control shows it.
         m.push_back({at(d + 3, 7), "CIO_*", place, "TARIFF", R::Box});
@@ -786,9 +814,13 @@ const std::vector<pr::Shows> &ostraShows() {
         m.push_back({at(d + 2), "CIO_*", place, "LEN", R::Lead});
       } else {
         const int a = 122 + 14 * (n - 8);
-        // The range extension, the input points and the settling time are in the parameter
-        // text's own form (ostraNotPrinted).
+        // The range extension is in the parameter text's own form (ostraNotPrinted); the input
+        // points are printed in the quantity's base unit, the box shows them with its prefix.
         for (pr::Shows s : std::vector<pr::Shows>{{at(a + 2), "CIO_*", place, "MEAS", R::Ring},
+                                                  {at(a + 3), "CIO_*", place, "X0", R::Number, "UNITX"},
+                                                  {at(a + 4), "CIO_*", place, "X1", R::Number, "UNITX"},
+                                                  {at(a + 5), "CIO_*", place, "X2", R::Number, "UNITX"},
+                                                  {at(a + 9), "CIO_*", place, "FILT", R::Lead},
                                                   {at(a + 6), "CIO_*", place, "Y0", R::Lead},
                                                   {at(a + 7), "CIO_*", place, "Y1", R::Lead},
                                                   {at(a + 8), "CIO_*", place, "Y2", R::Lead},
@@ -884,7 +916,6 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"221", "the recorder's trigger source in the parameter text's code"},
       {"224", "the recorder's quantities as the parameter text joins them (codes)"},
       {"229", "the display's time zone: this page has no field of it (the time zone page sets it)"},
-      {"232", "the preferred page by its index from 0, as the parameter text gives it"},
       {"226_1", "the LED display mode in the parameter text's words (\"Reduced\"; the ring: \"Reduced Mode\")"},
       {"226_2", "automatic scaling as \"auto \" or \"fix \""},
       {"226_3", "the return to the preferred page as \"On \" or \"Off \""},
@@ -927,7 +958,6 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"CLOGGER.EN*", "see 215"},
       {"CLOGMETER.METER*", "see 209"},
       {"CDISTURB.MEASTYPE*", "see 224"},
-      {"CDISPPAR.PREFINDEX", "see 232"},
       {"CDISPPAR.USERPAGEINDEX", "the user page the selection table shows: a view choice"},
       {"CDISPHARM.HARM", "the harmonics display's highest order: the parameter list has no entry of it"},
       {"CTFTPAR.DISPSAVE", "the TFT screen saver time: the parameter text has no form for it"},
@@ -952,17 +982,11 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"CDOUT.PULSE", "as CDIN.METER"},
       {"CDIN.V", "the pulse rate's prefix: printed in the pulse rate (d+1)"},
       {"CDOUT.V", "as CDIN.V"},
-      {"89", "a status input's length: \"---\" as the parameter text gives it, where its field holds the "
-             "debounce time"},
       {"CANOUT.LIN", "the characteristic: printed in the parameter text's words (linear, quadratic)"},
       {"CANOUT.LOLIM", "see the analog block's range extension (a+1)"},
       {"CANOUT.HILIM", "as LOLIM"},
-      {"CANOUT.X0", "see the analog block's input points (a+3 to a+5)"},
-      {"CANOUT.X1", "as X0"},
-      {"CANOUT.X2", "as X0"},
-      {"CANOUT.FILT", "see the analog block's settling time (a+9)"},
       {"CANOUT.QUAD", "as LIN"},
-      {"CANOUT.INV", "the inversion: the parameter text has no form for it"},
+      {"CANOUT.INV", "the inversion: printed with the characteristic, its word after \", \" (see CANOUT.LIN)"},
   };
   // Each position's digital block: the unit (the meter's unit), the parts of the settings
   // word the position's use gives, and the blocks of positions without a digital module.
@@ -992,12 +1016,6 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
     if (p <= 10) {
       n.push_back({std::to_string(a + 1), "the range extension as the parameter text gives it: the steps in percent "
                                           "(compared in EveryPrintedRowIsTheNotebooksControl)"});
-      for (int k : {3, 4, 5})
-        n.push_back({std::to_string(a + k),
-                     "an input point as stored, in the quantity's base unit; the box shows "
-                     "it with the display prefix (compared in EveryPrintedRowIsTheNotebooksControl)"});
-      n.push_back({std::to_string(a + 9), "the settling time as stored; the box shows 20 ms more (compared in "
-                                          "EveryPrintedRowIsTheNotebooksControl)"});
     }
     if (p == 11)
       for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12})

@@ -87,8 +87,7 @@ protected:
 };
 
 // The parameters of the list the page leaves out, and why.
-const std::vector<pr::LeftOut> kLeftOut = {{{5}, "the reserve words no page shows"},
-                                           {{67}, "the fourth alarm byte, which no page shows (always '---')"}};
+const std::vector<pr::LeftOut> kLeftOut = {{{67}, "the fourth alarm byte, which no page shows (always '---')"}};
 
 TEST_P(PaviPrint, EveryParameterIsPrintedOrLeftOutWithAReason) { pr::expectCoverage(GetParam().type, addr, kLeftOut); }
 
@@ -151,16 +150,14 @@ TEST_P(PaviPrint, ThePrintedValuesAreTheNotebooks) {
     EXPECT_THAT(page, ::testing::HasSubstr("<span data-p=\"" + std::string(start) + "\">" + pr::cell(page, start) +
                                            "</span> ... <span data-p=\"" + end + "\">"));
   EXPECT_EQ(pr::rowCaption(page, "42"), "Output range");
-  // The error value where an error source is chosen; without one ("hold") none is in use.
-  int outputs = 0, errDimmed = 0;
+  // The error value with its unit, whether an error source is chosen or not (the page dims it
+  // without one, and shows it still).
+  int outputs = 0;
   for (int tab = 0; tab < 10 && !outputs; ++tab)
     outputs = controlNamed(pageOf(tab), "ERR1") > 0 ? pageOf(tab) : 0;
   ASSERT_GT(outputs, 0);
-  GetCtrlAttribute(outputs, controlNamed(outputs, "ERR1"), ATTR_DIMMED, &errDimmed);
-  if (errDimmed)
-    EXPECT_EQ(pr::cell(page, 46), "-");
-  else
-    EXPECT_THAT(pr::cell(page, 46), ::testing::HasSubstr("mA"));
+  EXPECT_EQ(pr::number(pr::cell(page, 46)), value(outputs, "ERR1"));
+  EXPECT_THAT(pr::cell(page, 46), ::testing::HasSubstr("mA"));
   EXPECT_EQ(pr::number(pr::cell(page, 37)), 150.0);
   EXPECT_EQ(pr::number(pr::cell(page, 38)), 140.0);
   // Alarms: every check box of the alarm page; the second relay's group only on the Pavic.
@@ -182,17 +179,21 @@ TEST_P(PaviPrint, ThePrintedValuesAreTheNotebooks) {
 
   // Model: the name of the type code, as the window titles name it.
   EXPECT_EQ(pr::cell(page, "1_6"), GetParam().type == 261 ? "Pavib" : "Pavic");
-  // Tables: both tables' end points, and only the points each table uses.
+  // Tables: both tables' end points, the count of their intermediate points (the table page
+  // counts the four fixed points with them) and all 20 places of each list.
   EXPECT_THAT(pr::cell(page, 56), ::testing::HasSubstr("-10.00"));
+  const int tables = pageOf(3);
+  for (const auto &[cell, count] : {std::pair{"54", "STRNUM1"}, {"55", "STRNUM2"}}) {
+    EXPECT_EQ(pr::number(pr::cell(page, cell)) + 4, pr::number(text(tables, count))) << cell;
+    EXPECT_EQ(pr::rowCaption(page, cell), "Intermediate points") << cell;
+  }
+  for (const char *list : {"57_", "58_", "61_", "62_"})
+    for (int k = 1; k <= 20; ++k)
+      EXPECT_FALSE(std::isnan(pr::number(pr::cell(page, list + std::to_string(k))))) << list << k;
   if (GetParam().type == 517) {
     EXPECT_EQ(pr::trimmed(pr::cell(page, "57_3")), "80.00");
     EXPECT_EQ(pr::trimmed(pr::cell(page, "58_3")), "90.00");
     EXPECT_EQ(pr::trimmed(pr::cell(page, "62_1")), "30.00");
-    for (const char *unused : {"57_4", "58_4", "61_4", "62_20"})
-      EXPECT_EQ(pr::cell(page, unused), "") << unused;
-  } else {
-    for (const char *unused : {"57_1", "58_1", "61_1", "62_20"})
-      EXPECT_EQ(pr::cell(page, unused), "") << unused;
   }
   // Meter: the source and mode rings, the pulse output's box and length as the page shows them.
   const int meter = pageOf(5);
@@ -235,15 +236,15 @@ struct PageRow {
   bool ring;           // a ring: its item's label
 };
 const PageRow kPageRows[] = {
-    {"3", "NLB", nullptr, "STRNLB", false},       {"6", "DEVADDR", nullptr, "STRDEVADDR", false},
-    {"7_1", "BAUD", nullptr, "STRBAUD", true},    {"7_2", "PARITY", nullptr, "STRPARITY", true},
-    {"7_3", "STOP", nullptr, "STRSTOP", true},    {"12", "VA1", "UNIT1", nullptr, false},
-    {"13", "VE1", "UNIT1", nullptr, false},       {"19", "VA2", "UNIT2", nullptr, false},
-    {"20", "VE2", "UNIT2", nullptr, false},       {"25", "TSET", "UNIT1_3", "STRTSET", false},
-    {"33", "TON", "UNITT3", nullptr, false},      {"34", "TOFF", "UNITT4", nullptr, false},
-    {"35", "TONLIMIT", "UNITT1", nullptr, false}, {"36", "TOFFLIMIT", "UNITT2", nullptr, false},
-    {"37", "LIMON1", "UNIT1", nullptr, false},    {"38", "LIMOFF1", "UNIT1", nullptr, false},
-    {"39", "LIMON2", "UNIT2", nullptr, false},    {"40", "LIMOFF2", "UNIT2", nullptr, false},
+    {"3", "NLB", nullptr, "STRNLB", false},        {"6", "DEVADDR", nullptr, "STRDEVADDR", false},
+    {"7_1", "BAUD", nullptr, "STRBAUD", true},     {"7_3", "STOP", nullptr, "STRSTOP", true},
+    {"12", "VA1", "UNIT1", nullptr, false},        {"13", "VE1", "UNIT1", nullptr, false},
+    {"19", "VA2", "UNIT2", nullptr, false},        {"20", "VE2", "UNIT2", nullptr, false},
+    {"25", "TSET", "UNIT1_3", "STRTSET", false},   {"33", "TON", "UNITT3", nullptr, false},
+    {"34", "TOFF", "UNITT4", nullptr, false},      {"35", "TONLIMIT", "UNITT1", nullptr, false},
+    {"36", "TOFFLIMIT", "UNITT2", nullptr, false}, {"37", "LIMON1", "UNIT1", nullptr, false},
+    {"38", "LIMOFF1", "UNIT1", nullptr, false},    {"39", "LIMON2", "UNIT2", nullptr, false},
+    {"40", "LIMOFF2", "UNIT2", nullptr, false},
 };
 
 // Every row of the device and input sections as its page shows it: a numeric field with the
@@ -316,6 +317,24 @@ TEST_P(PaviPrint, TheRecordIsPrintedNotWhatTheDeviceHasSince) {
     EXPECT_EQ(pr::cell(page, cell), pr::cell(before, cell)) << cell;
 }
 
+// A printout of a transmitter whose set was never read says that its values are the delivery
+// defaults (they would pass for the device's, under its address and with the moment the
+// defaults were made as its configuration date); once the set is read, the notice is gone.
+TEST_P(PaviPrint, APrintoutBeforeAnyReadSaysItPrintsTheDeliveryDefaults) {
+  const std::string notice = "Not read from the device: the values printed are the delivery defaults";
+  EXPECT_EQ(pr::cell(pr::printPage(GetParam().type, addr, folder / "out"), 5), "");
+  ASSERT_EQ(DeviceRemoveDevice(GetParam().type, addr), 0);
+  char text[100] = "PAVISIM";
+  ASSERT_EQ(DeviceNewDevice(GetParam().type, addr, 0, text), 0);
+  DeviceSetDevice(GetParam().type, addr);
+  std::string page = pr::printPage(GetParam().type, addr, folder / "out");
+  EXPECT_EQ(pr::cell(page, 5), notice);
+  EXPECT_THAT(page, ::testing::HasSubstr("p.unread:has(> span:empty) { display: none; }"));
+  ASSERT_GE(DeviceGetParsData(GetParam().type, addr), 0);
+  page = pr::printPage(GetParam().type, addr, folder / "out");
+  EXPECT_EQ(pr::cell(page, 5), "");
+}
+
 // A transmitter whose every page differs from the delivery state (pavi_print.prof).
 class PaviPrintEvery : public PaviPrint {};
 
@@ -342,7 +361,9 @@ const EveryRow kEveryRows[] = {
     {"9", "DEVADDR", "DESCR", Reads::Text, nullptr, nullptr, "PRINT 1"},
     {"6", "DEVADDR", "DEVADDR", Reads::Number, nullptr, "STRDEVADDR", "4"},
     {"7_1", "DEVADDR", "BAUD", Reads::Ring, nullptr, "STRBAUD", "38400"},
-    {"7_2", "DEVADDR", "PARITY", Reads::Ring, nullptr, "STRPARITY", "even"},
+    // The parity in the parameter text's words ("None", "Odd ", "Even": checked with the ring's
+    // value below).
+    {"7_2", "DEVADDR", "PARITY", Reads::Fixed, nullptr, "STRPARITY", "Even"},
     {"7_3", "DEVADDR", "STOP", Reads::Ring, nullptr, "STRSTOP", "1"},
     {"3", "DEVADDR", "NLB", Reads::Number, nullptr, "STRNLB", "18"},
     {"12", "VA1", "VA1", Reads::Number, "UNIT1", nullptr,
@@ -388,18 +409,12 @@ const EveryRow kEveryRows[] = {
     {"21", "FACTOR1", "FACTOR2", Reads::Number, nullptr, nullptr, "1.0000"},
     {"74", "FACTOR1", "OFS1", Reads::Number, nullptr, nullptr, "0.000"},
     {"77", "FACTOR1", "OFS2", Reads::Number, nullptr, nullptr, "0.000"},
-    {"75", "ZOA1", "ZOA1", Reads::Number, "UNIT1", nullptr,
-     "80.000 \xC2\xB0"
-     "C"},
-    {"76", "ZOA1", "ZOE1", Reads::Number, "UNIT1", nullptr,
-     "720.000 \xC2\xB0"
-     "C"},
-    {"78", "ZOA2", "ZOA2", Reads::Number, "UNIT2", nullptr,
-     "-35.000 \xC2\xB0"
-     "C"},
-    {"79", "ZOA2", "ZOE2", Reads::Number, "UNIT2", nullptr,
-     "235.000 \xC2\xB0"
-     "C"},
+    // The zoom in percent of the range, as the parameter text gives it; the channel pages show
+    // it in the output's quantity (checked against the range below).
+    {"75", "ZOA1", "ZOA1", Reads::Fixed, nullptr, nullptr, "10.000 %"},
+    {"76", "ZOA1", "ZOE1", Reads::Fixed, nullptr, nullptr, "90.000 %"},
+    {"78", "ZOA2", "ZOA2", Reads::Fixed, nullptr, nullptr, "5.000 %"},
+    {"79", "ZOA2", "ZOE2", Reads::Fixed, nullptr, nullptr, "95.000 %"},
     {"41_2", "OUTTYPE1", "ACTIVE1", Reads::Box, nullptr, nullptr, "On"},
     {"41_3", "OUTTYPE1", "OUTTYPE1", Reads::Ring, nullptr, "STRTYPE1", "Current"},
     {"42", "OUTTYPE1", "MA1", Reads::Number, "UNIT1", "STRRANGE1", "0.00 mA"},
@@ -421,10 +436,13 @@ const EveryRow kEveryRows[] = {
     {"47_8", "OUTTYPE1", "HOLD2", Reads::Box, nullptr, nullptr, "On"},
     {"50", "OUTTYPE1", "OFS2", Reads::Number, nullptr, nullptr, "-0.20"},
     {"51", "OUTTYPE1", "GAIN2", Reads::Number, "STRPER1_2", nullptr, "101.00 %"},
+    // Output 2 has no error source: the page dims its error value and still shows it.
+    {"52", "OUTTYPE1", "ERR2", Reads::Number, "UNIT4", nullptr, "0.00 V"},
     {"41_5", "ZYLINDER1", "ACTIVE1", Reads::Box, nullptr, nullptr, "On"},
     {"47_5", "ZYLINDER1", "ACTIVE2", Reads::Box, nullptr, nullptr, "Off"},
-    {"54", "ZYLINDER1", "STRNUM1", Reads::Text, nullptr, nullptr, "6"},
-    {"55", "ZYLINDER1", "STRNUM2", Reads::Text, nullptr, nullptr, "6"},
+    // The intermediate points (the page's count of all points less the four fixed ones).
+    {"54", "ZYLINDER1", "STRNUM1", Reads::Fixed, nullptr, nullptr, "2"},
+    {"55", "ZYLINDER1", "STRNUM2", Reads::Fixed, nullptr, nullptr, "2"},
     {"35", "LIMON1", "TONLIMIT", Reads::Number, "UNITT1", "STRTON1", "3.000 s"},
     {"36", "LIMON1", "TOFFLIMIT", Reads::Number, "UNITT2", nullptr, "5.000 s"},
     {"37", "LIMON1", "LIMON1", Reads::Number, "UNIT1", nullptr,
@@ -619,17 +637,35 @@ TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
         EXPECT_EQ(pr::rowCaption(page, row.cell), utf8(pr::trimmed(caption)));
       }
     }
-    // The parity item and the Modbus response delay's caption in the page's language (the
-    // delay is no switching delay: a word of its own).
-    EXPECT_EQ(pr::cell(page, "7_2"), german ? "gerade" : "even");
+    // The parity by the ring's value in the parameter text's words, and the Modbus response
+    // delay's caption in the page's language (the delay is no switching delay: a word of its
+    // own).
+    const int devinfo = pageWith(cconf, "DEVADDR");
+    int parity = -1;
+    GetCtrlVal(devinfo, controlNamed(devinfo, "PARITY"), &parity);
+    EXPECT_EQ(pr::cell(page, "7_2"), parity == 2 ? "Odd " : parity == 3 ? "Even" : "None");
     EXPECT_EQ(pr::rowCaption(page, "7_4"), german ? "Antwortverz\xC3\xB6gerung" : "Response delay");
-    // Output 2 has no error source (the page dims its error value): it holds its value on an
-    // error, no error value is in use, and none is printed.
-    const int outputs = pageWith(cconf, "ERR2");
-    int dimmed = 0;
-    GetCtrlAttribute(outputs, controlNamed(outputs, "ERR2"), ATTR_DIMMED, &dimmed);
-    EXPECT_EQ(dimmed, 1);
-    EXPECT_EQ(pr::cell(page, 52), "-");
+    // The zoom's ends in percent are the ends the channel pages show in the output's quantity,
+    // over input 2's range (combination 1 is E2) and input 1's (combination 2 is E1).
+    const int input = pageWith(cconf, "VA1");
+    const auto share = [&](const char *at, const char *control, const char *start, const char *end) {
+      const int panel = pageWith(cconf, at);
+      const double v = pr::number(pr::shownNumber(panel, controlNamed(panel, control)));
+      const double a = pr::number(pr::shownNumber(input, controlNamed(input, start)));
+      const double b = pr::number(pr::shownNumber(input, controlNamed(input, end)));
+      return 100.0 * (v - a) / (b - a);
+    };
+    EXPECT_NEAR(pr::number(pr::cell(page, 75)), share("ZOA1", "ZOA1", "VA2", "VE2"), 1e-3);
+    EXPECT_NEAR(pr::number(pr::cell(page, 76)), share("ZOA1", "ZOE1", "VA2", "VE2"), 1e-3);
+    EXPECT_NEAR(pr::number(pr::cell(page, 78)), share("ZOA2", "ZOA2", "VA1", "VE1"), 1e-3);
+    EXPECT_NEAR(pr::number(pr::cell(page, 79)), share("ZOA2", "ZOE2", "VA1", "VE1"), 1e-3);
+    // The intermediate points are the page's count less the four fixed points.
+    const int tables = pageWith(cconf, "ZYLINDER1");
+    for (const auto &[cell, count] : {std::pair{"54", "STRNUM1"}, {"55", "STRNUM2"}}) {
+      std::string shown;
+      GetCtrlVal(tables, controlNamed(tables, count), &shown);
+      EXPECT_EQ(pr::number(pr::cell(page, cell)) + 4, pr::number(shown)) << cell;
+    }
     // Under the other input's caption the reference field prints nothing of its own.
     EXPECT_EQ(pr::cell(page, "16_2"), "-");
     EXPECT_EQ(pr::cell(page, "23_1"), "-");
@@ -642,6 +678,7 @@ TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
 // page control shows. With kEveryRows (each cell and its control) the one map of this family.
 const std::vector<pr::NotPrinted> kNotPrinted = {
     // Value cells no setting control shows.
+    {"5", "the notice that the set printed is the delivery defaults: no setting"},
     {"0", "the device's identity number, read from the device: no setting"},
     {"2", "the firmware version, read from the device: no setting"},
     {"4", "the operating hours counter: a count, no setting"},
@@ -652,7 +689,6 @@ const std::vector<pr::NotPrinted> kNotPrinted = {
     {"41_7", "the table's function from the output's settings word, in the parameter text's words; no page "
              "control shows it (the table page's ring is the grid's display scale)"},
     {"47_7", "as 41_7, for output 2"},
-    {"52", "output 2 has no error source: it holds its value, the page dims the error value, '-' is printed"},
     {"56", "the tables' end points and points: the table page's grid, a table, not a setting control"},
     {"59", "as 56"},
     {"60", "as 56"},
@@ -688,7 +724,6 @@ const std::vector<pr::NotPrinted> kNotPrinted = {
     {"OA4", "as SW1"},
     {"OE4", "as SW1"},
     {"SCALE", "the table grid's display scale (percent or the quantity's values): a view choice"},
-    {"ERR2", "output 2's error value: no error source chosen, see 52"},
     {"LED", "the meter's resolution (its decimals): the list carries no field of it, the page derives it "
             "from the meter exponent, printed in 85"},
     {"EXPONENT", "the meter's unit exponent: the parameter text has no form for it (85 prints the meter "

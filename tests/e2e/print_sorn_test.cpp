@@ -20,6 +20,7 @@
 #include <qxm/sorn/panels/cdevinfo.h>
 #include <qxm/sorn/panels/cdio.h>
 #include <qxm/sorn/panels/climit.h>
+#include <qxm/sorn/panels/clogic.h>
 #include <qxm/sorn/panels/cmean.h>
 #include <qxm/sorn/panels/cmeas.h>
 
@@ -43,8 +44,7 @@ const std::vector<pr::LeftOut> kLeftOut = {
     {{0}, "the module bytes: entry 1 prints each position's module in the device page's words"},
     {pr::range(10, 18), "hardware words no page shows (flags, inputs and reserve words are printed through entry 2 "
                         "and 3)"},
-    {{19, 22, 32, 34, 45, 47, 164, 167, 171, 173, 178, 189, 197, 202},
-     "block headings and reserve words no page shows"},
+    {{22, 32, 34, 45, 47, 164, 167, 171, 173, 178, 189, 197, 202}, "block headings and reserve words no page shows"},
     {pr::range(26, 31), "account data (rights, user names, passwords): never printed"},
     {pr::range(52, 107, 7), "each digital block's heading"},
     {pr::range(56, 107, 7), "each digital block's exponent: printed with its pulse value as the pulse rate"},
@@ -164,11 +164,19 @@ TEST_P(SornPrint, TheDeviceMeasurementAndMeanPagesPrintAsTheyShow) {
                               CMEAN_ID_ATTR15, CMEAN_ID_ATTR16, CMEAN_ID_ATTR17, CMEAN_ID_ATTR18,
                               CMEAN_ID_ATTR19, CMEAN_ID_ATTR1A, CMEAN_ID_ATTR1B, CMEAN_ID_ATTR1C,
                               CMEAN_ID_ATTR1D, CMEAN_ID_ATTR1E, CMEAN_ID_ATTR1F, CMEAN_ID_ATTR20};
+  // A mean value's quantity by its symbol, which ends the ring's name ("Active power P"); its
+  // attribute as its ring shows it, nothing where the ring offers none ("---"); the
+  // synchronisation by the number of its input, "-" for none.
   for (int k = 0; k < 16; ++k) {
-    rows.push_back({"48_" + std::to_string(k + 1), ringLabel(mean, quantities[k])});
-    rows.push_back({"49_" + std::to_string(k + 1), ringLabel(mean, attributes[k])});
+    const std::string symbol = pr::cell(page, "48_" + std::to_string(k + 1)),
+                      name = pr::asUtf8(ringLabel(mean, quantities[k]));
+    EXPECT_TRUE(!symbol.empty() && name.size() >= symbol.size() &&
+                name.compare(name.size() - symbol.size(), symbol.size(), symbol) == 0)
+        << k << ": " << symbol << " / " << name;
+    const std::string attribute = ringLabel(mean, attributes[k]);
+    rows.push_back({"49_" + std::to_string(k + 1), attribute == "---" ? "" : attribute});
   }
-  rows.push_back({"50", ringLabel(mean, CMEAN_ID_SYNC1)});
+  rows.push_back({"50", integer(mean, CMEAN_ID_SYNC1) ? std::to_string(integer(mean, CMEAN_ID_SYNC1)) : "-"});
   rows.push_back({"51", std::to_string(integer(mean, CMEAN_ID_INTERVAL))});
   expectRows(page, rows);
 
@@ -176,7 +184,8 @@ TEST_P(SornPrint, TheDeviceMeasurementAndMeanPagesPrintAsTheyShow) {
   // relays at places 5 and 6, a 20 kV transformer at 60 Hz.
   EXPECT_EQ(pr::cell(page, "6"), "74565");
   EXPECT_EQ(pr::cell(page, "1_5"), english() ? "Relay" : "Relais");
-  EXPECT_EQ(pr::cell(page, "50"), english() ? "Digital input 3" : "Digitaleingang 3");
+  EXPECT_EQ(pr::cell(page, "50"), "3");
+  EXPECT_EQ(ringLabel(mean, CMEAN_ID_SYNC1), english() ? "Digital input 3" : "Digitaleingang 3");
   EXPECT_EQ(pr::cell(page, "36"), "60.00 Hz");
   EXPECT_EQ(pr::cell(page, "37"), "20.000 kV");
   // The overranges as their boxes show them (range ends 120 V on 100 V and 1.2 A on 1 A), and
@@ -230,19 +239,23 @@ TEST_P(SornPrint, TheIoLimitAndLogicPagesPrintAsTheyShow) {
       ++analog;
       const int a = 108 + 14 * p;
       const std::string unitX = text(panel, CANOUT_ID_UNITX), unitY = text(panel, CANOUT_ID_UNITY);
-      rows.insert(rows.end(),
-                  {{at(a + 2), ringLabel(panel, CANOUT_ID_LOLIM) + " ... " + ringLabel(panel, CANOUT_ID_HILIM) + " " +
-                                   text(panel, CANOUT_ID_LIMUNIT1)},
-                   {at(a + 10), std::to_string(integer(panel, CANOUT_ID_FILT)) + " ms"},
-                   {at(a + 12), format("%.2f %s", value(panel, CANOUT_ID_OFFS), "%")},
-                   {at(a + 13), format("%.2f %s", value(panel, CANOUT_ID_GAIN), "%")}});
+      // The limitation in steps of 5 % as the rings' positions give them (the lower ring's
+      // position 4 is no step), the trims and output points with six decimals, the input points
+      // in the quantity's base unit (the boxes show them with its prefix).
+      const char *const below[] = {"0%", "-5%", "-10%", "-15%", "-20%"}, *const above[] = {"0%", "5%", "10%", "15%",
+                                                                                           "20%"};
+      rows.insert(rows.end(), {{at(a + 2), std::string(below[4 - integer(panel, CANOUT_ID_LOLIM)]) + " ... " +
+                                               above[integer(panel, CANOUT_ID_HILIM)]},
+                               {at(a + 10), std::to_string(integer(panel, CANOUT_ID_FILT)) + " ms"},
+                               {at(a + 12), format("%f %s", value(panel, CANOUT_ID_OFFS), "%")},
+                               {at(a + 13), format("%f %s", value(panel, CANOUT_ID_GAIN), "%")}});
       const int xs[3] = {CANOUT_ID_X0, CANOUT_ID_X1, CANOUT_ID_X2}, ys[3] = {CANOUT_ID_Y0, CANOUT_ID_Y1, CANOUT_ID_Y2};
       for (int i = 0; i < 3; ++i) {
-        int precision = 2;
-        GetCtrlAttribute(panel, xs[i], ATTR_PRECISION, &precision);
-        const std::string f = "%." + std::to_string(precision) + "f %s";
-        rows.push_back({at(a + 4 + i), format(f.c_str(), value(panel, xs[i]), unitX)});
-        rows.push_back({at(a + 7 + i), format("%.2f %s", value(panel, ys[i]), unitY)});
+        const auto printed = pr::scaled(pr::cell(page, at(a + 4 + i)));
+        const auto shownX = pr::scaled(pr::asUtf8(format("%f %s", value(panel, xs[i]), unitX)));
+        EXPECT_EQ(printed.second, shownX.second) << at(a + 4 + i);
+        EXPECT_NEAR(printed.first, shownX.first, std::abs(shownX.first) * 1e-6 + 1e-6) << at(a + 4 + i);
+        rows.push_back({at(a + 7 + i), format("%f %s", value(panel, ys[i]), unitY)});
       }
     }
   }
@@ -270,15 +283,40 @@ TEST_P(SornPrint, TheIoLimitAndLogicPagesPrintAsTheyShow) {
   EXPECT_EQ(pr::cell(page, "169_3"), "-0.0005 MW"); // -500 W on a 20 kV / 200 A transformer
   EXPECT_EQ(pr::cell(page, "170_3"), "-0.0004 MW");
 
-  // The display page's mode ring and check boxes.
+  // The display page's mode ring and check boxes in the display block's own words (the mode's
+  // name, "auto " or "fix ", "On " or "Off "), in every language.
   const int display = tabPage(tabOf("CDISPLAY"), 2, 0);
   ASSERT_GT(display, 0);
-  expectRows(page, {{"190_1", ringLabel(display, CDISPPAR_ID_MODE)},
-                    {"190_2", onOff(display, CDISPPAR_ID_AUTOSCALLE)},
-                    {"190_3", onOff(display, CDISPPAR_ID_VORZFLAG)}});
-  // The activation tables by their ticked cells, never as the words that hold them.
-  EXPECT_THAT(pr::cell(page, "204"), HasSubstr("U1N/U2N/U3N"));
-  EXPECT_THAT(pr::cell(page, "204"), Not(HasSubstr("53C9")));
+  const char *const modes[] = {"Full", "Reduced", "User", "Loop"};
+  const int mode = integer(display, CDISPPAR_ID_MODE);
+  ASSERT_GE(mode, 0);
+  ASSERT_LT(mode, 4);
+  EXPECT_THAT(ringLabel(display, CDISPPAR_ID_MODE), HasSubstr(modes[mode]));
+  expectRows(page, {{"190_1", modes[mode]},
+                    {"190_2", integer(display, CDISPPAR_ID_AUTOSCALLE) ? "auto " : "fix "},
+                    {"190_3", integer(display, CDISPPAR_ID_VORZFLAG) ? "On " : "Off "}});
+  // The activation tables as their 36 words in hexadecimal, four places each.
+  EXPECT_THAT(pr::cell(page, "204"), ::testing::MatchesRegex("[ 0-9A-F]{4}(, [ 0-9A-F]{4}){35}"));
+
+  // The logic gates under the names the logic page gives them: the first stage Y1 to Y4, the
+  // second Z1 and Z2.
+  const int logic = tabOf("CLOGIC");
+  ASSERT_GT(logic, 0);
+  const auto heads = [&page](const std::string &first) {
+    const auto at = page.find("<tr><th></th><th>" + first + "</th>");
+    return at == std::string::npos ? std::string() : page.substr(at, page.find("</tr>", at) - at);
+  };
+  const std::string first = heads(text(logic, CLOGIC_ID_TEXTMSG_21)), second = heads(text(logic, CLOGIC_ID_TEXTMSG_33));
+  EXPECT_EQ(first, "<tr><th></th><th>" + text(logic, CLOGIC_ID_TEXTMSG_21) + "</th><th>" +
+                       text(logic, CLOGIC_ID_TEXTMSG_22) + "</th><th>" + text(logic, CLOGIC_ID_TEXTMSG_23) +
+                       "</th><th>" + text(logic, CLOGIC_ID_TEXTMSG_24) + "</th>");
+  EXPECT_EQ(second, "<tr><th></th><th>" + text(logic, CLOGIC_ID_TEXTMSG_33) + "</th><th>" +
+                        text(logic, CLOGIC_ID_TEXTMSG_32) + "</th>");
+  EXPECT_EQ(text(logic, CLOGIC_ID_TEXTMSG_21), "Y1");
+  EXPECT_EQ(text(logic, CLOGIC_ID_TEXTMSG_33), "Z1");
+  // Each input of the first stage names its gate as the page does.
+  EXPECT_THAT(page, HasSubstr("<tr><td>1</td><td>Y1</td><td data-p=\"179_1\">"));
+  EXPECT_THAT(page, HasSubstr("<tr><td>8</td><td>Y4</td><td data-p=\"179_8\">"));
 
   // The logic outputs latch (the profile's flags 1): the flags' fixed short names, in every
   // language.
@@ -377,13 +415,11 @@ std::vector<pr::Shows> sornShows() {
       {"42_2", "CMEAS", -1, "IMAX", R::Lead},
       {"43", "CMEAS", -1, "EFF", R::Ring},
       {"44", "CMEAS", -1, "IB", R::Lead},
-      {"50", "CMEAN", -1, "SYNC1", R::Ring},
+      {"50", "CMEAN", -1, "SYNC1", R::Value},
       {"176", "CLED", -1, "STRLEDA", R::Text},
       {"177", "CLED", -1, "STRLEDB", R::Text},
-      {"190_1", "CDISPPAR", -1, "MODE", R::Ring},
-      {"190_2", "CDISPPAR", -1, "AUTOSCALLE", R::Box},
-      {"190_3", "CDISPPAR", -1, "VORZFLAG", R::Box},
       {"191", "CDISPPAR", -1, "BRIGHT", R::Lead},
+      {"196", "CDISPPAR", -1, "PREFINDEX", R::Ring},
       {"192", "CDISPPAR", -1, "REFRATE", R::Lead, nullptr, 1000}, // printed in ms
       {"193", "CDISPPAR", -1, "UTC", R::Lead},
       {"194", "CDISPPAR", -1, "REMAINTIME", R::Lead},
@@ -391,7 +427,7 @@ std::vector<pr::Shows> sornShows() {
   };
   // The mean values' quantities and attributes (their controls named in kShows()).
   for (int k = 0; k < 16; ++k) {
-    m.push_back({"48_" + std::to_string(k + 1), "CMEAN", -1, nullptr, R::Ring});
+    m.push_back({"48_" + std::to_string(k + 1), "CMEAN", -1, nullptr, R::Within});
     m.push_back({"49_" + std::to_string(k + 1), "CMEAN", -1, nullptr, R::Ring});
   }
   // The meters' directions, tariffs and exponents, 1-16 on the first meters page, 17-32 on the
@@ -407,12 +443,12 @@ std::vector<pr::Shows> sornShows() {
   // The analog outputs at places 1 and 2 (block 108 + 14 per place).
   for (int p = 0; p < 2; ++p) {
     const auto at = [&](int k) { return std::to_string(108 + 14 * p + k); };
-    for (pr::Shows s : std::vector<pr::Shows>{{at(2), "CIO*", p, "LOLIM", R::Starts},
-                                              {at(2), "CIO*", p, "HILIM", R::Holds},
-                                              {at(3), "CIO*", p, "MEAS", R::Ring},
-                                              {at(4), "CIO*", p, "X0", R::Number, "UNITX"},
-                                              {at(5), "CIO*", p, "X1", R::Number, "UNITX"},
-                                              {at(6), "CIO*", p, "X2", R::Number, "UNITX"},
+    for (pr::Shows s : std::vector<pr::Shows>{{at(3), "CIO*", p, "MEAS", R::Ring},
+                                              // The input points as stored, in the base unit;
+                                              // the boxes round them to their decimals.
+                                              {at(4), "CIO*", p, "X0", R::Rounds, "UNITX"},
+                                              {at(5), "CIO*", p, "X1", R::Rounds, "UNITX"},
+                                              {at(6), "CIO*", p, "X2", R::Rounds, "UNITX"},
                                               {at(7), "CIO*", p, "Y0", R::Number, "UNITY"},
                                               {at(8), "CIO*", p, "Y1", R::Number, "UNITY"},
                                               {at(9), "CIO*", p, "Y2", R::Number, "UNITY"},
@@ -467,6 +503,7 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
   std::vector<pr::NotPrinted> n = {
       {"1_*", "each place's module: the device's fitting, read from the device (compared with the device "
               "page's module rings in TheDeviceMeasurementAndMeanPagesPrintAsTheyShow)"},
+      {"19", "the notice that the set printed is the delivery defaults: no setting"},
       {"2_1", "the model as the parameter text names it from the type word: \"SornSX\" for the variant the type "
               "ring names \"SornX\", the text the parameter text fixes"},
       {"2_2", "the options as the parameter text names them from the type word"},
@@ -505,9 +542,6 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
       {"186_*", "as 179"},
       {"187_*", "as 179"},
       {"188_*", "as 179"},
-      {"196", "the preferred page's index as the parameter text fixes it (\"%d\" of the byte, 0 to 19): the ring "
-              "shows '---' while no user page is defined, and the device then holds 0 with the preferred page off "
-              "(190_3)"},
       {"198", "the custom selections: the display page's selection tables (tables, not setting controls)"},
       {"199", "as 198"},
       {"200", "as 198"},
@@ -529,20 +563,32 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
       {"CMETERB.ME*", "as CMETERA.ME"},
       {"CLOGIC.*", "see 179"},
       {"CLED.STRLEDC", "LED C's designation: the parameter list has no entry of it"},
-      {"CDISPPAR.PREFINDEX", "see 196"},
+      {"190_1", "the display mode in the display block's words (\"Reduced\"; the ring: \"Reduced Mode\"; "
+                "compared in TheIoLimitAndLogicPagesPrintAsTheyShow)"},
+      {"190_2", "automatic scaling as \"auto \" or \"fix \""},
+      {"190_3", "the return to the preferred page as \"On \" or \"Off \""},
+      {"CDISPPAR.MODE", "see 190_1"},
+      {"CDISPPAR.AUTOSCALLE", "see 190_2"},
+      {"CDISPPAR.VORZFLAG", "see 190_3"},
       {"CDISPPAR.USERPAGEINDEX", "the user page the selection table shows: a view choice"},
       {"CDISPHARM.HARM", "the harmonics display's highest order: the parameter list has no entry of it"},
       {"CFLOAT.MEASTYPES", "see 172"},
       {"CANOUT.LIN", "the characteristic: printed in the parameter text's words (linear, quadratic)"},
-      {"CANOUT.INV", "the inversion: the parameter text has no form for it"},
+      {"CANOUT.LOLIM", "the limitation: printed as the steps in percent the rings give (a+2, compared in "
+                       "TheIoLimitAndLogicPagesPrintAsTheyShow)"},
+      {"CANOUT.HILIM", "as LOLIM"},
+      {"CANOUT.INV", "the inversion: printed with the characteristic, its word after \", \" (see CANOUT.LIN)"},
       {"CDIN.LED", "see 71_3"},
       {"CDIN.DISPV", "the unit's prefix beside the pulse rate: printed with the rate (69)"},
       {"CDIN.TARIFF", "the meter input's rate toggle: the parameter text gives no part of the settings word "
                       "for it"},
   };
-  // The characteristic of each analog output, in the parameter text's words.
-  for (int p = 0; p < 2; ++p)
+  // The characteristic of each analog output, in the parameter text's words; its limitation as
+  // the steps in percent.
+  for (int p = 0; p < 2; ++p) {
     n.push_back({std::to_string(108 + 14 * p + 1), "see CANOUT.LIN"});
+    n.push_back({std::to_string(108 + 14 * p + 2), "see CANOUT.LOLIM"});
+  }
   // A place's block of the other kind is empty: the analog places' digital blocks, the
   // digital places' analog blocks, an output's input settings and meter values while it is
   // no meter pulse output.
@@ -595,6 +641,44 @@ TEST_P(SornPrint, EveryValueCellIsItsControlWithAStatusInput) {
   const std::string page = notebookAndPage();
   ASSERT_GT(cconf, 0);
   expectTheNotebooksPrintout(page, cconf, english());
+}
+
+// A printout of a device whose set was never read says that its values are the delivery
+// defaults (they would pass for the device's, under its address and name); a set loaded from
+// a file or read from the device is printed without the notice.
+class SornPrintBeforeARead : public SornHostTest {
+protected:
+  const char *profile() const override { return "sorn_print"; }
+  void TearDown() override {
+    convertResetHooks();
+    SornHostTest::TearDown();
+  }
+};
+
+TEST_F(SornPrintBeforeARead, ItSaysItPrintsTheDeliveryDefaultsUntilASetIsLoadedOrRead) {
+  const std::string notice = "Not read from the device: the values printed are the delivery defaults";
+  openWithDeviceMenu();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
+  ASSERT_EQ(sprachLoadIdNames(QXM_STAGE_DIR), 0);
+  std::string page = pr::printPage(8, FullAddr(0), folder / "out");
+  EXPECT_EQ(pr::cell(page, 19), notice);
+  EXPECT_THAT(page, HasSubstr("p.unread:has(> span:empty) { display: none; }"));
+  // A set saved and loaded again is the file's.
+  const std::string file = (folder / "defaults.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(deviceType(), QXM_PARAM_SET, file.c_str()), 0);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(deviceType(), QXM_PARAM_SET, file.c_str(), &parType), 0);
+  EXPECT_EQ(pr::cell(pr::printPage(8, FullAddr(0), folder / "out"), 19), "");
+  // A new record holds the defaults again, until its set is read.
+  ASSERT_EQ(DeviceRemoveDevice(deviceType(), FullAddr(0)), 0);
+  ASSERT_EQ(DeviceNewDevice(deviceType(), FullAddr(0), systemBusInfo.entries[0].Version,
+                            systemBusInfo.entries[0].Description),
+            0);
+  DeviceSetDevice(deviceType(), FullAddr(0));
+  EXPECT_EQ(pr::cell(pr::printPage(8, FullAddr(0), folder / "out"), 19), notice);
+  ASSERT_EQ(DeviceGetParsData(deviceType(), FullAddr(0)), 0);
+  EXPECT_EQ(pr::cell(pr::printPage(8, FullAddr(0), folder / "out"), 19), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SornPrint, ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),

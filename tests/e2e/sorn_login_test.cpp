@@ -92,6 +92,36 @@ TEST_F(SornLogin, AWrongPasswordWritesNothingTheRightOneWritesWhatItsRightsAllow
   EXPECT_NE(std::find(w.begin(), w.end(), "16 4199 40"), w.end()); // the limits
 }
 
+// A login ends when its device is seen unprotected: meanwhile its passwords may have changed.
+// Protection switched off and on again with the same rights, both read into the record (the
+// second time by a read that fails after the security block): the next write asks again.
+TEST_F(SornLogin, ALoginEndsWhenItsDeviceIsSeenUnprotected) {
+  openDeviceInHostWindow();
+  const auto writeLoggedIn = [&] {
+    scriptConfirm();
+    scriptLogin("wibo", "wibo");
+    ASSERT_EQ(DeviceSetParsData(deviceType(), FullAddr(0)), 0);
+    ASSERT_TRUE(ui.script().empty());
+  };
+  writeLoggedIn();
+  for (const bool readFails : {false, true}) {
+    ASSERT_EQ(sim->command("set 3 hold 4399 0x5AA5"), "ok");
+    if (readFails) { // the measurement block, read right after the security block
+      ASSERT_EQ(sim->command("fault 3,hold,3999,exception=4,times=1"), "ok");
+    }
+    EXPECT_EQ(DeviceGetParsData(deviceType(), FullAddr(0)) < 0, readFails);
+    ASSERT_EQ(sim->command("set 3 hold 4399 0xA55A"), "ok");
+    ASSERT_EQ(DeviceGetParsData(deviceType(), FullAddr(0)), 0);
+    sim->clearLog();
+    scriptConfirm();
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), kCpwCancel); });
+    EXPECT_GE(DeviceSetParsData(deviceType(), FullAddr(0)), 0); // cancelled: nothing to report
+    EXPECT_TRUE(ui.script().empty()) << readFails << ": the write asks for the login";
+    EXPECT_TRUE(writes().empty()) << readFails;
+    writeLoggedIn();
+  }
+}
+
 // A user with right 1 only (configuration): the limits are read back in place of written.
 TEST_F(SornLogin, WithoutTheLimitRightTheLimitsAreReadBack) {
   sim->command("set 3 hold 4400 1");

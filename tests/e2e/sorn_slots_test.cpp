@@ -139,11 +139,11 @@ TEST_F(SornSlots, AQuantityTheInverseBoxAndTheDirectionButtonReachTheDevice) {
   std::ifstream out(program / "out" / OUT_FILE_NAME);
   const std::string printed((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
   convertResetHooks();
-  // The inputs in the quantity's display unit with the box's precision, the outputs with two
-  // decimals, as the control shows them.
-  EXPECT_THAT(printed, HasSubstr("id=\"0_4\">-1.150 kW</p>"));
-  EXPECT_THAT(printed, HasSubstr("id=\"0_7\">-20.00 mA</p>"));
-  EXPECT_THAT(printed, HasSubstr("id=\"1_9\">-20.00 mA</p>"));
+  // The points as stored, with six decimals: the inputs in the quantity's base unit (the box
+  // shows -1.150 kW), the outputs in mA.
+  EXPECT_THAT(printed, HasSubstr("id=\"0_4\">-1150.000000  W</p>"));
+  EXPECT_THAT(printed, HasSubstr("id=\"0_7\">-20.000000 mA</p>"));
+  EXPECT_THAT(printed, HasSubstr("id=\"1_9\">-20.000000 mA</p>"));
   EXPECT_THAT(printed, HasSubstr("Var</p>")) << "Q's unit: " << printed;
   EXPECT_THAT(printed, ::testing::Not(HasSubstr("id=\"0_3\"></p>"))) << "the quantity has a name";
 }
@@ -188,11 +188,13 @@ protected:
   const char *profile() const override { return "sorn_slots_steps"; }
 };
 
-TEST_F(SornSteps, ARangeExtensionAboveFourStepsIsWrittenAsFour) {
+// Six steps above the range, more than the ring offers: a save with nothing edited writes them
+// back as the device holds them. They went out as four.
+TEST_F(SornSteps, ARangeExtensionAboveFourStepsIsWrittenBackAsTheDeviceHoldsIt) {
   const int cconf = openNotebook();
   ASSERT_GT(cconf, 0);
   save(cconf);
-  EXPECT_EQ(words(4040, 1).at(0) >> 8, 0x40);
+  EXPECT_EQ(words(4040, 1).at(0) >> 8, 0x60);
 }
 
 } // namespace

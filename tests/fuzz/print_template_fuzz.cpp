@@ -38,6 +38,7 @@ void errorSaveMessage(std::string_view) {}
 void ShowError(int) {}
 int hlpShowExplorer(const std::string &, int) { return 0; }
 int DeviceGetParsFromPanel(int, int, int, char *, float) { return -30; }
+int DeviceGetParsFromPanelOf(int, int, int, int, char *, float) { return -30; }
 ParInfo *DeviceGetParsInfo(int, int, int, int *, float) { return nullptr; }
 EnumInfo *DeviceGetEnumInfo(int, int, int *, int *) { return nullptr; }
 int DeviceParamString(int, int, int, int, char *) { return -30; }

@@ -5,15 +5,32 @@
 #include "qxm/host/datei_records.h"
 #include "qxm/host/err.h"
 
+#include <qxm/sys/files.h>
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+// Set in a child that is to be killed where a save has put its device folder into place but not
+// yet its system file: the path that file is moved from.
+std::string gKillAtMoveOf;
+} // namespace
+
+// Every rename of this program goes through here; the child named above dies at that one.
+extern "C" int rename(const char *from, const char *to) noexcept {
+  if (!gKillAtMoveOf.empty() && gKillAtMoveOf == from)
+    ::kill(::getpid(), SIGKILL);
+  return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
 
 using namespace qxm::host;
 using namespace qxm::test;
@@ -529,6 +546,87 @@ TEST_F(SystemFiles, AMixedSetIsRefused) {
   ASSERT_TRUE(fs::remove(folder / "halle" / ".halle.txt.save"));
   EXPECT_EQ(systemLoadParsFile(file().c_str()), 0);
   EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 3, 0}, {2, 5, 0}, {5, 1, 5}}));
+}
+
+// A save killed after its device folder took its place and before its system file did leaves the
+// new set whole, its system file still in the device folder, beside the old system file (none at
+// the system's first save). The next load finishes the move and loads the new set, also from a
+// file the user picks; the user's folder comes back into the device folder. A stranded file
+// that is not the one the stamp names, or a save of another process between the two steps, is
+// refused as a mix.
+TEST_F(SystemFiles, ALoadFinishesASaveKilledBetweenItsLastTwoSteps) {
+  const std::vector<Row> newer = {{4, 7, 0}, {2, 5, 0}, {261, 1, 5}};
+  const fs::path devices = folder / "halle", stranded = devices / "halle.txt";
+  struct Case {
+    const char *what;
+    bool firstSave, picked;
+  };
+  for (const Case &c : {Case{"over an older set", false, false}, Case{"the first save", true, false},
+                        Case{"a picked file", false, true}}) {
+    fs::remove_all(devices);
+    fs::remove(file());
+    std::string oldSystem;
+    if (!c.firstSave) {
+      table(kSaved);
+      ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
+      oldSystem = slurp(file());
+      fs::create_directories(devices / "photos");
+      std::ofstream(devices / "photos" / "a.jpg") << "jpg";
+    }
+    table(newer);
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+      gKillAtMoveOf = stranded.string();
+      systemSaveParsFile(file().c_str());
+      std::_Exit(0);
+    }
+    ASSERT_GT(saver, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.what;
+    ASSERT_TRUE(fs::exists(stranded)) << c.what;
+    EXPECT_EQ(slurp(file()), oldSystem) << c.what;
+    const std::string newSystem = slurp(stranded);
+    ASSERT_NE(newSystem, oldSystem);
+
+    table({{4, 9, 0}});
+    if (std::string(c.what) == "over an older set") {
+      // A stranded file that is not the stamp's, and the move while another process's save holds
+      // its folder: refused, nothing moved.
+      std::ofstream(stranded, std::ios::app) << " ";
+      EXPECT_EQ(systemLoadParsFile(file().c_str()), QXM_ERR_FILE_FORMAT);
+      std::ofstream(stranded, std::ios::binary | std::ios::trunc) << newSystem;
+      {
+        const qxm::sys::WriterLock running(folder / (".halle.save-" + std::to_string(saver)));
+        ASSERT_GE(running.fd(), 0);
+        EXPECT_EQ(systemLoadParsFile(file().c_str()), QXM_ERR_FILE_FORMAT);
+      }
+      EXPECT_EQ(slurp(file()), oldSystem);
+      EXPECT_TRUE(fs::exists(stranded));
+      EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 9, 0}})) << "the table stays";
+    }
+    for (testdriver::State *d : {ostra, master, pavi})
+      d->calls.clear();
+    if (c.picked)
+      ui.script().answerFileSelect(file());
+    ASSERT_EQ(systemLoadParsFile(c.picked ? nullptr : file().c_str()), 0) << c.what;
+    EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 7, 0}, {2, 5, 0}, {5, 1, 5}})) << c.what;
+    EXPECT_EQ(count(ostra, "deviceSetParsToPanel") + count(master, "deviceSetParsToPanel") +
+                  count(pavi, "deviceSetParsToPanel"),
+              3)
+        << c.what;
+    EXPECT_EQ(slurp(file()), newSystem) << c.what;
+    EXPECT_FALSE(fs::exists(stranded)) << c.what;
+    if (!c.firstSave) {
+      EXPECT_EQ(slurp(devices / "photos" / "a.jpg"), "jpg") << c.what;
+    }
+    std::vector<std::string> beside;
+    for (const auto &e : fs::directory_iterator(folder))
+      if (e.path().filename().string().find("halle") != std::string::npos)
+        beside.push_back(e.path().filename().string());
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(beside, (std::vector<std::string>{"halle", "halle.txt"})) << c.what;
+  }
 }
 
 // The device folder is replaced whole, but what is not the save's own stays in it: another

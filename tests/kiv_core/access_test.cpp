@@ -287,9 +287,9 @@ TEST_F(Access, TheRightsPage) {
   std::string name;
   GetCtrlVal(panel, CUSER_USER, &name);
   EXPECT_EQ(name, "-Abc d");
-  // A commit stores only the eleven rights; an empty password box keeps the password.
+  // A commit keeps the bits no box shows; an empty password box keeps the password.
   ui.commit(panel, CUSER_USER);
-  EXPECT_EQ(r->p.access.rights[0], 0x07FF);
+  EXPECT_EQ(r->p.access.rights[0], 0xFFFF);
   EXPECT_EQ(std::string(r->p.access.texts[kv::kivPasswordText(1)]), "kolb6");
   // A typed password takes only what a name may hold.
   ui.typeText(panel, CUSER_PASSWORD, "n-eu");
@@ -301,7 +301,7 @@ TEST_F(Access, TheRightsPage) {
   ui.commit(panel, CUSER_SAVE);
   EXPECT_EQ(device().takeLog(), (Strings{"R 2020 74", "W 2121 1", "W 2020 74", "W 2121 3"}));
   EXPECT_EQ(deviceText(2034), "-Abc d");
-  EXPECT_EQ(device().reg(2021), 0x07FF);
+  EXPECT_EQ(device().reg(2021), 0xFFFF);
   EXPECT_EQ(r->login.currentUser, -1);
   // A second save without a new login writes nothing and says so.
   hostCalls().clear();
@@ -309,6 +309,34 @@ TEST_F(Access, TheRightsPage) {
   EXPECT_EQ(device().takeLog(), Strings{});
   EXPECT_EQ(hostCalls(), Strings{"ErrorMessage(1,3,5,-46)"});
   EXPECT_GT(r->notebook.cuser, 0); // a failed save keeps the page open
+}
+
+// A right ticked, a name typed, then Close (or the notebook closed with the page open): the
+// record holds the block as the device does. The record kept the edits, and the next read of
+// the block was the only thing that replaced them.
+TEST_F(Access, ClosingTheRightsPageWithoutASaveLeavesTheRecordAsTheDeviceHoldsIt) {
+  ASSERT_EQ(kv::csecureReadData(r), 0);
+  const kv::KivAccessControl held = r->p.access;
+  for (const bool notebook : {false, true}) {
+    SCOPED_TRACE(notebook);
+    if (notebook) {
+      ASSERT_EQ(kv::configRebuildPanels(r, 1), 0);
+    }
+    scriptLogin(ui, "dedid", "dedid");
+    kv::csecureDisplayUserPanel(r);
+    const int panel = r->notebook.cuser;
+    ASSERT_GT(panel, 0);
+    ui.setValue(panel, CUSER_RIGHT6, 1 - ((held.rights[0] >> 6) & 1));
+    ui.commit(panel, CUSER_RIGHT6);
+    ui.setValue(panel, CUSER_USER, "Anna");
+    ui.commit(panel, CUSER_USER);
+    ASSERT_NE(r->p.access.rights[0], held.rights[0]);
+    if (notebook)
+      kv::configClose(r, 0);
+    else
+      ui.commit(panel, CUSER_CLOSE);
+    EXPECT_EQ(std::memcmp(&r->p.access, &held, sizeof held), 0);
+  }
 }
 
 TEST_F(Access, OnlyTheAdministratorOpensTheRightsPage) {

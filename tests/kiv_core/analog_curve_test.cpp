@@ -108,8 +108,8 @@ TEST_F(AnoutWords, CurveTextNamesTheCurveAndItsLimitation) {
       {kv::kAnoutSquare | kv::kAnoutInverse, "invertiert, 0% ... 0%"},
       {kv::kAnoutInverse | kv::kAnoutLinear, "linear, 0% ... 0%"},
       {kv::kAnoutSquare | 0x4000, "quadratisch, 0% ... 20%"},
-      // Steps a file may hold beyond the four the page offers read as four.
-      {0x7700, "-20% ... 20%"},
+      // Steps a file or the device may hold beyond the four the rings offer, as stored.
+      {0x7700, "-35% ... 35%"},
   };
   for (const auto &k : cases) {
     char text[kv::kAnalogTextSize];
@@ -213,13 +213,13 @@ TEST_F(AnoutSlot, LimitCheckByQuantity) {
   EXPECT_EQ(c.x[0], 0);
   EXPECT_EQ(c.measType, 0);
   EXPECT_EQ(c.measOffset, 0);
-  // A square law loses its lower steps; step counts a file may hold beyond 4 are held to 4.
+  // A square law loses its lower steps; step counts a file may hold beyond 4 stay as they are.
   c = checked(quantity(curve(kv::kAnoutSquare | 0x2300, {0, 8192, 16384}, {0, 8192, 16384}), 1, 2));
   EXPECT_EQ(kv::anoutLowSteps(c), 0);
   EXPECT_EQ(kv::anoutHighSteps(c), 2);
   c = checked(quantity(curve(0x7700, {0, 8192, 16384}, {0, 8192, 16384}), 1, 2));
-  EXPECT_EQ(kv::anoutLowSteps(c), 4);
-  EXPECT_EQ(kv::anoutHighSteps(c), 4);
+  EXPECT_EQ(kv::anoutLowSteps(c), 7);
+  EXPECT_EQ(kv::anoutHighSteps(c), 7);
   // A negative slot checks the output slots only.
   const std::vector<std::uint8_t> anin(r->p.io[1].channels, r->p.io[1].channels + kv::kChannelConfigBytes);
   kv::canoutCheckLimits(r, -1);

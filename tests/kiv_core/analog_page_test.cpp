@@ -269,6 +269,23 @@ TEST_F(OutputPage, LowerStepsTheRingDoesNotListSurviveTheTakeBack) {
   EXPECT_EQ(ival(p, CANOUT_LOLIM1), 4);
 }
 
+// More steps than the rings offer (7 below, 6 above, as a device or a file may hold): both
+// rings show them as items of their own, the printout states them, and the page's take and
+// the check keep them. They came back as 4 each.
+TEST_F(OutputPage, StepsBeyondTheRingsSurviveTheTakeBackAndTheCheck) {
+  KivAnOutChannel c = ch();
+  c.flags = static_cast<std::uint16_t>(kv::kAnoutLinear | 7 << 8 | 6 << 12);
+  store(c);
+  EXPECT_EQ(ival(p, CANOUT_LOLIM1), 4 - 7);
+  EXPECT_EQ(ival(p, CANOUT_HILIM1), 6);
+  kv::canoutGetConfigFromPanel(r, -1, 0);
+  kv::canoutCheckLimits(r, -1);
+  EXPECT_EQ(kv::anoutLowSteps(ch()), 7);
+  EXPECT_EQ(kv::anoutHighSteps(ch()), 6);
+  char text[kv::kAnalogTextSize];
+  EXPECT_NE(std::string(kv::canoutGetCurve(ch(), text)).find("-35% ... 30%"), std::string::npos) << text;
+}
+
 TEST_F(OutputPage, TakingAllPagesRunsNoFollowUp) {
   SetCtrlVal(p, CANOUT_QUAD1, 1); // linear stays ticked beside it
   kv::canoutGetConfigFromPanel(r, -1, 0);
@@ -799,6 +816,24 @@ TEST_F(Trim, ThePopupEditsOneChannelAndSavesAtOnce) {
   EXPECT_EQ(popup(), -1);
   kv::ctrimDisplayPanel(r, 1, 0);
   EXPECT_GT(popup(), 0);
+}
+
+// The device holds a trim word outside the popup's bounds (gain 18100, offset -1700): a commit
+// of the field left as it shows the word writes the word as it is. It went out clamped
+// (18022, -1638).
+TEST_F(Trim, AFieldLeftUntouchedKeepsTheDevicesWord) {
+  setWords(1, 1, 18100, -1700);
+  kv::ctrimDisplayPanel(r, 1, 1);
+  const int trim = popup();
+  ASSERT_GT(trim, 0);
+  for (const int control : {CTRIM_GAIN, CTRIM_OFS}) {
+    kv::cmCTRIM(trim, control, EVENT_COMMIT, nullptr, 0, 0);
+    EXPECT_EQ(device().reg(2451), 18100);
+    EXPECT_EQ(static_cast<std::int16_t>(device().reg(2452)), -1700);
+  }
+  SetCtrlVal(trim, CTRIM_GAIN, 120.0f);
+  kv::cmCTRIM(trim, CTRIM_GAIN, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_EQ(device().reg(2451), 18022);
 }
 
 // The popup's fields give no number (a NaN typed or pasted), or the popup's slot holds an

@@ -173,6 +173,74 @@ TEST_F(Comm, SavingTheClockWritesTimeSyncAndTrimBehindTheClockRight) {
   EXPECT_THAT(hostCalls(), ::testing::ElementsAre("ErrorMessage(1,3,5,-46)"));
 }
 
+// A trim typed or a pulse interval changed, then OK: the record keeps what the device holds,
+// and the next write of the set sends it. The record kept 57870 for 5 s a day, and the write
+// sent it.
+TEST_F(Comm, ClosingTheClockWithoutASaveLeavesTheRecordAsTheDeviceHoldsIt) {
+  const std::int32_t trim = 1000;
+  device().set(1557, &trim, 4);
+  const std::uint32_t pulse = 900;
+  device().set(1555, &pulse, 4);
+  device().reg(1554) = 1;
+  const std::vector<std::uint16_t> held(device().regs.begin() + 1553, device().regs.begin() + 1558);
+  kv::cclockDisplayPanel(r);
+  const int p = r->notebook.clock;
+  ASSERT_GT(p, 0);
+  ASSERT_EQ(ui.setValue(p, CCLOCK_ADJUST, 5.0), 0);
+  ASSERT_EQ(ui.setValue(p, CCLOCK_PULS, 3600u), 0);
+  ASSERT_EQ(r->p.clock.trim, 57870);
+  ASSERT_EQ(ui.commit(p, CCLOCK_OK), 0);
+  EXPECT_EQ(r->p.clock.trim, 1000);
+  EXPECT_EQ(r->p.clock.pulseInterval, 900u);
+  ASSERT_EQ(kv::configWriteParsToDevice(r), 0);
+  EXPECT_EQ(std::vector<std::uint16_t>(device().regs.begin() + 1553, device().regs.begin() + 1558), held);
+}
+
+// Saved with nothing edited, however often, the clock popup writes the trim back as the device
+// holds it.
+TEST_F(Comm, AnUneditedClockSaveKeepsAnOddTrim) {
+  for (const std::int32_t trim : {100, 12345, -100, 347221, -1}) {
+    SCOPED_TRACE(trim);
+    device().set(1557, &trim, 4);
+    kv::cclockDisplayPanel(r);
+    const int p = r->notebook.clock;
+    ASSERT_GT(p, 0);
+    for (int save = 0; save < 3; ++save)
+      ui.commit(p, CCLOCK_SAVE);
+    std::int32_t written = 0;
+    std::memcpy(&written, &device().reg(1557), 4);
+    EXPECT_EQ(written, trim);
+  }
+}
+
+// Saving the clock on a protected device asks for the login while the popup's timer ticks:
+// the fields keep the typed time until the save is done, and it is the time written.
+TEST_F(Comm, ATypedTimeOutlastsTheLogin) {
+  device().reg(2020) = kv::kSecurityLogin;
+  device().reg(2021) = kv::kRightClock;
+  const char name[20] = "kolb6";
+  device().set(2034, name, 20);
+  kv::cclockDisplayPanel(r);
+  const int p = r->notebook.clock;
+  ASSERT_GT(p, 0);
+  const int typed[6] = {2021, 7, 9, 13, 14, 15};
+  const int fields[6] = {CCLOCK_YEAR, CCLOCK_MONTH, CCLOCK_DAY, CCLOCK_HOUR, CCLOCK_MINUTE, CCLOCK_SEC};
+  for (int i = 0; i < 6; ++i)
+    ASSERT_EQ(ui.setValue(p, fields[i], typed[i]), 0);
+  std::vector<int> shown;
+  ui.script().wait(3.0).act([&](qxui::test::Driver &) {
+    for (int f : fields)
+      shown.push_back(get<int>(p, f));
+  });
+  scriptLogin(ui, "kolb6", "");
+  ui.commit(p, CCLOCK_SAVE);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(shown, std::vector<int>(typed, typed + 6));
+  std::uint32_t written = 0;
+  std::memcpy(&written, &device().reg(1550), 4);
+  EXPECT_EQ(written, qxm::device_clock::cclockTimeStamp(typed));
+}
+
 // The popup's captions and button labels follow the language; its parity items stay as built.
 TEST_F(Comm, TheModbusPopupRelabelsItsCaptionsButNotItsParityItems) {
   for (auto [n, w] : std::initializer_list<std::pair<int, const char *>>{{143, "MODBUS"},
@@ -237,13 +305,17 @@ TEST_F(Comm, TheModbusPopupShowsAndWritesTheDevicesFraming) {
   EXPECT_EQ(kv::cmodbWriteParsToDevice(r), 0);
   EXPECT_EQ(device().reg(2017), 300);
   EXPECT_EQ(device().reg(2019), 0x0FA8 | 0x0003);
-  // A failed write leaves the host's interface as it is.
+  // A failed write leaves the host's interface as it is, and the record with the settings the
+  // device holds (it kept the typed ones, which the device page and the printout stated).
   interfaceType() = 0;
   device().faultRegister = 2019;
   device().faultOnWritesOnly = true;
   hostCalls().clear();
+  const std::uint16_t held = r->p.serial.serialFlags;
+  SetCtrlVal(p, CMODB_STOP, 1);
   EXPECT_EQ(kv::cmodbWriteParsToDevice(r), QXM_ERR_MB_DEVICE_FAILURE);
   EXPECT_EQ(hostCalls(), Strings{});
+  EXPECT_EQ(r->p.serial.serialFlags, held);
 }
 
 TEST_F(Comm, TheEthernetPageNormalisesAddressesAndFollowsTheNtpServers) {

@@ -2,6 +2,7 @@
 // time, the plot, the quantity list, printout texts and the panel itself.
 #include <qxm/builder/engine.h>
 #include <qxm/ostra/pages/anoutctrl.h>
+#include <qxm/ostra/pages/cmodule.h>
 #include <qxm/ostra/core/notebook.h>
 #include <qxm/ostra/panels/canout.h>
 #include <qxm/ostra/panels/vanalog.h>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "fixture.h"
+
+#include <cstdio>
 
 namespace ostratest {
 namespace {
@@ -158,6 +161,40 @@ TEST_F(AnalogOutput, LimitRingsAndTheLimitedOutput) {
   EXPECT_EQ(info->pars.limitSteps, 0x30);
 }
 
+// The device holds more extension steps than the rings offer (0x5F: 15 below, 5 above): the
+// rings show them as items of their own, the printout states them, and a commit of another
+// control and the next write of the set keep them. The check cut them to 0x44 right after
+// the read, and the write sent that.
+TEST_F(AnalogOutput, StepsBeyondTheRingsStayAsTheDeviceHoldsThem) {
+  device().regs[2349] = static_cast<std::uint16_t>((device().regs[2349] & 0x00FF) | 0x5F00);
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  ASSERT_EQ(r->p.io[7].analogOut.limitSteps, 0x5F);
+  const AnOutPars &a = info->pars;
+  EXPECT_EQ(value(CANOUT_LOLIM), 4 - 15);
+  EXPECT_EQ(value(CANOUT_HILIM), 5);
+  int index = -1;
+  GetCtrlIndex(panel, CANOUT_HILIM, &index);
+  char label[32] = "";
+  GetLabelFromIndex(panel, CANOUT_HILIM, index, label);
+  char end[32];
+  std::snprintf(end, sizeof end, "%3.1f", static_cast<double>(a.y[2] + 5.0f));
+  EXPECT_STREQ(label, end);
+  char text[kParamTextCapacity];
+  AnoutCtrlGetParamValue(0, 2, 0, text, a, r);
+  EXPECT_STREQ(text, "-75% ... 25%");
+  commit(CANOUT_FILT);
+  EXPECT_EQ(info->pars.limitSteps, 0x5F);
+  // The write of the set: the notebook taken, the position's block written.
+  device().regs[2349] = 0;
+  ASSERT_EQ(configGetParsFromPanel(*r, nullptr, 0.0f), 0);
+  ASSERT_GE(cmoduleWriteData(*r, 7), 0);
+  EXPECT_EQ(device().regs[2349] >> 8, 0x5F);
+  // Picked from the ring, a count it offers is taken.
+  SetCtrlVal(panel, CANOUT_HILIM, 2);
+  commit(CANOUT_HILIM);
+  EXPECT_EQ(info->pars.limitSteps, 0x2F);
+}
+
 TEST_F(AnalogOutput, ThePlotRunsThroughTheExtendedEnds) {
   AnOutPars a = block(4, 0, 50, 100, 4, 12, 20);
   a.limitSteps = 0x32;
@@ -218,7 +255,8 @@ TEST_F(AnalogOutput, PrintoutTextsAndTheControlsText) {
   char text[kParamTextCapacity];
   // The rows are the block's descriptor entries: the reserved word (11) has no text, the
   // trim's offset and gain follow it. The range extension as percentages of the steps (one
-  // below, three above), the stored values with six decimals, the settling time as stored.
+  // below, three above), the stored values with six decimals, the settling time as the box
+  // shows it (the shortest, 20 ms, for a stored 0).
   const struct {
     int row;
     const char *text;
@@ -226,7 +264,7 @@ TEST_F(AnalogOutput, PrintoutTextsAndTheControlsText) {
               {1, "linear, invertiert"},
               {2, "-5% ... 15%"},
               {8, "10.000000 mA"},
-              {10, "0 ms"},
+              {10, "20 ms"},
               {11, ""},
               {12, "0.500000 %"},
               {13, "101.250000 %"},

@@ -112,8 +112,8 @@ TEST(AnoutCurve, ChecksAndRepairs) {
          a.limitSteps = 0x23;
        },
        [](const AnOutPars &a) { return a.limitSteps == 0x20; }},
-      {"extension nibbles clamped to 4", [](AnOutPars &a, Device &) { a.limitSteps = 0x5F; },
-       [](const AnOutPars &a) { return a.limitSteps == 0x44; }},
+      {"extension nibbles as stored, above 4 too", [](AnOutPars &a, Device &) { a.limitSteps = 0x5F; },
+       [](const AnOutPars &a) { return a.limitSteps == 0x5F; }},
       {"invalid quantity", [](AnOutPars &a, Device &d) { a.measType = 0x105, d.valid = false; },
        [](const AnOutPars &a) { return a.measType == 0; }},
       {"points into the ranges", [](AnOutPars &a, Device &) { a.x[0] = -50, a.x[2] = 500, a.y[0] = -30, a.y[2] = 30; },
@@ -190,7 +190,7 @@ TEST(AnoutCurve, AMiddlePointOnAnEndMovesOffOrStaysByTheFamily) {
     a.limitSteps = 0x66;
     io::canoutCheckLimits(a, device, c.middle);
     EXPECT_FLOAT_EQ(a.y[1], c.y1);
-    EXPECT_EQ(a.limitSteps, 0x44) << "at most four steps each way in both";
+    EXPECT_EQ(a.limitSteps, 0x66) << "the steps as stored in both";
   }
 }
 

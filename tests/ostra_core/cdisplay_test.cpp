@@ -55,17 +55,18 @@ protected:
 TEST_F(Display, DefaultsPrintAsDelivered) {
   cdisplaySetDefaultValue(*r);
   EXPECT_EQ(text(*r, 1), "Reducedfix Off ");
-  // Part by part in the printout's own words; times and the preferred page as numbers.
+  // Part by part in the printout's own words; times as numbers; the preferred page as the
+  // page's ring names it: "---" while no user page is defined, else its number from 1.
   EXPECT_EQ(text(*r, 1, 0), "Reduced");
   EXPECT_EQ(text(*r, 1, 1), "fix ");
   EXPECT_EQ(text(*r, 1, 2), "Off ");
   EXPECT_EQ(text(*r, 3), "500");
   EXPECT_EQ(text(*r, 5), "4");
   EXPECT_EQ(text(*r, 6), "30");
-  EXPECT_EQ(text(*r, 7), "0");
+  EXPECT_EQ(text(*r, 7), "---");
   d().line2[3] = 0x0100;
   d().prefIndex = 3;
-  EXPECT_EQ(text(*r, 7), "3");
+  EXPECT_EQ(text(*r, 7), "4");
   d().line2[3] = 0;
   d().prefIndex = 0;
   EXPECT_EQ(text(*r, 4), " 0.00 h");

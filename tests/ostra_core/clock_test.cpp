@@ -122,6 +122,22 @@ protected:
     return t;
   }
   void setStamp(int reg, std::uint32_t stamp) { device().set(reg, &stamp, 4); }
+  // Protection on, the user "wibo" (password "wibo") with these rights.
+  static void protect(std::uint16_t rights) {
+    SecurityBlock b{};
+    b.protection = kProtectionOn;
+    b.userRights = rights;
+    std::memcpy(b.userName, "wibo", 4);
+    std::memcpy(b.userPassword, "wibo", 4);
+    device().set(2020, &b, sizeof b);
+  }
+  // The user's answer to the login popup.
+  void login(qxui::test::Driver &d) const {
+    const int cpw = r->panels[PNL_CPW];
+    d.setValue(cpw, CPW_USER, std::string("wibo"));
+    d.typeText(cpw, CPW_PASSWORD, "wibo");
+    d.commit(cpw, CPW_PASSOK);
+  }
   std::uint32_t stampAt(int reg) {
     std::uint32_t s = 0;
     std::memcpy(&s, &device().regs[static_cast<std::size_t>(reg - 1)], 4);
@@ -412,25 +428,117 @@ TEST_F(Clock, TheWindowLeavesTheRecordsModulesToTheGuard) {
 }
 
 TEST_F(Clock, WithoutTheClockRightNothingIsWritten) {
-  SecurityBlock b{};
-  b.protection = kProtectionOn;
-  b.userRights = 0x001;
-  std::memcpy(b.userName, "wibo", 4);
-  std::memcpy(b.userPassword, "wibo", 4);
-  device().set(2020, &b, sizeof b);
+  protect(0x001);
   open();
-  const auto login = [this](qxui::test::Driver &d) {
-    const int cpw = r->panels[PNL_CPW];
-    d.setValue(cpw, CPW_USER, std::string("wibo"));
-    d.typeText(cpw, CPW_PASSWORD, "wibo");
-    d.commit(cpw, CPW_PASSOK);
-  };
-  ui.script().act(login).act(login);
+  const auto answer = [this](qxui::test::Driver &d) { login(d); };
+  ui.script().act(answer).act(answer);
   EXPECT_EQ(cclockSaveParsToDevice(*r), -46);
   EXPECT_EQ(cclockSaveDateTimeToDevice(*r), -46);
   EXPECT_TRUE(ui.script().empty());
   for (const std::string &line : device().takeLog())
     EXPECT_TRUE(line.rfind("W 16", 0) != 0) << line;
+}
+
+// The adjustment field shows the trim as seconds a day in a float. Saving the settings with
+// nothing edited writes the trim back as the device holds it, however often; it came back
+// truncated (100 as 99, 12345 as 12344, -100 as -99) and drifted with each save.
+TEST_F(Clock, AnUneditedSaveKeepsAnOddTrim) {
+  for (const std::int32_t trim : {100, 12345, -100, 347221, -1}) {
+    SCOPED_TRACE(trim);
+    device().set(1644, &trim, 4);
+    open();
+    const std::vector<std::uint16_t> before(device().regs.begin() + 1639, device().regs.begin() + 1645);
+    for (int save = 0; save < 3; ++save)
+      ASSERT_EQ(ui.commit(window(), CCLOCK_SAVEPARS), 0);
+    EXPECT_EQ(std::vector<std::uint16_t>(device().regs.begin() + 1639, device().regs.begin() + 1645), before);
+  }
+  // A typed adjustment is taken truncated toward zero: 1 s a day is 11574.07 units.
+  ASSERT_EQ(ui.setValue(window(), CCLOCK_ADJUST, 1.0f), 0);
+  ASSERT_EQ(ui.commit(window(), CCLOCK_SAVEPARS), 0);
+  std::int32_t written = 0;
+  std::memcpy(&written, &device().regs[1643], 4);
+  EXPECT_EQ(written, 11574);
+}
+
+// Setting the clock on a protected device asks for the login, a time before the last event
+// also for a confirmation; the window's timer ticks while the user answers. The time typed is
+// the time written, and the fields show it until the write is done; the device's own time was
+// written, without a word.
+TEST_F(Clock, ATypedTimeOutlastsTheLoginAndTheConfirmation) {
+  const int typed[6] = {2021, 7, 9, 13, 14, 15};
+  for (const bool protected_ : {true, false}) {
+    SCOPED_TRACE(protected_);
+    if (protected_) {
+      protect(0x002);
+      setStamp(1648, 951782400u);
+    } else {
+      SecurityBlock off{};
+      off.protection = kProtectionOff;
+      device().set(2020, &off, sizeof off);
+      setStamp(1648, 2100000000u); // the last event after the typed time
+    }
+    setStamp(1646, 2000000000u);
+    open();
+    const int fields[6] = {CCLOCK_YEAR, CCLOCK_MONTH, CCLOCK_DAY, CCLOCK_HOUR, CCLOCK_MINUTE, CCLOCK_SEC};
+    for (int i = 0; i < 6; ++i)
+      ASSERT_EQ(ui.setValue(window(), fields[i], typed[i]), 0);
+    std::vector<int> shownDuringThePopup;
+    const auto answer = [&](qxui::test::Driver &d) {
+      for (int f : fields)
+        shownDuringThePopup.push_back(val(f));
+      if (protected_) {
+        login(d);
+      } else {
+        d.commit(qxm::framework::confirmPanel(), qxm::framework::CONFIRM_CONFIRM);
+      }
+    };
+    ui.script().wait(3.0).act(answer);
+    ASSERT_EQ(ui.commit(window(), CCLOCK_SAVETIME), 0);
+    EXPECT_TRUE(ui.script().empty());
+    EXPECT_EQ(shownDuringThePopup, std::vector<int>(typed, typed + 6));
+    EXPECT_EQ(stampAt(1646), cclockTimeStamp(typed));
+    EXPECT_EQ(val(CCLOCK_ACTIVE), 0) << "the fields follow the device again";
+    cclockHidePanel(*r, 0);
+  }
+}
+
+// A trim typed, or an interval picked with NTP as the source, then OK: the record keeps the
+// settings the device holds, so the printout states them and the next write of the set sends
+// them. The record kept what was typed (57870 for 5 s a day) and the write sent it. An
+// interval the I/O page set while the window was open is the page's and stays.
+TEST_F(Clock, ClosingWithoutASaveLeavesTheRecordAsTheDeviceHoldsIt) {
+  const std::int32_t trim = 1000;
+  device().set(1644, &trim, 4);
+  device().regs[1641] = 900;
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  char printed[256] = "";
+  cclockGetParamValue(*r, 4, 0, printed);
+  const std::vector<std::uint16_t> held(device().regs.begin() + 1639, device().regs.begin() + 1645);
+  open();
+  ASSERT_EQ(ui.setValue(window(), CCLOCK_ADJUST, 5.0f), 0);
+  ASSERT_EQ(r->p.clock.trim, 57870);
+  ASSERT_EQ(ui.commit(window(), CCLOCK_OK), 0);
+  EXPECT_EQ(r->p.clock.trim, 1000);
+  char after[256] = "";
+  cclockGetParamValue(*r, 4, 0, after);
+  EXPECT_STREQ(after, printed);
+  ASSERT_EQ(configWriteParsToDevice(*r), 0);
+  EXPECT_EQ(std::vector<std::uint16_t>(device().regs.begin() + 1639, device().regs.begin() + 1645), held);
+
+  device().set(4906, "\x01\x00\x00\x0A", 4); // NTP 1 = 10.0.0.1
+  device().regs[1639] = 12;
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  for (const bool ioPageToo : {false, true}) {
+    SCOPED_TRACE(ioPageToo);
+    open();
+    ASSERT_EQ(ui.setValue(window(), CCLOCK_INTERVAL, 3600), 0);
+    ASSERT_EQ(r->p.clock.interval, 3600u);
+    if (ioPageToo)
+      CtrlImportSetSyncIntervall(*r, 1, 1800);
+    ASSERT_EQ(ui.commit(window(), CCLOCK_OK), 0);
+    EXPECT_EQ(r->p.clock.interval, ioPageToo ? 1800u : 900u);
+    EXPECT_EQ(r->p.clock.syncSource, 12);
+  }
 }
 
 TEST_F(Clock, SavingTheSettingsWritesSixRegisters) {

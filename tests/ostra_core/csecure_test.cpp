@@ -2,6 +2,8 @@
 // and the driver's security settings, against the fake device with scripted popup answers.
 #include "fixture.h"
 
+#include <qxm/ostra/core/notebook.h>
+
 #include <qxm/ostra/pages/csecure.h>
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/cpw.h>
@@ -39,6 +41,19 @@ void setBlock(std::uint16_t protection, std::uint16_t userRights, const char *ad
 
 class Secure : public Core {
 protected:
+  // Protection on and rights words with bits above the twelve boxes (user 0xA021, without
+  // login 0x5FFF); the block the device then holds.
+  static os::SecurityBlock setBitsBlock() {
+    os::SecurityBlock b{};
+    b.protection = 0xA55A;
+    b.userRights = 0xA021;
+    b.rightsNoLogin = 0x5FFF;
+    std::memcpy(b.adminPassword, "dedid", 5);
+    std::memcpy(b.userName, "wibo", 4);
+    std::memcpy(b.userPassword, "wibo", 4);
+    device().set(2020, &b, sizeof b);
+    return b;
+  }
   os::DeviceConfig &rec() {
     os::DeviceConfig &r = addDevice(kAddr);
     device().takeLog();
@@ -479,13 +494,7 @@ TEST_F(Secure, TheUserPopupShowsTheBlockAReadOrLoadGave) {
 // has them, for either account.
 TEST_F(Secure, ARightsClickKeepsTheBitsNoBoxShows) {
   device().fullOptions(5);
-  os::SecurityBlock b{};
-  b.protection = 0xA55A;
-  b.userRights = 0xA021;
-  b.rightsNoLogin = 0x5FFF;
-  std::memcpy(b.adminPassword, "dedid", 5);
-  std::memcpy(b.userName, "wibo", 4);
-  device().set(2020, &b, sizeof b);
+  setBitsBlock();
   os::DeviceConfig &r = rec();
   ASSERT_EQ(deviceGetParsData(kAddr), 0);
   answerLogin("dedid", "dedid");
@@ -498,6 +507,48 @@ TEST_F(Secure, ARightsClickKeepsTheBitsNoBoxShows) {
   ui.setValue(panel, CUSER_RIGHT0, 0);
   EXPECT_EQ(r.p.security.rightsNoLogin, 0x5FFE);
   EXPECT_EQ(r.p.security.userRights, 0xA061);
+}
+
+// A right ticked, a name and a password typed, then Close (or the notebook closed with the
+// popup open): the record holds the block as the device does, and so does the printout. The
+// record kept 0xA061 where the device holds 0xA021, and the printout stated it.
+TEST_F(Secure, ClosingTheRightsPopupWithoutASaveLeavesTheRecordAsTheDeviceHoldsIt) {
+  device().fullOptions(5);
+  const os::SecurityBlock b = setBitsBlock();
+  os::DeviceConfig &r = rec();
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  const auto printout = [&r] {
+    std::string all;
+    for (int index = 0; index < 8; ++index) {
+      char text[256] = "";
+      os::csecureGetParamValue(r, index, 0, text);
+      all += std::string(text) + "|";
+    }
+    return all;
+  };
+  const std::string printed = printout();
+  for (const bool notebook : {false, true}) {
+    SCOPED_TRACE(notebook);
+    if (notebook) {
+      ASSERT_EQ(os::configDisplayPanel(r), 0);
+    }
+    answerLogin("dedid", "dedid");
+    os::csecureDisplayUserPanel(r);
+    const int panel = r.panels[os::PNL_CUSER];
+    ASSERT_GT(panel, 0);
+    ui.setValue(panel, CUSER_RIGHT6, 1);
+    ui.setValue(panel, CUSER_USER, "Anna");
+    ui.commit(panel, CUSER_USER);
+    ui.setValue(panel, CUSER_PASSWORD, "secret");
+    ui.commit(panel, CUSER_PASSWORD);
+    ASSERT_EQ(r.p.security.userRights, 0xA061);
+    if (notebook)
+      os::configClose(r, 0);
+    else
+      ui.commit(panel, CUSER_CLOSE);
+    EXPECT_EQ(std::memcmp(&r.p.security, &b, sizeof b), 0);
+    EXPECT_EQ(printout(), printed);
+  }
 }
 
 // The user-rights popup stays open while another page's gate runs: when that gate ends the

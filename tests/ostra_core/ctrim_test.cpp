@@ -90,6 +90,29 @@ TEST_F(Trim, TheGaugesAreClampedIntoTheSlotAndSavedWithTheOtherRegistersKept) {
   EXPECT_FLOAT_EQ(os::ctrimGain(r, 2), 104.5f);
 }
 
+// The device holds a pair outside the popup's bounds: a field left as it shows the stored value
+// keeps it, the other one typed is clamped and saved. The untouched field went out as its
+// bound.
+TEST_F(Trim, AFieldLeftUntouchedKeepsTheDevicesValue) {
+  os::DeviceConfig &r = open(2);
+  const int block = 2350 + 20 * 2;
+  const float stored[2] = {-12.375f, 111.125f};
+  device().set(block, stored, sizeof stored);
+  ASSERT_EQ(os::ctrimReadGainOfs(r, 2), 0);
+  os::ctrimSetConfigToPanel(r);
+  const int panel = r.panels[os::PNL_CTRIM];
+  ui.commit(panel, CTRIM_GAIN);
+  EXPECT_EQ(regFloat(block), -12.375f);
+  EXPECT_EQ(regFloat(block + 2), 111.125f);
+  SetCtrlVal(panel, CTRIM_OFS, 1.5);
+  ui.commit(panel, CTRIM_OFS);
+  EXPECT_EQ(regFloat(block), 1.5f);
+  EXPECT_EQ(regFloat(block + 2), 111.125f);
+  SetCtrlVal(panel, CTRIM_GAIN, 112.0);
+  ui.commit(panel, CTRIM_GAIN);
+  EXPECT_EQ(regFloat(block + 2), 110.0f);
+}
+
 // With no position given, the read walks the analog inputs among 0-3 and the save those
 // among 0-9; the first error ends the walk.
 TEST_F(Trim, WithoutAPositionEveryAnalogInputIsReadOrSaved) {

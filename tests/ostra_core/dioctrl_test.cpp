@@ -295,7 +295,8 @@ TEST_F(Controls, AnExponentTheRingDoesNotOfferStaysUntilOneIsPicked) {
   }
 }
 
-// A status input prints "---" for its unit, length and edge; a meter input its unit, its
+// A status input prints "---" for its unit and edge and its debounce time as its length, as
+// its control shows it; a meter input its unit, its
 // pulse rate as the number of pulses per unit and its setting words; the direction is the
 // control's.
 TEST_F(Controls, PrintoutTextsOfAStatusAndAMeterInput) {
@@ -320,7 +321,7 @@ TEST_F(Controls, PrintoutTextsOfAStatusAndAMeterInput) {
     int entry, sub;
     const char *text;
   };
-  const Case cases[] = {{&status, 1, 0, "---"},      {&status, 3, 0, "---"},
+  const Case cases[] = {{&status, 1, 0, "---"},      {&status, 3, 0, "100 ms"},
                         {&status, 4, 1, "---"},      {&status, 4, 0, "Statuswort"},
                         {&meter, 1, 0, "kWh"},       {&meter, 2, 0, "1000000.00"},
                         {&meter, 3, 0, "100 ms"},    {&meter, 4, 0, "Impuls"},

@@ -1,6 +1,7 @@
 // The notebook's buttons and the device menu against simulated transmitters in memory.
 #include "fixture.h"
 
+#include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/menu.h"
 #include "qxm/pavi/core/modbus.h"
 #include "qxm/pavi/pages/limits.h"
@@ -84,11 +85,11 @@ TEST_F(PaviCore, SaveWithAnotherHardwareWordReportsOnceAndShowsTheDevicePage) {
   int bg = 0;
   GetCtrlAttribute(r->win.CDEVINFO, CDEVINFO_NLB, ATTR_TEXT_BGCOLOR, &bg);
   EXPECT_EQ(bg, 0xFF0000);
-  // A declined save reports nothing.
+  // A declined save writes nothing and reports 0, no error.
   host().calls.clear();
   ui.script().act([](qxui::test::Driver &d) { d.commit(fw::confirmPanel(), fw::CONFIRM_CANCEL); });
   ui.commit(r->win.CCONF, CCONF_SAVE);
-  EXPECT_TRUE(host().calls.empty());
+  EXPECT_THAT(host().calls, ElementsAre("error 1 0"));
 }
 
 TEST_F(PaviCore, TheDeviceMenuTitlesAndLabelsItsItems) {
@@ -106,14 +107,30 @@ TEST_F(PaviCore, TheDeviceMenuTitlesAndLabelsItsItems) {
   EXPECT_EQ(itemName(PAVIS_DEV_SET_MODB), "MODBUS");
 }
 
-TEST_F(PaviCore, DeliveryStateAnsweredNoWritesNothing) {
+// The 600 V and SSR options keep their designed captions in every language, as the NLB
+// word's does; the other captions take their words.
+TEST_F(PaviCore, TheOptionCaptionsKeepTheirDesignedTextsInEveryLanguage) {
+  pv::DeviceConfig *r = add(261, 4);
+  host().words = {{1155, "Input: 600 V"}, {1156, "Relay 1: SSR"}, {63, "Description"}};
+  pv::cdevinfoUpdateLanguage(r);
+  const auto text = [r](int control) {
+    char t[64] = "";
+    GetCtrlVal(r->win.CDEVINFO, control, t);
+    return std::string(t);
+  };
+  EXPECT_EQ(text(CDEVINFO_STRHIVOLT), "Eingang: 600V");
+  EXPECT_EQ(text(CDEVINFO_STRSSR), "Relais 1: SSR");
+  EXPECT_EQ(text(CDEVINFO_STRDESCR), "Description");
+}
+
+TEST_F(PaviCore, DeliveryStateAnsweredNoWritesNothingAndReportsNoError) {
   host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
   add(261, 4);
   pv::devSetDeviceAddr(4);
   host().calls.clear();
   ui.script().act([](qxui::test::Driver &d) { d.commit(fw::confirmPanel(), fw::CONFIRM_CANCEL); });
   ui.chooseMenuItem(host().menuBar, PAVIS_DEV_SET_RESET);
-  EXPECT_TRUE(host().calls.empty());
+  EXPECT_THAT(host().calls, ElementsAre("error 1 0"));
 }
 
 TEST_F(PaviCore, TheModbusPopupWritesOnlyTheSettingsWord) {
@@ -133,6 +150,50 @@ TEST_F(PaviCore, TheModbusPopupWritesOnlyTheSettingsWord) {
   EXPECT_EQ(host().units[4][514], 4);
   EXPECT_EQ(r->win.CMODB, -1);
   EXPECT_TRUE(host().interfaceRecord.empty());
+}
+
+// Nothing edited on the popup, its save writes the word as the device holds it: bits 6-7, a
+// delay below the rate's minimum and a rate the ring lacks. Bits 6-7 went and the delay was
+// raised to the minimum.
+TEST_F(PaviCore, AnUneditedModbusSaveKeepsTheWord) {
+  host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
+  pv::DeviceConfig *r = add(261, 4);
+  pv::devSetDeviceAddr(4);
+  host().interfaceType = 1;
+  for (const std::uint16_t word : {0x00C0, 0x01E7, 0x3F5A}) {
+    SCOPED_TRACE(word);
+    host().units[4][515] = word;
+    ui.chooseMenuItem(host().menuBar, PAVIS_DEV_SET_MODB);
+    ASSERT_GT(r->win.CMODB, 0);
+    host().calls.clear();
+    ui.commit(r->win.CMODB, CMODB_SAVE);
+    EXPECT_THAT(host().calls, ElementsAre("write 515 1", "error 1 0"));
+    EXPECT_EQ(host().units[4][515], word);
+  }
+}
+
+// 9600 baud picked, then "schliessen": the record keeps the word the device holds, and so do
+// the device page and the printout. The record kept 0x3220 where the device holds 0x3222.
+TEST_F(PaviCore, ClosingTheModbusPopupWithoutASaveLeavesTheRecordAsTheDeviceHoldsIt) {
+  host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
+  host().units[4][515] = 0x3222;
+  pv::DeviceConfig *r = add(261, 4);
+  pv::devSetDeviceAddr(4);
+  ui.chooseMenuItem(host().menuBar, PAVIS_DEV_SET_MODB);
+  ASSERT_GT(r->win.CMODB, 0);
+  SetCtrlVal(r->win.CMODB, CMODB_BAUD, 9600u);
+  ui.commit(r->win.CMODB, CMODB_BAUD);
+  ASSERT_EQ(r->pars.modbusWord, 0x3220);
+  ui.commit(r->win.CMODB, CMODB_OK);
+  EXPECT_EQ(r->win.CMODB, -1);
+  EXPECT_EQ(r->pars.modbusWord, 0x3222);
+  char baud[64] = "";
+  pv::cmodbGetParamValue(r, 1, 0, baud);
+  EXPECT_STREQ(baud, "19200");
+  unsigned shown = 0;
+  GetCtrlVal(r->win.CDEVINFO, CDEVINFO_BAUD, &shown);
+  EXPECT_EQ(shown, 19200u);
+  EXPECT_EQ(host().units[4][515], 0x3222);
 }
 
 // A save the device does not take leaves the record with the settings the device has, and

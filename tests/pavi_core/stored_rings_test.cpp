@@ -10,6 +10,7 @@
 
 #include <qxm/ui/ui.h>
 
+#include <cctype>
 #include <string>
 
 extern int PAVIS_DEV_SET_MODB;
@@ -80,10 +81,19 @@ TEST_F(PaviCore, SerialRingsShowARateOrParityTheyDoNotListAsTheDeviceHoldsIt) {
       EXPECT_EQ(parity.value, row.parity);
       EXPECT_EQ(parity.label, row.parityLabel);
       EXPECT_EQ(parity.items, row.parityItems);
-      // The printout names the parity as the rings do.
+      // The printout names a parity the rings list in its own words ("None", "Odd ", "Even"),
+      // one they do not list as the rings' item of its own.
       char printed[pv::kParamTextSize] = {};
       pv::GetModbusString(row.word, 1, printed);
-      EXPECT_EQ(parity.label, printed);
+      std::string word = printed;
+      if (row.parityItems == 3) {
+        EXPECT_EQ(word, row.parity == 0 ? "None" : row.parity == 2 ? "Odd " : "Even");
+        for (char &c : word)
+          c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        while (!word.empty() && word.back() == ' ')
+          word.pop_back();
+      }
+      EXPECT_EQ(parity.label, word);
     }
     ui.commit(r->win.CMODB, CMODB_SAVE);
     EXPECT_EQ(host().units[4][515], row.word);

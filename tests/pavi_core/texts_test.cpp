@@ -49,17 +49,18 @@ TEST_F(PaviCore, ParameterTexts) {
   const std::string table = "   0.50,    1.50,    2.50,    3.50,    4.50,    5.50,    6.50,    7.50,    8.50,    9.50,"
                             "   10.50,   11.50,   12.50,   13.50,   14.50,   15.50,   16.50,   17.50,   18.50,   19.50";
   for (const Case &c :
-       {Case{9, 0, "ABCDEFGH"}, Case{7, -1, "115200, odd, 2, 5"}, Case{7, 1, "odd"}, Case{57, -1, table},
+       {Case{9, 0, "ABCDEFGH"}, Case{7, -1, "115200, Odd , 2, 5"}, Case{7, 1, "Odd "}, Case{57, -1, table},
         Case{57, 3, "   3.50"}, Case{57, 20, ""}, Case{11, 0, "Pt99"}, Case{10, 0, "---"}, Case{1, 5, "Pavib"},
         Case{1, 1, "-"}, Case{1, 0, "20 kOhm"}, Case{1, 2, "2"}, Case{67, 0, "---"}, Case{86, 0, ""}, Case{-1, 0, ""},
         Case{4, 0, ""}, Case{0, 0, "-1"}, Case{85, 0, "-3"}, Case{8, 0, "05.03.2024  08:07:06"},
         Case{2, 0, "1.03.0080"},
-        // the table page's count: the 20 points and the four fixed ones
-        Case{54, 0, "24"}, Case{56, 0, " -10.00 "},
-        // as the built pages show them: no error value where no error source
-        // is chosen (the output holds its value), the gradient time hidden
-        // without a gradient limit, the zoom's end in the output's quantity
-        Case{46, 0, "-"}, Case{83, 0, "  "}, Case{53, 0, "-"}, Case{76, 0, "1000.000"}}) {
+        // the intermediate points (the table page counts the four fixed ones
+        // with them)
+        Case{54, 0, "20 "}, Case{56, 0, " -10.00 "},
+        // the error value as its field shows it, also where no error source is
+        // chosen (the page dims it), the gradient time hidden without a
+        // gradient limit, the zoom's end in percent of the range
+        Case{46, 0, "4.00 mA"}, Case{83, 0, "  "}, Case{53, 0, "-"}, Case{76, 0, "100.000 %"}}) {
     EXPECT_EQ(text(4, c.index, c.sub), c.expected) << c.index << "/" << c.sub;
   }
   // With an error source the error value as its field shows it, in the output's unit.
@@ -67,13 +68,14 @@ TEST_F(PaviCore, ParameterTexts) {
   pv::configSetParsToPanel(a, nullptr);
   EXPECT_EQ(text(4, 46, 0), "4.00 mA");
   EXPECT_EQ(table.size() + 1, 20u * 7 + 19u * 2 + 1);
-  // A table prints the points it uses and nothing of the rest of its places.
+  // A table prints all 20 of its places, whatever number of them it uses.
   a->pars.table[0].points = 4;
-  EXPECT_EQ(text(4, 57, -1), "   0.50,    1.50,    2.50,    3.50");
-  EXPECT_EQ(text(4, 57, 3), "   3.50");
-  EXPECT_EQ(text(4, 57, 4), "");
+  EXPECT_EQ(text(4, 54, 0), "4 ");
+  EXPECT_EQ(text(4, 57, -1), table);
+  EXPECT_EQ(text(4, 57, 4), "   4.50");
   a->pars.table[0].points = 0;
-  EXPECT_EQ(text(4, 57, -1), "");
+  EXPECT_EQ(text(4, 57, -1), table);
+  EXPECT_EQ(text(4, 57, 19), "  19.50");
   // The meter settings part by part: the counting mode and the pulse output's box in the
   // meter page's words.
   host().words[970] = "vorwaerts";

@@ -180,13 +180,13 @@ TEST_F(PaviCore, TheDeliveryStateIsTheSetTheDeviceCanHold) {
     }
 }
 
-TEST_F(PaviCore, ADeclinedWriteWritesNothingAndSaysSo) {
+TEST_F(PaviCore, ADeclinedWriteWritesNothingAndEndsWithoutError) {
   host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
   add(261, 4);
   for (auto *write : {&pv::devSetParsData, &pv::devSetDeliveryState}) {
     host().calls.clear();
     ui.script().act([](qxui::test::Driver &d) { d.commit(fw::confirmPanel(), fw::CONFIRM_CANCEL); });
-    EXPECT_EQ(write(4), 1);
+    EXPECT_EQ(write(4), 0);
     EXPECT_TRUE(host().calls.empty());
   }
 }

@@ -159,6 +159,28 @@ TEST_F(PaviLimitPages, AMeterCommitChecksTheLimitAndAlarmPagesAgain) {
   EXPECT_EQ(colour, 0xFF0000);
 }
 
+// The pulse width is checked as typed: above 250 ms it is 250, below 30 it is 30, on the page
+// and in the device. It was cut to 8 bits first: 300 ms went out as 44, 1000 as 232.
+TEST_F(PaviLimitPages, APulseWidthIsCheckedAsTyped) {
+  const int meter = r->win.CMETER;
+  ASSERT_GT(meter, 0);
+  r->pars.typeWord = 0x0140;
+  r->pars.meter = {0x0015, 1, 100};
+  pv::cmeterSetConfigToPanel(r);
+  const struct {
+    unsigned short typed, width;
+  } cases[] = {{300, 250}, {1000, 250}, {65535, 250}, {251, 250}, {20, 30}, {257, 250}, {120, 120}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_EQ(ui.setValue(meter, CMETER_LEN, c.typed), 0);
+    unsigned short shown = 0;
+    GetCtrlVal(meter, CMETER_LEN, &shown);
+    EXPECT_EQ(shown, c.width);
+    ASSERT_EQ(pv::cmeterWriteData(r), 0);
+    EXPECT_EQ(host().units[4][789] & 255, c.width);
+  }
+}
+
 // A device may hold meter words the page cannot show or its check would correct: counting
 // mode 0, pulse factor 1,000,000 and a pulse rate above the limit. Taking the whole set from
 // the page built on them (a save, a write) leaves them; a commit on the page corrects them.

@@ -177,6 +177,24 @@ TEST_F(PaviLimitRules, EndValueRolloverAndPulseRateLimit) {
   EXPECT_EQ(r->pars.meter.pulseSettings & 255, 250);
 }
 
+// A source whose range is no number gives a pulse-rate limit that is none: the check leaves
+// the pulse rate as it was. The limit was made 0, and the rate with it.
+TEST_F(PaviLimitRules, APulseRateLimitThatIsNoNumberChangesNothing) {
+  pv::PaviInputConfig &in = r->pars.input;
+  in.measType1 = 0;
+  in.factor1 = 1.0f;
+  r->pars.matrix.offset1 = 0;
+  r->pars.matrixFunction[0] = 1;
+  r->pars.meterExponent = 0;
+  in.rangeStart1 = 0;
+  in.rangeEnd1 = std::numeric_limits<float>::quiet_NaN();
+  r->pars.meter = {0x0021, 1234, 100};
+  const pv::PaviMeterSettings s = settings();
+  EXPECT_TRUE(std::isnan(pv::cmeterCalcPulseRateLimit(r, &s)));
+  pv::cmeterCheckMeterLimits(r);
+  EXPECT_EQ(r->pars.meter.pulseLimit, 1234);
+}
+
 TEST_F(PaviLimitRules, ThePulseOutputNeedsSsrAMeterAndOneDirection) {
   struct Case {
     std::uint16_t typeWord;

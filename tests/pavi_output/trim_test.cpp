@@ -236,6 +236,20 @@ TEST_F(PaviTrim, DirectEntryIsClampedAndWritten) {
   EXPECT_EQ(pavitest::countCalls("error 1 -6"), 1);
 }
 
+// The device holds a trim outside the direct-entry bounds (gain 0, offset -12.375): the offset
+// entered, the gain left as shown goes out as the device holds it. It went out as 90.
+TEST_F(PaviTrim, AFieldLeftUntouchedKeepsTheDevicesValue) {
+  setReg(573, -12.375f);
+  setReg(575, 0.0f);
+  open();
+  enter(r->win.CTRIM_CFG, CTRIM_CFG_GAIN, 0.0); // committed as it shows
+  EXPECT_EQ(reg(573), -12.375f);
+  EXPECT_EQ(reg(575), 0.0f);
+  enter(r->win.CTRIM_CFG, CTRIM_CFG_OFS, 2.5);
+  EXPECT_EQ(reg(573), 2.5f);
+  EXPECT_EQ(reg(575), 0.0f);
+}
+
 TEST_F(PaviTrim, TheCloseButtonEndsTheSimulationAndCloseDoesNot) {
   open();
   (*regs)[257] = 0x000A;

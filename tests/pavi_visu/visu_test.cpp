@@ -258,15 +258,19 @@ TEST_F(PaviVisu, AFailedTickStopsAndReports) {
   EXPECT_EQ(r->visu.history.count(), 1);
 }
 
-// A transmitter without relay 2 (not variant 0x200) shows that row dimmed and dark, whatever
-// its status word 2 holds; relay 1 still shows its bit. The status graph labels all ten lanes.
-TEST_F(PaviVisu, TheDimmedRelay2RowOfATransmitterWithoutItStaysDark) {
-  make(2, 0, 0); // variant 0x100, status word 2 with the relay 2 bit set
+// A transmitter without relay 2 and limits 3 and 4 (not variant 0x200) shows those rows
+// dimmed, their lamps still set from their bits in status word 2, as relay 1's from its own.
+// The status graph labels all ten lanes.
+TEST_F(PaviVisu, TheDimmedRowsOfATransmitterWithoutThemShowTheirBits) {
+  make(2, 0, 0);                 // variant 0x100
+  host().units[1][288] = 0x000E; // status word 2: relay 2, limits 3 and 4
   commit(VISU_START);
   int led = -1;
-  GetCtrlVal(p, VISU_LED2, &led);
-  EXPECT_EQ(led, 0);
-  EXPECT_EQ(dimmed(VISU_LED2), 1);
+  for (int c : {VISU_LED2, VISU_LED5, VISU_LED6}) {
+    GetCtrlVal(p, c, &led);
+    EXPECT_EQ(led, 1) << c;
+    EXPECT_EQ(dimmed(c), 1) << c;
+  }
   GetCtrlVal(p, VISU_LED1, &led);
   EXPECT_EQ(led, 1);
   int items = 0;

@@ -142,6 +142,16 @@ protected:
   }
 };
 
+// The curve's heading reads "Tabelle", as built, in the notebook's language; word 657 reads
+// "Tabellenwert".
+TEST_F(AnalogOutput, TheCurvesHeadingReadsTable) {
+  hostWords().insert({{657, "Tabellenwert"}, {2300, "Tabelle"}});
+  open();
+  char text[64] = "";
+  GetCtrlVal(handle(), sn::CANOUT_STRTAB, text);
+  EXPECT_STREQ(text, "Tabelle");
+}
+
 TEST_F(AnalogOutput, AQuantityChosenGetsItsDefaultCurveAndTheInverseBoxTurnsIt) {
   open();
   const int h = handle();
@@ -214,8 +224,8 @@ TEST_F(AnalogOutput, TheCheckRepairsABlockFromTheDeviceOrAFile) {
   EXPECT_EQ(a.filterTime, 60000);
   EXPECT_EQ(a.offset, 10);
   EXPECT_EQ(a.gain, 90);
-  EXPECT_EQ(a.limitSteps, 0x44);
-  EXPECT_EQ(sn::canoutGetCurveLimitString(a), "-20% ... 20%");
+  EXPECT_EQ(a.limitSteps, 0x66); // the steps as stored
+  EXPECT_EQ(sn::canoutGetCurveLimitString(a), "-30% ... 30%");
   // A quantity the device lacks goes; a square law loses its lower extension.
   a.measType = 0x0900;
   a.curveFlags = io::kCurveSquare;
@@ -420,14 +430,23 @@ TEST_F(AnalogOutput, PrintoutRowsNameTheQuantityWithOrWithoutTheNotebook) {
   EXPECT_EQ(closed[0], "");
   EXPECT_EQ(closed[1], "linear, invertiert");
   EXPECT_FALSE(closed[3].empty()) << "the quantity's name without a control";
-  // The points in the quantity's display unit with the box's precision, the rest with two.
-  EXPECT_EQ(closed[4], "-1.150 kW");
-  EXPECT_EQ(closed[9], "20.00 mA");
+  // The range extension in steps of 5 %; the points as stored with six decimals, the inputs in
+  // the quantity's base unit; the trims with six decimals.
+  EXPECT_EQ(closed[2], "0% ... 0%");
+  EXPECT_EQ(closed[4], "-1150.000000  W");
+  EXPECT_EQ(closed[9], "20.000000 mA");
   EXPECT_EQ(closed[10], "40 ms");
   EXPECT_EQ(closed[11], "");
-  EXPECT_EQ(closed[12], "1.50 %");
-  EXPECT_EQ(closed[13], "101.00 %");
+  EXPECT_EQ(closed[12], "1.500000 %");
+  EXPECT_EQ(closed[13], "101.000000 %");
   EXPECT_EQ(closed[14], "");
+  // One step below and two above, and steps beyond the rings' four as the device holds them
+  // (the rings show such a count as an item of its own).
+  block().limitSteps = 0x21;
+  EXPECT_EQ(print(2), "-5% ... 10%");
+  block().limitSteps = 0x7F;
+  EXPECT_EQ(print(2), "-75% ... 35%");
+  block().limitSteps = 0;
   open();
   EXPECT_EQ(rows(), closed) << "the control's copy prints the same";
   char t[8] = "x";

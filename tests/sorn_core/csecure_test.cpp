@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 namespace sorntest {
 namespace {
@@ -565,6 +566,19 @@ TEST_F(Secure, TheChangePasswordPanelUnderAParentIsFramed) {
   // Both builds end with the scaling of the contents on resize switched off.
   EXPECT_EQ(attr(panel, ATTR_SCALE_CONTENTS_ON_RESIZE), 0);
   EXPECT_EQ(attr(none, ATTR_SCALE_CONTENTS_ON_RESIZE), 0);
+  // The fields' labels left of them in the sizes of the design.
+  for (const auto &[field, top, width] :
+       {std::tuple{CEDITPW_USER, 43, 54}, std::tuple{CEDITPW_PASSWORD, 85, 55}, std::tuple{CEDITPW_CONFIRM, 129, 64}}) {
+    int v = -1;
+    GetCtrlAttribute(none, field, ATTR_LABEL_LEFT, &v);
+    EXPECT_EQ(v, 26);
+    GetCtrlAttribute(none, field, ATTR_LABEL_TOP, &v);
+    EXPECT_EQ(v, top);
+    GetCtrlAttribute(none, field, ATTR_LABEL_WIDTH, &v);
+    EXPECT_EQ(v, width);
+    GetCtrlAttribute(none, field, ATTR_LABEL_HEIGHT, &v);
+    EXPECT_EQ(v, 15);
+  }
   DiscardPanel(none);
   DiscardPanel(panel);
   DiscardPanel(parent);

@@ -7,6 +7,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/cmodule.h>
+#include <qxm/sorn/core/config.h>
 #include <qxm/sorn/pages/dioctrl.h>
 #include <qxm/sorn/panels/cdio.h>
 #include <qxm/sorn/panels/cio.h>
@@ -274,6 +275,36 @@ TEST_F(DigitalControls, AnInputStoresItsRangesWhenRead) {
     EXPECT_EQ(block(2).time, c.wantLength) << c.length;
     EXPECT_EQ(block(2).flags & 0x80, 0);
   }
+}
+
+// The captions as the panels are designed, in the words of the German file: where the
+// designed word reads otherwise ("Anzeige" for "Darstellung", "Impulszähler" for "Puls",
+// "Logikfunktion" for "Logikverknüpfung") a word of that caption stands; "Zustandsänderung"
+// says "Zustandswechsel". The output's meter group lies on a box in the page's colour.
+TEST_F(DigitalControls, TheCaptionsReadAsDesigned) {
+  hostWords().insert({{42, "Anzeige"},
+                      {791, "Impulsz\xE4hler"},
+                      {637, "Zustands\xE4nderung"},
+                      {514, "Logikfunktion"},
+                      {563, "Impulsrate"},
+                      {1152, "Impulse"},
+                      {1565, "Puls"},
+                      {1972, "Logikverkn\xFCpfung"},
+                      {2567, "Darstellung"}});
+  sn::configUpdateLanguage(*r);
+  const int in = handle(2), out = handle(3);
+  EXPECT_EQ(text(in, sn::CDIN_STRVIS), "Darstellung");
+  EXPECT_EQ(text(in, sn::CDIN_STRPULS), "Puls");
+  char item[64] = "";
+  GetLabelFromIndex(in, sn::CDIN_TYPE, 0, item);
+  EXPECT_STREQ(item, "Impuls");
+  GetLabelFromIndex(in, sn::CDIN_TYPE, 1, item);
+  EXPECT_STREQ(item, "Zustands\xE4nderung");
+  EXPECT_EQ(text(out, sn::CDOUT_STRRATE), "Impulsrate");
+  EXPECT_EQ(text(out, sn::CDOUT_STRPULS), "Impulse");
+  EXPECT_EQ(text(out, sn::CDOUT_STRLOGV), "Logikverkn\xFCpfung");
+  EXPECT_EQ(attr(out, sn::CDOUT_DECORATION, ATTR_CTRL_STYLE), CTRL_BOX_DECORATION);
+  EXPECT_EQ(attr(out, sn::CDOUT_DECORATION, ATTR_FRAME_COLOR), 0xECE9D8);
 }
 
 TEST_F(DigitalControls, AnInputShowsWhatItsFunctionAndTypeNeed) {

@@ -180,6 +180,8 @@ TEST_F(Display, ThePreferredPageMovesToADefinedPage) {
     EXPECT_EQ(d().prefIndex, c.moved) << c.preferred;
     EXPECT_EQ(pageList(), c.list) << c.preferred;
     EXPECT_EQ(d().modeFlags & 0x10, c.defined.empty() ? 0 : 0x10) << c.preferred;
+    // The printout names the preferred page as the ring does.
+    EXPECT_EQ(printout(7, 0), c.defined.empty() ? "---" : std::to_string(c.moved + 1)) << c.preferred;
   }
 }
 
@@ -511,7 +513,10 @@ TEST_F(Display, PrintoutTexts) {
   } cases[] = {{0x10, 1, -1, "Fullfix On "},
                {0x04, 1, -1, "fix Off "},
                {0x19, 1, -1, "Reducedauto On "},
-               {0x19, 1, 0, "Reduced Mode"}, // the mode ring's item
+               {0x19, 1, 0, "Reduced"},
+               {0x19, 1, 1, "auto "},
+               {0x19, 1, 2, "On "},
+               {0x04, 1, 0, ""}, // mode 4 has no name
                {0x19, 1, 3, ""},
                {0x01, 4, 0, " 1.50 h"},
                {0x01, 15, 0, "  FF"},
@@ -520,16 +525,22 @@ TEST_F(Display, PrintoutTexts) {
                {0x01, 9, 0, "I1"},
                {0x01, 9, 1, "---"},
                {0x01, 14, 0, meter},
+               {0x01, 12, 0, "---"},
                {0x01, 0, 0, ""},
                {0x01, 16, 0, ""}};
   for (const auto &c : cases) {
     d().modeFlags = static_cast<std::uint8_t>(c.modeFlags);
     EXPECT_EQ(printout(c.row, c.sub), c.text) << c.row << "/" << c.sub;
   }
-  // The activation tables by their ticked cells; one word as it is held.
-  const std::string cells = printout(15, -1);
-  EXPECT_EQ(cells.rfind("U1N/U2N/U3N, ", 0), 0u);
+  // The activation tables as their 36 words in hexadecimal, four places each; one word alone.
+  const std::string words = printout(15, -1);
+  EXPECT_EQ(words.rfind("  FF, ", 0), 0u) << words;
+  EXPECT_EQ(std::count(words.begin(), words.end(), ','), 35);
+  EXPECT_EQ(words.size(), 36u * 4 + 35u * 2);
   EXPECT_EQ(printout(15, 0), "  FF");
+  // The meter of line 4 with code 0: the catalogue's symbol of no quantity.
+  d().line4Meter = 0;
+  EXPECT_EQ(printout(14, 0), "---");
   const std::string row2 = printout(10, -1);
   EXPECT_EQ(std::count(row2.begin(), row2.end(), ','), 19);
 }

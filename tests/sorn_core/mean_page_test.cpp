@@ -182,19 +182,18 @@ TEST_F(MeanPage, TheSyncListOffersTheDigitalInputsByPosition) {
             (std::vector<std::string>{"keine Synchronisierung=0", "Digitaleingang 1=1", "Digitaleingang 3=3"}));
 }
 
-// Each row prints as the page shows it: the synchronisation as its ring names the input; one
-// entry's attribute as its ring shows it (a code the quantity does not offer as the ring's item
-// of its own, by its text, else its number; "---" for a quantity without attributes, whatever
-// code it holds, and for a free entry, whatever byte it holds); the row of all entries each as
-// the row of one entry, each followed by ", ".
+// Each row prints the block's texts: the synchronisation by the number of its input ("-" for
+// none); one entry's attribute by its word, "---" for code 15, nothing for a code without a
+// word, and "---" where the page's ring shows it for any code (a quantity without attributes, a
+// free entry); the row of all entries each as the row of one entry, each followed by ", ".
 TEST_F(MeanPage, PrintoutTexts) {
   sn::SornMeanPars &m = r->p.mean;
-  const std::string freeEntries = [] {
+  const auto repeat = [](const std::string &one, int n) {
     std::string all;
-    for (int i = 0; i < 16; ++i)
-      all += "---, ";
+    for (int i = 0; i < n; ++i)
+      all += one;
     return all;
-  }();
+  };
   const struct {
     const char *what;
     std::vector<std::uint16_t> types;
@@ -206,22 +205,23 @@ TEST_F(MeanPage, PrintoutTexts) {
        {},
        {2, 0, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15},
        0,
-       {{{5, -1}, "keine Synchronisierung"}, {{4, 0}, "---"}, {{4, -1}, freeEntries}}},
+       {{{5, -1}, "-"}, {{4, 0}, "---"}, {{4, 1}, ""}, {{4, -1}, "---, , " + repeat("---, ", 14)}}},
       {"entries in use",
        {0x10E, 0x10E, 0x101, 0x10E, 0x101}, // active power L1 offers import and export; U1N none
        {2, 0, 15, sn::kMeanAttrCapacitive, 0},
        2,
-       {{{5, -1}, "Digitaleingang 2"},
+       {{{5, -1}, "2"},
         {{6, -1}, "900"},
         {{4, 0}, "Abgabe"},
-        {{4, 1}, "---"}, // code 0 on a quantity with attributes: none of them, as the page shows
+        {{4, 1}, ""}, // code 0: no attribute's word
         {{4, 2}, "---"},
         {{4, 3}, "Kapazitiv"},
-        {{4, 4}, "---"},
-        {{4, 5}, "---"},
-        {{4, -1}, "Abgabe, ---, ---, Kapazitiv, ---, " + freeEntries.substr(5 * 5)},
+        {{4, 4}, ""},
+        {{4, 5}, ""},
+        {{4, -1}, "Abgabe, , ---, Kapazitiv, " + repeat(", ", 12)},
         {{4, 16}, ""},
         {{7, -1}, ""}}},
+      {"an attribute on a quantity without attributes", {0x101}, {sn::kMeanAttrImport}, 0, {{{4, 0}, "---"}}},
   };
   char text[400];
   for (const auto &c : cases) {

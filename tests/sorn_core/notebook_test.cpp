@@ -11,6 +11,7 @@
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/model.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -123,10 +124,31 @@ TEST_F(Notebook, DisplayBuildsTheNotebookWithEveryPageInItsSlotAndBoundToTheReco
   int visible = 0;
   GetPanelAttribute(cconf, ATTR_VISIBLE, &visible);
   EXPECT_EQ(visible, 1);
-  // "-" between the buttons until an I/O page is stepped to; the corner picture is hidden.
+  // "-" between the buttons until an I/O page is stepped to; the picture shows below the tabs,
+  // clear of the tab control and of every button.
   EXPECT_EQ(ctrlText(cconf, sn::CCONF_SELINDEX), "-");
   GetCtrlAttribute(cconf, sn::CCONF_CANVAS, ATTR_VISIBLE, &visible);
-  EXPECT_EQ(visible, 0);
+  EXPECT_EQ(visible, 1);
+  const auto box = [cconf](int c) {
+    int b[4] = {};
+    GetCtrlAttribute(cconf, c, ATTR_TOP, &b[0]);
+    GetCtrlAttribute(cconf, c, ATTR_LEFT, &b[1]);
+    GetCtrlAttribute(cconf, c, ATTR_HEIGHT, &b[2]);
+    GetCtrlAttribute(cconf, c, ATTR_WIDTH, &b[3]);
+    return std::array<int, 4>{b[0], b[1], b[2], b[3]};
+  };
+  const auto picture = box(sn::CCONF_CANVAS);
+  for (int c : {sn::CCONF_TAB, sn::CCONF_NEXT, sn::CCONF_SAVE, sn::CCONF_OK, sn::CCONF_SELINDEX}) {
+    const auto o = box(c);
+    const bool apart = picture[0] >= o[0] + o[2] || o[0] >= picture[0] + picture[2] || picture[1] >= o[1] + o[3] ||
+                       o[1] >= picture[1] + picture[3];
+    EXPECT_TRUE(apart) << c;
+  }
+  int panelHeight = 0, panelWidth = 0;
+  GetPanelAttribute(cconf, ATTR_HEIGHT, &panelHeight);
+  GetPanelAttribute(cconf, ATTR_WIDTH, &panelWidth);
+  EXPECT_LE(picture[0] + picture[2], panelHeight);
+  EXPECT_LE(picture[1] + picture[3], panelWidth);
 
   // A second display reuses the notebook; closing discards it and every page slot.
   ASSERT_EQ(sn::configDisplayPanel(r), 0);

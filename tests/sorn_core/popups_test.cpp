@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include <qxm/builder/engine.h>
+#include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/csecure.h>
 #include <qxm/sorn/panels/cconf.h>
 #include <qxm/sorn/panels/cmodb.h>
@@ -13,6 +14,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace sorntest {
@@ -166,9 +168,13 @@ TEST_F(Popups, TheRightsPopupEditsTheAccountsRights) {
   EXPECT_EQ(attr(panel, CUSER_PASSWORD, ATTR_VISIBLE), 0);
   EXPECT_EQ(intVal(panel, CUSER_RIGHT6), 1);
   EXPECT_EQ(r.p.pw.publicRights, 0x0FFF);
-  // A box commit keeps only bits 0-6, and the password stays the user's.
+  // A box commit changes bits 0-6 only: the bits no box shows stay as the device gave them,
+  // and the password stays the user's.
   ui.commit(panel, CUSER_RIGHT2);
-  EXPECT_EQ(r.p.pw.publicRights, 0x7F);
+  EXPECT_EQ(r.p.pw.publicRights, 0x0FFF);
+  ui.setValue(panel, CUSER_RIGHT2, 0);
+  ui.commit(panel, CUSER_RIGHT2);
+  EXPECT_EQ(r.p.pw.publicRights, 0x0FFB);
   EXPECT_EQ(std::string(r.p.pw.userPassword), "geheim");
 
   // "aktiv" sets and clears the protection word, whichever account is chosen.
@@ -181,6 +187,57 @@ TEST_F(Popups, TheRightsPopupEditsTheAccountsRights) {
   ui.commit(panel, CUSER_ACTIVE);
   EXPECT_EQ(r.p.pw.state, sn::kProtectionOn);
   EXPECT_TRUE(device().takeLog().empty()); // nothing written before Save
+}
+
+// A right ticked and a name typed, then Close (or the notebook closed with the popup open):
+// the record holds the block as the device does, and so does the printout; the record kept
+// the edits, and the printout stated them. A Save with nothing edited, each account shown,
+// writes the block back as the device holds it (bits 7-15 of the rights words included, which
+// no box shows: they were cleared).
+TEST_F(Popups, TheRightsPopupChangesNothingTheUserDidNotSave) {
+  sn::DeviceConfig &r = rec();
+  protectDevice(0x0F11);
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  const sn::PwInfo held = r.p.pw;
+  const auto printout = [&r] {
+    std::string all;
+    for (int index = 0; index < 6; ++index) {
+      char text[256] = "";
+      sn::csecureGetParamValue(r, index, 0, text);
+      all += std::string(text) + "|";
+    }
+    return all;
+  };
+  const std::string printed = printout();
+  for (const bool notebook : {false, true}) {
+    SCOPED_TRACE(notebook);
+    if (notebook) {
+      ASSERT_EQ(sn::configDisplayPanel(r), 0);
+    }
+    const int panel = openRights(r);
+    ASSERT_GT(panel, 0);
+    ui.setValue(panel, CUSER_RIGHT1, 1);
+    ui.commit(panel, CUSER_RIGHT1);
+    ui.setValue(panel, CUSER_USER, "Anna");
+    ui.commit(panel, CUSER_USER);
+    ASSERT_EQ(r.p.pw.userRights, 0x0F13);
+    if (notebook)
+      sn::configClose(r, 0);
+    else
+      ui.commit(panel, CUSER_CLOSE);
+    EXPECT_EQ(std::memcmp(&r.p.pw, &held, sizeof held), 0);
+    EXPECT_EQ(printout(), printed);
+  }
+  const std::vector<std::uint8_t> block = device().get(sn::kSecurityRegister, sizeof held);
+  const int panel = openRights(r);
+  ui.setIndex(panel, CUSER_USERINDEX, 0);
+  ui.commit(panel, CUSER_USERINDEX);
+  ui.commit(panel, CUSER_SAVE);
+  ui.setIndex(panel, CUSER_USERINDEX, 1);
+  ui.commit(panel, CUSER_USERINDEX);
+  ui.commit(panel, CUSER_SAVE);
+  EXPECT_THAT(device().takeLog(), ::testing::Contains("W 4400 33"));
+  EXPECT_EQ(device().get(sn::kSecurityRegister, sizeof held), block);
 }
 
 TEST_F(Popups, TheRightsPopupKeepsTwentyCharactersAndFiltersSigns) {
@@ -295,6 +352,24 @@ TEST_F(Trim, ValuesAreClampedAndWrittenAsOnePair) {
     EXPECT_FLOAT_EQ(written[1], c.gainStored);
   }
   EXPECT_TRUE(reports().empty());
+}
+
+// The record holds a pair outside the popup's bounds (the device's own): the field left as it
+// shows it keeps it when the other one is typed; it went out as its bound.
+TEST_F(Trim, AFieldLeftUntouchedKeepsTheDevicesValue) {
+  sn::DeviceConfig &r = analog();
+  loginWithTrim(r);
+  r.p.io[1].anout.offset = -12.375f;
+  r.p.io[1].anout.gain = 111.125f;
+  ASSERT_EQ(sn::ctrimDisplayPanel(r, 1), 0);
+  const int panel = r.panel(sn::SLOT_CTRIM);
+  SetCtrlVal(panel, CTRIM_OFS, 1.5);
+  ui.commit(panel, CTRIM_OFS);
+  float written[2];
+  std::memcpy(written, device().get(4040, 8).data(), 8);
+  EXPECT_EQ(written[0], 1.5f);
+  EXPECT_EQ(written[1], 111.125f);
+  EXPECT_EQ(r.p.io[1].anout.gain, 111.125f);
 }
 
 TEST_F(Trim, AFailedOrRefusedSavePutsBackTheExactPreviousPair) {
@@ -419,10 +494,11 @@ TEST_F(Modbus, TheDeviceSettingsShownAndSavedFromTheRings) {
   EXPECT_STREQ(text, "9600");
 }
 
-// A device whose rate, parity or stop bits the popup's rings do not list: each ring shows the
-// device's setting as an item of its own, named as the printout names it, and a save with
-// nothing edited writes the device's settings back as they were (it wrote the ring's default
-// item, and the device went to another rate or framing).
+// A device whose rate, parity, stop bits or response delay (codes 8-15) the popup's rings do
+// not list: each ring shows the device's setting as an item of its own, named as the printout
+// names it, and a save with nothing edited writes the device's settings back as they were,
+// bits 8-15 of the flags included (it wrote the ring's default item, and the device went to
+// another rate or framing; a delay code 0x000F went out as 0x0007, 0x0108 as 0).
 TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
   sn::DeviceConfig &r = rec();
   const struct {
@@ -436,6 +512,9 @@ TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
       {"1200 baud", 1200, 0x0015, &CMODB_BAUD, 1200, 2, 0},
       {"parity code 3", 9600, 0x00D5, &CMODB_PARITY, 3, 3, 2},
       {"stop-bit code 0", 19200, 0x0085, &CMODB_STOP, 0, 3, 1},
+      {"delay code 15", 9600, 0x001F, &CMODB_RESPDELAY, 15, 3, 0},
+      {"delay code 9", 9600, 0x0019, &CMODB_RESPDELAY, 9, 3, 0},
+      {"delay code 8 and bit 8", 9600, 0x0118, &CMODB_RESPDELAY, 8, 3, 0},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -459,8 +538,8 @@ TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
     ui.commit(panel, CMODB_SAVE);
     EXPECT_THAT(device().takeLog(), ElementsAre("W 4101 3"));
     EXPECT_EQ(deviceWord(4101) | deviceWord(4102) << 16, c.baud);
-    EXPECT_EQ(deviceWord(4103), c.flags & 0xF7);
-    EXPECT_EQ(r.p.modbus.serialFlags, c.flags & 0xF7);
+    EXPECT_EQ(deviceWord(4103), c.flags);
+    EXPECT_EQ(r.p.modbus.serialFlags, c.flags);
   }
 }
 
@@ -567,6 +646,13 @@ TEST_F(Popups, TheTrimPanelAsBuilt) {
   for (const int c : {CTRIM_LED, CTRIM_INFOMODULE, CTRIM_MODULE, CTRIM_KANAL})
     EXPECT_EQ(intVal(p, c), 0);
   EXPECT_EQ(attr(p, CTRIM_MODULE, ATTR_VISIBLE), 0);
+  // The hidden numbers' labels left of their fields.
+  for (const auto &[number, left, width] : {std::tuple{CTRIM_KANAL, 280, 30}, std::tuple{CTRIM_MODULE, 75, 57}}) {
+    EXPECT_EQ(attr(p, number, ATTR_LABEL_LEFT), left);
+    EXPECT_EQ(attr(p, number, ATTR_LABEL_TOP), 414);
+    EXPECT_EQ(attr(p, number, ATTR_LABEL_WIDTH), width);
+    EXPECT_EQ(attr(p, number, ATTR_LABEL_HEIGHT), 15);
+  }
   // The close button's size, and the gauges' "%" labels 11 x 15 right of their displays.
   EXPECT_EQ(attr(p, CTRIM_OK, ATTR_WIDTH), 87);
   EXPECT_EQ(attr(p, CTRIM_OK, ATTR_HEIGHT), 29);

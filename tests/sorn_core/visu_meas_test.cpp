@@ -12,6 +12,8 @@
 #include <qxm/sorn/visu/simumode.h>
 #include <qxm/sorn/visu/visu.h>
 #include <qxm/sorn/visu/vmeas.h>
+#include <qxm/ui/kinddata.h>
+#include <qxm/ui/model.h>
 #include <qxm/wiring/window/window.h>
 
 #include <algorithm>
@@ -610,6 +612,75 @@ TEST(SornPhasor, LabelsMoveBelowAnEarlierNeighbour) {
     EXPECT_EQ(p[0], (fw::PointI{100, 100}));
     EXPECT_EQ(p[1], c.moved) << c.second.x << "," << c.second.y;
   }
+}
+
+// The star point's construction of a symmetric 3LG12 system (400 V, 120 degrees) drawn onto
+// the diagram in the scale of its last drawing: the triangle, its height, the line of centres
+// and the foot point as arrows, then the two locus circles, from (150, 150); plain and mirrored.
+TEST(SornPhasor, TheConstructionOfTheStarPointIsDrawnOntoTheDiagram) {
+  qxui::test::Driver ui;
+  const int panel = NewPanel(0, "Phasor", 0, 0, 300, 300);
+  const int canvas = NewCtrl(panel, CTRL_CANVAS, "", 10, 10);
+  SetCtrlAttribute(panel, canvas, ATTR_WIDTH, 185);
+  SetCtrlAttribute(panel, canvas, ATTR_HEIGHT, 185);
+  using K = qxui::CanvasOp::Kind;
+  const auto ops = [&] {
+    int error = 0;
+    return qxui::findControl(panel, canvas, &error)->as<qxui::CanvasData>()->ops;
+  };
+  for (const int flip : {0, 1}) {
+    fw::PhaseState st;
+    sn::phaseCopyMeasData(sampleOf(17), st);
+    ASSERT_EQ(fw::phaseDrawVectors(panel, canvas, st), 0);
+    const std::size_t diagram = ops().size();
+    sn::phaseDrawAdditionalPoints(panel, canvas, st, flip);
+    const auto all = ops();
+    ASSERT_EQ(all.size(), diagram + 6 * 2 + 2) << "nothing cleared, six arrows, two circles";
+    // The points from U12 = U23 = U31 = 400 V: t = u = 200, h = sqrt(400^2 - 200^2);
+    // the centres as the derivation truncated them, (200, -115) and (0, 230).
+    const double s = st.uScale, h = std::sqrt(400.0 * 400.0 - 200.0 * 200.0);
+    const auto at = [&](double x, double y) {
+      const int py = static_cast<int>(150 + y * s);
+      return Point{static_cast<int>(150 + x * s), flip ? 185 - py : py};
+    };
+    const struct {
+      Point from, to;
+      int colour, width;
+    } arrows[] = {{at(400, 0), at(0, 0), 0x808080, 1},      {at(0, 0), at(200, h), 0x808080, 1},
+                  {at(200, h), at(400, 0), 0x808080, 1},    {at(200, 0), at(200, h), 0xC0C0C0, 1},
+                  {at(200, -115), at(0, 230), 0xC0C0C0, 1}, {at(0, 0), at(st.foot.x, st.foot.y), 0xC0C0C0, 2}};
+    for (std::size_t k = 0; k < std::size(arrows); ++k) {
+      const qxui::CanvasOp &line = all[diagram + 2 * k];
+      ASSERT_EQ(line.kind, K::Line) << k;
+      EXPECT_EQ(line.points[0].x, arrows[k].from.x) << k;
+      EXPECT_EQ(line.points[0].y, arrows[k].from.y) << k;
+      EXPECT_EQ(line.points[1].x, arrows[k].to.x) << k;
+      EXPECT_EQ(line.points[1].y, arrows[k].to.y) << k;
+      EXPECT_EQ(line.penColor, arrows[k].colour) << k;
+      EXPECT_EQ(line.penWidth, arrows[k].width) << k;
+      EXPECT_EQ(all[diagram + 2 * k + 1].kind, K::Poly) << k;
+    }
+    // The circles through L2: radius s x U / (2 sin 120), truncated, framed in light grey.
+    const int radius = static_cast<int>(s * 400 / (2 * std::sin(120 * 3.14159265358979 / 180)));
+    for (const auto &[k, centre] : {std::pair{0, at(200, -115)}, std::pair{1, at(0, 230)}}) {
+      const qxui::CanvasOp &oval = all[diagram + 12 + static_cast<std::size_t>(k)];
+      ASSERT_EQ(oval.kind, K::Oval);
+      EXPECT_EQ(oval.penColor, 0xC0C0C0);
+      EXPECT_EQ(oval.rect.width, 2 * radius);
+      EXPECT_EQ(oval.rect.left, centre.x - radius);
+      EXPECT_EQ(oval.rect.top, centre.y - radius);
+    }
+  }
+  // Line voltages that form no triangle give no point: nothing is drawn, nothing crashes.
+  fw::PhaseState none;
+  sn::phaseCopyMeasData(sampleOf(17), none);
+  fw::phaseDrawVectors(panel, canvas, none);
+  const std::size_t before = ops().size();
+  none.ull[0] = 0;
+  sn::phaseDrawAdditionalPoints(panel, canvas, none, 0);
+  EXPECT_LE(ops().size(), before + 2 * 2 + 2);
+  EXPECT_TRUE(ui.failures().empty());
+  DiscardPanel(panel);
 }
 
 // ---- the wiring check ----

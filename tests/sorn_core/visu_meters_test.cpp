@@ -7,6 +7,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/framework/unit.h>
 #include <qxm/builder/engine.h>
+#include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/cmeters.h>
 #include <qxm/sorn/panels/cconf.h>
 #include <qxm/sorn/panels/vmeters.h>
@@ -487,6 +488,23 @@ TEST_F(Meters, LoadedHistoryHiddenPageAndTheAsynchronousPath) {
   ui.advance(5.0);
   EXPECT_EQ(asked, 6);
   table.GetDataAsync = nullptr;
+}
+
+// A record copied into another slot (as a table that moves its records down does) takes its
+// pages along: the meters page and both its tab pages call back to the record in its new place.
+TEST_F(Meters, TheTabPagesOfAMovedRecordCallBackToItsNewPlace) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const Page pg = openPage(r);
+  auto moved = std::make_unique<sn::DeviceConfig>();
+  sn::configCopy(r, *moved);
+  for (const int panel : {pg.panel, pg.a, pg.b}) {
+    ASSERT_GT(panel, 0);
+    void *data = nullptr;
+    GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
+    EXPECT_EQ(data, moved.get()) << panel;
+  }
+  sn::configCopy(*moved, r); // back, so the table's record owns its pages again
+  EXPECT_TRUE(ui.failures().empty());
 }
 
 // The login popup runs a loop: the page's timer ticks behind it, the boxes and values read are

@@ -5,8 +5,14 @@
 
 #include <qxm/core/parinfo.h>
 #include <qxm/sorn/core/meastype.h>
+#include <qxm/sorn/panels/vanalog.h>
+#include <qxm/sorn/panels/vdigital.h>
 #include <qxm/sorn/panels/vfloat.h>
 #include <qxm/sorn/panels/vlimit.h>
+#include <qxm/sorn/panels/vlogic.h>
+#include <qxm/sorn/panels/vmean.h>
+#include <qxm/sorn/panels/vmeas.h>
+#include <qxm/sorn/panels/vmeters.h>
 #include <qxm/sorn/visu/frame.h>
 #include <qxm/sorn/visu/vfloat.h>
 #include <qxm/sorn/visu/visu.h>
@@ -636,6 +642,30 @@ namespace {
 std::vector<int> &helpAsked() {
   static std::vector<int> asked;
   return asked;
+}
+
+// Every page labels its sample's date with word 45 ("Datum"), the word its language table
+// names.
+TEST_F(Visu, EveryPageLabelsItsDateWithTheDateWord) {
+  hostWords()[45] = "Datum (45)";
+  // The analog page relabels itself only with its title word, and its table begins with the
+  // interface's caption.
+  hostWords().insert({{580, "Analogausg\xE4nge"}, {50, "Schnittstelle"}});
+  sn::DeviceConfig &r = addDevice(kA);
+  deviceSetDevice(kA);
+  const struct {
+    int page;
+    const int *date;
+  } pages[] = {{1, &sn::VMEAS_DATE},  {5, &sn::VMETERS_DATE}, {6, &sn::VMEAN_DATE},   {8, &sn::VDIGITAL_DATE},
+               {9, &sn::VLOGIC_DATE}, {10, &sn::VLIMIT_DATE}, {12, &sn::VFLOAT_DATE}, {13, &sn::VANALOG_DATE}};
+  for (const auto &p : pages) {
+    deviceDispParPanel(p.page << 8 | 1);
+    const int panel = sn::visuPanelOf(r, p.page);
+    ASSERT_GT(panel, 0) << p.page;
+    char label[64] = "";
+    GetCtrlAttribute(panel, *p.date, ATTR_LABEL_TEXT, label);
+    EXPECT_STREQ(label, "Datum (45)") << p.page;
+  }
 }
 
 // A right click on a page's control asks the host for the page's help topic; the controls

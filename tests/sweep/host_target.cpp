@@ -62,6 +62,7 @@ using namespace qxm::host;
 namespace {
 
 constexpr int kAbsent = -9999; // what an action on a removed device gives: the host offers none
+constexpr int kDeclined = 1;   // a write whose confirmation was declined
 
 std::string constantName(int panel, int control = 0) {
   std::string s;
@@ -630,8 +631,13 @@ int HostTarget::write() {
     std::fprintf(stderr, "write begins, granted %u\n", granted());
   selectDevice();
   writing_ = true;
-  const int rc = DeviceSetParsData(f_.code, addr_);
+  confirmAsked_ = confirmYes_ = false;
+  int rc = DeviceSetParsData(f_.code, addr_);
   writing_ = false;
+  // Declined: nothing was written, whatever the driver answers (the Sorn driver 1, the Pavi
+  // driver 0, no error); the sweep judges it as a write that did not happen.
+  if (rc == 0 && confirmAsked_ && !confirmYes_)
+    rc = kDeclined;
   followDirections();
   if (f_.heldAfterWrite && present_)
     for (const std::string &c : f_.heldAfterWrite([this](int reg) { return holdNow(reg); }))
@@ -1212,8 +1218,11 @@ void HostTarget::answerInput(qxui::test::Driver &d) {
   // writes in six ended there or at a refusal, and the gate and the read-back were hardly
   // ever reached (a gate skipped for the limits in the Ostra driver went unseen by the fixed
   // seeds). The write steps are there to write: their confirmation is mostly confirmed.
-  if (writing_ && isConfirmation(p) && r.chance(80)) {
+  const bool confirmation = writing_ && isConfirmation(p);
+  confirmAsked_ = confirmAsked_ || confirmation;
+  if (confirmation && r.chance(80)) {
     d.commit(p, qxm::framework::CONFIRM_CONFIRM);
+    confirmYes_ = true;
     return;
   }
   // A popup is mostly answered by its buttons.
@@ -1225,6 +1234,9 @@ void HostTarget::answerInput(qxui::test::Driver &d) {
   }
   const auto &pick = (!buttons.empty() && r.chance(70)) ? r.pick(buttons) : r.pick(c);
   const std::string done = actOn(pick.first, pick.second, r);
+  if (confirmation)
+    confirmYes_ = pick.first == p && pick.second == qxm::framework::CONFIRM_CONFIRM &&
+                  done.find("right-click") == std::string::npos;
   if (std::getenv("QXM_SWEEP_DEBUG"))
     std::fprintf(stderr, "popup answer: %s\n", done.c_str());
 }

@@ -242,6 +242,9 @@ private:
   bool ownKeyWrite_ = false; // the program wrote the block's words during the current step
   int answers_ = 0;          // popup answers within the current step
   bool writing_ = false;     // a write of the set (or of all devices) runs
+  // The write's confirmation: whether it was asked and whether its last answer was yes (a
+  // declined write may end with 0, no error, as one that wrote).
+  bool confirmAsked_ = false, confirmYes_ = false;
   // The record's firmware word as the last write of the set sent it, per firmwareOwned entry.
   std::vector<int> writtenFirmware_;
   // The set bytes the record's options left to the device as the last write of the set sent it.

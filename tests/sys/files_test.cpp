@@ -31,6 +31,16 @@ std::vector<std::string> othersIn(const fs::path &folder, const std::string &kee
   return names;
 }
 
+// The pid of a process that has ended (and been waited for): it names no process.
+pid_t endedProcess() {
+  const pid_t pid = ::fork();
+  if (pid == 0)
+    std::_Exit(0);
+  if (pid > 0)
+    ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
 } // namespace
 
 TEST(FileState, ExistsAbsentAndFolder) {
@@ -187,66 +197,117 @@ TEST(FileBatch, AFailedRenameStopsTheCommitThere) {
 }
 
 // A save that was killed leaves its temporary file beside the file it was replacing; the next
-// save in that folder removes it, and only files of this program's own naming whose writer has
-// ended: a save still running (in this process or another) and other programs' files stay.
-TEST(ReplaceFile, TheNextSaveRemovesWhatKilledSavesLeft) {
+// save of that file removes it. Nothing else goes: not another file's leftovers, not a save
+// still running (in this process or another), and no other program's files, whatever they are
+// named, since the folder may be any of the user's.
+TEST(ReplaceFile, TheNextSaveRemovesWhatKilledSavesOfThatFileLeft) {
   TempDir tmp;
-  const pid_t ended = ::fork();
-  if (ended == 0)
-    std::_Exit(0);
+  const pid_t ended = endedProcess();
   ASSERT_GT(ended, 0);
-  ::waitpid(ended, nullptr, 0);
   const std::string dead = std::to_string(ended), alive = std::to_string(::getppid());
   const std::vector<std::string> left = {
-      ".settings.dat." + dead + "-123456.tmp", // a killed save of this program
-      ".other.txt." + dead + "-7.tmp",         // of another file in the folder
+      ".settings.dat." + dead + "-123456.tmp", // a killed save of this file
       ".settings.dat.987654321.tmp",           // the earlier naming, long ago
   };
   const std::vector<std::string> kept = {
-      ".settings.dat." + alive + "-55.tmp", // its writer still runs
-      ".settings.dat.123.tmp",              // the earlier naming, written just now
-      ".settings.dat.swp",
-      ".x.tmp",
-      "settings.dat." + dead + "-1.tmp",
-      ".settings.dat." + dead + "-1x.tmp",
-      ".settings.dat." + dead + "-1.tmp.bak",
+      ".other.txt." + dead + "-7.tmp",        // a killed save of another file
+      ".settings.dat.old." + dead + "-7.tmp", // of "settings.dat.old"
+      ".settings." + dead + "-7.tmp",         // of "settings"
+      ".report.odt.12345.tmp",                // other programs' names
+      ".editor.swp.1.tmp",                    //
+      ".notes.txt.99999-1.tmp",               //
+      ".settings.dat." + alive + "-55.tmp",   // its writer still runs
+      ".settings.dat.123.tmp",                // the earlier naming, written just now
+      ".settings.dat.swp",                    //
+      ".x.tmp",                               //
+      "settings.dat." + dead + "-1.tmp",      //
+      ".settings.dat." + dead + "-1x.tmp",    //
+      ".settings.dat." + dead + "-1.tmp.bak", //
+      ".settings.dat.12345678901-1.tmp",      // no pid
   };
   for (const std::string &name : left)
     writeFile(tmp / name, "left by a killed save");
   for (const std::string &name : kept)
     writeFile(tmp / name, "not ours to remove");
   const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
-  fs::last_write_time(tmp / ".settings.dat.987654321.tmp", longAgo);
-  fs::create_directories(tmp / ("." + dead + ".d." + dead + "-2.tmp")); // a folder is never a file of ours
+  for (const std::string &name : {left[1], std::string(".report.odt.12345.tmp"), std::string(".editor.swp.1.tmp")})
+    fs::last_write_time(tmp / name, longAgo);
+  fs::create_directories(tmp / (".settings.dat." + dead + "-2.tmp")); // a folder is never a file of ours
   // A batch of this process still holds its staged file in the same folder.
   FileBatch running;
-  ASSERT_TRUE(running.stage(tmp / "a.txt", "staged"));
+  ASSERT_TRUE(running.stage(tmp / "settings.dat", "staged"));
+  std::string staged;
+  for (const auto &e : fs::directory_iterator(tmp.path()))
+    if (e.path().filename().string().starts_with(".settings.dat." + std::to_string(::getpid()) + "-"))
+      staged = e.path().filename().string();
+  ASSERT_FALSE(staged.empty());
 
   ASSERT_TRUE(replaceFile(tmp / "settings.dat", "new"));
   std::vector<std::string> expected = kept;
-  expected.push_back("." + dead + ".d." + dead + "-2.tmp");
+  expected.push_back(".settings.dat." + dead + "-2.tmp");
   expected.push_back("settings.dat");
+  expected.push_back(staged);
   std::vector<std::string> names;
   for (const auto &e : fs::directory_iterator(tmp.path()))
     names.push_back(e.path().filename().string());
-  std::string staged;
-  std::erase_if(names, [&](const std::string &n) {
-    const bool ours = n.starts_with(".a.txt.");
-    if (ours)
-      staged = n;
-    return ours;
-  });
   std::sort(names.begin(), names.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names, expected);
-  EXPECT_FALSE(staged.empty()) << "the running batch's file is kept";
   ASSERT_TRUE(running.commit());
-  EXPECT_EQ(readFile(tmp / "a.txt"), "staged");
+  EXPECT_EQ(readFile(tmp / "settings.dat"), "staged");
 
-  // A batch cleans the folders it writes into too.
+  // A batch removes the leftovers of the files it stages too.
   writeFile(tmp / left[0], "left again");
   FileBatch batch;
   ASSERT_TRUE(batch.stage(tmp / "settings.dat", "newer"));
   EXPECT_FALSE(fs::exists(tmp / left[0]));
+  EXPECT_TRUE(fs::exists(tmp / kept[0]));
   ASSERT_TRUE(batch.commit());
+}
+
+// A writer whose pid tells nothing here (one in another pid namespace of this machine, whose
+// pid here may name no process) is not taken for dead while it runs: it holds its temporary
+// file's lock, while it writes (replaceFile) and while its file is staged (FileBatch).
+TEST(ReplaceFile, AWriterWhosePidTellsNothingHereKeepsItsFileUntilItEnds) {
+  TempDir tmp;
+  const pid_t ended = endedProcess();
+  ASSERT_GT(ended, 0);
+  const std::string seen = ".settings.dat." + std::to_string(ended) + "-1.tmp";
+  for (const bool batch : {false, true}) {
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+      char c = 0;
+      const auto wait = [&] { return ::write(ready[1], "r", 1) == 1 && ::read(go[0], &c, 1) >= 0; };
+      if (batch) {
+        FileBatch b;
+        if (b.stage(tmp / "settings.dat", "staged"))
+          wait();
+      } else {
+        (void)replaceFile(tmp / "settings.dat", [&](std::FILE *) { return wait(); });
+      }
+      std::_Exit(0);
+    }
+    ASSERT_GT(writer, 0);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    std::string temp;
+    for (const auto &e : fs::directory_iterator(tmp.path()))
+      if (e.path().filename().string().starts_with(".settings.dat." + std::to_string(writer) + "-"))
+        temp = e.path().filename().string();
+    ASSERT_FALSE(temp.empty()) << batch;
+    // Its name as a writer of another pid namespace would give it: a pid that runs nothing here.
+    fs::rename(tmp / temp, tmp / seen);
+    ASSERT_TRUE(replaceFile(tmp / "settings.dat", "mine"));
+    EXPECT_TRUE(fs::exists(tmp / seen)) << batch << ": its writer still runs";
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    ::waitpid(writer, nullptr, 0);
+    for (int fd : {ready[0], ready[1], go[0], go[1]})
+      ::close(fd);
+    ASSERT_TRUE(replaceFile(tmp / "settings.dat", "mine again"));
+    EXPECT_FALSE(fs::exists(tmp / seen)) << batch << ": its writer has ended";
+    EXPECT_EQ(readFile(tmp / "settings.dat"), "mine again");
+  }
 }

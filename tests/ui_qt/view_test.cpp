@@ -233,6 +233,25 @@ TEST_F(QtView, TypingIntoANumericCommitsAndTheModelFollows) {
   EXPECT_TRUE(spin->isReadOnly());
 }
 
+// A value the model holds outside the control's range is shown as it is, not as the bound.
+TEST_F(QtView, ANumericShowsAValueOutsideItsRangeAsItIs) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int n = NewCtrl(p, CTRL_NUMERIC, "Gain", 30, 10);
+  SetCtrlAttribute(p, n, ATTR_DATA_TYPE, VAL_FLOAT);
+  SetCtrlAttribute(p, n, ATTR_MIN_VALUE, 90.0);
+  SetCtrlAttribute(p, n, ATTR_MAX_VALUE, 110.0);
+  SetCtrlVal(p, n, 0.0f);
+  auto *spin = shownWidget<QDoubleSpinBox>(p, n);
+  ASSERT_NE(spin, nullptr);
+  EXPECT_EQ(spin->value(), 0.0);
+  SetCtrlVal(p, n, 111.25f);
+  settle();
+  EXPECT_EQ(spin->value(), 111.25);
+  float held = 0;
+  GetCtrlVal(p, n, &held);
+  EXPECT_EQ(held, 111.25f) << "showing it changes nothing";
+}
+
 TEST_F(QtView, ChoosingARingItem) {
   const int p = NewPanel(0, "P", 10, 10, 200, 300);
   const int r = NewCtrl(p, CTRL_RING, "Baud", 30, 10);

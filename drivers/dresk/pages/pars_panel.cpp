@@ -30,7 +30,6 @@ namespace fw = qxm::framework;
 namespace {
 
 constexpr int kHelpSave = 1201;
-constexpr int kWordSaveQuestion = 278; // the save button's own caption
 constexpr int kHelpAccess = 1206;
 constexpr float kMaxCycle = 500.0f;
 
@@ -317,12 +316,7 @@ int do_displaySavePanel(int panel, int, int event, void *, int eventData1, int e
   if (fw::HelpEvent(event, eventData1, eventData2, kHelpSave))
     return 0;
   if (event == EVENT_COMMIT) {
-    // The button's word asks whether to write: it writes only when the user says so, and a
-    // "no" leaves the page open with its edits.
-    if (!fw::ConfirmLanguageID(fw::DllParentPanel, kWordSaveQuestion))
-      return 0;
-    // The question ran the event loop: the page's record may have gone meanwhile. The page
-    // writes its own unit, whichever unit the tree selects now.
+    // The page writes its own unit, whichever unit the tree selects now.
     DeviceConfig *r = GetDisplayConfFromPanel(panel);
     if (r == nullptr)
       return 0;

@@ -319,9 +319,13 @@ int cmCCLOCK(int panel, int control, int event, void *, int d1, int d2) {
       cclockSetActive(r, 0);
       cclockHidePanel(r, 1);
     } else if (is(control, CCLOCK_SAVE)) {
-      cclockSetActive(r, 0);
+      // The date and time fields stay as typed until the save is done: the timer ticks while
+      // the login and the question are open.
       const int address = r->fullAddr;
-      report(address, cclockDataToDevice(r));
+      int rc = 0;
+      if ((r = qxm::drivercore::afterPopup(kivTable(), r, [&] { rc = cclockDataToDevice(r); })))
+        cclockSetActive(r, 0);
+      report(address, rc);
     } else if (cclockIsDateTimeControl(r, control)) {
       cclockSetActive(r, control);
     }

@@ -532,6 +532,9 @@ bool configClose(DeviceConfig *record, int closeWindow) {
   climitDiscardMenu(record);
   if (closeWindow && built(n.cconf))
     fw::cviCloseMdiParentWindow(devGeraeteID, n.cconf);
+  // The clock and rights popups go with the notebook: what they took and did not save goes.
+  cclockDropEdits(record);
+  csecureDropUserEdits(record);
   for (int s = 0; s < kSlots; ++s)
     discard(n.slot[s]);
   for (int *h :
@@ -701,6 +704,10 @@ void configUpdateLanguage(DeviceConfig *record) {
       tabLabel(record, n.clogmeter, word(723, a));
     }
   }
+  // The recorder's tab shows its page's title, in the user's language; the Modbus image's tab
+  // shows its page's title as built.
+  if (built(n.cdisturb) && word(515, a))
+    fw::cviSetPanelTitle(n.cdisturb, a);
   // The display pages' labels, also shown on the device-information page.
   const int displayWords[2] = {kWordDisplayNo1, kWordDisplayNo2};
   int *const infoLabels[2] = {&CDEVINFO_STRDISP1, &CDEVINFO_STRDISP2};
@@ -745,6 +752,7 @@ void configUpdateLanguage(DeviceConfig *record) {
   cdisplayUpdateLanguage(record);
   cetherUpdateLanguage(record);
   cregisterUpdateLanguage(record);
+  cdisturbUpdateLanguage(record);
 }
 
 void configDisplayPanel(DeviceConfig *record) {

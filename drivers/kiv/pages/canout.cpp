@@ -190,11 +190,11 @@ void checkChannel(DeviceConfig *r, int slot, KivAnOutChannel &c, bool applyLinea
   if (applyLinear)
     LinearOut(c);
   InverseOut(c);
-  // Step counts the rings can show (a device or a file may hold any value in the nibbles); a
-  // square law has none below.
-  const int low = (c.flags & kAnoutSquare) ? 0 : std::min(anoutLowSteps(c), kAnoutMaxLimitSteps);
-  const int high = std::min(anoutHighSteps(c), kAnoutMaxLimitSteps);
-  c.flags = static_cast<std::uint16_t>((c.flags & 0x00FF) | low << 8 | high << 12);
+  // The step counts stay as stored, more than the rings offer too (a device or a file may
+  // hold any value in the nibbles; the rings show it as an item of its own): capped here, an
+  // unedited write sent them back as 4. A square law has none below.
+  if (c.flags & kAnoutSquare)
+    c.flags = static_cast<std::uint16_t>(c.flags & ~0x0F00u);
 }
 
 void checkSlot(DeviceConfig *record, int slot, bool applyLinear) {
@@ -237,8 +237,9 @@ void takeChannel(DeviceConfig *r, int slot, int ch, int control) {
   const CanoutChannelControls &k = kCanoutChannels[ch];
   devinfo::configGetDescription(panel, *k.descr, r->p.io[slot].descr[ch]);
   KivAnOutChannel c = canoutChannel(r, slot, ch);
-  const int lower = std::clamp(4 - intVal(panel, *k.lolim), 0, kAnoutMaxLimitSteps);
-  const int upper = std::clamp(intVal(panel, *k.hilim), 0, kAnoutMaxLimitSteps);
+  // A ring's item of its own gives the stored count back, more than 4 too.
+  const int lower = std::clamp(4 - intVal(panel, *k.lolim), 0, 15);
+  const int upper = std::clamp(intVal(panel, *k.hilim), 0, 15);
   c.flags = static_cast<std::uint16_t>((intVal(panel, *k.quad) ? kAnoutSquare : 0) |
                                        (intVal(panel, *k.inv) ? kAnoutInverse : 0) |
                                        (intVal(panel, *k.lin) ? kAnoutLinear : 0) | lower << 8 | upper << 12);
@@ -376,7 +377,10 @@ void showChannel(DeviceConfig *r, int slot, int ch) {
   std::snprintf(lower, sizeof lower, "%3.1f",
                 static_cast<double>(py[20] - static_cast<float>(anoutLowSteps(c)) * 0.05f * range));
   kivRingSelect(panel, *k.lolim, 4 - anoutLowSteps(c), lower);
-  SetCtrlVal(panel, *k.hilim, anoutHighSteps(c));
+  char upper[32];
+  std::snprintf(upper, sizeof upper, "%3.1f",
+                static_cast<double>(py[120] + static_cast<float>(anoutHighSteps(c)) * 0.05f * range));
+  kivRingSelect(panel, *k.hilim, anoutHighSteps(c), upper);
   const int square = (c.flags & kAnoutSquare) ? 1 : 0;
   SetCtrlAttribute(panel, *k.x[1], ATTR_DIMMED, square);
   SetCtrlAttribute(panel, *k.y[1], ATTR_DIMMED, square);

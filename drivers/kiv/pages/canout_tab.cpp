@@ -201,8 +201,6 @@ int MinMaxValue(int value, int flags, int upper, int reversed) {
 }
 
 char *canoutGetCurve(const KivAnOutChannel &c, char *text) {
-  static const char *const kLower[] = {"0%", "-5%", "-10%", "-15%", "-20%"};
-  static const char *const kUpper[] = {"0%", "5%", "10%", "15%", "20%"};
   int word = 0;
   if (c.flags & kAnoutLinear)
     word = 424;
@@ -213,9 +211,10 @@ char *canoutGetCurve(const KivAnOutChannel &c, char *text) {
   char name[fw::kLanguageTextSize] = "";
   if (word == 0 || !fw::cviGetLanguageString(word, name, -1, 0))
     name[0] = '\0';
-  const int low = std::min(anoutLowSteps(c), kAnoutMaxLimitSteps);
-  const int high = std::min(anoutHighSteps(c), kAnoutMaxLimitSteps);
-  std::snprintf(text, kAnalogTextSize, "%s%s%s ... %s", name, name[0] ? ", " : "", kLower[low], kUpper[high]);
+  // The steps as stored, 5 % each: more than 4 too, as the page shows them.
+  const int low = anoutLowSteps(c), high = anoutHighSteps(c);
+  std::snprintf(text, kAnalogTextSize, low ? "%s%s-%d%% ... %d%%" : "%s%s%d%% ... %d%%", name, name[0] ? ", " : "",
+                5 * low, 5 * high);
   return text;
 }
 

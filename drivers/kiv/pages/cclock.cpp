@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -73,6 +74,19 @@ bool isDateTime(int control) {
     if (id > 0 && control == id)
       return true;
   return false;
+}
+
+constexpr std::uint8_t kClockEditBits = kHeldSyncSource | kHeldPulseInterval | kHeldTrim;
+constexpr drivercore::BlockField kClockEditFields[] = {
+    {offsetof(KivClockEdit, syncSource), sizeof(std::uint16_t)},
+    {offsetof(KivClockEdit, pulseInterval), sizeof(std::uint32_t)},
+    {offsetof(KivClockEdit, trim), sizeof(std::int32_t)},
+    {offsetof(KivClockEdit, held), sizeof(std::uint8_t)},
+};
+
+KivClockEdit clockEdit(const DeviceConfig *r) {
+  return {r->p.clock.syncSource, r->p.clock.pulseInterval, r->p.clock.trim,
+          static_cast<std::uint8_t>(r->heldBlocks & kClockEditBits)};
 }
 
 // The largest of the seven partition stamps, compared unsigned.
@@ -242,6 +256,7 @@ int cclockGetConfigFromPanel(DeviceConfig *record, int control) {
     return 0;
   KivClockBlock &c = record->p.clock;
   const KivClockBlock was = c;
+  const KivClockEdit before = clockEdit(record);
   int dt[6] = {intOf(panel, CCLOCK_YEAR), intOf(panel, CCLOCK_MONTH),  intOf(panel, CCLOCK_DAY),
                intOf(panel, CCLOCK_HOUR), intOf(panel, CCLOCK_MINUTE), intOf(panel, CCLOCK_SEC)};
   const int lower[6] = {2000, 1, 1, 0, 0, 0};
@@ -268,6 +283,7 @@ int cclockGetConfigFromPanel(DeviceConfig *record, int control) {
     record->heldBlocks |= kHeldPulseInterval;
   if (c.trim != was.trim)
     record->heldBlocks |= kHeldTrim;
+  record->clockEdits.took(before, clockEdit(record), kClockEditFields);
   const bool sync_ = CCLOCK_SYNC > 0 && control == CCLOCK_SYNC;
   if (sync_)
     cetherSetConfigToPanel(record);
@@ -396,6 +412,7 @@ void cclockGetTime(DeviceConfig *record, int timeOnly) {
 
 void cclockDisplayPanel(DeviceConfig *record) {
   const RecordHandle h = kivHandleOf(record);
+  record->clockEdits.forget(); // opening shows the device's settings where the read gets them
   cclockGetTime(record, 0);
   if (!(record = kivResolve(h)))
     return;
@@ -434,6 +451,21 @@ void cclockHidePanel(DeviceConfig *record, int closeWindow) {
     return;
   SetCtrlAttribute(panel, CCLOCK_TIMER, ATTR_ENABLED, 0);
   hidePopupPage(record, record->notebook.clock, closeWindow == 1);
+  cclockDropEdits(record);
+}
+
+void cclockDropEdits(DeviceConfig *record) {
+  KivClockEdit e = clockEdit(record);
+  if (!record->clockEdits.revert(e, kClockEditFields))
+    return;
+  record->p.clock.syncSource = e.syncSource;
+  record->p.clock.pulseInterval = e.pulseInterval;
+  record->p.clock.trim = e.trim;
+  record->heldBlocks = static_cast<std::uint8_t>((record->heldBlocks & ~kClockEditBits) | e.held);
+  // The pages that show the source and the interval show them again.
+  cetherSetConfigToPanel(record);
+  cdinSetConfigToPanel(record, -1);
+  chvinVisibleControls(record, -1);
 }
 
 int cclockDataToDevice(DeviceConfig *record) {
@@ -464,7 +496,10 @@ int cclockDataToDevice(DeviceConfig *record) {
   if (r < 0 || !(record = kivResolve(h)))
     return r < 0 ? r : QXM_ERR_BAD_PARAMETER;
   const auto trim = static_cast<std::uint32_t>(saved.trim);
-  return kivWrite(record, kTrimRegister, kTrimRegisters, &trim);
+  r = kivWrite(record, kTrimRegister, kTrimRegisters, &trim);
+  if (r >= 0 && (record = kivResolve(h)))
+    record->clockEdits.forget(); // the device holds them now
+  return r;
 }
 
 } // namespace qxm::kiv

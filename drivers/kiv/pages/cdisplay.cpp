@@ -239,8 +239,9 @@ int cdisplayGetParamValue(DeviceConfig *record, int parameter, int subIndex, cha
   char s[64] = "";
   switch (parameter) {
   case 1: cdisplayGetLanguageString(&d, text); return 0;
-  case 2: std::snprintf(s, sizeof s, "%d", (d.contrast - 21) / 2 + 1); break;
-  case 3: std::snprintf(s, sizeof s, "%d", (d.bright - 75) / 5 + 1); break;
+  // Contrast and brightness as the page's slides show their steps (0 to 10).
+  case 2: std::snprintf(s, sizeof s, "%d", (d.contrast - 21) / 2); break;
+  case 3: std::snprintf(s, sizeof s, "%d", (d.bright - 75) / 5); break;
   case 4: std::snprintf(s, sizeof s, "%5.2f s", d.refRate / 10.0); break;
   case 5: cdisplayGetActiveFlagString(d.vorzFlag, text); return 0;
   case 6: cdisplayGetActiveFlagString(d.rotActive, text); return 0;
@@ -249,7 +250,8 @@ int cdisplayGetParamValue(DeviceConfig *record, int parameter, int subIndex, cha
   case 9: std::snprintf(s, sizeof s, "%d s", d.backTime); break;
   case 10: cdisplayGetWindowString(&d, subIndex, text); return 0;
   case 11: cdisplayGetMeasListString(record, &d, subIndex, text); return 0;
-  case 14: std::snprintf(s, sizeof s, "%d", d.prefIndex); break;
+  // The preferred window by its number, as the page counts the windows (1 to 20).
+  case 14: std::snprintf(s, sizeof s, "%d", d.prefIndex + 1); break;
   case 15: cdisplayGetLetterSizeString(&d, subIndex, text); return 0;
   case 16: cdisplayGetIndividualString(record, &d, subIndex, text); return 0;
   default: return 0;

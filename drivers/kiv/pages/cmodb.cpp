@@ -82,13 +82,19 @@ int cmodbReadParsFromDevice(DeviceConfig *record) {
 }
 
 int cmodbWriteParsToDevice(DeviceConfig *record) {
+  const KivSerialSettings previous = record->p.serial;
   cmodbGetConfigFromPanel(record);
   KivModbusSettings image;
   cmodbSetParsToBuffer(record, &image);
   const RecordHandle h = kivHandleOf(record);
   const int r = kivWrite(record, kSerialRegister, kSerialRegisters, image.words);
-  if (r < 0)
-    return r; // the host keeps talking with the settings the device still has
+  if (r < 0) {
+    // The device keeps the settings it has, and so does the record (the device page, the
+    // printout); the host keeps talking with them.
+    if ((record = kivResolve(h)))
+      record->p.serial = previous;
+    return r;
+  }
   if ((record = kivResolve(h)))
     cdevinfoSetSerialSettings(record);
   return r;

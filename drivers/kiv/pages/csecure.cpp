@@ -23,6 +23,7 @@
 #include <qxm/ui/ui.h>
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -157,8 +158,10 @@ void csecureSetParsFromBuffer(DeviceConfig *record, const std::uint8_t *image) {
 int csecureReadData(DeviceConfig *record) {
   std::uint8_t image[kSecurityBytes] = {};
   const int r = kivRead(record, kSecurityRegister, kSecurityRegisters, image);
-  if (r >= 0)
+  if (r >= 0) {
     csecureSetParsFromBuffer(record, image);
+    record->rightsEdits.forget(); // the record holds the device's block
+  }
   sec::wipe(reinterpret_cast<char *>(image), sizeof image);
   return r;
 }
@@ -505,6 +508,20 @@ std::array<int, kRightBoxCount> rightBoxes() {
 }
 
 int clampUser(int user) { return user < 1 ? 1 : user > 3 ? 3 : user; }
+
+// What the rights page takes: the protection, the users' rights, names and passwords.
+constexpr drivercore::BlockField kRightsFields[] = {
+    {offsetof(KivAccessControl, securityWord), sizeof(std::uint16_t)},
+    {offsetof(KivAccessControl, rights), sizeof(std::uint16_t)},
+    {offsetof(KivAccessControl, rights) + 2, sizeof(std::uint16_t)},
+    {offsetof(KivAccessControl, rights) + 4, sizeof(std::uint16_t)},
+    {offsetof(KivAccessControl, texts) + 2 * kAccessTextSize, kAccessTextSize},
+    {offsetof(KivAccessControl, texts) + 3 * kAccessTextSize, kAccessTextSize},
+    {offsetof(KivAccessControl, texts) + 4 * kAccessTextSize, kAccessTextSize},
+    {offsetof(KivAccessControl, texts) + 5 * kAccessTextSize, kAccessTextSize},
+    {offsetof(KivAccessControl, texts) + 6 * kAccessTextSize, kAccessTextSize},
+    {offsetof(KivAccessControl, texts) + 7 * kAccessTextSize, kAccessTextSize},
+};
 } // namespace
 
 void csecureClearPanelPassword(DeviceConfig *record) {
@@ -552,6 +569,7 @@ int csecureGetConfigFromPanel(DeviceConfig *record, int control) {
     return 0; // only the selection moved
   const int user = l.selectedUser;
   KivAccessControl &a = record->p.access;
+  const KivAccessControl before = a;
   std::string name;
   GetCtrlVal(panel, CUSER_USER, &name);
   setSecretField(a.texts[kivNameText(user)], name.c_str());
@@ -559,7 +577,11 @@ int csecureGetConfigFromPanel(DeviceConfig *record, int control) {
   int active = 0;
   GetCtrlVal(panel, CUSER_ACTIVE, &active);
   a.securityWord = active ? kSecurityLogin : kSecurityOpen;
-  a.rights[user - 1] = sec::rightsOfBoxes(panel, rightBoxes().data(), kRightBoxCount);
+  // The boxes hold the eleven rights; the bits above them stay as the device gave them. Built
+  // from the boxes alone, a commit or a save with nothing edited turned 0xFFFF into 0x07FF.
+  a.rights[user - 1] = static_cast<std::uint16_t>((a.rights[user - 1] & ~kRightBoxes) |
+                                                  sec::rightsOfBoxes(panel, rightBoxes().data(), kRightBoxCount));
+  record->rightsEdits.took(before, a, kRightsFields);
   cdevinfoSetModuleInfoToPanel(record);
   return 0;
 }
@@ -575,6 +597,8 @@ int csecureSaveRights(DeviceConfig *record) {
   if (r < 0)
     return r;
   r = csecureWriteData(record);
+  if (r >= 0)
+    record->rightsEdits.forget(); // the device holds them now
   csecureResetPwInfo(record);
   return r;
 }
@@ -599,6 +623,14 @@ void csecureDisplayUserPanel(DeviceConfig *record) {
 void csecureHideUserPanel(DeviceConfig *record) {
   csecureClearPanelPassword(record);
   hidePopupPage(record, record->notebook.cuser);
+  csecureDropUserEdits(record);
+}
+
+void csecureDropUserEdits(DeviceConfig *record) {
+  if (record->rightsEdits.revert(record->p.access, kRightsFields)) {
+    csecureSetConfigToPanel(record);
+    cdevinfoSetModuleInfoToPanel(record);
+  }
 }
 
 void csecureLimitControlString(int panel, int control) {

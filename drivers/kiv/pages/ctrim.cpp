@@ -10,6 +10,7 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
+#include <qxm/drivercore/shown_field.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
@@ -86,8 +87,15 @@ template <class One> int eachChannel(DeviceConfig *record, int slot, int channel
   return one(slot, channel);
 }
 
-// A trim field's value as counts (a field that holds no number keeps the channel's word).
+// The percent a trim field shows for a word.
+float shownPercent(std::int16_t word) { return 100.0f * word / 16384.0f; }
+
+// A trim field's value as counts (a field that holds no number keeps the channel's word). A
+// field that still shows the channel's word keeps it: a word outside the bounds (18100, the
+// device's own) went out as the bound (18022) on a commit of the untouched field.
 std::int16_t trimWord(float percent, float lo, float hi, std::int16_t word) {
+  if (drivercore::sameBits(percent, shownPercent(word)))
+    return word;
   return fieldWord(16384.0f * std::clamp(percent, lo, hi) / 100.0f, word);
 }
 
@@ -196,8 +204,8 @@ void ctrimSetConfigToPanel(DeviceConfig *record) {
   SetCtrlVal(panel, CTRIM_INFOMODULE, slot + 1);
   SetCtrlVal(panel, CTRIM_INFOKANAL, channel + 1);
   const KivAnInChannel c = caninChannel(record, slot, channel);
-  SetCtrlVal(panel, CTRIM_OFS, 100.0f * c.offset / 16384.0f);
-  SetCtrlVal(panel, CTRIM_GAIN, 100.0f * c.gain / 16384.0f);
+  SetCtrlVal(panel, CTRIM_OFS, shownPercent(c.offset));
+  SetCtrlVal(panel, CTRIM_GAIN, shownPercent(c.gain));
 }
 
 void ctrimUpdateLanguage(DeviceConfig *record) {

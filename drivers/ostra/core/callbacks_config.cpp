@@ -561,12 +561,13 @@ int cmCCLOCK(int panel, int control, int event, void *, int d1, int d2) {
       cclockSetActive(*r, 0);
       cclockHidePanel(*r, 1);
     } else if (is(control, CCLOCK_SAVETIME) || is(control, CCLOCK_SAVEPARS)) {
-      // Both saves may run the login popup, the time also a confirmation.
-      cclockSetActive(*r, 0);
+      // Both saves may run the login popup, the time also a confirmation. The date and time
+      // fields stay as typed until the save is done: the timer ticks meanwhile.
       if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] {
               rc = is(control, CCLOCK_SAVETIME) ? cclockSaveDateTimeToDevice(*r) : cclockSaveParsToDevice(*r);
             })))
         return 0;
+      cclockSetActive(*r, 0);
     } else if (cclockIsDateTimeControl(control)) {
       cclockSetActive(*r, control);
     }

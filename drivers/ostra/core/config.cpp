@@ -124,6 +124,7 @@ namespace {
 // the values from before back, which the next write sent to the device.
 void popupsFollowRecord(DeviceConfig &r) {
   cdsppageRecordReplaced(r);
+  cclockRecordReplaced(r);
   clogictSetConfigToPanel(r);
   clogicoutSetConfigToPanel(r);
 }
@@ -393,6 +394,10 @@ int configReadParsFromDevice(DeviceConfig &r, const HardwareInfo *readNow) {
   gReadNow = readNow;
   const int result = drivercore::runTransfer(kReadSteps, *work, 0);
   gReadNow = nullptr;
+  // A login the read ended (the device seen unprotected) stays ended, whether the read
+  // succeeded or not.
+  if (work->login.level < 0 && r.login.level > 0)
+    csecureResetPwInfo(r);
   if (result < 0)
     return result;
   // The hardware change rebuilds the changed positions' controls against the module types

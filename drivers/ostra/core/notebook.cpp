@@ -226,6 +226,7 @@ void configClose(DeviceConfig &r, int tellHost) {
       if (r.panels[entry] > 0)
         fw::cviCloseMdiParentWindow(devGeraeteID, r.panels[entry]);
   cclockClose(r, tellHost);
+  csecureDropUserEdits(r); // the rights popup goes with the notebook
   for (int entry : kPopups)
     if (r.panels[entry] > 0) {
       DiscardPanel(r.panels[entry]);

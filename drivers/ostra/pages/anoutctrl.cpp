@@ -67,8 +67,8 @@ std::vector<std::unique_ptr<AnoutCtrlInfo>> &controls() {
 }
 
 bool isAnalogPosition(int position) { return position >= kFirstPosition && position <= kLastPosition; }
-int lowerSteps(const AnOutPars &a) { return std::min(a.limitSteps & 0x0F, io::kMaxLimitSteps); }
-int upperSteps(const AnOutPars &a) { return std::min(a.limitSteps >> 4, io::kMaxLimitSteps); }
+int lowerSteps(const AnOutPars &a) { return a.limitSteps & 0x0F; }
+int upperSteps(const AnOutPars &a) { return a.limitSteps >> 4; }
 
 std::string word(int w) {
   char text[fw::kLanguageTextSize] = "";
@@ -359,9 +359,8 @@ void canoutSetConfigToControl(AnoutCtrlInfo &info) {
     SetCtrlVal(panel, xControls[i], xs[i]);
     SetCtrlVal(panel, yControls[i], a.y[i]);
   }
-  io::canoutSetLimitRange(a.y[0], a.y[2], outlo, outhi, panel, CANOUT_LOLIM, CANOUT_HILIM);
-  SetCtrlVal(panel, CANOUT_LOLIM, 4 - lowerSteps(a));
-  SetCtrlVal(panel, CANOUT_HILIM, upperSteps(a));
+  io::canoutShowLimitSteps(a.y[0], a.y[2], outlo, outhi, panel, CANOUT_LOLIM, CANOUT_HILIM, lowerSteps(a),
+                           upperSteps(a));
   SetCtrlVal(panel, CANOUT_OFFS, a.offset);
   SetCtrlVal(panel, CANOUT_GAIN, a.gain);
 
@@ -408,8 +407,9 @@ void canoutGetConfigFromControl(AnoutCtrlInfo &info, int control) {
   int lowRing = 4, highRing = 0;
   GetCtrlVal(panel, CANOUT_LOLIM, &lowRing);
   GetCtrlVal(panel, CANOUT_HILIM, &highRing);
-  const int lower = std::clamp(4 - lowRing, 0, io::kMaxLimitSteps);
-  const int upper = std::clamp(highRing, 0, io::kMaxLimitSteps);
+  // A ring's item of its own gives the stored count back, more than 4 too.
+  const int lower = std::clamp(4 - lowRing, 0, 15);
+  const int upper = std::clamp(highRing, 0, 15);
   a.curveFlags = static_cast<std::uint8_t>(flags);
   a.limitSteps = static_cast<std::uint8_t>(lower + 16 * upper);
   GetCtrlVal(panel, CANOUT_OFFS, &a.offset);
@@ -482,24 +482,13 @@ void AnoutCtrlGetParamValue(int handle, int row, int, char *text, const AnOutPar
           : io::ctrlImportGetOutputUnit();
   std::string out;
   char value[96];
-  // A stored value with six decimals and its unit.
-  const auto withUnit = [&value](float v, const std::string &unit) {
-    std::snprintf(value, sizeof value, "%f %s", static_cast<double>(v), unit.c_str());
-    return std::string(value);
-  };
   switch (row) {
   case 1:
     out = word((a.curveFlags & io::kCurveSquare) ? 427 : (a.curveFlags & io::kCurveLinear) ? 424 : 425);
     if (a.curveFlags & io::kCurveInverted)
       out += ", " + word(380);
     break;
-  case 2: {
-    // The range extension in steps of 5 % below and above the output range.
-    static const char *const kBelow[] = {"0%", "-5%", "-10%", "-15%", "-20%"};
-    static const char *const kAbove[] = {"0%", "5%", "10%", "15%", "20%"};
-    out = std::string(kBelow[lowerSteps(a)]) + " ... " + kAbove[upperSteps(a)];
-    break;
-  }
+  case 2: out = io::canoutCurveLimitString(lowerSteps(a), upperSteps(a)); break;
   case 3:
     if (record)
       meastypeGetMeasTypeName(ostraMeasConfig(*record).mean.meanTypes, a.measType, out);
@@ -509,12 +498,13 @@ void AnoutCtrlGetParamValue(int handle, int row, int, char *text, const AnOutPar
   case 5:
   case 6:
     if (record)
-      out = withUnit(a.x[row - 4], CtrlImportGetMeasUnit(*record, a.measType));
+      out = io::canoutGetXvalue(a, row - 4, CtrlImportGetMeasUnit(*record, a.measType).c_str());
     break;
   case 7:
   case 8:
-  case 9: out = withUnit(a.y[row - 7], outputUnit); break;
-  case 10: std::snprintf(value, sizeof value, "%d ms", a.filterTime), out = value; break;
+  case 9: out = io::canoutGetYvalue(a, row - 7, outputUnit); break;
+  // The settling time as the page shows it: the stored time plus the shortest one.
+  case 10: std::snprintf(value, sizeof value, "%d ms", a.filterTime + kMinSettling), out = value; break;
   // Row 11 is the block's reserved word; the trim follows it.
   case 12: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.offset)), out = value; break;
   case 13: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.gain)), out = value; break;

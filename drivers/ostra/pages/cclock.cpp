@@ -3,6 +3,7 @@
 // synchronisation settings.
 #include "qxm/ostra/pages/cclock.h"
 
+#include <qxm/drivercore/shown_field.h>
 #include <qxm/drivercore/stored_item.h>
 #include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/dialog.h>
@@ -15,6 +16,8 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -50,6 +53,26 @@ constexpr const char *kIntervalTexts[19] = {"1 Min",  "2 Min",  "3 Min",  "4 Min
 constexpr int kFirstNtpInterval = 8; // "15 Min"
 
 int window(const DeviceConfig &r) { return r.panels[PNL_CCLOCK]; }
+
+// The settings the window takes on every commit and gives back when it closes unsaved.
+constexpr drivercore::BlockField kClockFields[] = {
+    {offsetof(ClockBlock, syncSource), sizeof(std::uint16_t)},
+    {offsetof(ClockBlock, auxWord), sizeof(std::uint16_t)},
+    {offsetof(ClockBlock, interval), sizeof(std::uint32_t)},
+    {offsetof(ClockBlock, trim), sizeof(std::int32_t)},
+};
+
+// The adjustment field as the window shows a trim (seconds a day, a 32-bit float).
+float shownAdjust(std::int32_t trim) { return static_cast<float>(trim * kSecondsPerDayPerTrim); }
+
+// The window closes without a save: the record takes back what the window changed, and the
+// pages that show the source and the interval show that again.
+void dropWindowEdits(DeviceConfig &r) {
+  if (!r.clockEdits.revert(r.p.clock, kClockFields))
+    return;
+  cetherSetConfigToPanel(r);
+  dependUpdateRtcInterval(r);
+}
 
 int *const kDateTimeFields[6] = {&CCLOCK_YEAR, &CCLOCK_MONTH, &CCLOCK_DAY, &CCLOCK_HOUR, &CCLOCK_MINUTE, &CCLOCK_SEC};
 // Clamps of the fields in ClockDateTime order.
@@ -183,8 +206,10 @@ void cclockGetParsOnlyFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
 int cclockReadData(DeviceConfig &r) {
   std::uint8_t image[36] = {};
   const int result = configReadData(utilsGetCurrentDeviceAddr(r), 1640, 18, image);
-  if (result >= 0)
+  if (result >= 0) {
     std::memcpy(&r.p.clock, image, sizeof r.p.clock);
+    r.clockEdits.forget(); // the record holds the device's settings
+  }
   return result;
 }
 int cclockReadTimeStampAndEvent(DeviceConfig &r) {
@@ -241,7 +266,7 @@ int cclockSetConfigToPanel(DeviceConfig &r) {
   cclockGetParamValue(r, 1, 0, source);
   drivercore::showHeldOnce(p, CCLOCK_SYNC, r.p.clock.syncSource, source, r.clockSyncItem);
   cclockIntervalToPanel(r);
-  SetCtrlVal(p, CCLOCK_ADJUST, static_cast<float>(r.p.clock.trim * kSecondsPerDayPerTrim));
+  SetCtrlVal(p, CCLOCK_ADJUST, shownAdjust(r.p.clock.trim));
   intervalLabel(r, p);
   return 0;
 }
@@ -278,6 +303,7 @@ void cclockGetConfigFromPanel(DeviceConfig &r, int control) {
     for (int i = 0; i < 6; ++i)
       SetCtrlVal(p, *kDateTimeFields[i], dt[i]);
   ClockBlock &c = r.p.clock;
+  const ClockBlock before = c;
   c.timeStamp = static_cast<TimeStamp>(fw::cviGetUtcTimeStamp(static_cast<int>(cclockTimeStamp(dt))));
   unsigned short source = c.syncSource;
   GetCtrlVal(p, CCLOCK_SYNC, &source);
@@ -285,13 +311,19 @@ void cclockGetConfigFromPanel(DeviceConfig &r, int control) {
   int interval = static_cast<int>(c.interval);
   GetCtrlVal(p, CCLOCK_INTERVAL, &interval);
   c.interval = static_cast<std::uint32_t>(interval);
-  float adjust = 0.0f;
-  GetCtrlVal(p, CCLOCK_ADJUST, &adjust);
-  adjust = std::clamp(adjust, -kAdjustLimit, kAdjustLimit);
-  c.trim = static_cast<std::int32_t>(adjust / kSecondsPerDayPerTrim);
+  // The field shows the trim rounded to a float: taken back it gave 99 for 100 and 12344 for
+  // 12345, and every save moved the device's trim again. A field that still shows the trim
+  // keeps it; a typed value (no number keeps it too) is truncated toward zero.
+  const std::int32_t held = c.trim;
+  c.trim = drivercore::takeShownField(p, CCLOCK_ADJUST, held, shownAdjust(held), [held](float adjust) {
+    if (std::isnan(adjust))
+      return held;
+    return static_cast<std::int32_t>(std::clamp(adjust, -kAdjustLimit, kAdjustLimit) / kSecondsPerDayPerTrim);
+  });
   if (control == CCLOCK_SYNC && control > 0)
     cetherSetConfigToPanel(r);
   cclockCheckLimits(r);
+  r.clockEdits.took(before, r.p.clock, kClockFields);
 }
 
 int cclockGetTime(DeviceConfig &r, int) {
@@ -331,9 +363,15 @@ int cclockIsDateTimeControl(int control) {
 }
 
 int cclockSaveDateTimeToDevice(DeviceConfig &r) {
+  // The stamp taken at the commit: the login and the confirmation run the event loop, where
+  // the window's timer puts the device's own time into the record on every tick.
+  TimeStamp wanted = r.p.clock.timeStamp;
   if (const int gate = checkClockRight(r))
     return gate;
-  const TimeStamp wanted = r.p.clock.timeStamp;
+  // The PC's time nobody typed over is the PC's time when it is written, not before the login.
+  const int p = window(r);
+  if (p > 0 && readInt(p, CCLOCK_SOURCE) == 1 && !cclockIsDateTimeControl(activeField(p)))
+    wanted = cclockGetCurrentTimeStamp();
   if (const int rc = cclockReadLastEvent(r); rc < 0)
     return rc;
   r.p.clock.timeStamp = wanted;
@@ -345,6 +383,7 @@ int cclockSaveDateTimeToDevice(DeviceConfig &r) {
     if (!confirmed)
       return 1;
   }
+  r.p.clock.timeStamp = wanted;
   return cclockWriteTimeStamp(r);
 }
 
@@ -352,8 +391,10 @@ int cclockSaveParsToDevice(DeviceConfig &r) {
   if (const int gate = checkClockRight(r))
     return gate;
   const int rc = cclockWritePars(r);
-  if (rc >= 0)
+  if (rc >= 0) {
+    r.clockEdits.forget(); // the device holds them now
     dependUpdateRtcInterval(r);
+  }
   return rc;
 }
 
@@ -397,6 +438,7 @@ void cclockHidePanel(DeviceConfig &r, int notifyHost) {
   if (notifyHost)
     fw::cviCloseMdiParentWindow(devGeraeteID, p);
   configHidePopup(r, PNL_CCLOCK);
+  dropWindowEdits(r);
 }
 
 void cclockClose(DeviceConfig &r, int notifyHost) {
@@ -408,6 +450,12 @@ void cclockClose(DeviceConfig &r, int notifyHost) {
   SetCtrlAttribute(p, CCLOCK_TIMER, ATTR_ENABLED, 0);
   DiscardPanel(p);
   r.panels[PNL_CCLOCK] = -1;
+  dropWindowEdits(r);
+}
+
+void cclockRecordReplaced(DeviceConfig &r) {
+  r.clockEdits.forget();
+  cclockSetConfigToPanel(r);
 }
 
 void cclockUpdateLanguage(DeviceConfig &r) {

@@ -114,7 +114,7 @@ int cdisplayGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
   }
   case 5: number(d.remainTime); break;
   case 6: number(d.backTime); break;
-  case 7: number(d.prefIndex); break;
+  case 7: s = display::displayPreferredPageText(d); break;
   case 8: s = "Reserve"; break;
   case 9:
   case 10:

@@ -52,6 +52,13 @@ using access_control::secretField;
 using access_control::setSecretField;
 
 popups::Login loginOf(DeviceConfig &r);
+
+// Whether the login was granted under this protection and these rights.
+bool grantedUnder(const LoginState &l, std::uint16_t protection, std::uint16_t userRights,
+                  std::uint16_t rightsNoLogin) {
+  return protection == l.grantedProtection && userRights == l.grantedUserRights &&
+         rightsNoLogin == l.grantedRightsNoLogin;
+}
 } // namespace
 
 const SecuritySettings &csecureSettings() { return settings(); }
@@ -111,8 +118,16 @@ void csecureGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
 int csecureReadData(DeviceConfig &r) {
   std::uint8_t image[sizeof(SecurityBlock)] = {};
   const int result = configReadData(utilsGetCurrentDeviceAddr(r), kRegSecurity, 33, image);
-  if (result >= 0)
+  if (result >= 0) {
     std::memcpy(&r.p.security, image, sizeof r.p.security); // the device's block, passwords and all
+    r.rightsEdits.forget();
+    // The device seen unprotected, or with other rights, than the login was granted under ends
+    // it, as the gate's own read does: meanwhile the passwords may have changed, and once the
+    // block is in the record, a later gate could no longer tell.
+    const SecurityBlock &s = r.p.security;
+    if (r.login.level > 0 && !grantedUnder(r.login, s.protection, s.userRights, s.rightsNoLogin))
+      csecureResetPwInfo(r);
+  }
   wipe(reinterpret_cast<char *>(image), sizeof image);
   return result;
 }
@@ -155,9 +170,7 @@ int loginStillHolds(DeviceConfig &r) {
   wipe(reinterpret_cast<char *>(image), sizeof image);
   if (read < 0)
     return read;
-  const LoginState &l = r.login;
-  if (l.level > 0 && protection == l.grantedProtection && userRights == l.grantedUserRights &&
-      rightsNoLogin == l.grantedRightsNoLogin)
+  if (r.login.level > 0 && grantedUnder(r.login, protection, userRights, rightsNoLogin))
     return 1;
   csecureResetPwInfo(r);
   return 0;
@@ -209,11 +222,8 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
   if (read < 0)
     return read;
   const SecurityBlock &now = r.p.security;
-  if (std::memcmp(&kept, &now, sizeof kept) != 0 ||
-      (r.login.level > 0 &&
-       (r.login.grantedProtection != now.protection || r.login.grantedUserRights != now.userRights ||
-        r.login.grantedRightsNoLogin != now.rightsNoLogin)))
-    csecureResetPwInfo(r);
+  if (std::memcmp(&kept, &now, sizeof kept) != 0)
+    csecureResetPwInfo(r); // the read ended a login granted under another block itself
   if (r.login.level == 0)
     r.login.level = -1;
   const std::uint16_t protection = force ? kProtectionOn : r.p.security.protection;
@@ -347,8 +357,10 @@ int csecureSaveRights(DeviceConfig &r) {
   if (const int holds = loginStillHolds(r); holds <= 0)
     return holds < 0 ? holds : QXM_ERR_ACCESS_DENIED;
   int result = csecureUserToDevice(r);
-  if (result >= 0 && (result = csecureWriteData(r)) >= 0)
+  if (result >= 0 && (result = csecureWriteData(r)) >= 0) {
     noteGrant(r); // the administrator's own change of the block keeps the login
+    r.rightsEdits.forget();
+  }
   return result;
 }
 
@@ -362,6 +374,15 @@ std::array<int, kRightBoxCount> rightBoxes() {
 }
 constexpr int kAccountOperator = 1;
 constexpr int kAccountUser = 3;
+
+// What the rights popup takes: the protection, the rights words, the user's name and password.
+constexpr drivercore::BlockField kRightsFields[] = {
+    {offsetof(SecurityBlock, protection), sizeof(std::uint16_t)},
+    {offsetof(SecurityBlock, userRights), sizeof(std::uint16_t)},
+    {offsetof(SecurityBlock, rightsNoLogin), sizeof(std::uint16_t)},
+    {offsetof(SecurityBlock, userName), sizeof(SecurityBlock::userName)},
+    {offsetof(SecurityBlock, userPassword), sizeof(SecurityBlock::userPassword)},
+};
 
 std::uint16_t &accountRights(DeviceConfig &r) {
   return r.login.account == kAccountOperator ? r.p.security.rightsNoLogin : r.p.security.userRights;
@@ -431,6 +452,7 @@ void csecureGetConfigFromPanel(DeviceConfig &r, int control) {
     return; // switching the account copies nothing
   }
   SecurityBlock &s = r.p.security;
+  const SecurityBlock before = s;
   // All 20 bytes of a field are used: a name or password is kept to its first 20 characters.
   setSecretField(s.userName, textOf(panel, CUSER_USER).c_str());
   if (r.login.account == kAccountUser) {
@@ -447,6 +469,7 @@ void csecureGetConfigFromPanel(DeviceConfig &r, int control) {
   std::uint16_t &rights = accountRights(r);
   rights = static_cast<std::uint16_t>((rights & ~((1u << kRightBoxCount) - 1u)) |
                                       access_control::rightsOfBoxes(panel, rightBoxes().data(), kRightBoxCount));
+  r.rightsEdits.took(before, s, kRightsFields);
   cdevinfoSetConfigToPanel(r);
 }
 
@@ -472,7 +495,17 @@ void csecureDisplayUserPanel(DeviceConfig &r) {
   DisplayPanel(panel);
 }
 
-void csecureHideUserPanel(DeviceConfig &r) { configHidePopup(r, PNL_CUSER); }
+void csecureHideUserPanel(DeviceConfig &r) {
+  configHidePopup(r, PNL_CUSER);
+  csecureDropUserEdits(r);
+}
+
+void csecureDropUserEdits(DeviceConfig &r) {
+  if (r.rightsEdits.revert(r.p.security, kRightsFields)) {
+    csecureSetConfigToPanel(r);
+    cdevinfoSetConfigToPanel(r);
+  }
+}
 
 void csecureLimitControlString(int panel, int control) {
   access_control::csecureLimitControlString(panel, control, CUSER_USER, CUSER_PASSWORD);

@@ -14,6 +14,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
+#include <qxm/drivercore/shown_field.h>
 #include <qxm/access_control/secure.h>
 #include <qxm/ui/ui.h>
 
@@ -139,14 +140,19 @@ int ctrimGetOfsGainFromPanel(DeviceConfig &r) {
   if (!inSlots(position))
     return QXM_ERR_BAD_PARAMETER;
   const int panel = r.panels[PNL_CTRIM];
-  double offset = 0, gain = 0;
-  GetCtrlVal(panel, CTRIM_OFS, &offset);
-  GetCtrlVal(panel, CTRIM_GAIN, &gain);
   // The previous pair, kept whole for a failed save.
   r.trimState[0] = slotFloat(r, position, kOffsetByte);
   r.trimState[1] = slotFloat(r, position, kGainByte);
-  setSlotFloat(r, position, kOffsetByte, static_cast<float>(std::clamp(offset, -10.0, 10.0)));
-  setSlotFloat(r, position, kGainByte, static_cast<float>(std::clamp(gain, 90.0, 110.0)));
+  // A field that still shows the stored value keeps it, outside the bounds too: the device's
+  // own value went out as the bound when the other field was saved.
+  const auto take = [&](int control, std::size_t at, float lo, float hi) {
+    const float held = slotFloat(r, position, at);
+    setSlotFloat(r, position, at, drivercore::takeShownField(panel, control, held, held, [lo, hi](float v) {
+                   return std::clamp(v, lo, hi);
+                 }));
+  };
+  take(CTRIM_OFS, kOffsetByte, -10.0f, 10.0f);
+  take(CTRIM_GAIN, kGainByte, 90.0f, 110.0f);
   return 0;
 }
 

@@ -445,7 +445,14 @@ void czoneUpdateLanguage(DeviceConfig &r) {
   for (const auto &[control, w] :
        {std::pair{CZONE_STRDLT, 913}, {CZONE_STRSTD, 914}, {CZONE_UMSCHALTDLT, 915}, {CZONE_UMSCHALTSTD, 915}})
     fw::cviSetLangIdCtrlValue(p, control, w, -1, 0);
-  fw::cviSetLangIdListItemText(p, CZONE_TZLIST, 0, 763, 0);
+  // The zones' names are the system's in the language in force: the list, filled in the language
+  // of the notebook's build, is named anew (the same zones in the same order, the chosen one
+  // kept), or the page and its printout went on naming the zones in the old language.
+  czoneGetZoneKeys();
+  int chosen = 0;
+  GetCtrlVal(p, CZONE_TZLIST, &chosen);
+  czoneCreateListCtrl(p);
+  SetCtrlVal(p, CZONE_TZLIST, chosen);
   for (const auto &[control, w] : {std::pair{CZONE_DOWDLT, 720},
                                    {CZONE_DOWSTD, 720},
                                    {CZONE_MONTHDLT, 662},

@@ -50,7 +50,9 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
   switch (entry) {
   case 1: s = firstEntry(d); break;
   case 2: s = io::pulseRateText(d.pulseCount, d.pulseExponent); break;
-  case 3: s = (d.flags & 1) ? "---" : std::to_string(d.pulseLength) + " ms"; break;
+  // An input's control shows its time in every function (the debounce time of a state input,
+  // the minimum pulse length of a pulse input); an output's only while it emits pulses.
+  case 3: s = (d.flags & 1) && directionWord != kWordInput ? "---" : std::to_string(d.pulseLength) + " ms"; break;
   case 4: {
     // The direction is the control's own: the flag bit the setting table names for it is the
     // input's tariff switching, which would print an input as an output.

@@ -49,6 +49,7 @@ void configSetDefaultPars(DeviceConfig *record, int withIdentity) {
   record->inputState.tableEditMode[0] = 0;
   record->inputState.tableEditMode[1] = 0;
   record->parsRead = 0;
+  record->parsLoaded = 0;
   if (!withIdentity) {
     record->pars.idNumber = kept.idNumber;
     record->pars.typeWord = kept.typeWord;
@@ -117,6 +118,7 @@ void configSetParsToPanel(DeviceConfig *record, const void *image, int validByte
   if (image) {
     configGetParsFromBuffer(record, image, validBytes);
     configCheckLimits(record);
+    record->parsLoaded = 1;
   }
   // Without its pages the record holds the set alone; the pages show it when they are built.
   if (configPagesPending(record)) {

@@ -98,13 +98,23 @@ int devGetParsData(int DeviceAddr) {
   return configReadParsFromDevice(r);
 }
 
+namespace {
+// The entries of the parameter list a set of that file version has.
+int setListCount(float Version) { return Version < 1.21f ? kParam01Size : kParam0Size; }
+} // namespace
+
 // A file's counts, told before its data arrives. The driver copies a fixed image from a
 // parameter file and as many samples as a measured-value file holds: a parameter file of
 // another set count, or a sample count the history cannot hold, is refused (-23) and nothing
-// changes. The parameter count is not compared: files of this driver carry either figure.
-int devSetInfo(int ParamType, int ParSets, int, float) {
+// changes. So is a parameter file whose parameter count is none of this driver's: it carries the
+// description's figure (67) or its list's for the file's version (74 or 85).
+int devSetInfo(int ParamType, int ParSets, int Parameters, float Version) {
   switch (qxm_param_kind(ParamType)) {
-  case QXM_PARAM_SET: return ParSets == Device0Info.ParSets ? 0 : QXM_ERR_FILE_FORMAT;
+  case QXM_PARAM_SET:
+    return ParSets == Device0Info.ParSets &&
+                   (Parameters == kDevice0Delivery.Parameters || Parameters == setListCount(Version))
+               ? 0
+               : QXM_ERR_FILE_FORMAT;
   case QXM_PARAM_MEASURED: return visuAnnounceSamples(ParSets);
   default: return 0;
   }
@@ -243,7 +253,8 @@ void devSetDeviceAddr(int Addr) {
 namespace {
 
 // Asks the write question (word 278) and runs write on the device's record, looked up again
-// after the question: 1 when the user declined, QXM_ERR_BAD_PARAMETER without the record.
+// after the question: 0 when the user declined (nothing written, no error), QXM_ERR_BAD_PARAMETER
+// without the record.
 int confirmedWrite(int DeviceAddr, int (*write)(DeviceConfig *)) {
   RecordTable &t = PavisInfos();
   DeviceConfig *r = t.findRecord(DeviceAddr);
@@ -251,7 +262,7 @@ int confirmedWrite(int DeviceAddr, int (*write)(DeviceConfig *)) {
     return QXM_ERR_BAD_PARAMETER;
   const drivercore::RecordHandle h = t.handle(r);
   if (!fw::ConfirmLanguageID(fw::DllParentPanel, 278))
-    return 1;
+    return 0;
   r = t.resolve(h);
   if (!r)
     return QXM_ERR_BAD_PARAMETER;
@@ -285,7 +296,7 @@ int devChangeAddr(int NewDeviceAddr, int OldDeviceAddr, int) {
 ParInfo *devGetParamInfo(int DeviceAddr, int ParamType, int *Anzahl, float Version) {
   if (ParamType == QXM_PARAM_SET) {
     if (Anzahl)
-      *Anzahl = Version < 1.21f ? kParam01Size : kParam0Size;
+      *Anzahl = setListCount(Version);
     return param0List;
   }
   if (ParamType == QXM_PARAM_MEASURED) {

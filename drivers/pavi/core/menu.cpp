@@ -128,10 +128,7 @@ void cmDeliveryState(int, int, void *, int) {
   if (!r)
     return;
   const int id = r->DeviceID, addr = r->DeviceAddr;
-  const int result = devSetDeliveryState(addr);
-  // 1: declined, nothing written and nothing to report.
-  if (result != 1)
-    fw::cviErrorMessage(QXM_ACTION_WRITE, id, addr, result);
+  fw::cviErrorMessage(QXM_ACTION_WRITE, id, addr, devSetDeliveryState(addr));
 }
 
 void UpdateMenuItem(int menuBar, int item, int word) {

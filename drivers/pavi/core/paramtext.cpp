@@ -21,6 +21,7 @@
 #include "qxm/ui/ui.h"
 
 #include <qxm/core/timestamp.h>
+#include <qxm/core/words.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/net/modbus.h>
@@ -34,6 +35,8 @@
 namespace qxm::pavi {
 
 namespace {
+
+constexpr int kWordPrintNotRead = LW(2810);
 
 void put(char *S, const char *format, ...) {
   va_list args;
@@ -224,9 +227,9 @@ void GetSensorString(int type, int value, char *S) {
     put(S, "linear");
 }
 
-void GetTableString(const float *values, int sub, char *S, int count) {
+void GetTableString(const float *values, int sub, char *S) {
   S[0] = '\0';
-  for (int i = 0; i < std::min(count, kTablePoints); ++i) {
+  for (int i = 0; i < kTablePoints; ++i) {
     if (sub >= 0 && sub != i)
       continue;
     char v[32];
@@ -246,14 +249,14 @@ void GetModbusString(std::uint16_t word, int sub, char *S) {
     if (i == 0) {
       std::snprintf(item, sizeof item, "%d", static_cast<int>(BaudRates[word & 7]));
     } else if (i == 1) {
+      // Code 1 names no parity: the pages' parity rings show it as an item of their own,
+      // "undefined" (this text), and it is printed so rather than as no parity.
       const int parity = (word >> 3) & 3;
-      // In the words of the pages' parity rings; code 1 has no parity of its own, and the
-      // rings show it by the same word.
       std::snprintf(item, sizeof item, "%s",
-                    net::modbusParityText(parity == 1   ? 3
-                                          : parity == 0 ? 0
-                                                        : parity - 1)
-                        .c_str());
+                    parity == 2   ? "Odd "
+                    : parity == 3 ? "Even"
+                    : parity == 1 ? net::modbusParityText(3).c_str()
+                                  : "None");
     } else if (i == 2) {
       std::snprintf(item, sizeof item, "%s", word & 0x20 ? "2" : "1");
     } else {
@@ -344,6 +347,14 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   case 1: GetDeviceInfoString(r, sub, S); return;
   case 2: core::versionToStringSvn(p.version, S); return;
   case 3: u(p.hardware); return;
+  // The reserved entry carries the notice that the set is the delivery defaults, as long as
+  // nothing was read from the device, written to it or loaded from a file: a printout of those
+  // values carries the device's address and the moment the defaults were made, and must not
+  // pass for the device's settings.
+  case 5:
+    if (!r->parsRead && !r->parsLoaded && !framework::cviGetLanguageString(kWordPrintNotRead, S, -1, 0))
+      S[0] = '\0';
+    return;
   case 6: u(p.modbusAddr); return;
   case 7: GetModbusString(p.modbusWord, sub, S); return;
   case 8: GetTimeStampString(p.timeStamp, S); return;
@@ -402,17 +413,17 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   case 39: limit(CLIMIT_LIMON2, CLIMIT_UNIT2, p.limitsA.on2, false); return;
   case 40: limit(CLIMIT_LIMOFF2, CLIMIT_UNIT2, p.limitsA.off2, false); return;
   case 53: limit(CLIMIT_GRADTIME, CLIMIT_UNITGRAD, p.gradientTime, true); return;
-  // The count the table page shows: the points typed in and the four fixed ones.
-  case 54: put(S, "%u", static_cast<unsigned>(p.table[0].points) + 4u); return;
-  case 55: put(S, "%u", static_cast<unsigned>(p.table[1].points) + 4u); return;
+  // The intermediate points (the table page counts the four fixed ones with them).
+  case 54: put(S, "%u ", static_cast<unsigned>(p.table[0].points)); return;
+  case 55: put(S, "%u ", static_cast<unsigned>(p.table[1].points)); return;
   case 56: put(S, "%7.2f ", static_cast<double>(p.table[0].yLow)); return;
   case 59: put(S, "%7.2f ", static_cast<double>(p.table[0].yHigh)); return;
   case 60: put(S, "%7.2f ", static_cast<double>(p.table[1].yLow)); return;
   case 63: put(S, "%7.2f ", static_cast<double>(p.table[1].yHigh)); return;
-  case 57: GetTableString(p.table[0].x, sub, S, p.table[0].points); return;
-  case 58: GetTableString(p.table[0].y, sub, S, p.table[0].points); return;
-  case 61: GetTableString(p.table[1].x, sub, S, p.table[1].points); return;
-  case 62: GetTableString(p.table[1].y, sub, S, p.table[1].points); return;
+  case 57: GetTableString(p.table[0].x, sub, S); return;
+  case 58: GetTableString(p.table[0].y, sub, S); return;
+  case 61: GetTableString(p.table[1].x, sub, S); return;
+  case 62: GetTableString(p.table[1].y, sub, S); return;
   case 64: climitGetLimitSourceString(p.limitsB.source[0], S); return;
   case 65: climitGetLimitSourceString(p.limitsB.source[1], S); return;
   case 66: alarmBits(p.limitsB.alarmBits3, sub, S); return;
@@ -423,8 +434,7 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   case 71: limit(CLIMIT_LIMOFF3, CLIMIT_UNIT3, p.limitsB.off3, false); return;
   case 72: limit(CLIMIT_LIMON4, CLIMIT_UNIT4, p.limitsB.on4, false); return;
   case 73: limit(CLIMIT_LIMOFF4, CLIMIT_UNIT4, p.limitsB.off4, false); return;
-  // The combination page's offsets, and its zoom in the output's quantity as the channel
-  // pages show it; the record's percentages while the pages are not built.
+  // The combination page's offsets as the page shows them; the zoom in percent of the range.
   case 74:
     if (!pageField(r->win.CMATRIX, CMATRIX_OFS1, 0, S))
       put(S, "%7.3f", static_cast<double>(p.matrix.offset1));
@@ -433,22 +443,10 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
     if (!pageField(r->win.CMATRIX, CMATRIX_OFS2, 0, S))
       put(S, "%7.3f", static_cast<double>(p.matrix.offset2));
     return;
-  case 75:
-    if (!pageField(r->win.CMATRIX1, CMATRIX1_ZOA1, CMATRIX1_UNIT1, S))
-      put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomStart1));
-    return;
-  case 76:
-    if (!pageField(r->win.CMATRIX1, CMATRIX1_ZOE1, CMATRIX1_UNIT1, S))
-      put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomEnd1));
-    return;
-  case 78:
-    if (!pageField(r->win.CMATRIX2, CMATRIX2_ZOA2, CMATRIX2_UNIT2, S))
-      put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomStart2));
-    return;
-  case 79:
-    if (!pageField(r->win.CMATRIX2, CMATRIX2_ZOE2, CMATRIX2_UNIT2, S))
-      put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomEnd2));
-    return;
+  case 75: put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomStart1)); return;
+  case 76: put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomEnd1)); return;
+  case 78: put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomStart2)); return;
+  case 79: put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomEnd2)); return;
   // The counting mode and the pulse output's box read as the meter page shows them.
   case 80:
     if (sub == 1)
@@ -493,12 +491,6 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
         put(S, "%7.2f", static_cast<double>(out.trimGain));
       return;
     case 5:
-      // Without an error source the output holds its last value on an error: no error value
-      // is in use, and none is printed (the one the field keeps is no value the output takes).
-      if ((out.word & 0x00C0) == 0) {
-        put(S, "-");
-        return;
-      }
       if (!pageField(panel, first ? COUT_ERR1 : COUT_ERR2, first ? COUT_UNIT3 : COUT_UNIT4, S))
         GetOutErrString(r, o, S);
       return;

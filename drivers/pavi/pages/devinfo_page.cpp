@@ -250,6 +250,8 @@ bool cdevinfoGetOutTypeString(int n, char *dst) {
   return true;
 }
 
+// The 600 V and SSR options keep their designed captions ("Eingang: 600V", "Relais 1: SSR") in
+// every language, as the NLB word's caption does.
 void cdevinfoUpdateLanguage(DeviceConfig *r) {
   const int p = r->win.CDEVINFO;
   if (p < 0)
@@ -259,8 +261,7 @@ void cdevinfoUpdateLanguage(DeviceConfig *r) {
   } words[] = {{CDEVINFO_STRDEVICE, 231},  {CDEVINFO_STRDESCR, 63},  {CDEVINFO_STRCONFIGDATE, 880},
                {CDEVINFO_STRFIRM, 48},     {CDEVINFO_STROPTION, 28}, {CDEVINFO_STRMODBUS, 143},
                {CDEVINFO_STRDEVADDR, 146}, {CDEVINFO_STRBAUD, 156},  {CDEVINFO_STRPARITY, 159},
-               {CDEVINFO_STRDATA, 1124},   {CDEVINFO_STRSTOP, 160},  {CDEVINFO_STRHIVOLT, 1155},
-               {CDEVINFO_STRSSR, 1156}};
+               {CDEVINFO_STRDATA, 1124},   {CDEVINFO_STRSTOP, 160}};
   for (const auto &w : words)
     fw::cviSetLangIdCtrlValue(p, w.ctrl, w.word, -1, 1);
   net::modbusRelabelParityRing(p, CDEVINFO_PARITY, 2, 3);

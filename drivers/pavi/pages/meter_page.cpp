@@ -166,8 +166,10 @@ void cmeterGetConfigFromPanel(DeviceConfig *r, int control) {
   s.precision = precision;
   if (keeps(CMETER_LED, old.precision))
     s.precision = old.precision;
+  // The width as typed: the check holds it to 30-250 ms; cut to the word's 8 bits first, 300 ms
+  // became 44 ms.
   GetCtrlVal(p, CMETER_LEN, &u);
-  s.pulseWidth = static_cast<std::uint16_t>(u & 255);
+  s.pulseWidth = u;
   s.pulseActive = static_cast<std::uint16_t>(intValue(p, CMETER_ACTIVE) ? 256 : 0);
   unsigned short pulse = 0;
   GetCtrlVal(p, CMETER_PULSE, &pulse);

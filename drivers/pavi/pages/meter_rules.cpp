@@ -37,6 +37,10 @@ double cmeterCalcPulseRateLimit(const DeviceConfig *r, const PaviMeterSettings *
   const double display = static_cast<double>(cmeterGetSourceEndValue(r, s)) * cmeterGetTimeFactor(s) *
                          std::pow(10.0, -static_cast<double>(s->siExponent));
   const double limit = (cmeterGetFactor(s->pulseFactor) / display) / (2.0 * s->pulseWidth / 1000.0);
+  // A limit that is no number (a source range that is none) stays one, and the check then
+  // leaves the pulse rate alone: clamped, it became 0 and the check set the rate to 0.
+  if (std::isnan(limit))
+    return limit;
   return core::clampToRange(limit, 0.0, 65535.0);
 }
 

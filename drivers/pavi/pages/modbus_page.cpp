@@ -62,6 +62,12 @@ void cmodbGetConfigFromPanel(DeviceConfig *r, int control) {
   GetCtrlVal(p, CMODB_PARITY, &parity);
   GetCtrlVal(p, CMODB_STOP, &stop);
   GetCtrlVal(p, CMODB_DELAY, &delay);
+  // Nothing changed on the popup: the word stays as the device holds it, bits 6-7 and a
+  // response delay below the rate's minimum included (a save with nothing edited sends it back
+  // unchanged).
+  if (baud == cmodbGetBaudrate(r) && parity == cmodbGetParity(r) && stop == cmodbGetStopBits(r) &&
+      delay == (r->pars.modbusWord >> 8))
+    return;
   unsigned w = static_cast<unsigned>(cmodbGetBaudRateIndex(baud));
   w |= static_cast<unsigned>((parity & 3) << 3);
   if (stop == 2)
@@ -139,8 +145,16 @@ void cmodbDisplayPanel(DeviceConfig *r) {
 }
 
 void cmodbClose(DeviceConfig *r, int) {
-  if (r->win.CMODB > 0)
+  if (r->win.CMODB > 0) {
     DiscardPanel(r->win.CMODB);
+    // The popup takes its rings on every commit: closed without a save (or after a failed
+    // one), the record keeps the word the device holds, which the device page, the printout
+    // and a saved file state.
+    if (r->modbusWordInDevice >= 0 && r->pars.modbusWord != r->modbusWordInDevice) {
+      r->pars.modbusWord = static_cast<std::uint16_t>(r->modbusWordInDevice);
+      cdevinfoSetSerialSettings(r);
+    }
+  }
   r->win.CMODB = -1;
 }
 

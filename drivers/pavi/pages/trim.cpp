@@ -11,6 +11,7 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/commonui/cursor.h>
+#include <qxm/drivercore/shown_field.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -132,9 +133,17 @@ void ctrimGetConfigFromPanel(DeviceConfig *record, int) {
   const int cfg = record->win.CTRIM_CFG;
   if (cfg < 0)
     return;
-  float offset = floatValue(cfg, CTRIM_CFG_OFS), gain = floatValue(cfg, CTRIM_CFG_GAIN);
-  utilsCheckFloatLimit(-10.0f, 10.0f, &offset);
-  utilsCheckFloatLimit(90.0f, 110.0f, &gain);
+  // A field that still shows the output's trim keeps it, outside the bounds too: a gain of 0
+  // the device holds went out as 90 when the offset was entered.
+  const PaviOutputConfig &out = selected(record);
+  const auto take = [cfg](int control, float held, float lo, float hi) {
+    return drivercore::takeShownField(cfg, control, held, held, [lo, hi](float v) {
+      utilsCheckFloatLimit(lo, hi, &v);
+      return v;
+    });
+  };
+  const float offset = take(CTRIM_CFG_OFS, out.trimOffset, -10.0f, 10.0f);
+  const float gain = take(CTRIM_CFG_GAIN, out.trimGain, 90.0f, 110.0f);
   ctrimGetParsFromBuffer(record, offset, gain);
   coutSetConfigToPanel(record);
 }

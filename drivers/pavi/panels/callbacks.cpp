@@ -211,10 +211,7 @@ int cmCCONF(int panel, int control, int event, void *, int eventData1, int event
     HidePanel(panel);
   } else if (control == CCONF_SAVE) {
     const int id = r->DeviceID, addr = r->DeviceAddr;
-    const int result = devSetParsData(addr);
-    // 1: the user declined, nothing to report.
-    if (result != 1)
-      fw::cviErrorMessage(QXM_ACTION_WRITE, id, addr, result);
+    fw::cviErrorMessage(QXM_ACTION_WRITE, id, addr, devSetParsData(addr));
   } else if (control == CCONF_NEXT) {
     configDisplayNextPanel(r);
   }

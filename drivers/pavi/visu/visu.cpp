@@ -615,13 +615,12 @@ void visuValueToPanel(int panel, const PaviVisuSample *s, int edited) {
   // The lamps, where one of them would change.
   int leds[std::size(kBits)];
   char lit[std::size(kBits)];
-  // Relay 2 and limits 3 and 4 (the bits of status word 2) exist on variant 0x200 only: on any
-  // other their dimmed lamps stay dark, whatever the word holds.
-  const bool hasWord2 = variantOf(s->typeWord) == kVariant200;
+  // Every lamp shows its bit, the dimmed rows of relay 2 and limits 3 and 4 on a variant
+  // without them too: the lamp says what the device reported.
   for (std::size_t n = 0; n < std::size(kBits); ++n) {
     const StatusBit &b = kBits[n];
     leds[n] = *b.led;
-    lit[n] = (!b.word2 || hasWord2) && ((b.word2 ? s->status2 : s->status) & b.mask) ? 1 : 0;
+    lit[n] = ((b.word2 ? s->status2 : s->status) & b.mask) ? 1 : 0;
   }
   const std::string_view lamps(lit, sizeof lit);
   if (!shown::holds(panel, leds, lamps)) {

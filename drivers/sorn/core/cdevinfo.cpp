@@ -11,6 +11,7 @@
 #include "qxm/sorn/pages/cmodule.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/core/words.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
 
@@ -410,7 +411,13 @@ int cdevinfoGetHwParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
 
 int cdevinfoGetSwParamValue(DeviceConfig &r, int index, int, char *S) {
   S[0] = '\0';
-  if (index == 1)
+  // The heading's text says that the set is the delivery defaults, as long as nothing was read
+  // from the device, written to it or loaded from a file: a printout of those values carries
+  // the device's address and name, and must not pass for the device's settings.
+  if (index == 0 && r.parsSource == SornParsSource::Defaults) {
+    if (!fw::cviGetLanguageString(LW(2810), S, -1, 0))
+      S[0] = '\0';
+  } else if (index == 1)
     std::snprintf(S, 256, "%.47s", r.p.texts.description);
   else if (index == 2)
     std::snprintf(S, 256, "%.31s", r.p.texts.tag);

@@ -72,6 +72,7 @@ int configWriteImage(int DeviceAddr, int reg, int count, const std::uint8_t *ima
 
 // ---- passes ----
 void configSetDefaultPars(DeviceConfig &r, int) {
+  r.parsSource = SornParsSource::Defaults;
   cdevinfoSetDefaultValue(r);
   csecureSetDefaultData(r);
   cmoduleSetDefaultValue(r, -1);
@@ -111,6 +112,7 @@ void configSetParsToPanel(DeviceConfig &r, const std::uint8_t *buffer, float Ver
       cmoduleSetDefaultValue(r, -1);
       configGetParsFromBuffer(r, buffer, Version);
     }
+    r.parsSource = SornParsSource::File;
   }
   configCheckLimits(r);
   if (configHasNotebook(r)) {
@@ -240,9 +242,14 @@ int configReadParsFromDevice(DeviceConfig &r) {
   work->panels.fill(-1);
   work->panel(SLOT_PARENT) = parent;
   const int result = drivercore::runTransfer(std::span<const Step>(kReadSteps), *work, 0);
+  // A login the read ended (the device seen unprotected) stays ended, whether the read
+  // succeeded or not.
+  if (work->login.level < 0 && r.login.level > 0)
+    csecureResetPwInfo(r);
   if (result < 0)
     return result;
   configCommitRead(r, *work);
+  r.parsSource = SornParsSource::Device;
   // An open notebook shows what was read, without the marks of an earlier refused write.
   cdefinfoShowDifference(nullptr, r);
   configSetParsToPanel(r, nullptr, tableVersions);
@@ -286,6 +293,7 @@ int configWriteParsToDevice(DeviceConfig &r) {
   rc = drivercore::runTransfer(std::span<const Step>(kWriteSteps), r, rights);
   if (rc < 0)
     return fail(rc);
+  r.parsSource = SornParsSource::Device;
   // The pages show what the device now holds: without the limits right that is the device's
   // limits in place of the page's. Left showing the page's, the notebook offered limits the
   // record no longer held, until something showed the limit page again.

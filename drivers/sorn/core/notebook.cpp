@@ -190,6 +190,7 @@ void configClose(DeviceConfig &r, int closeHostWindow) {
       if (r.panel(p.slot) > 0)
         fw::cviCloseMdiParentWindow(devGeraeteID, r.panel(p.slot));
   }
+  csecureDropUserEdits(r); // the rights popup goes with the notebook
   for (const Popup &p : kPopups)
     if (r.panel(p.slot) > 0) {
       DiscardPanel(r.panel(p.slot));

@@ -152,10 +152,7 @@ std::string canoutGetCurveTypeString(const SornAnOutPars &a) {
 std::string canoutGetCurveLimitString(const SornAnOutPars &a) {
   // Each step is 5 % of the range's upper end; a block from the device or a file not yet checked
   // may hold more than four.
-  char text[48];
-  const int below = 5 * lowerSteps(a), above = 5 * upperSteps(a);
-  std::snprintf(text, sizeof text, below ? "-%d%% ... %d%%" : "%d%% ... %d%%", below, above);
-  return text;
+  return io::canoutCurveLimitString(lowerSteps(a), upperSteps(a));
 }
 
 int canoutPrecision(float nominal) {
@@ -191,8 +188,10 @@ void canoutCreateMeasType(const IoCtrlInfo &info, const DeviceConfig &r) {
     io::InsertMeasType(9, index, info.panel, CANOUT_MEAS, source);
 }
 
+// The table heading reads "Tabelle" under the analog output's own word for it: word 657 reads
+// "Tabellenwert", a value of the table.
 void canoutUpdateLanguage(const IoCtrlInfo &info) {
-  const io::WordText texts[] = {{&CANOUT_STRTAB, 657},    {&CANOUT_STRMEAS, 545},    {&CANOUT_STRFILT, 239},
+  const io::WordText texts[] = {{&CANOUT_STRTAB, 2300},   {&CANOUT_STRMEAS, 545},    {&CANOUT_STRFILT, 239},
                                 {&CANOUT_STRLIMIT, 656},  {&CANOUT_STRTRIM, 552},    {&CANOUT_STRANOUT, 633},
                                 {&CANOUT_LIN, 424, true}, {&CANOUT_QUAD, 427, true}, {&CANOUT_INV, 380, true}};
   io::setWordTexts(info.panel, texts, static_cast<int>(std::size(texts)));
@@ -259,10 +258,8 @@ void canoutSetConfigToControl(IoCtrlInfo &info) {
   for (int i = 0; i < 3; ++i)
     SetCtrlVal(panel, yControls[i], a.y[i]);
   // The lower selector runs up to the lower output end, whichever point holds it.
-  io::canoutSetLimitRange(std::min(a.y[0], a.y[2]), std::max(a.y[0], a.y[2]), olo, ohi, panel, CANOUT_LOLIM,
-                          CANOUT_HILIM);
-  SetCtrlVal(panel, CANOUT_LOLIM, kMaxSteps - std::min(lowerSteps(a), kMaxSteps));
-  SetCtrlVal(panel, CANOUT_HILIM, std::min(upperSteps(a), kMaxSteps));
+  io::canoutShowLimitSteps(std::min(a.y[0], a.y[2]), std::max(a.y[0], a.y[2]), olo, ohi, panel, CANOUT_LOLIM,
+                           CANOUT_HILIM, lowerSteps(a), upperSteps(a));
   SetCtrlVal(panel, CANOUT_OFFS, a.offset);
   SetCtrlVal(panel, CANOUT_GAIN, a.gain);
 
@@ -334,8 +331,8 @@ void canoutGetConfigFromControl(IoCtrlInfo &info, int control) {
                                          control == CANOUT_Y1 || control == CANOUT_MEAS);
   if (!curveKind)
     flags |= a.curveFlags & io::kCurveSquare;
-  const int lowRing = io::intVal(panel, CANOUT_LOLIM, kMaxSteps - std::min(lowerSteps(a), kMaxSteps));
-  const int highRing = io::intVal(panel, CANOUT_HILIM, std::min(upperSteps(a), kMaxSteps));
+  const int lowRing = io::intVal(panel, CANOUT_LOLIM, kMaxSteps - lowerSteps(a));
+  const int highRing = io::intVal(panel, CANOUT_HILIM, upperSteps(a));
   a.limitSteps = static_cast<std::uint8_t>(((kMaxSteps - lowRing) & 0x0F) + 16 * (highRing & 0x0F));
   a.curveFlags = static_cast<std::uint8_t>(flags);
   takeFinite(panel, CANOUT_OFFS, a.offset);
@@ -381,42 +378,29 @@ void canoutGetParamValue(IoCtrlInfo *info, int row, char *text, const SornAnOutP
   const SornAnOutPars &a = info ? pars(*info) : block;
   std::string s;
   char value[64];
-  // The output's range and unit as the control labels its rings and boxes.
-  float olo = 0.0f, ohi = 0.0f;
   const bool placed = r && position >= 0 && position < kIoPositions;
-  if (placed)
-    CtrlImportGetOutputRange(*r, position, &olo, &ohi);
-  else
-    io::ctrlImportGetOutputRange(&olo, &ohi);
   const char *outputUnit = placed ? CtrlImportGetOutputUnit(*r, position) : io::ctrlImportGetOutputUnit();
   switch (row) {
   case 1: s = canoutGetCurveTypeString(a); break;
-  case 2:
-    s = io::canoutLimitationText(std::min(a.y[0], a.y[2]), std::max(a.y[0], a.y[2]), std::min(lowerSteps(a), kMaxSteps),
-                                 std::min(upperSteps(a), kMaxSteps), olo, ohi, outputUnit);
-    break;
+  // The range extension in steps of 5 % of the output range below and above it.
+  case 2: s = canoutGetCurveLimitString(a); break;
   case 3:
     if (r)
       s = CtrlImportGetMeasTypeName(*r, a.measType);
     break;
-  // The input points in the quantity's display unit with the box's precision.
+  // The input points as stored, in the quantity's base unit (the box shows them with its prefix).
   case 4:
   case 5:
   case 6:
-    if (r) {
-      int unit = 0;
-      const float shown = CtrlImportSetScaledVal(*r, a.x[row - 4], a.measType, &unit);
-      char unitText[fw::kUnitTextSize] = "";
-      fw::unitString(unit, unitText);
-      s = io::canoutPointText(shown, canoutPrecision(CtrlImportGetNominalValue(*r, a.measType, 0)), unitText);
-    }
+    if (r)
+      s = io::canoutGetXvalue(a, row - 4, CtrlImportGetMeasUnit(*r, a.measType).c_str());
     break;
   case 7:
   case 8:
-  case 9: s = io::canoutPointText(a.y[row - 7], 2, outputUnit); break;
+  case 9: s = io::canoutGetYvalue(a, row - 7, outputUnit); break;
   case 10: std::snprintf(value, sizeof value, "%d ms", a.filterTime), s = value; break;
-  case 12: s = io::canoutPointText(a.offset, 2, "%"); break;
-  case 13: s = io::canoutPointText(a.gain, 2, "%"); break;
+  case 12: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.offset)), s = value; break;
+  case 13: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.gain)), s = value; break;
   default: break; // the heading, the reserved word and any other row: empty
   }
   std::snprintf(text, kParamTextCapacity, "%s", s.c_str());

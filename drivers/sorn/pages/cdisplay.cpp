@@ -279,19 +279,9 @@ int cdisplayGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   const SornDisplayPars &d = r.p.display;
   std::string text;
   switch (index) {
-  case 1:
-    // Part by part as the page's controls show it: the mode ring's item, then the check
-    // boxes of automatic scaling and of the return to the preferred page.
-    if (subIndex == 0) {
-      od::cdisplayGetModeString(d.modeFlags, 0, text);
-      if (!text.empty())
-        text += " Mode";
-    } else if (subIndex == 1 || subIndex == 2) {
-      text = io::word(((d.modeFlags >> (subIndex == 1 ? 3 : 4)) & 1u) ? 87 : 88);
-    } else {
-      od::cdisplayGetModeString(d.modeFlags, subIndex, text);
-    }
-    break;
+  // The mode's name, then "auto " or "fix " for the automatic scaling and "On " or "Off " for
+  // the return to the preferred page.
+  case 1: od::cdisplayGetModeString(d.modeFlags, subIndex, text); break;
   case 2: text = std::to_string(d.bright); break;
   case 3: text = std::to_string(d.refRate); break;
   case 4: {
@@ -302,43 +292,22 @@ int cdisplayGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   }
   case 5: text = std::to_string(d.remainTime); break;
   case 6: text = std::to_string(d.backTime); break;
-  case 7: text = std::to_string(d.prefIndex); break;
+  case 7: text = od::displayPreferredPageText(d); break;
   case 8: text = "Reserve"; break;
   case 9:
   case 10:
   case 11:
   case 12: {
     const MeasTypeView v = meastypeView(r);
-    devinfo::cdevinfoGetBufferDescription(rowTable(r.p.display, index - 9), subIndex, od::kUserPages, S, kParamTextSize,
-                                          [&v](int code, std::string &symbol) {
-                                            if (code == 0) {
-                                              symbol = "---";
-                                              return true;
-                                            }
-                                            return meastypeGetTypeStr(v, code, symbol);
-                                          });
+    devinfo::cdevinfoGetBufferDescription(
+        rowTable(r.p.display, index - 9), subIndex, od::kUserPages, S, kParamTextSize,
+        [&v](int code, std::string &symbol) { return meastypeGetTypeStr(v, code, symbol); });
     return 0;
   }
   case 13: text = "reserviert"; break;
-  case 14:
-    if (d.line4Meter == 0)
-      text = "---";
-    else
-      meastypeGetTypeStr(meastypeView(r), d.line4Meter, text);
-    break;
-  // The activation tables as their ticked cells, not as the words that hold them.
-  case 15:
-    if (subIndex < 0) {
-      const MeasTypeView v = meastypeView(r);
-      text = od::cdisplayGetActivatedCellsString(od::displayVisibilityBytes(d), [&v](int code) {
-        std::string symbol;
-        meastypeGetTypeStr(v, code, symbol);
-        return symbol;
-      });
-    } else {
-      od::cdisplayGetVisibilityString(od::displayVisibilityBytes(d), subIndex, text);
-    }
-    break;
+  case 14: meastypeGetTypeStr(meastypeView(r), d.line4Meter, text); break;
+  // The activation tables' 36 words in hexadecimal.
+  case 15: od::cdisplayGetVisibilityString(od::displayVisibilityBytes(d), subIndex, text); break;
   default: break;
   }
   std::snprintf(S, kParamTextSize, "%s", text.c_str());

@@ -200,50 +200,6 @@ int cmeanGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     return 0;
   S[0] = '\0';
   const SornMeanPars &m = r.p.mean;
-  // One entry prints as its rings show it: the quantity by its name, the attribute by the
-  // item of its ring ("---" for a quantity without attributes); the synchronisation as its
-  // ring names the input.
-  if (index == 3 && subIndex >= 0 && subIndex < kMeanEntries) {
-    std::string name;
-    if (!meastypeGetMeasTypeName(m.meanType, m.meanType[subIndex], name) || name.empty())
-      name = std::to_string(m.meanType[subIndex]);
-    std::snprintf(S, kText, "%s", name.c_str());
-    return 0;
-  }
-  if (index == 4 && subIndex < kMeanEntries) {
-    // A free entry's ring offers "---" alone; an entry in use shows its attribute, one its
-    // quantity does not offer as an item of its own. The row of all entries prints each as
-    // the row of one entry does, each followed by ", ".
-    const auto entry = [&m](int i, char *text) {
-      if (m.meanType[i] == 0)
-        std::snprintf(text, fw::kLanguageTextSize, "---");
-      else
-        attributeText(m.meanType[i], m.meanAttr[i], text, 0);
-    };
-    if (subIndex >= 0) {
-      entry(subIndex, S);
-      return 0;
-    }
-    std::string all;
-    char one[fw::kLanguageTextSize];
-    for (int i = 0; i < kMeanEntries; ++i) {
-      entry(i, one);
-      all += one;
-      all += ", ";
-    }
-    std::snprintf(S, kText, "%s", all.c_str());
-    return 0;
-  }
-  if (index == 5) {
-    char word[fw::kLanguageTextSize] = "";
-    if (!fw::cviGetLanguageString(m.meanSync ? LW(385) : LW(642), word, -1, 0))
-      word[0] = '\0';
-    if (m.meanSync)
-      std::snprintf(S, kText, "%s %d", word, m.meanSync);
-    else
-      std::snprintf(S, kText, "%s", word);
-    return 0;
-  }
   switch (index) {
   case 1: std::snprintf(S, kText, "%d", m.meanCount); break;
   case 2: std::snprintf(S, kText, "%d", m.meanCount2); break;
@@ -253,7 +209,19 @@ int cmeanGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
                                           [&v](int code, std::string &s) { return meastypeGetTypeStr(v, code, s); });
     break;
   }
-  case 4: cmeanGetAttributeStrings(m.meanAttr, subIndex, S); break;
+  case 4: {
+    // The attributes' words; a quantity that offers none (a free entry too) shows "---" in its
+    // ring whatever code its entry holds, and so it is printed.
+    std::uint8_t shown[kMeanEntries];
+    for (int i = 0; i < kMeanEntries; ++i) {
+      const int mt = m.meanType[i];
+      shown[i] = m.meanAttr[i] != 0 && cmeanGetAttributeMask(mt >> 8, mt & 0xFF) == 31
+                     ? static_cast<std::uint8_t>(kMeanAttrNone)
+                     : m.meanAttr[i];
+    }
+    cmeanGetAttributeStrings(shown, subIndex, S);
+    break;
+  }
   case 5:
     if (m.meanSync == 0)
       std::snprintf(S, kText, "-");

@@ -132,7 +132,9 @@ void cmodbShowSettings(int panel, const ModbusConfig &m, const ModbusControls &c
   SetCtrlVal(panel, c.data, 8);
   net::cmodbGetModbusString(m.serialFlags, 1, text);
   drivercore::showStored(panel, c.stop, (m.serialFlags >> 4) & 3, {1, 2}, text);
-  SetCtrlVal(panel, c.delay, m.serialFlags & 7);
+  // So is a delay code 8-15: shown as bits 0-2 it named another delay, which a save wrote.
+  cmodbDelayText(m.serialFlags, text, sizeof text);
+  drivercore::showStored(panel, c.delay, m.serialFlags & 0x0F, {0, 1, 2, 3, 4, 5, 6, 7}, text);
 }
 
 void cmodbGetConfigFromPanel(DeviceConfig &r) {
@@ -149,7 +151,11 @@ void cmodbGetConfigFromPanel(DeviceConfig &r) {
   GetCtrlVal(panel, CMODB_STOP, &stop);
   GetCtrlVal(panel, CMODB_RESPDELAY, &delay);
   m.baudRate = baud;
-  // The delay code is the whole word: bits 8-15 and bit 3 become 0.
+  // Stop bits, parity and delay as the popup shows the record's word: the word stays whole,
+  // bits 8-15 included, so a save with nothing edited writes it back as the device holds it.
+  if (stop == ((m.serialFlags >> 4) & 3) && parity == ((m.serialFlags >> 6) & 3) && delay == (m.serialFlags & 0x0F))
+    return;
+  // One of them changed: the delay code is the whole word, bits 8-15 become 0.
   const unsigned flags = (static_cast<unsigned>(delay) & ~0xF0u) | ((static_cast<unsigned>(stop) & 3u) << 4) |
                          ((static_cast<unsigned>(parity) & 3u) << 6);
   m.serialFlags = static_cast<std::uint16_t>(flags);

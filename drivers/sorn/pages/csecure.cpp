@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -58,6 +59,11 @@ void pwinfoSetDefaultValue(void *record) {
   setSecretField(pw.userPassword, settings().userPassword);
 }
 
+// Whether the login was granted under the protection and rights of this block.
+bool grantedUnder(const LoginState &l, const PwInfo &pw) {
+  return pw.state == l.grantedState && pw.userRights == l.grantedUserRights && pw.publicRights == l.grantedPublicRights;
+}
+
 // The login just granted holds under the device's block as the gate read it.
 void noteGrant(DeviceConfig &r) {
   r.login.grantedState = r.p.pw.state;
@@ -81,8 +87,7 @@ int loginStillHolds(DeviceConfig &r) {
   // carried over by the rights popup's own SAVE that switched protection on, it let the next
   // SAVE write the protected block without a login.
   const bool unprotected = !l.withoutPanel || now.state == kProtectionOff;
-  if (l.level > 0 && unprotected && now.state == l.grantedState && now.userRights == l.grantedUserRights &&
-      now.publicRights == l.grantedPublicRights)
+  if (l.level > 0 && unprotected && grantedUnder(l, now))
     return 1;
   csecureResetPwInfo(r);
   return 0;
@@ -132,8 +137,15 @@ int csecureReadData(DeviceConfig &r) {
   // A failed read leaves the record as it was.
   PwInfo read{};
   const int rc = configReadBlock(utilsGetDevAddr(r), kSecurityRegister, kSecurityRegisters, read);
-  if (rc >= 0)
+  if (rc >= 0) {
     r.p.pw = read;
+    r.rightsEdits.forget(); // the record holds the device's block
+    // The device seen unprotected, or with other rights, than the login was granted under ends
+    // it, as the gate does: meanwhile the passwords may have changed, and once the block is in
+    // the record, a later gate could no longer tell.
+    if (r.login.level > 0 && !grantedUnder(r.login, read))
+      csecureResetPwInfo(r);
+  }
   sec::wipe(read.adminPassword, kPwTextSize);
   sec::wipe(read.userPassword, kPwTextSize);
   return rc;
@@ -188,12 +200,8 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
   if (read < 0)
     return read;
   LoginState &l = r.login;
-  // Protection switched or other rights on the device since the grant end the login, even
-  // when a read has brought the new block into the record meanwhile.
-  const PwInfo &now = r.p.pw;
-  if (l.level > 0 && (l.grantedState != now.state || l.grantedUserRights != now.userRights ||
-                      l.grantedPublicRights != now.publicRights))
-    csecureResetPwInfo(r);
+  // Protection switched or other rights on the device since the grant have ended the login in
+  // the read (csecureReadData), also when an earlier read brought the new block into the record.
   if (l.level == 0)
     l.level = -1;
   const std::uint16_t state = force ? kProtectionOn : r.p.pw.state;
@@ -348,6 +356,13 @@ std::array<int, kRightBoxes> rightBoxes() {
   return {CUSER_RIGHT0, CUSER_RIGHT1, CUSER_RIGHT2, CUSER_RIGHT3, CUSER_RIGHT4, CUSER_RIGHT5, CUSER_RIGHT6};
 }
 
+// What the rights popup takes: the protection, the rights words, the user's name and password.
+constexpr drivercore::BlockField kRightsFields[] = {
+    {offsetof(PwInfo, state), sizeof(std::uint16_t)},        {offsetof(PwInfo, userRights), sizeof(std::uint16_t)},
+    {offsetof(PwInfo, publicRights), sizeof(std::uint16_t)}, {offsetof(PwInfo, userName), kPwTextSize},
+    {offsetof(PwInfo, userPassword), kPwTextSize},
+};
+
 // The rights rows are Sorn's seven rights, all of them rows both families' popups have.
 void relabelUser(DeviceConfig &r, int panel) {
   popups::relabelUserPopup(panel, QXM_USER_POPUP_IDS,
@@ -391,6 +406,7 @@ void csecureGetConfigFromPanel(DeviceConfig &r, int control) {
   if (control == CUSER_USERINDEX)
     return; // switching the account takes nothing else
   PwInfo &pw = r.p.pw;
+  const PwInfo before = pw;
   // A name or password keeps its first 20 characters: the device's fields hold 20 bytes.
   std::string text;
   GetCtrlVal(panel, CUSER_USER, &text);
@@ -404,11 +420,19 @@ void csecureGetConfigFromPanel(DeviceConfig &r, int control) {
   int active = 0;
   GetCtrlVal(panel, CUSER_ACTIVE, &active);
   pw.state = active ? kProtectionOn : kProtectionOff;
+  // The boxes hold bits 0-6; the bits above them stay as the device gave them. Built from the
+  // boxes alone, a commit or a save with nothing edited cleared them (the delivery 0x0FFF
+  // became 0x7F on the device).
   const std::uint16_t rights = sec::rightsOfBoxes(panel, rightBoxes().data(), kRightBoxes);
+  const auto take = [rights](std::uint16_t &word) {
+    constexpr unsigned kBoxBits = (1u << kRightBoxes) - 1u;
+    word = static_cast<std::uint16_t>((word & ~kBoxBits) | rights);
+  };
   if (account == kAccountOperator)
-    pw.publicRights = rights;
+    take(pw.publicRights);
   else if (account == kAccountUser)
-    pw.userRights = rights;
+    take(pw.userRights);
+  r.rightsEdits.took(before, pw, kRightsFields);
   cdevinfoSetConfigToPanel(r);
 }
 
@@ -426,8 +450,10 @@ int csecureSaveRights(DeviceConfig &r) {
   SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
   const int result = csecureWriteData(r);
   SetMouseCursor(VAL_DEFAULT_CURSOR);
-  if (result >= 0)
+  if (result >= 0) {
     noteGrant(r); // the administrator's own change of the block keeps the login
+    r.rightsEdits.forget();
+  }
   return result;
 }
 
@@ -457,6 +483,14 @@ void csecureHideUserPanel(DeviceConfig &r) {
     return;
   framework::cviCloseMdiParentWindow(devGeraeteID, panel);
   HidePanel(panel);
+  csecureDropUserEdits(r);
+}
+
+void csecureDropUserEdits(DeviceConfig &r) {
+  if (r.rightsEdits.revert(r.p.pw, kRightsFields)) {
+    csecureSetConfigToPanel(r);
+    cdevinfoSetConfigToPanel(r);
+  }
 }
 
 void csecureUserPanelCommit(DeviceConfig &r, int control) {

@@ -12,6 +12,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
+#include <qxm/drivercore/shown_field.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -79,13 +80,15 @@ void ctrimGetOfsGainFromPanel(DeviceConfig &r) {
   const int position = ctrimGetModuleIndex(r);
   if (!inRange(position))
     return;
-  double offset = 0.0;
-  double gain = 100.0;
-  GetCtrlVal(popup(r), CTRIM_OFS, &offset);
-  GetCtrlVal(popup(r), CTRIM_GAIN, &gain);
   ctrimSaveOfsGainStates(r);
-  r.p.io[position].anout.offset = std::clamp(static_cast<float>(offset), kOffsetMin, kOffsetMax);
-  r.p.io[position].anout.gain = std::clamp(static_cast<float>(gain), kGainMin, kGainMax);
+  // A field that still shows the stored value keeps it, outside the bounds too: the device's
+  // own value went out as the bound when the other field was saved.
+  const auto take = [&r](int control, float &value, float lo, float hi) {
+    value = drivercore::takeShownField(popup(r), control, value, value,
+                                       [lo, hi](float v) { return std::clamp(v, lo, hi); });
+  };
+  take(CTRIM_OFS, r.p.io[position].anout.offset, kOffsetMin, kOffsetMax);
+  take(CTRIM_GAIN, r.p.io[position].anout.gain, kGainMin, kGainMax);
 }
 
 int ctrimSaveGainOfs(DeviceConfig &r, int position) {

@@ -116,8 +116,12 @@ void cdinSetConfigToControl(IoCtrlInfo &info) {
 }
 
 void cdinUpdateLanguage(IoCtrlInfo &info) {
-  // The type, the minimum pulse length and the pulses of the rate take words of their own
-  // meaning (1111, 1112, 1152), the pulse type's item the word of its printout (558).
+  // The type, the minimum pulse length, the pulse of the rate and the display format take
+  // words of their own meaning (1111 "Typ", 1112 "Min. Pulslänge", 1565 "Puls", 2567
+  // "Darstellung"; 405, 555, 791 and 42 read "Parametersätze", "Teiler", "Impulszähler",
+  // "Anzeige"); the pulse type's first item takes the word its printout names it by (558
+  // "Impuls"; 791 again), the second its own word 637 ("Zustandsänderung", the designed
+  // "Zustandswechsel" in other words).
   const io::WordText texts[] = {{&CDIN_STRDIGIN, 385, false, true},
                                 {&CDIN_SETOUT, 562, true, true, "==> "},
                                 {&CDIN_STRFUNC, 636},
@@ -127,8 +131,8 @@ void cdinUpdateLanguage(IoCtrlInfo &info) {
                                 {&CDIN_STRPRELL, 566},
                                 {&CDIN_TARIFF, 366, true},
                                 {&CDIN_STRENERGIE, 557},
-                                {&CDIN_STRVIS, 42},
-                                {&CDIN_STRPULS, 1152}};
+                                {&CDIN_STRVIS, 2567},
+                                {&CDIN_STRPULS, 1565}};
   io::setWordTexts(info.panel, texts, static_cast<int>(std::size(texts)));
   const struct {
     int *ring;

@@ -118,11 +118,13 @@ void cdoutSetConfigToControl(IoCtrlInfo &info) {
 }
 
 void cdoutUpdateLanguage(IoCtrlInfo &info) {
-  // The pulses of the rate take the word of that meaning (1152), not the pulse counter's 791.
+  // The pulses of the rate take the word of that meaning (1152, "Impulse"), not the pulse
+  // counter's 791 ("Impulszähler"); the hidden logic caption the logic link's 1972
+  // ("Logikverknüpfung"), not the logic function's 514.
   const io::WordText texts[] = {{&CDOUT_STRDOUT, doutIsRelais(info) ? 902 : 562, false, true},
                                 {&CDOUT_SETIN, 385, true, false, "==> "},
                                 {&CDOUT_STRFUNCTION, 636},
-                                {&CDOUT_STRLOGV, 514},
+                                {&CDOUT_STRLOGV, 1972},
                                 {&CDOUT_STRCNT, 362},
                                 {&CDOUT_STRRATE, 563},
                                 {&CDOUT_STRPULS, 1152}};

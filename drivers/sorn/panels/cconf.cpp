@@ -67,14 +67,11 @@ PanelSpec describe() {
        "CANVAS",
        CTRL_CANVAS,
        "",
-       576,
-       780,
-       // Hidden: in the corner beside the buttons it would stand over the notebook's frame.
-       {{ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_HEIGHT, 24},
-        {ATTR_WIDTH, 25},
-        {ATTR_VISIBLE, 0},
-        {OP_PICTURE, kCanvasPicture}}},
+       // Below the tabs, left of the buttons: it covers neither the tab control's frame nor a
+       // button.
+       584,
+       12,
+       {{ATTR_CTRL_MODE, VAL_HOT}, {ATTR_HEIGHT, 24}, {ATTR_WIDTH, 25}, {OP_PICTURE, kCanvasPicture}}},
       panels::notebookTabs(&CCONF_TAB, {page(cdevinfoPanel(), "Ger\xE4t"), page(cmeasPanel(), "Eingang"),
                                         page(cmeanPanel(), "Mittelwerte"), page(cmetersPanel(), "Zaehler"),
                                         page(climitPanel(), "Grenzwerte"), page(clogicPanel(), "Logikmodul"),

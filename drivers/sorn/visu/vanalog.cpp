@@ -67,7 +67,7 @@ static_assert(std::size(kParamInfo) == 7);
 // its caption ("physikalische Grössen"), as on the Ostra page.
 core::LanguageEntry gLanguage[] = {
     {core::kLangValue, LW(50), &VANALOG_STRINTERF, -1, 0},
-    {core::kLangLabel, LW(1790), &VANALOG_DATE, -1, 0},
+    {core::kLangLabel, LW(45), &VANALOG_DATE, -1, 0},
     {core::kLangLabel, LW(54), &VANALOG_TIME, -1, 0},
     {core::kLangLabel, LW(53), &VANALOG_SIMU, -1, 0},
     {core::kLangLabel, LW(80), &VANALOG_START, -1, 0},

@@ -53,12 +53,11 @@ constexpr int kDevicePositions = 6; // positions a Sorn device can simulate
 constexpr double kInterval = 3.0;
 constexpr int kHelpId = 2240;
 
-// The date label has a word of its own ("Datum"): word 45 names the date format.
 core::LanguageEntry gLanguage[] = {
-    {core::kLangLabel, LW(1790), &VDIGITAL_DATE, -1, 0}, {core::kLangLabel, LW(54), &VDIGITAL_TIME, -1, 0},
-    {core::kLangLabel, LW(53), &VDIGITAL_SIMU, -1, 0},   {core::kLangLabel, LW(80), &VDIGITAL_START, -1, 0},
-    {core::kLangLabel, LW(81), &VDIGITAL_STOP, -1, 0},   {core::kLangLabel, LW(15), &VDIGITAL_CLOSE, -1, 0},
-    {core::kLangOnText, LW(55), &VDIGITAL_SIMU, -1, 0},  {core::kLangOffText, LW(56), &VDIGITAL_SIMU, -1, 0},
+    {core::kLangLabel, LW(45), &VDIGITAL_DATE, -1, 0},  {core::kLangLabel, LW(54), &VDIGITAL_TIME, -1, 0},
+    {core::kLangLabel, LW(53), &VDIGITAL_SIMU, -1, 0},  {core::kLangLabel, LW(80), &VDIGITAL_START, -1, 0},
+    {core::kLangLabel, LW(81), &VDIGITAL_STOP, -1, 0},  {core::kLangLabel, LW(15), &VDIGITAL_CLOSE, -1, 0},
+    {core::kLangOnText, LW(55), &VDIGITAL_SIMU, -1, 0}, {core::kLangOffText, LW(56), &VDIGITAL_SIMU, -1, 0},
 };
 
 int *const kIo[kDigitalPanelPositions] = {&VDIGITAL_IO1, &VDIGITAL_IO2,  &VDIGITAL_IO3, &VDIGITAL_IO4,

@@ -65,10 +65,9 @@ const ParInfo kParamInfo[] = {
     {qxm_par_type_word(QXM_PAR_WORD, kFloatListMeans), LW(358)},
 };
 
-// The date label has a word of its own ("Datum"): word 45 names the date format.
 core::LanguageEntry gLanguage[] = {
-    {core::kLangLabel, LW(1790), &VFLOAT_DATE, -1, 0}, {core::kLangLabel, LW(54), &VFLOAT_TIME, -1, 0},
-    {core::kLangLabel, LW(80), &VFLOAT_START, -1, 0},  {core::kLangLabel, LW(81), &VFLOAT_STOP, -1, 0},
+    {core::kLangLabel, LW(45), &VFLOAT_DATE, -1, 0},  {core::kLangLabel, LW(54), &VFLOAT_TIME, -1, 0},
+    {core::kLangLabel, LW(80), &VFLOAT_START, -1, 0}, {core::kLangLabel, LW(81), &VFLOAT_STOP, -1, 0},
     {core::kLangLabel, LW(15), &VFLOAT_CLOSE, -1, 0},
 };
 

@@ -341,10 +341,22 @@ void visuChangeBusIndex(DeviceConfig &r) {
       fw::cviPreparePanelForDotNet(devGeraeteID, utilsGetDevAddr(r), visuParamType(page), panel, 0);
 }
 
+// Every page panel the record holds, the meters page's tab pages among them, calls back to the
+// record where it now stands.
 void visuSetPanelCallbackData(DeviceConfig &r) {
-  for (const SornPageDescriptor &d : visuPages())
-    if (const int panel = r.panel(d.slot); panel > 0)
-      SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
+  static constexpr SornPanelSlot kSlots[] = {SLOT_VANALOG,
+                                             SLOT_VDIGITAL,
+                                             SLOT_VMEAS,
+                                             SLOT_VMEAN,
+                                             SLOT_VMETERS_0,
+                                             SLOT_VLOGIC,
+                                             SLOT_VFLOAT,
+                                             SLOT_VLIMIT,
+                                             SornPanelSlot(SLOT_VMETERS_0 + 1),
+                                             SornPanelSlot(SLOT_VMETERS_0 + 2),
+                                             SLOT_VMETERS_3};
+  for (SornPanelSlot slot : kSlots)
+    fw::cviSetSaveCallbackData(r.panel(slot), &r);
 }
 
 // Another device's page or a configuration page leaves the current device as it is: the

@@ -68,11 +68,10 @@ const ParInfo kParamInfo[] = {
 };
 static_assert(std::size(kParamInfo) == 9);
 
-// The date label has a word of its own ("Datum"): word 45 names the date format.
 core::LanguageEntry gLanguage[] = {
-    {core::kLangLabel, LW(1790), &VLIMIT_DATE, -1, 0}, {core::kLangLabel, LW(54), &VLIMIT_TIME, -1, 0},
-    {core::kLangLabel, LW(80), &VLIMIT_START, -1, 0},  {core::kLangLabel, LW(81), &VLIMIT_STOP, -1, 0},
-    {core::kLangLabel, LW(15), &VLIMIT_CLOSE, -1, 0},  {core::kLangLabel, LW(849), &VLIMIT_MEASVALS, -1, 0},
+    {core::kLangLabel, LW(45), &VLIMIT_DATE, -1, 0},  {core::kLangLabel, LW(54), &VLIMIT_TIME, -1, 0},
+    {core::kLangLabel, LW(80), &VLIMIT_START, -1, 0}, {core::kLangLabel, LW(81), &VLIMIT_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VLIMIT_CLOSE, -1, 0}, {core::kLangLabel, LW(849), &VLIMIT_MEASVALS, -1, 0},
 };
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }

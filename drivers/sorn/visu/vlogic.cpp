@@ -75,14 +75,13 @@ const ParInfo kParamInfo[] = {
 };
 static_assert(std::size(kParamInfo) == 19);
 
-// The date label has a word of its own ("Datum"): word 45 names the date format. The heading
-// and the acknowledgement button keep their captions ("Logikverknüpfungen", "quittieren") with
+// The heading and the acknowledgement button keep their captions ("Logikverknüpfungen", "quittieren") with
 // the words of those texts, as on the Ostra page: 514 reads "Logikfunktion", 268 "Rücksetzen".
 core::LanguageEntry gLanguage[] = {
-    {core::kLangLabel, LW(1790), &VLOGIC_DATE, -1, 0}, {core::kLangLabel, LW(54), &VLOGIC_TIME, -1, 0},
-    {core::kLangLabel, LW(80), &VLOGIC_START, -1, 0},  {core::kLangLabel, LW(81), &VLOGIC_STOP, -1, 0},
-    {core::kLangLabel, LW(15), &VLOGIC_CLOSE, -1, 0},  {core::kLangValue, LW(1129), &VLOGIC_STRLOGIC, -1, 0},
-    {core::kLangLabel, LW(53), &VLOGIC_SIMU, -1, 0},   {core::kLangLabel, LW(1102), &VLOGIC_CONFIRM, -1, 0},
+    {core::kLangLabel, LW(45), &VLOGIC_DATE, -1, 0},  {core::kLangLabel, LW(54), &VLOGIC_TIME, -1, 0},
+    {core::kLangLabel, LW(80), &VLOGIC_START, -1, 0}, {core::kLangLabel, LW(81), &VLOGIC_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VLOGIC_CLOSE, -1, 0}, {core::kLangValue, LW(1129), &VLOGIC_STRLOGIC, -1, 0},
+    {core::kLangLabel, LW(53), &VLOGIC_SIMU, -1, 0},  {core::kLangLabel, LW(1102), &VLOGIC_CONFIRM, -1, 0},
 };
 
 const int kOut[4] = {VLOGIC_ID_OUT1, VLOGIC_ID_OUT2, VLOGIC_ID_OUT3, VLOGIC_ID_OUT4};

@@ -58,9 +58,8 @@ const ParInfo kParamInfo[] = {
     {qxm_par_type_word(QXM_PAR_WORD, kMeanValues), LW(635)},
 };
 
-// The date label has a word of its own ("Datum"): word 45 names the date format.
 core::LanguageEntry gLanguage[] = {
-    {core::kLangLabel, LW(1790), &VMEAN_DATE, -1, 0},    {core::kLangLabel, LW(54), &VMEAN_TIME, -1, 0},
+    {core::kLangLabel, LW(45), &VMEAN_DATE, -1, 0},      {core::kLangLabel, LW(54), &VMEAN_TIME, -1, 0},
     {core::kLangLabel, LW(80), &VMEAN_START, -1, 0},     {core::kLangLabel, LW(81), &VMEAN_STOP, -1, 0},
     {core::kLangLabel, LW(15), &VMEAN_CLOSE, -1, 0},     {core::kLangValue, LW(545), &VMEAN_STRMEAS, 12, 0},
     {core::kLangValue, LW(577), &VMEAN_STRTREND, -1, 0}, {core::kLangValue, LW(357), &VMEAN_STRLAST, -1, 0},

@@ -64,11 +64,10 @@ const ParInfo kParamInfo[] = {
     {qxm_par_type_word(QXM_PAR_FLOAT, 1), LW(603)},
 };
 
-// The date label has a word of its own ("Datum"): word 45 names the date format. The
-// wiring-check button keeps its designed caption "Terminals" with a word of that text (677
+// The wiring-check button keeps its designed caption "Terminals" with a word of that text (677
 // reads "Anschluss", the switch's caption).
 core::LanguageEntry gLanguage[] = {
-    {core::kLangLabel, LW(1790), &VMEAS_DATE, -1, 0},    {core::kLangLabel, LW(54), &VMEAS_TIME, -1, 0},
+    {core::kLangLabel, LW(45), &VMEAS_DATE, -1, 0},      {core::kLangLabel, LW(54), &VMEAS_TIME, -1, 0},
     {core::kLangLabel, LW(80), &VMEAS_START, -1, 0},     {core::kLangLabel, LW(81), &VMEAS_STOP, -1, 0},
     {core::kLangLabel, LW(15), &VMEAS_CLOSE, -1, 0},     {core::kLangLabel, LW(677), &VMEAS_ANSCHL, -1, 0},
     {core::kLangLabel, LW(2040), &VMEAS_CONNERR, -1, 0}, {core::kLangLabel, LW(268), &VMEAS_RESET, -1, 0},

@@ -4,7 +4,10 @@
 // system power factor for every current) and the mask of the single-voltage forms.
 #include "qxm/sorn/visu/vmeas.h"
 
+#include <qxm/ui/ui.h>
+
 #include <cmath>
+#include <limits>
 
 namespace qxm::sorn {
 
@@ -115,6 +118,63 @@ void phaseCopySystemData(fw::PhaseState &s, float u, float i, float q, float pf,
       s.iAngle[k] = -s.iAngle[k];
   fw::phaseCalcULL(s);
   fw::phaseCalcI123(s);
+}
+
+namespace {
+
+constexpr double kOrigin = 150;
+constexpr int kTriangle = 0x808080, kConstruction = 0xC0C0C0;
+constexpr int kHeadLength = 10, kHeadHalfWidth = 3;
+
+// A point of the construction on the canvas: its scaled coordinates from the origin, each
+// truncated; false when that gives no pixel.
+bool pixel(double x, double y, fw::PointI &p) {
+  const double px = std::trunc(kOrigin + x), py = std::trunc(kOrigin + y);
+  constexpr double kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  if (!(px >= kLeast && px <= kMost && py >= kLeast && py <= kMost))
+    return false;
+  p = {static_cast<int>(px), static_cast<int>(py)};
+  return true;
+}
+
+} // namespace
+
+void phaseDrawAdditionalPoints(int panel, int canvas, const fw::PhaseState &d, int flip) {
+  int height = 0;
+  if (GetCtrlAttribute(panel, canvas, ATTR_HEIGHT, &height) < 0)
+    return;
+  const double s = d.uScale;
+  const double u12 = d.ull[0], u23 = d.ull[1], u31 = d.ull[2];
+  const double t = (u31 * u31 - u23 * u23 + u12 * u12) / (2 * u12);
+  const double u = (u23 * u23 - u31 * u31 + u12 * u12) / (2 * u12);
+  const double h = std::sqrt(u31 * u31 - t * t);
+  const double r12 = s * u12 / (2 * std::sin(std::fabs(d.uAngle[0]) * kPi));
+  const double r23 = s * u23 / (2 * std::sin(std::fabs(d.uAngle[1]) * kPi));
+  fw::PointI a, b, c, foot, m12, m23, dPoint, origin{static_cast<int>(kOrigin), static_cast<int>(kOrigin)};
+  const bool hasA = pixel(u12 * s, 0, a), hasB = pixel(0, 0, b), hasC = pixel(u * s, h * s, c),
+             hasD = pixel(u * s, 0, dPoint), hasM12 = pixel(d.construction[0] * s, d.construction[1] * s, m12),
+             hasM23 = pixel(d.construction[2] * s, d.construction[3] * s, m23),
+             hasFoot = pixel(d.foot.x * s, d.foot.y * s, foot);
+  fw::PhasorDrawing drawing;
+  const auto arrow = [&](bool shown, fw::PointI from, fw::PointI to, int colour, int width) {
+    if (shown)
+      fw::phaseDrawVector(drawing, height, from.x, from.y, to.x, to.y, colour, width, kHeadLength, kHeadHalfWidth,
+                          flip);
+  };
+  arrow(hasA && hasB, a, b, kTriangle, 1);
+  arrow(hasB && hasC, b, c, kTriangle, 1);
+  arrow(hasC && hasA, c, a, kTriangle, 1);
+  arrow(hasD && hasC, dPoint, c, kConstruction, 1);
+  arrow(hasM12 && hasM23, m12, m23, kConstruction, 1);
+  arrow(hasFoot, origin, foot, kConstruction, 2);
+  const auto circle = [&](bool shown, fw::PointI centre, double radius) {
+    const double whole = std::trunc(radius);
+    if (shown && whole >= 0 && whole <= std::numeric_limits<int>::max() / 2)
+      fw::phaseDrawCircle(drawing, height, centre.x, centre.y, static_cast<int>(whole), kConstruction, flip);
+  };
+  circle(hasM12, m12, r12);
+  circle(hasM23, m23, r23);
+  fw::phaseReplay(panel, canvas, drawing);
 }
 
 } // namespace qxm::sorn

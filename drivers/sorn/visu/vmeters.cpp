@@ -69,9 +69,8 @@ const ParInfo kParamInfo[] = {
 };
 static_assert(std::size(kParamInfo) == 11);
 
-// The date label takes the word of its own ("Datum"): word 45 names the date format.
 core::LanguageEntry gLanguage[] = {
-    {core::kLangLabel, LW(1790), &VMETERS_DATE, -1, 0},      {core::kLangLabel, LW(54), &VMETERS_TIME, -1, 0},
+    {core::kLangLabel, LW(45), &VMETERS_DATE, -1, 0},        {core::kLangLabel, LW(54), &VMETERS_TIME, -1, 0},
     {core::kLangLabel, LW(80), &VMETERS_START, -1, 0},       {core::kLangLabel, LW(81), &VMETERS_STOP, -1, 0},
     {core::kLangLabel, LW(15), &VMETERS_CLOSE, -1, 0},       {core::kLangLabel, LW(605), &VMETERS_METERSET, -1, 0},
     {core::kLangLabel, LW(268), &VMETERS_METERRESET, -1, 0}, {core::kLangValue, LW(582), &VMETERS_STRTAR, -1, 0},

@@ -160,9 +160,12 @@ int walkDeviceFiles(const FileInfo &fi, int r, int pathError, DeviceFileOp op, c
 // file and a list of what they hold (the save's stamp). That folder then takes the device
 // folder's place in one step (the two are exchanged), and the system file is moved from it
 // onto its own place. A crash before the exchange leaves the old set whole; one after the move
-// the new set; one in between leaves the new device folder beside the old system file, which
-// the stamp tells a load to refuse. Files in the device folder that are not the save's own
-// (another system file's device files, the user's) go with it into the new folder.
+// the new set; one in between leaves the new device folder, with the new system file still in
+// it, beside the old system file: the next load finishes the move (the stamp names the stranded
+// file), and refuses any other mix the stamp tells. Files in the device folder that are not the
+// save's own (another system file's device files, the user's) go with it into the new folder.
+// While the save runs it holds a WriterLock on its folders, so that no other process takes them
+// for a killed save's.
 
 constexpr const char *kStampHead = "QX-Manager system save 1";
 
@@ -277,22 +280,28 @@ void removeSaveFolder(const fs::path &save, const fs::path &devices) {
   fs::remove(save, ec); // only when empty
 }
 
-// What killed saves of this system left: their folders, when their process has ended.
-void removeStaleSaveFolders(const SystemName &n, const fs::path &devices) {
+// The folders of saves of this system (of any process) beside the device folder, with their
+// pids: folders of this user only.
+std::vector<std::pair<fs::path, long>> saveFolders(const SystemName &n) {
   std::error_code ec;
-  std::vector<fs::path> stale;
+  std::vector<std::pair<fs::path, long>> found;
   for (fs::directory_iterator it(n.folder.empty() ? fs::path(".") : n.folder, ec), end; !ec && it != end;
        it.increment(ec)) {
     long pid = 0;
     struct stat st {};
-    if (!saveFolderOf(it->path().filename().string(), n, pid) || ::lstat(it->path().c_str(), &st) != 0 ||
-        !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-      continue;
-    if (pid == static_cast<long>(::getpid()) || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
-      stale.push_back(it->path());
+    if (saveFolderOf(it->path().filename().string(), n, pid) && ::lstat(it->path().c_str(), &st) == 0 &&
+        S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
+      found.emplace_back(it->path(), pid);
   }
-  for (const fs::path &f : stale)
-    removeSaveFolder(f, devices);
+  return found;
+}
+
+// What killed saves of this system left: their folders, when their process has ended (this
+// process runs no save while this is asked: its own are left over too).
+void removeStaleSaveFolders(const SystemName &n, const fs::path &devices) {
+  for (const auto &[folder, pid] : saveFolders(n))
+    if (sys::leftByEndedProcess(folder, pid, true))
+      removeSaveFolder(folder, devices);
 }
 
 // Gives the new folder what the device folder holds that is not this save's own: files as
@@ -324,6 +333,9 @@ bool carryOver(const fs::path &devices, const fs::path &save, const SystemName &
 int putSetInPlace(const fs::path &save, const fs::path &devices, const SystemName &n) {
   const fs::path system = n.folder / n.file;
   const long pid = static_cast<long>(::getpid());
+  // The old device folder takes this save's name (or its own old name): it is this save's too
+  // until it is emptied.
+  const sys::WriterLock oldLock(devices);
   struct stat st {};
   fs::path old;
   if (::lstat(devices.c_str(), &st) != 0) {
@@ -384,6 +396,41 @@ bool oneSave(const SystemName &n, const fs::path &devices) {
   const auto systemTime = fs::last_write_time(system, ec);
   const auto stampTime = fs::last_write_time(stampFile, ec);
   return !ec && systemTime > stampTime;
+}
+
+// Finishes a save that was killed after its device folder took its place and before its system
+// file did: the new set is whole in the device folder, its system file still in it. Only when
+// that stranded file and every device file are the ones the stamp names, the system file in
+// place (if any) is older than the stamp and not the stamp's, and no save of this system runs.
+// True when the system file was moved into place.
+bool finishInterruptedSave(const SystemName &n, const fs::path &devices) {
+  const fs::path stranded = devices / n.file, system = n.folder / n.file, stampFile = devices / stampName(n);
+  struct stat st {};
+  Stamp stamp;
+  std::error_code ec;
+  if (::lstat(stranded.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !readStamp(stampFile, stamp) ||
+      hashOf(stranded) != stamp.system)
+    return false;
+  for (const auto &[name, digest] : stamp.devices)
+    if (hashOf(devices / name) != digest)
+      return false;
+  if (fs::exists(system, ec) || ec) {
+    const auto systemTime = fs::last_write_time(system, ec);
+    const auto stampTime = fs::last_write_time(stampFile, ec);
+    if (ec || systemTime > stampTime || hashOf(system) == stamp.system)
+      return false;
+  }
+  for (const auto &[folder, pid] : saveFolders(n))
+    if (sys::heldByAWriter(folder))
+      return false; // a save of another process is between the two steps right now
+  if (::rename(stranded.c_str(), system.c_str()) != 0)
+    return false;
+  syncFolder(devices);
+  syncFolder(n.folder.empty() ? fs::path(".") : n.folder);
+  // What the save would have done next: the old device folder goes, the user's folders in it
+  // come back.
+  removeStaleSaveFolders(n, devices);
+  return true;
 }
 
 } // namespace
@@ -496,6 +543,7 @@ int systemSaveParsFile(const char *fileName) {
   std::error_code ec;
   if (!fs::create_directory(save, ec) || ec)
     return QXM_ERR_FILE_WRITE;
+  const sys::WriterLock saveLock(save);
   struct stat old {};
   if (::stat(devices.c_str(), &old) == 0 && S_ISDIR(old.st_mode))
     ::chmod(save.c_str(), old.st_mode & 07777);
@@ -544,16 +592,27 @@ int systemLoadParsFile(const char *fileName) {
   if (!setFileName(fi, fileName))
     return QXM_ERR_FILE_READ;
   const std::unique_ptr<SystemBusInfo> kept = walk::keepTable();
+  // A save killed between its two last steps is finished first (also when it was the first save
+  // of the system, which left no system file in place).
+  if (SystemName name; fileName && splitSystemName(fileName, name))
+    finishInterruptedSave(name, name.folder / name.stem);
   int r = 0;
   char *buffer = DateiLoadAnyFile(&fi, &r);
   if (r < 0 || buffer == nullptr)
     return r;
-  // A set whose system file and device files come from two saves is refused whole.
+  // A set whose system file and device files come from two saves is refused whole, unless it is
+  // what an interrupted save left in a file the user picked: then the save is finished and the
+  // file read again.
   if (SystemName name; splitSystemName(fi.FileName, name) && !oneSave(name, name.folder / name.stem)) {
     std::free(buffer);
     systemSetDeviceInfo();
-    errorSaveMessage(mixedSetText(name.file));
-    return QXM_ERR_FILE_FORMAT;
+    if (fileName || !finishInterruptedSave(name, name.folder / name.stem)) {
+      errorSaveMessage(mixedSetText(name.file));
+      return QXM_ERR_FILE_FORMAT;
+    }
+    buffer = DateiLoadAnyFile(&fi, &r);
+    if (r < 0 || buffer == nullptr)
+      return r;
   }
   const int converted = systemBufferToConfig(&systemBusInfo, buffer);
   std::free(buffer);

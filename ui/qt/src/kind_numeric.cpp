@@ -41,8 +41,11 @@ public:
     const QSignalBlocker quiet(s);
     const int dt = c.dataType;
     s->setDecimals(isIntegerType(dt) ? 0 : std::clamp(ctrlInt(panel, control, ATTR_PRECISION, 2), 0, 15));
-    s->setRange(ctrlDouble(panel, control, ATTR_MIN_VALUE, qxui::dataTypeMin(dt)),
-                ctrlDouble(panel, control, ATTR_MAX_VALUE, qxui::dataTypeMax(dt)));
+    // A value the model holds outside the range (a device's own, which the page keeps unless
+    // the user edits it) is shown as it is: the range would show its bound instead.
+    const double lo = ctrlDouble(panel, control, ATTR_MIN_VALUE, qxui::dataTypeMin(dt));
+    const double hi = ctrlDouble(panel, control, ATTR_MAX_VALUE, qxui::dataTypeMax(dt));
+    s->setRange(std::min(lo, c.number), std::max(hi, c.number));
     s->setSingleStep(ctrlDouble(panel, control, ATTR_INCR_VALUE, 1));
     const bool arrows = !indicator && ctrlInt(panel, control, ATTR_SHOW_INCDEC_ARROWS, 1);
     s->setButtonSymbols(arrows ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);

@@ -99,6 +99,10 @@ void displayFollowFilledPages(DisplayPars &d) {
     displayFindNextIndex(d);
 }
 
+std::string displayPreferredPageText(const DisplayPars &d) {
+  return displayIsPageListAvailable(d) ? std::to_string(d.prefIndex + 1) : std::string("---");
+}
+
 void cdisplayGetModeString(int modeFlags, int part, std::string &text) {
   static const char *const modes[] = {"Full", "Reduced", "User", "Loop"};
   const auto add = [&](int p) {
@@ -136,39 +140,6 @@ void cdisplayGetVisibilityString(const std::uint8_t *bytes, int index, std::stri
     std::snprintf(one, sizeof one, i ? ", %4X" : "%4X", word(i));
     text += one;
   }
-}
-
-std::string cdisplayGetActivatedCellsString(const std::uint8_t *bytes,
-                                            const std::function<std::string(int code)> &symbol) {
-  const auto ticked = [bytes](int column, int row, int kind) {
-    int byte = 0, bit = 0;
-    cdisplayGetIndexAndBitPosition(column, row, kind, &byte, &bit);
-    return byte >= 0 && byte < kVisibilityBytes && ((bytes[byte] >> bit) & 1) != 0;
-  };
-  std::string full;
-  for (int row = 1; row <= kFullRows; ++row)
-    for (int column = 1; column <= kFullColumns; ++column) {
-      const char *const *cell = cdisplayMatrixStrings[row - 1][column - 1];
-      if (!ticked(column, row, kTableFull) || !cell[0] || !*cell[0])
-        continue;
-      std::string name;
-      for (int k = 0; k < 3; ++k)
-        if (cell[k] && *cell[k])
-          name += (name.empty() ? "" : "/") + std::string(cell[k]);
-      full += (full.empty() ? "" : ", ") + name;
-    }
-  std::string harm;
-  for (int column = 1; column <= kHarmColumns; ++column)
-    for (int row = 1; row <= kHarmRows; ++row)
-      if (ticked(column, row, kTableHarm) && symbol) {
-        // Row 1 is the second harmonic; the codes count from the third (low byte 1).
-        const int code = (displayHarmThirdCode(column) & 0xFF00) | (row - 1);
-        harm += (harm.empty() ? "" : ", ") + symbol(code);
-      }
-  std::string text = full.empty() ? "---" : full;
-  if (!harm.empty())
-    text += "<br>" + harm;
-  return text;
 }
 
 } // namespace qxm::display

@@ -154,16 +154,11 @@ void canoutCheckLimitsOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle
     a.measType = 0;
   if (rule == LinearRule::Apply)
     canoutLinearOut(a);
-  int lower = lowerSteps(a), upper = upperSteps(a);
+  // The steps stay as stored, more than the rings offer too (the rings show such a count as an
+  // item of its own): capped here at 4, right after a read, an unedited write sent 0x5F back as
+  // 0x44. A square characteristic has no lower extension.
   if (a.curveFlags & kCurveSquare)
-    lower = 0;
-  // kMaxLimitSteps steps each at most: the rings and the printout offer no more, and the output
-  // would otherwise be allowed far past its range.
-  if (lower > kMaxLimitSteps)
-    lower = kMaxLimitSteps;
-  if (upper > kMaxLimitSteps)
-    upper = kMaxLimitSteps;
-  a.limitSteps = static_cast<std::uint8_t>(lower | upper << 4);
+    a.limitSteps = static_cast<std::uint8_t>(upperSteps(a) << 4);
   a.offset = clampTo(a.offset, -10.0f, 10.0f);
   a.gain = clampTo(a.gain, 90.0f, 110.0f);
 }
@@ -216,32 +211,15 @@ std::string pointText(const float *points, int index, const char *unit) {
 
 std::string canoutGetXvalue(const AnOutPars &a, int index, const char *unit) { return pointText(a.x, index, unit); }
 
-std::string canoutPointText(float shown, int precision, const char *unit) {
-  const char *u = unit ? unit : "";
-  while (*u == ' ')
-    ++u;
-  char text[80];
-  std::snprintf(text, sizeof text, *u ? "%.*f %s" : "%.*f%s", std::max(precision, 0), static_cast<double>(shown), u);
+std::string canoutCurveLimitString(int lowerSteps, int upperSteps) {
+  // The steps as stored: a device may hold more than the rings offer, and the text says so.
+  const int below = 5 * std::max(lowerSteps, 0);
+  const int above = 5 * std::max(upperSteps, 0);
+  char text[48];
+  std::snprintf(text, sizeof text, below ? "-%d%% ... %d%%" : "%d%% ... %d%%", below, above);
   return text;
 }
 
-std::string canoutLimitationText(float low, float high, int lowerSteps, int upperSteps, float outLow, float outHigh,
-                                 const char *unit) {
-  const float step = 0.05f * outHigh;
-  float lo = low - static_cast<float>(lowerSteps) * step;
-  if (outLow >= 0.0f && lo < outLow) {
-    lo = low - static_cast<float>(kMaxLimitSteps) * step;
-    for (int i = 0; i < kMaxLimitSteps && lo < outLow; ++i)
-      lo += step;
-  }
-  const float hi = high + static_cast<float>(upperSteps) * step;
-  const char *u = unit ? unit : "";
-  while (*u == ' ')
-    ++u;
-  char text[80];
-  std::snprintf(text, sizeof text, "%3.1f ... %3.1f %s", static_cast<double>(lo), static_cast<double>(hi), u);
-  return text;
-}
 std::string canoutGetYvalue(const AnOutPars &a, int index, const char *unit) { return pointText(a.y, index, unit); }
 
 } // namespace qxm::io

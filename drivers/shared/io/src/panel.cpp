@@ -117,4 +117,24 @@ void canoutSetLimitRange(float y0, float y2, float outlo, float outhi, int panel
   }
 }
 
+void canoutShowLimitSteps(float y0, float y2, float outlo, float outhi, int panel, int lower, int upper, int lowerSteps,
+                          int upperSteps) {
+  canoutSetLimitRange(y0, y2, outlo, outhi, panel, lower, upper);
+  int count = 0;
+  if (GetNumListItems(panel, upper, &count) >= 0 && count > 5)
+    DeleteListItem(panel, upper, 5, count - 5); // an item of its own from an earlier showing
+  const float step = 0.05f * outhi;
+  const auto show = [panel](int ring, int value, float end) {
+    int index = -1;
+    if (GetIndexFromValue(panel, ring, &index, value) < 0 || index < 0) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%3.1f", static_cast<double>(end));
+      InsertListItem(panel, ring, -1, text, value);
+    }
+    SetCtrlVal(panel, ring, value);
+  };
+  show(lower, 4 - lowerSteps, y0 - static_cast<float>(lowerSteps) * step);
+  show(upper, upperSteps, y2 + static_cast<float>(upperSteps) * step);
+}
+
 } // namespace qxm::io

@@ -174,7 +174,7 @@ PanelSpec describe(Variant variant, std::span<const NamedControl> controls) {
       frame("DECORATION", CTRL_FRAME_DECORATION, 45, 252, 155, 80, false),
       heading("STRTRIM", "Trimmung", 172, 426, 49),
       heading("STRLIMIT", "Begrenzung", 83, 427, 60),
-      heading("STRTAB", sorn ? "Tabellenwert" : "Tabelle", 27, 256, 38),
+      heading("STRTAB", "Tabelle", 27, 256, 38),
       heading("STRFILT", "Einstellzeit", 56, 427, 52),
       text("UNITY", "mA", 151, 361, 18, 15, false),
       text("LIMUNIT2", "mA", sorn ? 124 : 138, 699, 40, 18, false),

@@ -10,6 +10,7 @@
 #include "qxm/ui/ui.h"
 
 #include <string>
+#include <string_view>
 
 int CEDITPW_PASSWORD = 0;
 int CEDITPW_CONFIRM = 0;
@@ -92,6 +93,17 @@ PanelSpec describe(EditPwVariant variant) {
       decoration(&CEDITPW_DECORATION, "DECORATION", CTRL_BOX_DECORATION, 75, 12,
                  {.colour = kFace, .height = 77, .width = 326}),
   };
+  if (sorn) {
+    // The Sorn popup's labels take the sizes of its design.
+    const struct {
+      const char *name;
+      int width;
+    } labels[] = {{"USER", 54}, {"PASSWORD", 55}, {"CONFIRM", 64}};
+    for (ControlSpec &c : p.controls)
+      for (const auto &l : labels)
+        if (std::string_view(c.name) == l.name)
+          c.ops.insert(c.ops.end(), {{ATTR_LABEL_WIDTH, l.width}, {ATTR_LABEL_HEIGHT, 15}});
+  }
   p.zOrder = {{"PASSCANCEL", 0}, {"PASSOK", 1}, {"CONFIRM", 2}, {"PASSWORD", 3}, {"USER", 4}, {"DECORATION", 5}};
   p.tabOrder = {{"PASSOK", 0}, {"PASSCANCEL", 1}, {"USER", 2}, {"PASSWORD", 3}, {"CONFIRM", 4}};
   if (kiv) {

@@ -6,6 +6,8 @@
 #include "qxm/panels/makers.h"
 #include "qxm/ui/constants.h"
 
+#include <string_view>
+
 #define QXM_CTRIM_DEFINE(n) int CTRIM_##n = 0;
 QXM_CTRIM_CONTROLS(QXM_CTRIM_DEFINE)
 #undef QXM_CTRIM_DEFINE
@@ -166,6 +168,19 @@ PanelSpec describe(TrimVariant variant) {
               {"STROFS", 5},        {"INFOMODULE", 6},    {"KANAL", 7},      {"MODULE", 8}, {"STRGAIN", 9},
               {"DECORATION_2", 10}, {"DECORATION_3", 11}, {"DECORATION", 12}};
   p.tabOrder = {{"GAIN", 0}, {"OFS", 1}, {"OK", 2}};
+  if (sorn) {
+    // The hidden numbers' labels left of their fields, where the Sorn panel places them.
+    const struct {
+      const char *name;
+      int left, width;
+    } labels[] = {{"KANAL", 280, 30}, {"MODULE", 75, 57}};
+    for (ControlSpec &c : p.controls)
+      for (const auto &l : labels)
+        if (std::string_view(c.name) == l.name)
+          c.ops.insert(
+              c.ops.end(),
+              {{ATTR_LABEL_LEFT, l.left}, {ATTR_LABEL_TOP, 414}, {ATTR_LABEL_WIDTH, l.width}, {ATTR_LABEL_HEIGHT, 15}});
+  }
   if (variant == TrimVariant::Ostra) {
     // The Ostra LED holds an int, off by default, and is set to it.
     for (ControlSpec &c : p.controls)

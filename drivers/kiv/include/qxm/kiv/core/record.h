@@ -17,6 +17,8 @@
 #include "qxm/kiv/pages/io_pages.h"
 #include "qxm/kiv/visu/state.h"
 
+#include <qxm/drivercore/window_edits.h>
+
 #include <cstdint>
 
 namespace qxm::kiv {
@@ -122,6 +124,9 @@ struct DeviceConfig {
   // The parameter set was read from the device (and not replaced since by the delivery state or
   // a loaded set): the printout says so where it was not.
   bool readFromDevice = false;
+  // What the clock and user-rights popups took into the record and did not save.
+  drivercore::WindowEdits<KivClockEdit> clockEdits;
+  drivercore::WindowEdits<KivAccessControl> rightsEdits;
 };
 
 // The firmware version word the feature tests compare.

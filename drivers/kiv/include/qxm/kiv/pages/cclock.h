@@ -18,6 +18,14 @@ struct KivClockBlock {
   std::int32_t trim = 0; // clock-rate correction in 1e-9
   std::uint32_t operatingTime = 0;
 };
+// What the clock popup takes on every commit and gives back when it closes unsaved: the
+// settings and the record's marks of what of them it edited.
+struct KivClockEdit {
+  std::uint16_t syncSource = 0;
+  std::uint32_t pulseInterval = 0;
+  std::int32_t trim = 0;
+  std::uint8_t held = 0;
+};
 inline constexpr int kClockRegister = 1550;
 inline constexpr int kClockRegisters = 11;
 inline constexpr int kClockImageBytes = 2 * kClockRegisters;
@@ -49,7 +57,10 @@ int cclockIsDateTimeControl(DeviceConfig *record, int control);
 void cclockSetActive(DeviceConfig *record, int control);
 void cclockChangeActive(DeviceConfig *record);
 void cclockDisplayPanel(DeviceConfig *record);
+// Hidden (OK, the host) or discarded with the notebook, the record takes back what the popup
+// took and did not save.
 void cclockHidePanel(DeviceConfig *record, int closeWindow);
+void cclockDropEdits(DeviceConfig *record);
 int cclockDataToDevice(DeviceConfig *record);
 void cclockGetTime(DeviceConfig *record, int timeOnly);
 

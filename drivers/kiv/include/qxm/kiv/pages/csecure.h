@@ -125,7 +125,10 @@ void csecureHidePwPanel(DeviceConfig *record, int cancelled);
 // ---- the popups ----
 void csecureUpdateLanguage(DeviceConfig *record);
 void csecureDisplayUserPanel(DeviceConfig *record);
+// Hidden (Close, the host) or discarded with the notebook, the record takes back what the
+// rights page took and did not save.
 void csecureHideUserPanel(DeviceConfig *record);
+void csecureDropUserEdits(DeviceConfig *record);
 void csecureDisplayEditPwPanel(DeviceConfig *record);
 void csecureHideEditPwPanel(DeviceConfig *record, int cancelled);
 int csecureGetConfigFromPanel(DeviceConfig *record, int control);

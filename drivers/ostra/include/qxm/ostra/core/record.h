@@ -12,6 +12,7 @@
 
 #include <qxm/abi/params.h>
 #include <qxm/drivercore/history.h>
+#include <qxm/drivercore/window_edits.h>
 
 #include <array>
 #include <cstdint>
@@ -265,6 +266,10 @@ struct DeviceConfig {
   // does not offer), -1 for none. The list is left as it is while word 612 is missing; the item
   // goes when another source is shown.
   int clockSyncItem = -1;
+  // What the clock and user-rights windows took into the record and did not save: closing
+  // them gives it back.
+  drivercore::WindowEdits<ClockBlock> clockEdits;
+  drivercore::WindowEdits<SecurityBlock> rightsEdits;
 
   DeviceConfig() : p{} {
     panels.fill(-1);

@@ -50,9 +50,13 @@ std::uint16_t cclockGetSync(const DeviceConfig &r);
 void cclockSetSync(DeviceConfig &r, std::uint16_t source);
 
 // The window: open (reads, builds on first use, starts the timer), hide, close (discard).
+// Hidden or closed, the record takes back the settings the window took and did not save.
 int cclockDisplayPanel(DeviceConfig &r);
 void cclockHidePanel(DeviceConfig &r, int notifyHost);
 void cclockClose(DeviceConfig &r, int notifyHost);
+// A read or a load replaced the record's block: the window shows it, with nothing of its own
+// left to give back when it closes.
+void cclockRecordReplaced(DeviceConfig &r);
 // The interval in CCLOCK_INTERVAL (after the I/O page changed it).
 void cclockIntervalToPanel(DeviceConfig &r);
 void cclockSetTimeStampAndEventToPanel(DeviceConfig &r);

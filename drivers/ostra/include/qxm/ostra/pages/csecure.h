@@ -21,7 +21,10 @@ void csecureUpdateLanguage(DeviceConfig &r);
 void csecureDisplayUserPanel(DeviceConfig &r);
 void csecureDisplayEditPwPanel(DeviceConfig &r);
 void csecureDisplayPwPanel(DeviceConfig &r, int flags);
+// Hidden (Close, the host) or discarded with the notebook, the record takes back what the
+// rights popup took and did not save.
 void csecureHideUserPanel(DeviceConfig &r);
+void csecureDropUserEdits(DeviceConfig &r);
 void csecureHideEditPwPanel(DeviceConfig &r, int cancel);
 void csecureHidePwPanel(DeviceConfig &r, int cancel);
 // Steps the popups' and pages' callbacks call.

@@ -17,10 +17,9 @@ void devParamString(int DeviceAddr, int ParameterIndex, int SubIndex, char *S);
 void GetTimeStampString(std::uint32_t stamp, char *S);
 void GetMeasTypeString(int code, char *S);
 void GetSensorString(int type, int value, char *S);
-// One value of a table (sub 0 to count - 1) or the first `count` as a list (sub negative);
-// a sub-index beyond them gives the empty text. The printout passes the points the table
-// uses, so the unused rest of its 20 places is not printed.
-void GetTableString(const float *values, int sub, char *S, int count = kTablePoints);
+// One value of a table's 20 places (sub 0 to 19) or all 20 as a list (sub negative); a
+// sub-index beyond them gives the empty text.
+void GetTableString(const float *values, int sub, char *S);
 void GetModbusString(std::uint16_t word, int sub, char *S);
 void GetOutErrString(const DeviceConfig *record, int output, char *S);
 // The type word's items: 0 the 20 kOhm input, 1 "-", 2 the number of current inputs, 3 and 4

@@ -76,7 +76,8 @@ struct DeviceConfig {
   int parentPanel = 0;
   int DeviceID = kTypePavis;
   int DeviceAddr = 0;
-  int parsRead = 0; // 1 once the set was read from or written to the device
+  int parsRead = 0;   // 1 once the set was read from or written to the device
+  int parsLoaded = 0; // 1 once a set was loaded from a file (or pasted) into the record
   // 1 while the notebook is hidden and its pages show an older set than the record: a read or
   // write with the notebook hidden leaves the pages to the next display, which fills them.
   int pagesBehind = 0;

@@ -26,6 +26,9 @@ void displaySetDefaults(DisplayPars &d);
 int displayIsPageEmpty(const DisplayPars &d, int page);
 // 1 when at least one user page holds a quantity.
 int displayIsPageListAvailable(const DisplayPars &d);
+// The preferred page as the display page's ring names it: its number from 1, "---" while no
+// user page is defined.
+std::string displayPreferredPageText(const DisplayPars &d);
 // Moves prefIndex to a filled page: downwards first, then upwards, else 0.
 void displayFindNextIndex(DisplayPars &d);
 // Brings the block into its ranges: the LED-blink bit cleared without the option; brightness,
@@ -42,10 +45,5 @@ void displayFollowFilledPages(DisplayPars &d);
 // visibility words of the 72 bytes (index 0-35, negative: all, ", " between them). Both append.
 void cdisplayGetModeString(int modeFlags, int part, std::string &text);
 void cdisplayGetVisibilityString(const std::uint8_t *bytes, int index, std::string &text);
-// The activated cells of the two activation tables as the page's tables name them: each
-// full-display cell by its symbols joined by "/", each harmonics cell by the symbol that
-// symbol(code) gives its quantity; ", " between the cells, "<br>" between the tables.
-std::string cdisplayGetActivatedCellsString(const std::uint8_t *bytes,
-                                            const std::function<std::string(int code)> &symbol);
 
 } // namespace qxm::display

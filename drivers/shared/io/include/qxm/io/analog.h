@@ -1,7 +1,7 @@
 #pragma once
 // The characteristic of an analog output: three points X0-X2 (quantity, base unit) onto
 // Y0-Y2 (mA) in two straight segments, optionally square, inverted or kept linear, with a
-// range extension of 0-4 steps (5 % of the output's upper end) below and above.
+// range extension of steps (5 % of the output's upper end) below and above, 0-4 on the rings.
 //
 // Everything is computed in single precision (each intermediate a float) and compared
 // exactly, so the device and every page agree on a value to the last bit.
@@ -77,14 +77,8 @@ int canoutCalcFloatArr(int start, int end, float *a);
 std::string canoutGetXvalue(const AnOutPars &a, int index, const char *unit);
 std::string canoutGetYvalue(const AnOutPars &a, int index, const char *unit);
 
-// A point, trim or limit as its box shows it: the value with the box's precision, then the
-// unit (its leading blanks dropped; none when empty).
-std::string canoutPointText(float shown, int precision, const char *unit);
-// The limitation rings' items as the control shows them (canoutSetLimitRange): the output's
-// lower and upper end widened by the steps of 5 % of the range's upper end, "%3.1f ... %3.1f"
-// and the unit. The lower ring lists no item below a lower range end of 0 or more: a step
-// that would reach below it shows the ring's lowest item.
-std::string canoutLimitationText(float low, float high, int lowerSteps, int upperSteps, float outLow, float outHigh,
-                                 const char *unit);
+// The range extension in steps of 5 % below and above the output range: "-5% ... 10%" for one
+// step below and two above; steps beyond the rings' kMaxLimitSteps are stated as they are stored.
+std::string canoutCurveLimitString(int lowerSteps, int upperSteps);
 
 } // namespace qxm::io

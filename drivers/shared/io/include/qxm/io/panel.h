@@ -69,5 +69,10 @@ int InsertMeasType(int group, int index, int panel, int control, const MeasTypeS
 // y0 - 4 steps up to y0 (an item's value v stands for 4 - v steps; a step is 5 % of the
 // output's upper end), the upper one from y2 up to y2 + 4 steps; texts "%3.1f".
 void canoutSetLimitRange(float y0, float y2, float outlo, float outhi, int panel, int lower, int upper);
+// The same rings showing an output's steps: a count they do not list (more than 4, or a lower
+// step the ring leaves out) is an item of its own, named by its end as the others are, which
+// a take gives back until the user picks another.
+void canoutShowLimitSteps(float y0, float y2, float outlo, float outhi, int panel, int lower, int upper, int lowerSteps,
+                          int upperSteps);
 
 } // namespace qxm::io

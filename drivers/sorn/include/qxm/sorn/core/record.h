@@ -16,6 +16,7 @@
 #include "qxm/sorn/visu/state.h"
 
 #include <qxm/devinfo/devinfo.h>
+#include <qxm/drivercore/window_edits.h>
 
 #include <array>
 
@@ -83,8 +84,14 @@ struct SornParams {
   SornLedConfig led;
 };
 
+// Where a record's parameter set came from.
+enum class SornParsSource : std::uint8_t { Defaults, Device, File };
+
 struct DeviceConfig {
   SornParams p{};
+  // The delivery defaults until a read from the device, a write to it or a file's load replaces
+  // them (a printout of the defaults says so).
+  SornParsSource parsSource = SornParsSource::Defaults;
   SornVisuState visu{};
   std::array<int, SLOT_COUNT> panels{};
   int deviceId = kTypeSornX; // device type code
@@ -99,6 +106,8 @@ struct DeviceConfig {
   int discardOnHide = 0;                                  // popups are discarded when hidden
   FloatPageState floatPage{};
   DisplayState dispState{};
+  // What the user-rights popup took into the record and did not save: closing it gives it back.
+  drivercore::WindowEdits<PwInfo> rightsEdits;
 
   DeviceConfig() { panels.fill(-1); }
   int &panel(SornPanelSlot s) { return panels[static_cast<std::size_t>(s)]; }

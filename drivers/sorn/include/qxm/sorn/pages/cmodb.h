@@ -58,7 +58,8 @@ struct ModbusControls {
 // ring's rates) is shown as it stands, named as the printout names it.
 void cmodbShowSettings(int panel, const ModbusConfig &m, const ModbusControls &c, std::initializer_list<int> bauds);
 // Baud rate and settings word from the popup: the delay code, stop bits in bits 4-5, parity in
-// bits 6-7, bits 8-15 and bit 3 zero. The address and the data bits are never read back.
+// bits 6-7, bits 8-15 zero; the word as it stands while none of the three changed. The address
+// and the data bits are never read back.
 void cmodbGetConfigFromPanel(DeviceConfig &r);
 // The popup's settings written as 3 registers from 4101; on failure the record keeps its
 // previous settings; on success the host's serial interface follows.

@@ -114,7 +114,10 @@ int csecureEvaluateNewPassword(DeviceConfig &r, int cancel);
 int csecureWritePassword(DeviceConfig &r);
 // The name of the login in force: the administrator's (first letter capital), the user's, "".
 const char *csecureGetUserName(const DeviceConfig &r);
+// Hidden (Close, the host) or discarded with the notebook, the record takes back what the
+// rights popup took and did not save.
 void csecureHideUserPanel(DeviceConfig &r);
+void csecureDropUserEdits(DeviceConfig &r);
 // The rights popup: the record's account, name, password, protection and the account's rights
 // into the popup, and back at every commit (a commit of the account ring takes only the
 // account; names and passwords keep 20 characters; the rights word is bits 0-6 of the boxes).

@@ -121,6 +121,12 @@ void phaseCopyMeasData(const SornMeasSample &s, framework::PhaseState &state);
 void phaseCopySystemData(framework::PhaseState &state, float u, float i, float q, float pf, const float qPhase[3]);
 void phaseSetDefault(int netzform, framework::PhaseState &state);
 float phaseGetSignFromPhi(float phi);
+// How a three-wire system's star point was found, drawn onto what the canvas already shows: the
+// triangle of the line voltages, its height on side U12, the line through the two locus
+// circles' centres, the foot point and the two circles, from (150, 150) in the voltage scale of
+// the state's last drawing; `flip` mirrors it as the diagram's mirror does. An element whose
+// points are not numbers is left out.
+void phaseDrawAdditionalPoints(int panel, int canvas, const framework::PhaseState &state, int flip);
 
 int cmVMEAS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
