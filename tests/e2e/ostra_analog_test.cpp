@@ -92,4 +92,27 @@ TEST_F(OstraAnalog, ReadForceReadBackAndStop) {
   EXPECT_EQ(value(panel, VANALOG_ID_SIMU), 0);
 }
 
+// An output entered with the keyboard (Tab, no click) is the page's choice as a clicked one
+// is: the readings leave what is typed there, and the value entered is forced.
+TEST_F(OstraAnalog, AValueTypedAfterTabbingIntoAnOutputIsForced) {
+  openDevice();
+  DeviceDispParPanel(4, FullAddr(0), kPage);
+  const int panel = GetActivePanel();
+  ASSERT_GT(panel, 0);
+  ASSERT_EQ(ui.commit(panel, VANALOG_ID_START), 0);
+  ui.focus(panel, VANALOG_ID_OUT8);
+  for (const char key : std::string("-12.5"))
+    ui.keyPress(panel, VANALOG_ID_OUT8, key);
+  ASSERT_EQ(sim->command("set 3 hold 1519 0 16640"), "ok"); // the device now reports 8.0
+  ui.advance(3.0);
+  EXPECT_DOUBLE_EQ(value(panel, VANALOG_ID_OUT8), -8.0); // what the user is typing over stays
+  sim->clearLog();
+  ui.keyPress(panel, VANALOG_ID_OUT8, VAL_ENTER_VKEY);
+  ui.setValue(panel, VANALOG_ID_OUT8, -12.5);
+  EXPECT_THAT(bus(), testing::ElementsAre("16 1699 2", "16 1519 2"));
+  EXPECT_FLOAT_EQ(held(1519), -12.5f);
+  ui.commit(panel, VANALOG_ID_STOP);
+  EXPECT_EQ(sim->command("get 3 hold 1699 2"), "ok 0 0");
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "qxm/ostra/panels/vmeters.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/ui/eventloop.h>
 
 #include <gmock/gmock.h>
 
@@ -116,6 +117,69 @@ TEST_F(OstraMeters, ReadSetResetToggleSaveAndLoad) {
   EXPECT_EQ(parType, kPage);
   EXPECT_EQ(samples(), saved);
   EXPECT_DOUBLE_EQ(value(pi, VMETERINT_ID_QINDHT), shown);
+}
+
+// A count typed on the keyboard: while the field holds the focus the readings leave it be,
+// whatever the device counts meanwhile; left with Tab or Return the count is entered, marks
+// its line and is what Set writes. Leaving a field without typing marks nothing, and its line
+// goes on following the device.
+TEST_F(OstraMeters, ACountTypedOnTheKeyboardStaysAndIsWhatSetWrites) {
+  openDevice();
+  DeviceDispParPanel(4, FullAddr(0), kPage);
+  const int panel = GetActivePanel();
+  ASSERT_GT(panel, 0);
+  const int pi = tabPage(panel, VMETERS_ID_TAB, 0), pf = tabPage(panel, VMETERS_ID_TAB, 1);
+  ASSERT_EQ(ui.commit(panel, VMETERS_ID_START), 0);
+  // Both lines count tens of Wh (exponent 1) and show kWh.
+  struct Line {
+    const char *name;
+    int page, value, set, reg; // reg: the first register of the high-tariff count
+  };
+  const Line lines[] = {{"free meter I/O 6", pf, VMETERFREE_ID_E6HT, VMETERFREE_ID_SE6, 1542},
+                        {"internal active import", pi, VMETERINT_ID_PINHT, VMETERINT_ID_SPIN, 1580}};
+  const int leaves[] = {VAL_TAB_VKEY, VAL_ENTER_VKEY};
+  const auto setCount = [&](int reg, long count) {
+    const std::string at = std::to_string(reg - 1);
+    ASSERT_EQ(
+        sim->command("set 3 hold " + at + " " + std::to_string(count & 0xFFFF) + " " + std::to_string(count >> 16)),
+        "ok");
+    ASSERT_EQ(sim->command("pin 3 " + at), "ok");
+  };
+  for (const Line &l : lines)
+    for (const int leave : leaves) {
+      SCOPED_TRACE(std::string(l.name) + (leave == VAL_TAB_VKEY ? ", left with Tab" : ", left with Return"));
+      ui.focus(l.page, l.value);
+      const double before = value(l.page, l.value);
+      // The device counts on while the user is in the field and types: it is not written over.
+      setCount(l.reg, 777777);
+      ui.advance(5.0);
+      for (const char key : std::string("42.5"))
+        ui.keyPress(l.page, l.value, key);
+      ui.advance(5.0);
+      EXPECT_DOUBLE_EQ(value(l.page, l.value), before);
+      // Leaving the field enters the number typed (the window's commit); Tab takes the focus on.
+      ui.keyPress(l.page, l.value, leave);
+      ui.setValue(l.page, l.value, 42.5);
+      if (leave == VAL_TAB_VKEY)
+        qxui::input::event(l.page, l.value, EVENT_LOST_FOCUS);
+      EXPECT_EQ(integer(l.page, l.set), 1);
+      ui.advance(5.0);
+      EXPECT_DOUBLE_EQ(value(l.page, l.value), 42.5);
+      ui.commit(panel, VMETERS_ID_METERSET);
+      EXPECT_EQ(words(l.reg, 2), (std::vector<long>{4250, 0}));
+      EXPECT_EQ(integer(l.page, l.set), 0);
+      qxui::input::event(l.page, l.value, EVENT_LOST_FOCUS);
+      ASSERT_EQ(sim->command("unpin 3"), "ok");
+    }
+
+  // Tabbing through a field marks nothing: once left, the next reading shows the device's count.
+  ui.focus(pf, VMETERFREE_ID_E6HT);
+  ui.keyPress(pf, VMETERFREE_ID_E6HT, VAL_TAB_VKEY);
+  qxui::input::event(pf, VMETERFREE_ID_E6HT, EVENT_LOST_FOCUS);
+  EXPECT_EQ(integer(pf, VMETERFREE_ID_SE6), 0);
+  setCount(1542, 123456);
+  ui.advance(5.0);
+  EXPECT_DOUBLE_EQ(value(pf, VMETERFREE_ID_E6HT), 1234.56);
 }
 
 } // namespace

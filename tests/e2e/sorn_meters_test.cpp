@@ -70,12 +70,12 @@ TEST_F(SornMeters, ReadSetResetTariffSaveAndLoad) {
   EXPECT_EQ(text(a, byName(a, "U3")), "kVarh");
   EXPECT_EQ(text(a, byName(a, "U4")), "MVarh");
   EXPECT_EQ(text(b, byName(b, "U17")), "kWh");
-  // The tariff column shows the nibble plus one: meters 1-3 hold nibble 0, meter 4 nibble 1,
-  // meter 17 nibble 3.
+  // The tariff column names each meter's tariff as the notebook's tariff ring does: meters
+  // 1-3 hold nibble 0 (no tariff), meter 4 nibble 1 (tariff 1), meter 17 nibble 3.
   for (const char *first : {"TAR1", "TAR2", "TAR3"})
-    EXPECT_EQ(text(a, byName(a, first)), "1") << first;
-  EXPECT_EQ(text(a, byName(a, "TAR4")), "2");
-  EXPECT_EQ(text(b, byName(b, "TAR17")), "4");
+    EXPECT_EQ(text(a, byName(a, first)), "-") << first;
+  EXPECT_EQ(text(a, byName(a, "TAR4")), "1");
+  EXPECT_EQ(text(b, byName(b, "TAR17")), "3");
   // The counts move every tick.
   const double first = value(a, byName(a, "E1"));
   letCountersMove();

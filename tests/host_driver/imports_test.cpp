@@ -143,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuText,
                                            MenuCase{0, 5, 0x101, "W609"}, MenuCase{6, 5, 0x0, ""},
                                            MenuCase{65284, 5, 0xC01, "W837"}, MenuCase{4242, 5, 0x0, ""}));
 
-TEST_F(Imports, ErrorCallbackMarksTheTreeForErrorsOnly) {
+// Errors mark the tree (a device menu command's as read); a device menu command that
+// succeeded marks its device read; other successes and unknown devices leave the tree.
+TEST_F(Imports, ErrorCallbackMarksTheTreeForErrorsAndSucceededMenuCommands) {
   table({{4, 1, 0}, {4, 2, 0}});
   std::vector<std::string> tree;
   importsHooks().setTreeImage = [&](int error, int index, int read) {
@@ -155,7 +157,10 @@ TEST_F(Imports, ErrorCallbackMarksTheTreeForErrorsOnly) {
   EXPECT_EQ(DeviceImportErrorMessage(QXM_ACTION_OPEN_PAGE, 4, second, QXM_ERR_TIMEOUT), 0);
   EXPECT_EQ(DeviceImportErrorMessage(QXM_ACTION_WRITE, 4, second, QXM_ERR_CHECKSUM), 0);
   EXPECT_EQ(DeviceImportErrorMessage(QXM_ACTION_DONE, 4, second, 0), 0);
-  EXPECT_THAT(tree, ElementsAre("-4/1/1", "-6/1/0"));
+  EXPECT_EQ(DeviceImportErrorMessage(QXM_ACTION_WRITE, 4, second, 0), 0);
+  EXPECT_EQ(DeviceImportErrorMessage(QXM_ACTION_OPEN_PAGE, 4, second, 0), 0);
+  EXPECT_EQ(DeviceImportErrorMessage(QXM_ACTION_OPEN_PAGE, 4, qxm_addr_make(1, 0, 9), 0), 0);
+  EXPECT_THAT(tree, ElementsAre("-4/1/1", "-6/1/0", "0/1/1"));
   EXPECT_EQ(shown.size(), 2u);
 }
 

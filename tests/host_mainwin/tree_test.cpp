@@ -379,6 +379,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"sorn variant answering 8", 264, 0, QXM_IF_TCP, 0, 8, 0, true},
                       ReadCase{"id unreadable", 4, 0, QXM_IF_TCP, 0, 0, QXM_ERR_TIMEOUT, true}));
 
+// A device read through its own menu (the driver reports the read's result with action 2)
+// loses its not-read look as after a double click, and the error image of an earlier failure
+// goes; the other device keeps its look.
+TEST_F(TreeTest, ADeviceReadFromItsMenuShowsAsRead) {
+  install(4);
+  testdriver::State *s = hold(4);
+  table({{4, 1, 0}, {4, 2, 0}});
+  ASSERT_EQ(host::CreateNewSystem(), 0);
+  const auto look = [](int item) {
+    int color = -1, emphasis = -1, image = -1;
+    GetTreeItemAttribute(host::mainPanel, host::ctrlTree, item, ATTR_LABEL_COLOR, &color);
+    GetTreeItemAttribute(host::mainPanel, host::ctrlTree, item, ATTR_TREE_EMPHASIS, &emphasis);
+    GetTreeItemAttribute(host::mainPanel, host::ctrlTree, item, ATTR_TREE_IMAGE, &image);
+    return std::vector<int>{color, emphasis, image};
+  };
+  const std::vector<int> unread{host::kTreeUnreadColor, 1, 8};
+  ASSERT_EQ(look(1), unread);
+  ASSERT_NE(s->imports.ErrorMessage, nullptr);
+  s->imports.ErrorMessage(QXM_ACTION_WRITE, 4, host::FullAddr(1), QXM_ERR_TIMEOUT);
+  EXPECT_EQ(look(1), (std::vector<int>{host::kTreeUnreadColor, 1, 3}));
+  s->imports.ErrorMessage(QXM_ACTION_OPEN_PAGE, 4, host::FullAddr(1), 0);
+  EXPECT_EQ(look(1), (std::vector<int>{host::kTreeReadColor, 0, 8}));
+  EXPECT_EQ(look(0), unread);
+}
+
 TEST_F(TreeTest, ImageTable) {
   struct {
     int type, state, image;

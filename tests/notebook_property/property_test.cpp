@@ -1,13 +1,20 @@
-// What the user typed is what the notebook holds and writes, however the field was left.
+// What the user typed is what the notebook holds and writes, however it was typed and the field
+// was left.
 //
-// For every editable number, text and ring of every page of a family's notebook (found in the
-// panels the driver built, not listed here), through the Qt view on the offscreen platform
-// with synthesized Qt input: a new valid value is typed or picked and the field is left in one
-// of the ways a user has, the ways rotating over the controls so that each page sees every way
-// its notebook offers. Right after leaving, the model must hold what the field shows. Once
-// every page is done the notebook is written (SAVE, its question answered), the device's
-// registers must have taken the write, and a new read must show every field as it was shown
-// before the write.
+// For every editable number, text, text box, table cell and ring of every page of a family's
+// notebook (found in the panels the driver built, not listed here), through the Qt view on the
+// offscreen platform with real key and mouse events to the widget that has the focus: a new
+// value is typed or picked, in one of the gestures a user has (select all, a double click,
+// Backspace over the old text, a paste; a single click, a double click, F2 on a cell), in one of
+// the forms people type a number ("3,5" or "3.5", an exponent, -0) or a text that must be
+// refused (no number, empty, beyond the field's range, a group separator), a Return or a pasted
+// tab or line break in a text; then the field is left in one of the ways a user has. The
+// gestures, forms and ways go round over the fields so that each page sees them. Right after
+// leaving, the field must show and the model hold what was typed (the old value for a refused
+// text, no control character in a text). Once every page is done the notebook is written (SAVE,
+// its question answered), the device's registers must have taken the write, and a program
+// started anew must read every field back as it was shown before the write. Run in the C and a
+// German locale (ctest runs both).
 #include "child.h"
 
 #include "qxm/control_named.h"
@@ -23,6 +30,7 @@
 #include <qxm/ui/model.h>
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -33,8 +41,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -44,6 +54,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +65,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace qxm::host;
@@ -156,6 +168,20 @@ private:
         files->reject();
       }
     }
+    // A popup menu a page ran (a double click on a cell that chooses from a menu) that stays
+    // open a while is dismissed, as a user who did not mean it presses Escape.
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+      if (menu == menu_ && ++menuTicks_ >= 8) {
+        closed.push_back("a popup menu");
+        menu->close();
+        menu_ = nullptr;
+      } else if (menu != menu_) {
+        menu_ = menu;
+        menuTicks_ = 0;
+      }
+    } else {
+      menu_ = nullptr;
+    }
     for (int h : qxui::panelHandles()) {
       const qxui::Panel *p = qxui::findPanel(h);
       QWidget *w = p && !p->parent ? qv::panelWidget(h) : nullptr;
@@ -176,6 +202,8 @@ private:
   }
   QTimer timer_;
   bool busy_ = false;
+  QMenu *menu_ = nullptr;
+  int menuTicks_ = 0;
 };
 
 QMainWindow *mainWindow() {
@@ -208,7 +236,46 @@ QAction *topOf(int id) {
 
 // ---- the fields --------------------------------------------------------------------------------
 
-enum class Kind { Number, Text, Ring };
+enum class Kind { Number, Text, Ring, Box, Cell };
+
+const char *kindName(Kind k) {
+  switch (k) {
+  case Kind::Number: return "number";
+  case Kind::Text: return "text";
+  case Kind::Ring: return "ring";
+  case Kind::Box: return "text box";
+  case Kind::Cell: return "cell";
+  }
+  return "?";
+}
+
+// A field of a page: a control, or one cell of a table (column and row from 1).
+struct Field {
+  int control = 0;
+  Kind kind{};
+  int column = 0, row = 0;
+  bool operator<(const Field &o) const { return std::tie(control, column, row) < std::tie(o.control, o.column, o.row); }
+};
+
+QTableWidget *tableOf(int panel, const Field &f) { return qobject_cast<QTableWidget *>(widget(panel, f.control)); }
+QTableWidgetItem *itemOf(int panel, const Field &f) {
+  QTableWidget *t = tableOf(panel, f);
+  return t ? t->item(f.row - 1, f.column - 1) : nullptr;
+}
+
+// The model's cell of a cell field (nullptr for a table or cell gone).
+const qxui::TableCell *modelCell(int panel, const Field &f) {
+  const qxui::Control *c = qxui::findControl(panel, f.control, nullptr);
+  const auto *d = c ? c->as<qxui::TableData>() : nullptr;
+  return d ? d->cell(f.column, f.row) : nullptr;
+}
+
+// Not covered by another widget where the user would click (a point the platform cannot
+// place, nothing there, is left to the click itself).
+bool uncovered(QWidget *w, QPoint at) {
+  QWidget *under = QApplication::widgetAt(w->mapToGlobal(at));
+  return !under || under == w || w->isAncestorOf(under);
+}
 
 // An editable field the user can reach now: shown, operable, not covered.
 bool editable(int panel, const qxui::Control &c, Kind *kind) {
@@ -225,55 +292,116 @@ bool editable(int panel, const qxui::Control &c, Kind *kind) {
     if (edit->isReadOnly() || attr(panel, c.id, ATTR_TEXT_MASKED))
       return false;
     *kind = Kind::Text;
-  } else if (auto *box = qobject_cast<QComboBox *>(w)) {
-    if (box->count() < 2 || box->focusPolicy() == Qt::NoFocus)
+  } else if (auto *box = qobject_cast<QPlainTextEdit *>(w)) {
+    if (box->isReadOnly())
+      return false;
+    *kind = Kind::Box;
+  } else if (auto *ring = qobject_cast<QComboBox *>(w)) {
+    if (ring->count() < 2 || ring->focusPolicy() == Qt::NoFocus)
       return false;
     *kind = Kind::Ring;
   } else {
     return false;
   }
-  // Not covered by another widget where the user would click (a point the platform cannot
-  // place, nothing there, is left to the click itself).
-  QWidget *under = QApplication::widgetAt(w->mapToGlobal(w->rect().center()));
-  return !under || under == w || w->isAncestorOf(under);
+  return uncovered(w, w->rect().center());
 }
 
+// The cells of a table the user can type into now: editable in the view, scrolled into sight.
+std::vector<Field> editableCells(int panel, const qxui::Control &c) {
+  std::vector<Field> out;
+  QWidget *w = widget(panel, c.id);
+  auto *t = qobject_cast<QTableWidget *>(w);
+  if (!t || !c.live() || c.mode == VAL_INDICATOR || (c.flags & qxui::CF_DIMMED) || !t->isVisible() || !t->isEnabled())
+    return out;
+  for (int row = 0; row < t->rowCount(); ++row)
+    for (int col = 0; col < t->columnCount(); ++col)
+      if (QTableWidgetItem *item = t->item(row, col);
+          item && (item->flags() & Qt::ItemIsEditable) && (item->flags() & Qt::ItemIsEnabled) && !t->isRowHidden(row) &&
+          !t->isColumnHidden(col) && t->rowHeight(row) > 4 && t->columnWidth(col) > 4)
+        out.push_back({c.id, Kind::Cell, col + 1, row + 1});
+  return out;
+}
+
+// The cell scrolled into sight; its place in the viewport, or a null point.
+QPoint cellPlace(int panel, const Field &f) {
+  QTableWidget *t = tableOf(panel, f);
+  QTableWidgetItem *item = itemOf(panel, f);
+  if (!t || !item)
+    return {};
+  t->scrollToItem(item);
+  QCoreApplication::processEvents();
+  const QRect r = t->visualItemRect(item);
+  if (r.isEmpty() || !t->viewport()->rect().contains(r.center()) || !uncovered(t->viewport(), r.center()))
+    return {};
+  return r.center();
+}
+
+std::string utf8(const QString &s) { return s.toStdString(); }
+
 // What the field shows, as the user reads it.
-std::string shown(int panel, int control) {
-  QWidget *w = widget(panel, control);
+std::string shown(int panel, const Field &f) {
+  QWidget *w = widget(panel, f.control);
+  if (f.kind == Kind::Cell) {
+    QTableWidgetItem *item = itemOf(panel, f);
+    return item ? utf8(item->text()) : "(no cell)";
+  }
   if (auto *spin = qobject_cast<QDoubleSpinBox *>(w))
-    return spin->text().toStdString();
+    return utf8(spin->text());
   if (auto *edit = qobject_cast<QLineEdit *>(w))
-    return edit->text().toStdString();
-  if (auto *box = qobject_cast<QComboBox *>(w))
-    return box->currentText().toStdString();
+    return utf8(edit->text());
+  if (auto *box = qobject_cast<QPlainTextEdit *>(w))
+    return utf8(box->toPlainText());
+  if (auto *ring = qobject_cast<QComboBox *>(w))
+    return utf8(ring->currentText());
   return "?";
 }
 
+// A model text as the widgets show Windows-1252 (control characters kept, so that a CR LF held
+// shows as one).
+std::string modelText(const std::string &bytes) {
+  QString out;
+  for (char b : bytes)
+    out += QChar(static_cast<unsigned char>(b));
+  return utf8(out);
+}
+
 // What the model holds, in the form the field shows it.
-std::string held(int panel, int control) {
-  const qxui::Control *c = qxui::findControl(panel, control, nullptr);
-  QWidget *w = widget(panel, control);
+std::string held(int panel, const Field &f) {
+  const qxui::Control *c = qxui::findControl(panel, f.control, nullptr);
+  QWidget *w = widget(panel, f.control);
   if (!c)
     return "(gone)";
+  if (f.kind == Kind::Cell) {
+    const qxui::TableCell *cell = modelCell(panel, f);
+    if (!cell)
+      return "(no cell)";
+    if (cell->type == VAL_CELL_STRING)
+      return modelText(cell->text);
+    int precision = 2;
+    GetTableCellAttribute(panel, f.control, Point{f.column, f.row}, ATTR_PRECISION, &precision);
+    const bool whole = cell->dataType != VAL_FLOAT && cell->dataType != VAL_DOUBLE;
+    return utf8(QString::number(cell->number, 'f', whole ? 0 : std::clamp(precision, 0, 15)));
+  }
   if (auto *spin = qobject_cast<QDoubleSpinBox *>(w))
-    return spin->textFromValue(c->number).toStdString();
-  if (qobject_cast<QLineEdit *>(w))
-    return QString::fromLatin1(c->text.c_str()).toStdString();
+    return utf8(spin->textFromValue(c->number));
+  if (qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w))
+    return modelText(c->text);
   if (const auto *d = c->as<qxui::ListData>();
       d && d->index >= 0 && static_cast<std::size_t>(d->index) < d->items.size())
-    return QString::fromLatin1(d->items[static_cast<std::size_t>(d->index)].label.c_str()).toStdString();
+    return modelText(d->items[static_cast<std::size_t>(d->index)].label);
   return "(no item)";
 }
 
 // The controls that choose what a page shows rather than hold a value the device keeps: the
 // logic path, display window and user page a page shows, the Pavi table grid's unit and the
-// highest harmonic a display's harmonics table ticks at once (the ticks are kept, not it). A
+// highest harmonic a display's harmonics table ticks at once (the ticks are kept, not it; the
+// Pavi page is named by its tab, in the program's language). A
 // new read shows their first choice, so the read-back sets them as they were before it
 // compares the page; they are left by every way as the others, but not compared themselves.
 bool viewChoice(const std::string &page, const std::string &control) {
   return control == "LS" || control == "USERPAGEINDEX" || control == "WINDOWINDEX" ||
-         (page == "Tables" && control == "SCALE") || (page == "CDISPLAY/CDISPHARM" && control == "HARM");
+         ((page == "Tables" || page == "Tabellen") && control == "SCALE") ||
+         (page == "CDISPLAY/CDISPHARM" && control == "HARM");
 }
 
 // The pages whose block the device does not hold: the Sorn display settings travel only in the
@@ -331,6 +459,7 @@ protected:
   std::set<std::pair<std::string, std::string>> controlsSeen;
   std::map<std::string, std::set<std::string>> selectors; // view choices edited, by page
   std::set<std::string> unreached;                        // pages the user cannot bring up
+  std::vector<std::string> pageRules;                     // values a page holds otherwise than typed, by its own rule
 
   void SetUp() override {
     const FamilyCase &f = GetParam();
@@ -596,16 +725,27 @@ protected:
     const auto pages = allPages();
     return hasTabs() && !pages.empty() && pagePanel(pages.front(), book) == panel;
   }
-  std::vector<std::pair<int, Kind>> fields(int panel) {
-    std::vector<std::pair<int, Kind>> out;
+  std::vector<Field> fields(int panel) {
+    std::vector<Field> out;
     const qxui::Panel *p = qxui::findPanel(panel);
     const bool hardware = devicePage(panel);
     for (const qxui::Control &c : controlsOf(p)) {
       Kind kind{};
-      if (editable(panel, c, &kind) && (!hardware || kind == Kind::Text))
-        out.emplace_back(c.id, kind);
+      if (c.kind == qxui::CtrlKind::Table) {
+        if (!hardware)
+          for (const Field &f : editableCells(panel, c))
+            out.push_back(f);
+      } else if (editable(panel, c, &kind) && (!hardware || kind == Kind::Text || kind == Kind::Box)) {
+        out.push_back({c.id, kind});
+      }
     }
     return out;
+  }
+  std::string fieldName(int panel, const Field &f) const {
+    std::string name = ctrlName(panel, f.control);
+    if (f.kind == Kind::Cell)
+      name += "[" + std::to_string(f.column) + "," + std::to_string(f.row) + "]";
+    return name;
   }
 
   // The field focused as a user does it: a click into it.
@@ -635,12 +775,82 @@ protected:
     return got;
   }
 
-  // A new valid value typed or picked into the field; what was typed (the item picked).
-  std::string enter(int panel, int control, Kind kind, int serial) {
-    QWidget *w = widget(panel, control);
+  // ---- typing as people type ----------------------------------------------------------------
+
+  // Each character of the text to whichever widget has the focus at that moment, as a
+  // keyboard sends it (the first key over a cell opens its editor, the rest go into it).
+  static void typeKeys(const QString &text) {
+    for (QChar ch : text) {
+      QWidget *f = QApplication::focusWidget();
+      if (!f)
+        return;
+      QTest::keyClick(f, ch.toLatin1());
+    }
+  }
+  static void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+    if (QWidget *f = QApplication::focusWidget())
+      QTest::keyClick(f, k, mods);
+  }
+  static void paste(const QString &text) {
+    QGuiApplication::clipboard()->setText(text);
+    key(Qt::Key_V, Qt::ControlModifier);
+  }
+  // A double click as the window system delivers it: press, release, press, double click,
+  // release.
+  static void doubleClick(QWidget *w, QPoint at) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    QTest::mousePress(w, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+  }
+
+  // The forms a number is typed in, going round over the number fields and cells: `want` is
+  // the value it stands for, in the field's own form. A refused text leaves `want` empty (the
+  // field must show its old value again).
+  struct Typing {
+    QString text;
+    std::string want;
+  };
+  static QString exponentForm(double v, int decimals) {
+    if (v == 0)
+      return QStringLiteral("0e0");
+    const int e = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    return QString::number(v, 'e', std::clamp(decimals + e, 0, 15)).replace(QLatin1Char('.'), QLatin1Char(','));
+  }
+  Typing numberForm(int serial, double v, const QString &text, int decimals, double min, double max,
+                    double step) const {
+    switch (serial % 10) {
+    case 1:
+    case 4: return {QString(text).replace(QLatin1Char('.'), QLatin1Char(',')), utf8(text)};
+    case 2: return {exponentForm(v, decimals), utf8(text)};
+    case 5: return {QStringLiteral("abc"), ""};
+    case 6: return {QString(), ""};
+    case 7:
+      // Beyond the range: refused, never clamped or read as another number.
+      if (std::isfinite(max) && max < 1e12)
+        return {QString::number(max + std::max(step, 1.0), 'f', decimals), ""};
+      return {QStringLiteral("1e400"), ""};
+    case 8:
+      if (min <= 0 && max >= 0 && v != 0)
+        return {QStringLiteral("-0"), ""}; // want: the field's own form of 0, filled in below
+      return {text, utf8(text)};
+    case 9: return {QStringLiteral("1,000.5"), ""};
+    default: return {text, utf8(text)};
+    }
+  }
+
+  // A new value typed or picked into the field in one of the gestures; what was typed (the
+  // item picked) and what the field must show once left.
+  struct Entry {
+    std::string typed, want;
+  };
+  Entry enter(int panel, const Field &f, int serial) {
+    QWidget *w = widget(panel, f.control);
+    if (f.kind == Kind::Cell)
+      return enterCell(panel, f, serial);
     if (!focus(w))
-      return "";
-    if (kind == Kind::Number) {
+      return {};
+    if (f.kind == Kind::Number) {
       auto *spin = static_cast<QDoubleSpinBox *>(w);
       const double step = spin->singleStep() > 0 ? spin->singleStep() : 1;
       double v = spin->value() + step;
@@ -649,14 +859,30 @@ protected:
       v = std::clamp(v, spin->minimum(), spin->maximum());
       if (spin->textFromValue(v) == spin->text())
         v = spin->value() == spin->minimum() ? spin->maximum() : spin->minimum();
-      const QString text = spin->textFromValue(v);
-      spin->selectAll();
-      QTest::keyClicks(spin, text);
-      return text.toStdString();
+      const std::string was = utf8(spin->text());
+      Typing t =
+          numberForm(serial, v, spin->textFromValue(v), spin->decimals(), spin->minimum(), spin->maximum(), step);
+      if (t.text == QLatin1String("-0"))
+        t.want = utf8(spin->textFromValue(0));
+      // The gesture that replaces the field's text.
+      switch ((serial / 10) % 4) {
+      case 1: doubleClick(spin->findChild<QLineEdit *>(), QPoint(8, spin->height() / 2)); break;
+      case 2:
+        key(Qt::Key_End);
+        for (int i = static_cast<int>(spin->text().size()); i > 0; --i)
+          key(Qt::Key_Backspace);
+        break;
+      default: key(Qt::Key_A, Qt::ControlModifier); break;
+      }
+      if ((serial / 10) % 4 == 3)
+        paste(t.text);
+      else
+        typeKeys(t.text);
+      return {utf8(t.text), t.want.empty() ? was : t.want};
     }
-    if (kind == Kind::Text) {
+    if (f.kind == Kind::Text) {
       auto *edit = static_cast<QLineEdit *>(w);
-      const int max = attr(panel, control, ATTR_MAX_ENTRY_LENGTH);
+      const int max = attr(panel, f.control, ATTR_MAX_ENTRY_LENGTH);
       // A valid new text: an address where the field holds one, a word otherwise.
       const std::string now = edit->text().toStdString();
       const bool address = !now.empty() && now.find_first_not_of("0123456789.") == std::string::npos &&
@@ -664,9 +890,28 @@ protected:
       std::string text = address ? "10.0.0." + std::to_string(serial % 250 + 1) : "P" + std::to_string(serial % 1000);
       if (max > 0 && static_cast<int>(text.size()) > max)
         text = text.substr(0, static_cast<std::size_t>(max));
-      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(edit, QString::fromStdString(text));
-      return text;
+      key(Qt::Key_A, Qt::ControlModifier);
+      if (!address && serial % 2) {
+        // Pasted with a tab and a line break in it: a one-line text keeps neither.
+        const std::string pasted = text.substr(0, 1) + "\t" + text.substr(1) + "\n";
+        paste(QString::fromStdString(pasted));
+        return {pasted, text};
+      }
+      typeKeys(QString::fromStdString(text));
+      return {text, text};
+    }
+    if (f.kind == Kind::Box) {
+      // A device text typed, then a Return as people end a line, or pasted with a line break.
+      const std::string text = "B" + std::to_string(serial % 1000);
+      key(Qt::Key_A, Qt::ControlModifier);
+      if (serial % 2) {
+        const std::string pasted = text.substr(0, 2) + "\r\n" + text.substr(2);
+        paste(QString::fromStdString(pasted));
+        return {pasted, text};
+      }
+      typeKeys(QString::fromStdString(text));
+      key(Qt::Key_Return);
+      return {text + "\n", text};
     }
     auto *box = static_cast<QComboBox *>(w);
     const int from = box->currentIndex();
@@ -674,25 +919,122 @@ protected:
     // The item picked may rebuild the page (a fitting chosen) and take the ring with it.
     const std::string picked = box->currentText().toStdString();
     settle();
-    return picked;
+    return {picked, ""}; // a ring shows what the page makes of the item: compared with the model only
   }
 
-  // Another editable field of the page than the one left, to click into.
+  // A cell: the table's window made the active one, the cell scrolled into sight, then opened
+  // in one of the gestures (a single click and the first key, a double click, F2, Backspace, a
+  // paste) and typed into.
+  Entry enterCell(int panel, const Field &f, int serial) {
+    QTableWidget *t = tableOf(panel, f);
+    QTableWidgetItem *item = itemOf(panel, f);
+    if (!t || !item)
+      return {};
+    if (QApplication::activeWindow() != t->window()) {
+      t->window()->activateWindow();
+      (void)QTest::qWaitForWindowActive(t->window(), 2000);
+    }
+    const QPoint at = cellPlace(panel, f);
+    if (at.isNull())
+      return {};
+    const QString was = item->text();
+    Typing typing;
+    const qxui::TableCell *cell = modelCell(panel, f);
+    if (cell && cell->type == VAL_CELL_STRING) {
+      const QString text = QStringLiteral("C%1").arg(serial % 1000);
+      typing = serial % 5 == 4 ? Typing{text.left(1) + QStringLiteral("\t") + text.mid(1), utf8(text)}
+                               : Typing{text, utf8(text)};
+    } else {
+      bool ok = false;
+      const double v = was.toDouble(&ok);
+      if (!ok)
+        return {};
+      const int dot = static_cast<int>(was.indexOf(QLatin1Char('.')));
+      const int decimals = dot < 0 ? 0 : static_cast<int>(was.size()) - dot - 1;
+      const double next = v + 1;
+      const QString text = QString::number(next, 'f', decimals);
+      // Cells take the same forms as fields, beyond-range texts aside (a cell's range is its
+      // page's).
+      typing = numberForm(serial % 10 == 7 ? serial + 1 : serial, next, text, decimals, -INFINITY, INFINITY, 1);
+      if (typing.text == QLatin1String("-0"))
+        typing.want = utf8(QString::number(0.0, 'f', decimals));
+    }
+    QWidget *vp = t->viewport();
+    switch (serial % 5) {
+    case 1: doubleClick(vp, at); break;
+    case 2:
+      QTest::mouseClick(vp, Qt::LeftButton, {}, at);
+      key(Qt::Key_F2);
+      key(Qt::Key_A, Qt::ControlModifier);
+      break;
+    case 3:
+      QTest::mouseClick(vp, Qt::LeftButton, {}, at);
+      key(Qt::Key_Backspace);
+      break;
+    case 4:
+      doubleClick(vp, at);
+      key(Qt::Key_A, Qt::ControlModifier);
+      break;
+    default: QTest::mouseClick(vp, Qt::LeftButton, {}, at); break;
+    }
+    if (serial % 5 == 4)
+      paste(typing.text);
+    else
+      typeKeys(typing.text);
+    return {utf8(typing.text), typing.want.empty() ? utf8(was) : typing.want};
+  }
+
+  // The value the field showed before typing, then the value typed, entered into the field
+  // through the model's user input, as a headless test or a script enters them (no widget, no
+  // key): what the field then shows.
+  std::string byModel(int panel, const Field &f, const std::string &was, const std::string &want) {
+    enterByModel(panel, f, was);
+    return enterByModel(panel, f, want);
+  }
+  std::string enterByModel(int panel, const Field &f, const std::string &want) {
+    const QString text = QString::fromStdString(want);
+    const qxui::Control *c = qxui::findControl(panel, f.control, nullptr);
+    if (!c)
+      return "(gone)";
+    if (f.kind == Kind::Cell) {
+      const qxui::TableCell *cell = modelCell(panel, f);
+      if (!cell)
+        return "(no cell)";
+      const Point at{f.column, f.row};
+      if (cell->type == VAL_CELL_STRING)
+        qxui::input::editTableCell(panel, f.control, at, want);
+      else if (cell->dataType == VAL_FLOAT || cell->dataType == VAL_DOUBLE)
+        qxui::input::editTableCell(panel, f.control, at, text.toDouble());
+      else
+        qxui::input::editTableCell(panel, f.control, at, static_cast<long long>(text.toDouble()));
+    } else if (f.kind == Kind::Number) {
+      if (c->dataType == VAL_FLOAT || c->dataType == VAL_DOUBLE)
+        qxui::input::setValue(panel, f.control, text.toDouble());
+      else
+        qxui::input::setValue(panel, f.control, static_cast<long long>(text.toDouble()));
+    } else {
+      qxui::input::setValue(panel, f.control, want);
+    }
+    settle();
+    return qxui::findControl(panel, f.control, nullptr) ? shown(panel, f) : "(gone)";
+  }
+
+  // Another editable field of the page than the one left (no cell of its table), to click into.
   QWidget *otherField(int panel, int control) {
-    for (const auto &[id, kind] : fields(panel))
-      if (id != control && kind != Kind::Ring)
-        return widget(panel, id);
+    for (const Field &f : fields(panel))
+      if (f.control != control && f.kind != Kind::Ring && f.kind != Kind::Cell)
+        return widget(panel, f.control);
     return nullptr;
   }
 
   // Leaves the field in the way given; false when the notebook does not offer it here.
   bool leave(Way way, const PageRef &ref, int panel, int control) {
     QWidget *w = widget(panel, control);
-    QWidget *key = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : w;
     switch (way) {
-    case Way::Return: QTest::keyClick(key, Qt::Key_Return); return true;
-    case Way::Tab: QTest::keyClick(key, Qt::Key_Tab); return true;
-    case Way::ShiftTab: QTest::keyClick(key, Qt::Key_Tab, Qt::ShiftModifier); return true;
+    case Way::Return: QTest::keyClick(focused, Qt::Key_Return); return true;
+    case Way::Tab: QTest::keyClick(focused, Qt::Key_Tab); return true;
+    case Way::ShiftTab: QTest::keyClick(focused, Qt::Key_Tab, Qt::ShiftModifier); return true;
     case Way::ClickField: {
       QWidget *other = otherField(panel, control);
       if (!other)
@@ -743,7 +1085,7 @@ protected:
     }
     case Way::Shortcut: {
       // F1, the help key, pressed in the field: its callback runs with the field still focused.
-      QWidget *top = key->window();
+      QWidget *top = focused->window();
       QWindow *handle = top->windowHandle();
       if (!handle)
         return false;
@@ -781,9 +1123,9 @@ protected:
       }
       const std::string pageName = pageKey(ref);
       std::set<Way> used, unoffered;
-      std::set<int> done, skip;
+      std::set<Field> done, skip;
       PageRef at = ref;
-      for (int round = 0; round < 60; ++round) {
+      for (int round = 0; round < 2000; ++round) {
         // The page anew by its name: a change may have rebuilt the notebook and its pages.
         findBook();
         for (const PageRef &r : allPages())
@@ -793,15 +1135,15 @@ protected:
         if (!reach(at))
           break;
         auto list = fields(panel);
-        list.erase(std::remove_if(list.begin(), list.end(), [&](const auto &f) { return skip.count(f.first) > 0; }),
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Field &f) { return skip.count(f) > 0; }),
                    list.end());
         if (list.empty())
           break;
         // The next field not yet edited, then the first ones again until every way was used.
-        std::pair<int, Kind> field = list.front();
+        Field field = list.front();
         bool fresh = false;
-        for (const auto &f : list)
-          if (!done.count(f.first)) {
+        for (const Field &f : list)
+          if (!done.count(f)) {
             field = f;
             fresh = true;
             break;
@@ -810,19 +1152,21 @@ protected:
           break;
         if (!fresh)
           field = list[static_cast<std::size_t>(round) % list.size()];
-        done.insert(field.first);
-        const int control = field.first;
-        const std::string name = ctrlName(panel, control);
+        done.insert(field);
+        const int control = field.control;
+        const std::string name = fieldName(panel, field);
         controlsSeen.insert({pageName, name});
         Way way = ways[*wayAt % ways.size()];
         ++*wayAt;
-        const std::string typed = enter(panel, control, field.second, ++edits);
-        if (typed.empty()) {
+        const std::string was = shown(panel, field);
+        const Entry entry = enter(panel, field, ++edits);
+        const std::string &typed = entry.typed;
+        if (typed.empty() && entry.want.empty()) {
           fault(std::string(GetParam().name) + " page " + pageName + " control " + name + ": takes no focus");
-          skip.insert(control);
+          skip.insert(field);
           continue;
         }
-        const std::string before = shown(panel, control);
+        const std::string before = shown(panel, field);
         if (!leave(way, at, panel, control)) {
           unoffered.insert(way);
           way = Way::Return;
@@ -832,23 +1176,41 @@ protected:
         waysOnPages[way].insert(pageName);
         settle();
         // The field may have gone with its page's rebuild (a ring that changes the fitting).
-        if (!qxui::findControl(panel, control, nullptr) || !widget(panel, control))
+        if (!qxui::findControl(panel, control, nullptr) || !widget(panel, control) ||
+            (field.kind == Kind::Cell && !itemOf(panel, field)))
           continue;
-        const std::string now = shown(panel, control), model = held(panel, control);
-        if (field.second != Kind::Text && viewChoice(pageName, name))
+        const std::string now = shown(panel, field), model = held(panel, field);
+        if (field.kind != Kind::Text && field.kind != Kind::Box && viewChoice(pageName, name))
           selectors[pageName].insert(name);
         if (std::getenv("QXM_PROPERTY_DEBUG")) {
           QWidget *bw = qv::panelWidget(book);
           std::fprintf(stderr, "%s %s by %s: typed '%s' shown '%s' held '%s'; notebook shown %d\n", pageName.c_str(),
                        name.c_str(), wayName(way), typed.c_str(), now.c_str(), model.c_str(), bw && bw->isVisible());
         }
-        if (now != model)
-          fault(std::string(GetParam().name) + " page " + pageName + " control " + name + " left by " + wayName(way) +
-                ": typed '" + typed + "', shown '" + now + "', the model holds '" + model +
-                "' (shown before leaving '" + before + "')");
-        last[{pageName, name}] = {
-            pageName, name, wayName(way),
-            typed,    now,  field.second == Kind::Number ? "number" : field.second == Kind::Text ? "text" : "ring"};
+        // typed == shown == held: the field shows what was typed (its old value for a text it
+        // refuses), and the model holds what it shows. A page that holds another value than
+        // the one typed (its own range or rule) must hold the same for that value entered
+        // without the keyboard: then the page decided, not the typing.
+        // A text the page drops whole, showing what it showed before, is one it does not take:
+        // the field must then take no typing.
+        const bool text =
+            field.kind == Kind::Text || field.kind == Kind::Box ||
+            (field.kind == Kind::Cell && modelCell(panel, field) && modelCell(panel, field)->type == VAL_CELL_STRING);
+        std::string rule;
+        if (text && now == was && entry.want != was)
+          fault(std::string(GetParam().name) + " page " + pageName + " " + kindName(field.kind) + " " + name +
+                " left by " + wayName(way) + ": typed '" + typed + "', the page does not take it and shows '" + now +
+                "' again: a field the page does not take must take no typing");
+        else if (now == model && !entry.want.empty() && now != entry.want && field.kind != Kind::Ring &&
+                 (rule = byModel(panel, field, was, entry.want)) == now)
+          pageRules.push_back(std::string(GetParam().name) + " " + pageName + " " + name + ": '" + entry.want +
+                              "' is held as '" + now + "'");
+        else if (now != model || (!entry.want.empty() && now != entry.want))
+          fault(std::string(GetParam().name) + " page " + pageName + " " + kindName(field.kind) + " " + name +
+                " left by " + wayName(way) + ": typed '" + typed + "' (to show '" + entry.want + "'), shown '" + now +
+                "', the model holds '" + model + "' (shown before leaving '" + before + "')" +
+                (rule.empty() ? std::string() : "; entered without the keyboard it is held as '" + rule + "'"));
+        last[{pageName, name}] = {pageName, name, wayName(way), typed, now, kindName(field.kind)};
         if (!notebookShown()) {
           // The notebook went with the write (a page whose SAVE closes it): opened anew.
           const int before = book;
@@ -871,7 +1233,7 @@ protected:
   // A page's selector set to the item it showed (a ring's item or a number) with the keyboard.
   void pick(int panel, int control, const std::string &want) {
     QWidget *w = widget(panel, control);
-    if (!w || shown(panel, control) == want || !focus(w))
+    if (!w || shown(panel, {control, Kind::Number}) == want || !focus(w))
       return;
     if (auto *box = qobject_cast<QComboBox *>(w)) {
       for (int i = 0; i < box->count() * 2 && box && box->currentText().toStdString() != want; ++i)
@@ -900,9 +1262,16 @@ protected:
             pick(panel, ctrlNamed(panel, name.c_str()), it->second);
       const qxui::Panel *p = qxui::findPanel(panel);
       for (const qxui::Control &c : controlsOf(p)) {
-        const auto key = std::make_pair(pageKey(ref), ctrlName(panel, c.id));
-        if (last.count(key) && widget(panel, c.id))
-          out[key] = shown(panel, c.id);
+        std::vector<Field> here{{c.id, Kind::Number}};
+        if (const auto *d = c.kind == qxui::CtrlKind::Table ? c.as<qxui::TableData>() : nullptr)
+          for (int row = 1; row <= d->numRows(); ++row)
+            for (int col = 1; col <= d->numColumns(); ++col)
+              here.push_back({c.id, Kind::Cell, col, row});
+        for (const Field &f : here) {
+          const auto key = std::make_pair(pageKey(ref), fieldName(panel, f));
+          if (last.count(key) && widget(panel, c.id))
+            out[key] = shown(panel, f);
+        }
       }
     }
     return out;
@@ -982,18 +1351,23 @@ TEST_P(NotebookProperty, EveryFieldLeftAnyWayIsWrittenAsShown) {
     const auto list = fields(panel);
     if (list.empty())
       continue;
-    const auto [control, kind] = list[k % list.size()];
-    const std::string name = ctrlName(panel, control), pageName = pageKey(ref);
-    const std::string typed = enter(panel, control, kind, ++edits);
-    const std::string was = shown(panel, control);
+    const Field field = list[k % list.size()];
+    const int control = field.control;
+    const std::string name = fieldName(panel, field), pageName = pageKey(ref);
+    const std::string before = shown(panel, field);
+    const Entry entry = enter(panel, field, ++edits);
+    const std::string was = shown(panel, field);
     controlsSeen.insert({pageName, name});
     ASSERT_TRUE(leave(Way::Close, ref, panel, control)) << f.name << ": no " << f.close;
     waysOnPages[Way::Close].insert(pageName);
     // A page the notebook discards as it goes keeps no record to look at.
-    if (const std::string model = held(panel, control), now = shown(panel, control);
-        model != "(gone)" && widget(panel, control) && model != now)
-      fault(std::string(f.name) + " page " + pageName + " control " + name + " left by closing the notebook: typed '" +
-            typed + "', shown '" + now + "' (before leaving '" + was + "'), the record holds '" + model + "'");
+    if (const std::string model = held(panel, field), now = shown(panel, field);
+        model != "(gone)" && widget(panel, control) &&
+        (model != now || (!entry.want.empty() && now != entry.want && field.kind != Kind::Ring &&
+                          byModel(panel, field, before, entry.want) != now)))
+      fault(std::string(f.name) + " page " + pageName + " " + kindName(field.kind) + " " + name +
+            " left by closing the notebook: typed '" + entry.typed + "' (to show '" + entry.want + "'), shown '" + now +
+            "' (before leaving '" + was + "'), the record holds '" + model + "'");
     book = openNotebook();
     ASSERT_GT(book, 0);
   }
@@ -1008,10 +1382,69 @@ TEST_P(NotebookProperty, EveryFieldLeftAnyWayIsWrittenAsShown) {
   for (const auto &[page, names] : selectors)
     for (const std::string &n : names)
       std::fprintf(stderr, " %s/%s", page.c_str(), n.c_str());
+  std::fprintf(stderr, "; values the pages hold otherwise than typed, by their rules:");
+  for (const std::string &r : pageRules)
+    std::fprintf(stderr, " [%s]", r.c_str());
   std::fprintf(stderr, "; popups closed:");
   for (const std::string &p : answerer->closed)
     std::fprintf(stderr, " %s", p.c_str());
   std::fprintf(stderr, "\n");
+}
+
+// A device text typed into its box on the device page and ended with a Return, or pasted with
+// a line break in it, is written to the device's registers as typed: no CR, LF or other control
+// character reaches a register (two characters a register, the first in the low byte).
+TEST_P(NotebookProperty, DeviceTextsReachTheRegistersAsTyped) {
+  struct Text {
+    const char *control;
+    int address, registers;
+  };
+  const std::map<std::string, std::vector<Text>> texts = {
+      {"Ostra", {{"DESCR", 2097, 24}, {"TAG", 2121, 16}}},
+      {"Kiv", {{"DESCR", 2094, 24}}},
+      {"Sorn", {{"DESCR", 33, 24}, {"TAG", 57, 16}}},
+      {"Pavi", {{"DESCR", 518, 4}}},
+  };
+  const auto it = texts.find(GetParam().name);
+  if (it == texts.end())
+    GTEST_SKIP() << GetParam().name << " has no device text box";
+  book = openNotebook();
+  ASSERT_GT(book, 0);
+  const std::vector<PageRef> pages = allPages();
+  ASSERT_FALSE(pages.empty());
+  ASSERT_TRUE(reach(pages.front()));
+  const int panel = pagePanel(pages.front(), book);
+  std::vector<std::string> typed;
+  for (std::size_t i = 0; i < it->second.size(); ++i) {
+    const int control = ctrlNamed(panel, it->second[i].control);
+    ASSERT_GT(control, 0) << it->second[i].control;
+    QWidget *w = widget(panel, control);
+    ASSERT_TRUE(w && focus(w)) << it->second[i].control;
+    key(Qt::Key_A, Qt::ControlModifier);
+    typed.push_back(i % 2 ? "WXYZ" : "ABCD");
+    if (i % 2) {
+      paste(QStringLiteral("WX\r\nYZ"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else {
+      typeKeys(QStringLiteral("ABCD"));
+      key(Qt::Key_Return);
+    }
+    settle();
+  }
+  ASSERT_TRUE(leave(Way::Save, {}, book, 0));
+  for (std::size_t i = 0; i < it->second.size(); ++i) {
+    const Text &t = it->second[i];
+    std::istringstream in(sim->command("get " + std::to_string(unit) + " hold " + std::to_string(t.address) + " " +
+                                       std::to_string(t.registers)));
+    std::string ok, bytes;
+    in >> ok;
+    ASSERT_EQ(ok, "ok") << t.control;
+    for (long v = 0; in >> v;) {
+      bytes += static_cast<char>(v & 0xFF);
+      bytes += static_cast<char>((v >> 8) & 0xFF);
+    }
+    EXPECT_EQ(bytes.substr(0, bytes.find('\0')), typed[i]) << t.control << " at register " << t.address;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, NotebookProperty,

@@ -14,6 +14,7 @@
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdio.h>
 #include <qxm/ostra/panels/cio.h>
+#include <qxm/ostra/panels/clogic.h>
 #include <qxm/ostra/panels/vfloat.h>
 
 #include <algorithm>
@@ -368,6 +369,48 @@ TEST_F(Controls, OutputFunctionsByPositionAndTheirGroups) {
   EXPECT_EQ(value(h, CDOUT_FUNCTION), 0);
   EXPECT_FALSE(visible(h, CDOUT_STRON));
   EXPECT_FALSE(visible(h, CDOUT_METER));
+}
+
+// The logic page names the output each logic output drives, as it stands after every change
+// of an output's function: linked, moved to another logic output or position, released.
+TEST_F(Controls, TheLogicPageNamesWhatEachLogicOutputDrivesAfterAFunctionChange) {
+  open();
+  const int logic = r->panels[PNL_CLOGIC];
+  ASSERT_GT(logic, 0);
+  const int *const summaries[4] = {&CLOGIC_STROUT1, &CLOGIC_STROUT2, &CLOGIC_STROUT3, &CLOGIC_STROUT4};
+  // The first line of each logic output's summary ("I/O: n" and its sense).
+  const auto drives = [&] {
+    std::vector<std::string> out;
+    for (const int *c : summaries) {
+      const std::string t = text(logic, *c);
+      out.push_back(t.substr(0, t.find('\r')));
+    }
+    return out;
+  };
+  const auto choose = [&](int position, int function) {
+    const int h = control(position);
+    ui.setValue(h, CDOUT_FUNCTION, function);
+    ASSERT_EQ(ui.commit(h, CDOUT_FUNCTION), 0);
+  };
+  struct Step {
+    const char *what;
+    int position, function;
+    std::vector<std::string> shown;
+  };
+  const std::string none = " I/O: - ON", io1 = " I/O: 1 ON", io3 = " I/O: 3 ON";
+  const Step steps[] = {
+      {"I/O 3 follows logic output 2", 2, 2, {none, io3, none, none}},
+      {"I/O 3 moves to logic output 3", 2, 3, {none, none, io3, none}},
+      {"logic output 3 moves to I/O 1", 0, 3, {none, none, io1, none}},
+      {"I/O 1 emits nothing", 0, 0, {none, none, none, none}},
+      {"I/O 3 follows logic output 1", 2, 1, {io3, none, none, none}},
+      {"I/O 3 emits meter pulses", 2, 5, {none, none, none, none}},
+  };
+  for (const Step &s : steps) {
+    SCOPED_TRACE(s.what);
+    choose(s.position, s.function);
+    EXPECT_EQ(drives(), s.shown);
+  }
 }
 
 // The check makes every output that does not emit meter pulses a static output, an unused

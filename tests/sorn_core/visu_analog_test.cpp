@@ -43,6 +43,11 @@ void setSignals(float a, float b, float c, float d) {
   const float f[4] = {a, b, c, d};
   device().set(210, f, sizeof f);
 }
+float fval(int panel, int control) {
+  float f = -1;
+  GetCtrlVal(panel, control, &f);
+  return f;
+}
 float floatAt(int reg) {
   float f = 0;
   const std::vector<std::uint8_t> b = device().get(reg, 4);
@@ -265,6 +270,26 @@ TEST_F(Analog, AForcedValueGoesThroughTheCharacteristicAndTheLimit) {
 
 // Closing the visualisation with both I/O pages simulating writes the cleared word once per
 // page and asks nobody.
+// An output entered with the keyboard (no click) is chosen as a clicked one is: the readings
+// leave what the user types there; leaving it lets them show the device's signal again.
+TEST_F(Analog, AnOutputEnteredWithTheKeyboardKeepsWhatIsTypedThere) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const int panel = open(r);
+  ASSERT_GT(panel, 0);
+  SetCtrlVal(panel, sn::VANALOG_ID_DISPMODE, 1); // the signals themselves, in mA
+  ui.commit(panel, sn::VANALOG_ID_DISPMODE);
+  setSignals(10.0f, -5.0f, 0, 0);
+  ASSERT_EQ(ui.commit(panel, sn::VANALOG_ID_START), 0);
+  ui.focus(panel, sn::VANALOG_ID_OUT1);
+  SetCtrlVal(panel, sn::VANALOG_ID_OUT1, 7.0f); // what the field shows while the user types
+  setSignals(11.0f, -5.0f, 0, 0);
+  ui.advance(3.0);
+  EXPECT_FLOAT_EQ(fval(panel, sn::VANALOG_ID_OUT1), 7.0f);
+  ui.focus(panel, sn::VANALOG_ID_DISPMODE);
+  ui.advance(3.0);
+  EXPECT_FLOAT_EQ(fval(panel, sn::VANALOG_ID_OUT1), 11.0f);
+}
+
 TEST_F(Analog, ClosingEndsBothSimulationsWithoutALogin) {
   sn::DeviceConfig &r = addDevice(kA);
   protectDevice(0x10);

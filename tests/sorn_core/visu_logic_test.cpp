@@ -5,6 +5,7 @@
 #include "fixture.h"
 
 #include <qxm/framework/exports.h>
+#include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/panels/vlogic.h>
 #include <qxm/sorn/panels/vmeters.h>
 #include <qxm/sorn/visu/frame.h>
@@ -160,6 +161,30 @@ TEST_F(Logic, AnOutputIsSimulatedWithTheRightAndEndedWithoutALogin) {
   EXPECT_EQ(words(5301, 2), (std::vector<std::uint16_t>{0, 0}));
   EXPECT_EQ(r.panel(sn::SLOT_VLOGIC), -1);
   EXPECT_TRUE(ui.failures().empty());
+}
+
+// Closing the notebook takes the device's visualisation, and with it the logic page, away: a
+// simulation running there is ended then, without a login, so no output stays forced with no
+// page left that shows it or could end it.
+TEST_F(Logic, ClosingTheNotebookEndsTheSimulationOfThePageItTakesAway) {
+  sn::DeviceConfig &r = addDevice(kA);
+  protectDevice(0x10);
+  const int panel = openPage(*this, r);
+  ASSERT_GT(panel, 0);
+  ASSERT_EQ(sn::configDisplayPanel(r), 0);
+  ASSERT_EQ(ui.commit(panel, sn::VLOGIC_ID_START), 0);
+  answerLogin("wibo", "wibo");
+  ui.commit(panel, sn::VLOGIC_ID_OUT2);
+  ASSERT_EQ(words(5301, 2), (std::vector<std::uint16_t>{0x0002, 0x0000}));
+  // The login is gone by the time the user closes the notebook.
+  r.login = {};
+  device().takeLog();
+  sn::configHidePanel(r);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_TRUE(ui.failures().empty());
+  EXPECT_EQ(words(5301, 2), (std::vector<std::uint16_t>{0, 0}));
+  EXPECT_THAT(device().takeLog(), ::testing::ElementsAre("W 5301 2", "W 3924 1"));
+  EXPECT_EQ(r.panel(sn::SLOT_VLOGIC), -1);
 }
 
 TEST_F(Logic, AcknowledgementWritesTheTickedBoxesBehindItsRight) {

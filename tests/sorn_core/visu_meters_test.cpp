@@ -259,13 +259,14 @@ TEST_F(Meters, RecordingAndShowingSamples) {
   // Names, attributes, tariffs; a meter not in use keeps its line with "---".
   EXPECT_EQ(sval(pg.a, sn::VMETERA.att[0]), "Bezug");
   EXPECT_EQ(sval(pg.a, sn::VMETERA.att[1]), "Lieferung");
-  // Tariff nibbles 0, 1, 2, 14: the nibble plus one.
-  EXPECT_EQ(sval(pg.a, sn::VMETERA.tar[0]), "1");
-  EXPECT_EQ(sval(pg.a, sn::VMETERA.tar[1]), "2");
-  EXPECT_EQ(sval(pg.a, sn::VMETERA.tar[2]), "3");
-  EXPECT_EQ(sval(pg.a, sn::VMETERA.tar[3]), "15");
+  // Tariff nibbles 0, 1, 2, 14, 15 as the configuration page's tariff list names them: no
+  // tariff ("-"), tariff 1, 2, 14, 15.
+  EXPECT_EQ(sval(pg.a, sn::VMETERA.tar[0]), "-");
+  EXPECT_EQ(sval(pg.a, sn::VMETERA.tar[1]), "1");
+  EXPECT_EQ(sval(pg.a, sn::VMETERA.tar[2]), "2");
+  EXPECT_EQ(sval(pg.a, sn::VMETERA.tar[3]), "14");
   EXPECT_EQ(sval(pg.a, sn::VMETERA.att[4]), "-");
-  EXPECT_EQ(sval(pg.a, sn::VMETERA.tar[4]), "-");
+  EXPECT_EQ(sval(pg.a, sn::VMETERA.tar[4]), "15");
   EXPECT_EQ(sval(pg.a, sn::VMETERA.att[5]), "");
   EXPECT_EQ(sval(pg.b, sn::VMETERB.strz[0]), "---");
   EXPECT_EQ(attr(pg.b, sn::VMETERB.e[0], ATTR_VISIBLE), 1);
@@ -609,8 +610,9 @@ TEST_F(Meters, HelpOnTheListedControls) {
   EXPECT_EQ(sn::vmetersHelpA(EVENT_RIGHT_CLICK, 0, 0, sn::VMETERA.strz[0]), 0);
 }
 
-// The tariff column shows each meter's tariff nibble plus one, and "-" for nibble 15.
-TEST_F(Meters, TheTariffColumnShowsTheNibblePlusOne) {
+// The tariff column names each meter's tariff as the configuration page's tariff ring does
+// ("No rate" for nibble 0, "Rate n" for n): "-" for none, the number n for tariff n.
+TEST_F(Meters, TheTariffColumnNamesTheTariffAsTheNotebookDoes) {
   sn::DeviceConfig &r = addDevice(kA);
   const Page pg = openPage(r);
   ASSERT_GT(pg.a, 0);
@@ -619,7 +621,7 @@ TEST_F(Meters, TheTariffColumnShowsTheNibblePlusOne) {
     std::uint8_t attributes[32] = {};
     attributes[0] = static_cast<std::uint8_t>(0x10 | nibble);
     sn::vmeterAttrAndTariffToControls(attributes, pg.a, sn::VMETERA.att[0], sn::VMETERA.tar[0], 0);
-    EXPECT_EQ(sval(pg.a, sn::VMETERA.tar[0]), nibble == 15 ? std::string("-") : std::to_string(nibble + 1));
+    EXPECT_EQ(sval(pg.a, sn::VMETERA.tar[0]), nibble == 0 ? std::string("-") : std::to_string(nibble));
   }
 }
 

@@ -1,5 +1,6 @@
 // User input through the test driver: modes, dimming, clicks, keys, dropped files, close box.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "fixture.h"
@@ -165,6 +166,27 @@ TEST_F(UiTest, TextEditingHonoursTheCaretAndTheLengthLimit) {
   events().clear();
   ui.keyPress(p, s, VAL_ENTER_VKEY);
   EXPECT_EQ(events(), (std::vector<std::string>{"c2:7", "c2:1"}));
+}
+
+// A text box holds a device text of one line: Return takes it as it stands (a commit, as in a
+// string field) and breaks no line; no key types a control character. A typed -0 is 0.
+TEST_F(UiTest, ReturnInATextBoxCommitsItAndNoKeyTypesAControlCharacter) {
+  int p = panel();
+  int box = NewCtrl(p, CTRL_TEXT_BOX, "", 0, 0);
+  SetCtrlAttribute(p, box, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  ui.typeText(p, box, "ABCD");
+  events().clear();
+  ui.keyPress(p, box, VAL_ENTER_VKEY);
+  ui.keyPress(p, box, 0x7F);
+  std::string v;
+  GetCtrlVal(p, box, &v);
+  EXPECT_EQ(v, "ABCD");
+  EXPECT_EQ(events(), (std::vector<std::string>{"c2:7", "c2:1", "c2:7"})); // keys, a commit, no change
+  int n = NewCtrl(p, CTRL_NUMERIC, "", 0, 0);
+  ui.setValue(p, n, -0.0);
+  double d = 1;
+  GetCtrlVal(p, n, &d);
+  EXPECT_FALSE(std::signbit(d));
 }
 
 TEST_F(UiTest, ShortcutKeysCommitTheirButton) {

@@ -233,6 +233,29 @@ TEST_F(QtView, TypingIntoANumericCommitsAndTheModelFollows) {
   EXPECT_TRUE(spin->isReadOnly());
 }
 
+// A click into the text of a number field, not only on its arrows, reaches the control's
+// callback as a left click (a page ticks the line the user clicks into, say).
+TEST_F(QtView, AClickIntoANumbersTextIsAClickOnTheControl) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int n = NewCtrl(p, CTRL_NUMERIC, "Count", 30, 10);
+  SetCtrlAttribute(p, n, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  auto *spin = shownWidget<QDoubleSpinBox>(p, n);
+  ASSERT_NE(spin, nullptr);
+  QLineEdit *text = spin->findChild<QLineEdit *>();
+  ASSERT_NE(text, nullptr);
+  gEvents.clear();
+  QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(4, 4));
+  settle();
+  const std::string click = "ctrl " + std::to_string(n) + " ev " + std::to_string(EVENT_LEFT_CLICK);
+  EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), click), 1);
+  // A key typed there is still one key press, not two.
+  gEvents.clear();
+  QTest::keyClick(spin, Qt::Key_5);
+  EXPECT_EQ(
+      std::count(gEvents.begin(), gEvents.end(), "ctrl " + std::to_string(n) + " ev " + std::to_string(EVENT_KEYPRESS)),
+      1);
+}
+
 // A value the model holds outside the control's range is shown as it is, not as the bound.
 TEST_F(QtView, ANumericShowsAValueOutsideItsRangeAsItIs) {
   const int p = NewPanel(0, "P", 10, 10, 200, 300);

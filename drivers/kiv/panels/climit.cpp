@@ -80,6 +80,13 @@ std::vector<Op> cellBlock(bool number, bool quantity) {
   textGroup(ops);
   valueGroup(ops, number ? VAL_FLOAT : VAL_DOUBLE);
   cellGroup(ops, number ? VAL_CELL_NUMERIC : VAL_CELL_STRING);
+  // The quantity (chosen from its menu with a double click) and the unit (the quantity's) only
+  // show what the page fills in: the page takes the two thresholds alone, so typing goes into
+  // them alone.
+  if (!number)
+    for (Op &op : ops)
+      if (op.code == ATTR_NO_EDIT_TEXT)
+        op.value = 1;
   if (quantity)
     ops.push_back({ATTR_TABLE_1597, 1});
   return ops;

@@ -9,6 +9,7 @@
 #include "qxm/ostra/pages/cclock.h"
 #include "qxm/ostra/pages/cdevinfo.h"
 #include "qxm/ostra/pages/clogger.h"
+#include "qxm/ostra/pages/clogic.h"
 #include "qxm/ostra/pages/cmean.h"
 #include "qxm/ostra/pages/cmeters.h"
 #include "qxm/ostra/core/depend.h"
@@ -518,6 +519,9 @@ void cmoduleSetLogigOut(DeviceConfig &r, int k, int position) {
     else if (r.p.logic.dout[i] == number)
       r.p.logic.dout[i] = 0;
   }
+  // The logic page names what each logic output drives: the one linked here and any that
+  // lost this position show again.
+  clogicSetOutputStringToControl(r, -1);
 }
 
 void cmoduleSetOutputFunction(DeviceConfig &r, int position, int code) {

@@ -112,6 +112,9 @@ void ctftdispSetMatrixToPanel(DeviceConfig &r) {
   InsertTableColumns(p, m, -1, size[0], VAL_CELL_STRING);
   InsertTableRows(p, m, -1, size[1], VAL_CELL_STRING);
   for (int c = 1; c <= size[0]; ++c) {
+    // A page is chosen and changed through the cell menu only: the cells take no typing,
+    // which the page would never take into the record.
+    SetTableColumnAttribute(p, m, c, ATTR_CELL_MODE, VAL_INDICATOR);
     SetTableColumnAttribute(p, m, c, ATTR_COLUMN_WIDTH, 100);
     SetTableColumnAttribute(p, m, c, ATTR_TEXT_POINT_SIZE, 8);
     SetTableColumnAttribute(p, m, c, ATTR_LABEL_POINT_SIZE, 8);

@@ -201,8 +201,24 @@ int heldOrRead(int panel, const Held *h, int slot, const int *control) {
   return h && ((h->boxes >> slot) & 1u) ? static_cast<int>((h->box >> slot) & 1u) : box(panel, control);
 }
 
+// The meter value field that holds the keyboard focus (one at most in the program): the
+// readings leave it and its unit be, so what the user is about to type or types there is not
+// written over; once left it shows the readings again.
+struct FocusedField {
+  int panel = 0, control = 0;
+};
+FocusedField &focusedField() {
+  static FocusedField f;
+  return f;
+}
+
 void heldMeter(int panel, Held *h, int slot, const MeterKey &key, int valueControl, int unitControl) {
   const std::uint32_t mask = 1u << slot;
+  if (focusedField().panel == panel && focusedField().control == valueControl) {
+    if (h)
+      h->meters &= ~mask; // shown afresh once the field is left
+    return;
+  }
   if (h && (h->meters & mask) && h->meter[slot] == key)
     return;
   mv::MeterValToControl(panel, key.count, key.exponent, key.unit, valueControl, unitControl);
@@ -719,6 +735,24 @@ void vmetersCheckControl(DeviceConfig &r, int panel, int control) {
   }
 }
 
+void vmetersNoteFocus(DeviceConfig &r, int panel, int control, bool got) {
+  FocusedField &f = focusedField();
+  if (!got) {
+    if (f.panel == panel && f.control == control)
+      f = {};
+    return;
+  }
+  f = {};
+  const auto valueOf = [control](const auto &lines) {
+    for (const auto &l : lines)
+      if (*l.ht == control || *l.lt == control)
+        return true;
+    return false;
+  };
+  if (panel > 0 && ((panel == pInt(r) && valueOf(kInt)) || (panel == pFree(r) && valueOf(kFree))))
+    f = {panel, control};
+}
+
 // ---- set, reset, tariff ----
 int vmetersValuesToDevice(DeviceConfig &r) {
   int rc = gate(r);
@@ -817,11 +851,17 @@ int meterPageEvent(int panel, int control, int event, void *callbackData, int ev
   if (!r)
     return handled;
   if (event == EVENT_VAL_CHANGED) {
+    // A value entered (typed and left with Tab or Return, or stepped with the arrows) is one
+    // to set, as a click into it is.
+    if (clicks)
+      qxm::ostra::vmetersCheckControl(*r, panel, control);
     qxm::ostra::vmetersCheckSelectAllReset(*r, panel, control);
     qxm::ostra::vmetersCheckSelectAllSet(*r, panel, control);
   } else if (clicks && event == EVENT_LEFT_CLICK) {
     qxm::ostra::vmetersCheckControl(*r, panel, control);
   }
+  if (clicks && (event == EVENT_GOT_FOCUS || event == EVENT_LOST_FOCUS))
+    qxm::ostra::vmetersNoteFocus(*r, panel, control, event == EVENT_GOT_FOCUS);
   return 0;
 }
 } // namespace

@@ -205,7 +205,9 @@ void hidePanel(DeviceConfig *r) {
     visuHidePage(r, kPage);
 }
 
-// Closing the device's visualisation ends a running logic simulation too.
+// Closing the device's visualisation (the notebook closed, the device removed, the driver
+// closed) ends a running logic simulation too: the page goes with it, and an output left
+// forced would have no page that shows it or could end it.
 void closePage(DeviceConfig *r, int closeHostWindow) {
   vioEndAndDiscard(r, kPage, vlogicEndSimulation, closeHostWindow);
 }
@@ -352,7 +354,8 @@ int vlogicSimuMode(DeviceConfig *r, int on) {
         k = n;
     r->visu.simu.mask = static_cast<std::uint16_t>(1u << k);
   } else {
-    // Ending a simulation forces nothing: the frame description asks for no login.
+    // Ending a simulation only hands the outputs back to the device's own logic: it asks for
+    // no login, so a refused or cancelled one never leaves an output forced.
     if (const int rc = visuSwitchOffGate(r); rc != 0)
       return rc;
     r->visu.simu.mask = 0;

@@ -654,12 +654,12 @@ void descrToLine(DeviceConfig &r, int panel, int control, std::uint16_t measType
 void attrAndTariffToLine(const std::uint8_t *attributes, int panel, int attControl, int tarControl, int index) {
   char attribute[128] = "";
   sm::cmetersGetAttributeString(attributes, index, attribute, sizeof attribute);
-  // The tariff text is the nibble plus one ("1" to "15"), and "-" for nibble 15. (The
-  // configuration page's tariff list names the same nibble differently: 0 is none.)
+  // The tariff as the configuration page and this page's tariff list name the nibble: 0 is
+  // no tariff ("-" in the narrow column), n is tariff n.
   const int nibble = attributes[index] & 0x0F;
   char tariff[8] = "-";
-  if (nibble != 15)
-    std::snprintf(tariff, sizeof tariff, "%d", nibble + 1);
+  if (nibble != 0)
+    std::snprintf(tariff, sizeof tariff, "%d", nibble);
   qxm::visu::TextToControl(panel, attControl, attribute);
   qxm::visu::TextToControl(panel, tarControl, tariff);
 }

@@ -157,6 +157,11 @@ int DeviceImportErrorMessage(int Action, int DeviceID, int DeviceAddr, int Error
     reportMessage(0, actionText(Action, DeviceAddr).c_str(), nullptr, 0);
   if (Error < 0)
     treeImage(Error, index, Action == QXM_ACTION_OPEN_PAGE ? 1 : 0);
+  else if (Action == QXM_ACTION_OPEN_PAGE && index >= 0)
+    // A device menu command that succeeded (its read of the parameter set, Edit's read, a
+    // page's start): the device shows as read, as after a read from the tree, and an error
+    // image of an earlier failure goes.
+    treeImage(Error, index, 1);
   ShowError(Error);
   return 0;
 }

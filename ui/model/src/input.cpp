@@ -129,10 +129,11 @@ bool editText(Control &c, int key, bool *caretMoved) {
     len = 0;
     modified = true;
   };
-  if (vkey == 0 && ch >= 0x20 && !(key & VAL_MENUKEY_MODIFIER)) {
+  // Typing never puts a control character into a text: Return takes a string field or a text
+  // box as it stands (keyPress), it breaks no line. The texts of this program's boxes are
+  // device texts of one line; a program that shows lines in a box sets them itself.
+  if (vkey == 0 && ch >= 0x20 && ch != 0x7F && !(key & VAL_MENUKEY_MODIFIER)) {
     insert(std::string(1, static_cast<char>(ch)));
-  } else if (vkey == VAL_ENTER_VKEY && c.kind == CtrlKind::TextBox) {
-    insert("\r\n");
   } else if (vkey == VAL_BACKSPACE_VKEY) {
     if (len > 0) {
       c.text.erase(static_cast<std::size_t>(sel), static_cast<std::size_t>(len));
@@ -200,6 +201,8 @@ int panelEvent(int panel, int ev, int eventData1, int eventData2) {
 }
 
 int setValue(int panel, int control, AttrValue value) {
+  if (value.kind() == AttrValue::Kind::Double && value.asDouble() == 0)
+    value = 0.0; // a typed -0 is 0
   Control *c = nullptr;
   int rc = reachable(panel, control, true, &c);
   if (rc < 0)
@@ -281,7 +284,7 @@ int keyPress(int panel, int control, int keyCode) {
       touchPanel(panel); // the views keep their own caret, but the panel is not as it was
     }
     c = findControl(panel, control, nullptr);
-    if (c && c->kind == CtrlKind::String && c->mode == VAL_HOT && (key & VAL_VKEY_MASK) == VAL_ENTER_VKEY) {
+    if (c && c->mode == VAL_HOT && (key & VAL_VKEY_MASK) == VAL_ENTER_VKEY) {
       forgetTyped(panel, control);
       dispatchCtrlEvent(panel, control, EVENT_COMMIT, 0, 0);
     }

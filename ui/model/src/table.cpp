@@ -543,6 +543,8 @@ int selectTableCells(int panel, int table, Rect selection) {
 }
 
 int editTableCell(int panel, int table, Point at, AttrValue value) {
+  if (value.kind() == AttrValue::Kind::Double && value.asDouble() == 0)
+    value = 0.0; // a typed -0 is 0
   int rc = reachable(panel, table, true);
   if (rc < 0)
     return rc;

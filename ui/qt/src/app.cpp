@@ -1,5 +1,6 @@
 // Start and end of the view, screenshots, the QXM_SCREENSHOT run and printing a panel.
 #include <QApplication>
+#include <clocale>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
@@ -64,6 +65,9 @@ int initialise(int &argc, char **argv) {
     return 0;
   if (!QApplication::instance())
     g_app = std::make_unique<QApplication>(argc, argv);
+  // The application takes the desktop's locale for the C library too; numbers stay the C
+  // locale's ('.' the decimal point), as every field, table and printout shows and reads them.
+  std::setlocale(LC_NUMERIC, "C");
   // One look and one font on every machine: the panels' texts take the room they were laid
   // out for whatever the desktop's theme is.
   QApplication::setStyle(QStringLiteral("Fusion"));

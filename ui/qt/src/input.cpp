@@ -1,13 +1,16 @@
 // The user's input in the window, handed to the model: edits a widget still holds are
 // committed before the model takes any other input, then keys, mouse buttons, the focus
 // and dropped files.
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QDoubleSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
@@ -67,6 +70,18 @@ bool View::keyPress(int panel, int control, QObject *target, QKeyEvent *event) {
   if (code == 0)
     return false;
   const bool text = c && (c->kind == CtrlKind::String || c->kind == CtrlKind::TextBox) && c->mode != VAL_INDICATOR;
+  // Escape in a number field the user typed into gives the field's value back: the typed text
+  // is dropped, not taken, and the key goes no further (a second Escape reaches the page).
+  if ((code & VAL_VKEY_MASK) == VAL_ESC_VKEY)
+    for (QObject *o = target; o; o = o->parent())
+      if (auto *spin = qobject_cast<QDoubleSpinBox *>(o)) {
+        if (!spin->isReadOnly() && c && c->kind == CtrlKind::Numeric &&
+            spin->text() != spin->textFromValue(c->number)) {
+          resync(panel, control);
+          return true;
+        }
+        break;
+      }
   // A function key (F1's help) runs the program's callbacks on the field: the number typed
   // so far is its value by then, as Return would make it.
   if (const int vkey = code & VAL_VKEY_MASK; vkey >= VAL_F1_VKEY && vkey <= VAL_F1_VKEY + 11 * 0x100)
@@ -91,14 +106,12 @@ bool View::keyPress(int panel, int control, QObject *target, QKeyEvent *event) {
     // Shift+Insert pastes like Ctrl+V; the widget must not do it behind the model's back.
     const bool paste = (ctrl && ch == 'V') || (vkey == VAL_INSERT_VKEY && (received & VAL_SHIFT_MODIFIER));
     if (paste) {
-      // Pasting is typing the clipboard's text: the model sees each key.
-      const std::string bytes = encode(QGuiApplication::clipboard()->text(), charset);
-      const bool lines = c->kind == CtrlKind::TextBox;
-      for (char b : bytes) {
-        const int key = b == '\n' ? (lines ? VAL_ENTER_VKEY : 0) : static_cast<unsigned char>(b);
-        if ((key >= 0x20 || key == VAL_ENTER_VKEY) && qxui::findControl(panel, control, nullptr))
-          qxui::input::keyPress(panel, control, key);
-      }
+      // Pasting is typing the clipboard's text: the model sees each key. Texts are one line:
+      // a pasted tab or line break is no key the model types.
+      const std::string bytes = encode(oneLine(QGuiApplication::clipboard()->text()), charset);
+      for (char b : bytes)
+        if (qxui::findControl(panel, control, nullptr))
+          qxui::input::keyPress(panel, control, static_cast<unsigned char>(b));
     }
     const bool clipboardEdit = paste || (ctrl && (ch == 'X' || ch == 'Z' || ch == 'Y'));
     resync(panel, control);
@@ -116,16 +129,27 @@ bool View::keyPress(int panel, int control, QObject *target, QKeyEvent *event) {
 }
 
 bool View::eventFilter(QObject *object, QEvent *event) {
-  const QVariant pv = object->property("qxPanel");
+  // A number field's line edit speaks for its spin box (View::watch).
+  QObject *owner = object;
+  if (!owner->property("qxPanel").isValid() && qobject_cast<QLineEdit *>(owner) && owner->parent() &&
+      qobject_cast<QAbstractSpinBox *>(owner->parent()))
+    owner = owner->parent();
+  const QVariant pv = owner->property("qxPanel");
   if (!pv.isValid() || forwarding_)
     return false;
   const int panel = pv.toInt();
-  const int control = object->property("qxCtrl").toInt();
+  const int control = owner->property("qxCtrl").toInt();
   auto *widget = qobject_cast<QWidget *>(object);
   if (event->type() == QEvent::Resize && !control && widget && widget == frame(panel)) {
     placeMenuBar(panel);
     return false;
   }
+  // A key reaches an item view's viewport only from the cell editor open in it, which did not
+  // take it; the view itself hears of it next (one key, one key press of the control).
+  if (event->type() == QEvent::KeyPress && control && widget &&
+      qobject_cast<QAbstractItemView *>(widget->parentWidget()) &&
+      static_cast<QAbstractItemView *>(widget->parentWidget())->viewport() == widget)
+    return false;
   switch (event->type()) {
   case QEvent::MouseMove:
   case QEvent::MouseButtonPress:
@@ -171,6 +195,9 @@ bool View::eventFilter(QObject *object, QEvent *event) {
       qxui::input::event(panel, control, EVENT_GOT_FOCUS);
     return false;
   case QEvent::FocusOut:
+    // The focus going to a widget inside the control (a table's cell editor) does not leave it.
+    if (QWidget *now = QApplication::focusWidget(); widget && now && widget->isAncestorOf(now))
+      return false;
     if (control && !syncing_ && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
       // A number left is committed before the model hears that its field lost the focus.
       if (auto *spin = qobject_cast<QAbstractSpinBox *>(object); spin && !spin->isReadOnly())

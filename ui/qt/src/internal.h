@@ -36,6 +36,23 @@ QString mnemonicText(std::string_view bytes, int charset);
 // File names are the file system's bytes, shown as UTF-8.
 QString fileName(std::string_view bytes);
 
+// ---- numbers typed ----------------------------------------------------------------------------
+// One rule for what a number field and a table cell take of a typed text, whatever the desktop's
+// locale: blanks around it, an optional sign, digits with at most one decimal point, written
+// '.' or ',' alike, and an optional exponent ("1e3", "2,5E-1"). Anything else is no number: a
+// group separator ("1,000.5", "1.000,5") or a blank inside is never dropped in silence. A typed
+// -0 is 0.
+bool readTyped(const QString &text, double *value);
+// What a field or cell of whole numbers (`whole`) or `decimals` decimals in [min, max] takes of
+// a typed text: the number rounded to the decimals it shows; false (refused, the old value
+// stays) for no number, a fraction where only whole numbers go, or a number beyond the range.
+bool takeTyped(const QString &text, bool whole, int decimals, double min, double max, double *value);
+// A number as fields and cells show it: '.' as the decimal point, no group separators, never
+// "-0".
+QString shownNumber(double value, int decimals);
+// A typed text without its control characters (tabs, line breaks), as one-line texts keep it.
+QString oneLine(QString text);
+
 // ---- colours, fonts, keys ---------------------------------------------------------------------
 QColor color(int rgb); // 0xRRGGBB; VAL_TRANSPARENT gives a transparent colour
 // The font family a face name of the run-time is drawn with: its generic names ("NIDialog",

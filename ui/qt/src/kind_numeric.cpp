@@ -1,5 +1,6 @@
 // Numeric controls: a spin box, a bar or slide, or a gauge (by the control's style).
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -21,25 +22,63 @@ public:
   }
 };
 
+// A number is one word: a double click selects all of it ("12.34", not "12"), so that what is
+// typed next replaces the number.
+class NumberLine final : public QLineEdit {
+public:
+  using QLineEdit::QLineEdit;
+
+protected:
+  void mouseDoubleClickEvent(QMouseEvent *event) override {
+    QLineEdit::mouseDoubleClickEvent(event);
+    selectAll();
+  }
+};
+
+// A spin box that reads and shows numbers by the view's one rule (readTyped), whatever the
+// desktop's locale. It shows what the user types, as typed, until the field is left; a text it
+// cannot take then gives way to the value the field holds (no key is dropped on the way, so a
+// text is never read as another number).
+class NumberBox final : public QDoubleSpinBox {
+public:
+  explicit NumberBox(QWidget *parent) : QDoubleSpinBox(parent) { setLineEdit(new NumberLine(this)); }
+  bool whole = false; // a field of whole numbers: a fraction is refused, not rounded
+
+  QValidator::State validate(QString &input, int &) const override {
+    double v = 0;
+    return takeTyped(input, whole, decimals(), minimum(), maximum(), &v) ? QValidator::Acceptable
+                                                                         : QValidator::Intermediate;
+  }
+  double valueFromText(const QString &text) const override {
+    double v = value();
+    takeTyped(text, whole, decimals(), minimum(), maximum(), &v);
+    return v;
+  }
+  QString textFromValue(double v) const override { return shownNumber(v, decimals()); }
+  // No group separator is taken out of a text that is no number.
+  void fixup(QString &) const override {}
+};
+
 // A number typed into the field stays in it until committed (Return, the focus leaving it,
 // or the view before the model takes other input).
 class SpinView final : public NumericBase {
 public:
   QWidget *make(KindHost &host, int panel, const qxui::Control &c, QWidget *parent) const override {
-    auto *s = new QDoubleSpinBox(parent);
+    auto *s = new NumberBox(parent);
     s->setKeyboardTracking(false); // a typed value commits on Enter or when leaving
     QObject::connect(s, &QDoubleSpinBox::valueChanged, host.receiver(),
                      [&host, panel, id = c.id](double v) { host.enterNumber(panel, id, v); });
     return s;
   }
   void sync(KindHost &, int panel, const qxui::Control &c, QWidget *w) const override {
-    auto *s = static_cast<QDoubleSpinBox *>(w);
+    auto *s = static_cast<NumberBox *>(w);
     const int control = c.id;
     const bool indicator = c.mode == VAL_INDICATOR;
     // What the view writes is no user input: a range or precision that moves the value
     // must not come back as a commit.
     const QSignalBlocker quiet(s);
     const int dt = c.dataType;
+    s->whole = isIntegerType(dt);
     s->setDecimals(isIntegerType(dt) ? 0 : std::clamp(ctrlInt(panel, control, ATTR_PRECISION, 2), 0, 15));
     // A value the model holds outside the range (a device's own, which the page keeps unless
     // the user edits it) is shown as it is: the range would show its bound instead.

@@ -1,5 +1,7 @@
 // Tables: cells, headers, the active cell and selections; a cell's edit goes to the model.
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,13 @@ namespace {
 
 // ---- tables -------------------------------------------------------------------------------------------------
 
+// The decimals a numeric cell shows (none for whole numbers).
+int cellDecimals(int panel, int control, const qxui::TableCell &cell, Point at) {
+  int precision = 2;
+  GetTableCellAttribute(panel, control, at, ATTR_PRECISION, &precision);
+  return isIntegerType(cell.dataType) ? 0 : precision;
+}
+
 QString cellText(int panel, int control, const qxui::TableCell &cell, Point at) {
   if (cell.type == VAL_CELL_STRING) {
     // A line ends at CR LF, LF or a lone CR, as in a text message (programs join a cell's
@@ -23,11 +32,7 @@ QString cellText(int panel, int control, const qxui::TableCell &cell, Point at) 
   }
   if (cell.type == VAL_CELL_PICTURE)
     return {};
-  int precision = 2;
-  GetTableCellAttribute(panel, control, at, ATTR_PRECISION, &precision);
-  if (cell.dataType != VAL_FLOAT && cell.dataType != VAL_DOUBLE)
-    precision = 0;
-  return QString::number(cell.number, 'f', std::clamp(precision, 0, 15));
+  return shownNumber(cell.number, cellDecimals(panel, control, cell, at));
 }
 
 int cellInt(int panel, int control, Point at, int attribute, int fallback) {
@@ -45,7 +50,64 @@ void setHeader(QTableWidget *t, Qt::Orientation o, int index, const QString &tex
     t->setVerticalHeaderItem(index, new QTableWidgetItem(text));
 }
 
-void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
+// A cell's editor, told apart: while it is open a refresh leaves its cell alone, except while
+// the editor hands its text over (then the cell shows what the model took).
+class CellDelegate final : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  bool editing(int row, int column) const {
+    return open_.isValid() && !committing_ && open_.row() == row && open_.column() == column;
+  }
+  QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    open_ = index;
+    return QStyledItemDelegate::createEditor(parent, option, index);
+  }
+  void destroyEditor(QWidget *editor, const QModelIndex &index) const override {
+    if (index == open_)
+      open_ = QPersistentModelIndex();
+    QStyledItemDelegate::destroyEditor(editor, index);
+  }
+  void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override {
+    committing_ = true;
+    QStyledItemDelegate::setModelData(editor, model, index);
+    committing_ = false;
+  }
+
+private:
+  mutable QPersistentModelIndex open_;
+  mutable bool committing_ = false;
+};
+
+// The table widget. The key that opens a cell's editor (a typed character over a cell that
+// was only clicked once) is the editor's first character: it goes no further, where it would
+// reach the panel as panel input and make the view take the editor's text of one key.
+class Table final : public QTableWidget {
+public:
+  explicit Table(QWidget *parent) : QTableWidget(parent), cells_(new CellDelegate(this)) { setItemDelegate(cells_); }
+  bool editing(int row, int column) const { return cells_->editing(row, column); }
+  // The editor's text taken as leaving the cell takes it, and the editor closed.
+  void leaveEditor(QWidget *focus) {
+    if (state() != EditingState)
+      return;
+    commitItemEditor(this, focus);
+    if (focus && viewport()->isAncestorOf(focus) && state() == EditingState)
+      closeEditor(focus, QAbstractItemDelegate::NoHint);
+  }
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override {
+    const bool was = state() == EditingState;
+    QTableWidget::keyPressEvent(event);
+
+    if (!was && state() == EditingState)
+      event->accept();
+  }
+
+private:
+  CellDelegate *cells_;
+};
+
+void syncTable(int panel, const qxui::Control &c, Table *t) {
   const auto *d = c.as<qxui::TableData>();
   if (!d)
     return;
@@ -84,12 +146,15 @@ void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
       if (!cell)
         continue;
       const Point at{col, row};
-      // Items are updated in place: an editor open on another cell stays open.
+      // Items are updated in place: an editor open on another cell stays open, and the cell
+      // whose editor is open is left alone, so that what the user types there stays.
       QTableWidgetItem *item = t->item(row - 1, col - 1);
       if (!item) {
         item = new QTableWidgetItem();
         t->setItem(row - 1, col - 1, item);
       }
+      if (t->editing(row - 1, col - 1))
+        continue;
       item->setText(cellText(panel, control, *cell, at));
       item->setData(Qt::DecorationRole,
                     cell->type == VAL_CELL_PICTURE ? QVariant(QPixmap::fromImage(toImage(cell->image))) : QVariant());
@@ -106,14 +171,17 @@ void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
       item->setTextAlignment(justify == 1   ? Qt::AlignHCenter | Qt::AlignVCenter
                              : justify == 2 ? Qt::AlignRight | Qt::AlignVCenter
                                             : justification(justify));
+      // Editable as the model takes an edit (qxui::input::editTableCell): a cell mode never set
+      // on the cell or its table is hot.
       Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-      const bool dimmed = cellInt(panel, control, at, ATTR_CELL_DIMMED, 0) != 0;
-      const int mode = cellInt(panel, control, at, ATTR_CELL_MODE, VAL_HOT);
+      const qxui::AttrStore &a = *cell->attrs;
+      const bool dimmed = a.getInt(ATTR_CELL_DIMMED, c.attrs.getInt(ATTR_CELL_DIMMED, 0)) != 0;
+      const int mode = a.getInt(ATTR_CELL_MODE, c.attrs.getInt(ATTR_CELL_MODE, VAL_HOT));
       if (dimmed) {
         flags &= ~Qt::ItemIsEnabled;
         item->setForeground(QColor(0x80, 0x80, 0x80));
       } else if (!tableIndicator && mode != VAL_INDICATOR && cell->type != VAL_CELL_PICTURE &&
-                 !cellInt(panel, control, at, ATTR_NO_EDIT_TEXT, 0))
+                 !a.getInt(ATTR_NO_EDIT_TEXT, 0))
         flags |= Qt::ItemIsEditable;
       item->setFlags(flags);
     }
@@ -131,27 +199,37 @@ class TableView final : public KindView {
 public:
   QWidget *make(KindHost &, int panel, const qxui::Control &c, QWidget *parent) const override {
     const int id = c.id;
-    auto *t = new QTableWidget(parent);
+    auto *t = new Table(parent);
     t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                        QAbstractItemView::AnyKeyPressed);
     QObject::connect(t, &QTableWidget::itemChanged, t, [panel, id](QTableWidgetItem *item) {
       if (syncing())
         return;
       const Point at{item->column() + 1, item->row() + 1};
-      int type = VAL_CELL_NUMERIC;
-      GetTableCellAttribute(panel, id, at, ATTR_CELL_TYPE, &type);
-      if (type == VAL_CELL_STRING) {
-        qxui::input::editTableCell(panel, id, at,
-                                   encode(item->text(), ctrlInt(panel, id, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT)));
-      } else {
-        bool ok = false;
-        const double v = QLocale::c().toDouble(item->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
-        int dt = VAL_DOUBLE;
-        GetTableCellAttribute(panel, id, at, ATTR_DATA_TYPE, &dt);
-        if (ok && (dt == VAL_FLOAT || dt == VAL_DOUBLE))
-          qxui::input::editTableCell(panel, id, at, v);
-        else if (ok && v == std::floor(v))
-          qxui::input::editTableCell(panel, id, at, static_cast<long long>(v));
+      const qxui::Control *c = qxui::findControl(panel, id, nullptr);
+      const auto *d = c ? c->as<qxui::TableData>() : nullptr;
+      const qxui::TableCell *cell = d ? d->cell(at.x, at.y) : nullptr;
+      if (!cell)
+        return;
+      if (cell->type == VAL_CELL_STRING) {
+        // A cell holds one line: a pasted tab or line break does not reach the text.
+        qxui::input::editTableCell(
+            panel, id, at, encode(oneLine(item->text()), ctrlInt(panel, id, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT)));
+      } else if (cell->type == VAL_CELL_NUMERIC) {
+        // As a number field takes it; a text the cell cannot take leaves its value as it was.
+        const bool whole = isIntegerType(cell->dataType);
+        double min = qxui::dataTypeMin(cell->dataType), max = qxui::dataTypeMax(cell->dataType);
+        if (cell->attrs->has(ATTR_MIN_VALUE) || c->attrs.has(ATTR_MIN_VALUE))
+          GetTableCellAttribute(panel, id, at, ATTR_MIN_VALUE, &min);
+        if (cell->attrs->has(ATTR_MAX_VALUE) || c->attrs.has(ATTR_MAX_VALUE))
+          GetTableCellAttribute(panel, id, at, ATTR_MAX_VALUE, &max);
+        double v = 0;
+        if (takeTyped(item->text(), whole, cellDecimals(panel, id, *cell, at), min, max, &v)) {
+          if (whole)
+            qxui::input::editTableCell(panel, id, at, static_cast<long long>(v));
+          else
+            qxui::input::editTableCell(panel, id, at, v);
+        }
       }
       resyncCtrl(panel, id); // shows the model's value, also when it refused
     });
@@ -170,10 +248,13 @@ public:
     return t;
   }
   void sync(KindHost &, int panel, const qxui::Control &c, QWidget *w) const override {
-    syncTable(panel, c, static_cast<QTableWidget *>(w));
+    syncTable(panel, c, static_cast<Table *>(w));
   }
-  // An open cell editor's text reaches the model before any other input.
-  void commit(KindHost &, int, int, QWidget *w, QWidget *focus) const override { commitItemEditor(w, focus); }
+  // An open cell editor's text reaches the model before any other input, as leaving the cell
+  // would hand it over.
+  void commit(KindHost &, int, int, QWidget *w, QWidget *focus) const override {
+    static_cast<Table *>(w)->leaveEditor(focus);
+  }
 };
 
 } // namespace

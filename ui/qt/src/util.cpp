@@ -1,6 +1,7 @@
 // Texts, colours, fonts and key codes at the boundary between the model and Qt.
 #include <QKeyEvent>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 #include "internal.h"
@@ -28,6 +29,75 @@ QString mnemonicText(std::string_view bytes, int charset) {
 
 QString fileName(std::string_view bytes) {
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+bool readTyped(const QString &typed, double *value) {
+  const QString text = typed.trimmed();
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  QByteArray c; // the number in the C locale's form
+  const auto digit = [&text](qsizetype at) { return text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9'); };
+  const auto sign = [&](qsizetype at) { return text[at] == QLatin1Char('+') || text[at] == QLatin1Char('-'); };
+  if (i < n && sign(i))
+    c += text[i++].toLatin1();
+  int digits = 0;
+  bool point = false;
+  for (; i < n; ++i) {
+    if (digit(i)) {
+      c += text[i].toLatin1();
+      ++digits;
+    } else if ((text[i] == QLatin1Char('.') || text[i] == QLatin1Char(',')) && !point) {
+      c += '.';
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0)
+    return false;
+  if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+    c += 'e';
+    if (++i < n && sign(i))
+      c += text[i++].toLatin1();
+    int exponent = 0;
+    for (; i < n && digit(i); ++i, ++exponent)
+      c += text[i].toLatin1();
+    if (exponent == 0)
+      return false;
+  }
+  if (i < n)
+    return false;
+  bool ok = false;
+  const double v = c.toDouble(&ok);
+  if (!ok || !std::isfinite(v))
+    return false;
+  *value = v == 0 ? 0.0 : v;
+  return true;
+}
+
+bool takeTyped(const QString &text, bool whole, int decimals, double min, double max, double *value) {
+  double v = 0;
+  if (!readTyped(text, &v) || (whole && v != std::trunc(v)))
+    return false;
+  if (!whole)
+    v = QString::number(v, 'f', std::clamp(decimals, 0, 15)).toDouble();
+  if (v == 0)
+    v = 0.0;
+  if (v < min || v > max)
+    return false;
+  *value = v;
+  return true;
+}
+
+QString shownNumber(double value, int decimals) {
+  const QString text = QString::number(value, 'f', std::clamp(decimals, 0, 15));
+  // A value that rounds to zero shows no sign.
+  return text.startsWith(QLatin1Char('-')) && text.toDouble() == 0 ? text.mid(1) : text;
+}
+
+QString oneLine(QString text) {
+  text.removeIf([](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7F; });
+  return text;
 }
 
 QColor color(int rgb) {

@@ -2,9 +2,11 @@
 // what every control kind shares (its place, visibility, dimming, font, text colours, label,
 // stacking and tab order). The kind's own widget and value are its kind's view (kind.h).
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
 #include <algorithm>
 
 #include "qxm/ui/qtview.h"
@@ -139,6 +141,13 @@ void View::watch(QWidget *w, int panel, int control) {
     view->viewport()->setProperty("qxCtrl", control);
     view->viewport()->installEventFilter(this);
   }
+  // A click into a number field's text lands on the spin box's line edit: it is a click on
+  // the control as much as one on its arrows (the filter takes the spin box's panel and
+  // control for it). Keys and the focus reach the spin box itself, which hands them to its
+  // line edit directly.
+  if (qobject_cast<QAbstractSpinBox *>(w))
+    if (QLineEdit *edit = w->findChild<QLineEdit *>())
+      edit->installEventFilter(this);
 }
 
 void View::makeCtrl(int panel, const qxui::Control &c) {

@@ -65,9 +65,9 @@ std::vector<Op> lineBlock(bool column, const Variant &v) {
   return ops;
 }
 
-// The 43 settings of a cell; the number cells (columns 2 and 3) and the column 1 cells
-// differ by overrides.
-std::vector<Op> cellBlock(bool number, bool firstColumn, const Variant &v) {
+// The 43 settings of a cell; the number cells (columns 2 and 3) and the cells that only show
+// (columns 1 and 4) differ by overrides.
+std::vector<Op> cellBlock(bool number, bool shownOnly, const Variant &v) {
   const int type = number ? VAL_FLOAT : VAL_DOUBLE;
   std::vector<Op> ops;
   if (v.dataTypeFirst)
@@ -82,7 +82,7 @@ std::vector<Op> cellBlock(bool number, bool firstColumn, const Variant &v) {
       op.value = VAL_CELL_NUMERIC;
     if (number && op.code == ATTR_CELL_JUSTIFY)
       op.value = 160;
-    if (firstColumn && op.code == ATTR_CELL_MODE)
+    if (shownOnly && op.code == ATTR_CELL_MODE)
       op.value = 0;
   }
   return ops;
@@ -118,7 +118,9 @@ TableSpec table(const Variant &v) {
                          {{ATTR_LABEL_TEXT, "Ausschaltgrenze"}, {ATTR_COLUMN_WIDTH, 145}},
                          {{ATTR_LABEL_TEXT, "Einheit"}, {ATTR_COLUMN_WIDTH, 87}}};
     const std::vector<Op> value = cellBlock(true, false, v);
-    s.cellBlocks = {cellBlock(false, true, v), value, value, cellBlock(false, false, v)};
+    // The quantity (chosen from its menu) and the unit (the quantity's) only show what the page
+    // fills in: the page takes the two thresholds alone, so typing goes into them alone.
+    s.cellBlocks = {cellBlock(false, true, v), value, value, cellBlock(false, true, v)};
     s.cellOverrides = cellTexts(v);
     s.cellPicture = kCellPicture;
   }

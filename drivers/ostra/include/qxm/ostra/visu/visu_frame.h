@@ -266,6 +266,9 @@ bool vmetersIsSetResetControl(const DeviceConfig &r, int panel, int control);
 void vmetersCheckSelectAllReset(DeviceConfig &r, int panel, int control);
 void vmetersCheckSelectAllSet(DeviceConfig &r, int panel, int control);
 void vmetersCheckControl(DeviceConfig &r, int panel, int control);
+// A meter value field got (or lost) the keyboard focus: the readings leave the field holding
+// it be.
+void vmetersNoteFocus(DeviceConfig &r, int panel, int control, bool got);
 
 // The operating-hours tab page: the four counters of a sample and the sources of counters
 // 1-3; the heading's language word.

@@ -68,7 +68,8 @@ template <class Record> struct PageFunctions {
   // switch is on, and the close of the visualisation). 0 done, 1 a login was cancelled, else
   // the error. The record may be gone afterwards (a login's modal loop).
   int (*simulationOff)(Record *) = nullptr;
-  // A left click on a control (a page that forces outputs remembers the output chosen).
+  // A left click on a control or the keyboard focus reaching it (a page that forces outputs
+  // remembers the output chosen).
   void (*clicked)(Record *, int control) = nullptr;
 };
 
@@ -283,7 +284,9 @@ public:
     }
     if (fn->help && fn->help(event, eventData1, eventData2, control))
       return d_.helpTaken;
-    if (event == EVENT_LEFT_CLICK && fn->clicked)
+    // Entering a control with the keyboard chooses it as a click does: a value typed into an
+    // output after Tab is the page's selection too (kept from the readings, forced on commit).
+    if ((event == EVENT_LEFT_CLICK || event == EVENT_GOT_FOCUS) && fn->clicked)
       fn->clicked(r, control);
     const bool commit = event == EVENT_COMMIT;
     if (commit && control == fn->ctl.start && fn->ctl.start)
