@@ -807,6 +807,21 @@ TEST_P(PaviPrintEvery, AReadAndAWriteLeaveEveryRegisterAsItWas) {
   EXPECT_EQ(changed, "");
 }
 
+// A printout made straight after the read, before the notebook was ever shown, prints every
+// cell as the printout made once the notebook is shown, for transmitters of several kinds and
+// settings.
+class PaviPrintUnshown : public PaviPrint {};
+
+TEST_P(PaviPrintUnshown, EveryCellIsPrintedAsOnceTheNotebookIsShown) {
+  pr::expectPrintedAsOnceShown(GetParam().type, addr, folder, [this] { EXPECT_GT(showNotebook(), 0); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PaviPrintUnshown,
+                         ::testing::Values(Variant{"pavi_print", 261}, Variant{"pavi", 261},
+                                           Variant{"pavi_c_print", 517}, Variant{"pavi_q_volt", 773},
+                                           Variant{"pavi_fw100", 5}),
+                         [](const ::testing::TestParamInfo<Variant> &i) { return std::string(i.param.profile); });
+
 INSTANTIATE_TEST_SUITE_P(Every, PaviPrintEvery, ::testing::Values(Variant{"pavi_print", 261}),
                          [](const ::testing::TestParamInfo<Variant> &i) { return std::string(i.param.profile); });
 

@@ -693,6 +693,40 @@ TEST_F(SornPrintBeforeARead, ItSaysItPrintsTheDeliveryDefaultsUntilASetIsLoadedO
   EXPECT_EQ(pr::cell(pr::printPage(8, FullAddr(0), folder / "out"), 19), "");
 }
 
+// A printout made straight after the read, before the notebook was ever shown, prints every
+// cell as the printout made once the notebook is shown, for devices of several settings, in
+// either language.
+class SornPrintUnshown : public SornHostTest, public ::testing::WithParamInterface<pr::PrintedDevice> {
+protected:
+  const char *profile() const override { return GetParam().profile; }
+  void TearDown() override {
+    convertResetHooks();
+    SornHostTest::TearDown();
+  }
+};
+
+TEST_P(SornPrintUnshown, EveryCellIsPrintedAsOnceTheNotebookIsShown) {
+  ASSERT_GE(sprachChangeLanguage(GetParam().language, QXM_STAGE_DIR), 0);
+  ASSERT_EQ(sprachLoadIdNames(QXM_STAGE_DIR), 0);
+  openDeviceInHostWindow();
+  ASSERT_FALSE(HasFatalFailure());
+  pr::expectPrintedAsOnceShown(8, FullAddr(0), folder,
+                               [this] { EXPECT_EQ(DeviceDispParPanel(deviceType(), FullAddr(0), 0), 0); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SornPrintUnshown,
+                         ::testing::Values(pr::PrintedDevice{"sorn_print", qxm::core::kLangGerman},
+                                           pr::PrintedDevice{"sorn_print", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn_f", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn_io", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn_label", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn_limit", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn_logic", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn_meterconf", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn_slots", qxm::core::kLangEnglish}),
+                         pr::printedDeviceName);
+
 INSTANTIATE_TEST_SUITE_P(Languages, SornPrint, ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),
                          [](const ::testing::TestParamInfo<int> &i) {
                            return i.param == qxm::core::kLangEnglish ? std::string("English") : std::string("German");
