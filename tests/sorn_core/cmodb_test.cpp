@@ -30,7 +30,7 @@ TEST_F(Core, TheResponseDelayTextFollowsTheSornCodes) {
 // The parity prints as "None", "Odd " and "Even" in every language; code 3 is no parity of its
 // own: the printout (whose text the page's and the popup's rings show for it) calls it "-", not
 // "None", which is code 0.
-TEST_F(Core, TheParityPrintsInItsOwnWordsAndCodeThreeAsUndefined) {
+TEST_F(Core, TheParityPrintsInItsOwnWordsAndCodeThreeAsADash) {
   sn::DeviceConfig &r = addDevice((1 << 16) | 3);
   const struct {
     std::uint16_t flags;
