@@ -80,12 +80,12 @@ const std::vector<Intended> &intendedDifferences() {
 }
 
 const std::vector<const char *> &englishThroughout() {
-  static const std::vector<const char *> pages = {"CDISTURB", "CTRIM", "CETHER"};
+  static const std::vector<const char *> pages = {"CTRIM", "CETHER"};
   return pages;
 }
 
 const std::vector<const char *> &germanThroughout() {
-  static const std::vector<const char *> pages = {};
+  static const std::vector<const char *> pages = {"CDISTURB"};
   return pages;
 }
 

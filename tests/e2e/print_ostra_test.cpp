@@ -126,6 +126,13 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   EXPECT_EQ(parity, ringLabel(devinfo, CDEVINFO_ID_PARITY1));
   EXPECT_EQ(pr::number(pr::cell(page, "18_2")), value(devinfo, CDEVINFO_ID_STOP1));
+  // Under the page's captions: the identifier under its field's label "ID", the data bits under
+  // the page's caption of theirs.
+  std::string idLabel;
+  GetCtrlAttribute(devinfo, CDEVINFO_ID_DEVID, ATTR_LABEL_TEXT, &idLabel);
+  EXPECT_EQ(idLabel, "ID");
+  EXPECT_EQ(pr::rowCaption(page, "9"), idLabel);
+  EXPECT_THAT(page, HasSubstr("<tr><td>" + pr::asUtf8(text(devinfo, CDEVINFO_ID_STRDATA)) + "</td><td>8</td></tr>"));
 
   // Measurement: the network form's ring text, rated frequency and transformer with units.
   const int meas = tab(1);

@@ -704,10 +704,8 @@ void configUpdateLanguage(DeviceConfig *record) {
       tabLabel(record, n.clogmeter, word(723, a));
     }
   }
-  // The recorder's tab shows its page's title, in the user's language; the Modbus image's tab
-  // shows its page's title as built.
-  if (built(n.cdisturb) && word(515, a))
-    fw::cviSetPanelTitle(n.cdisturb, a);
+  // The Modbus image's tab shows its page's title as built; the recorder page keeps its German
+  // title and texts in every language.
   // The display pages' labels, also shown on the device-information page.
   const int displayWords[2] = {kWordDisplayNo1, kWordDisplayNo2};
   int *const infoLabels[2] = {&CDEVINFO_STRDISP1, &CDEVINFO_STRDISP2};
@@ -752,7 +750,6 @@ void configUpdateLanguage(DeviceConfig *record) {
   cdisplayUpdateLanguage(record);
   cetherUpdateLanguage(record);
   cregisterUpdateLanguage(record);
-  cdisturbUpdateLanguage(record);
 }
 
 void configDisplayPanel(DeviceConfig *record) {
