@@ -164,12 +164,12 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_EQ(pr::cell(page, 42), integer(mean, CMEAN_ID_SYNC2) ? std::to_string(integer(mean, CMEAN_ID_SYNC2)) : "-");
   EXPECT_EQ(pr::cell(page, "39_1"), "P");
 
-  // Limits: member 5 (U12, 395 V on, 385 V off) as "%7.2f", two blanks and the unit text
-  // (its prefix place blank); member 8 (P) in the unit the table shows it in.
+  // Limits: member 5 (U12, 395 V on, 385 V off) as the table's cells show them (four places),
+  // a blank and the unit; member 8 (P) in the unit the table shows it in.
   EXPECT_EQ(pr::cell(page, "178_5"), "U12");
-  EXPECT_EQ(pr::cell(page, "179_5"), " 395.00   V");
-  EXPECT_EQ(pr::cell(page, "180_5"), " 385.00   V");
-  EXPECT_EQ(pr::cell(page, "179_8"), "  -0.50  kW");
+  EXPECT_EQ(pr::cell(page, "179_5"), "395.0000 V");
+  EXPECT_EQ(pr::cell(page, "180_5"), "385.0000 V");
+  EXPECT_EQ(pr::cell(page, "179_8"), "-0.5000 kW");
 
   // I/O position 2, a digital input counting pulses: its edge (its function and the rest of
   // its control: EveryIoPositionPrintsWhatItsControlShows).
@@ -279,11 +279,6 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
                                CDEVINFO_ID_IOTYPE9, CDEVINFO_ID_IOTYPE10, CDEVINFO_ID_IOTYPE11};
   // The I/O tabs and the first position each holds.
   const std::pair<int, int> ioTabs[] = {{5, 1}, {6, 4}, {7, 6}, {8, 8}, {9, 10}};
-  const auto number = [](const char *format, double v, const std::string &unit) {
-    char t[64];
-    std::snprintf(t, sizeof t, format, v, unit.c_str());
-    return std::string(t);
-  };
   int digital = 0, analog = 0, relays = 0;
   for (const auto &[tabIndex, first] : ioTabs) {
     const int io = tab(tabIndex);
@@ -319,8 +314,7 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
         const int base = 121 + 14 * (n - 8);
         const std::string unitX = text(panel, CANOUT_ID_UNITX), unitY = text(panel, CANOUT_ID_UNITY);
         // The range extension in percent of the steps the rings give; the settling time as its
-        // box shows it; the points and trims as stored, six decimals (no prefix here: the
-        // delivery quantity is none).
+        // box shows it; the points and trims as their fields show them.
         const char *const below[] = {"0%", "-5%", "-10%", "-15%", "-20%"};
         const char *const above[] = {"0%", "5%", "10%", "15%", "20%"};
         EXPECT_EQ(pr::cell(page, base + 2), std::string(below[4 - integer(panel, CANOUT_ID_LOLIM)]) + " ... " +
@@ -328,13 +322,16 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
         EXPECT_EQ(pr::cell(page, base + 10), std::to_string(integer(panel, CANOUT_ID_FILT)) + " ms");
         const int xs[3] = {CANOUT_ID_X0, CANOUT_ID_X1, CANOUT_ID_X2},
                   ys[3] = {CANOUT_ID_Y0, CANOUT_ID_Y1, CANOUT_ID_Y2};
+        const auto shown = [&](int control, const std::string &unit) {
+          const std::string u = pr::trimmed(unit);
+          return pr::shownNumber(panel, control) + (u.empty() ? "" : " " + u);
+        };
         for (int i = 0; i < 3; ++i) {
-          EXPECT_EQ(pr::trimmed(pr::cell(page, base + 4 + i)), pr::trimmed(number("%f %s", value(panel, xs[i]), unitX)))
-              << i;
-          EXPECT_EQ(pr::cell(page, base + 7 + i), number("%f %s", value(panel, ys[i]), unitY)) << i;
+          EXPECT_EQ(pr::cell(page, base + 4 + i), shown(xs[i], unitX)) << i;
+          EXPECT_EQ(pr::cell(page, base + 7 + i), shown(ys[i], unitY)) << i;
         }
-        EXPECT_EQ(pr::cell(page, base + 12), number("%f %s", value(panel, CANOUT_ID_OFFS), "%"));
-        EXPECT_EQ(pr::cell(page, base + 13), number("%f %s", value(panel, CANOUT_ID_GAIN), "%"));
+        EXPECT_EQ(pr::cell(page, base + 12), shown(CANOUT_ID_OFFS, "%"));
+        EXPECT_EQ(pr::cell(page, base + 13), shown(CANOUT_ID_GAIN, "%"));
       }
     }
   }
@@ -623,16 +620,17 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       {"41", fmt("%.0f", value(mean, CMEAN_ID_INTERVAL)), "600"},
       {"43", fmt("%.0f", value(mean, CMEAN_ID_INTERVAL2)), "1800"},
       // Limits: the quantity by its symbol (the table shows it after the quantity's name), ON
-      // and OFF values with two decimals in the unit of the transformer ratings.
+      // and OFF values as the table's cells show them (four places) in the unit of the
+      // transformer ratings.
       {"178_1", "U12",
        tableText(limit, CLIMIT_ID_TABLE, 1, 1).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 1).rfind(' ') + 1)},
       {"178_2", "I1",
        tableText(limit, CLIMIT_ID_TABLE, 1, 2).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 2).rfind(' ') + 1)},
       {"178_3", "P",
        tableText(limit, CLIMIT_ID_TABLE, 1, 3).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 3).rfind(' ') + 1)},
-      {"179_1", "21.00  kV", "21.00  kV"},
-      {"180_1", "20.50  kV", "20.50  kV"},
-      {"179_3", "0.50  MW", "0.50  MW"},
+      {"179_1", "21.0000 kV", "21.0000 kV"},
+      {"180_1", "20.5000 kV", "20.5000 kV"},
+      {"179_3", "0.5000 MW", "0.5000 MW"},
       // Logic: inputs, the gate, the driven output, delays, texts.
       {"182_1", text(logic, CLOGIC_ID_STRIN1), "LIM 1"},
       {"182_2", text(logic, CLOGIC_ID_STRIN2), "LIM 2"},
@@ -642,22 +640,22 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       // 3 an output of 500 pulses per kWh of the incoming energy).
       {"60", fmt("%.2f", integer(dout3, CDOUT_ID_PULSE) * std::pow(10.0, integer(dout3, CDOUT_ID_V))), "500000.00"},
       // Analog outputs I/O 8 and I/O 10: the range extension as the rings' steps in percent,
-      // the settling time as the box shows it, a point and the trims as stored (X0 in watts, the
-      // box in MW).
+      // the settling time as the box shows it, a point and the trims as their fields show them
+      // (X0 in MW, as its box).
       {"123",
        std::string(4 - integer(a8, CANOUT_ID_LOLIM) == 1 ? "-5%" : "?") + " ... " +
            (integer(a8, CANOUT_ID_HILIM) == 1 ? "5%" : "?"),
        "-5% ... 5%"},
       {"131", std::to_string(integer(a8, CANOUT_ID_FILT)) + " ms", "70 ms"},
-      {"125", fmt("%f  W", value(a8, CANOUT_ID_X0) * 1e6), "-3000000.000000  W"},
+      {"125", fmt("%.2f %s", value(a8, CANOUT_ID_X0), pr::trimmed(text(a8, CANOUT_ID_UNITX))), "-3.00 MW"},
       {"151",
        std::string(4 - integer(a10, CANOUT_ID_LOLIM) == 1 ? "-5%" : "?") + " ... " +
            (integer(a10, CANOUT_ID_HILIM) == 2 ? "10%" : "?"),
        "-5% ... 10%"},
       {"159", std::to_string(integer(a10, CANOUT_ID_FILT)) + " ms", "220 ms"},
-      {"156", fmt("%f %s", value(a10, CANOUT_ID_Y0), text(a10, CANOUT_ID_UNITY)), "4.000000 mA"},
-      {"161", fmt("%f %%", value(a10, CANOUT_ID_OFFS)), "0.500000 %"},
-      {"162", fmt("%f %%", value(a10, CANOUT_ID_GAIN)), "99.250000 %"},
+      {"156", fmt("%.2f %s", value(a10, CANOUT_ID_Y0), text(a10, CANOUT_ID_UNITY)), "4.00 mA"},
+      {"161", fmt("%.2f %%", value(a10, CANOUT_ID_OFFS)), "0.50 %"},
+      {"162", fmt("%.2f %%", value(a10, CANOUT_ID_GAIN)), "99.25 %"},
       // Operating-hour counters: the sources by their short texts (the page names them in full).
       {"203_1", "I/O 2", text(hours, CHOUR_ID_OPRCNTR1).rfind(' ') != std::string::npos ? "I/O 2" : "?"},
       {"203_2", "LIM 5",
@@ -679,12 +677,11 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       {"283_1", fmt("%.0f s", value(tft, CTFTPAR_ID_BACKTIME)), "60 s"},
       {"283_2", fmt("%.0f s", value(tft, CTFTPAR_ID_REMAINTIME)), "8 s"},
       {"285", ringLabel(tft, CTFTPAR_ID_LANGUAGE), ringLabel(tft, CTFTPAR_ID_LANGUAGE)},
-      // Register maps: the factors with one decimal, or the decimals a factor below 0.05
-      // needs not to read as 0.
+      // Register maps: the factors as their fields show them (three places).
       {"242_5", "U12", "U12"},
-      {"243_1", fmt("%.1f", value(reg16, C16BIT_ID_GAIN1)), "1.0"},
-      {"243_2", fmt("%.1f", value(reg16, C16BIT_ID_GAIN2)), "100.0"},
-      {"243_3", fmt("%.2f", value(reg16, C16BIT_ID_GAIN3)), "0.01"},
+      {"243_1", fmt("%.3f", value(reg16, C16BIT_ID_GAIN1)), "1.000"},
+      {"243_2", fmt("%.3f", value(reg16, C16BIT_ID_GAIN2)), "100.000"},
+      {"243_3", fmt("%.3f", value(reg16, C16BIT_ID_GAIN3)), "0.010"},
       {"243_4", fmt("%.3f", value(reg16, C16BIT_ID_GAIN4)), "0.001"},
       {"245_7", "P", "P"},
       // Time zone and clock.
@@ -1052,6 +1049,46 @@ TEST_P(OstraPrintEverySetting, EveryValueCellAndEveryShownSettingIsMapped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OstraPrintEverySetting,
+                         ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),
+                         [](const auto &info) { return info.param == qxm::core::kLangGerman ? "German" : "English"; });
+
+// A device whose every printed number holds a value of full float precision, no digit of it
+// round (ostra_digits.prof): each printed number reads digit for digit as its field shows it,
+// with the unit the page shows beside it.
+class OstraPrintDigits : public OstraPrintEverySetting {
+protected:
+  const char *profile() const override { return "ostra_digits"; }
+};
+
+TEST_P(OstraPrintDigits, EveryNumberIsPrintedWithTheDigitsItsFieldShows) {
+  ASSERT_FALSE(page.empty());
+  ASSERT_GT(cconf, 0);
+  pr::expectShownAsPrinted(page, cconf, CCONF_ID_TAB, ostraShows(), GetParam() == qxm::core::kLangEnglish, true);
+  // The limit table: each threshold as its cell shows it, then the unit column's text.
+  const int limit = tab(3);
+  for (int row = 1; row <= 16; ++row)
+    for (int column : {2, 3}) {
+      const std::string n = std::to_string(column == 2 ? 179 : 180) + "_" + std::to_string(row);
+      SCOPED_TRACE("cell " + n);
+      double v = 0;
+      int decimals = 0;
+      GetTableCellVal(limit, CLIMIT_ID_TABLE, MakePoint(column, row), &v);
+      GetTableCellAttribute(limit, CLIMIT_ID_TABLE, MakePoint(column, row), ATTR_PRECISION, &decimals);
+      const std::string unit = pr::trimmed(tableText(limit, CLIMIT_ID_TABLE, 4, row));
+      const std::string shown = qxm::core::shownNumberText(v, decimals) + (unit.empty() ? "" : " " + unit);
+      std::string printed = pr::trimmed(pr::cell(page, n));
+      // Blanks between the number and its unit aside.
+      if (const auto blank = printed.find(' '); blank != std::string::npos)
+        printed = printed.substr(0, blank) + " " + pr::trimmed(printed.substr(blank));
+      EXPECT_EQ(printed, pr::asUtf8(shown));
+    }
+  // The values of the device, as the page shows them (a wrong read cannot pass unseen).
+  EXPECT_EQ(pr::trimmed(pr::cell(page, "179_1")), "21.3579 kV");
+  EXPECT_EQ(pr::trimmed(pr::cell(page, "180_2")), "171.3579 A");
+  EXPECT_EQ(pr::trimmed(pr::cell(page, "179_3")), "0.5136 MW");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OstraPrintDigits,
                          ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),
                          [](const auto &info) { return info.param == qxm::core::kLangGerman ? "German" : "English"; });
 

@@ -253,22 +253,18 @@ TEST_P(SornPrint, TheIoLimitAndLogicPagesPrintAsTheyShow) {
       const int a = 108 + 14 * p;
       const std::string unitX = text(panel, CANOUT_ID_UNITX), unitY = text(panel, CANOUT_ID_UNITY);
       // The limitation in steps of 5 % as the rings' positions give them (the lower ring's
-      // position 4 is no step), the trims and output points with six decimals, the input points
-      // in the quantity's base unit (the boxes show them with its prefix).
+      // position 4 is no step), the trims and points as their boxes show them, digit for digit.
       const char *const below[] = {"0%", "-5%", "-10%", "-15%", "-20%"}, *const above[] = {"0%", "5%", "10%", "15%",
                                                                                            "20%"};
       rows.insert(rows.end(), {{at(a + 2), std::string(below[4 - integer(panel, CANOUT_ID_LOLIM)]) + " ... " +
                                                above[integer(panel, CANOUT_ID_HILIM)]},
                                {at(a + 10), std::to_string(integer(panel, CANOUT_ID_FILT)) + " ms"},
-                               {at(a + 12), format("%f %s", value(panel, CANOUT_ID_OFFS), "%")},
-                               {at(a + 13), format("%f %s", value(panel, CANOUT_ID_GAIN), "%")}});
+                               {at(a + 12), pr::shownNumber(panel, CANOUT_ID_OFFS) + " %"},
+                               {at(a + 13), pr::shownNumber(panel, CANOUT_ID_GAIN) + " %"}});
       const int xs[3] = {CANOUT_ID_X0, CANOUT_ID_X1, CANOUT_ID_X2}, ys[3] = {CANOUT_ID_Y0, CANOUT_ID_Y1, CANOUT_ID_Y2};
       for (int i = 0; i < 3; ++i) {
-        const auto printed = pr::scaled(pr::cell(page, at(a + 4 + i)));
-        const auto shownX = pr::scaled(pr::asUtf8(format("%f %s", value(panel, xs[i]), unitX)));
-        EXPECT_EQ(printed.second, shownX.second) << at(a + 4 + i);
-        EXPECT_NEAR(printed.first, shownX.first, std::abs(shownX.first) * 1e-6 + 1e-6) << at(a + 4 + i);
-        rows.push_back({at(a + 7 + i), format("%f %s", value(panel, ys[i]), unitY)});
+        rows.push_back({at(a + 4 + i), pr::asUtf8(pr::shownNumber(panel, xs[i]) + " " + pr::trimmed(unitX))});
+        rows.push_back({at(a + 7 + i), pr::shownNumber(panel, ys[i]) + " " + pr::trimmed(unitY)});
       }
     }
   }

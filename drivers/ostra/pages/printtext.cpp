@@ -5,7 +5,6 @@
 
 #include <qxm/framework/wrap.h>
 
-#include <cmath>
 #include <cstdio>
 
 namespace qxm::ostra::printtext {
@@ -29,20 +28,6 @@ std::string onOff(bool ticked) { return word(ticked ? kWordOn : kWordOff); }
 
 std::string syncSource(std::uint16_t ioNumber) {
   return ioNumber == 0 ? word(kWordNoSync) : word(kWordDigitalInput) + " " + std::to_string(ioNumber);
-}
-
-std::string fixed(double value, int decimals) {
-  // A value that is not zero keeps its first digit: as many more decimals as it needs for
-  // one whole unit of the last place (-0.0005 is not "-0.001"; a single-precision 0.01 counts
-  // as 0.01).
-  constexpr int kMostDecimals = 9;
-  constexpr double kFloatSlack = 1.0 + 1e-6;
-  if (std::isfinite(value) && value != 0.0)
-    while (decimals < kMostDecimals && std::fabs(value) * kFloatSlack < std::pow(10.0, -decimals))
-      ++decimals;
-  char out[64];
-  std::snprintf(out, sizeof out, "%7.*f", decimals, value);
-  return out;
 }
 
 void put(char *text, const std::string &s) {

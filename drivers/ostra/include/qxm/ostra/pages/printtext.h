@@ -13,9 +13,6 @@ std::string onOff(bool ticked);
 // A synchronisation source of the mean-value and logger rings: "No synchronisation" for 0,
 // else the digital input's name with its I/O number.
 std::string syncSource(std::uint16_t ioNumber);
-// A number in a field of seven with the given decimals ("%7.2f"), or with as many more as a
-// value other than zero needs for its first digit (-0.0005 with two gives "-0.0005").
-std::string fixed(double value, int decimals);
 // Writes `s` into a parameter text buffer of kParamTextCapacity bytes.
 void put(char *text, const std::string &s);
 
