@@ -197,7 +197,7 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_EQ(pr::cell(page, "226_1"), "Reduced");
   EXPECT_EQ(pr::cell(page, "226_2"), integer(led, CDISPPAR_ID_AUTOSCALLE) ? "auto " : "fix ");
   EXPECT_EQ(pr::cell(page, "226_3"), integer(led, CDISPPAR_ID_VORZFLAG) ? "On " : "Off ");
-  EXPECT_EQ(pr::number(pr::cell(page, 228)), value(led, CDISPPAR_ID_REFRATE) * 1000);
+  EXPECT_EQ(pr::cell(page, 228), pr::shownNumber(led, CDISPPAR_ID_REFRATE) + " s");
   EXPECT_EQ(pr::cell(page, 230), std::to_string(integer(led, CDISPPAR_ID_REMAINTIME)));
   EXPECT_EQ(pr::cell(page, 231), std::to_string(integer(led, CDISPPAR_ID_BACKTIME)));
   EXPECT_EQ(pr::cell(page, 232), ringLabel(led, CDISPPAR_ID_PREFINDEX));
@@ -636,9 +636,12 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       {"182_2", text(logic, CLOGIC_ID_STRIN2), "LIM 2"},
       {"195", "TRIP", "TRIP"},
       {"199", "NORMAL", "NORMAL"},
-      // Pulse rates as the number of pulses per unit: the count times ten to the exponent (I/O
-      // 3 an output of 500 pulses per kWh of the incoming energy).
-      {"60", fmt("%.2f", integer(dout3, CDOUT_ID_PULSE) * std::pow(10.0, integer(dout3, CDOUT_ID_V))), "500000.00"},
+      // Pulse rates as their controls show them: the count per the prefix and unit beside it
+      // (I/O 3 an output of 500 pulses per kWh of the incoming energy).
+      {"60",
+       std::to_string(integer(dout3, CDOUT_ID_PULSE)) + " / " + pr::trimmed(ringLabel(dout3, CDOUT_ID_V)) +
+           pr::trimmed(text(dout3, CDOUT_ID_STRU)),
+       "500 / kWh"},
       // Analog outputs I/O 8 and I/O 10: the range extension as the rings' steps in percent,
       // the settling time as the box shows it, a point and the trims as their fields show them
       // (X0 in MW, as its box).
@@ -756,6 +759,7 @@ const std::vector<pr::Shows> &ostraShows() {
         {"223", "CDISTURB", -1, "SAMPLES", R::Lead},
         {"227", "CDISPPAR", -1, "BRIGHT", R::Lead},
         {"232", "CDISPPAR", -1, "PREFINDEX", R::Ring},
+        {"228", "CDISPPAR", -1, "REFRATE", R::Lead},
         {"230", "CDISPPAR", -1, "REMAINTIME", R::Lead},
         {"231", "CDISPPAR", -1, "BACKTIME", R::Lead},
         {"247", "CETHER", -1, "IP", R::Text},
@@ -809,6 +813,11 @@ const std::vector<pr::Shows> &ostraShows() {
       const auto at = [](int c, int part = 0) { return std::to_string(c) + (part ? "_" + std::to_string(part) : ""); };
       // The pulse rate (d+1) and the kind of signal (d+3_1) are in the parameter text's own
       // form (ostraNotPrinted); I/O 7, a status input, prints its debounce time.
+      // A meter input's and a pulse output's rate: the count, then its prefix ring's item.
+      if (n == 2 || n == 3) {
+        m.push_back({at(d + 1), "CIO_*", place, n == 2 ? "METER" : "PULSE", R::Lead});
+        m.push_back({at(d + 1), "CIO_*", place, "V", R::Holds});
+      }
       if (n == 2 || n == 6 || n == 7) {
         m.push_back({at(d + 2), "CIO_*", place, "LEN", R::Lead});
         m.push_back({at(d + 3, 2), "CIO_*", place, "FLANKE", R::Ring});
@@ -923,11 +932,9 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"226_1", "the LED display mode in the parameter text's words (\"Reduced\"; the ring: \"Reduced Mode\")"},
       {"226_2", "automatic scaling as \"auto \" or \"fix \""},
       {"226_3", "the return to the preferred page as \"On \" or \"Off \""},
-      {"228", "the refresh interval in milliseconds; the page shows seconds"},
       {"CDISPPAR.MODE", "see 226_1"},
       {"CDISPPAR.AUTOSCALLE", "see 226_2"},
       {"CDISPPAR.VORZFLAG", "see 226_3"},
-      {"CDISPPAR.REFRATE", "see 228"},
       {"234_*", "the display's selection tables (tables, not setting controls)"},
       {"235_*", "as 234"},
       {"236_*", "as 234"},
@@ -982,10 +989,6 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"CDOUT.METER", "an output's meter: printed as its unit (d+0)"},
       {"CDIN.FUNC", "an input's function: printed as the kind of signal its settings word gives (d+3_1)"},
       {"CDOUT.FUNCTION", "an output's function: printed as the kind of signal its settings word gives (d+3_1)"},
-      {"CDIN.METER", "the pulse count: printed as the pulse rate (d+1)"},
-      {"CDOUT.PULSE", "as CDIN.METER"},
-      {"CDIN.V", "the pulse rate's prefix: printed in the pulse rate (d+1)"},
-      {"CDOUT.V", "as CDIN.V"},
       {"CANOUT.LIN", "the characteristic: printed in the parameter text's words (linear, quadratic)"},
       {"CANOUT.LOLIM", "see the analog block's range extension (a+1)"},
       {"CANOUT.HILIM", "as LOLIM"},
@@ -998,8 +1001,9 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
     const int d = 45 + 7 * (p - 1);
     n.push_back({std::to_string(d), "the meter's unit as the parameter text names it"});
     if (p <= 7) {
-      n.push_back({std::to_string(d + 1), "the pulse rate in the parameter text's form: the count times ten to "
-                                          "the exponent (compared in PrintoutTextsOfAStatusAndAMeterInput)"});
+      if (p != 2 && p != 3)
+        n.push_back({std::to_string(d + 1), "the pulse rate of a relay or a status input: its control hides the "
+                                            "meter group (the text is held by PrintoutTextsOfAStatusAndAMeterInput)"});
       n.push_back({std::to_string(d + 3) + "_1", "the kind of signal as the parameter text names it from the "
                                                  "settings word: status word or pulse"});
     }

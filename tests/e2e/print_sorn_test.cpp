@@ -430,7 +430,7 @@ std::vector<pr::Shows> sornShows() {
       {"177", "CLED", -1, "STRLEDB", R::Text},
       {"191", "CDISPPAR", -1, "BRIGHT", R::Lead},
       {"196", "CDISPPAR", -1, "PREFINDEX", R::Ring},
-      {"192", "CDISPPAR", -1, "REFRATE", R::Lead, nullptr, 1000}, // printed in ms
+      {"192", "CDISPPAR", -1, "REFRATE", R::Lead}, // in seconds, as its field shows it
       {"193", "CDISPPAR", -1, "UTC", R::Lead},
       {"194", "CDISPPAR", -1, "REMAINTIME", R::Lead},
       {"195", "CDISPPAR", -1, "BACKTIME", R::Lead},

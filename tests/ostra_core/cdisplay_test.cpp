@@ -55,12 +55,19 @@ protected:
 TEST_F(Display, DefaultsPrintAsDelivered) {
   cdisplaySetDefaultValue(*r);
   EXPECT_EQ(text(*r, 1), "Reducedfix Off ");
-  // Part by part in the printout's own words; times as numbers; the preferred page as the
+  // Part by part in the printout's own words; times as their fields show them; the preferred page as the
   // page's ring names it: "---" while no user page is defined, else its number from 1.
   EXPECT_EQ(text(*r, 1, 0), "Reduced");
   EXPECT_EQ(text(*r, 1, 1), "fix ");
   EXPECT_EQ(text(*r, 1, 2), "Off ");
-  EXPECT_EQ(text(*r, 3), "500");
+  // The refresh interval as its field shows it: seconds with one place, rounded as the field
+  // rounds (750 ms shows 0.8 s, 1249 ms 1.2 s).
+  EXPECT_EQ(text(*r, 3), "0.5 s");
+  for (const auto &[ms, shown] : {std::pair{750, "0.8 s"}, {1249, "1.2 s"}, {5000, "5.0 s"}}) {
+    d().refRate = static_cast<std::uint16_t>(ms);
+    EXPECT_EQ(text(*r, 3), shown) << ms;
+  }
+  d().refRate = 500;
   EXPECT_EQ(text(*r, 5), "4");
   EXPECT_EQ(text(*r, 6), "30");
   EXPECT_EQ(text(*r, 7), "---");

@@ -105,7 +105,7 @@ int cdisplayGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
   switch (index) {
   case 1: cdisplayGetModeString(d.modeFlags, sub, s); break;
   case 2: number(d.bright); break;
-  case 3: number(d.refRate); break; // milliseconds
+  case 3: s = display::displayRefreshRateText(d); break;
   case 4: {
     char hours[32];
     std::snprintf(hours, sizeof hours, "%5.2f h", d.utcOffset / 60.0);

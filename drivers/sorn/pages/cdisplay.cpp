@@ -283,7 +283,7 @@ int cdisplayGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   // the return to the preferred page.
   case 1: od::cdisplayGetModeString(d.modeFlags, subIndex, text); break;
   case 2: text = std::to_string(d.bright); break;
-  case 3: text = std::to_string(d.refRate); break;
+  case 3: text = od::displayRefreshRateText(d); break;
   case 4: {
     char hours[32];
     std::snprintf(hours, sizeof hours, "%5.2f h", d.utcOffset / 60.0);
