@@ -159,7 +159,7 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   // Mean values: the interval in seconds; the synchronisation by its I/O number, "-" for the
   // device clock; the quantities by name.
   const int mean = tab(2);
-  EXPECT_EQ(pr::cell(page, 41), std::to_string(integer(mean, CMEAN_ID_INTERVAL)));
+  EXPECT_EQ(pr::cell(page, 41), ringLabel(mean, CMEAN_ID_INTERVAL));
   EXPECT_EQ(pr::cell(page, 40), integer(mean, CMEAN_ID_SYNC1) ? std::to_string(integer(mean, CMEAN_ID_SYNC1)) : "-");
   EXPECT_EQ(pr::cell(page, 42), integer(mean, CMEAN_ID_SYNC2) ? std::to_string(integer(mean, CMEAN_ID_SYNC2)) : "-");
   EXPECT_EQ(pr::cell(page, "39_1"), "P");
@@ -182,9 +182,9 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_THAT(pr::cell(page, 54), HasSubstr(" ms"));
   EXPECT_EQ(pr::cell(page, 56), "(missing)");
 
-  // Logger: the min/max interval and the read-out day as numbers; the memory split and the
-  // synchronisation have no printout text.
-  EXPECT_EQ(pr::cell(page, 210), "900");
+  // Logger: the min/max interval as its ring names it, the read-out day as a number; the memory
+  // split and the synchronisation have no printout text.
+  EXPECT_EQ(pr::cell(page, 210), "15 Min");
   EXPECT_EQ(pr::cell(page, 214), std::to_string(integer(inner(tab(11), 2), CLOGMETER_ID_DOM)));
   EXPECT_EQ(pr::cell(page, 216), "");
   EXPECT_EQ(pr::cell(page, 217), "");
@@ -617,8 +617,8 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       {"39_5", "S", "S"},
       {"40", integer(mean, CMEAN_ID_SYNC1) ? std::to_string(integer(mean, CMEAN_ID_SYNC1)) : "-",
        integer(mean, CMEAN_ID_SYNC1) ? std::to_string(integer(mean, CMEAN_ID_SYNC1)) : "-"},
-      {"41", fmt("%.0f", value(mean, CMEAN_ID_INTERVAL)), "600"},
-      {"43", fmt("%.0f", value(mean, CMEAN_ID_INTERVAL2)), "1800"},
+      {"41", ringLabel(mean, CMEAN_ID_INTERVAL), "10 Min"},
+      {"43", ringLabel(mean, CMEAN_ID_INTERVAL2), "30 Min"},
       // Limits: the quantity by its symbol (the table shows it after the quantity's name), ON
       // and OFF values as the table's cells show them (four places) in the unit of the
       // transformer ratings.
@@ -665,7 +665,7 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
        text(hours, CHOUR_ID_OPRCNTR2).substr(text(hours, CHOUR_ID_OPRCNTR2).rfind(' ') + 1) == "5" ? "LIM 5" : "?"},
       {"203_3", "1", text(hours, CHOUR_ID_OPRCNTR3).substr(text(hours, CHOUR_ID_OPRCNTR3).rfind(' ') + 1)},
       // Logger.
-      {"210", "600", "600"},
+      {"210", ringLabel(logger, CLOGGER_ID_INTERVALT3), "10 Min"},
       {"211", ringLabel(meters, CLOGMETER_ID_RDMODE), ringLabel(meters, CLOGMETER_ID_RDMODE)},
       {"212", std::to_string(integer(meters, CLOGMETER_ID_HOURS)), "5"},
       {"214", std::to_string(integer(meters, CLOGMETER_ID_DOM)), std::to_string(integer(meters, CLOGMETER_ID_DOM))},
@@ -759,6 +759,9 @@ const std::vector<pr::Shows> &ostraShows() {
         {"223", "CDISTURB", -1, "SAMPLES", R::Lead},
         {"227", "CDISPPAR", -1, "BRIGHT", R::Lead},
         {"232", "CDISPPAR", -1, "PREFINDEX", R::Ring},
+        {"41", "CMEAN", -1, "INTERVAL", R::Ring},
+        {"43", "CMEAN", -1, "INTERVAL2", R::Ring},
+        {"210", "CLOGGER", -1, "INTERVALT3", R::Ring},
         {"228", "CDISPPAR", -1, "REFRATE", R::Lead},
         {"230", "CDISPPAR", -1, "REMAINTIME", R::Lead},
         {"231", "CDISPPAR", -1, "BACKTIME", R::Lead},
@@ -871,9 +874,6 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"27", "the frequency range in the form the parameter text fixes (\"%5.1f ... %5.1f Hz\")"},
       {"28_4", "the quadrant assignment in the parameter text's letters; the page's box only turns it"},
       {"28_5", "the interrupted-signal flag: this device's page has no control of it"},
-      {"41", "the mean interval in seconds as the parameter text gives it; the page's ring names it in "
-             "minutes (compared in EveryPrintedRowIsTheNotebooksControl)"},
-      {"43", "as 41"},
       {"40", "the mean values' synchronisation by its I/O number (\"-\" the device clock) as the parameter "
              "text gives it (compared in EveryPrintedRowIsTheNotebooksControl)"},
       {"42", "as 40"},
@@ -912,8 +912,6 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"207", "as 205"},
       {"208", "as 205"},
       {"209", "as 205"},
-      {"210", "the logger's interval in seconds; its ring names it in minutes (compared in "
-              "EveryPrintedRowIsTheNotebooksControl)"},
       {"213", "the read-out weekday: printed whatever the read mode; the meters page hides it for a monthly "
               "read-out"},
       {"212", "the read-out hour as the parameter text gives it (a number; compared in "
@@ -958,14 +956,11 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"CMEAS.QUADRANT", "see 28_4"},
       {"CMEAS.UMPRIM", "the primary voltage range: derived from the secondary range (34) and the transformer"},
       {"CMEAS.IMPRIM", "as UMPRIM, for the current (35)"},
-      {"CMEAN.INTERVAL", "see 41"},
-      {"CMEAN.INTERVAL2", "see 43"},
       {"CMEAN.MEAN2*", "the power means' quantities: printed in the logger's list (205) as codes"},
       {"CLOGIC.*", "see 182"},
       {"CLOGSET.*", "the memory split: printed as one text (216)"},
       {"CLOGGER.MEAN*", "see 205"},
       {"CLOGGER.MINMAX*", "see 208"},
-      {"CLOGGER.INTERVALT3", "see 210"},
       {"CLOGGER.EN*", "see 215"},
       {"CLOGMETER.METER*", "see 209"},
       {"CDISTURB.MEASTYPE*", "see 224"},

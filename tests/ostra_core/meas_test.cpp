@@ -209,11 +209,17 @@ TEST_F(MeanTexts, ParameterTexts) {
   r.p.mean.sync2 = 7;
   r.p.mean.interval2 = 600;
   char text[os::kParamTextCapacity];
-  // The clock as "-", an input by its I/O number, the intervals as seconds.
-  const std::pair<int, const char *> texts[] = {{2, "-"}, {3, "900"}, {4, "7"}, {5, "600"}, {0, ""}, {6, ""}};
+  // The clock as "-", an input by its I/O number, the intervals as their rings name them.
+  const std::pair<int, const char *> texts[] = {{2, "-"}, {3, "15 Min"}, {4, "7"}, {5, "10 Min"}, {0, ""}, {6, ""}};
   for (auto [n, want] : texts) {
     cmeanGetParamValue(r, n, 0, text);
     EXPECT_STREQ(text, want) << n;
+  }
+  // Seconds, the hour, the ring's item with its trailing blank, one the ring lacks.
+  for (const auto &[seconds, shown] : {std::pair{12, "12 s"}, {3600, "1h"}, {45, "45 s"}, {7, "7 s"}}) {
+    r.p.mean.interval1 = static_cast<std::uint16_t>(seconds);
+    cmeanGetParamValue(r, 3, 0, text);
+    EXPECT_STREQ(text, shown) << seconds;
   }
 }
 

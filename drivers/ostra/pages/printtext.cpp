@@ -6,6 +6,8 @@
 #include <qxm/framework/wrap.h>
 
 #include <cstdio>
+#include <cstring>
+#include <variant>
 
 namespace qxm::ostra::printtext {
 
@@ -28,6 +30,20 @@ std::string onOff(bool ticked) { return word(ticked ? kWordOn : kWordOff); }
 
 std::string syncSource(std::uint16_t ioNumber) {
   return ioNumber == 0 ? word(kWordNoSync) : word(kWordDigitalInput) + " " + std::to_string(ioNumber);
+}
+
+std::string ringItem(const builder::PanelSpec &page, const char *control, int value, const std::string &otherwise) {
+  for (const builder::ControlSpec &c : page.controls) {
+    if (!c.name || std::strcmp(c.name, control) != 0)
+      continue;
+    for (const builder::ListItem &item : c.items)
+      if (const int *v = std::get_if<int>(&item.value); v && *v == value && item.label) {
+        std::string label = item.label;
+        label.erase(label.find_last_not_of(' ') + 1);
+        return label;
+      }
+  }
+  return otherwise;
 }
 
 void put(char *text, const std::string &s) {
