@@ -341,7 +341,7 @@ TEST_F(OutputPage, ParameterTextsHelpAndWords) {
     EXPECT_STREQ(t, k.text) << k.index;
   }
   kv::canoutGetParamValue(r, 0, 9, 0, t);
-  EXPECT_STREQ(t, "20.000000 mA"); // a point prints with six decimals and its unit
+  EXPECT_STREQ(t, "20.00 mA"); // a point prints as its field shows it, then its unit
   // Help: every control that reports to the page's callback has a topic.
   static int helpId;
   qxm::framework::DeviceImportsTable.DisplayContextHelp = [](int id) {
