@@ -621,7 +621,7 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
 // Every value cell is the control of its map row as that control shows it, or excused; every
 // setting the notebook shows is a mapped control or excused.
 void expectTheNotebooksPrintout(const std::string &page, int cconf, bool english) {
-  pr::expectShownAsPrinted(page, cconf, CCONF_ID_TAB, kShows(), english);
+  pr::expectShownAsPrinted(page, cconf, CCONF_ID_TAB, kShows(), english, true);
   std::set<std::string> cells, controls;
   pr::mapped(cconf, CCONF_ID_TAB, kShows(), cells, controls);
   // QXM_ORACLE_DUMP lists the value cells the map has not got, with what the page prints.

@@ -76,7 +76,13 @@ TEST_F(Display, DefaultsPrintAsDelivered) {
   EXPECT_EQ(text(*r, 7), "4");
   d().line2[3] = 0;
   d().prefIndex = 0;
-  EXPECT_EQ(text(*r, 4), " 0.00 h");
+  // The UTC offset in hours as the display page's field shows it (one place).
+  EXPECT_EQ(text(*r, 4), "0.0 h");
+  for (const auto &[minutes, shown] : {std::pair{-90, "-1.5 h"}, {345, "5.8 h"}, {-2, "0.0 h"}}) {
+    d().utcOffset = static_cast<std::int16_t>(minutes);
+    EXPECT_EQ(text(*r, 4), shown) << minutes;
+  }
+  d().utcOffset = 0;
   EXPECT_EQ(text(*r, 8), "Reserve");
   EXPECT_EQ(text(*r, 13), "reserviert");
   EXPECT_EQ(text(*r, 16), "");
@@ -93,7 +99,7 @@ TEST_F(Display, DefaultsPrintAsDelivered) {
   EXPECT_EQ(r->displayState.fullActiveCell.column, -1);
   EXPECT_EQ(r->displayState.harmActiveCell.row, -1);
   d().utcOffset = -210;
-  EXPECT_EQ(text(*r, 4), "-3.50 h");
+  EXPECT_EQ(text(*r, 4), "-3.5 h");
   d().modeFlags = 0x1B; // loop, auto, back on
   EXPECT_EQ(text(*r, 1), "Loopauto On ");
   EXPECT_EQ(text(*r, 1, 0), "Loop");

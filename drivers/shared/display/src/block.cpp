@@ -112,6 +112,13 @@ std::string displayRefreshRateText(const DisplayPars &d) {
   return core::shownNumberText(static_cast<double>(seconds), kRefreshDecimals) + " s";
 }
 
+std::string displayUtcOffsetText(const DisplayPars &d) {
+  // The field holds the hours as a float and shows one place (the page's range of it).
+  constexpr int kUtcDecimals = 1;
+  const float hours = static_cast<float>(d.utcOffset / 60.0);
+  return core::shownNumberText(static_cast<double>(hours), kUtcDecimals) + " h";
+}
+
 void cdisplayGetModeString(int modeFlags, int part, std::string &text) {
   static const char *const modes[] = {"Full", "Reduced", "User", "Loop"};
   const auto add = [&](int p) {
