@@ -11,6 +11,8 @@
 #include "sorn_host.h"
 #include "print_page.h"
 
+#include <qxm/core/number_text.h>
+
 #include "qxm/host/sprach.h"
 
 #include "qxm/panels/display_pages.h"
@@ -650,6 +652,42 @@ TEST_P(SornPrint, EveryValueCellIsItsControlWithAStatusInput) {
   ASSERT_GT(cconf, 0);
   expectTheNotebooksPrintout(page, cconf, english());
 }
+
+// A device whose every printed number holds a value of full float precision, no digit of it
+// round (sorn_digits.prof): each printed number reads digit for digit as its field shows it,
+// the limit table's thresholds as their cells show them.
+class SornPrintDigits : public SornPrint {
+protected:
+  const char *profile() const override { return "sorn_digits"; }
+};
+
+TEST_P(SornPrintDigits, EveryNumberIsPrintedWithTheDigitsItsFieldShows) {
+  const std::string page = notebookAndPage();
+  ASSERT_GT(cconf, 0);
+  expectTheNotebooksPrintout(page, cconf, english());
+  const int limits = tabOf("CLIMIT");
+  ASSERT_GT(limits, 0);
+  for (int row = 1; row <= 8; ++row)
+    for (int column : {2, 3}) {
+      const std::string n = std::to_string(column == 2 ? 169 : 170) + "_" + std::to_string(row);
+      SCOPED_TRACE("cell " + n);
+      double v = 0;
+      int decimals = 0;
+      char unit[16] = "";
+      GetTableCellVal(limits, CLIMIT_ID_TABLE, MakePoint(column, row), &v);
+      GetTableCellAttribute(limits, CLIMIT_ID_TABLE, MakePoint(column, row), ATTR_PRECISION, &decimals);
+      GetTableCellVal(limits, CLIMIT_ID_TABLE, MakePoint(4, row), unit);
+      const std::string u = pr::trimmed(unit);
+      EXPECT_EQ(pr::cell(page, n), pr::asUtf8(qxm::core::shownNumberText(v, decimals) + (u.empty() ? "" : " " + u)));
+    }
+  // The device's values as the page shows them (a wrong read cannot pass unseen).
+  EXPECT_EQ(pr::cell(page, "169_1"), "21.3579 kV");
+  EXPECT_EQ(pr::cell(page, "170_2"), "171.3579 A");
+  EXPECT_EQ(pr::cell(page, "170_3"), "-0.0004 MW");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SornPrintDigits, ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),
+                         [](const auto &info) { return info.param == qxm::core::kLangGerman ? "German" : "English"; });
 
 // A printout of a device whose set was never read says that its values are the delivery
 // defaults (they would pass for the device's, under its address and name); a set loaded from
