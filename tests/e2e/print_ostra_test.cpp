@@ -1064,23 +1064,7 @@ TEST_P(OstraPrintDigits, EveryNumberIsPrintedWithTheDigitsItsFieldShows) {
   ASSERT_GT(cconf, 0);
   pr::expectShownAsPrinted(page, cconf, CCONF_ID_TAB, ostraShows(), GetParam() == qxm::core::kLangEnglish, true);
   // The limit table: each threshold as its cell shows it, then the unit column's text.
-  const int limit = tab(3);
-  for (int row = 1; row <= 16; ++row)
-    for (int column : {2, 3}) {
-      const std::string n = std::to_string(column == 2 ? 179 : 180) + "_" + std::to_string(row);
-      SCOPED_TRACE("cell " + n);
-      double v = 0;
-      int decimals = 0;
-      GetTableCellVal(limit, CLIMIT_ID_TABLE, MakePoint(column, row), &v);
-      GetTableCellAttribute(limit, CLIMIT_ID_TABLE, MakePoint(column, row), ATTR_PRECISION, &decimals);
-      const std::string unit = pr::trimmed(tableText(limit, CLIMIT_ID_TABLE, 4, row));
-      const std::string shown = qxm::core::shownNumberText(v, decimals) + (unit.empty() ? "" : " " + unit);
-      std::string printed = pr::trimmed(pr::cell(page, n));
-      // Blanks between the number and its unit aside.
-      if (const auto blank = printed.find(' '); blank != std::string::npos)
-        printed = printed.substr(0, blank) + " " + pr::trimmed(printed.substr(blank));
-      EXPECT_EQ(printed, pr::asUtf8(shown));
-    }
+  pr::expectLimitTablePrinted(page, tab(3), CLIMIT_ID_TABLE, 16, 179, 180);
   // The values of the device, as the page shows them (a wrong read cannot pass unseen).
   EXPECT_EQ(pr::trimmed(pr::cell(page, "179_1")), "21.3579 kV");
   EXPECT_EQ(pr::trimmed(pr::cell(page, "180_2")), "171.3579 A");

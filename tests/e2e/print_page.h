@@ -701,4 +701,27 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
   }
 }
 
+// The limit table's threshold cells (ON in column 2, OFF in 3, the unit in 4) as printed in
+// cells onCell_row and offCell_row: each reads as its cell shows it, then the unit column's
+// text after one blank.
+inline void expectLimitTablePrinted(const std::string &page, int panel, int table, int rows, int onCell, int offCell) {
+  for (int row = 1; row <= rows; ++row)
+    for (int column : {2, 3}) {
+      const std::string n = std::to_string(column == 2 ? onCell : offCell) + "_" + std::to_string(row);
+      SCOPED_TRACE("cell " + n);
+      double v = 0;
+      int decimals = 0;
+      char unit[32] = "";
+      GetTableCellVal(panel, table, MakePoint(column, row), &v);
+      GetTableCellAttribute(panel, table, MakePoint(column, row), ATTR_PRECISION, &decimals);
+      GetTableCellVal(panel, table, MakePoint(4, row), unit);
+      const std::string u = trimmed(unit);
+      std::string printed = trimmed(cell(page, n));
+      // Blanks between the number and its unit aside.
+      if (const auto blank = printed.find(' '); blank != std::string::npos)
+        printed = printed.substr(0, blank) + " " + trimmed(printed.substr(blank));
+      EXPECT_EQ(printed, asUtf8(qxm::core::shownNumberText(v, decimals) + (u.empty() ? "" : " " + u)));
+    }
+}
+
 } // namespace qxm::test::print

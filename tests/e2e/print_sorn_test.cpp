@@ -667,19 +667,7 @@ TEST_P(SornPrintDigits, EveryNumberIsPrintedWithTheDigitsItsFieldShows) {
   expectTheNotebooksPrintout(page, cconf, english());
   const int limits = tabOf("CLIMIT");
   ASSERT_GT(limits, 0);
-  for (int row = 1; row <= 8; ++row)
-    for (int column : {2, 3}) {
-      const std::string n = std::to_string(column == 2 ? 169 : 170) + "_" + std::to_string(row);
-      SCOPED_TRACE("cell " + n);
-      double v = 0;
-      int decimals = 0;
-      char unit[16] = "";
-      GetTableCellVal(limits, CLIMIT_ID_TABLE, MakePoint(column, row), &v);
-      GetTableCellAttribute(limits, CLIMIT_ID_TABLE, MakePoint(column, row), ATTR_PRECISION, &decimals);
-      GetTableCellVal(limits, CLIMIT_ID_TABLE, MakePoint(4, row), unit);
-      const std::string u = pr::trimmed(unit);
-      EXPECT_EQ(pr::cell(page, n), pr::asUtf8(qxm::core::shownNumberText(v, decimals) + (u.empty() ? "" : " " + u)));
-    }
+  pr::expectLimitTablePrinted(page, limits, CLIMIT_ID_TABLE, 8, 169, 170);
   // The device's values as the page shows them (a wrong read cannot pass unseen).
   EXPECT_EQ(pr::cell(page, "169_1"), "21.3579 kV");
   EXPECT_EQ(pr::cell(page, "170_2"), "171.3579 A");
