@@ -155,9 +155,23 @@ void BM_OstraZoneKeys(benchmark::State &state) {
   state.counters["keys"] = keys;
 }
 
+// The time-zone section of one printout of a device whose notebook was never built: its 13
+// texts, each naming the zone and the rules as the page would show them.
+void BM_OstraZonePrintout(benchmark::State &state) {
+  os::DeviceConfig r;
+  os::czoneSetDefaultValue(r);
+  char text[os::kParamTextCapacity];
+  for (auto _ : state)
+    for (int entry = 0; entry <= 13; ++entry) {
+      os::czoneGetParamValue(r, entry, -1, text);
+      benchmark::DoNotOptimize(text);
+    }
+}
+
 BENCHMARK(BM_OstraClockTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OstraClockSetTime)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OstraZoneKeys)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OstraZonePrintout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OstraReadParameterSet)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OstraWriteParameterSet)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OstraReadAndWrite)->UseRealTime()->Unit(benchmark::kMillisecond);

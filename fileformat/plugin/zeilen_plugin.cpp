@@ -38,11 +38,3 @@ extern "C" int dateiWriteData(FileInfo *pFileInfo, char *dataBuffer, float Versi
   const qxm::zeilen::Host host(gImports);
   return qxm::zeilen::fileWriteFile(pFileInfo, reinterpret_cast<const uint8_t *>(dataBuffer), Version, host);
 }
-
-extern "C" int dateiBatch(int on) {
-  if (on) {
-    qxm::zeilen::beginBatch();
-    return 0;
-  }
-  return qxm::zeilen::commitBatch();
-}

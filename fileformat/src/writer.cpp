@@ -203,23 +203,6 @@ int formatFile(const FileInfo &fi, const uint8_t *buffer, float version, const H
   return 0;
 }
 
-namespace {
-// The writes staged since beginBatch, null while each write goes into place at once.
-std::unique_ptr<qxm::sys::FileBatch> gBatch;
-} // namespace
-
-void beginBatch() {
-  if (!gBatch)
-    gBatch = std::make_unique<qxm::sys::FileBatch>();
-}
-
-int commitBatch() {
-  if (!gBatch)
-    return 0;
-  const std::unique_ptr<qxm::sys::FileBatch> batch = std::move(gBatch);
-  return batch->commit() ? 0 : kErrWrite;
-}
-
 int fileWriteFile(const FileInfo *fi, const uint8_t *buffer, float version, const Host &host) {
   if (!fi)
     return kErrWrite;
@@ -230,8 +213,6 @@ int fileWriteFile(const FileInfo *fi, const uint8_t *buffer, float version, cons
   int r = formatFile(*fi, buffer, version, host, text);
   if (r < 0)
     return r;
-  if (gBatch)
-    return gBatch->stage(name, text) ? 0 : kErrWrite;
   return qxm::sys::replaceFile(name, text) ? 0 : kErrWrite;
 }
 

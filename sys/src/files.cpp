@@ -1,7 +1,6 @@
 #include "qxm/sys/files.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -14,7 +13,6 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -210,16 +208,15 @@ FileState fileState(const fs::path &path) {
 namespace {
 
 // Writes what `write` puts out into a new temporary file beside `path`, with the permission
-// bits the file will have in place, and closes it; the file's lock stays in temp. `sync` waits
-// for it to reach the disk; otherwise its writeback is only started. temp names the file; it is
-// removed on failure. First the leftovers of `path` among the folder's temporary files
-// `temporaries` go.
-Status writeBeside(const fs::path &path, const std::function<bool(std::FILE *)> &write, FileAccess access, bool sync,
-                   TempFile &temp, const std::vector<std::string> &temporaries) {
+// bits the file will have in place, waits for it to reach the disk and closes it; the file's
+// lock stays in temp. temp names the file; it is removed on failure. First the leftovers of
+// `path` among the folder's temporary files go.
+Status writeBeside(const fs::path &path, const std::function<bool(std::FILE *)> &write, FileAccess access,
+                   TempFile &temp) {
   const bool ownerOnly = access == FileAccess::OwnerOnly;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   int fd = -1;
-  removeStaleTemporaries(folder, temporaries, path.filename().string());
+  removeStaleTemporaries(folder, temporaryNames(folder), path.filename().string());
   std::random_device seed;
   std::mt19937 random(seed());
   const std::string prefix = "." + path.filename().string() + "." + std::to_string(::getpid()) + "-";
@@ -248,7 +245,7 @@ Status writeBeside(const fs::path &path, const std::function<bool(std::FILE *)> 
         "Cannot write \"" + path.string() + "\"" + (err ? std::string(": ") + std::strerror(err) : ""), err);
   if (std::fflush(temp.stream) != 0)
     return failure("Cannot write", path, errno);
-  if (sync ? ::fsync(fd) != 0 : ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) != 0)
+  if (::fsync(fd) != 0)
     return failure("Cannot write", path, errno);
   struct stat old {};
   if (ownerOnly) {
@@ -280,7 +277,7 @@ void syncFolder(const fs::path &folder) {
 
 Status replaceFile(const fs::path &path, const std::function<bool(std::FILE *)> &write, FileAccess access) {
   TempFile temp;
-  if (Status s = writeBeside(path, write, access, true, temp, temporaryNames(folderOf(path))); !s)
+  if (Status s = writeBeside(path, write, access, temp); !s)
     return s;
   if (::rename(temp.path.c_str(), path.c_str()) != 0)
     return failure("Cannot replace", path, errno);
@@ -294,108 +291,6 @@ Status replaceFile(const fs::path &path, std::string_view bytes, FileAccess acce
       path,
       [bytes](std::FILE *f) { return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(); },
       access);
-}
-
-} // namespace qxm::sys
-
-namespace qxm::sys {
-
-namespace {
-// Threads that wait for the disk side by side when a batch is put into place.
-constexpr std::size_t kSyncThreads = 8;
-} // namespace
-
-FileBatch::~FileBatch() { drop(); }
-
-void FileBatch::drop() {
-  for (const Staged &f : staged_)
-    removeTemp(f.temp);
-  staged_.clear();
-}
-
-const std::vector<std::string> &FileBatch::temporariesIn(const fs::path &folder) {
-  // A folder is listed once a batch, not once a file: the files a batch stages are its own.
-  for (const Listed &l : listed_)
-    if (l.folder == folder)
-      return l.names;
-  listed_.push_back({folder, temporaryNames(folder)});
-  return listed_.back().names;
-}
-
-Status FileBatch::stage(const fs::path &path, std::string_view bytes, FileAccess access) {
-  TempFile temp;
-  const Status s = writeBeside(
-      path,
-      [bytes](std::FILE *f) { return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(); },
-      access, false, temp, temporariesIn(folderOf(path)));
-  if (!s)
-    return s;
-  for (Staged &f : staged_)
-    if (f.path == path) {
-      removeTemp(f.temp);
-      f.temp = temp.path;
-      f.lock = std::move(temp.lock);
-      temp.keep = true;
-      return {};
-    }
-  staged_.push_back({temp.path, path, std::move(temp.lock)});
-  temp.keep = true;
-  return {};
-}
-
-Status FileBatch::commit() {
-  // The data of every staged file first (its writeback began when it was staged): the waits
-  // for the disk run side by side, so that the file system can commit them together. Then the
-  // names, in the order staged, up to the first file that failed.
-  const std::size_t n = staged_.size();
-  std::vector<int> errors(n, 0);
-  std::atomic<std::size_t> next{0};
-  const auto syncSome = [&] {
-    for (std::size_t i = next++; i < n; i = next++) {
-      const int held = staged_[i].lock.fd();
-      const int fd = held >= 0 ? held : ::open(staged_[i].temp.c_str(), O_RDONLY | O_CLOEXEC);
-      if (fd < 0 || ::fsync(fd) != 0)
-        errors[i] = errno != 0 ? errno : EIO;
-      if (fd >= 0 && fd != held)
-        ::close(fd);
-    }
-  };
-  {
-    std::vector<std::thread> helpers;
-    const std::size_t wanted = std::min<std::size_t>(kSyncThreads, n) - (n > 0 ? 1 : 0);
-    try {
-      for (std::size_t t = 0; t < wanted; ++t)
-        helpers.emplace_back(syncSome);
-    } catch (const std::system_error &) {
-      // Fewer helpers: this thread does the rest.
-    }
-    syncSome();
-    for (std::thread &t : helpers)
-      t.join();
-  }
-  Status result;
-  std::vector<fs::path> folders;
-  std::size_t done = 0;
-  for (; done < n; ++done) {
-    const Staged &f = staged_[done];
-    if (errors[done] != 0) {
-      result = failure("Cannot write", f.path, errors[done]);
-      break;
-    }
-    if (::rename(f.temp.c_str(), f.path.c_str()) != 0) {
-      result = failure("Cannot replace", f.path, errno);
-      break;
-    }
-    const fs::path folder = folderOf(f.path);
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-      folders.push_back(folder);
-  }
-  // What was renamed is no longer a temporary file; the rest goes.
-  staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(done));
-  drop();
-  for (const fs::path &folder : folders)
-    syncFolder(folder);
-  return result;
 }
 
 } // namespace qxm::sys

@@ -438,8 +438,10 @@ std::vector<std::string> compareCaptions(const std::function<void()> &open, cons
         throughout = throughout || matches(page, c.panel);
       for (const char *page : germanThroughout())
         german = german || matches(page, c.panel) || (!c.tabPage.empty() && matches(page, c.tabPage));
+      // A tab kept as built is named by its page and "tab".
       for (const auto &[page, control] : keptAsBuilt())
-        german = german || (matches(page, c.panel) && c.control == control);
+        german = german || (matches(page, c.panel) && c.control == control) ||
+                 (std::string(control) == "tab" && !c.tabPage.empty() && matches(page, c.tabPage));
       if (german)
         continue;
       if (throughout || c.what == "title" || c.what.rfind("tab ", 0) == 0)

@@ -59,7 +59,8 @@ const std::vector<Intended> &intendedDifferences();
 const std::vector<const char *> &englishThroughout();
 // Pages whose texts, title and tab caption are German in every language.
 const std::vector<const char *> &germanThroughout();
-// Controls (page pattern, constant name) whose caption stays as built in every language.
+// Controls (page pattern, constant name) whose caption stays as built in every language; "tab"
+// names the tab of that page.
 const std::vector<std::pair<const char *, const char *>> &keptAsBuilt();
 
 // Builds and translates the pages three times (open builds and translates every page under the

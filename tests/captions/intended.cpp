@@ -53,6 +53,12 @@ const std::vector<Intended> &intendedDifferences() {
       {"CMETERB", "STRMETER", 545,
        "the Sorn meter pages' first column holds each meter's measured quantity; the built \"Z\xE4hler\" heads it"},
       {"*", "panel", 657, "the table popup is built as \"Untitled Panel\" and takes its title from the word"},
+      {"*", "menu FILE/PAR/LOAD", 20,
+       "the main menu is built with the designer's \"File Lesen\"; the word names reading a file"},
+      {"*", "menu FILE/MEAS/LOAD", 20,
+       "the main menu is built with the designer's \"File Lesen\"; the word names reading a file"},
+      {"*", "menu FILE/SYSTEM/LOAD", 20,
+       "the main menu is built with the designer's \"File Lesen\"; the word names reading a file"},
       {"*", "menu DEV/VIS/MEAN", 358,
        "the Kiv menu's mean-values item is created with the measured-values item's text; the word names its page"},
       {"*", "menu DEV/VIS/FLOAT", 837,
@@ -74,12 +80,12 @@ const std::vector<Intended> &intendedDifferences() {
 }
 
 const std::vector<const char *> &englishThroughout() {
-  static const std::vector<const char *> pages = {"CDISTURB", "CTRIM", "CETHER"};
+  static const std::vector<const char *> pages = {"CTRIM", "CETHER"};
   return pages;
 }
 
 const std::vector<const char *> &germanThroughout() {
-  static const std::vector<const char *> pages = {};
+  static const std::vector<const char *> pages = {"CDISTURB"};
   return pages;
 }
 
@@ -89,7 +95,16 @@ const std::vector<std::pair<const char *, const char *>> &keptAsBuilt() {
       {"CETHER", "STRNTP3"},
       {"CTRIM", "KANAL"},
       // The settings panel's title: its translation table names no title.
-      {"SET", "panel"}};
+      {"SET", "panel"},
+      // The Kiv notebook's pages keep the titles they are built with; the Modbus image's tab
+      // shows its page's title and is not relabelled.
+      {"CDEVINFO", "panel"},
+      {"CMEAS", "panel"},
+      {"CMEAN", "panel"},
+      {"CLIMIT", "panel"},
+      {"CLOGMETER", "panel"},
+      {"CFLOAT", "panel"},
+      {"CFLOAT", "tab"}};
   return controls;
 }
 

@@ -83,21 +83,22 @@ TEST_F(KivCaptions, EveryReplacedCaptionReadsAsDesigned) {
 }
 
 // The trim popup's channel caption reads in English under the English words (its hidden
-// channel index keeps its label); the recorder page's rings and captions read in English, and
-// the Ethernet page keeps its sync caption and the NTP text beside the check box, which no word
-// relabels.
-TEST_F(KivCaptions, TheRecorderTheEthernetAndTrimCaptionsReadInEnglish) {
-  const std::vector<std::string> german = {"Kanal", "einmalig", "endlos",         "kein",           "Effektivwerte",
-                                           "Daten", "Modus",    "16 pro Periode", "128 pro Periode"};
+// channel index keeps its label); the recorder page keeps its German texts and title in
+// English, and the Ethernet page its sync caption and the NTP text beside the check box, which
+// no word relabels.
+TEST_F(KivCaptions, TheRecorderStaysGermanTheEthernetAndTrimCaptionsReadInEnglish) {
+  const std::vector<std::string> german = {"Kanal"};
   cap::useWords(cap::Words::English);
   open();
   std::set<std::string> seen;
   std::map<std::string, std::string> recorder;
   for (const auto &[key, c] : cap::snapshot()) {
     const std::string page = c.panel.substr(c.panel.rfind('/') + 1);
-    if (page == "CDISTURB")
+    if (page == "CDISTURB") {
       recorder[c.control + " " + c.what] = c.text;
-    if (page != "CETHER" && page != "CTRIM" && page != "CDISTURB")
+      continue;
+    }
+    if (page != "CETHER" && page != "CTRIM")
       continue;
     if (c.control == "STRNTP3" || c.control == "STRKANAL")
       seen.insert(c.control);
@@ -117,15 +118,12 @@ TEST_F(KivCaptions, TheRecorderTheEthernetAndTrimCaptionsReadInEnglish) {
     }
   }
   EXPECT_EQ(seen.size(), 2u) << "a page was not shown";
-  // The recorder's rings list their items in English.
-  EXPECT_EQ(recorder["MODE item 0"], "single");
-  EXPECT_EQ(recorder["MODE item 1"], "endless");
-  for (const char *ring : {"DATA1", "DATA2"}) {
-    EXPECT_EQ(recorder[std::string(ring) + " item 0"], "none") << ring;
-    EXPECT_EQ(recorder[std::string(ring) + " item 1"], "RMS values") << ring;
-    EXPECT_EQ(recorder[std::string(ring) + " item 2"], "16 per period") << ring;
-    EXPECT_EQ(recorder[std::string(ring) + " item 5"], "128 per period") << ring;
+  bool data = false;
+  for (const auto &[what, text] : recorder) {
+    EXPECT_NE(text, "16 per period") << what;
+    data = data || text == "16 pro Periode";
   }
+  EXPECT_TRUE(data) << "the recorder's data ring lists its German items";
   close();
   cap::useWords(cap::Words::None);
 }

@@ -193,7 +193,7 @@ TEST_F(KivDisturb, TheRecorderTabShowsTheTriggeringPaths) {
     }
   }
   ASSERT_GT(recorder, 0) << "no recorder tab";
-  EXPECT_EQ(label, "Disturbance recorder"); // the page's title in the program's language
+  EXPECT_EQ(label, "St\xF6rschreiber"); // the page's German title, in every language
   const int paths[] = {CDISTURB_ID_L1,  CDISTURB_ID_L2,  CDISTURB_ID_L4,
                        CDISTURB_ID_L17, CDISTURB_ID_L18, CDISTURB_ID_L32};
   std::vector<int> on;

@@ -159,7 +159,7 @@ TEST_F(KivDigitalPages, ThePrintoutShowsTheDigitalSlotsThroughTheirTexts) {
   const std::string page = printout();
   const auto cell = [&page](int n) { return printedCell(page, n); };
   // Slot 3, the input (entries 269-280): channel 1 a state input, channel 2 the meter input.
-  EXPECT_EQ(cell(272), "20 ms, Zustands\xC3\xA4nderung, fallend") << "words 637 and 565";
+  EXPECT_EQ(cell(272), "20 ms, Zustandswechsel, fallend") << "the type ring's word 1564 and word 565";
   EXPECT_EQ(cell(273), "kWh");
   EXPECT_EQ(cell(274), "1.000000") << "as stored, per Wh (the page shows 1000 per kWh)";
   EXPECT_EQ(cell(276), "20 ms, Impuls, fallend");

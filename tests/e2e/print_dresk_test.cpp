@@ -237,6 +237,17 @@ TEST_P(DreskPrint, EveryValueCellAndEveryShownSettingIsMapped) {
   EXPECT_GT(controlCount, 0);
 }
 
+// A printout made straight after the read, before the unit's page was ever shown, prints every
+// cell as the printout made once the page is shown, for units of several settings.
+class DreskPrintUnshown : public DreskPrint {};
+
+TEST_P(DreskPrintUnshown, EveryCellIsPrintedAsOnceThePageIsShown) {
+  pr::expectPrintedAsOnceShown(2, unit, folder, [this] {
+    DeviceDispParPanel(2, unit, QXM_PARAM_SET);
+    EXPECT_GT(parsPanel(), 0);
+  });
+}
+
 // A unit inserted into the system and never read.
 class DreskPrintUnread : public DreskPrint {
 protected:
@@ -266,6 +277,12 @@ INSTANTIATE_TEST_SUITE_P(Variants, DreskPrint,
                          ::testing::Values(Variant{"dresk_print", qxm::core::kLangEnglish},
                                            Variant{"dresk_print", qxm::core::kLangGerman},
                                            Variant{"dresk_b", qxm::core::kLangEnglish}),
+                         variantName);
+INSTANTIATE_TEST_SUITE_P(Units, DreskPrintUnshown,
+                         ::testing::Values(Variant{"dresk_print", qxm::core::kLangEnglish},
+                                           Variant{"dresk_print", qxm::core::kLangGerman},
+                                           Variant{"dresk_b", qxm::core::kLangEnglish},
+                                           Variant{"dresk_full", qxm::core::kLangGerman}),
                          variantName);
 INSTANTIATE_TEST_SUITE_P(Variants, DreskPrintUnread,
                          ::testing::Values(Variant{"dresk_print", qxm::core::kLangEnglish},

@@ -746,6 +746,41 @@ TEST_F(KivPrintBeforeTheNotebook, ASetNotReadFromTheDeviceIsSaidToBeSo) {
   EXPECT_TRUE(saysNotRead(pr::printPage(kKivType, FullAddr(0), folder / "loaded")));
 }
 
+// A printout made straight after the read, before the notebook was ever shown, prints every
+// cell as the printout made once the notebook is shown, for devices of several settings, in
+// either language.
+class KivPrintUnshown : public KivHostTest, public ::testing::WithParamInterface<pr::PrintedDevice> {
+protected:
+  const char *profile() const override { return GetParam().profile; }
+  void TearDown() override {
+    convertResetHooks();
+    KivHostTest::TearDown();
+  }
+};
+
+TEST_P(KivPrintUnshown, EveryCellIsPrintedAsOnceTheNotebookIsShown) {
+  ASSERT_GE(sprachChangeLanguage(GetParam().language, QXM_STAGE_DIR), 0);
+  ASSERT_EQ(sprachLoadIdNames(QXM_STAGE_DIR), 0);
+  openDeviceInHostWindow();
+  ASSERT_FALSE(HasFatalFailure());
+  pr::expectPrintedAsOnceShown(kKivType, FullAddr(0), folder, [this] {
+    DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+    EXPECT_GT(notebookPage(GetActivePanel(), "CDEVINFO"), 0);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, KivPrintUnshown,
+                         ::testing::Values(pr::PrintedDevice{"kiv_print", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"kiv_print", qxm::core::kLangGerman},
+                                           pr::PrintedDevice{"kiv_print_bare", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"kiv_analog", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"kiv_hvin", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"kiv_disturb", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"kiv_fw260", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"kiv_display257", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"kiv_profinet", qxm::core::kLangEnglish}),
+                         pr::printedDeviceName);
+
 // ---- the notebook as the oracle for every value cell ----------------------------------------
 
 // The family's map: the notebook control that shows each value cell's parameter (the device

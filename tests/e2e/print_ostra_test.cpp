@@ -126,6 +126,13 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   EXPECT_EQ(parity, ringLabel(devinfo, CDEVINFO_ID_PARITY1));
   EXPECT_EQ(pr::number(pr::cell(page, "18_2")), value(devinfo, CDEVINFO_ID_STOP1));
+  // Under the page's captions: the identifier under its field's label "ID", the data bits under
+  // the page's caption of theirs.
+  std::string idLabel;
+  GetCtrlAttribute(devinfo, CDEVINFO_ID_DEVID, ATTR_LABEL_TEXT, &idLabel);
+  EXPECT_EQ(idLabel, "ID");
+  EXPECT_EQ(pr::rowCaption(page, "9"), idLabel);
+  EXPECT_THAT(page, HasSubstr("<tr><td>" + pr::asUtf8(text(devinfo, CDEVINFO_ID_STRDATA)) + "</td><td>8</td></tr>"));
 
   // Measurement: the network form's ring text, rated frequency and transformer with units.
   const int meas = tab(1);
@@ -1047,6 +1054,40 @@ TEST_P(OstraPrintEverySetting, EveryValueCellAndEveryShownSettingIsMapped) {
 INSTANTIATE_TEST_SUITE_P(Languages, OstraPrintEverySetting,
                          ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),
                          [](const auto &info) { return info.param == qxm::core::kLangGerman ? "German" : "English"; });
+
+// A printout made straight after the read, before the notebook was ever shown, prints every
+// cell as the printout made once the notebook is shown (and so as its pages show them), for
+// devices of several settings, in either language.
+class OstraPrintBeforeTheNotebook : public OstraHostTest, public ::testing::WithParamInterface<pr::PrintedDevice> {
+protected:
+  const char *profile() const override { return GetParam().profile; }
+  std::vector<const char *> plugins() const override { return {"PlimoTreiber.so", "OstraTreiber.so"}; }
+  void TearDown() override {
+    convertResetHooks();
+    OstraHostTest::TearDown();
+  }
+};
+
+TEST_P(OstraPrintBeforeTheNotebook, EveryCellIsPrintedAsOnceTheNotebookIsShown) {
+  ASSERT_GE(sprachChangeLanguage(GetParam().language, QXM_STAGE_DIR), 0);
+  ASSERT_EQ(sprachLoadIdNames(QXM_STAGE_DIR), 0);
+  openDeviceInHostWindow();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string before = pr::expectPrintedAsOnceShown(
+      4, FullAddr(0), folder, [this] { EXPECT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0); });
+  // The device of every setting: each printed cell is its control as the notebook now shows it.
+  if (std::string(GetParam().profile) == "ostra_print")
+    pr::expectShownAsPrinted(before, GetActivePanel(), CCONF_ID_TAB, ostraShows(),
+                             GetParam().language == qxm::core::kLangEnglish);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, OstraPrintBeforeTheNotebook,
+                         ::testing::Values(pr::PrintedDevice{"ostra_print", qxm::core::kLangGerman},
+                                           pr::PrintedDevice{"ostra_print", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"ostra", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"ostra_digital", qxm::core::kLangGerman},
+                                           pr::PrintedDevice{"ostra_fw113", qxm::core::kLangEnglish}),
+                         pr::printedDeviceName);
 
 // The profile is a state the program itself writes: a read and a write with nothing edited
 // leave every register of the parameter set as it was (so no page's check rewrote a block).

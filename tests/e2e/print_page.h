@@ -5,6 +5,7 @@
 #include "qxm/host/convert.h"
 #include "qxm/host/device.h"
 
+#include <qxm/core/lang.h>
 #include <qxm/core/parinfo.h>
 #include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -80,6 +82,43 @@ inline std::string cell(const std::string &page, const std::string &n) {
 
 inline std::string cell(const std::string &page, int n) { return cell(page, std::to_string(n)); }
 
+// Every cell a printed page holds (data-p="n" -> its text, markup inside kept), in the page's order.
+inline std::map<std::string, std::string> cells(const std::string &page) {
+  std::map<std::string, std::string> out;
+  static const std::regex kCell(R"re(data-p="([^"]+)")re");
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), kCell); it != std::sregex_iterator(); ++it)
+    out.emplace((*it)[1].str(), cell(page, (*it)[1].str()));
+  return out;
+}
+
+// The cells two printouts of one record print differently ("n: 'a' / 'b'", one a line), and
+// the cells only one of them holds; "" when they agree cell for cell.
+inline std::string differingCells(const std::string &a, const std::string &b) {
+  const std::map<std::string, std::string> ca = cells(a), cb = cells(b);
+  std::string out;
+  for (const auto &[n, text] : ca) {
+    const auto other = cb.find(n);
+    if (other == cb.end())
+      out += n + ": only in the first\n";
+    else if (other->second != text)
+      out += n + ": '" + text + "' / '" + other->second + "'\n";
+  }
+  for (const auto &[n, text] : cb)
+    if (!ca.count(n))
+      out += n + ": only in the second\n";
+  return out;
+}
+
+// A simulated device and the language a test prints it in, and its name for a parameterised
+// test ("profile_German").
+struct PrintedDevice {
+  const char *profile;
+  int language;
+};
+inline std::string printedDeviceName(const ::testing::TestParamInfo<PrintedDevice> &info) {
+  return std::string(info.param.profile) + (info.param.language == qxm::core::kLangGerman ? "_German" : "_English");
+}
+
 // The caption of the row that holds the value cell of parameter n (the row's first cell,
 // <tr><td>caption</td>...); "(missing)" when the page has no such cell.
 inline std::string rowCaption(const std::string &page, const std::string &n) {
@@ -124,6 +163,17 @@ inline std::string trimmed(std::string s) {
     return {};
   const auto b = s.find_last_not_of(" \t\r\n");
   return s.substr(a, b - a + 1);
+}
+
+// A device printed before its notebook (or page) was ever shown prints every cell as it does
+// once `show` has shown it: the printout made first ("" when the conversion failed).
+inline std::string expectPrintedAsOnceShown(int type, int fullAddr, const fs::path &folder,
+                                            const std::function<void()> &show) {
+  const std::string before = printPage(type, fullAddr, folder / "before");
+  EXPECT_FALSE(before.empty());
+  show();
+  EXPECT_EQ(differingCells(before, printPage(type, fullAddr, folder / "after")), "");
+  return before;
 }
 
 // Every parameter number a template names through "[NAME", "[VAL", "[PARS", "[MEAS" or a

@@ -489,8 +489,8 @@ const EveryRow kEveryRows[] = {
     {"1_3", "TWOCURR", "TWOCURR", Reads::Fixed, nullptr, nullptr, "2"},
     {"1_4", "OUT1", "OUT1", Reads::Fixed, nullptr, nullptr, "-"},
     {"1_5", "OUT2", "OUT2", Reads::Fixed, nullptr, nullptr, "-"},
-    {"1_8", "HIVOLT", "HIVOLT", Reads::Mark, nullptr, nullptr, "x"},
-    {"1_9", "SSR", "SSR", Reads::Mark, nullptr, nullptr, "x"},
+    {"1_8", "HIVOLT", "HIVOLT", Reads::Mark, nullptr, "STRHIVOLT", "x"},
+    {"1_9", "SSR", "SSR", Reads::Mark, nullptr, "STRSSR", "x"},
     {"10", "MESSART1", "MESSART1", Reads::Starts, nullptr, nullptr, nullptr},
     {"17", "MESSART2", "MESSART2", Reads::Starts, nullptr, nullptr, nullptr},
     {"11", "SENSOR1", "SENSOR1", Reads::Starts, nullptr, nullptr, nullptr},
@@ -637,14 +637,18 @@ TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
         EXPECT_EQ(pr::rowCaption(page, row.cell), utf8(pr::trimmed(caption)));
       }
     }
-    // The parity by the ring's value in the parameter text's words, and the Modbus response
-    // delay's caption in the page's language (the delay is no switching delay: a word of its
-    // own).
+    // The parity by the ring's value in the parameter text's words; the identification number
+    // under its field's label, and the response delay under the Modbus popup's caption, both
+    // the same in every language.
     const int devinfo = pageWith(cconf, "DEVADDR");
     int parity = -1;
     GetCtrlVal(devinfo, controlNamed(devinfo, "PARITY"), &parity);
     EXPECT_EQ(pr::cell(page, "7_2"), parity == 2 ? "Odd " : parity == 3 ? "Even" : "None");
-    EXPECT_EQ(pr::rowCaption(page, "7_4"), german ? "Antwortverz\xC3\xB6gerung" : "Response delay");
+    std::string idLabel;
+    GetCtrlAttribute(devinfo, controlNamed(devinfo, "DEVID"), ATTR_LABEL_TEXT, &idLabel);
+    EXPECT_EQ(idLabel, "ID");
+    EXPECT_EQ(pr::rowCaption(page, "0"), idLabel);
+    EXPECT_EQ(pr::rowCaption(page, "7_4"), "Response Delay");
     // The zoom's ends in percent are the ends the channel pages show in the output's quantity,
     // over input 2's range (combination 1 is E2) and input 1's (combination 2 is E1).
     const int input = pageWith(cconf, "VA1");
@@ -802,6 +806,21 @@ TEST_P(PaviPrintEvery, AReadAndAWriteLeaveEveryRegisterAsItWas) {
   }
   EXPECT_EQ(changed, "");
 }
+
+// A printout made straight after the read, before the notebook was ever shown, prints every
+// cell as the printout made once the notebook is shown, for transmitters of several kinds and
+// settings.
+class PaviPrintUnshown : public PaviPrint {};
+
+TEST_P(PaviPrintUnshown, EveryCellIsPrintedAsOnceTheNotebookIsShown) {
+  pr::expectPrintedAsOnceShown(GetParam().type, addr, folder, [this] { EXPECT_GT(showNotebook(), 0); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PaviPrintUnshown,
+                         ::testing::Values(Variant{"pavi_print", 261}, Variant{"pavi", 261},
+                                           Variant{"pavi_c_print", 517}, Variant{"pavi_q_volt", 773},
+                                           Variant{"pavi_fw100", 5}),
+                         [](const ::testing::TestParamInfo<Variant> &i) { return std::string(i.param.profile); });
 
 INSTANTIATE_TEST_SUITE_P(Every, PaviPrintEvery, ::testing::Values(Variant{"pavi_print", 261}),
                          [](const ::testing::TestParamInfo<Variant> &i) { return std::string(i.param.profile); });

@@ -198,8 +198,21 @@ TEST_P(SornPrint, TheDeviceMeasurementAndMeanPagesPrintAsTheyShow) {
   EXPECT_THAT(pr::cell(page, "205_17"), ::testing::EndsWith(" 3"));
   EXPECT_THAT(pr::cell(page, "206_1"), ::testing::StartsWith("999999999 m"));
   EXPECT_THAT(pr::cell(page, "206_3"), ::testing::StartsWith("99999999.9 k"));
-  const std::string dataBits = english() ? "Data bits" : "Datenbits";
-  EXPECT_THAT(page, HasSubstr("<td>" + dataBits + "</td><td>" + ringLabel(devinfo, CDEVINFO_ID_DATA) + "</td>"));
+  EXPECT_THAT(page, HasSubstr("<td>" + pr::asUtf8(text(devinfo, CDEVINFO_ID_STRDATA)) + "</td><td>" +
+                              ringLabel(devinfo, CDEVINFO_ID_DATA) + "</td>"));
+  // The rows under the captions the device page keeps in every language print under them:
+  // "TAG", "FRAM", "NLB", the identifier's label "ID" and "Response Delay".
+  std::string idLabel;
+  GetCtrlAttribute(devinfo, CDEVINFO_ID_DEVID, ATTR_LABEL_TEXT, &idLabel);
+  const std::pair<const char *, std::string> captions[] = {{"21", text(devinfo, CDEVINFO_ID_STRTAG)},
+                                                           {"5", text(devinfo, CDEVINFO_ID_STRFRAM)},
+                                                           {"4", text(devinfo, CDEVINFO_ID_STRNLB)},
+                                                           {"6", idLabel},
+                                                           {"25_1", text(devinfo, CDEVINFO_ID_STRSTOP_2)}};
+  for (const auto &[cell, caption] : captions)
+    EXPECT_EQ(pr::rowCaption(page, cell), caption) << cell;
+  EXPECT_EQ(pr::rowCaption(page, "25_1"), "Response Delay");
+  EXPECT_EQ(pr::rowCaption(page, "21"), "TAG");
 }
 
 // The I/O places, each as its control shows it; the limits as the limit table shows them;
@@ -394,6 +407,7 @@ std::vector<pr::Shows> sornShows() {
   using R = pr::Reads;
   std::vector<pr::Shows> m = {
       {"20", "CDEVINFO", -1, "DESCR", R::Text},
+      {"2_1", "CDEVINFO", -1, "DEVTYPE", R::Ring},
       {"21", "CDEVINFO", -1, "TAG", R::Text},
       {"4", "CDEVINFO", -1, "NLB", R::Number},
       {"25_1", "CDEVINFO", -1, "RESPDELAY", R::Ring},
@@ -504,8 +518,6 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
       {"1_*", "each place's module: the device's fitting, read from the device (compared with the device "
               "page's module rings in TheDeviceMeasurementAndMeanPagesPrintAsTheyShow)"},
       {"19", "the notice that the set printed is the delivery defaults: no setting"},
-      {"2_1", "the model as the parameter text names it from the type word: \"SornSX\" for the variant the type "
-              "ring names \"SornX\", the text the parameter text fixes"},
       {"2_2", "the options as the parameter text names them from the type word"},
       {"3", "the inputs as the parameter text abbreviates them from the type word"},
       {"5", "the memory size, read from the device: no setting"},
@@ -680,6 +692,40 @@ TEST_F(SornPrintBeforeARead, ItSaysItPrintsTheDeliveryDefaultsUntilASetIsLoadedO
   ASSERT_EQ(DeviceGetParsData(deviceType(), FullAddr(0)), 0);
   EXPECT_EQ(pr::cell(pr::printPage(8, FullAddr(0), folder / "out"), 19), "");
 }
+
+// A printout made straight after the read, before the notebook was ever shown, prints every
+// cell as the printout made once the notebook is shown, for devices of several settings, in
+// either language.
+class SornPrintUnshown : public SornHostTest, public ::testing::WithParamInterface<pr::PrintedDevice> {
+protected:
+  const char *profile() const override { return GetParam().profile; }
+  void TearDown() override {
+    convertResetHooks();
+    SornHostTest::TearDown();
+  }
+};
+
+TEST_P(SornPrintUnshown, EveryCellIsPrintedAsOnceTheNotebookIsShown) {
+  ASSERT_GE(sprachChangeLanguage(GetParam().language, QXM_STAGE_DIR), 0);
+  ASSERT_EQ(sprachLoadIdNames(QXM_STAGE_DIR), 0);
+  openDeviceInHostWindow();
+  ASSERT_FALSE(HasFatalFailure());
+  pr::expectPrintedAsOnceShown(8, FullAddr(0), folder,
+                               [this] { EXPECT_EQ(DeviceDispParPanel(deviceType(), FullAddr(0), 0), 0); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SornPrintUnshown,
+                         ::testing::Values(pr::PrintedDevice{"sorn_print", qxm::core::kLangGerman},
+                                           pr::PrintedDevice{"sorn_print", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn_f", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn_io", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn_label", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn_limit", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn_logic", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn_meterconf", qxm::core::kLangEnglish},
+                                           pr::PrintedDevice{"sorn_slots", qxm::core::kLangEnglish}),
+                         pr::printedDeviceName);
 
 INSTANTIATE_TEST_SUITE_P(Languages, SornPrint, ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),
                          [](const ::testing::TestParamInfo<int> &i) {

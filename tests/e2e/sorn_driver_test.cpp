@@ -117,7 +117,7 @@ TEST_F(SornHostTest, ThePrintoutShowsTheIdentityAndNoPassword) {
   // The identifier in the device page's decimal form, never the raw module codes (the module
   // words: print_sorn_test, with a language loaded).
   for (const char *field :
-       {"<td data-p=\"20\">Feed</td>", "<td data-p=\"21\">SornX</td>", "<td data-p=\"2_1\">SornSX</td>",
+       {"<td data-p=\"20\">Feed</td>", "<td data-p=\"21\">SornX</td>", "<td data-p=\"2_1\">SornX</td>",
         "<td data-p=\"2_2\">Display Rs485</td>", "<td data-p=\"3\">3xU, 3xI</td>", "<td data-p=\"5\">16kBit</td>",
         "<td data-p=\"6\">74565</td>", "<td data-p=\"7\"> 50.000 Hz</td>", "<td data-p=\"8\">1.18.1543</td>",
         "<td data-p=\"9\">1.00.0000</td>", "<td data-p=\"23\">3</td>", "<td data-p=\"24\">19200</td>",

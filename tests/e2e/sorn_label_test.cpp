@@ -141,16 +141,17 @@ TEST_F(SornLabel, TheMenuOpensTheDevicesLabelAndDruckenWritesOnePdfPage) {
   const int label = GetActivePanel();
 
   // The preview shows what the device holds: transformers, network, the six positions, the
-  // Modbus line in the program's language (German, as it starts) and the strip.
+  // Modbus line in the words of the pages' rings, the same in German (as it starts), and the
+  // strip.
   ASSERT_EQ(tap_->rendered.size(), 1u);
   const std::vector<std::string> preview = texts(tap_->rendered[0]);
-  EXPECT_THAT(preview, IsSupersetOf({std::string("20.0kV/100.0V; 1.0kA/5.0A; 50.0Hz; 3N~"),
-                                     std::string("A:   U12; 0.0...10.0...20.0kV; 4.0...12.0...20.0mA"),
-                                     std::string("B:   I1; 0.0...0.5...1.0kA; 4.0...12.0...20.0mA"),
-                                     std::string("C:   I/O 3"), std::string("D:   I/O 4"), std::string("E:   I/O 5"),
-                                     std::string("F:   I/O 6"), std::string("3   19200Bd; gerade; 1 Stoppbits"),
-                                     std::string("MODBUS"), std::string("RS485"), std::string("Modbus TX"),
-                                     std::string("USB TX"), std::string("Feeder 7")}));
+  EXPECT_THAT(preview,
+              IsSupersetOf({std::string("20.0kV/100.0V; 1.0kA/5.0A; 50.0Hz; 3N~"),
+                            std::string("A:   U12; 0.0...10.0...20.0kV; 4.0...12.0...20.0mA"),
+                            std::string("B:   I1; 0.0...0.5...1.0kA; 4.0...12.0...20.0mA"), std::string("C:   I/O 3"),
+                            std::string("D:   I/O 4"), std::string("E:   I/O 5"), std::string("F:   I/O 6"),
+                            std::string("3   19200Bd; even; 1 stop bits"), std::string("MODBUS"), std::string("RS485"),
+                            std::string("Modbus TX"), std::string("USB TX"), std::string("Feeder 7")}));
   // Really rendered onto the canvas: dark label pixels on white.
   const qxui::CanvasData *canvas = qxui::findControl(label, CLABEL_ID_CANVAS, nullptr)->as<qxui::CanvasData>();
   ASSERT_FALSE(canvas->ops.empty());

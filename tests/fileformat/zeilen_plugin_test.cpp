@@ -7,6 +7,10 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
+#include <set>
+#include <string>
+
 using namespace qxm::test;
 
 namespace {
@@ -20,7 +24,31 @@ struct Plugin {
   template <class F> F *get(const char *name) { return reinterpret_cast<F *>(dlsym(lib, name)); }
 };
 
+// The functions the shared object offers to a loader, as its dynamic symbol table lists them.
+std::set<std::string> exportedFunctions(const char *file) {
+  std::set<std::string> names;
+  const std::string command = std::string("nm -D --defined-only '") + file + "'";
+  FILE *pipe = popen(command.c_str(), "r");
+  if (!pipe)
+    return names;
+  char line[512];
+  while (std::fgets(line, sizeof line, pipe)) {
+    char kind = 0;
+    char name[400] = "";
+    if (std::sscanf(line, "%*s %c %399s", &kind, name) == 2 && kind == 'T')
+      names.insert(name);
+  }
+  pclose(pipe);
+  return names;
+}
+
 } // namespace
+
+// A loader finds the four functions of the file-plug-in interface and nothing else.
+TEST(ZeilenPlugin, ExportsExactlyTheFourFunctionsOfTheInterface) {
+  EXPECT_EQ(exportedFunctions(QXM_STAGE_DIR "/ZeilenTreiber.so"),
+            (std::set<std::string>{"dateiClose", "dateiOpen", "dateiReadData", "dateiWriteData"}));
+}
 
 TEST_F(ZeilenFile, PluginExportsWriteAndRead) {
   Plugin p;

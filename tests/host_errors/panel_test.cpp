@@ -82,14 +82,12 @@ TEST_F(ErrorPanel, ShowsTheLanguagePopupAndOpensItsHelp) {
   errorSaveMessage("x.txt");
   ShowError(-26);
   EXPECT_EQ(visible(), 1);
-  // In the middle of the work area it belongs to (800 x 600), not in its corner.
-  int top = 0, left = 0, height = 0, width = 0;
+  // At its designed place in the work area it belongs to: top 24, left 3.
+  int top = 0, left = 0;
   GetPanelAttribute(panel, ATTR_TOP, &top);
   GetPanelAttribute(panel, ATTR_LEFT, &left);
-  GetPanelAttribute(panel, ATTR_HEIGHT, &height);
-  GetPanelAttribute(panel, ATTR_WIDTH, &width);
-  EXPECT_EQ(top, (600 - height) / 2);
-  EXPECT_EQ(left, (800 - width) / 2);
+  EXPECT_EQ(top, 24);
+  EXPECT_EQ(left, 3);
   EXPECT_EQ(title(), "Fehler");
   EXPECT_EQ(text(), "Datei existiert nicht:\r\nx.txt\n");
   std::string help;

@@ -6,6 +6,7 @@
 #include <qxm/host/datei.h>
 #include <qxm/host/datei_records.h>
 #include <qxm/host/err.h>
+#include <qxm/host/interface.h>
 #include <qxm/host/sprach.h>
 #include <qxm/host/system.h>
 #include <qxm/sys/paths.h>
@@ -141,7 +142,7 @@ TEST_F(DateiHost, HostRecordsAreWrittenWithTheirNames) {
   char path[QXM_FILE_NAME_BYTES];
   ASSERT_EQ(GetSettingFileName(0, path), 0);
   const std::string text = slurp(path);
-  for (const char *name : {"Date_format", "TCP/IP", "UTC"})
+  for (const char *name : {"\tTemperature_unit\tDate\r\n", "TCP/IP", "UTC"})
     EXPECT_NE(text.find(name), std::string::npos) << name << "\n" << text;
   EXPECT_EQ(text.find("___"), std::string::npos) << text;
   char *back = DateiLoadSettings(0);
@@ -168,8 +169,10 @@ TEST_F(DateiHost, HostRecordsAreWrittenWithTheirNames) {
 TEST_F(DateiHost, ImportsAnswerPerTypeCode) {
   EXPECT_EQ(ImportDateiGetDeviceInfo(0, 2, 1.34f), &Device2VELDRAInfo);
   EXPECT_EQ(ImportDateiGetDeviceInfo(255, 0, 1.34f), &systemDevInfo);
-  EXPECT_EQ(ImportDateiGetDeviceInfo(256, 2, 1.34f), &Device2RS232Info);
-  EXPECT_EQ(ImportDateiGetDeviceInfo(512, 2, 1.34f), &Device2TCPInfo);
+  // The interfaces' settings are described by the interface layer itself, one description.
+  EXPECT_EQ(ImportDateiGetDeviceInfo(256, 2, 1.34f), InterfaceGetDeviceInfo(256));
+  EXPECT_EQ(ImportDateiGetDeviceInfo(512, 2, 1.34f), InterfaceGetDeviceInfo(512));
+  ASSERT_NE(InterfaceGetDeviceInfo(512), nullptr);
   EXPECT_EQ(ImportDateiGetDeviceInfo(4, 0, 1.34f), &driver.info);
   EXPECT_EQ(addrs, std::vector<int>{0x10005}); // the current device's full address
   for (int code : {6, 259, 768, 1024, 65284})
@@ -180,8 +183,15 @@ TEST_F(DateiHost, ImportsAnswerPerTypeCode) {
   EXPECT_EQ(n, -7);
   EXPECT_EQ(dateiImportGetParamInfo(0, 2, &n, 1.34f), paramQxManagerList);
   EXPECT_EQ(n, 5);
-  EXPECT_EQ(dateiImportGetParamInfo(256, 2, &n, 1.34f), param2RS232List);
+  // The settings record's five names: language, interface, time zone, temperature unit, date.
+  const int names[] = {1, 50, 616, 253, 45};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(paramQxManagerList[i].NameWord, names[i]) << i;
+  int m = 0;
+  EXPECT_EQ(dateiImportGetParamInfo(256, 2, &n, 1.34f), InterfaceGetParsInfo(256, 2, &m));
   EXPECT_EQ(n, 11);
+  EXPECT_EQ(dateiImportGetParamInfo(512, 2, &n, 1.34f), InterfaceGetParsInfo(512, 2, &m));
+  EXPECT_EQ(n, 9);
 
   int types = 0;
   EnumInfo *languages = dateiImportGetEnumTypes(0, 0, &types, &n);
@@ -212,9 +222,22 @@ TEST_F(DateiHost, DeviceFileThroughThePopup) {
   std::vector<uint8_t> buf = qxm::test::driverBuffer(2);
   const std::string chosen = (dir / "anlage.txt").string();
   FileInfo fi = info(4, 0, 2, " ");
+  // The dialog is titled "File speichern" / "File lesen" whatever the language: here the words
+  // of an English session are loaded.
+  const std::filesystem::path words = std::filesystem::path(QXM_SOURCE_DIR) / "data";
+  ASSERT_EQ(sprachInit(qxm::core::kLangEnglish, -1, 0, nullptr, words), 0);
+  ui.clearLog();
   ui.script().answerFileSelect(chosen, 2);
   ASSERT_EQ(DateiWriteAnyFile(&fi, reinterpret_cast<char *>(buf.data())), 0);
   EXPECT_STREQ(fi.FileName, chosen.c_str());
+  const auto titled = [&](const char *title) {
+    for (const qxui::test::LogEntry &e : ui.takeLog())
+      if (e.kind == qxui::test::LogEntry::Kind::Popup &&
+          e.text.rfind(std::string("FileSelectPopup: ") + title + ":", 0) == 0)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(titled("File speichern"));
   EXPECT_EQ(driver.info.ParSets, 2);
 
   FileInfo in = info(4, 0, 2, " ");
@@ -223,6 +246,8 @@ TEST_F(DateiHost, DeviceFileThroughThePopup) {
   char *b = DateiLoadAnyFile(&in, &err);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(err, 0);
+  EXPECT_TRUE(titled("File lesen"));
+  sprachFree();
   EXPECT_EQ(std::vector<uint8_t>(b, b + buf.size()), buf);
   EXPECT_EQ(driverSets, 2);
   std::free(b);

@@ -48,6 +48,29 @@ TEST_F(MenuTest, OneInstalledDriverDropsSystemAndConfigurationMenus) {
   EXPECT_EQ(title, "OSTRA");
 }
 
+// The menu bar as built, before the language names its items, and the configurations item
+// under the word "Konfiguration" (68), which reads as it was designed.
+TEST_F(MenuTest, TheMenuBarIsBuiltWithItsDesignedLabels) {
+  const auto name = [](int item) {
+    std::string text;
+    GetMenuBarAttribute(host::mainMenuHandle, item, ATTR_ITEM_NAME, &text);
+    return text;
+  };
+  for (const auto &[item, label] :
+       {std::pair{host::MAIN_FILE_PAR_LOAD, "File Lesen"}, std::pair{host::MAIN_FILE_MEAS_SAVE, "File schreiben"},
+        std::pair{host::MAIN_FILE_PAR_PRINT, "drucken"}, std::pair{host::MAIN_DEV_FIND, "Ger\xE4te Suchen"},
+        std::pair{host::MAIN_DEV_CONF_READ, "von allen Ger\xE4ten lesen"},
+        std::pair{host::MAIN_DEV_CONF_WRITE, "in allen Ger\xE4ten speichern"}})
+    EXPECT_EQ(name(item), label) << item;
+  const fs::path words = fs::path(QXM_SOURCE_DIR) / "data";
+  struct NoWords {
+    ~NoWords() { host::sprachClose(); }
+  } noWords; // the other tests run without words
+  ASSERT_EQ(host::sprachInit(qxm::core::kLangEnglish, -1, 0, nullptr, words), 0);
+  host::UpdateMenuLanguage();
+  EXPECT_EQ(name(host::MAIN_DEV_CONF), "__Configuration");
+}
+
 // The language update marks the mnemonics of the main menus' items, but not those of the
 // drivers' menus under the Device title: a driver texts its own items, and one it leaves as
 // built ("Modbus") kept an underlined first letter that no other item of its menu showed.
@@ -79,20 +102,22 @@ TEST_F(MenuTest, TheLanguageMarksNoMnemonicsInTheDriversMenus) {
   }
 }
 
-// Files -> System: loading is always offered, saving once the table holds a device.
-TEST_F(MenuTest, SystemFilesAreSavedAndLoadedFromTheMenu) {
+// Files -> System: saving is offered once the table holds a device; a system is loaded by
+// dropping its file on the window, its load item stays dimmed whatever the table holds.
+TEST_F(MenuTest, SystemFilesAreSavedFromTheMenuAndLoadedByDroppingThem) {
   install(4);
   testdriver::State *s = hold(4);
   s->deviceInfo = DeviceInfo{4, 0, 1, 0, 1};
   s->parInfo = {{QXM_PAR_WORD, 115}}; // a parameter set of one word
   EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM, ATTR_DIMMED), 0);
-  EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_LOAD, ATTR_DIMMED), 0);
+  EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_LOAD, ATTR_DIMMED), 1);
   EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_SAVE, ATTR_DIMMED), 1);
 
   int type = 4;
   ASSERT_GE(host::ApplicationEvent(15, &type), 0);
   host::systemMenuDimmed(host::mainPanel);
   EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_SAVE, ATTR_DIMMED), 0);
+  EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_LOAD, ATTR_DIMMED), 1);
   const std::string file = (folder / "anlage.txt").string();
   ui.script().answerFileSelect(file);
   ui.chooseMenuItem(host::mainMenuHandle, host::MAIN_FILE_SYSTEM_SAVE);
@@ -101,10 +126,12 @@ TEST_F(MenuTest, SystemFilesAreSavedAndLoadedFromTheMenu) {
 
   host::menuCloseDeviceSystem();
   EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_SAVE, ATTR_DIMMED), 1);
-  ui.script().answerFileSelect(file);
-  ui.chooseMenuItem(host::mainMenuHandle, host::MAIN_FILE_SYSTEM_LOAD);
+  EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_LOAD, ATTR_DIMMED), 1);
+  ui.dropFiles(host::mainPanel, {file});
   EXPECT_EQ(host::systemBusInfo.count, 1);
   EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_SAVE, ATTR_DIMMED), 0);
+  EXPECT_EQ(menuAttr(host::MAIN_FILE_SYSTEM_LOAD, ATTR_DIMMED), 1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
   EXPECT_TRUE(ui.failures().empty());
 }
 

@@ -177,7 +177,11 @@ TEST_F(TreeOrderTest, InsertsAndDeletesKeepItemIOnEntryI) {
   table({{2, 3, 0}, {1, 1, 3}, {4, 5, 0}, {1, 2, 3}});
   ASSERT_EQ(host::CreateNewSystem(), 0);
   SetActiveTreeItem(host::mainPanel, host::ctrlTree, 2);
+  // The forward delete key deletes nothing; the backspace key deletes the device.
+  ui.keyPress(host::mainPanel, host::ctrlTree, VAL_FWD_DELETE_VKEY);
+  EXPECT_EQ(host::systemBusInfo.count, 4);
   ui.keyPress(host::mainPanel, host::ctrlTree, VAL_BACKSPACE_VKEY);
+  EXPECT_EQ(host::systemBusInfo.count, 3);
   expectTreeShowsTable("bus device between controllers deleted");
 }
 

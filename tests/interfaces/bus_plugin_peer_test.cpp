@@ -218,17 +218,7 @@ struct SimOnPty {
   std::unique_ptr<Child> line, sim;
 
   SimOnPty(const std::vector<std::string> &devices, bool paced = false) {
-    if (paced) {
-      line = std::make_unique<Child>(
-          std::vector<std::string>{stageDir() + "/qxm-paced-line", "--baud", "19200", "--link-a", a, "--link-b", b});
-      if (line->readLine() != "ready")
-        throw std::runtime_error("no paced line");
-    } else {
-      line = std::make_unique<Child>(
-          std::vector<std::string>{"socat", "pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
-    }
-    if (!waitForPath(a) || !waitForPath(b))
-      throw std::runtime_error("no pty pair");
+    line = ptyPair(paced, a, b);
     std::vector<std::string> args{stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", b, "--baud", "19200"};
     if (paced) // the relay, held up by a loaded machine, may pause in the middle of a frame
       args.insert(args.end(), {"--frame-gap", "50"});

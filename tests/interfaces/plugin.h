@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -136,6 +137,25 @@ inline std::vector<uint8_t> rtuRecord(int baud, int first, int last, int dataBit
   std::vector<uint8_t> rec(sizeof c);
   qxmbus::toBytes(c, rec.data());
   return rec;
+}
+
+// A pty pair between the plug-in's end `a` and a peer's end `b`: the paced line at 19,200 baud,
+// which takes as long as a wire, or socat's, which hands every byte on at once. Both ends exist
+// when it returns.
+inline std::unique_ptr<Child> ptyPair(bool paced, const std::string &a, const std::string &b) {
+  std::unique_ptr<Child> line;
+  if (paced) {
+    line = std::make_unique<Child>(
+        std::vector<std::string>{stageDir() + "/qxm-paced-line", "--baud", "19200", "--link-a", a, "--link-b", b});
+    if (line->readLine() != "ready")
+      throw std::runtime_error("no paced line");
+  } else {
+    line = std::make_unique<Child>(
+        std::vector<std::string>{"socat", "pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
+  }
+  if (!waitForPath(a) || !waitForPath(b))
+    throw std::runtime_error("no pty pair");
+  return line;
 }
 
 // One injected fault and the code the host gets for it.

@@ -189,6 +189,14 @@ TEST_F(MeasPage, ANewNetworkFormRefreshesThePagesInOrder) {
   EXPECT_EQ(steps, Strings{});
 }
 
+// The frequency's caption reads "Nennfrequenz" (567), the word that names it as designed.
+TEST_F(MeasPage, TheFrequencyCaptionTakesTheRatedFrequencyWord) {
+  for (int w = 1; w < 3000; ++w) // the language update stops at a word it lacks
+    hostWords()[w] = "w" + std::to_string(w);
+  kv::cmeasUpdateLanguage(r);
+  EXPECT_EQ(text(CMEAS_STRSYSFREQ), "w567");
+}
+
 // Forms and sources no item lists (from a device or a file) show as items of their own and stay
 // through a take-over until the user picks another.
 TEST_F(MeasPage, UnlistedFormsAndSourcesAreKept) {

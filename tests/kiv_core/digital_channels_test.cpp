@@ -182,8 +182,8 @@ TEST_F(DigitalChannels, DinOneTariffInputPerSlot) {
 }
 
 TEST_F(DigitalChannels, DinSignalTypeAndParamTexts) {
-  // The kind by words 637 and 558.
-  hostWords()[637] = "Zustand";
+  // The kind by the words the page's type ring shows: 1564 and 558.
+  hostWords()[1564] = "Zustand";
   hostWords()[558] = "Impuls";
   hostWords()[564] = "steigend";
   hostWords()[565] = "fallend";
@@ -202,7 +202,7 @@ TEST_F(DigitalChannels, DinSignalTypeAndParamTexts) {
     kv::cdinGetSignalType(c, text);
     EXPECT_STREQ(text, k.text);
   }
-  hostWords().erase(637);
+  hostWords().erase(1564);
   hostWords().erase(558);
   c.flags = 0x105;
   kv::cdinGetSignalType(c, text);

@@ -466,8 +466,8 @@ TEST_F(DigitalPages, HelpAndWords) {
     EXPECT_EQ(helpId, k.id) << k.control;
   }
   // The language update stops at a word the language lacks: every word of both tables is given.
-  for (int w : {385, 554,  1969, 1970, 566, 366,  452, 1565, 1971, 636,  52, 565,
-                564, 1564, 562,  1972, 362, 1973, 792, 1974, 1975, 1976, 790})
+  for (int w : {385, 554,  1969, 1970, 566, 366, 452, 558,  559,  636,  52, 565,
+                564, 1564, 562,  1972, 362, 563, 792, 1974, 1975, 1976, 790})
     hostWords()[w] = "w" + std::to_string(w);
   for (const auto &[w, t] : std::vector<std::pair<int, const char *>>{{1969, "Type"},
                                                                       {1970, "Min. pulse length"},
@@ -476,13 +476,23 @@ TEST_F(DigitalPages, HelpAndWords) {
                                                                       {790, "Self-check"},
                                                                       {1972, "Logic link"},
                                                                       {1977, "Pulses"},
-                                                                      {124, "---"}})
+                                                                      {124, "---"},
+                                                                      {558, "Pulse"},
+                                                                      {559, "Synchronisation"},
+                                                                      {563, "Pulse rate"}})
     hostWords()[w] = t;
   kv::cdinUpdateLanguage(r, -1);
   kv::cdoutUpdateLanguage(r, -1);
   EXPECT_EQ(text(page(0), CDIN_STRTYP3), "Type");
   EXPECT_EQ(text(page(0), CDIN_STRPULSLEN1), "Min. pulse length");
+  // The pulse, the synchronisation and the pulse rate take the words that read as the pages
+  // show them ("Impuls", "Synchronisierung", "Impulsrate").
+  EXPECT_EQ(text(page(0), CDIN_STRPULS2), "Pulse");
+  EXPECT_EQ(text(page(0), CDIN_STRSYNC3), "Synchronisation");
+  EXPECT_EQ(text(page(1), CDOUT_STRRATE1), "Pulse rate");
   char label[64] = "";
+  GetLabelFromIndex(page(0), CDIN_TYPE2, 0, label);
+  EXPECT_STREQ(label, "Pulse");
   GetLabelFromIndex(page(0), CDIN_TYPE2, 1, label);
   EXPECT_STREQ(label, "Change of state");
   GetLabelFromIndex(page(1), CDOUT_TARIF3, 0, label);

@@ -174,7 +174,9 @@ TEST_F(Layout, ValueTextsWalkThePartsInListOrder) {
   // 60-71: the twelve channel descriptions; 59 (their heading) and 72 (slot 1's heading)
   // answer as one past the part before
   for (const Case &c :
-       {Case{60, "I/O 1 C1"}, Case{64, "I/O 2 C2"}, Case{71, "I/O 4 C3"}, Case{59, ""}, Case{72, ""}, Case{75, ""}}) {
+       {Case{60, "I/O 1 C1"}, Case{64, "I/O 2 C2"}, Case{71, "I/O 4 C3"}, Case{59, ""}, Case{72, ""}, Case{75, ""},
+        // the headings of the logger and of both displays, of a device that has them, print nothing
+        Case{462, ""}, Case{487, ""}, Case{513, ""}}) {
     std::strcpy(text, "untouched");
     kv::configGetParamValue(&r, c.index, 0, text);
     EXPECT_STREQ(text, c.text) << c.index;

@@ -381,9 +381,11 @@ namespace {
 TEST_F(Notebook, TabLabelsAndTheEmptySlotFollowTheLanguage) {
   hostWords() = {{1829, "Device"}, {212, "Input"},        {234, "Limits"}, {513, "Logic module"}, {154, "Logger"},
                  {519, "Lists"},   {723, "Meter logger"}, {42, "Display"}, {1301, "No. 1"},       {1300, "not used"},
-                 {568, "Next"},    {652, "Save"},         {15, "Close"}};
+                 {568, "Next"},    {652, "Save"},         {15, "Close"},   {1561, "Modbus image"}};
   kv::DeviceConfig &r = addDevice(5);
-  std::vector<unsigned char> ident{0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+  // Slot 2 holds a module kind the driver does not know (6): its empty-slot page keeps the
+  // text it was built with.
+  std::vector<unsigned char> ident{0, 6, 0, 0, 1, 0, 0, 0, 0, 0};
   std::memcpy(static_cast<void *>(&r.p.ident), ident.data(), kv::kIdentBytes);
   ASSERT_EQ(kv::configRebuildPanels(&r, 0), 0);
   kv::configUpdateLanguage(&r);
@@ -403,6 +405,10 @@ TEST_F(Notebook, TabLabelsAndTheEmptySlotFollowTheLanguage) {
   char text[32] = "";
   GetCtrlVal(r.notebook.slot[0], CEMPTY_STREMPTY, text);
   EXPECT_STREQ(text, "not used");
+  GetCtrlVal(r.notebook.slot[1], CEMPTY_STREMPTY, text);
+  EXPECT_STREQ(text, "nicht verwendet");
+  // The Modbus image's tab shows its page's title as built, in every language.
+  EXPECT_EQ(label(r.notebook.slot[kv::CFLOAT]), "Modbus-Image");
   std::string next;
   GetCtrlAttribute(frame, CCONF_NEXT, ATTR_LABEL_TEXT, &next);
   EXPECT_EQ(next, "Next");

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <string>
 #include <vector>
 
@@ -58,6 +60,16 @@ TEST_F(KivVfloatPanel, IdsStateAndColumns) {
     CtrlCallbackPtr cb = nullptr;
     GetCtrlAttribute(panel, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
     EXPECT_EQ(cb, id == kv::VFLOAT_ID_LED ? nullptr : &kv::cmVFLOAT) << id;
+  }
+  // The buttons as designed: stop and start 72 wide at 585 and 505, close 72 wide at 665; the
+  // date 78 wide for a four-digit year.
+  for (auto [id, left, width] : {std::tuple{kv::VFLOAT_STOP, 585, 72}, std::tuple{kv::VFLOAT_START, 505, 72},
+                                 std::tuple{kv::VFLOAT_CLOSE, 665, 72}, std::tuple{kv::VFLOAT_DATE, 296, 78}}) {
+    int l = 0, w = 0;
+    GetCtrlAttribute(panel, id, ATTR_LEFT, &l);
+    GetCtrlAttribute(panel, id, ATTR_WIDTH, &w);
+    EXPECT_EQ(l, left) << id;
+    EXPECT_EQ(w, width) << id;
   }
   int rows = 0;
   GetNumTableRows(panel, kv::VFLOAT_TABLE, &rows);

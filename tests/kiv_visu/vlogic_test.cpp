@@ -158,6 +158,17 @@ TEST_F(KivLogic, TheSampleFieldsAreNamedByTheirWords) {
   EXPECT_EQ(info[78].NameWord, 521);
 }
 
+// The acknowledge button reads "Quittierung" (569), the word that names it as designed.
+TEST_F(KivLogic, TheAcknowledgeButtonTakesItsWord) {
+  ASSERT_GT(show(), 0);
+  for (int w = 1; w < 3000; ++w) // the language update stops at a word it lacks
+    hostWords()[w] = "w" + std::to_string(w);
+  kv::vlogicUpdateLanguage(r);
+  std::string label;
+  GetCtrlAttribute(panel(), kv::VLOGIC_CONFIRM, ATTR_LABEL_TEXT, &label);
+  EXPECT_EQ(label, "w569");
+}
+
 TEST_F(KivLogic, FitOnTheKivFrame) {
   struct {
     int width, height, p, h, w;

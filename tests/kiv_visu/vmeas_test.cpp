@@ -264,7 +264,7 @@ TEST(KivPhasor, EdgeGeometry) {
   zero.i1 = zero.i2 = zero.i3 = 0;
   const auto z = kv::DrawSystemOps(174, 174, zero);
   EXPECT_TRUE(ofKind(z, Op::Kind::Line).empty());
-  EXPECT_EQ(labelAt(z, "U1"), (qxm::framework::PointI{87 + 43, 87})); // half the radius out
+  EXPECT_EQ(labelAt(z, "U1"), (qxm::framework::PointI{87, 87})); // at its tip, the centre
   // An unknown form takes its line voltages from the phase voltages.
   kv::PhasorSystemRecord odd = symmetric(7);
   odd.u12 = odd.u23 = odd.u31 = 0;
@@ -281,18 +281,21 @@ TEST(KivPhasor, EdgeGeometry) {
   EXPECT_DOUBLE_EQ(kv::GetPhi(-5, 0), 3.14159265359);
 }
 
-// Voltages and currents far below the reference (a transformer's secondary values against its
-// primary reference, or nothing measured): the labels stand apart, out from the centre.
-TEST(KivPhasor, SmallValuesNeverPileTheLabelsUp) {
+// Every label stands at the tip of its arrow and each side's label at the side's middle, however
+// short the arrows are (far below the reference, or nothing measured: all at the centre).
+TEST(KivPhasor, EveryLabelStandsAtItsTip) {
   const struct {
     const char *what;
     double scale;
     int form;
-  } cases[] = {{"1 % of the reference", 0.01, 4},
+  } cases[] = {{"half the reference", 0.5, 4},
+               {"1 % of the reference", 0.01, 4},
                {"0.5 %", 0.005, 1},
                {"nothing", 0.0, 4},
                {"two-phase, nothing", 0.0, 5},
-               {"single phase", 0.01, 0}};
+               {"single phase", 0.01, 0},
+               {"two-phase, 3 %", 0.03, 5}};
+  const qxm::framework::PointI centre{87, 87};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     kv::PhasorSystemRecord r = symmetric(c.form);
@@ -300,24 +303,35 @@ TEST(KivPhasor, SmallValuesNeverPileTheLabelsUp) {
     r.u12 = r.u23 = r.u31 = 400 * c.scale;
     r.i1 = r.i2 = r.i3 = 5 * c.scale;
     const auto d = kv::DrawSystemOps(174, 174, r);
-    std::vector<Op> texts = ofKind(d, Op::Kind::Text);
-    ASSERT_GE(texts.size(), 2u);
-    for (std::size_t a = 0; a < texts.size(); ++a) {
-      const auto p = texts[a].points.at(0);
-      EXPECT_GE(std::hypot(p.x - 87.0, p.y - 87.0), 87.0 / 3 - 1) << texts[a].text;
-      EXPECT_TRUE(p.x >= 0 && p.x < 174 && p.y >= 0 && p.y < 174) << texts[a].text;
-      for (std::size_t b = a + 1; b < texts.size(); ++b) {
-        const auto q = texts[b].points.at(0);
-        EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), 10.0) << texts[a].text << " " << texts[b].text;
+    const Op *lastLine = nullptr;
+    int phaseLabels = 0;
+    for (const Op &op : d) {
+      if (op.kind == Op::Kind::Line) {
+        lastLine = &op;
+      } else if (op.kind == Op::Kind::Text) {
+        if (op.text.size() == 2) {
+          ++phaseLabels;
+          // The arrow drawn just before its label, or none at all: a tip on the centre.
+          EXPECT_EQ(op.points[0], lastLine ? lastLine->points[1] : centre) << op.text;
+        }
+        lastLine = nullptr;
       }
     }
+    // Each side's label at the middle between the corners it names (the voltages' tips).
+    for (const char *side : {"U12", "U23", "U31"}) {
+      if (c.form == 0 || c.form == 5)
+        break;
+      const auto a = labelAt(d, std::string("U") + side[1]), b = labelAt(d, std::string("U") + side[2]);
+      EXPECT_EQ(labelAt(d, side),
+                (qxm::framework::PointI{(a.x - 87 + b.x - 87) / 2 + 87, (a.y - 87 + b.y - 87) / 2 + 87}))
+          << side;
+    }
+    EXPECT_EQ(phaseLabels, c.form == 0 ? 2 : c.form == 5 ? 4 : 6);
+    if (c.scale == 0.0) {
+      for (const Op &t : ofKind(d, Op::Kind::Text))
+        EXPECT_EQ(t.points[0], centre) << t.text;
+    }
   }
-  // At the reference the labels stay at the tips.
-  kv::PhasorSystemRecord full = symmetric(4);
-  EXPECT_EQ(labelAt(kv::DrawSystemOps(174, 174, full), "U1"), (qxm::framework::PointI{173, 87}));
-  EXPECT_EQ(kv::PhasorLabelAt({10, 10}, {40, 10}, 20, 0.0), (qxm::framework::PointI{40, 10}));
-  EXPECT_EQ(kv::PhasorLabelAt({10, 10}, {12, 10}, 20, 3.0), (qxm::framework::PointI{30, 10}));
-  EXPECT_EQ(kv::PhasorLabelAt({10, 10}, {10, 10}, 20, 0.0), (qxm::framework::PointI{30, 10}));
 }
 
 TEST(KivPhasor, NoReferenceOrFarAboveItStaysInRange) {

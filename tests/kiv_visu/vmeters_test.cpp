@@ -12,6 +12,8 @@
 #include <qxm/kiv/panels/vmeters.h>
 #include <qxm/kiv/visu/frame.h>
 #include <qxm/kiv/visu/pages.h>
+
+#include <tuple>
 #include <qxm/kiv/visu/visu.h>
 #include <qxm/kiv/visu/vmeters.h>
 #include <qxm/ui/events.h>
@@ -156,6 +158,15 @@ TEST_F(KivMeters, ThePanelAsBuiltAndFitted) {
   // Shown: the tariff toggle waits for the next sample.
   EXPECT_EQ(attr(kv::VMETERS_TOGGLETARIFF, ATTR_DIMMED), 1);
   EXPECT_GE(attr(kv::VMETERS_TEXTMSG_7, ATTR_TOP), 520);
+  // The tariff headings and the time at their designed sizes (the date is wider for a
+  // four-digit year).
+  for (auto [id, w, h] : {std::tuple{kv::VMETERS_STRHT, 65, 18}, std::tuple{kv::VMETERS_STRLT, 76, 18},
+                          std::tuple{kv::VMETERS_TEXTMSG_7, 78, 22}}) {
+    EXPECT_EQ(attr(id, ATTR_WIDTH), w) << id;
+    EXPECT_EQ(attr(id, ATTR_HEIGHT), h) << id;
+  }
+  EXPECT_EQ(attr(kv::VMETERS_TIME, ATTR_WIDTH), 65);
+  EXPECT_EQ(attr(kv::VMETERS_DATE, ATTR_WIDTH), 78);
   EXPECT_EQ(attr(kv::VMETERS_E43LT, ATTR_MIN_VALUE), 0);
   // Height and width only, single precision, truncated, centred.
   struct {

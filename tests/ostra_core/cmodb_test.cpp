@@ -35,7 +35,8 @@ TEST(ModbusText, PartsOfTheSettingsWord) {
                {0x0040, 2, "Odd "},
                {0x0010, 1, "1"},
                {0x0010, 3, ""},
-               {0x00C0, 2, "None"}, // code 3 names no parity
+               {0x00C0, 2, "-"}, // code 3 is no parity of its own, not code 0's "None"
+               {0x00D0, -1, "100ms, 1, -"},
                {0x0F00, 0, "100ms"}};
   for (const auto &c : cases) {
     char text[qxm::net::kModbusTextSize] = "x";
@@ -199,11 +200,14 @@ TEST_F(Modbus, OpeningFillsAndClosingDiscards) {
 }
 
 // The parity rings of the popup and of the device page keep their built items in every
-// language.
+// language; a code 3, which names no parity of its own, is an item of its own, "-", and the
+// printout names it so (not "None", code 0's name).
 TEST_F(Modbus, TheParityRingsKeepTheirBuiltItems) {
   hostWords()[2443] = "keine";
   hostWords()[132] = "ungerade";
   hostWords()[131] = "gerade";
+  setSettings(4954, 7, 9600, 0x00D0);
+  ASSERT_GE(cmodbReadParsFromDevice(*r, -1), 0);
   cmodbDisplayPanel(*r, 0);
   ASSERT_GT(popup(), 0);
   ASSERT_EQ(configDisplayPanel(*r), 0);
@@ -221,7 +225,12 @@ TEST_F(Modbus, TheParityRingsKeepTheirBuiltItems) {
   };
   EXPECT_THAT(labels(popup(), CMODB_PARITY), ElementsAre("none", "odd", "even"));
   EXPECT_THAT(labels(r->panels[PNL_CDEVINFO], CDEVINFO_PARITY1), ElementsAre("none", "odd", "even"));
-  EXPECT_THAT(labels(r->panels[PNL_CDEVINFO], CDEVINFO_PARITY2), ElementsAre("none", "odd", "even"));
+  EXPECT_THAT(labels(r->panels[PNL_CDEVINFO], CDEVINFO_PARITY2), ElementsAre("none", "odd", "even", "-"));
+  char printed[kParamTextCapacity] = "";
+  cmodbGetParamValue(*r, 2, 2, printed, 1);
+  EXPECT_STREQ(printed, "-");
+  cmodbGetParamValue(*r, 2, 2, printed, 0);
+  EXPECT_STREQ(printed, "None");
 }
 
 TEST_F(Modbus, SaveWritesAfterConfirmationOnly) {
@@ -289,8 +298,8 @@ TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
     char printed[kParamTextCapacity] = "";
     cmodbGetParamValue(*r, c.printoutRow, c.printoutPart, printed, c.interfaceIndex);
     EXPECT_STREQ(label, printed) << "named as the printout names it";
-    if (c.ring == &CMODB_PARITY) { // code 3 is printed as no parity
-      EXPECT_STREQ(printed, "None");
+    if (c.ring == &CMODB_PARITY) { // code 3 is not printed as code 0's "None"
+      EXPECT_STREQ(printed, "-");
     }
     device().takeLog();
     ui.script().act(

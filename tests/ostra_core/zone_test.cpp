@@ -197,5 +197,83 @@ TEST_F(ZonePage, TheBlocksHeadingPrintsNoTextWithOrWithoutTheBlock) {
   }
 }
 
+// The printout names the rules and the zone as the page shows them once it is built, whether
+// the printout is made before or after: a known zone with the rules the PC gives it, a zone of
+// the user's own, a zone without daylight saving, a zone the PC does not know.
+TEST_F(Core, ThePrintoutBeforeThePageIsBuiltIsWhatThePageThenShows) {
+  hostWords().insert({{717, "Sonntag"},
+                      {711, "Montag"},
+                      {712, "Dienstag"},
+                      {716, "Samstag"},
+                      {919, "M\xE4rz"},
+                      {920, "April"},
+                      {925, "September"},
+                      {926, "Oktober"},
+                      {927, "November"},
+                      {929, "letzter DOW des Monats"},
+                      {763, "benutzerdefiniert"}});
+  const struct {
+    ZoneBlock stored;
+    const char *rule, *hour, *zone; // what the page shows of the start rule and the zone
+  } cases[] = {
+      // US Eastern, its rules stored in local time: the page shows the PC's rules in UTC.
+      {{2, 3, 0, 2, 0, -240, 1, 11, 0, 2, 0, -300, 40}, "2. Sonntag des Monats", "7", "(UTC-05:00)"},
+      {{3, 4, 2, 5, 30, 90, 4, 9, 6, 22, 15, 30, -1}, "3. Dienstag des Monats", "5", "benutzerdefiniert"},
+      {{0, 3, 0, 1, 0, 120, 0, 10, 0, 1, 0, 60, 110}, "---", "1", "(UTC+01:00)"},
+      {{5, 4, 1, 3, 45, 60, 5, 9, 1, 4, 0, 0, 13}, "letzter Montag des Monats", "3", "benutzerdefiniert"},
+  };
+  int address = 5;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.stored.zoneId);
+    DeviceConfig &r = addDevice((1 << 16) | address++);
+    r.p.hw.cu = qxm::core::versionMake(1, 20, 1628);
+    r.p.zone = c.stored;
+    std::vector<std::string> printed;
+    for (int entry = 1; entry <= 13; ++entry) {
+      char text[kParamTextCapacity] = "stale";
+      czoneGetParamValue(r, entry, -1, text);
+      printed.emplace_back(text);
+    }
+    ASSERT_EQ(configDisplayPanel(r), 0);
+    const int p = r.panels[PNL_CZONE];
+    ASSERT_GT(p, 0);
+    const auto ring = [p](int control) {
+      int index = -1;
+      char t[256] = "";
+      GetCtrlIndex(p, control, &index);
+      GetLabelFromIndex(p, control, index, t);
+      return std::string(t);
+    };
+    const auto number = [p](int control) {
+      double v = 0;
+      GetCtrlVal(p, control, &v);
+      return std::to_string(static_cast<int>(v));
+    };
+    // The controls of each rule (start: daylight saving; end: standard time).
+    struct Rule {
+      int delta, dow, month, hour, minute, rule;
+    };
+    for (const bool start : {true, false}) {
+      const std::size_t at = start ? 0 : 6;
+      const Rule k =
+          start ? Rule{CZONE_DELTADLT, CZONE_DOWDLT, CZONE_MONTHDLT, CZONE_HOURDLT, CZONE_MINDLT, CZONE_RULEDLT}
+                : Rule{CZONE_DELTASTD, CZONE_DOWSTD, CZONE_MONTHSTD, CZONE_HOURSTD, CZONE_MINSTD, CZONE_RULESTD};
+      int dimmed = 0;
+      GetCtrlAttribute(p, k.rule, ATTR_DIMMED, &dimmed);
+      // A rule not in force (the box unticked) is named as none; its ring is dimmed.
+      EXPECT_EQ(printed[at], dimmed ? "---" : ring(k.rule)) << start;
+      EXPECT_EQ(printed[at + 1], ring(k.month)) << start;
+      EXPECT_EQ(printed[at + 2], ring(k.dow)) << start;
+      EXPECT_EQ(printed[at + 3], number(k.hour)) << start;
+      EXPECT_EQ(printed[at + 4], number(k.minute)) << start;
+      EXPECT_EQ(printed[at + 5], number(k.delta) + " Min") << start;
+    }
+    EXPECT_EQ(printed[12], ring(CZONE_TZLIST));
+    EXPECT_EQ(printed[0], c.rule);
+    EXPECT_EQ(printed[3], c.hour);
+    EXPECT_EQ(printed[12].rfind(c.zone, 0), 0u) << printed[12];
+  }
+}
+
 } // namespace
 } // namespace ostratest

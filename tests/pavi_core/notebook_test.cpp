@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 extern int PAVIS_DEV_ITEM, PAVIS_DEV_SIMU, PAVIS_DEV_SET_MODB, PAVIS_DEV_SET_RESET, PAVIS_DEV_PAR_WR;
@@ -111,7 +112,8 @@ TEST_F(PaviCore, TheDeviceMenuTitlesAndLabelsItsItems) {
 // word's does; the other captions take their words.
 TEST_F(PaviCore, TheOptionCaptionsKeepTheirDesignedTextsInEveryLanguage) {
   pv::DeviceConfig *r = add(261, 4);
-  host().words = {{1155, "Input: 600 V"}, {1156, "Relay 1: SSR"}, {63, "Description"}};
+  host().words = {{1155, "Input: 600 V"}, {1156, "Relay 1: SSR"}, {63, "Description"},
+                  {2443, "keine"},        {132, "ungerade"},      {131, "gerade"}};
   pv::cdevinfoUpdateLanguage(r);
   const auto text = [r](int control) {
     char t[64] = "";
@@ -121,6 +123,15 @@ TEST_F(PaviCore, TheOptionCaptionsKeepTheirDesignedTextsInEveryLanguage) {
   EXPECT_EQ(text(CDEVINFO_STRHIVOLT), "Eingang: 600V");
   EXPECT_EQ(text(CDEVINFO_STRSSR), "Relais 1: SSR");
   EXPECT_EQ(text(CDEVINFO_STRDESCR), "Description");
+  // So do the parity items, with their values.
+  for (const auto &[index, item, value] : {std::tuple{0, "none", 0}, {1, "odd", 2}, {2, "even", 3}}) {
+    std::string label;
+    int v = -1;
+    GetLabelFromIndex(r->win.CDEVINFO, CDEVINFO_PARITY, index, &label);
+    GetValueFromIndex(r->win.CDEVINFO, CDEVINFO_PARITY, index, &v);
+    EXPECT_EQ(label, item);
+    EXPECT_EQ(v, value);
+  }
 }
 
 TEST_F(PaviCore, DeliveryStateAnsweredNoWritesNothingAndReportsNoError) {
@@ -347,10 +358,13 @@ TEST_F(PaviCore, ALanguageChangeRelabelsTheModbusPopupOfTheSelectedRecord) {
   std::string label;
   GetCtrlVal(second->win.CMODB, CMODB_STRPARITY, &label);
   EXPECT_EQ(label, "Parity");
-  // The response delay's caption and the parity items too; the ring keeps its value.
+  // The response delay's caption, its unit and the parity items keep their built texts in
+  // every language; the ring keeps its value.
   GetCtrlVal(second->win.CMODB, CMODB_STRSTOP_2, &label);
-  EXPECT_EQ(label, "Antwortverz\xF6gerung");
-  for (const auto &[index, item] : {std::pair{0, "keine"}, {1, "ungerade"}, {2, "gerade"}}) {
+  EXPECT_EQ(label, "Response Delay");
+  GetCtrlVal(second->win.CMODB, CMODB_STRSTOP_3, &label);
+  EXPECT_EQ(label, "ms");
+  for (const auto &[index, item] : {std::pair{0, "none"}, {1, "odd"}, {2, "even"}}) {
     GetLabelFromIndex(second->win.CMODB, CMODB_PARITY, index, &label);
     EXPECT_EQ(label, item);
   }

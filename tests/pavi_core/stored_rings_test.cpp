@@ -60,9 +60,9 @@ TEST_F(PaviCore, SerialRingsShowARateOrParityTheyDoNotListAsTheDeviceHoldsIt) {
     const char *parityLabel;
     int parityItems;
   } rows[] = {
-      {0x0402, 19200, "19200", 7, 0, "none", 3},        {0x0407, 128000, "128000", 8, 0, "none", 3},
-      {0x040A, 19200, "19200", 7, 1, "undefined", 4},   {0x041F, 128000, "128000", 8, 3, "even", 3},
-      {0x042F, 128000, "128000", 8, 1, "undefined", 4}, {0x0420, 9600, "9600", 7, 0, "none", 3},
+      {0x0402, 19200, "19200", 7, 0, "none", 3}, {0x0407, 128000, "128000", 8, 0, "none", 3},
+      {0x040A, 19200, "19200", 7, 1, "-", 4},    {0x041F, 128000, "128000", 8, 3, "even", 3},
+      {0x042F, 128000, "128000", 8, 1, "-", 4},  {0x0420, 9600, "9600", 7, 0, "none", 3},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.word);
@@ -102,7 +102,8 @@ TEST_F(PaviCore, SerialRingsShowARateOrParityTheyDoNotListAsTheDeviceHoldsIt) {
 
 // A variant the device-type ring does not list is shown by its number, and a take keeps the
 // type word: taken from the item shown before, it turned the transmitter into another type,
-// which the next write refused. A word with all of bits 8-15 set is the unknown variant "- - -".
+// which the next write refused. A word with all of bits 8-15 set is the PAVIX, named as the
+// printout names it.
 TEST_F(PaviCore, TheDeviceTypeRingShowsAVariantItDoesNotListAndATakeKeepsIt) {
   host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
   pv::DeviceConfig *r = add(261, 4);
@@ -120,7 +121,7 @@ TEST_F(PaviCore, TheDeviceTypeRingShowsAVariantItDoesNotListAndATakeKeepsIt) {
               {0x0500, 5, "5", 6},
               {0x0300, 3, "Paviq", 5},
               {0x0E00, 14, "14", 6},
-              {0xFF00, 255, "- - -", 5}};
+              {0xFF00, 255, "PAVIX", 5}};
   for (const Row &row : rows) {
     SCOPED_TRACE(row.variantBits);
     const auto keep = row.variantBits == 0xFF00 ? 0x00FF : 0xF0FF;
@@ -133,11 +134,16 @@ TEST_F(PaviCore, TheDeviceTypeRingShowsAVariantItDoesNotListAndATakeKeepsIt) {
     EXPECT_EQ(s.items, row.items);
     pv::cdevinfoGetConfigFromPanel(r, 0);
     EXPECT_EQ(r->pars.typeWord & 0xFF00, row.variantBits == 0xFF00 ? 0xFF00 : (word & 0xFF00));
+    if (row.variantBits == 0xFF00) {
+      char printed[pv::kParamTextSize] = {};
+      pv::GetDeviceInfoString(r, 5, printed);
+      EXPECT_EQ(s.label, printed) << "the model printed as the ring names it";
+    }
   }
-  // The listed items, in order: the unknown variant first, then the four named ones.
+  // The listed items, in order: the PAVIX first, then the four named ones.
   r->pars.typeWord = 0x0120;
   pv::cdevinfoSetConfigToPanel(r);
-  const char *labels[] = {"- - -", "Pavis", "Pavib", "Pavic", "Paviq"};
+  const char *labels[] = {"PAVIX", "Pavis", "Pavib", "Pavic", "Paviq"};
   const int values[] = {255, 0, 1, 2, 3};
   for (int i = 0; i < 5; ++i) {
     std::string label;

@@ -1,5 +1,6 @@
 // The Modbus settings' parameter texts: the response delay named as the popup's ring names
-// it, the stop bits as the shared routine gives them, and the parity (code 3 "undefined").
+// it, the stop bits as the shared routine gives them, and the parity ("None", "Odd ", "Even";
+// code 3 "-").
 #include "fixture.h"
 
 #include <qxm/sorn/pages/cmodb.h>
@@ -23,21 +24,22 @@ TEST_F(Core, TheResponseDelayTextFollowsTheSornCodes) {
   }
   r.p.modbus.serialFlags = 0x0015; // delay 5, two stop bits, no parity
   sn::cmodbGetParamValue(r, 3, -1, text);
-  EXPECT_STREQ(text, "4 x 3.5  char, 1, none");
+  EXPECT_STREQ(text, "4 x 3.5  char, 1, None");
 }
 
-// Parity code 3 is no parity of its own: the printout (whose texts the page's and the popup's
-// rings show) calls it "undefined" / "undefiniert", not "none", which is code 0.
-TEST_F(Core, ParityCodeThreeIsNamedUndefinedNotNone) {
+// The parity prints as "None", "Odd " and "Even" in every language; code 3 is no parity of its
+// own: the printout (whose text the page's and the popup's rings show for it) calls it "-", not
+// "None", which is code 0.
+TEST_F(Core, TheParityPrintsInItsOwnWordsAndCodeThreeAsADash) {
   sn::DeviceConfig &r = addDevice((1 << 16) | 3);
   const struct {
     std::uint16_t flags;
     const char *parity, *joined;
   } cases[] = {
-      {0x0015, "none", "4 x 3.5  char, 1, none"},
-      {0x0055, "odd", "4 x 3.5  char, 1, odd"},
-      {0x0095, "even", "4 x 3.5  char, 1, even"},
-      {0x00D5, "undefined", "4 x 3.5  char, 1, undefined"},
+      {0x0015, "None", "4 x 3.5  char, 1, None"},
+      {0x0055, "Odd ", "4 x 3.5  char, 1, Odd "},
+      {0x0095, "Even", "4 x 3.5  char, 1, Even"},
+      {0x00D5, "-", "4 x 3.5  char, 1, -"},
   };
   char text[256];
   for (const auto &c : cases) {
@@ -47,13 +49,12 @@ TEST_F(Core, ParityCodeThreeIsNamedUndefinedNotNone) {
     sn::cmodbGetParamValue(r, 3, -1, text);
     EXPECT_STREQ(text, c.joined) << std::hex << c.flags;
   }
-  hostWords().insert({{2443, "keine"}, {2511, "undefiniert"}});
-  r.p.modbus.serialFlags = 0x00D5;
-  sn::cmodbGetParamValue(r, 3, 2, text);
-  EXPECT_STREQ(text, "undefiniert");
-  r.p.modbus.serialFlags = 0x0015;
-  sn::cmodbGetParamValue(r, 3, 2, text);
-  EXPECT_STREQ(text, "keine");
+  hostWords().insert({{2443, "keine"}, {132, "ungerade"}, {131, "gerade"}, {2511, "undefiniert"}});
+  for (const auto &c : cases) {
+    r.p.modbus.serialFlags = c.flags;
+    sn::cmodbGetParamValue(r, 3, 2, text);
+    EXPECT_STREQ(text, c.parity) << "German too: " << std::hex << c.flags;
+  }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <qxm/sorn/pages/cdevinfo.h>
 #include <qxm/sorn/panels/cconf.h>
 #include <qxm/sorn/panels/cdevinfo.h>
+#include <qxm/sorn/panels/cmodb.h>
 #include <qxm/ui/keys.h>
 
 #include <algorithm>
@@ -586,6 +587,38 @@ TEST_F(DevicePage, DoubleClickOnTheSerialSettingsReadsTheModbusSettings) {
   EXPECT_TRUE(device().takeLog().empty());
 }
 
+// The parity items and the response delay's caption keep their built texts in every language,
+// on the page and on the Modbus popup it opens, while the captions beside them take their words.
+TEST_F(DevicePage, TheParityItemsAndTheResponseDelayCaptionReadAsBuiltInGerman) {
+  hostWords() = {
+      {159, "Parit\xE4t"}, {2443, "keine"}, {132, "ungerade"}, {131, "gerade"}, {2444, "Antwortverz\xF6gerung"}};
+  open();
+  const auto items = [](int panel, int ring) {
+    std::vector<std::string> all;
+    int count = 0;
+    GetNumListItems(panel, ring, &count);
+    for (int i = 0; i < count; ++i) {
+      std::string label;
+      GetLabelFromIndex(panel, ring, i, &label);
+      all.push_back(label);
+    }
+    return all;
+  };
+  const std::vector<std::string> built = {"none", "odd", "even"};
+  EXPECT_EQ(items(page, sn::CDEVINFO_PARITY), built);
+  EXPECT_EQ(text(sn::CDEVINFO_STRPARITY), "Parit\xE4t");
+  EXPECT_EQ(text(sn::CDEVINFO_STRSTOP_2), "Response Delay");
+  ui.doubleClick(page, sn::CDEVINFO_PARITY);
+  const int popup = r->panel(sn::SLOT_CMODB);
+  ASSERT_GT(popup, 0);
+  EXPECT_EQ(items(popup, CMODB_PARITY), built);
+  std::string caption;
+  GetCtrlVal(popup, CMODB_STRPARITY, &caption);
+  EXPECT_EQ(caption, "Parit\xE4t");
+  GetCtrlVal(popup, CMODB_STRSTOP_2, &caption);
+  EXPECT_EQ(caption, "Response Delay");
+}
+
 TEST_F(DevicePage, LanguageRelabelsCaptionsModulesAndInputs) {
   hostWords() = {{231, "Device"},        {63, "Description"},    {146, "Device address"},
                  {633, "Analog output"}, {385, "Digital input"}, {979, "voltages"},
@@ -685,6 +718,10 @@ TEST_F(DevicePage, ParameterTextsOfTheHardware) {
   d.p.hw.hwFlags = sn::kSornE; // neither display nor RS-485
   sn::cdevinfoGetHwParamValue(d, 2, -1, S);
   EXPECT_STREQ(S, "SornE");
+  // The SornX by the name its ring item, the tree and the titles give it.
+  d.p.hw.hwFlags = sn::kSornX;
+  sn::cdevinfoGetHwParamValue(d, 2, 0, S);
+  EXPECT_STREQ(S, "SornX");
 }
 
 } // namespace

@@ -240,9 +240,9 @@ public:
   }
 };
 
-// The Modbus line speaks the program's language: a language change while the page is open
-// draws the preview again in the new words; a closed page is drawn when it opens.
-TEST_F(LabelPage, ALanguageChangeRedrawsTheOpenPreview) {
+// The label's texts read the same in every language, so a language change while the page is
+// open leaves the preview as it is drawn; the next opening draws the same label.
+TEST_F(LabelPage, ALanguageChangeLeavesTheLabelAsItIs) {
   Recording backend;
   qxui::setDrawingBackend(&backend);
   rec->p.modbus.deviceAddr = 4;
@@ -250,17 +250,14 @@ TEST_F(LabelPage, ALanguageChangeRedrawsTheOpenPreview) {
   rec->p.modbus.serialFlags = 0x0090;
   open();
   EXPECT_TRUE(backend.holds("19200Bd; even; 1 stop bits"));
-  hostWords().insert({{131, "gerade"}, {2445, "Stoppbits"}});
-  sn::clabelUpdateLanguage(*rec);
-  EXPECT_TRUE(backend.holds("19200Bd; gerade; 1 Stoppbits"));
-  EXPECT_FALSE(backend.holds("stop bits"));
-  ui.commit(label, CLABEL_OK);
   backend.texts.clear();
-  hostWords()[131] = "even";
+  hostWords().insert({{131, "gerade"}, {160, "Stoppbits"}, {2443, "keine"}});
   sn::clabelUpdateLanguage(*rec);
-  EXPECT_TRUE(backend.texts.empty()) << "a closed page is not drawn";
+  EXPECT_TRUE(backend.texts.empty()) << "nothing on the label changed";
+  ui.commit(label, CLABEL_OK);
   open();
-  EXPECT_TRUE(backend.holds("19200Bd; even; 1 Stoppbits"));
+  EXPECT_TRUE(backend.holds("19200Bd; even; 1 stop bits"));
+  EXPECT_FALSE(backend.holds("gerade"));
 }
 
 // An offset below the crop marks' 5 mm is raised and shown raised; the label's corner then

@@ -187,11 +187,11 @@ TEST_F(LabelScreens, EveryTextStaysInsideTheLabelAtEveryFontSize) {
         "I1; 0.0...0.5...1.0kA; 4.0...12.0...20.0mA", "I/O 3", "I/O 4", "I/O 5", "I/O 6",
         "247   115200Bd; even; 2 stop bits"},
        {"Modbus TX", "USB TX", "Feeder 7\nBay 2"}},
-      // the same in German, whose Modbus line is longer
-      {"sornx-de",
+      // the same with a parity code the rings do not list
+      {"sornx-unlisted",
        {"20.0kV/100.0V; 1.0kA/5.0A; 50.0Hz; 3N~", "U12; 0.0...10.0...20.0kV; 4.0...12.0...20.0mA",
         "I1; 0.0...0.5...1.0kA; 4.0...12.0...20.0mA", "I/O 3", "I/O 4", "I/O 5", "I/O 6",
-        "247   115200Bd; ungerade; 2 Stoppbits"},
+        "247   115200Bd; -; 2 stop bits"},
        {"Modbus TX", "USB TX", "Feeder 7\nBay 2"}},
       {"longest",
        {longest, longest, longest, longest, longest, longest, longest, longest},
@@ -225,7 +225,7 @@ TEST_F(LabelScreens, EveryTextStaysInsideTheLabelAtEveryFontSize) {
       if (std::string(f.name).rfind("sornx", 0) == 0) {
         const QImage image(pixels.get(), 372, 368, 372 * 3, QImage::Format_RGB888);
         const std::string dir = QXM_SCREENSHOT_DIR;
-        const std::string language = std::string(f.name) == "sornx" ? "" : "de-";
+        const std::string language = std::string(f.name) == "sornx" ? "" : "unlisted-";
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(image.save(
             QString::fromStdString(dir + "/label-" + language + std::to_string(static_cast<int>(percent)) + ".png")));

@@ -60,9 +60,9 @@ TEST_F(LabelText, TheModbusLineAndTheBusFlag) {
       {sn::kHwRs485, 0x0090, "1   19200Bd; even; 1 stop bits"},
       {sn::kHwRs485, 0x0065, "1   19200Bd; odd; 2 stop bits"},
       {sn::kHwRs485, 0x0010, "1   19200Bd; none; 1 stop bits"},
-      // Parity code 3 has no parity of its own: named "undefined" as the page and the popup
-      // name it, not "none", which is code 0.
-      {sn::kHwRs485, 0x00D0, "1   19200Bd; undefined; 1 stop bits"},
+      // Parity code 3 has no parity of its own: named "-" as the page and the popup name it,
+      // not "none", which is code 0.
+      {sn::kHwRs485, 0x00D0, "1   19200Bd; -; 1 stop bits"},
       {0, 0x0090, ""},
   };
   char text[sn::kLabelLineSize];
@@ -75,22 +75,22 @@ TEST_F(LabelText, TheModbusLineAndTheBusFlag) {
   }
 }
 
-// The Modbus line in the program's language: the parity in the words of the pages' parity
-// rings (code 3 "undefiniert") and the stop bits' word (here the German ones).
-TEST_F(LabelText, TheModbusLineSpeaksTheProgramsLanguage) {
+// The Modbus line reads the same in every language: the parity as the pages' rings list it and
+// "stop bits".
+TEST_F(LabelText, TheModbusLineIsTheSameInEveryLanguage) {
   sn::DeviceConfig &r = addDevice((1 << 16) | 3);
   r.p.hw.hwFlags = sn::kHwRs485;
   r.p.modbus.deviceAddr = 7;
   r.p.modbus.baudRate = 9600;
-  hostWords().insert({{2443, "keine"}, {132, "ungerade"}, {131, "gerade"}, {2445, "Stoppbits"}, {2511, "undefiniert"}});
+  hostWords().insert({{2443, "keine"}, {132, "ungerade"}, {131, "gerade"}, {160, "Stoppbits"}, {2511, "undefiniert"}});
   const struct {
     std::uint16_t serialFlags;
     const char *line;
   } cases[] = {
-      {0x0090, "7   9600Bd; gerade; 1 Stoppbits"},
-      {0x0065, "7   9600Bd; ungerade; 2 Stoppbits"},
-      {0x0010, "7   9600Bd; keine; 1 Stoppbits"},
-      {0x00D0, "7   9600Bd; undefiniert; 1 Stoppbits"},
+      {0x0090, "7   9600Bd; even; 1 stop bits"},
+      {0x0065, "7   9600Bd; odd; 2 stop bits"},
+      {0x0010, "7   9600Bd; none; 1 stop bits"},
+      {0x00D0, "7   9600Bd; -; 1 stop bits"},
   };
   char text[sn::kLabelLineSize];
   for (const auto &c : cases) {

@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include <qxm/framework/exports.h>
+#include <qxm/sorn/core/depend.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/cmeters.h>
 #include <qxm/sorn/panels/cmeters.h>
@@ -165,6 +166,46 @@ TEST_F(MetersPage, HeldValuesAndTheRulesOfTheRings) {
   enter(1, &R::att, 2);
   EXPECT_EQ(r->p.meters.meterAttr[1], 0x23);
   EXPECT_EQ(items(1, &R::att), (std::vector<int>{1, 2}));
+}
+
+// A held type the network form does not measure (I1 on a single-phase network, from a device
+// or a file) is shown as an item of its own and, like every held value, stays while its ring
+// shows it: a commit on its page, a take of both pages (a save, a printout) keep it, on either
+// page, and the printout names it before and after as the page does. A change of the network
+// form still drops what that form does not measure.
+TEST_F(MetersPage, AHeldTypeTheNetworkFormLacksStaysUntilTheFormChanges) {
+  r->p.meas.netzform = 0;
+  for (int meter : {2, 19}) {
+    r->p.meters.meterType[meter] = 0x109;
+    r->p.meters.meterExp[meter] = 2;
+  }
+  const auto printed = [this](int meter) {
+    char t[400] = "";
+    sn::cmetersGetParamValue(*r, 1, meter, t);
+    return std::string(t);
+  };
+  ASSERT_EQ(printed(2), "I1");
+  sn::configSetParsToPanel(*r, nullptr, 0.0f);
+  for (int meter : {2, 19}) {
+    EXPECT_EQ(value(meter, &R::me), 0x109) << meter;
+    const std::vector<int> offered = items(meter, &R::me);
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), 0x109), 1) << meter;
+  }
+  enter(2, &R::exp, 3);
+  enter(0, &R::me, 0x10D);
+  sn::configGetParsFromPanel(*r, nullptr, 0.0f);
+  for (int meter : {2, 19}) {
+    EXPECT_EQ(r->p.meters.meterType[meter], 0x109) << meter;
+    EXPECT_EQ(printed(meter), "I1") << meter;
+  }
+  EXPECT_EQ(r->p.meters.meterExp[2], 3);
+  EXPECT_EQ(r->p.meters.meterType[0], 0x10D);
+  // The user's own pick replaces it; the network form's check drops the other.
+  enter(2, &R::me, 0x108);
+  EXPECT_EQ(r->p.meters.meterType[2], 0x108);
+  sn::dependValidateNetzform(*r);
+  EXPECT_EQ(r->p.meters.meterType[19], 0);
+  EXPECT_EQ(value(19, &R::me), 0);
 }
 
 // An exponent outside the ring's -3..9 (from a device or a file) is shown as an item of its

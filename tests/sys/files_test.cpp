@@ -142,60 +142,6 @@ TEST(ReplaceFile, MissingFolderIsReported) {
   EXPECT_NE(s.error().find("such.dat"), std::string::npos) << s.error();
 }
 
-// A batch puts nothing into place before its commit, then every file whole with the
-// permissions the old one had; a batch dropped without commit leaves the old files and no
-// temporary one.
-TEST(FileBatch, NothingInPlaceBeforeTheCommitAndEveryFileAfterIt) {
-  TempDir tmp;
-  fs::create_directories(tmp / "sub");
-  writeFile(tmp / "a.txt", "old a");
-  ::chmod((tmp / "a.txt").c_str(), 0640);
-  {
-    FileBatch batch;
-    ASSERT_TRUE(batch.stage(tmp / "a.txt", "new a"));
-    ASSERT_TRUE(batch.stage(tmp / "sub" / "b.txt", "new b"));
-    ASSERT_TRUE(batch.stage(tmp / "a.txt", "newer a")); // the later stage of a path wins
-    EXPECT_EQ(batch.size(), 2u);
-    EXPECT_EQ(readFile(tmp / "a.txt"), "old a");
-    EXPECT_FALSE(fs::exists(tmp / "sub" / "b.txt"));
-    ASSERT_TRUE(batch.commit());
-    EXPECT_EQ(batch.size(), 0u);
-  }
-  EXPECT_EQ(readFile(tmp / "a.txt"), "newer a");
-  EXPECT_EQ(readFile(tmp / "sub" / "b.txt"), "new b");
-  struct stat st {};
-  ASSERT_EQ(::stat((tmp / "a.txt").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_TRUE(othersIn(tmp.path(), "a.txt") == std::vector<std::string>{"sub"});
-  EXPECT_TRUE(othersIn(tmp / "sub", "b.txt").empty());
-  {
-    FileBatch dropped;
-    ASSERT_TRUE(dropped.stage(tmp / "a.txt", "never"));
-  }
-  EXPECT_EQ(readFile(tmp / "a.txt"), "newer a");
-  EXPECT_TRUE(othersIn(tmp.path(), "a.txt") == std::vector<std::string>{"sub"});
-}
-
-// A file that cannot be put into place stops the commit there: it and the files after it keep
-// their old contents, the ones before it are new, and no temporary file is left.
-TEST(FileBatch, AFailedRenameStopsTheCommitThere) {
-  TempDir tmp;
-  writeFile(tmp / "a.txt", "old a");
-  writeFile(tmp / "c.txt", "old c");
-  FileBatch batch;
-  ASSERT_TRUE(batch.stage(tmp / "a.txt", "new a"));
-  fs::create_directories(tmp / "b.txt" / "inside"); // a folder with contents cannot be replaced
-  ASSERT_TRUE(batch.stage(tmp / "b.txt", "new b"));
-  ASSERT_TRUE(batch.stage(tmp / "c.txt", "new c"));
-  const Status s = batch.commit();
-  EXPECT_FALSE(s);
-  EXPECT_NE(s.error().find("b.txt"), std::string::npos) << s.error();
-  EXPECT_EQ(readFile(tmp / "a.txt"), "new a");
-  EXPECT_EQ(readFile(tmp / "c.txt"), "old c");
-  for (const auto &e : fs::directory_iterator(tmp.path()))
-    EXPECT_EQ(e.path().extension(), ".txt") << e.path();
-}
-
 // A save that was killed leaves its temporary file beside the file it was replacing; the next
 // save of that file removes it. Nothing else goes: not another file's leftovers, not a save
 // still running (in this process or another), and no other program's files, whatever they are
@@ -233,81 +179,68 @@ TEST(ReplaceFile, TheNextSaveRemovesWhatKilledSavesOfThatFileLeft) {
   for (const std::string &name : {left[1], std::string(".report.odt.12345.tmp"), std::string(".editor.swp.1.tmp")})
     fs::last_write_time(tmp / name, longAgo);
   fs::create_directories(tmp / (".settings.dat." + dead + "-2.tmp")); // a folder is never a file of ours
-  // A batch of this process still holds its staged file in the same folder.
-  FileBatch running;
-  ASSERT_TRUE(running.stage(tmp / "settings.dat", "staged"));
-  std::string staged;
-  for (const auto &e : fs::directory_iterator(tmp.path()))
-    if (e.path().filename().string().starts_with(".settings.dat." + std::to_string(::getpid()) + "-"))
-      staged = e.path().filename().string();
-  ASSERT_FALSE(staged.empty());
-
-  ASSERT_TRUE(replaceFile(tmp / "settings.dat", "new"));
-  std::vector<std::string> expected = kept;
-  expected.push_back(".settings.dat." + dead + "-2.tmp");
-  expected.push_back("settings.dat");
-  expected.push_back(staged);
-  std::vector<std::string> names;
-  for (const auto &e : fs::directory_iterator(tmp.path()))
-    names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(names, expected);
-  ASSERT_TRUE(running.commit());
-  EXPECT_EQ(readFile(tmp / "settings.dat"), "staged");
-
-  // A batch removes the leftovers of the files it stages too.
-  writeFile(tmp / left[0], "left again");
-  FileBatch batch;
-  ASSERT_TRUE(batch.stage(tmp / "settings.dat", "newer"));
-  EXPECT_FALSE(fs::exists(tmp / left[0]));
-  EXPECT_TRUE(fs::exists(tmp / kept[0]));
-  ASSERT_TRUE(batch.commit());
+  // A save of this process still runs in the same folder while the next save of its file runs:
+  // the next save removes neither its temporary file nor what it holds.
+  std::string running;
+  Status inner;
+  const Status outer = replaceFile(tmp / "settings.dat", [&](std::FILE *f) {
+    for (const auto &e : fs::directory_iterator(tmp.path()))
+      if (e.path().filename().string().starts_with(".settings.dat." + std::to_string(::getpid()) + "-"))
+        running = e.path().filename().string();
+    inner = replaceFile(tmp / "settings.dat", "new");
+    std::vector<std::string> expected = kept;
+    expected.push_back(".settings.dat." + dead + "-2.tmp");
+    expected.push_back("settings.dat");
+    expected.push_back(running);
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(tmp.path()))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    return std::fputs("outer", f) >= 0;
+  });
+  ASSERT_FALSE(running.empty());
+  ASSERT_TRUE(inner);
+  ASSERT_TRUE(outer);
+  EXPECT_EQ(readFile(tmp / "settings.dat"), "outer");
 }
 
 // A writer whose pid tells nothing here (one in another pid namespace of this machine, whose
 // pid here may name no process) is not taken for dead while it runs: it holds its temporary
-// file's lock, while it writes (replaceFile) and while its file is staged (FileBatch).
+// file's lock while it writes.
 TEST(ReplaceFile, AWriterWhosePidTellsNothingHereKeepsItsFileUntilItEnds) {
   TempDir tmp;
   const pid_t ended = endedProcess();
   ASSERT_GT(ended, 0);
   const std::string seen = ".settings.dat." + std::to_string(ended) + "-1.tmp";
-  for (const bool batch : {false, true}) {
-    int ready[2], go[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(go), 0);
-    const pid_t writer = ::fork();
-    if (writer == 0) {
-      char c = 0;
-      const auto wait = [&] { return ::write(ready[1], "r", 1) == 1 && ::read(go[0], &c, 1) >= 0; };
-      if (batch) {
-        FileBatch b;
-        if (b.stage(tmp / "settings.dat", "staged"))
-          wait();
-      } else {
-        (void)replaceFile(tmp / "settings.dat", [&](std::FILE *) { return wait(); });
-      }
-      std::_Exit(0);
-    }
-    ASSERT_GT(writer, 0);
+  int ready[2], go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t writer = ::fork();
+  if (writer == 0) {
     char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    std::string temp;
-    for (const auto &e : fs::directory_iterator(tmp.path()))
-      if (e.path().filename().string().starts_with(".settings.dat." + std::to_string(writer) + "-"))
-        temp = e.path().filename().string();
-    ASSERT_FALSE(temp.empty()) << batch;
-    // Its name as a writer of another pid namespace would give it: a pid that runs nothing here.
-    fs::rename(tmp / temp, tmp / seen);
-    ASSERT_TRUE(replaceFile(tmp / "settings.dat", "mine"));
-    EXPECT_TRUE(fs::exists(tmp / seen)) << batch << ": its writer still runs";
-    ASSERT_EQ(::write(go[1], "g", 1), 1);
-    ::waitpid(writer, nullptr, 0);
-    for (int fd : {ready[0], ready[1], go[0], go[1]})
-      ::close(fd);
-    ASSERT_TRUE(replaceFile(tmp / "settings.dat", "mine again"));
-    EXPECT_FALSE(fs::exists(tmp / seen)) << batch << ": its writer has ended";
-    EXPECT_EQ(readFile(tmp / "settings.dat"), "mine again");
+    const auto wait = [&] { return ::write(ready[1], "r", 1) == 1 && ::read(go[0], &c, 1) >= 0; };
+    (void)replaceFile(tmp / "settings.dat", [&](std::FILE *) { return wait(); });
+    std::_Exit(0);
   }
+  ASSERT_GT(writer, 0);
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  std::string temp;
+  for (const auto &e : fs::directory_iterator(tmp.path()))
+    if (e.path().filename().string().starts_with(".settings.dat." + std::to_string(writer) + "-"))
+      temp = e.path().filename().string();
+  ASSERT_FALSE(temp.empty());
+  // Its name as a writer of another pid namespace would give it: a pid that runs nothing here.
+  fs::rename(tmp / temp, tmp / seen);
+  ASSERT_TRUE(replaceFile(tmp / "settings.dat", "mine"));
+  EXPECT_TRUE(fs::exists(tmp / seen)) << "its writer still runs";
+  ASSERT_EQ(::write(go[1], "g", 1), 1);
+  ::waitpid(writer, nullptr, 0);
+  for (int fd : {ready[0], ready[1], go[0], go[1]})
+    ::close(fd);
+  ASSERT_TRUE(replaceFile(tmp / "settings.dat", "mine again"));
+  EXPECT_FALSE(fs::exists(tmp / seen)) << "its writer has ended";
+  EXPECT_EQ(readFile(tmp / "settings.dat"), "mine again");
 }

@@ -156,36 +156,6 @@ void configGetParsFromBuffer(DeviceConfig *record, const char *buffer, float ver
 
 namespace {
 
-// The heading entries of the sections of options a device may lack (the logger with the lists,
-// the two displays): where they stand in the set.
-struct OptionHeadings {
-  int logger, display1, display2;
-};
-OptionHeadings optionHeadings() {
-  const int slot = 2 + emptyParamInfoSize + canoutParamInfoSize + caninParamInfoSize + cdinParamInfoSize +
-                   cdoutParamInfoSize + chvinParamInfoSize;
-  const int logger = kDevInfoEntries + cmeasParamInfoSize + cmeanParamInfoSize + moduldescrInfoSize + kSlots * slot +
-                     climitParamInfoSize + cmetersParamInfoSize + clogicParamInfoSize;
-  const int display1 = logger + cloggerParamInfoSize + cdisturbParamInfoSize;
-  return {logger, display1, display1 + cdisplayParamInfoSize};
-}
-
-// The text of such a heading is the mark the printout prints its section by: "x" when the
-// device has the option, "-" when the page dims it (the logger's heading with sub-index 0:
-// the lists). False for any other entry.
-bool optionMark(const DeviceConfig *record, int parameterIndex, int subIndex, char *S) {
-  const OptionHeadings h = optionHeadings();
-  int has = 0;
-  if (parameterIndex == h.logger)
-    has = subIndex == 0 ? cdevinfoHasLists(record) : cdevinfoHasLogger(record);
-  else if (parameterIndex == h.display1 || parameterIndex == h.display2)
-    has = cdevinfoHasDisplay(record) >> (parameterIndex == h.display1 ? 0 : 1) & 1;
-  else
-    return false;
-  std::snprintf(S, kKivParamTextBytes, "%s", has ? "x" : "-");
-  return true;
-}
-
 // The settings heading's text marks whether the set was read from the device ("x") or is the
 // delivery state or a loaded set ("-"): the printout says so rather than print such values
 // under the device's own identification as if they were its settings.
@@ -200,8 +170,6 @@ void configGetParamValue(DeviceConfig *record, int parameterIndex, int subIndex,
     configGetModuleChannelNumber(record, parameterIndex, subIndex, S);
     return;
   }
-  if (optionMark(record, parameterIndex, subIndex, S))
-    return;
   if (parameterIndex == kSettingsHeading) {
     std::snprintf(S, kKivParamTextBytes, "%s", record->readFromDevice ? "x" : "-");
     return;

@@ -44,7 +44,7 @@ constexpr int kWordDisplayNo1 = LW(1301);    // display page labels: "Anzeige: N
 constexpr int kWordDisplayNo2 = LW(1302);
 constexpr int kNotBuilt = -1;
 
-enum ModuleKind : int { kAnOut = 1, kAnIn = 2, kDigIn = 3, kDigOut = 4, kHvIn = 5 };
+enum ModuleKind : int { kEmpty = 0, kAnOut = 1, kAnIn = 2, kDigIn = 3, kDigOut = 4, kHvIn = 5 };
 
 // The notebooks alive and the record each belongs to. CCONF_CALLB holds the 32-bit id, never
 // the record's address (which does not fit on a 64-bit system); a record that is gone has no
@@ -704,20 +704,8 @@ void configUpdateLanguage(DeviceConfig *record) {
       tabLabel(record, n.clogmeter, word(723, a));
     }
   }
-  // The pages' titles: a page given no tab caption of its own (the recorder, the Modbus image)
-  // shows its title on its tab.
-  const struct {
-    int panel, word;
-  } titles[] = {{n.cdevinfo, kWordDeviceInformation},
-                {n.cmeas, 613},
-                {n.cmean, 358},
-                {n.climit, 234},
-                {n.clogmeter, 723},
-                {n.cdisturb, 515},
-                {n.slot[CFLOAT], 1561}};
-  for (const auto &t : titles)
-    if (built(t.panel) && word(t.word, a))
-      fw::cviSetPanelTitle(t.panel, a);
+  // The Modbus image's tab shows its page's title as built; the recorder page keeps its German
+  // title and texts in every language.
   // The display pages' labels, also shown on the device-information page.
   const int displayWords[2] = {kWordDisplayNo1, kWordDisplayNo2};
   int *const infoLabels[2] = {&CDEVINFO_STRDISP1, &CDEVINFO_STRDISP2};
@@ -739,9 +727,11 @@ void configUpdateLanguage(DeviceConfig *record) {
     case kDigIn: cdinUpdateLanguage(record, s); break;
     case kDigOut: cdoutUpdateLanguage(record, s); break;
     case kHvIn: chvinUpdateLanguage(record, s); break;
-    default:
+    case kEmpty:
       if (built(n.slot[s]))
         fw::languageUpdatePanel(n.slot[s], kCemptyWords, 1);
+      break;
+    default: break; // kinds 6 and 7: their empty-slot page keeps the text it was built with
     }
   }
   visuUpdateLanguage(record);
@@ -760,7 +750,6 @@ void configUpdateLanguage(DeviceConfig *record) {
   cdisplayUpdateLanguage(record);
   cetherUpdateLanguage(record);
   cregisterUpdateLanguage(record);
-  cdisturbUpdateLanguage(record);
 }
 
 void configDisplayPanel(DeviceConfig *record) {

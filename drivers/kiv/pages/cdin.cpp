@@ -24,7 +24,9 @@ namespace {
 namespace fw = qxm::framework;
 
 constexpr int kMeanEntryType = 19; // a mean entry that averages a digital input
-constexpr int kWordTariff = 366, kWordRising = 564, kWordFalling = 565, kWordChangeOfState = 637, kWordPulse = 558;
+// The kind prints as the page's type ring names it ("Zustandswechsel"), not by the older word 637.
+constexpr int kWordTariff = 366, kWordRising = 564, kWordFalling = 565, kWordChangeOfState = kWordCdinChangeOfState,
+              kWordPulse = 558;
 
 bool isDin(const DeviceConfig *r, int slot) {
   return r && slot >= 0 && slot < kSlots && cdevinfoGetModuleType(r, slot) == KIV_MOD_DIN;

@@ -60,10 +60,10 @@ void show(int panel, int *control, bool visible) { SetCtrlAttribute(panel, *cont
 constexpr int kWordStatus = 638, kWordMeter = 362, kWordSyncT1 = 639, kWordSyncT2 = 640, kWordSyncBoth = 560,
               kWordSyncRtc = 641, kWordTariff = 366;
 // Captions no older word reads as the page shows them: "Typ" (405 reads "Parametersätze"),
-// "min. Pulslänge" (555 reads "Teiler"), "Synchronisation" (559 reads "Synchronisierung").
+// "min. Pulslänge" (555 reads "Teiler").
 constexpr int kWordType = LW(1969);
 constexpr int kWordMinPulse = LW(1970);
-constexpr int kWordSynchronisation = LW(1971);
+constexpr int kWordSynchronisation = LW(559);
 
 #define QXM_KIV_ROWS3(kind, word, control, len)                                         \
   {kind, word, &CDIN_##control##1, len, 0}, {kind, word, &CDIN_##control##2, len, 0}, { \

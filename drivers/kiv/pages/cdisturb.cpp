@@ -13,7 +13,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
-#include <vector>
 
 namespace qxm::kiv {
 namespace fw = qxm::framework;
@@ -84,46 +83,6 @@ int cdisturbGetParamValue(DeviceConfig *, int, int, char *text) {
 int cdisturbGetConfigFromPanel(DeviceConfig *, int) { return 0; }
 
 void cdisturbCheckLimits(DeviceConfig *) {}
-
-namespace {
-// The words of the page's texts and ring items.
-constexpr int kWordUsed = 2412;        // "verwendete" over "Logikverknuepfungen"
-constexpr int kWordSingle = 2742;      // the mode ring's single recording
-constexpr int kWordEndless = 2743;     // its endless recording
-constexpr int kWordNoData = 2744;      // a recorder recording no data
-constexpr int kWordData = 2745;        // the caption of the data ring
-constexpr int kWordPretrigger = 2746;  // the caption of the pre-trigger slide
-constexpr int kWordPerPeriod16 = 2426; // 16, 32, 64 and 128 samples per period: 2426-2429
-} // namespace
-
-void cdisturbUpdateLanguage(DeviceConfig *record) {
-  if (!record || record->notebook.cdisturb <= 0)
-    return;
-  std::vector<core::LanguageEntry> words = {
-      {core::kLangValue, 515, &CDISTURB_TEXTMSG_35, 0, 0},
-      {core::kLangValue, kWordUsed, &CDISTURB_TEXTMSG_77, 0, 0},
-      {core::kLangValue, 1129, &CDISTURB_TEXTMSG_74, 0, 0},
-      {core::kLangValue, 595, &CDISTURB_TEXTMSG_36, 0, 0},
-      {core::kLangValue, 2431, &CDISTURB_TEXTMSG_53, 0, 0},
-      {core::kLangValue, 2430, &CDISTURB_TEXTMSG_79, 0, 0},
-      {core::kLangListItemFirst + 0, kWordSingle, &CDISTURB_MODE, 0, 0},
-      {core::kLangListItemFirst + 1, kWordEndless, &CDISTURB_MODE, 0, 0},
-  };
-  // Both recorders alike: "active", the data caption and ring, the pre-trigger caption.
-  for (int *active : {&CDISTURB_TEXTMSG_75, &CDISTURB_TEXTMSG_84})
-    words.push_back({core::kLangValue, 57, active, 0, 0});
-  for (int *data : {&CDISTURB_TEXTMSG_44, &CDISTURB_TEXTMSG_82})
-    words.push_back({core::kLangValue, kWordData, data, 0, 0});
-  for (int *pretrigger : {&CDISTURB_TEXTMSG_37, &CDISTURB_TEXTMSG_80})
-    words.push_back({core::kLangValue, kWordPretrigger, pretrigger, 0, 0});
-  for (int *ring : {&CDISTURB_DATA1, &CDISTURB_DATA2}) {
-    words.push_back({core::kLangListItemFirst + 0, kWordNoData, ring, 0, 0});
-    words.push_back({core::kLangListItemFirst + 1, 526, ring, 0, 0});
-    for (int k = 0; k < 4; ++k)
-      words.push_back({core::kLangListItemFirst + 2 + k, kWordPerPeriod16 + k, ring, 0, 0});
-  }
-  fw::languageUpdatePanel(record->notebook.cdisturb, words.data(), static_cast<int>(words.size()));
-}
 
 void cdisturbSetConfigToPanel(DeviceConfig *record) {
   if (!record || record->notebook.cdisturb <= 0 || CDISTURB_MODE <= 0)

@@ -57,11 +57,11 @@ void show(int panel, int *control, bool visible) { SetCtrlAttribute(panel, *cont
 
 constexpr int kWordMeter = 362;
 // Captions no older word reads as the page shows them: "Logikverknüpfung" (514 reads
-// "Logikfunktion"), "Pulsrate" (563 "Impulsrate"), "Hochtarif" and "Niedertarif" (606 and 607
+// "Logikfunktion"), "Hochtarif" and "Niedertarif" (606 and 607
 // read "HT" and "NT"), "nicht verwendet" (124 reads "---"); the pulse rate's unit "Impulse /
 // kWh" (791 reads "Impulszähler").
 constexpr int kWordLogicLink = LW(1972);
-constexpr int kWordPulseRate = LW(1973);
+constexpr int kWordPulseRate = LW(563); // "Impulsrate" reads as the page shows "Pulsrate"
 constexpr int kWordHighTariff = LW(1974);
 constexpr int kWordLowTariff = LW(1975);
 constexpr int kWordNotUsed = LW(1976);

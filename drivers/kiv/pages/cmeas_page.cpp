@@ -126,8 +126,9 @@ const family_pages::HelpTopic kHelp[] = {
     {1516, {&CMEAS_STRSYSFREQ, &CMEAS_RATEDFREQ, &CMEAS_UNFILT, &CMEAS_CONSTFREQ, &CMEAS_SOURCE}},
 };
 
-// Captions no older word reads as the page shows them.
-constexpr int kWordSystemFrequency = 2100, kWordFilter = 2101;
+// The frequency's caption reads "Nennfrequenz" (567); the filter's no older word reads as the
+// page shows it.
+constexpr int kWordSystemFrequency = 567, kWordFilter = 2101;
 constexpr int kItem = core::kLangListItemFirst;
 
 LanguageEntry gWords[] = {

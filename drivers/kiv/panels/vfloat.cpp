@@ -18,7 +18,7 @@ const builder::PanelSpec &vfloatPanel() {
   static const builder::PanelSpec p =
       panels::floatlist::describe({&VFLOAT_TIME, &VFLOAT_DATE, &VFLOAT_STOP, &VFLOAT_START, &VFLOAT_CLOSE,
                                    &VFLOAT_SLIDE, &VFLOAT_LED, &VFLOAT_TIMER, &VFLOAT_TABLE},
-                                  table, {&builder::kivFloatFrame(), 90, 100, 340});
+                                  table, {&builder::kivFloatFrame(), 90, 100, 340, 72, 665, 72});
   return p;
 }
 

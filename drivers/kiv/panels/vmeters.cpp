@@ -67,14 +67,16 @@ ControlSpec unit(int top, int left) {
                 {ATTR_TEXT_JUSTIFY, kRightJustified}});
 }
 
-// The tariff names are replaced by words of the user's language.
-ControlSpec heading(const char *caption, int top, int left, int size, int background, const char *cm) {
+// The tariff names are replaced by words of the user's language; w x h their designed size.
+ControlSpec heading(const char *caption, int top, int left, int size, int background, const char *cm, int w, int h) {
   return text(cm, caption, top, left,
               {{ATTR_TEXT_COLOR, kBlue},
                {ATTR_TEXT_FONT, kDialog},
                {ATTR_TEXT_POINT_SIZE, size},
                {ATTR_TEXT_BOLD, 1},
-               {ATTR_TEXT_BGCOLOR, background}});
+               {ATTR_TEXT_BGCOLOR, background},
+               {ATTR_WIDTH, w},
+               {ATTR_HEIGHT, h}});
 }
 
 std::map<std::string, ControlSpec> made() {
@@ -96,20 +98,20 @@ std::map<std::string, ControlSpec> made() {
   m.emplace("TOGGLETARIFF", button(kCm, "Tarifumschaltung", 411, 33, 143, 26, 0xFFCC99,
                                    {{ATTR_LABEL_POINT_SIZE, 14}, {ATTR_DIMMED, 1}}));
   m.emplace("LEDHT", led(kCm, 416, 188, 15, false, 0xFF0000));
-  m.emplace("STRHT", heading("Hochtarif", 415, 215, 14, kTransparent, kCm));
+  m.emplace("STRHT", heading("Hochtarif", 415, 215, 14, kTransparent, kCm, 65, 18));
   m.emplace("LEDLT", led(kCm, 416, 373, 15, false, 0xFF0000));
-  m.emplace("STRLT", heading("Niedertarif", 415, 394, 14, kTransparent, kCm));
+  m.emplace("STRLT", heading("Niedertarif", 415, 394, 14, kTransparent, kCm, 76, 18));
   m.emplace("METERSET", button(kCm, "__Set", 415, 552, 56, 23, 0xCCFF66));
   m.emplace("METERRESET", button(kCm, "__Reset", 415, 626, 93, 23, 0xFF3333, {{ATTR_LABEL_COLOR, kWhite}}));
   m.emplace("START", button(kCm, "start", 447, 451, 72, 25, 0xCCFFCC));
   m.emplace("STOP", button(kCm, "stopp", 447, 541, 72, 25, 0xCCFFCC, {{ATTR_DIMMED, 1}}));
   m.emplace("CLOSE", button(kCm, "schliessen", 447, 621, 72, 25, 0xCCFFCC));
-  // Four-digit years need more than the designed 65 px.
+  // Four-digit years need more than the designed 65 px; the time fits its 65.
   m.emplace("DATE", stamp(kCm, "Date", 450, 218, 78, 452, 178));
-  m.emplace("TIME", stamp(kCm, "Time", 450, 344, 78, 453, 304));
+  m.emplace("TIME", stamp(kCm, "Time", 450, 344, 65, 453, 304));
   m.emplace("SLIDE", slide(kCm, 492, 10));
   m.emplace("TIMER", timer(kCm, 12, 706, 2.0));
-  m.emplace("TEXTMSG_7", heading("Low tariff", 578, 388, 16, 0xE0E0E0, nullptr));
+  m.emplace("TEXTMSG_7", heading("Low tariff", 578, 388, 16, 0xE0E0E0, nullptr, 78, 22));
   // clang-format off
   const struct { const char *name; int top, left, height, width; } frames[] = {
       {"DECORATION_15", 124, 617, 280, 110}, {"DECORATION_17", 410, 617, 35, 110}, {"DECORATION_8", 3, 617, 123, 110},

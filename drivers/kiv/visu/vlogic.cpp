@@ -59,7 +59,7 @@ core::LanguageEntry gLanguage[] = {
     {core::kLangLabel, LW(80), &VLOGIC_START, -1, 0},  {core::kLangLabel, LW(81), &VLOGIC_STOP, -1, 0},
     {core::kLangLabel, LW(15), &VLOGIC_CLOSE, -1, 0},  {core::kLangValue, LW(1129), &VLOGIC_SREL2, -1, 0},
     {core::kLangValue, LW(119), &VLOGIC_SALM1, -1, 0}, {core::kLangValue, LW(119), &VLOGIC_SALM1_2, -1, 0},
-    {core::kLangLabel, LW(53), &VLOGIC_SIMU, -1, 0},   {core::kLangLabel, LW(1102), &VLOGIC_CONFIRM, -1, 0},
+    {core::kLangLabel, LW(53), &VLOGIC_SIMU, -1, 0},   {core::kLangLabel, LW(569), &VLOGIC_CONFIRM, -1, 0},
 };
 
 int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }

@@ -105,17 +105,8 @@ void DrawPfeil(PhasorDrawing &d, PointI from, PointI to, int headLength, int hea
                      to, {pix(base.x - w * uy), pix(base.y + w * ux)}, {pix(base.x + w * uy), pix(base.y - w * ux)}});
 }
 
-PointI PhasorLabelAt(PointI from, PointI to, int radius, double angle) {
-  const double dx = static_cast<double>(to.x) - from.x, dy = static_cast<double>(to.y) - from.y;
-  const double len = std::hypot(dx, dy);
-  if (!(len < radius))
-    return to;
-  const double ux = len >= 1.0 ? dx / len : std::cos(angle), uy = len >= 1.0 ? dy / len : std::sin(angle);
-  return {pix(from.x + radius * ux), pix(from.y + radius * uy)};
-}
-
 void DrawUI(PhasorDrawing &d, PointI uFrom, PointI uTo, PointI iFrom, PointI iTo, int headLength, int headHalfWidth,
-            int index, int labelRadius) {
+            int index) {
   static constexpr const char *kU[3] = {"U1", "U2", "U3"}, *kI[3] = {"I1", "I2", "I3"};
   char uText[16], iText[16];
   const char *u = uText, *i = iText;
@@ -130,23 +121,21 @@ void DrawUI(PhasorDrawing &d, PointI uFrom, PointI uTo, PointI iFrom, PointI iTo
     const long long x = static_cast<long long>(b.x) - a.x, y = static_cast<long long>(b.y) - a.y;
     return x * x + y * y;
   };
-  const auto arrow = [&](PointI from, PointI to, int width, int colour, const char *label, int radius) {
+  const auto arrow = [&](PointI from, PointI to, int width, int colour, const char *label) {
     add(d, Op::Kind::PenWidth, width);
     add(d, Op::Kind::PenColor, colour);
     add(d, Op::Kind::FillColor, colour);
     DrawPfeil(d, from, to, headLength, headHalfWidth);
     add(d, Op::Kind::FillColor, kPhasorBackground);
-    text(d, label, PhasorLabelAt(from, to, radius, index * 2.0 * kPi / 3.0), VAL_BASELINE_LEFT);
+    text(d, label, to, VAL_BASELINE_LEFT);
   };
-  // A small current's label nearer the centre than a small voltage's, so the two never meet.
-  const int uRadius = labelRadius, iRadius = 2 * labelRadius / 3;
   // The longer phasor underneath and wider, the shorter one on top.
   if (sq(uFrom, uTo) > sq(iFrom, iTo)) {
-    arrow(uFrom, uTo, 3, kBlue, u, uRadius);
-    arrow(iFrom, iTo, 2, kRed, i, iRadius);
+    arrow(uFrom, uTo, 3, kBlue, u);
+    arrow(iFrom, iTo, 2, kRed, i);
   } else {
-    arrow(iFrom, iTo, 3, kRed, i, iRadius);
-    arrow(uFrom, uTo, 2, kBlue, u, uRadius);
+    arrow(iFrom, iTo, 3, kRed, i);
+    arrow(uFrom, uTo, 2, kBlue, u);
   }
 }
 
@@ -506,8 +495,6 @@ PhasorDrawing drawingOf(const Geometry &g) {
   add(d, Op::Kind::PenWidth, 1);
   d.emplace_back(Op::Kind::Oval, 0, framework::OpPoints{{c.x - rc, c.y - rc}, {2 * rc, 2 * rc}});
   if (g.scaled) {
-    // Labels sit at least this far from the centre (half the circle's radius).
-    const int labelRadius = R / 2;
     const PointI *t = g.t, *ci = g.ci;
     if (hasTriangle) {
       add(d, Op::Kind::PenColor, kGreen);
@@ -517,16 +504,15 @@ PhasorDrawing drawingOf(const Geometry &g) {
       DrawPfeil(d, t[1], t[2], kHeadLength, kHeadHalfWidth);
       DrawPfeil(d, t[2], t[0], kHeadLength, kHeadHalfWidth);
       add(d, Op::Kind::FillColor, kPhasorBackground);
-      // A small triangle's labels go out from the centre too, between the phases' directions.
-      text(d, "U12", PhasorLabelAt(c, g.m12, labelRadius, kPi / 3.0), VAL_CENTER);
-      text(d, "U23", PhasorLabelAt(c, g.m23, labelRadius, kPi), VAL_CENTER_LEFT);
-      text(d, "U31", PhasorLabelAt(c, g.m31, labelRadius, 5.0 * kPi / 3.0), VAL_BASELINE_LEFT);
+      text(d, "U12", g.m12, VAL_CENTER);
+      text(d, "U23", g.m23, VAL_CENTER_LEFT);
+      text(d, "U31", g.m31, VAL_BASELINE_LEFT);
     }
-    DrawUI(d, c, t[0], c, ci[0], kHeadLength, kHeadHalfWidth, 0, labelRadius);
+    DrawUI(d, c, t[0], c, ci[0], kHeadLength, kHeadHalfWidth, 0);
     if (g.netzform != 0)
-      DrawUI(d, c, t[1], c, ci[1], kHeadLength, kHeadHalfWidth, 1, labelRadius);
+      DrawUI(d, c, t[1], c, ci[1], kHeadLength, kHeadHalfWidth, 1);
     if (hasTriangle)
-      DrawUI(d, c, t[2], c, ci[2], kHeadLength, kHeadHalfWidth, 2, labelRadius);
+      DrawUI(d, c, t[2], c, ci[2], kHeadLength, kHeadHalfWidth, 2);
   }
   add(d, Op::Kind::FillColor, kPhasorBackground);
   add(d, Op::Kind::DefaultPen);

@@ -119,30 +119,6 @@ int cmodbWriteParsToDevice(DeviceConfig &r, int interfaceIndex) {
   return result;
 }
 
-void cmodbGetModbusString(int mode, int part, char *text) {
-  if (!text)
-    return;
-  // The gap and the stop bits as the shared text gives them; the parity in this device's own
-  // words ("Odd " with its blank; code 3 names no parity and reads "None").
-  const auto parity = [&] {
-    const int code = (mode >> 6) & 3;
-    return code == 1 ? "Odd " : code == 2 ? "Even" : "None";
-  };
-  if (part == 2) {
-    std::snprintf(text, net::kModbusTextSize, "%s", parity());
-    return;
-  }
-  if (part >= 0) {
-    net::cmodbGetModbusString(mode, part, text);
-    return;
-  }
-  char gap[net::kModbusTextSize] = "", stop[net::kModbusTextSize] = "";
-  net::cmodbGetModbusString(mode, 0, gap);
-  net::cmodbGetModbusString(mode, 1, stop);
-  const std::string joined = std::string(gap) + ", " + stop + ", " + parity();
-  std::snprintf(text, net::kModbusTextSize, "%s", joined.c_str());
-}
-
 int cmodbGetParamValue(const DeviceConfig &r, int index, int part, char *text, int interfaceIndex) {
   if (!text)
     return 0;

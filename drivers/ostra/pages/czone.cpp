@@ -116,6 +116,93 @@ void ruleToPanel(int p, const RuleControls &c, std::uint16_t week, std::uint8_t 
     SetCtrlVal(p, *c.rule, static_cast<unsigned short>(week));
 }
 
+// A zone's rules into a block: a zone that does not switch has no rule (week 0, and January so
+// the image stays a month).
+void copyZone(ZoneBlock &z, const ZoneInfo &info, int dstEnabled) {
+  const ZoneDate &start = info.daylightDate;
+  const ZoneDate &end = info.standardDate;
+  z.dstWeek = static_cast<std::uint16_t>(start.month ? start.week : 0);
+  z.dstMonth = static_cast<std::uint8_t>(start.month ? start.month : 1);
+  z.dstDayOfWeek = static_cast<std::uint8_t>(start.dayOfWeek);
+  z.dstHour = static_cast<std::uint8_t>(start.hour);
+  z.dstMinute = static_cast<std::uint8_t>(start.minute);
+  z.dstOffset = static_cast<std::int16_t>(info.base + info.daylightExtra);
+  z.stdWeek = static_cast<std::uint16_t>(end.month ? end.week : 0);
+  z.stdMonth = static_cast<std::uint8_t>(end.month ? end.month : 1);
+  z.stdDayOfWeek = static_cast<std::uint8_t>(end.dayOfWeek);
+  z.stdHour = static_cast<std::uint8_t>(end.hour);
+  z.stdMinute = static_cast<std::uint8_t>(end.minute);
+  z.stdOffset = static_cast<std::int16_t>(info.base + info.standardExtra);
+  z.zoneId = info.zoneId;
+  if (!dstEnabled)
+    z.dstWeek = z.stdWeek = 0;
+}
+
+// The table's zones the PC knows, named in the language in force, in ascending base offset by
+// the exchange loop: for each position, every earlier entry with a larger offset changes places
+// with it.
+std::vector<ZoneKey> sortedZoneKeys() {
+  std::vector<ZoneKey> keys;
+  for (const ZoneTableEntry &e : ZoneTable) {
+    if (static_cast<int>(keys.size()) >= kMaxZoneKeys)
+      break;
+    ZoneKey k{e.name, {}};
+    if (czoneGetZoneInformation(e.name, k.info))
+      keys.push_back(std::move(k));
+  }
+  for (std::size_t p = 0; p < keys.size(); ++p)
+    for (std::size_t a = 0; a < p; ++a)
+      if (keys[p].info.base < keys[a].info.base)
+        std::swap(keys[p], keys[a]);
+  return keys;
+}
+
+std::string word(int number, const std::string &without) {
+  char text[fw::kLanguageTextSize] = "";
+  return fw::cviGetLanguageString(number, text, -1, 0) ? std::string(text) : without;
+}
+
+// The texts of the page's rings for a stored value (the value itself for one no item has).
+std::string weekdayText(int day) {
+  if (day < 0 || day > 6)
+    return std::to_string(day);
+  return word(day == 0 ? 717 : 710 + day, std::to_string(day));
+}
+std::string monthText(int month) {
+  return month >= 1 && month <= 12 ? word(916 + month, std::to_string(month)) : std::to_string(month);
+}
+// The rule ring's item of a week (1-4, 5 the last) with the weekday for DOW, as
+// czoneSetLastDowOfMonth names the items.
+std::string ruleText(int week, int day) {
+  if (week == 0)
+    return "---";
+  const std::string pattern = word(929, "");
+  const auto dow = pattern.find("DOW");
+  if (week < 1 || week > 5 || dow == std::string::npos)
+    return std::to_string(week);
+  const std::string rest = weekdayText(day) + pattern.substr(dow + 3);
+  return week == 5 ? pattern.substr(0, dow) + rest : std::to_string(week) + ". " + rest;
+}
+
+// The block as the page shows it, and the zone ring's text: a zone the PC knows brings its
+// rules (the page takes them when it is filled), any other shows as user-defined.
+struct ShownZone {
+  ZoneBlock block;
+  std::string name;
+};
+ShownZone zoneAsShown(const DeviceConfig &r) {
+  ShownZone shown{r.p.zone, word(763, "benutzerdefiniert")};
+  if (r.p.zone.zoneId == -1)
+    return shown;
+  for (const ZoneKey &k : sortedZoneKeys())
+    if (k.info.zoneId == r.p.zone.zoneId) {
+      copyZone(shown.block, k.info, czoneIsEnabled(r));
+      shown.name = k.info.displayName;
+      break;
+    }
+  return shown;
+}
+
 } // namespace
 
 void czoneSetDefaultValue(DeviceConfig &r) {
@@ -168,38 +255,29 @@ int czoneWriteData(DeviceConfig &r) {
   return configWritePage(r, 4200, 10, sizeof(ZoneBlock), czoneSetParsToBuffer);
 }
 
-// The printout's texts of the block's entries, as the page shows them: the item a ring shows
-// (rule, month, weekday, zone), the numbers as they stand. Without the page a ring's entry
-// prints its number.
+// The printout's texts of the block's entries, as the page shows them, whether or not the
+// page was ever built: the rules a known zone brings on this PC (the page takes them when it
+// is filled), the items the rings show (rule, month, weekday, zone) and the numbers as they
+// stand. A rule of 0 (no switching) names none.
 int czoneGetParamValue(const DeviceConfig &r, int index, int, char *text) {
   if (!text)
     return 0;
-  const ZoneBlock &z = r.p.zone;
-  const int p = page(r);
-  auto shown = [p](int control, long number) {
-    int item = -1;
-    std::string label;
-    if (p > 0 && control > 0 && GetCtrlIndex(p, control, &item) >= 0 && item >= 0 &&
-        GetLabelFromIndex(p, control, item, &label) >= 0)
-      return label;
-    return std::to_string(number);
-  };
+  text[0] = '\0';
   // The block's heading has no text.
-  if (index == 0) {
-    text[0] = '\0';
+  if (index <= 0 || index > 13)
     return 0;
-  }
+  const ShownZone shown = zoneAsShown(r);
+  const ZoneBlock &z = shown.block;
   const bool start = index <= 6;
-  const RuleControls &c = start ? kStart : kEnd;
   std::string s;
   switch (index < 7 ? index : index == 13 ? 13 : index - 6) {
-  case 1: s = shown(*c.rule, start ? z.dstWeek : z.stdWeek); break;
-  case 2: s = shown(*c.month, start ? z.dstMonth : z.stdMonth); break;
-  case 3: s = shown(*c.dow, start ? z.dstDayOfWeek : z.stdDayOfWeek); break;
+  case 1: s = ruleText(start ? z.dstWeek : z.stdWeek, start ? z.dstDayOfWeek : z.stdDayOfWeek); break;
+  case 2: s = monthText(start ? z.dstMonth : z.stdMonth); break;
+  case 3: s = weekdayText(start ? z.dstDayOfWeek : z.stdDayOfWeek); break;
   case 4: s = std::to_string(start ? z.dstHour : z.stdHour); break;
   case 5: s = std::to_string(start ? z.dstMinute : z.stdMinute); break;
   case 6: s = std::to_string(start ? z.dstOffset : z.stdOffset) + " Min"; break; // the page's unit
-  case 13: s = shown(CZONE_TZLIST, z.zoneId); break;
+  case 13: s = shown.name; break;
   default: break;
   }
   std::snprintf(text, kParamTextCapacity, "%s", s.c_str());
@@ -276,44 +354,12 @@ bool czoneGetZoneInformation(const char *keyName, ZoneInfo &info) {
 }
 
 void czoneCopyFromTimeZoneInfo(DeviceConfig &r, const ZoneInfo &info, int dstEnabled) {
-  ZoneBlock &z = r.p.zone;
-  const ZoneDate &start = info.daylightDate;
-  const ZoneDate &end = info.standardDate;
-  // A zone that does not switch has no rule: week 0, and January so the image stays a month.
-  z.dstWeek = static_cast<std::uint16_t>(start.month ? start.week : 0);
-  z.dstMonth = static_cast<std::uint8_t>(start.month ? start.month : 1);
-  z.dstDayOfWeek = static_cast<std::uint8_t>(start.dayOfWeek);
-  z.dstHour = static_cast<std::uint8_t>(start.hour);
-  z.dstMinute = static_cast<std::uint8_t>(start.minute);
-  z.dstOffset = static_cast<std::int16_t>(info.base + info.daylightExtra);
-  z.stdWeek = static_cast<std::uint16_t>(end.month ? end.week : 0);
-  z.stdMonth = static_cast<std::uint8_t>(end.month ? end.month : 1);
-  z.stdDayOfWeek = static_cast<std::uint8_t>(end.dayOfWeek);
-  z.stdHour = static_cast<std::uint8_t>(end.hour);
-  z.stdMinute = static_cast<std::uint8_t>(end.minute);
-  z.stdOffset = static_cast<std::int16_t>(info.base + info.standardExtra);
-  z.zoneId = info.zoneId;
-  if (!dstEnabled)
-    z.dstWeek = z.stdWeek = 0;
+  copyZone(r.p.zone, info, dstEnabled);
 }
 
 int czoneGetZoneKeys() {
-  std::vector<ZoneKey> &keys = zoneKeys();
-  keys.clear();
-  for (const ZoneTableEntry &e : ZoneTable) {
-    if (static_cast<int>(keys.size()) >= kMaxZoneKeys)
-      break;
-    ZoneKey k{e.name, {}};
-    if (czoneGetZoneInformation(e.name, k.info))
-      keys.push_back(std::move(k));
-  }
-  // Ascending base offset by the exchange loop: for each position, every earlier entry with a
-  // larger offset changes places with it.
-  for (std::size_t p = 0; p < keys.size(); ++p)
-    for (std::size_t a = 0; a < p; ++a)
-      if (keys[p].info.base < keys[a].info.base)
-        std::swap(keys[p], keys[a]);
-  return static_cast<int>(keys.size());
+  zoneKeys() = sortedZoneKeys();
+  return static_cast<int>(zoneKeys().size());
 }
 
 int czoneNumTimeZoneKeys() { return static_cast<int>(zoneKeys().size()); }

@@ -249,14 +249,11 @@ void GetModbusString(std::uint16_t word, int sub, char *S) {
     if (i == 0) {
       std::snprintf(item, sizeof item, "%d", static_cast<int>(BaudRates[word & 7]));
     } else if (i == 1) {
-      // Code 1 names no parity: the pages' parity rings show it as an item of their own,
-      // "undefined" (this text), and it is printed so rather than as no parity.
-      const int parity = (word >> 3) & 3;
-      std::snprintf(item, sizeof item, "%s",
-                    parity == 2   ? "Odd "
-                    : parity == 3 ? "Even"
-                    : parity == 1 ? net::modbusParityText(3).c_str()
-                                  : "None");
+      // Codes 0, 2, 3: none, odd, even. Code 1 names no parity (the host keeps its own for
+      // it): the pages' parity rings show it as an item of their own, "-" (this text), and it
+      // is printed so rather than as no parity.
+      static const int kItems[] = {0, 3, 1, 2};
+      std::snprintf(item, sizeof item, "%s", net::modbusParityText(kItems[(word >> 3) & 3]).c_str());
     } else if (i == 2) {
       std::snprintf(item, sizeof item, "%s", word & 0x20 ? "2" : "1");
     } else {

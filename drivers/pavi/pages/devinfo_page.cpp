@@ -13,7 +13,6 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/net/modbus.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/drivercore/stored_item.h>
@@ -68,7 +67,7 @@ void cdevinfoCreateDeviceTypeList(DeviceConfig *r) {
   static const struct {
     const char *label;
     int value;
-  } items[] = {{"- - -", 255}, {"Pavis", 0}, {"Pavib", 1}, {"Pavic", 2}, {"Paviq", 3}};
+  } items[] = {{"PAVIX", 255}, {"Pavis", 0}, {"Pavib", 1}, {"Pavic", 2}, {"Paviq", 3}};
   for (const auto &i : items)
     InsertListItem(p, CDEVINFO_DEVTYPE, -1, i.label, i.value);
 }
@@ -97,7 +96,8 @@ void cdevinfoSetDeviceType(DeviceConfig *r) {
   const std::uint16_t w = r->pars.typeWord;
   SetCtrlVal(p, CDEVINFO_TWOCURR, (w >> 2) & 1);
   SetCtrlVal(p, CDEVINFO_SINGLCURR, 1 - ((w >> 2) & 1));
-  // A PAVIX word (0xFF in bits 8-15) shows the unknown item. A variant the ring does not list
+  // A PAVIX word (0xFF in bits 8-15) shows the PAVIX item, named as the tree, the titles and the
+  // printout name the transmitter (an unnamed "- - -" left it without a name). A variant the ring does not list
   // is shown by its number, an item of its own, which a take keeps: the rebuilt ring showed its
   // first item, and a take made the transmitter a PAVIX, which the next write refused.
   const int variant = (w & 0xFF00) == 0xFF00 ? 255 : (w >> 8) & 0x0F;
@@ -264,7 +264,6 @@ void cdevinfoUpdateLanguage(DeviceConfig *r) {
                {CDEVINFO_STRDATA, 1124},   {CDEVINFO_STRSTOP, 160}};
   for (const auto &w : words)
     fw::cviSetLangIdCtrlValue(p, w.ctrl, w.word, -1, 1);
-  net::modbusRelabelParityRing(p, CDEVINFO_PARITY, 2, 3);
   char current[fw::kLanguageTextSize] = {}, voltage[fw::kLanguageTextSize] = {};
   const bool haveCurrent = fw::cviGetLanguageString(356, current, -1, 0) != nullptr;
   const bool haveVoltage = fw::cviGetLanguageString(355, voltage, -1, 0) != nullptr;

@@ -17,7 +17,6 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/net/modbus.h>
 #include <qxm/ui/attributes.h>
 #include <qxm/ui/ui.h>
 
@@ -118,9 +117,6 @@ void cmodbUpdateLanguage(DeviceConfig *r) {
                 {CMODB_STRPARITY, 159}, {CMODB_STRDATA, 158},    {CMODB_STRSTOP, 160}};
   for (const auto &l : labels)
     fw::cviSetLangIdCtrlValue(p, l.ctrl, l.word, -1, 1);
-  // The response delay's caption and the parity items in the page's language too.
-  fw::cviSetLangIdCtrlValue(p, CMODB_STRSTOP_2, 2444, -1, 1);
-  net::modbusRelabelParityRing(p, CMODB_PARITY, 2, 3);
   fw::cviSetLangIdCtrlLabelText(p, CMODB_SAVE, 21, -1, 1);
   fw::cviSetLangIdCtrlLabelText(p, CMODB_OK, 15, -1, 1);
 }

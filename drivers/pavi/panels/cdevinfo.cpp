@@ -47,6 +47,17 @@ ControlSpec numeric(int *g, const char *name, int top, int left, int mode, int d
                             ranged ? Value(max) : Value(Omit{}), kCm);
 }
 
+// The identification number with its label "ID" left of the field.
+ControlSpec idNumber(int top, int left, int width) {
+  ControlSpec c = numeric(&CDEVINFO_DEVID, "DEVID", top, left, VAL_INDICATOR, VAL_UNSIGNED_INTEGER, 0, 4294967295.0,
+                          width);
+  c.label = "ID";
+  for (Op &op : c.ops)
+    if (op.code == ATTR_LABEL_VISIBLE)
+      op.value = 1;
+  return kit::labelBeside(std::move(c), left - 29, top);
+}
+
 } // namespace
 
 const PanelSpec &cdevinfoPageSpec() {
@@ -78,8 +89,8 @@ const PanelSpec &cdevinfoPageSpec() {
           label(&CDEVINFO_STROUT2, "STROUT2", "Ausgang 2: Strom", 416, 382),
           label(&CDEVINFO_STRSSR, "STRSSR", "Relais 1: SSR", 436, 382),
           ring(&CDEVINFO_DEVTYPE, "DEVTYPE", 59, 81, VAL_HOT, VAL_INTEGER,
-               {{"- - -", 255}, {"Pavis", 0}, {"Pavib", 1}, {"Pavic", 2}, {"Paviq", 3}}),
-          numeric(&CDEVINFO_DEVID, "DEVID", 25, 620, VAL_INDICATOR, VAL_UNSIGNED_INTEGER, 0, 4294967295.0, 109),
+               {{"PAVIX", 255}, {"Pavis", 0}, {"Pavib", 1}, {"Pavic", 2}, {"Paviq", 3}}),
+          idNumber(25, 620, 109),
           {&CDEVINFO_DESCR, "DESCR", CTRL_TEXT_BOX, "", 53, 618,
            {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_VISIBLE, 0},
             {ATTR_TEXT_BGCOLOR, 0xFFFFCC}, {ATTR_HEIGHT, 21}, {ATTR_WIDTH, 112}}},

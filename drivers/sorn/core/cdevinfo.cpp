@@ -335,13 +335,14 @@ void put(char *S, const std::string &s) {
 }
 } // namespace
 
-// The device page names a value its ring does not offer by these texts, so that the page and
+// The variant as the device page's ring names it (the SornX by its model name, as the tree and
+// the titles name it), and a value the ring does not offer by its number, so that the page and
 // the printout agree.
 std::string cdevinfoVariantText(int variant) {
   static const char *const kNames[] = {"SornS", "SornF", "SornE", "SornC"};
   if (variant >= 0 && variant < 4)
     return kNames[variant];
-  return variant == kSornX ? "SornSX" : std::to_string(variant);
+  return variant == kSornX ? "SornX" : std::to_string(variant);
 }
 
 std::string cdevinfoInputsText(int inputs) {

@@ -2,7 +2,6 @@
 // of the notebook the fitting offers.
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
-#include <qxm/net/modbus.h>
 #include <qxm/drivercore/busy_cursor.h>
 #include <qxm/drivercore/ring.h>
 #include <qxm/framework/dialog.h>
@@ -491,7 +490,6 @@ void cdevinfoUpdateLanguage(DeviceConfig &r) {
                   {&CDEVINFO_STRDEVTYPE, LW(128)}, {&CDEVINFO_STRDISPLAY, LW(42)}};
   for (const auto &c : captions)
     fw::cviSetLangIdCtrlValue(p, *c.control, c.word, -1, 0);
-  net::modbusRelabelParityRing(p, CDEVINFO_PARITY, 1, 2);
   for (int i = 0; i < kIoRings; ++i)
     devinfo::cdevinfoUpdateDevTypeLanguage(p, *ioRing(i));
   // A module the rings do not offer is named anew in the language now chosen.

@@ -19,6 +19,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/net/modbus.h>
 
 #include <qxm/ui/errors.h>
 #include <qxm/ui/ui.h>
@@ -39,7 +40,6 @@ int gOpenPanel = 0;
 
 constexpr int kWordLabelTitle = LW(2481);
 constexpr int kWordPdfSaved = LW(2482);
-constexpr int kWordStopBits = LW(2445);
 
 constexpr int kKindAnalogOutput = 1;
 constexpr int kKindDigitalInput = 3;
@@ -177,17 +177,13 @@ void clabelGetModbusString(const DeviceConfig &r, char *text) {
   if (!cdevinfoHasRs485(r))
     return;
   const int flags = r.p.modbus.serialFlags;
-  // In the program's language, the parity as the pages' rings and the popup name it.
-  char parityName[64] = "";
-  cmodbParityText(flags, parityName, sizeof parityName);
-  const std::string parityText = parityName;
-  std::string stopBits = word(kWordStopBits);
-  if (stopBits.empty())
-    stopBits = "stop bits";
-  const std::string address = format("%d", r.p.modbus.deviceAddr);
-  const std::string baud = format("%u", static_cast<unsigned>(r.p.modbus.baudRate));
-  put(text, format("%s   %sBd; %s; %d %s", address.c_str(), baud.c_str(), parityText.c_str(), (flags >> 4) & 0x03,
-                   stopBits.c_str()));
+  // The label reads the same in every language: the parity as the pages' rings list it, a code 3
+  // as they show it, an item of its own.
+  const int code = (flags >> 6) & 0x03;
+  static const char *const kParity[] = {"none", "odd", "even"};
+  const std::string parity = code < 3 ? kParity[code] : net::modbusParityText(3);
+  put(text, format("%d   %uBd; %s; %d stop bits", r.p.modbus.deviceAddr, static_cast<unsigned>(r.p.modbus.baudRate),
+                   parity.c_str(), (flags >> 4) & 0x03));
 }
 
 void clabelGetTextes(const DeviceConfig &r, LabelTexts &texts, LedTexts &ledTexts) {
@@ -264,9 +260,6 @@ void clabelUpdateLanguage(DeviceConfig &r) {
   fw::cviSetLangIdCtrlLabelText(panel, CLABEL_OK, LW(15), -1, 0);
   fw::cviSetLangIdCtrlLabelText(panel, CLABEL_PRINTGDI, LW(26), -1, 0);
   fw::cviSetLangIdCtrlLabelText(panel, CLABEL_SIZE, LW(985), -1, 0);
-  // The Modbus line is in the program's language: an open page's preview follows it.
-  if (gOpenPanel == panel)
-    DrawCanvas(r);
 }
 
 void SetCanvasSize(DeviceConfig &r) {

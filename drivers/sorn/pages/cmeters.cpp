@@ -28,13 +28,13 @@ constexpr std::size_t kJoinedText = 400;
 
 void cmetersSetDefaultValue(DeviceConfig &r) { r.p.meters = {}; }
 
-void cmetersCheckLimits(DeviceConfig &r) {
+void cmetersCheckLimits(DeviceConfig &r, std::uint32_t kept) {
   drivercore::pageTrace("cmetersCheckLimits");
   const MeasTypeView v = meastypeView(r);
   SornMetersPars &m = r.p.meters;
-  for (std::uint16_t &type : m.meterType)
-    if (!meastypeIsValid(v, type))
-      type = 0;
+  for (int i = 0; i < kMeterCount; ++i)
+    if (!(kept >> i & 1u) && !meastypeIsValid(v, m.meterType[i]))
+      m.meterType[i] = 0;
   for (int i = 0; i < kMeterCount; ++i)
     if (m.meterType[i] == 0)
       m.meterAttr[i] = 0;

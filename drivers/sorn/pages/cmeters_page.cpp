@@ -79,9 +79,16 @@ void readPage(DeviceConfig &r, int first, int control) {
   if (p <= 0)
     return;
   SornMetersPars &m = r.p.meters;
+  // A held type the list lacks (from the device or a file) is shown as it is and stays while
+  // its ring shows it, as the other held values do: the check would drop it, and with it the
+  // meter the device holds, on every take of the page (a save or a printout with nothing
+  // edited). The other page's meters are not read here and stay as they are.
+  std::uint32_t kept = ~0u;
   for (int i = first; i < first + kPerPage; ++i) {
     const MeterRow &row = kMeterRows[i];
     const int type = drivercore::ringReadBack<int>(p, *row.me, control, m.meterType[i]);
+    if (type != m.meterType[i])
+      kept &= ~(1u << i);
     int attribute = 0, tariff = 0;
     GetCtrlVal(p, *row.att, &attribute);
     GetCtrlVal(p, *row.tarif, &tariff);
@@ -92,7 +99,7 @@ void readPage(DeviceConfig &r, int first, int control) {
     m.meterAttr[i] = static_cast<std::uint8_t>(((attribute << 4) | tariff) & 0xFF);
     m.meterExp[i] = static_cast<std::int16_t>(drivercore::ringReadBack<int>(p, *row.exp, control, m.meterExp[i]));
   }
-  cmetersCheckLimits(r);
+  cmetersCheckLimits(r, kept);
 }
 
 } // namespace

@@ -199,7 +199,6 @@ void cmodbUpdateLanguage(DeviceConfig &r) {
   for (const auto &c : captions)
     if (fw::cviGetLanguageString(c.word, text, sizeof text, -1, 0))
       SetCtrlVal(panel, c.control, text);
-  net::modbusRelabelParityRing(panel, CMODB_PARITY, 1, 2);
   const struct {
     int control;
     int word;

@@ -550,9 +550,7 @@ int systemSaveParsFile(const char *fileName) {
 
   int r = 0;
   {
-    // Every file is written beside its place in the new folder and all go into place at the
-    // end, each whole: the disk is waited for once a file and once a folder, not twice a file.
-    DateiBatch batch;
+    // Every file is written whole into the new folder, which goes into place at the end.
     auto buffer = std::make_unique<char[]>(kSystemRecordBytes);
     systemConfigToBuffer(&systemBusInfo, buffer.get());
     r = DateiWriteAnyFile(&staged, buffer.get());
@@ -575,9 +573,6 @@ int systemSaveParsFile(const char *fileName) {
           },
           &save);
     }
-    const int placed = batch.commit();
-    if (r >= 0 && placed < 0)
-      r = placed;
   }
   // A failed save puts nothing into place: the old set stays whole.
   if (r >= 0 && r != 1 && (!writeStamp(save, name) || !carryOver(devices, save, name)))

@@ -549,7 +549,7 @@ void treeKey(int panel, int control, int key) {
   Sanduhr(1);
   if (GetSelectedTreeDevice(panel, control) == 0) {
     int index = BusIndex;
-    if (vkey == VAL_FWD_DELETE_VKEY || vkey == VAL_BACKSPACE_VKEY) {
+    if (vkey == VAL_BACKSPACE_VKEY) {
       systemDeleteTreeItem(BusIndex);
       systemDeleteBusInfo(BusIndex);
       systemTreeFollowTable();

@@ -5,6 +5,7 @@
 #include <qxm/abi/typecodes.h>
 #include <qxm/host/datei_records.h>
 #include <qxm/host/err.h>
+#include <qxm/host/interface.h>
 #include <qxm/host/sprach.h>
 #include <qxm/sys/files.h>
 #include <qxm/sys/library.h>
@@ -29,32 +30,12 @@ struct DateiModule {
   dateiClose_fn *close = nullptr;
   dateiReadData_fn *read = nullptr;
   dateiWriteData_fn *write = nullptr;
-  dateiBatch_fn *batch = nullptr; // optional
-  bool batching = false;          // its writes since batch(1) are not yet in place
   bool loaded() const { return lib.isOpen(); }
 };
 DateiModule gModule;
 DateiImports gImports{};
-int gHolds = 0;       // DateiHold objects alive
-int gHeldType = -1;   // the file type of the plug-in a hold keeps loaded
-bool gBatch = false;  // a DateiBatch lives
-int gBatchResult = 0; // the first failure of a batch put into place before its end
-
-// Puts the loaded plug-in's staged writes into place; 0 or the first failure.
-int commitStaged() {
-  if (!gModule.loaded() || !gModule.batching)
-    return 0;
-  gModule.batching = false;
-  return gModule.batch(0);
-}
-
-// A batch's staged writes go into place before the plug-in is released or read from: nothing
-// reported written is ever dropped, and a read sees every write before it.
-void commitBeforeLeaving() {
-  const int r = commitStaged();
-  if (r < 0 && gBatchResult == 0)
-    gBatchResult = r;
-}
+int gHolds = 0;     // DateiHold objects alive
+int gHeldType = -1; // the file type of the plug-in a hold keeps loaded
 
 // File plug-ins by file type. Only ZeilenTreiber belongs to the system; the others are
 // loaded when someone puts them into the program folder.
@@ -96,6 +77,9 @@ bool isDriverCode(int d) {
   default: return false;
   }
 }
+
+// The interfaces whose settings records the interface layer describes.
+bool isInterfaceCode(int d) { return d == QXM_TYPE_IF_RS232 || d == QXM_TYPE_IF_TCP || d == QXM_TYPE_IF_USB; }
 
 int currentAddr() { return gHooks.currentDeviceAddr(); }
 
@@ -153,10 +137,6 @@ template <class Op> int withPlugin(FileInfo *fi, int mode, Op op) {
     busy(0);
     return e;
   }
-  if (mode == 0)
-    commitBeforeLeaving();
-  else if (gBatch && gModule.batch && !gModule.batching && gModule.loaded())
-    gModule.batching = gModule.batch(1) == 0;
   const int r = op();
   if (gHolds > 0 && gModule.loaded())
     gHeldType = type;
@@ -170,19 +150,6 @@ template <class Op> int withPlugin(FileInfo *fi, int mode, Op op) {
 
 void dateiSetHooks(DateiHooks hooks) { gHooks = std::move(hooks); }
 const DateiHooks &dateiHooks() { return gHooks; }
-
-DateiBatch::DateiBatch() {
-  gBatch = true;
-  gBatchResult = 0;
-}
-DateiBatch::~DateiBatch() { (void)commit(); }
-int DateiBatch::commit() {
-  commitBeforeLeaving();
-  gBatch = false;
-  const int r = gBatchResult;
-  gBatchResult = 0;
-  return r;
-}
 
 DateiHold::DateiHold() { ++gHolds; }
 DateiHold::~DateiHold() {
@@ -212,11 +179,8 @@ int DateiGetMask() {
 }
 
 namespace {
-// The file dialog's title in the loaded language; the German caption while none is loaded.
-const char *dialogTitle(int mode) {
-  const char *word = sprachGetWord(mode == 0 ? LW(20) : LW(1150));
-  return word && *word ? word : mode == 0 ? "File lesen" : "File speichern";
-}
+// The file dialog's title, the same in every language.
+const char *dialogTitle(int mode) { return mode == 0 ? "File lesen" : "File speichern"; }
 } // namespace
 
 int DateiSelectFile(int mask, char *path, int mode) {
@@ -273,8 +237,6 @@ int DateiLoadDll(int fileType, int parentPanel) {
   m.close = close.value();
   m.read = read.value();
   m.write = write.value();
-  if (auto batch = m.lib.bind<dateiBatch_fn>("dateiBatch"))
-    m.batch = batch.value();
   gModule = std::move(m);
   gModule.open(parentPanel, nullptr, &gImports);
   errorSaveMessage(" ");
@@ -285,7 +247,6 @@ void DateiCloseDll(int fileHandle) {
   gHeldType = -1;
   if (!gModule.loaded())
     return;
-  commitBeforeLeaving();
   gModule.close(fileHandle);
   gModule = DateiModule{};
 }
@@ -384,10 +345,8 @@ DeviceInfo *ImportDateiGetDeviceInfo(int d, int paramType, float version) {
     return gHooks.deviceGetDeviceInfo(d, currentAddr(), paramType, version);
   if (d == QXM_TYPE_SYSTEM)
     return &systemDevInfo;
-  if (d == QXM_TYPE_IF_RS232)
-    return &Device2RS232Info;
-  if (d == QXM_TYPE_IF_TCP)
-    return &Device2TCPInfo;
+  if (isInterfaceCode(d))
+    return InterfaceGetDeviceInfo(d);
   return nullptr;
 }
 
@@ -406,7 +365,9 @@ int ImportDateiSetDeviceInfo(int d, int paramType, int parSets, int parameters, 
     else
       resetSystemLists();
   }
-  // The interfaces accept any description; the settings record has nothing to adjust.
+  if (isInterfaceCode(d))
+    return InterfaceSetDeviceInfo(d, paramType, parSets, parameters, version);
+  // The settings record has nothing to adjust.
   return 0;
 }
 
@@ -439,14 +400,8 @@ ParInfo *dateiImportGetParamInfo(int d, int paramType, int *count, float version
     *count = systemParSize;
     return systemParInfo;
   }
-  if (d == QXM_TYPE_IF_RS232) {
-    *count = param2RS232Size;
-    return param2RS232List;
-  }
-  if (d == QXM_TYPE_IF_TCP) {
-    *count = param2TCPSize;
-    return param2TCPList;
-  }
+  if (isInterfaceCode(d))
+    return InterfaceGetParsInfo(d, paramType, count);
   return nullptr;
 }
 

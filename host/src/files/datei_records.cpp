@@ -9,24 +9,13 @@ constexpr uint16_t kByteList = (kSystemListMax << 8) | QXM_PAR_BYTE;
 }
 
 DeviceInfo Device2VELDRAInfo = {0, 3, 1, QXM_PARAM_SETTINGS, 2};
-// The date format is named by its own word, which files have always shown as "Datumsformat".
 ParInfo paramQxManagerList[paramQxManagerSize] = {
-    {0x80, 1}, {0x81, 50}, {0x82, 616}, {QXM_PAR_WORD, 253}, {QXM_PAR_WORD, 910}};
+    {0x80, 1}, {0x81, 50}, {0x82, 616}, {QXM_PAR_WORD, 253}, {QXM_PAR_WORD, 45}};
 EnumInfo interfaceEnumList[kInterfaceEnumCount] = {{0, 139}, {1, 141}, {2, 142}, {3, 973}};
 EnumInfo timeZoneEnumList[kTimeZoneEnumCount] = {{0, 659}, {1, 660}};
 
 DeviceInfo systemDevInfo = {255, 0, 1, QXM_PARAM_SET, 5};
 ParInfo systemParInfo[systemParSize] = {
     {QXM_PAR_WORD, 115}, {kByteList, 411}, {kByteList, 145}, {kByteList, 411}, {kByteList, 145}};
-
-DeviceInfo Device2RS232Info = {256, 0, 1, QXM_PARAM_SETTINGS, 7};
-ParInfo param2RS232List[param2RS232Size] = {{QXM_PAR_LONG, 157}, {QXM_PAR_LONG, 156}, {QXM_PAR_LONG, 159},
-                                            {QXM_PAR_LONG, 158}, {QXM_PAR_LONG, 160}, {QXM_PAR_LONG, 140},
-                                            {QXM_PAR_LONG, 410}, {QXM_PAR_LONG, 143}, {QXM_PAR_FLOAT, 54},
-                                            {QXM_PAR_BYTE, 146}, {QXM_PAR_BYTE, 146}};
-DeviceInfo Device2TCPInfo = {512, 0, 1, QXM_PARAM_SETTINGS, 9};
-ParInfo param2TCPList[param2TCPSize] = {{QXM_PAR_LONG, 161}, {QXM_PAR_LONG, 182}, {QXM_PAR_WORD, 146},
-                                        {QXM_PAR_WORD, 146}, {QXM_PAR_WORD, 146}, {QXM_PAR_WORD, 113},
-                                        {QXM_PAR_LONG, 32},  {QXM_PAR_LONG, 156}, {(30 << 8) | QXM_PAR_STR, 186}};
 
 } // namespace qxm::host

@@ -13,7 +13,6 @@
 #include "qxm/ui/styles.h"
 #include "qxm/ui/ui.h"
 
-#include <algorithm>
 #include <string>
 
 namespace qxm::host {
@@ -37,17 +36,6 @@ PanelState &ps() {
 int fixSize(int panel) {
   SetPanelAttribute(panel, ATTR_WIDTH, kErrPanelWidth);
   return SetPanelAttribute(panel, ATTR_HEIGHT, kErrPanelHeight);
-}
-
-// The box comes up in the middle of the panel it belongs to, where the user looks, not in
-// its corner; a parent smaller than the box shows the box's top left corner.
-void centreOverParent(int panel) {
-  int parent = 0, height = 0, width = 0;
-  if (GetPanelAttribute(panel, ATTR_PANEL_PARENT, &parent) < 0 || parent <= 0 ||
-      GetPanelAttribute(parent, ATTR_HEIGHT, &height) < 0 || GetPanelAttribute(parent, ATTR_WIDTH, &width) < 0)
-    return;
-  SetPanelAttribute(panel, ATTR_TOP, std::max(0, (height - kErrPanelHeight) / 2));
-  SetPanelAttribute(panel, ATTR_LEFT, std::max(0, (width - kErrPanelWidth) / 2));
 }
 
 // The box: OK and help buttons, a frame around the text box and the icon's canvas.
@@ -96,7 +84,6 @@ void show(const std::string &title, const std::string &text) {
   cviSetCharacterSet(p, ERROR_TEXTBOX);
   fixSize(p);
   cviSetLabelCharacterSet(p, ERROR_HELP);
-  centreOverParent(p);
   DisplayPanel(p);
 }
 

@@ -6,6 +6,7 @@
 #include <netdb.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -218,23 +219,39 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How much longer than asked poll may sleep: the kernel lets a timed poll end late by a
+// thousandth of its time-out (five of them in a process with a lowered priority), and never by
+// less than the thread's timer slack (50 us unless changed).
+Clock::duration pollSlack(Clock::duration left) {
+  constexpr auto kTimerSlack = std::chrono::microseconds(100);
+  if (left < std::chrono::milliseconds(50))
+    return kTimerSlack;
+  errno = 0;
+  const int nice = ::getpriority(PRIO_PROCESS, 0);
+  return left / (nice > 0 && errno == 0 ? 200 : 1000) + kTimerSlack;
+}
+
 // Waits for `fd` to be ready for `events` until `deadline`: 1 ready, 0 the deadline passed,
 // -1 an error (errno set). The wait keeps to the deadline, never rounded up to whole
 // milliseconds (an RTU gap of three and a half characters is 2 ms at 19,200 baud and 0.33 ms
-// at 115,200): poll waits the whole milliseconds, the rest below one is slept and the
-// descriptor asked once more. poll's own verdict is taken: a line that keeps a clock of its
-// own (a test's stand-in for poll) answers the same calls.
+// at 115,200) nor run past it by poll's own lateness: poll waits the whole milliseconds up to
+// the deadline less that lateness, the rest is slept (never past the deadline) and the
+// descriptor asked once more. poll's own verdict is taken: a line that keeps a clock of its own
+// (a test's stand-in for poll) answers the same calls.
 int waitFor(int fd, short events, Clock::time_point deadline) {
   for (;;) {
     pollfd p{fd, events, 0};
     const auto left =
         std::clamp<Clock::duration>(deadline - Clock::now(), Clock::duration::zero(), std::chrono::seconds(60));
-    const auto whole = std::chrono::floor<std::chrono::milliseconds>(left);
+    const auto whole =
+        std::chrono::floor<std::chrono::milliseconds>(std::max(left - pollSlack(left), Clock::duration::zero()));
     int r = ::poll(&p, 1, static_cast<int>(whole.count()));
     if (r < 0 && errno == EINTR)
       continue;
     if (r == 0 && left > whole) {
-      std::this_thread::sleep_for(left - whole);
+      const auto rest = std::min<Clock::duration>(left - whole, deadline - Clock::now());
+      if (rest > Clock::duration::zero())
+        std::this_thread::sleep_for(rest);
       p.revents = 0;
       r = ::poll(&p, 1, 0);
       if (r < 0 && errno == EINTR)
@@ -637,7 +654,40 @@ namespace {
 constexpr auto kRepeaterQuiet = std::chrono::seconds(30);
 // Answers in a row that tell whether the line carries bytes at its baud rate.
 constexpr int kPacingRun = 3;
+// How often a request is asked when a second answer comes behind the one held for it.
+constexpr int kAsks = 3;
+constexpr size_t kSeenSlots = 1024;
+
+uint16_t frameCrc(const uint8_t *f, size_t n) { return static_cast<uint16_t>(f[n - 2] | f[n - 1] << 8); }
+double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 } // namespace
+
+void Bus::Arrivals::add(const uint8_t *b, size_t n, Clock::time_point at) {
+  bytes.insert(bytes.end(), b, b + n);
+  reads.emplace_back(bytes.size(), at);
+}
+
+Bus::Seen &Bus::seenSlot(int unit, size_t length, uint16_t crc) {
+  if (seen_.empty())
+    seen_.resize(kSeenSlots);
+  return seen_[(crc ^ static_cast<size_t>(unit) << 4 ^ length << 9) % kSeenSlots];
+}
+
+const Bus::Seen *Bus::seenBefore(const uint8_t *f, size_t n, Clock::time_point before) {
+  const uint16_t crc = frameCrc(f, n);
+  const Seen &s = seenSlot(f[0], n, crc);
+  // A unit known to repeat may send a frame again for as long as it is guarded.
+  const Clock::duration within =
+      repeater(f[0]) ? Clock::duration(kRepeaterQuiet) : Clock::duration(std::chrono::milliseconds(kRtuTimeoutMs));
+  if (s.unit != f[0] || s.length != n || s.crc != crc || s.first >= before || before - s.last > within)
+    return nullptr;
+  return &s;
+}
+
+void Bus::noteAnswer(const uint8_t *f, size_t n, uint16_t request, Clock::time_point at) {
+  const uint16_t crc = frameCrc(f, n);
+  seenSlot(f[0], n, crc) = Seen{f[0], n, crc, true, request, at, at};
+}
 
 Bus::Repeater *Bus::repeater(int unit) {
   const auto now = Clock::now();
@@ -656,17 +706,20 @@ Bus::Repeater *Bus::repeater(int unit) {
 }
 
 void Bus::noteStray(int unit, Clock::time_point at, const char *how, const uint8_t *frame, size_t n) {
-  // How late after the answer it repeats the frame came: the last answer taken with the same
-  // bytes, else the unit's last answer (unknown when it never answered).
+  // How late after the frame it repeats this one came: the first frame seen lately with the same
+  // bytes (an answer, or a frame dropped before), else the unit's last answer (unknown when it
+  // never answered). A copy keeps what its first frame answered.
   auto since = answeredAt_[unit & 0xFF];
   if (frame && n >= 4) {
-    const uint16_t crc = static_cast<uint16_t>(frame[n - 2] | frame[n - 1] << 8);
-    Clock::time_point best{};
-    for (const Taken &t : taken_)
-      if (t.unit == unit && t.length == n && t.crc == crc && t.at <= at && t.at > best)
-        best = t.at;
-    if (best != Clock::time_point{})
-      since = best;
+    const uint16_t crc = frameCrc(frame, n);
+    Seen &s = seenSlot(unit, n, crc);
+    if (s.unit == unit && s.length == n && s.crc == crc && s.first <= at &&
+        at - s.last <= std::chrono::milliseconds(kRtuTimeoutMs)) {
+      since = s.first;
+      s.last = at;
+    } else {
+      s = Seen{unit, n, crc, false, 0, at, at};
+    }
   }
   const auto late = since == Clock::time_point{} || at < since ? Clock::duration::zero() : at - since;
   if (Repeater *r = repeater(unit)) {
@@ -676,14 +729,15 @@ void Bus::noteStray(int unit, Clock::time_point at, const char *how, const uint8
   }
   repeaters_.push_back({unit, late, at});
   std::fprintf(stderr,
-               "WexoTreiber: unit %d sent a frame no request asked for (%s, %.1f ms after its last answer): it "
-               "repeats its answers; each of its answers is now followed by a quiet wait\n",
-               unit, how, std::chrono::duration<double, std::milli>(late).count());
+               "WexoTreiber: unit %d sent a frame no request asked for (%s, %.1f ms after the frame it repeats or "
+               "its last answer): it repeats its answers; each of its answers is now followed by a quiet wait\n",
+               unit, how, millis(late));
 }
 
-// Whole frames with a good checksum among bytes that belong to no request: each names a unit
-// that repeats.
-void Bus::dropFrames(const uint8_t *b, size_t n, Clock::time_point at, const char *how) {
+void Bus::dropFrames(const Arrivals &a, const char *how) {
+  const uint8_t *b = a.bytes.data();
+  const size_t n = a.bytes.size();
+  size_t read = 0;
   for (size_t off = 0; off + 4 <= n;) {
     const int need = rtuAnswerLength(b + off, n - off);
     if (need <= 0 || off + static_cast<size_t>(need) > n) {
@@ -693,9 +747,11 @@ void Bus::dropFrames(const uint8_t *b, size_t n, Clock::time_point at, const cha
     const size_t m = static_cast<size_t>(need);
     const uint16_t c = crc16(b + off, m - 2);
     if (b[off + m - 2] == (c & 0xFF) && b[off + m - 1] == (c >> 8)) {
+      while (a.reads[read].first < off + m)
+        ++read;
       // A late answer owed to a failed request is no repeat.
       if (!std::any_of(owed_.begin(), owed_.end(), [&](const Owed &o) { return o.unit == b[off]; }))
-        noteStray(b[off], at, how, b + off, m);
+        noteStray(b[off], a.reads[read].second, how, b + off, m);
       off += m;
     } else {
       ++off;
@@ -704,26 +760,28 @@ void Bus::dropFrames(const uint8_t *b, size_t n, Clock::time_point at, const cha
 }
 
 // After an answer of a unit that repeats: the line must stay quiet for as long as its late
-// copies came (half as long again, and two frame gaps), so that no copy meets the next request.
-void Bus::guardAfterAnswer(int unit, int fd) {
+// copies came after the answers they repeat (half as long again, and two frame gaps), timed from
+// the answer, so that no copy meets the next request. A copy caught meanwhile is dated at its
+// arrival: the wait follows the copies' lateness, and does not grow with its own length.
+void Bus::guardAfterAnswer(int unit, int fd, Clock::time_point at) {
   const Repeater *r = repeater(unit);
   if (!r)
     return;
   const auto gap = charTime() * 7 / 2;
   const auto window = std::min<Clock::duration>(r->lateBy * 3 / 2 + 2 * gap, std::chrono::milliseconds(kRtuTimeoutMs));
-  auto until = Clock::now() + window;
-  std::vector<uint8_t> junk;
+  auto until = at + window;
+  Arrivals junk;
   while (waitFor(fd, POLLIN, until) > 0) {
     uint8_t b[256];
     const ssize_t n = ::read(fd, b, sizeof b);
     if (n <= 0)
       break;
-    junk.insert(junk.end(), b, b + n);
     lineFree_ = junkAt_ = Clock::now();
+    junk.add(b, static_cast<size_t>(n), lineFree_);
     until = std::max(until, lineFree_ + gap); // a frame under way passes whole
   }
-  if (!junk.empty())
-    dropFrames(junk.data(), junk.size(), Clock::now(), "during the wait after its answer");
+  if (!junk.bytes.empty())
+    dropFrames(junk, "during the wait after its answer");
 }
 
 int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uint8_t *answer) {
@@ -739,21 +797,21 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
   const auto gap = ct * 7 / 2;
   const auto timeout = std::chrono::milliseconds(wantedTimeout_ > 0 ? wantedTimeout_ : timeoutMs());
   const auto talkBy = Clock::now() + timeout;
-  std::vector<uint8_t> drained;
+  Arrivals drained;
   for (uint8_t junk[256];;) {
     const auto quiet = std::min(lineFree_ + gap, talkBy);
     const ssize_t n = waitFor(fd, POLLIN, std::max(quiet, Clock::now())) <= 0 ? 0 : ::read(fd, junk, sizeof junk);
     if (n <= 0)
       break;
-    drained.insert(drained.end(), junk, junk + n);
     junkAt_ = lineFree_ = Clock::now();
+    drained.add(junk, static_cast<size_t>(n), lineFree_);
     if (lineFree_ >= talkBy) {
       errno = ETIMEDOUT;
       return -1;
     }
   }
-  if (!drained.empty())
-    dropFrames(drained.data(), drained.size(), Clock::now(), "before a request");
+  if (!drained.bytes.empty())
+    dropFrames(drained, "before a request");
   uint8_t frame[MODBUS_RTU_MAX_ADU_LENGTH];
   frame[0] = static_cast<uint8_t>(unit);
   std::memcpy(frame + 1, pdu, static_cast<size_t>(len));
@@ -761,8 +819,11 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
   frame[len + 1] = static_cast<uint8_t>(crc & 0xFF), frame[len + 2] = static_cast<uint8_t>(crc >> 8);
   const int frameLen = len + 3;
   const int answerChars = e.length >= 0 ? e.length + 3 : MODBUS_RTU_MAX_ADU_LENGTH;
-  // The request is asked once more when a second frame follows the one taken for its answer:
-  // either may be the answer.
+  // How soon after the request its answer came, less the time both take on a paced line: what
+  // the unit itself took.
+  auto took = [&](Clock::time_point asked, Clock::time_point at, size_t n) {
+    return at - asked - (paced_ ? (frameLen + static_cast<int>(n)) * ct : Clock::duration::zero());
+  };
   for (int ask = 0;; ++ask) {
     int sent = 0;
     const auto asked = Clock::now();
@@ -776,7 +837,28 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
     const auto firstBy = requestEnd + timeout, wholeBy = firstBy + answerChars * ct + gap;
     uint8_t buf[2 * MODBUS_RTU_MAX_ADU_LENGTH];
     size_t have = 0;
+    auto lastByte = asked; // when the last bytes came
+    // A frame that looks like the answer but may belong to an earlier request, held until the
+    // line shows whether another answer follows it.
+    uint8_t held[MODBUS_RTU_MAX_ADU_LENGTH];
+    size_t heldN = 0;
+    Clock::time_point heldAt{}, heldUntil{};
+    char why[128] = "";
     bool again = false;
+    auto take = [&](const uint8_t *f, size_t n, Clock::time_point at) {
+      std::memcpy(answer, f + 1, n - 3);
+      answeredAt_[unit & 0xFF] = at;
+      noteAnswer(f, n, crc, at);
+      // The lower envelope of how long the unit takes: down at once, up slowly.
+      const auto us = std::clamp<int64_t>(
+          std::chrono::duration_cast<std::chrono::microseconds>(took(asked, at, n)).count(), 0, 10'000'000);
+      int32_t &q = quickUs_[unit & 0xFF];
+      uint16_t &k = quickN_[unit & 0xFF];
+      q = k == 0 || us < q ? static_cast<int32_t>(us) : static_cast<int32_t>(q + (us - q) / 16);
+      k = static_cast<uint16_t>(std::min(k + 1, 1000));
+      guardAfterAnswer(unit, fd, at);
+      return static_cast<int>(n) - 3;
+    };
     for (;;) {
       int broken = 0;
       while (have >= 2) {
@@ -793,15 +875,25 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
           broken = EMBBADCRC;
           break;
         }
-        const auto now = Clock::now();
         if (buf[0] == unit && answers(buf + 1, need - 3, e)) {
           // On a line that carries bytes at its baud rate, no answer is whole before the
           // request and the answer have had their time on the wire (ten bits a character at
           // the least): a frame that is, is an earlier one sent again.
           const auto onWire = (frameLen + need) * ct * 10 / 11 * 9 / 10;
-          const bool early = now - asked < onWire;
+          const bool early = lastByte - asked < onWire;
           if (early && paced_) {
-            noteStray(unit, now, "whole before its request could have been answered", buf, n);
+            noteStray(unit, lastByte, "whole before its request could have been answered", buf, n);
+          } else if (heldN > 0) {
+            if (n == heldN && std::memcmp(buf, held, n) == 0) {
+              // The same bytes once more: a copy of the frame held, which is the answer.
+              noteStray(unit, lastByte, "right behind its answer", buf, n);
+              return take(held, heldN, heldAt);
+            }
+            // Two answers to one request: one of them belongs to an earlier request. This one
+            // is what the unit answered last; the request is asked again to be sure of it.
+            noteAnswer(buf, n, crc, lastByte);
+            again = true;
+            break;
           } else {
             pacedRun_ = early ? 0 : pacedRun_ + 1;
             unpacedRun_ = early ? unpacedRun_ + 1 : 0;
@@ -809,25 +901,60 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
               paced_ = true;
             if (unpacedRun_ >= kPacingRun)
               paced_ = false;
-            if (have > n && ask == 0) {
-              // A second frame follows the one taken: either may be this request's answer.
-              noteStray(unit, now, "right behind an answer", buf + n, have - n);
-              again = true;
-              break;
+            // A frame is held back when it may be an earlier request's: one with the bytes of an
+            // answer to another request lately (a copy of it), or of the answer to this same
+            // request when it does not come when the unit answers (a copy sent when it was due:
+            // the same request answered again with the same bytes comes on time), one that comes
+            // much sooner than the unit answers (an answer to the request before), or one with
+            // bytes right behind it.
+            const auto quick = std::chrono::microseconds(quickUs_[unit & 0xFF]);
+            const auto soon = took(asked, lastByte, n);
+            const auto slack = std::max<Clock::duration>(std::chrono::milliseconds(1), 2 * ct);
+            const bool onTime = quickN_[unit & 0xFF] > 0 && soon >= quick - slack && soon <= quick + slack;
+            const Seen *copyOf = seenBefore(buf, n, asked);
+            const bool copy = copyOf && (!copyOf->answered || copyOf->request != crc || !onTime);
+            const bool sooner =
+                quickN_[unit & 0xFF] >= kPacingRun &&
+                quick - soon > std::max<Clock::duration>(quick / 4, 2 * gap + std::chrono::milliseconds(1));
+            if (!copy && !sooner && have == n)
+              return take(buf, n, lastByte);
+            std::memcpy(held, buf, n);
+            heldN = n;
+            heldAt = lastByte;
+            if (copy)
+              std::snprintf(why, sizeof why, "the first with the bytes of a frame %.1f ms before it",
+                            millis(heldAt - copyOf->last));
+            else if (sooner)
+              std::snprintf(why, sizeof why, "the first %.1f ms after its request, where the unit takes %.1f ms",
+                            millis(soon), millis(quick));
+            else
+              std::snprintf(why, sizeof why, "one right behind the other");
+            // The answer a copy displaced comes once its unit has sent the copy (on a line
+            // without pacing, as long as the copy takes on a wire), kept its silence and taken its
+            // time, which on a paced line make the unit's time to answer: the wait ends an eighth
+            // of that and 0.15 ms later (what it holds up beyond the silence the next request
+            // waits for anyway is the unit's own time, a character and that room). The answer to
+            // this request, for a frame that came much sooner, comes when the unit answers after
+            // the request: half as long again and half a millisecond. A line without pacing (a
+            // pty pair) hands bytes on as its peer's thread gets to them: 3 ms. Never past the
+            // request's own time-out.
+            heldUntil = heldAt;
+            if (copy || sooner) {
+              using std::chrono::microseconds;
+              const auto turned = heldAt + (paced_ ? Clock::duration::zero() : need * ct + gap) + ct;
+              heldUntil = turned + quick * 9 / 8 + (paced_ ? microseconds(150) : microseconds(3000));
+              if (sooner)
+                heldUntil = std::max(heldUntil, asked + (paced_ ? (frameLen + need) * ct : Clock::duration::zero()) +
+                                                    quick * 3 / 2 + (paced_ ? microseconds(500) : microseconds(3000)));
+              heldUntil = std::min(heldUntil, wholeBy);
             }
-            std::memcpy(answer, buf + 1, n - 3);
-            answeredAt_[unit & 0xFF] = now;
-            taken_[takenNext_++ % std::size(taken_)] = {unit, n, static_cast<uint16_t>(buf[n - 2] | buf[n - 1] << 8),
-                                                        now};
-            guardAfterAnswer(unit, fd);
-            return need - 3;
           }
         } else if (!std::any_of(owed_.begin(), owed_.end(), [&](const Owed &o) { return o.unit == buf[0]; })) {
           // A whole frame of another request (another unit's late answer, one of an earlier
           // request of this unit) that no failed request still waits for: its unit repeats.
-          noteStray(buf[0], now, "while another request was answered", buf, n);
+          noteStray(buf[0], lastByte, "while another request was answered", buf, n);
         }
-        // Dropped, and the wait goes on.
+        // Dropped (or held), and the wait goes on.
         std::memmove(buf, buf + n, have - n);
         have -= n;
       }
@@ -835,6 +962,12 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
         break;
       if (have == sizeof buf)
         broken = EMBBADDATA;
+      if (broken && heldN > 0) {
+        // What follows the frame held is no frame: it may be the answer, damaged.
+        std::snprintf(why, sizeof why, "bytes that make no frame right behind the first");
+        again = true;
+        break;
+      }
       if (broken) {
         // What follows the broken frame is no answer either: let it pass until the line is
         // quiet for a gap (at most until the answer was due), so that it does not meet the next
@@ -847,8 +980,17 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
         errno = broken;
         return -1;
       }
-      const auto by = have > 0 ? wholeBy : firstBy;
+      // While a frame is held, bytes under way pass whole before it is taken.
+      const auto by = heldN == 0 ? (have > 0 ? wholeBy : firstBy)
+                                 : (have > 0 ? std::min(std::max(heldUntil, lastByte + gap), wholeBy) : heldUntil);
       const int w = waitFor(fd, POLLIN, by);
+      if (w == 0 && heldN > 0) {
+        if (have == 0)
+          return take(held, heldN, heldAt);
+        std::snprintf(why, sizeof why, "part of a frame right behind the first");
+        again = true;
+        break;
+      }
       if (w <= 0) {
         if (w == 0)
           errno = ETIMEDOUT;
@@ -864,11 +1006,24 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
         return -1;
       }
       have += static_cast<size_t>(r);
-      lineFree_ = Clock::now();
+      lastByte = lineFree_ = Clock::now();
     }
-    // Asked again after the line has been quiet as long as the unit's copies came.
-    answeredAt_[unit & 0xFF] = Clock::now();
-    guardAfterAnswer(unit, fd);
+    // The frame held and another answer: the polls were out of step. The unit is guarded from
+    // now on, the line left to fall quiet for as long as its copies come, and the request asked
+    // once more.
+    noteStray(unit, heldAt, "held for a request that another answer followed", held, heldN);
+    answeredAt_[unit & 0xFF] = lastByte;
+    const bool last = ask + 1 >= kAsks;
+    std::fprintf(stderr,
+                 "WexoTreiber: unit %d sent two answers to one request (%s): one belongs to an earlier "
+                 "request; %s\n",
+                 unit, why, last ? "the request fails" : "the request is asked again");
+    if (last) {
+      junkAt_ = lineFree_ = Clock::now();
+      errno = EMBBADDATA;
+      return -1;
+    }
+    guardAfterAnswer(unit, fd, lastByte);
   }
 }
 

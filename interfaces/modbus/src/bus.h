@@ -140,16 +140,30 @@ private:
   };
   std::vector<Repeater> repeaters_;
   Clock::time_point answeredAt_[256] = {}; // when each unit's last answer was taken
-  // The last answers taken (unit, length and checksum of the frame, when), so that a copy is
-  // timed from the answer it repeats.
-  struct Taken {
-    int unit;
-    size_t length;
-    uint16_t crc;
-    Clock::time_point at;
+  // RTU: the frames seen on the line lately, taken for a request or dropped, by unit and bytes
+  // (length and checksum): when a frame with these bytes first came (a copy is timed from it),
+  // when it came last, and the request it answered (the checksum of the request frame), if any.
+  // A frame with the bytes of an answer to another request may be a copy of it.
+  struct Seen {
+    int unit = -1;
+    size_t length = 0;
+    uint16_t crc = 0;
+    bool answered = false;
+    uint16_t request = 0;
+    Clock::time_point first{}, last{};
   };
-  Taken taken_[16] = {};
-  size_t takenNext_ = 0;
+  std::vector<Seen> seen_;
+  Seen &seenSlot(int unit, size_t length, uint16_t crc);
+  // The frame seen with these bytes before `before`, last within the read time-out (while its
+  // unit is guarded, within the guard's memory), or nothing.
+  const Seen *seenBefore(const uint8_t *frame, size_t n, Clock::time_point before);
+  // Notes a frame taken as the answer to `request` (the checksum of its frame).
+  void noteAnswer(const uint8_t *frame, size_t n, uint16_t request, Clock::time_point at);
+  // RTU, each unit: how soon after its request has left the line its answers come (the lower
+  // envelope of its recent answers, less the answer's own time on a paced line), microseconds,
+  // and how many answers that has been told from.
+  int32_t quickUs_[256] = {};
+  uint16_t quickN_[256] = {};
   void noteStray(int unit, Clock::time_point at, const char *how, const uint8_t *frame = nullptr, size_t n = 0);
   // RTU: whether the line carries bytes at its baud rate (a real line does; a pty pair without
   // a pacing relay does not), told from the answers: on such a line no answer can be whole
@@ -157,8 +171,17 @@ private:
   bool paced_ = false;
   int pacedRun_ = 0, unpacedRun_ = 0;
   Repeater *repeater(int unit);
-  void guardAfterAnswer(int unit, int fd);
-  void dropFrames(const uint8_t *b, size_t n, Clock::time_point at, const char *how);
+  // After an answer that came at `at`: the quiet wait of a unit that repeats.
+  void guardAfterAnswer(int unit, int fd, Clock::time_point at);
+  // Bytes read while no request waited for them, and when each read came.
+  struct Arrivals {
+    std::vector<uint8_t> bytes;
+    std::vector<std::pair<size_t, Clock::time_point>> reads; // end of each read in `bytes`, its time
+    void add(const uint8_t *b, size_t n, Clock::time_point at);
+  };
+  // Whole frames with a good checksum among them, each dated at the read that brought its last
+  // byte: each names a unit that repeats.
+  void dropFrames(const Arrivals &a, const char *how);
   Clock::time_point lineFree_{}; // when the last frame on the line ended (either way)
   Clock::time_point junkAt_{};   // when bytes that made no frame were last dropped
   int flightUnit_ = 0;           // the request in flight

@@ -89,16 +89,8 @@ typedef int dateiWriteData_fn(FileInfo *pFileInfo, char *dataBuffer, float Versi
 
 static const char *const QXM_FILE_EXPORT_NAMES[] = {QXM_FILE_EXPORTS(QXM_ABI_NAME_STRING)};
 
-/* Optional, bound when the plug-in has it: with on = 1 the writes that follow are written
- * beside their files but not yet put into place; with on = 0 they are put into place together
- * (each file still replaced whole, its folder synced once) and the result is 0 or the code of
- * the first file that could not be put into place (that file and those after it stay as they
- * were). A plug-in without it writes each file at once. */
-typedef int dateiBatch_fn(int on);
-
 #ifdef QXM_BUILDING_FILE_PLUGIN
 QXM_FILE_EXPORTS(QXM_ABI_DECLARE_EXPORT)
-QXM_ABI_DECLARE_EXPORT(dateiBatch)
 #endif
 
 QXM_ABI_END

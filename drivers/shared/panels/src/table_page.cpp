@@ -104,9 +104,9 @@ PanelSpec describe(const Layout &l, TableSpec &t) {
   p.controls = {
       field(l.time, "TIME", "Time", l.timeLeft, 65, 480, l.timeLeft - 40, cm),
       field(l.date, "DATE", "Date", l.dateLeft, l.dateWidth, 479, l.dateLeft - 40, cm),
-      button(l.stop, "STOP", "stopp", l.stopLeft, 90, true, cm),
+      button(l.stop, "STOP", "stopp", l.stopLeft, l.stopWidth, true, cm),
       button(l.start, "START", "start", 505, 72, false, cm),
-      button(l.close, "CLOSE", "schliessen", l.closeLeft, 80, false, cm),
+      button(l.close, "CLOSE", "schliessen", l.closeLeft, l.closeWidth, false, cm),
       {l.slide, "SLIDE", CTRL_NUMERIC_HSLIDE, "", 504, 10,
        {{ATTR_CALLBACK_FUNCTION_POINTER, cm}, {ATTR_DATA_TYPE, VAL_INTEGER}, {ATTR_FRAME_COLOR, kFace},
         {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_WIDTH, 9}, {ATTR_LABEL_HEIGHT, 15},

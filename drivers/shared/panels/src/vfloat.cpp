@@ -12,8 +12,7 @@ builder::PanelSpec describe(const Globals &g, builder::TableSpec &table) {
 }
 
 builder::PanelSpec describe(const Globals &g, builder::TableSpec &table, const Place &at) {
-  // The DATE field is 78 px wide (a four-digit year is cut in 65), STOP 90 and CLOSE 80 (their
-  // bold captions are cut in 72); CLOSE moves right by 17 px so that STOP keeps its place.
+  // The DATE field is 78 px wide: a four-digit year is cut in 65.
   return tablepage::describe({"VFLOAT",
                               "Logikverkn\xFCpfungen",
                               "cmVFLOAT",
@@ -26,7 +25,7 @@ builder::PanelSpec describe(const Globals &g, builder::TableSpec &table, const P
                               296,
                               78,
                               585,
-                              682,
+                              at.closeLeft,
                               g.time,
                               g.date,
                               g.stop,
@@ -46,7 +45,9 @@ builder::PanelSpec describe(const Globals &g, builder::TableSpec &table, const P
                               450,
                               78,
                               -8,
-                              builder::Cell{2, 1}},
+                              builder::Cell{2, 1},
+                              at.stopWidth,
+                              at.closeWidth},
                              table);
 }
 

@@ -84,10 +84,6 @@ int formatFile(const FileInfo &fi, const uint8_t *buffer, float version, const H
 
 // Writes the file through a temporary file and a rename: on any failure the old file stays.
 int fileWriteFile(const FileInfo *fi, const uint8_t *buffer, float version, const Host &host);
-// From beginBatch on, fileWriteFile writes each file beside its place (qxm::sys::FileBatch);
-// commitBatch puts them into place together: 0, or kErrWrite when one could not be.
-void beginBatch();
-int commitBatch();
 
 // Reads a file's text against the owner's description. On success returns a buffer from
 // malloc (the caller frees it with free) and updates *fi; on failure returns nullptr, sets

@@ -55,22 +55,6 @@ public:
   DateiHold &operator=(const DateiHold &) = delete;
 };
 
-// While one lives (beside a DateiHold), a plug-in that can batch its writes writes each file
-// beside its place and puts them all into place together at commit (or when the batch ends):
-// every file stays atomic, and the disk is waited for once per file and once per folder
-// instead of twice per file. Reads and a release of the plug-in put the staged files into
-// place first. A plug-in without batching writes each file at once.
-class DateiBatch {
-public:
-  DateiBatch();
-  ~DateiBatch();
-  DateiBatch(const DateiBatch &) = delete;
-  DateiBatch &operator=(const DateiBatch &) = delete;
-  // Puts the staged files into place and ends the batch: 0 or the first failure (a failed
-  // file and those staged after it keep their old contents).
-  int commit();
-};
-
 // Reads a file into a new buffer (the caller frees it with free()); NULL with *error set
 // (1 when the user cancelled the file selection).
 char *DateiLoadAnyFile(FileInfo *fi, int *error);

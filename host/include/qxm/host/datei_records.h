@@ -1,6 +1,7 @@
 #pragma once
-// The host's own data descriptions (data only): the program settings record (type code 0),
-// the system record (255) and the interfaces' settings records (256, 512). Their owners
+// The host's own data descriptions (data only): the program settings record (type code 0)
+// and the system record (255); the interfaces' settings records are described by the
+// interface layer (interface.h). Their owners
 // change some fields while the program runs (ParSets on writing, the system lists' counts,
 // a UNION selector on reading), so they are plain mutable records.
 #include <qxm/abi/params.h>
@@ -22,12 +23,5 @@ inline constexpr int kSystemListMax = 255;
 inline constexpr int systemParSize = 5;
 extern DeviceInfo systemDevInfo;
 extern ParInfo systemParInfo[systemParSize];
-
-// Interface settings records.
-inline constexpr int param2RS232Size = 11, param2TCPSize = 9;
-extern DeviceInfo Device2RS232Info;
-extern ParInfo param2RS232List[param2RS232Size];
-extern DeviceInfo Device2TCPInfo;
-extern ParInfo param2TCPList[param2TCPSize];
 
 } // namespace qxm::host

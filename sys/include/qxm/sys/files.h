@@ -62,43 +62,4 @@ private:
   int fd_ = -1;
 };
 
-// Many files replaced as replaceFile replaces one, at the cost of far fewer waits for the disk:
-// each staged file is written beside its place and handed to the disk at once; commit then
-// syncs them all (the waits side by side), renames each over its place in the order staged, and
-// syncs every folder once after the last rename.
-// Each file stays atomic (a crash leaves it old or new), but none is in place before commit.
-// A batch dropped without commit removes what it staged and leaves every old file as it was.
-class FileBatch {
-public:
-  FileBatch() = default;
-  FileBatch(const FileBatch &) = delete;
-  FileBatch &operator=(const FileBatch &) = delete;
-  ~FileBatch();
-
-  // Writes the replacement of `path`; on failure nothing is staged for it. A later stage of
-  // the same path replaces the earlier one.
-  Status stage(const std::filesystem::path &path, std::string_view bytes, FileAccess access = FileAccess::Keep);
-  // Puts the staged files into place in the order staged. The first failure stops there: it is
-  // returned, and the files not yet in place keep their old contents. The batch is empty
-  // afterwards.
-  Status commit();
-  std::size_t size() const { return staged_.size(); }
-
-private:
-  struct Staged {
-    std::filesystem::path temp, path;
-    WriterLock lock;
-  };
-  // The temporary files of a folder as it was first written into, for each staged file's
-  // leftovers to be picked from.
-  struct Listed {
-    std::filesystem::path folder;
-    std::vector<std::string> names;
-  };
-  void drop();
-  const std::vector<std::string> &temporariesIn(const std::filesystem::path &folder);
-  std::vector<Staged> staged_;
-  std::vector<Listed> listed_;
-};
-
 } // namespace qxm::sys

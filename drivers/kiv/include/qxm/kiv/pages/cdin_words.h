@@ -1,15 +1,13 @@
 #pragma once
-// The words of the digital-input page whose captions no present word of the same number reads
-// as the page shows them: the pulse-rate row's "Energie", the type ring's "Puls" and
-// "Zustandswechsel", and the channel's state text built from the same two. Words 557, 558 and
-// 637 read "Faktor", "Impuls" and "Zustandsänderung" for the pulse constant and the Ostra
-// input's type ring.
+// The words of the digital-input page's captions: the pulse-rate row's "Energie" and the type
+// ring's "Zustandswechsel" have words of their own (557 and 637 read "Faktor" and
+// "Zustandsänderung"); the pulse, "Puls", is word 558 ("Impuls" / "Pulse").
 #include <qxm/core/words.h>
 
 namespace qxm::kiv {
 
 inline constexpr int kWordCdinEnergy = LW(452);         // "Energie" / "Energy"
-inline constexpr int kWordCdinPulse = LW(1565);         // "Puls" / "Pulse"
+inline constexpr int kWordCdinPulse = LW(558);          // "Impuls" / "Pulse"
 inline constexpr int kWordCdinChangeOfState = LW(1564); // "Zustandswechsel" / "Change of state"
 
 } // namespace qxm::kiv

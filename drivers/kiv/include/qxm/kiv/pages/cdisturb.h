@@ -29,8 +29,6 @@ int cdisturbGetConfigFromPanel(DeviceConfig *record, int control);
 // The record's trigger flags and recorder fields into the 57 value controls of its page.
 void cdisturbSetConfigToPanel(DeviceConfig *record);
 void cdisturbCheckLimits(DeviceConfig *record);
-// The page's headings, captions and ring items in the language in force.
-void cdisturbUpdateLanguage(DeviceConfig *record);
 // The logic path (0-31) of a path box CDISTURB_L1 ... CDISTURB_L32, else -1.
 int cdisturbGetLogicPath(int control);
 int cdisturbHelp(int event, int eventData1, int eventData2, int control);

@@ -34,15 +34,10 @@ void DrawSystem(int panel, int control, PhasorSystemRecord *record);
 
 // ---- the pieces ----
 void DrawPfeil(PhasorDrawing &d, PointI from, PointI to, int headLength, int headHalfWidth);
-// The voltage and current arrows of line index (0-2), each labelled at its tip; a tip closer to
-// its start than labelRadius pixels puts the label that far out along the arrow (along the
-// line's own direction, index x 120 degrees, when the arrow has none), so small values never
-// pile the labels up in the centre.
+// The voltage and current arrows of line index (0-2), each labelled at its tip (a zero-length
+// arrow is not drawn, its label still stands at the tip).
 void DrawUI(PhasorDrawing &d, PointI uFrom, PointI uTo, PointI iFrom, PointI iTo, int headLength, int headHalfWidth,
-            int index, int labelRadius = 0);
-// Where a label of an arrow from `from` to `to` goes: the tip, or at least `radius` pixels out
-// along the arrow (along `angle` when the arrow has no length).
-PointI PhasorLabelAt(PointI from, PointI to, int radius, double angle);
+            int index);
 // Apex of the triangle with sides s0 (base from (0,0) to (s0,0)), s1 and s2.
 void GetDreieckXY(double s0, double s1, double s2, double *x1, double *x2, double *height);
 // The star point for one orientation alpha and how far that star misses the corners.

@@ -2,6 +2,9 @@
 // Modbus settings of both serial interfaces: 4 registers from 2000 (Modbus 1) and 4954
 // (Modbus 2), and their popup CMODB.
 #include "qxm/ostra/pages/page.h"
+
+#include <qxm/net/modbus.h>
+
 namespace qxm::ostra {
 // The interface's settings in the record (interface 1: Modbus 2, anything else Modbus 1).
 ModbusSettings &cmodbGetModbusInfor(DeviceConfig &r, int interfaceIndex);
@@ -25,8 +28,9 @@ int cmodbReadParsFromDevice(DeviceConfig &r, int interfaceIndex);
 // Writes the popup's baud rate, parity and stop bits; the block keeps its previous values
 // when the device refuses them.
 int cmodbWriteParsToDevice(DeviceConfig &r, int interfaceIndex);
-// One part of a settings word as text (see net::cmodbGetModbusString).
-void cmodbGetModbusString(int mode, int part, char *text);
+// One part of a settings word as text: the gap, the stop bits, the parity ("None", "Odd ",
+// "Even"; code 3 "-") or all three.
+using net::cmodbGetModbusString;
 int cmodbGetParamValue(const DeviceConfig &r, int index, int part, char *text, int interfaceIndex);
 int cmodbGetParamValue(const DeviceConfig &r, int index, int part, char *text);
 // The popup.

@@ -13,14 +13,11 @@ constexpr std::size_t kModbusTextSize = 64;
 // three joined by ", "; any other part gives "". text holds kModbusTextSize bytes.
 void cmodbGetModbusString(int mode, int part, char *text);
 
-// A parity item in the current language: 0 none, 1 odd, 2 even (lower case, as the rings list
-// them), 3 undefined (a code that names no parity of its own, "undefiniert", not code 0's
-// "none"); the English word where the host gives none.
+// The parity of a settings word as its text names it, the same in every language: 0 "None",
+// 1 "Odd " (with its blank), 2 "Even"; 3, a code that names no parity of its own, "-" (as the
+// parity rings show a code they do not list), never "None": the code goes to the host's
+// interface as it stands and so is not the device's "no parity". Any other item gives "".
 std::string modbusParityText(int item);
-
-// The items of a parity ring named in the current language; oddValue and evenValue are the
-// values its odd and even items carry, an item of value 0 is "none".
-void modbusRelabelParityRing(int panel, int ring, int oddValue, int evenValue);
 
 // The controls of a Modbus settings popup that carry its help topic.
 struct ModbusHelpControls {

@@ -28,6 +28,7 @@ struct Layout {
   std::vector<Column> columns;
   int tableTop, tableLeft, tableWidth, tableHeight, tableLabelLeft, tableLabelTop;
   builder::Cell activeCell;
+  int stopWidth = 90, closeWidth = 80;
 };
 
 // The description; table holds the table's data and must outlive the description.

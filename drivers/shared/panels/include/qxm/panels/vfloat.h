@@ -28,11 +28,12 @@ enum VfloatId : int {
   VFLOAT_ID_TABLE,
 };
 
-// What the Kiv form changes: the frame that builds it, its place and the width of the
-// quantity column.
+// What the Kiv form changes: the frame that builds it, its place, the width of the quantity
+// column and the stop and close buttons (72 wide, close at 665 on the Kiv page).
 struct Place {
   const builder::FrameProfile *frame;
   int top, left, nameWidth;
+  int stopWidth = 90, closeLeft = 682, closeWidth = 80;
 };
 
 // The description; table holds the table's data and must outlive the description.

@@ -43,9 +43,9 @@ extern const int cmetersExpParamInfoSize;
 
 // ---- the block ----
 void cmetersSetDefaultValue(DeviceConfig &r);
-// Measured types the record does not allow become 0, then every meter without a type loses
-// its attribute and tariff; the exponents stay.
-void cmetersCheckLimits(DeviceConfig &r);
+// Measured types the record does not allow become 0 (but for the meters whose bit `kept`
+// sets), then every meter without a type loses its attribute and tariff; the exponents stay.
+void cmetersCheckLimits(DeviceConfig &r, std::uint32_t kept = 0);
 // Index of the first meter without a measured type; 32 when all are in use.
 int cmetersGetNumValues(const DeviceConfig &r);
 void cmetersSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image);

@@ -41,7 +41,7 @@ int cmodbReadParsFromDevice(DeviceConfig &r);
 int cmodbGetParamValue(DeviceConfig &r, int index, int subIndex, char *S);
 void cmodbDelayText(int flags, char *text, std::size_t size);
 // The parity of the serial flags (bits 6-7) as the rings, the popup and the printout name it;
-// code 3 is "undefiniert" / "undefined" (net::modbusParityText).
+// code 3 is "-" (net::modbusParityText).
 void cmodbParityText(int flags, char *text, std::size_t size);
 void cmodbUpdateLanguage(DeviceConfig &r);
 // Reads the settings first (an error is reported with action 2 and nothing is shown), builds
