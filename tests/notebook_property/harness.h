@@ -63,7 +63,6 @@ using namespace qxm::host;
 using qxm::test::ctrlNamed;
 namespace qv = qxm::ui::qt;
 
-
 inline bool waitFor(const std::function<bool()> &done, int ms = 5000) {
   QElapsedTimer t;
   t.start();
@@ -131,6 +130,7 @@ class Answerer {
 public:
   std::vector<std::string> closed;
   int confirmed = 0;
+  std::string leave; // a popup the test drives itself (its constant name): neither answered nor closed
   Answerer() {
     timer_.setInterval(25);
     QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
@@ -177,7 +177,7 @@ private:
       QWidget *w = p && !p->parent ? qv::panelWidget(h) : nullptr;
       int popup = 0;
       GetPanelAttribute(h, ATTR_POPUP, &popup);
-      if (!w || !w->isVisible() || !popup)
+      if (!w || !w->isVisible() || !popup || (!leave.empty() && panelName(h) == leave))
         continue;
       if (QAbstractButton *yes = confirmButtonOf(h)) {
         ++confirmed;
@@ -255,7 +255,7 @@ inline int menuItemNamed(const std::vector<std::string> &path) {
 
 // A menu item chosen as the user does it: its title clicked on the menu bar (the menu's own
 // callback sets what it shows), then the item; true when it was there to choose.
-inline bool chooseMenuItem(int id) {
+inline bool chooseMenuItem(int id, const std::function<void()> &beforeChosen = {}) {
   QAction *top = id ? topOf(id) : nullptr;
   QMainWindow *win = mainWindow();
   QMenuBar *bar = win ? win->findChild<QMenuBar *>() : nullptr;
@@ -270,6 +270,8 @@ inline bool chooseMenuItem(int id) {
     p->close();
   if (!item || !item->isEnabled())
     return false;
+  if (beforeChosen)
+    beforeChosen();
   item->trigger();
   settle();
   return true;
@@ -318,7 +320,9 @@ struct Field {
   bool operator<(const Field &o) const { return std::tie(control, column, row) < std::tie(o.control, o.column, o.row); }
 };
 
-inline QTableWidget *tableOf(int panel, const Field &f) { return qobject_cast<QTableWidget *>(widget(panel, f.control)); }
+inline QTableWidget *tableOf(int panel, const Field &f) {
+  return qobject_cast<QTableWidget *>(widget(panel, f.control));
+}
 inline QTableWidgetItem *itemOf(int panel, const Field &f) {
   QTableWidget *t = tableOf(panel, f);
   return t ? t->item(f.row - 1, f.column - 1) : nullptr;
@@ -686,9 +690,12 @@ protected:
           name += c;
     return name;
   }
+  // How the edited panel comes back where leaving a field took it away (unset: the notebook,
+  // opened from the tree).
+  std::function<int()> reopen;
   // The notebook again where a change rebuilt it (a fitting chosen on its device page).
   void findBook() {
-    if (!notebookShown())
+    if (!notebookShown() && !reopen)
       if (const int b = shownNotebook(GetParam().close); b > 0)
         book = b;
   }
@@ -696,8 +703,13 @@ protected:
     std::string key;
     for (const Step &s : ref)
       key += (key.empty() ? "" : "/") + pageName(s);
-    return key.empty() ? (panelName(book).empty() ? std::string(GetParam().book) : panelName(book)) : key;
+    if (!key.empty())
+      return key;
+    if (!bookName.empty())
+      return bookName;
+    return panelName(book).empty() ? std::string(GetParam().book) : panelName(book);
   }
+  std::string bookName; // the name the edited panel is reported by (unset: its constant name)
 
   // The tab of a page clicked with the mouse (a row scrolled with its arrows when the tab is
   // out of sight); true once the page is the active one.
@@ -796,12 +808,16 @@ protected:
         if (!hardware)
           for (const Field &f : editableCells(panel, c))
             out.push_back(f);
-      } else if (editable(panel, c, &kind) && (!hardware || kind == Kind::Text || kind == Kind::Box)) {
+      } else if (editable(panel, c, &kind) && (!hardware || kind == Kind::Text || kind == Kind::Box) &&
+                 !secrets.count(ctrlName(panel, c.id))) {
         out.push_back({c.id, kind});
       }
     }
     return out;
   }
+  // Secret entries a page masks itself (each key shown as a mask character, the text kept
+  // apart, nothing pasted): left out, as masked fields are.
+  std::set<std::string> secrets;
   std::string fieldName(int panel, const Field &f) const {
     std::string name = ctrlName(panel, f.control);
     if (f.kind == Kind::Cell)
@@ -1275,7 +1291,7 @@ protected:
         if (!notebookShown()) {
           // The notebook went with the write (a page whose SAVE closes it): opened anew.
           const int before = book;
-          book = openNotebook();
+          book = reopen ? reopen() : openNotebook();
           if (book <= 0) {
             fault(std::string(GetParam().name) + ": the notebook does not open again after " + wayName(way));
             return;

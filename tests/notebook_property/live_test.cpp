@@ -16,13 +16,16 @@ struct LiveField {
   std::vector<std::vector<std::string>> menu; // the device menu's items chosen in turn
   const char *panel, *field;                  // constant names
   const char *startPanel, *start;             // the button that starts the readings (none: nullptr)
-  std::string change;                         // gives the field another reading (none: it moves)
+  std::string change;                         // gives the field another reading (none: it moves;
+                                              // "-": it stays, as a simulated output does)
 };
 
 const std::vector<LiveField> kFields = {
     {"Ostra", {{"SETTINGS", "RTC"}}, "CCLOCK", "SEC", nullptr, nullptr, ""},
     {"Kiv", {{"SET", "RTC"}}, "CCLOCK", "SEC", nullptr, nullptr, ""},
+    {"Ostra", {{"SIMU", "ANALOG"}}, "VANALOG", "OUT8", "VANALOG", "START", "set 1 hold 1519 16712 16712 16712"},
     {"Sorn", {{"VISU", "METER"}}, "VMETERA", "E1", "VMETERS", "START", ""},
+    {"Sorn", {{"SIMU", "ANALOG"}}, "VANALOG", "OUT1", "VANALOG", "START", "set 3 hold 209 16712 16712 16712"},
     // The simulation window shows the outputs of the measured-value window's readings.
     {"Pavi", {{"VIS", "ED"}, {"SIMU", "SHOW"}}, "SIMU", "OUT1", "VISU", "START", "set 4 hold 280 16712 16712"},
     {"Pavi", {{"VIS", "ED"}}, "VISU", "INPVAL1", "VISU", "START", ""},
@@ -39,7 +42,9 @@ protected:
     settle();
   }
   // Readings come for a while (the timers tick several times).
-  static void readingsCome() { waitFor([] { return false; }, 1500); }
+  static void readingsCome() {
+    waitFor([] { return false; }, 1500);
+  }
 };
 
 // The keyboard reaches the field with Tab from the control of its panel before it, as the
@@ -98,15 +103,17 @@ TEST_P(LiveFields, AFieldEnteredOrTypedIntoKeepsWhatItShowsWhileReadingsCome) {
     ASSERT_TRUE(tabInto(qv::panelWidget(panel), spin)) << "Tab does not reach " << l.field;
     const std::string entered = spin->text().toStdString();
     EXPECT_EQ(text->selectedText().toStdString(), entered);
-    if (!l.change.empty()) {
+    if (!l.change.empty() && l.change != "-") {
       ASSERT_EQ(sim->command(l.change), "ok");
     }
     readingsCome();
     EXPECT_EQ(spin->text().toStdString(), entered) << "a reading replaced the field entered";
     EXPECT_EQ(text->selectedText().toStdString(), entered) << "a reading took the selection";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_TRUE(waitFor([&] { return spin->text().toStdString() != entered; }, 5000))
-        << "the field left still shows " << entered;
+    if (l.change != "-") {
+      EXPECT_TRUE(waitFor([&] { return spin->text().toStdString() != entered; }, 5000))
+          << "the field left still shows " << entered;
+    }
 
     // Typed into: what is typed stays, and the next key goes on after it.
     ASSERT_TRUE(tabInto(qv::panelWidget(panel), spin)) << "Tab does not reach " << l.field << " again";
