@@ -506,6 +506,15 @@ struct FamilyCase {
 
 inline void PrintTo(const FamilyCase &f, std::ostream *os) { *os << f.name; }
 
+// One device of each family with live readings (the Sorn running, the display unit with its
+// controllers), for the windows beside the notebook.
+inline const std::vector<FamilyCase> kWindowFamilies = {{"Ostra", "1=ostra", "CCONF", "OK"},
+                                                        {"Kiv", "2=kiv", "CCONF", "OK"},
+                                                        {"Sorn", "3=sorn_run", "CCONF", "OK"},
+                                                        {"Pavi", "4=pavi", "CCONF", "OK"},
+                                                        {"Dresk", "5=dresk", "PARS", "CLOSE"}};
+inline std::string familyName(const ::testing::TestParamInfo<FamilyCase> &info) { return info.param.name; }
+
 struct Edit {
   std::string page, control, way, typed, shownAfter, kind;
 };

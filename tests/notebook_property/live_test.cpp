@@ -131,12 +131,6 @@ TEST_P(LiveFields, AFieldEnteredOrTypedIntoKeepsWhatItShowsWhileReadingsCome) {
   EXPECT_GT(rows, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, LiveFields,
-                         ::testing::Values(FamilyCase{"Ostra", "1=ostra", "CCONF", "OK"},
-                                           FamilyCase{"Kiv", "2=kiv", "CCONF", "OK"},
-                                           FamilyCase{"Sorn", "3=sorn_run", "CCONF", "OK"},
-                                           FamilyCase{"Pavi", "4=pavi", "CCONF", "OK"},
-                                           FamilyCase{"Dresk", "5=dresk", "PARS", "CLOSE"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Families, LiveFields, ::testing::ValuesIn(kWindowFamilies), familyName);
 
 } // namespace

@@ -307,15 +307,8 @@ TEST_P(RangeFields, ANumberBeyondAWindowsRangeIsRefusedAndTheDeviceKeepsItsValue
   EXPECT_GT(rows, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, PopupFields,
-                         ::testing::Values(FamilyCase{"Ostra", "1=ostra", "CCONF", "OK"},
-                                           FamilyCase{"Kiv", "2=kiv", "CCONF", "OK"},
-                                           FamilyCase{"Sorn", "3=sorn_run", "CCONF", "OK"},
-                                           FamilyCase{"Pavi", "4=pavi", "CCONF", "OK"},
-                                           FamilyCase{"Dresk", "5=dresk", "PARS", "CLOSE"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Families, PopupFields, ::testing::ValuesIn(kWindowFamilies), familyName);
 
-INSTANTIATE_TEST_SUITE_P(Families, RangeFields, ::testing::Values(FamilyCase{"Pavi", "4=pavi", "CCONF", "OK"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Families, RangeFields, ::testing::Values(kWindowFamilies[3]), familyName);
 
 } // namespace
