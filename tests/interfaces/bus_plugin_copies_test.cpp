@@ -106,6 +106,13 @@ constexpr Copies kCopies[] = {
     // the bytes of the answer to this same request, and comes when it was due.
     {"SameRegistersEveryAnswer30msLater", {.copyEvery = 30, .counting = true}, 8},
     {"SameRegistersOneCopy50msLater", {.copyOf = 2, .copyAfter = 50, .counting = true}, 8},
+    // A loaded machine: the unit's thread held up for 10 ms after each copy, so the answer a copy
+    // displaced comes well after the line would let it.
+    {"EveryAnswer30msLaterAndLateAfterEachCopy", {.copyEvery = 30, .lagAfterCopy = 10}, 8},
+    // A loaded machine holds the unit up for a while (20 ms an answer, longer than the request
+    // and the answer take on a wire), then it answers at once again: without copies, every read
+    // is right and nothing is said, whatever the line's pacing looked like meanwhile.
+    {"SlowForAWhileThenAtOnce", {.answerMs = 20, .slowFor = 4}, 12},
 };
 
 void PrintTo(Line l, std::ostream *os) { *os << lineName(l); }

@@ -4,7 +4,8 @@
 // been quiet for three and a half characters, never while a request is coming in; a copy of an
 // answer that is due goes out before the answer to a request that came meanwhile. It answers
 // function 3 from registers that hold `base + address` (or, counting, the number of the answer),
-// any other function with exception 1, and only its own unit.
+// any other function with exception 1, and only its own unit. It may stand in for a loaded
+// machine too: answers slow for a while, or late after a copy.
 #pragma once
 
 #include <fcntl.h>
@@ -28,6 +29,7 @@ struct UnitPlan {
   int base = 2000;
   int baud = 19200;
   int answerMs = 0;   // from the end of a request to its answer
+  int slowFor = 0;    // only the first `slowFor` answers take `answerMs`, the rest go out at once
   int copyEvery = -1; // every answer is sent once more this many ms after it went out
   // One answer sent once more: the `copyOf`-th (from 1), `copyAfter` ms after it went out, or
   // (copyBeforeNext) `copyAfter` ms before the answer after it, or (copyBeforeEvery) before every
@@ -37,6 +39,9 @@ struct UnitPlan {
   bool copyBeforeNext = false;
   bool copyBeforeEvery = false;
   bool counting = false; // every register holds the number of the answer (from 1)
+  // The frame after a copy sent this many ms later than the line allows (the unit's thread held
+  // up).
+  int lagAfterCopy = 0;
 };
 
 class RtuUnit {
@@ -125,9 +130,10 @@ private:
           ssize_t w = ::write(fd_, next->frame.data(), next->frame.size());
           (void)w;
           free = now + chars(next->frame.size()) + chars(7) / 2;
-          if (next->copy)
+          if (next->copy) {
             ++copies_;
-          else
+            free += std::chrono::milliseconds(plan_.lagAfterCopy);
+          } else
             sent.push_back(next->frame);
           const int number = next->answer;
           const std::vector<uint8_t> frame = next->frame;
@@ -143,8 +149,10 @@ private:
       for (const Out &o : out)
         wake = std::min(wake, std::max(o.due, free));
       pollfd p{fd_, POLLIN, 0};
-      const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now()).count();
-      ::poll(&p, 1, static_cast<int>(std::clamp<long long>(waitMs, 0, 5)));
+      const auto waitNs = std::clamp<long long>(
+          std::chrono::duration_cast<std::chrono::nanoseconds>(wake - Clock::now()).count(), 0, 5'000'000);
+      const timespec ts{0, static_cast<long>(waitNs)};
+      ::ppoll(&p, 1, &ts, nullptr);
       uint8_t b[512];
       const ssize_t r = ::read(fd_, b, sizeof b);
       if (r <= 0)
@@ -166,11 +174,11 @@ private:
           continue;
         // The answer goes out the unit's time after the request, and after every copy that was
         // due before it: one sender at a time.
-        auto due = inAt + std::chrono::milliseconds(plan_.answerMs);
+        const int number = ++requests;
+        auto due = inAt + std::chrono::milliseconds(plan_.slowFor == 0 || number <= plan_.slowFor ? plan_.answerMs : 0);
         for (const Out &o : out)
           if (o.copy)
             due = std::max(due, o.due + chars(o.frame.size()) + chars(7) / 2);
-        const int number = ++requests;
         if (plan_.copyBeforeNext && (number == plan_.copyOf + 1 || (plan_.copyBeforeEvery && number > plan_.copyOf)) &&
             sent.size() >= static_cast<size_t>(plan_.copyOf))
           out.push_back({due - std::chrono::milliseconds(plan_.copyAfter), sent[plan_.copyOf - 1], true, 0});

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sched.h>
 #include <unistd.h>
 #include <functional>
 #include <set>
@@ -1122,10 +1123,26 @@ TEST(ReplayLine, TwoRunsOfOneSeedOverTheSerialLineGiveTheSameSteps) {
   const std::string dir = ::testing::TempDir() + "sweep-replay-rtu-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
   const auto a = traceOf("pavi", dir + "/a", 0, "rtu", 9126);
-  // The second run on a loaded machine: a busy process beside it, and 40 ms more after each step.
-  bustest::Child busy({"sh", "-c", "while :; do :; done"});
-  const auto b = traceOf("pavi", dir + "/b", 40, "rtu", 9126);
-  busy.stop();
+  // The second run on a loaded machine: it shares one processor with two busy processes (on a
+  // machine of many processors one beside it would not delay it), and 40 ms more after each
+  // step.
+  cpu_set_t all, one;
+  const bool pinned = ::sched_getaffinity(0, sizeof all, &all) == 0;
+  if (pinned) {
+    CPU_ZERO(&one);
+    const int cpu = ::sched_getcpu();
+    CPU_SET(cpu >= 0 && CPU_ISSET(cpu, &all) ? cpu : 0, &one);
+    ::sched_setaffinity(0, sizeof one, &one);
+  }
+  std::vector<std::string> b;
+  {
+    bustest::Child busy({"sh", "-c", "while :; do :; done"}), busy2({"sh", "-c", "while :; do :; done"});
+    b = traceOf("pavi", dir + "/b", 40, "rtu", 9126);
+    busy.stop();
+    busy2.stop();
+  }
+  if (pinned)
+    ::sched_setaffinity(0, sizeof all, &all);
   ASSERT_EQ(a.size(), 250u);
   ASSERT_EQ(b.size(), a.size());
   int late = 0;

@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <time.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/select.h>
@@ -20,7 +21,9 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -31,9 +34,17 @@ namespace {
     return f;                                                                         \
   }())
 
+// The system's monotonic clock, nanoseconds (the line's own patience; the steady clock below
+// is the plug-in's).
+long long realNs() {
+  timespec ts{};
+  ::clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1'000'000'000LL + ts.tv_nsec;
+}
+
 // How long the line waits in real time for what the simulator has already decided to send: a
 // loaded machine is slow, never this slow.
-constexpr auto kRealPatience = std::chrono::seconds(30);
+constexpr long long kRealPatienceNs = 30'000'000'000LL;
 
 struct Line {
   std::mutex m;
@@ -52,7 +63,7 @@ struct Line {
 
   // Takes the timing lines of every request sent, waiting in real time for those not written.
   void sync() {
-    const auto giveUp = std::chrono::steady_clock::now() + kRealPatience;
+    const long long giveUp = realNs() + kRealPatienceNs;
     while (!waiting.empty()) {
       char buf[512];
       const ssize_t n = timing >= 0 ? REAL(read)(timing, buf, sizeof buf) : -1;
@@ -72,7 +83,7 @@ struct Line {
         }
         continue;
       }
-      if (timing < 0 || std::chrono::steady_clock::now() > giveUp) {
+      if (timing < 0 || realNs() > giveUp) {
         std::fprintf(stderr, "sweep line: %zu request(s) without their timing: taken as unanswered\n", waiting.size());
         waiting.clear();
         return;
@@ -92,9 +103,9 @@ struct Line {
   // The bytes the line's clock says have come are in the descriptor (the pty pair's relay may
   // still carry them).
   void physical(int fd, std::size_t want) {
-    const auto giveUp = std::chrono::steady_clock::now() + kRealPatience;
+    const long long giveUp = realNs() + kRealPatienceNs;
     for (int have = 0; ::ioctl(fd, FIONREAD, &have) == 0 && static_cast<std::size_t>(have) < want;) {
-      if (std::chrono::steady_clock::now() > giveUp)
+      if (realNs() > giveUp)
         return;
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -137,6 +148,37 @@ std::atomic<int> lineFd{-1};
 
 bool isLine(int fd) { return fd >= 0 && fd == lineFd.load(std::memory_order_relaxed); }
 
+// The serial plug-in's own clock. It times the line too (how soon a unit answers, how long a
+// frame is held, how long the line has been quiet): while the line is on, its steady clock and
+// its sleeps are the line's, so that what it measures is what the seed's delays made of the
+// line, not how long the machine took to run it. It never runs backwards: off the line it is
+// the system's clock plus what the line's clock ran ahead.
+struct PluginClock {
+  std::mutex m;
+  long long base = 0;                             // the plug-in's time when the line's clock was 0, nanoseconds
+  long long ahead = 0;                            // how far the plug-in's time runs ahead of the system's off the line
+  std::unordered_map<const void *, bool> callers; // call sites: in the serial plug-in or not
+
+  // Whether the code at `at` belongs to the serial plug-in (WexoTreiber.so, linked in the
+  // test's folder under its own name).
+  bool plugin(const void *at) {
+    std::lock_guard<std::mutex> lock(m);
+    const auto it = callers.find(at);
+    if (it != callers.end())
+      return it->second;
+    Dl_info info{};
+    const std::string_view name = ::dladdr(at, &info) && info.dli_fname ? info.dli_fname : "";
+    constexpr std::string_view kPlugin = "/WexoTreiber.so";
+    const bool mine = name.size() >= kPlugin.size() && name.substr(name.size() - kPlugin.size()) == kPlugin;
+    return callers[at] = mine;
+  }
+};
+
+PluginClock &pluginClock() {
+  static PluginClock c;
+  return c;
+}
+
 } // namespace
 
 namespace sweep::line {
@@ -152,6 +194,16 @@ void start(const std::string &hostEnd, const std::string &timingFile) {
   l.timing = REAL(open)(timingFile.c_str(), O_RDONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   l.device = st.st_rdev;
   l.partial.clear();
+  if (!l.on) {
+    PluginClock &c = pluginClock();
+    std::lock_guard<std::mutex> clock(c.m);
+    c.base = realNs() + c.ahead;
+    c.callers.clear(); // a plug-in loaded anew may sit where other code was
+  } else {             // the plug-in's time goes on from where the line's was
+    PluginClock &c = pluginClock();
+    std::lock_guard<std::mutex> clock(c.m);
+    c.base += l.now * 1000;
+  }
   l.now = l.last = 0;
   l.waiting.clear();
   l.pending.clear();
@@ -162,6 +214,12 @@ void stop() {
   Line &l = theLine();
   std::lock_guard<std::mutex> lock(l.m);
   lineFd = -1;
+  if (l.on) {
+    PluginClock &c = pluginClock();
+    std::lock_guard<std::mutex> clock(c.m);
+    c.ahead = std::max(c.ahead, c.base + l.now * 1000 - realNs());
+    c.callers.clear();
+  }
   l.on = false;
   if (l.timing >= 0)
     REAL(close)(l.timing);
@@ -290,4 +348,32 @@ int tcflush(int fd, int queue) {
   return 0;
 }
 
+// The serial plug-in's sleeps (the rest of a wait below a millisecond) pass on the line's
+// clock; everyone else's on the system's.
+int nanosleep(const timespec *req, timespec *rem) {
+  if (req && pluginClock().plugin(__builtin_return_address(0))) {
+    Line &l = theLine();
+    std::lock_guard<std::mutex> lock(l.m);
+    if (l.on) {
+      l.now += (req->tv_sec * 1'000'000'000LL + req->tv_nsec + 999) / 1000;
+      return 0;
+    }
+  }
+  return REAL(nanosleep)(req, rem);
+}
+
 } // extern "C"
+
+// The serial plug-in's steady clock (see PluginClock); everyone else's is the system's. Never
+// inlined: the caller's address tells whose it is.
+__attribute__((noinline)) std::chrono::steady_clock::time_point std::chrono::steady_clock::now() noexcept {
+  long long ns = realNs();
+  PluginClock &c = pluginClock();
+  if (c.plugin(__builtin_return_address(0))) {
+    Line &l = theLine();
+    std::lock_guard<std::mutex> lock(l.m);
+    std::lock_guard<std::mutex> clock(c.m);
+    ns = l.on ? c.base + l.now * 1000 : ns + c.ahead;
+  }
+  return time_point(duration(ns));
+}

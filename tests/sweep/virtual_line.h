@@ -5,7 +5,10 @@
 // are answered from that: an answer comes when its delay has passed on the line's clock, and a
 // wait that meets none ends at once with the clock moved by the wait's time-out. Whether an
 // answer came in time, was discarded by the plug-in's quiet wait or was taken for the next
-// request's is then decided by the delays the seed gave, not by the machine's speed.
+// request's is then decided by the delays the seed gave, not by the machine's speed. The serial
+// plug-in's own steady clock and sleeps are the line's too while it is on: what it measures of
+// the line (how soon a unit answers, whether the line carries bytes at its baud rate, how long
+// it holds a frame) is what the delays made, however long the machine took to run the steps.
 #include <string>
 
 namespace sweep::line {

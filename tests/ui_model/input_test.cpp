@@ -346,3 +346,77 @@ TEST_F(UiTest, ThePanelTheUserWorksInStaysActive) {
 }
 
 } // namespace
+
+namespace {
+
+// The control that holds the keyboard focus is the one the user moved it to last, until it
+// moves away, the control goes out of reach or the program moves it within its panel.
+TEST_F(UiTest, TheKeyboardFocusIsWhereTheUserMovedIt) {
+  struct Step {
+    const char *what;
+    std::function<void(int panel, int a, int b)> run;
+    int holder; // 0 none, 1 a, 2 b
+  };
+  const std::vector<Step> steps = {
+      {"nothing focused yet", [](int, int, int) {}, 0},
+      {"a focused", [this](int p, int a, int) { ui.focus(p, a); }, 1},
+      {"b focused", [this](int p, int, int b) { ui.focus(p, b); }, 2},
+      {"a lost it (it was not a's)", [](int p, int a, int) { qxui::input::event(p, a, EVENT_LOST_FOCUS); }, 2},
+      {"b lost it", [](int p, int, int b) { qxui::input::event(p, b, EVENT_LOST_FOCUS); }, 0},
+      {"a focused again", [this](int p, int a, int) { ui.focus(p, a); }, 1},
+      {"the program moves it to b", [](int p, int, int b) { SetActiveCtrl(p, b); }, 2},
+      {"b hidden", [](int p, int, int b) { SetCtrlAttribute(p, b, ATTR_VISIBLE, 0); }, 0},
+      {"b shown again", [](int p, int, int b) { SetCtrlAttribute(p, b, ATTR_VISIBLE, 1); }, 2},
+      {"b dimmed", [](int p, int, int b) { SetCtrlAttribute(p, b, ATTR_DIMMED, 1); }, 0},
+      {"b discarded", [](int p, int, int b) { DiscardCtrl(p, b); }, 0},
+  };
+  const int p = panel(), a = NewCtrl(p, CTRL_NUMERIC, "", 0, 0), b = NewCtrl(p, CTRL_NUMERIC, "", 30, 0);
+  const int other = NewPanel(0, "Other", 0, 0, 100, 100), c = NewCtrl(other, CTRL_NUMERIC, "", 0, 0);
+  for (const Step &s : steps) {
+    SCOPED_TRACE(s.what);
+    s.run(p, a, b);
+    EXPECT_EQ(qxui::holdsFocus(p, a), s.holder == 1);
+    EXPECT_EQ(qxui::holdsFocus(p, b), s.holder == 2);
+    EXPECT_FALSE(qxui::holdsFocus(other, c));
+  }
+  // Another panel's field taking it: no field of the first panel holds it, whatever the
+  // program makes active there.
+  ui.focus(p, a);
+  ui.focus(other, c);
+  SetActiveCtrl(p, a);
+  EXPECT_FALSE(qxui::holdsFocus(p, a));
+  EXPECT_TRUE(qxui::holdsFocus(other, c));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Keys, OnlyTheKeysThatChangeATextEditIt) {
+  const std::vector<std::pair<int, bool>> keys = {
+      {'7', true},
+      {',', true},
+      {' ', true},
+      {VAL_BACKSPACE_VKEY, true},
+      {VAL_FWD_DELETE_VKEY, true},
+      {VAL_MENUKEY_MODIFIER | 'V', true},
+      {VAL_MENUKEY_MODIFIER | 'X', true},
+      {VAL_SHIFT_MODIFIER | VAL_INSERT_VKEY, true},
+      {VAL_TAB_VKEY, false},
+      {VAL_SHIFT_MODIFIER | VAL_TAB_VKEY, false},
+      {VAL_ENTER_VKEY, false},
+      {VAL_ESC_VKEY, false},
+      {VAL_UP_ARROW_VKEY, false},
+      {VAL_LEFT_ARROW_VKEY, false},
+      {VAL_HOME_VKEY, false},
+      {VAL_END_VKEY, false},
+      {VAL_F1_VKEY, false},
+      {VAL_INSERT_VKEY, false},
+      {VAL_MENUKEY_MODIFIER | 'C', false},
+      {VAL_MENUKEY_MODIFIER | 'A', false},
+  };
+  for (const auto &[key, edits] : keys)
+    EXPECT_EQ(qxui::editsText(key), edits) << "key 0x" << std::hex << key;
+}
+
+} // namespace

@@ -478,6 +478,64 @@ TEST_P(Typing, ACellWhoseModeWasNeverSetTakesTyping) {
   EXPECT_EQ(v, 4.25);
 }
 
+// A page that marks a field while the user types there (its colour, its step) leaves the typing
+// as it is, caret included: the next keys go on where the user left off and the field takes
+// the whole number. Only a new value the program gives the field replaces what is typed.
+TEST_P(Typing, WhatIsTypedStaysWhileThePageChangesHowTheFieldLooks) {
+  struct Change {
+    const char *what;
+    std::function<void(int panel, int control)> run;
+  };
+  const std::vector<Change> changes = {
+      {"its background", [](int p, int c) { SetCtrlAttribute(p, c, ATTR_TEXT_BGCOLOR, 0xCCFF00); }},
+      {"its text colour", [](int p, int c) { SetCtrlAttribute(p, c, ATTR_TEXT_COLOR, 0x0000FF); }},
+      {"its step", [](int p, int c) { SetCtrlAttribute(p, c, ATTR_INCR_VALUE, 0.5); }},
+      {"the value it holds, set again", [](int p, int c) { SetCtrlVal(p, c, kNumber); }},
+  };
+  QDoubleSpinBox *s = spin(f.number);
+  for (const Change &c : changes) {
+    SCOPED_TRACE(c.what);
+    SetCtrlVal(f.panel, f.number, kNumber);
+    SetCtrlAttribute(f.panel, f.number, ATTR_TEXT_BGCOLOR, 0xFFFFFF);
+    SetCtrlAttribute(f.panel, f.number, ATTR_TEXT_COLOR, 0);
+    SetCtrlAttribute(f.panel, f.number, ATTR_INCR_VALUE, 1.0);
+    settle();
+    click(s, QPoint(8, s->height() / 2));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("42");
+    c.run(f.panel, f.number);
+    settle();
+    EXPECT_EQ(s->text().toStdString(), "42");
+    type(",5");
+    press(Qt::Key_Return);
+    EXPECT_EQ(held(f.number), 42.5);
+    EXPECT_EQ(s->text().toStdString(), "42.50");
+  }
+  // Tabbed into, the field's text is selected, so that the first key replaces it: the page's
+  // changes leave the selection as it is.
+  for (const Change &c : changes) {
+    SCOPED_TRACE(std::string(c.what) + ", the text selected");
+    SetCtrlVal(f.panel, f.number, kNumber);
+    settle();
+    click(qv::controlWidget(f.panel, f.whole), QPoint(8, 10));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(focused() == s || s->isAncestorOf(focused()));
+    c.run(f.panel, f.number);
+    settle();
+    EXPECT_EQ(s->findChild<QLineEdit *>()->selectedText().toStdString(), "12.34");
+    type("7");
+    press(Qt::Key_Return);
+    EXPECT_EQ(held(f.number), 7.0);
+  }
+  // A new value is the program's answer: it replaces what was typed.
+  click(s, QPoint(8, s->height() / 2));
+  press(Qt::Key_A, Qt::ControlModifier);
+  type("7");
+  SetCtrlVal(f.panel, f.number, 99.5);
+  settle();
+  EXPECT_EQ(s->text().toStdString(), "99.50");
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, Typing, testing::ValuesIn(kLocales),
                          [](const auto &info) { return std::string(info.param); });
 

@@ -17,6 +17,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/constants.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -131,7 +132,8 @@ void UpdateStell(int panel, int n, const DeviceConfig &r) {
 }
 void UpdateSoll(int panel, int n, const DeviceConfig &r) {
   const int id = CtrIndex(n, VISU_STELL);
-  if (id != r.visu.editStell)
+  // The setpoint being typed, or entered with the keyboard and not yet typed into, stays.
+  if (id != r.visu.editStell && !qxui::holdsFocus(panel, id))
     SetCtrlVal(panel, id, r.visu.rowSoll[n - 1]);
 }
 void updateSecond(int panel, int n, const DeviceConfig &r) {
@@ -1248,13 +1250,15 @@ int do_VisuEnable(int panel, int control, int event, void *, int eventData1, int
   return 0;
 }
 
-int do_NewStell(int panel, int control, int event, void *, int, int) {
+int do_NewStell(int panel, int control, int event, void *, int eventData1, int) {
   DeviceConfig *r = GetDisplayConfFromPanel(panel);
   if (!r)
     return 0;
   // The window's own column decides: a setpoint typed here is written while this window shows
   // setpoints, whatever another unit's window shows.
-  if (event == EVENT_KEYPRESS) {
+  // Typed into, the setpoint keeps what is typed until it is entered; Tab passing through it
+  // leaves it following the controller.
+  if (event == EVENT_KEYPRESS && qxui::editsText(eventData1)) {
     r->visu.editStell = control;
   } else if (event == EVENT_COMMIT) {
     r->visu.editStell = 0;

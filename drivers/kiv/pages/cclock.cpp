@@ -21,6 +21,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -227,8 +228,11 @@ void cclockSetConfigToPanel(DeviceConfig *record) {
   if (!editing) {
     int dt[6] = {};
     oc::cclockDateTime(shown, dt);
+    // The field entered with the keyboard keeps what it shows until it is left or typed into
+    // and entered (then every field keeps what it shows, as after a click).
     for (int i = 0; i < 6; ++i)
-      SetCtrlVal(panel, fields[i], dt[i]);
+      if (!qxui::holdsFocus(panel, fields[i]))
+        SetCtrlVal(panel, fields[i], dt[i]);
   }
   for (const int id : fields)
     SetCtrlAttribute(panel, id, ATTR_TEXT_BGCOLOR, editing ? kEditing : kWhite);

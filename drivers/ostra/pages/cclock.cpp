@@ -14,6 +14,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/abi/errors.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -285,7 +286,9 @@ void cclockSetTimeStampAndEventToPanel(DeviceConfig &r) {
   cclockDateTime(local, dt);
   const bool editing = cclockIsDateTimeControl(activeField(p)) != 0;
   for (int i = 0; i < 6; ++i) {
-    if (!editing)
+    // The field entered with the keyboard keeps what it shows until it is left or typed into
+    // and entered (then every field keeps what it shows, as after a click).
+    if (!editing && !qxui::holdsFocus(p, *kDateTimeFields[i]))
       SetCtrlVal(p, *kDateTimeFields[i], dt[i]);
     SetCtrlAttribute(p, *kDateTimeFields[i], ATTR_TEXT_BGCOLOR, editing ? kEditing : kWhite);
   }

@@ -18,6 +18,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/events.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdint>
@@ -212,7 +213,9 @@ int cmSIMU(int panel, int control, int event, void *, int eventData1, int eventD
       reportResult(r, kActionReport, simuSetOutputValue(r, control));
       r->visu.simuEditCtrl = -1;
     }
-  } else if (event == EVENT_VAL_CHANGED || event == EVENT_KEYPRESS) {
+  } else if (event == EVENT_VAL_CHANGED || (event == EVENT_KEYPRESS && qxui::editsText(eventData1))) {
+    // Typed into, the field keeps what is typed; Tab or an arrow passing through it does not
+    // stop it following the device.
     r->visu.simuEditCtrl = control;
   } else if (event == EVENT_LEFT_CLICK && control == SIMU_RELAIS) {
     reportResult(r, kActionReport, simuSetRelaisValue(r));

@@ -24,6 +24,7 @@
 #include <qxm/ui/cursors.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/kinds.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -505,7 +506,9 @@ int visuAsyncDataCallback(int, int, int DeviceAddr, int, int, int, char *, int) 
 // ---- display ----------------------------------------------------------------------------------
 
 void visuSetValueToNumericControl(int panel, int control, float value, int edited) {
-  if (control != edited)
+  // The field being typed into, or entered with the keyboard and not yet typed into (its text
+  // selected for the first key), keeps what it shows.
+  if (control != edited && !qxui::holdsFocus(panel, control))
     SetCtrlVal(panel, control, static_cast<double>(value));
 }
 
@@ -598,7 +601,7 @@ void visuValueToPanel(int panel, const PaviVisuSample *s, int edited) {
   gShown = {s, v, {}, {}};
   if (v == 0 || v == 1) {
     for (int i = 0; i < 4; ++i) {
-      if (controls[i] == edited)
+      if (controls[i] == edited || qxui::holdsFocus(panel, controls[i]))
         continue;
       const float value = traceValue(*s, 4 * v + i);
       SetCtrlVal(panel, controls[i], static_cast<double>(value));
@@ -948,7 +951,9 @@ int cmVISU(int panel, int control, int event, void *, int eventData1, int eventD
     visuUpdateLanguage(r);
     visuValuesToPanel(r, -1);
     visuPlotTraces(r);
-  } else if (event == EVENT_VAL_CHANGED || event == EVENT_KEYPRESS) {
+  } else if (event == EVENT_VAL_CHANGED || (event == EVENT_KEYPRESS && qxui::editsText(eventData1))) {
+    // Typed into, the field keeps what is typed; Tab or an arrow passing through it does not
+    // stop it following the device.
     r->visu.editedControl = control;
   }
   return 0;

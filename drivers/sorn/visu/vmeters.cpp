@@ -30,6 +30,7 @@
 #include <qxm/visu/meters.h>
 #include <qxm/meters/meters.h>
 #include <qxm/ui/events.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -90,6 +91,7 @@ struct CountShown {
   std::int16_t exponent;
   std::uint16_t unitCode;
   bool edited;
+  bool focused; // the value field holds the keyboard focus: left as it is
   bool operator==(const CountShown &) const = default;
 };
 // A mean meter's name holds the name of its entry of the mean-value list.
@@ -439,7 +441,9 @@ int pageCallback(int group, int panel, int control, int event, void *callbackDat
   auto *r = static_cast<DeviceConfig *>(callbackData);
   if (!r || sornTable().indexOf(r) < 0)
     return 0;
-  if (event == EVENT_VAL_CHANGED || event == EVENT_KEYPRESS) {
+  // A key that only moves through the field (Tab on to the next line, Return, an arrow) marks
+  // nothing: a line passed on the way would be written back with the count frozen then.
+  if (event == EVENT_VAL_CHANGED || (event == EVENT_KEYPRESS && qxui::editsText(eventData1))) {
     if (group)
       vmeterSetInputControlB(*r, control);
     else
@@ -734,8 +738,12 @@ void showCounts(DeviceConfig &r, const SornMeterSample &s, int force, bool boxes
     const bool ticked = boxesShowSample ? ((setMask >> l.k) & 1u) != 0 : false;
     const bool edited = !force && (boxesShowSample ? l.ids->e[l.k] == editControl || (l.ids->s[l.k] > 0 && ticked)
                                                    : typedValue(l.page, l.ids->e[l.k], l.ids->s[l.k], editControl));
-    const CountShown key{s.meterCounts[m], s.meterExponents[m], s.meterUnitCodes[m], edited};
-    if (force || shownCounts().take(l.page, static_cast<std::size_t>(m), key))
+    // The field the user has entered (with Tab, before the first key) keeps its text and its
+    // selection, so that the first key replaces the number as the user means it to; once left
+    // it shows the readings again.
+    const bool focused = !force && !edited && qxui::holdsFocus(l.page, l.ids->e[l.k]);
+    const CountShown key{s.meterCounts[m], s.meterExponents[m], s.meterUnitCodes[m], edited, focused};
+    if ((force || shownCounts().take(l.page, static_cast<std::size_t>(m), key)) && !focused)
       countToLine(l.page, key.count, key.exponent, key.unitCode, l.ids->e[l.k], l.ids->u[l.k], edited);
   }
 }

@@ -445,8 +445,11 @@ int Bus::ensureOpen() {
       std::fprintf(stderr, "WexoTreiber: cannot open %s: %s (%d)\n", path.c_str(), modbus_strerror(err), code);
       return code;
     }
-    // Nothing owed from a line that was closed: a new port, or the same one opened anew.
+    // Nothing owed from a line that was closed: a new port, or the same one opened anew, whose
+    // pacing is told again.
     owed_.clear();
+    paced_ = spread_ = false;
+    pacedRun_ = unpacedRun_ = 0;
     return QXM_OK;
   }
   return connectTcp();
@@ -657,6 +660,9 @@ constexpr int kPacingRun = 3;
 // How often a request is asked when a second answer comes behind the one held for it.
 constexpr int kAsks = 3;
 constexpr size_t kSeenSlots = 1024;
+// How long a pty pair or a loaded machine may keep bytes back before it hands them on: the peer
+// on a line without pacing answers when its thread runs.
+constexpr auto kHandOn = std::chrono::milliseconds(20);
 
 uint16_t frameCrc(const uint8_t *f, size_t n) { return static_cast<uint16_t>(f[n - 2] | f[n - 1] << 8); }
 double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -837,12 +843,14 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
     const auto firstBy = requestEnd + timeout, wholeBy = firstBy + answerChars * ct + gap;
     uint8_t buf[2 * MODBUS_RTU_MAX_ADU_LENGTH];
     size_t have = 0;
-    auto lastByte = asked; // when the last bytes came
+    auto lastByte = asked;   // when the last bytes came
+    auto frameFirst = asked; // when the first byte of the frame at the head of `buf` came
     // A frame that looks like the answer but may belong to an earlier request, held until the
     // line shows whether another answer follows it.
     uint8_t held[MODBUS_RTU_MAX_ADU_LENGTH];
     size_t heldN = 0;
     Clock::time_point heldAt{}, heldUntil{};
+    bool heldTooSoon = false; // held as whole before its request could have been answered
     char why[128] = "";
     bool again = false;
     auto take = [&](const uint8_t *f, size_t n, Clock::time_point at) {
@@ -852,9 +860,10 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
       // The lower envelope of how long the unit takes: down at once, up slowly.
       const auto us = std::clamp<int64_t>(
           std::chrono::duration_cast<std::chrono::microseconds>(took(asked, at, n)).count(), 0, 10'000'000);
-      int32_t &q = quickUs_[unit & 0xFF];
+      int32_t &q = quickUs_[unit & 0xFF], &slow = slowUs_[unit & 0xFF];
       uint16_t &k = quickN_[unit & 0xFF];
       q = k == 0 || us < q ? static_cast<int32_t>(us) : static_cast<int32_t>(q + (us - q) / 16);
+      slow = k == 0 || us > slow ? static_cast<int32_t>(us) : static_cast<int32_t>(slow - (slow - us) / 4);
       k = static_cast<uint16_t>(std::min(k + 1, 1000));
       guardAfterAnswer(unit, fd, at);
       return static_cast<int>(n) - 3;
@@ -881,7 +890,8 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
           // the least): a frame that is, is an earlier one sent again.
           const auto onWire = (frameLen + need) * ct * 10 / 11 * 9 / 10;
           const bool early = lastByte - asked < onWire;
-          if (early && paced_) {
+          const Seen *copyOf = seenBefore(buf, n, asked);
+          if (early && paced_ && (copyOf || heldN > 0)) {
             noteStray(unit, lastByte, "whole before its request could have been answered", buf, n);
           } else if (heldN > 0) {
             if (n == heldN && std::memcmp(buf, held, n) == 0) {
@@ -895,9 +905,12 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
             again = true;
             break;
           } else {
+            // The line's pacing: answers that took their time on the wire, one of them with its
+            // bytes spread over it (half of it at the least), or answers that came too soon.
             pacedRun_ = early ? 0 : pacedRun_ + 1;
             unpacedRun_ = early ? unpacedRun_ + 1 : 0;
-            if (pacedRun_ >= kPacingRun)
+            spread_ = !early && (spread_ || lastByte - frameFirst >= (need - 1) * ct * 10 / 11 / 2);
+            if (pacedRun_ >= kPacingRun && spread_)
               paced_ = true;
             if (unpacedRun_ >= kPacingRun)
               paced_ = false;
@@ -911,17 +924,24 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
             const auto soon = took(asked, lastByte, n);
             const auto slack = std::max<Clock::duration>(std::chrono::milliseconds(1), 2 * ct);
             const bool onTime = quickN_[unit & 0xFF] > 0 && soon >= quick - slack && soon <= quick + slack;
-            const Seen *copyOf = seenBefore(buf, n, asked);
             const bool copy = copyOf && (!copyOf->answered || copyOf->request != crc || !onTime);
             const bool sooner =
                 quickN_[unit & 0xFF] >= kPacingRun &&
                 quick - soon > std::max<Clock::duration>(quick / 4, 2 * gap + std::chrono::milliseconds(1));
-            if (!copy && !sooner && have == n)
+            // A frame with new bytes that is whole too soon for a paced line: an earlier frame
+            // sent again, or the line is not paced after all (a slow peer on a pty pair took as
+            // long as a wire for a while). Held until the unit would have answered; if nothing
+            // follows, it was the answer.
+            heldTooSoon = early && paced_;
+            if (!copy && !sooner && !heldTooSoon && have == n)
               return take(buf, n, lastByte);
             std::memcpy(held, buf, n);
             heldN = n;
             heldAt = lastByte;
-            if (copy)
+            if (heldTooSoon)
+              std::snprintf(why, sizeof why, "the first whole %.1f ms after its request, before an answer could be",
+                            millis(lastByte - asked));
+            else if (copy)
               std::snprintf(why, sizeof why, "the first with the bytes of a frame %.1f ms before it",
                             millis(heldAt - copyOf->last));
             else if (sooner)
@@ -933,21 +953,29 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
             // without pacing, as long as the copy takes on a wire), kept its silence and taken its
             // time, which on a paced line make the unit's time to answer: the wait ends an eighth
             // of that and 0.15 ms later (what it holds up beyond the silence the next request
-            // waits for anyway is the unit's own time, a character and that room). The answer to
-            // this request, for a frame that came much sooner, comes when the unit answers after
-            // the request: half as long again and half a millisecond. A line without pacing (a
-            // pty pair) hands bytes on as its peer's thread gets to them: 3 ms. Never past the
-            // request's own time-out.
+            // waits for anyway is the unit's own time, a character and that room), or, when the
+            // unit has come later lately (a loaded machine holds a relay or the unit up) or this
+            // frame came late, as long as that. The answer to this request, for a frame that came
+            // much sooner or too soon, comes when the unit answers after the request: half as long
+            // again (or as late as lately) and half a millisecond. A line without pacing (a pty
+            // pair) hands bytes on as its peer's thread gets to them, which a loaded machine holds
+            // up, and tells nothing by its time: a fixed allowance. Never past the request's own
+            // time-out.
             heldUntil = heldAt;
+            using std::chrono::microseconds;
+            const auto slow = microseconds(slowUs_[unit & 0xFF]);
+            const auto answered =
+                asked +
+                (paced_ ? (frameLen + need) * ct + std::max<Clock::duration>(quick * 3 / 2, slow) + microseconds(500)
+                        : quick * 3 / 2 + kHandOn);
             if (copy || sooner) {
-              using std::chrono::microseconds;
               const auto turned = heldAt + (paced_ ? Clock::duration::zero() : need * ct + gap) + ct;
-              heldUntil = turned + quick * 9 / 8 + (paced_ ? microseconds(150) : microseconds(3000));
-              if (sooner)
-                heldUntil = std::max(heldUntil, asked + (paced_ ? (frameLen + need) * ct : Clock::duration::zero()) +
-                                                    quick * 3 / 2 + (paced_ ? microseconds(500) : microseconds(3000)));
-              heldUntil = std::min(heldUntil, wholeBy);
+              heldUntil = turned + (paced_ ? std::max<Clock::duration>({quick * 9 / 8, slow, soon}) + microseconds(150)
+                                           : quick * 9 / 8 + kHandOn);
             }
+            if (sooner || heldTooSoon)
+              heldUntil = std::max(heldUntil, answered);
+            heldUntil = std::min(heldUntil, wholeBy);
           }
         } else if (!std::any_of(owed_.begin(), owed_.end(), [&](const Owed &o) { return o.unit == buf[0]; })) {
           // A whole frame of another request (another unit's late answer, one of an earlier
@@ -957,6 +985,7 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
         // Dropped (or held), and the wait goes on.
         std::memmove(buf, buf + n, have - n);
         have -= n;
+        frameFirst = lastByte; // at the latest
       }
       if (again)
         break;
@@ -980,13 +1009,25 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
         errno = broken;
         return -1;
       }
-      // While a frame is held, bytes under way pass whole before it is taken.
+      // While a frame is held, bytes under way pass whole before it is taken, also when the line
+      // stops in the middle of them (a relay or the unit held up by a loaded machine): their
+      // frame's characters still to come and what a loaded machine may keep back.
+      auto underWay = gap;
+      if (heldN > 0 && have > 0) {
+        const int need = rtuAnswerLength(buf, have);
+        const size_t whole = need > 0 ? static_cast<size_t>(need) : 5; // the shortest answer
+        if (need >= 0 && whole > have)
+          underWay = std::max(gap, static_cast<int>(whole - have) * ct + kHandOn);
+      }
       const auto by = heldN == 0 ? (have > 0 ? wholeBy : firstBy)
-                                 : (have > 0 ? std::min(std::max(heldUntil, lastByte + gap), wholeBy) : heldUntil);
+                                 : (have > 0 ? std::min(std::max(heldUntil, lastByte + underWay), wholeBy) : heldUntil);
       const int w = waitFor(fd, POLLIN, by);
       if (w == 0 && heldN > 0) {
-        if (have == 0)
+        if (have == 0) {
+          if (heldTooSoon) // the answer, whole before a paced line could have carried it
+            paced_ = spread_ = false, pacedRun_ = 0;
           return take(held, heldN, heldAt);
+        }
         std::snprintf(why, sizeof why, "part of a frame right behind the first");
         again = true;
         break;
@@ -1005,6 +1046,8 @@ int Bus::rtuExchange(int unit, const uint8_t *pdu, int len, const Expect &e, uin
         errno = r == 0 ? EIO : errno;
         return -1;
       }
+      if (have == 0)
+        frameFirst = Clock::now();
       have += static_cast<size_t>(r);
       lastByte = lineFree_ = Clock::now();
     }

@@ -161,14 +161,20 @@ private:
   void noteAnswer(const uint8_t *frame, size_t n, uint16_t request, Clock::time_point at);
   // RTU, each unit: how soon after its request has left the line its answers come (the lower
   // envelope of its recent answers, less the answer's own time on a paced line), microseconds,
-  // and how many answers that has been told from.
+  // and how many answers that has been told from; and how late they have come lately (the
+  // upper envelope: up at once, down by a quarter with each answer), which a loaded machine
+  // raises.
   int32_t quickUs_[256] = {};
   uint16_t quickN_[256] = {};
+  int32_t slowUs_[256] = {};
   void noteStray(int unit, Clock::time_point at, const char *how, const uint8_t *frame = nullptr, size_t n = 0);
   // RTU: whether the line carries bytes at its baud rate (a real line does; a pty pair without
   // a pacing relay does not), told from the answers: on such a line no answer can be whole
-  // before the request and the answer have had their time on the wire.
-  bool paced_ = false;
+  // before the request and the answer have had their time on the wire, and a frame's bytes
+  // come spread over its time on the wire (`spread_`: one answer since the last that came too
+  // soon showed it). A slow peer on a pty pair takes as long as a wire, but hands a frame on
+  // at once.
+  bool paced_ = false, spread_ = false;
   int pacedRun_ = 0, unpacedRun_ = 0;
   Repeater *repeater(int unit);
   // After an answer that came at `at`: the quiet wait of a unit that repeats.

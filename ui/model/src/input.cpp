@@ -88,6 +88,27 @@ int userChanged(int panel, int control, int eventData1, int eventData2) {
 }
 } // namespace qxui::detail
 
+namespace qxui {
+
+bool holdsFocus(int panel, int control) {
+  const detail::State &s = detail::state();
+  if (control <= 0 || s.focusPanel != panel || s.focusControl != control)
+    return false;
+  // A field hidden or dimmed since gave the keyboard away.
+  const Control *c = findControl(panel, control, nullptr);
+  return c && (c->flags & CF_VISIBLE) && !(c->flags & CF_DIMMED);
+}
+
+bool editsText(int keyCode) {
+  const int vkey = keyCode & VAL_VKEY_MASK, ch = keyCode & VAL_ASCII_KEY_MASK;
+  const bool ctrl = (keyCode & VAL_MENUKEY_MODIFIER) != 0, shift = (keyCode & VAL_SHIFT_MODIFIER) != 0;
+  if (vkey == 0)
+    return ctrl ? ch == 'V' || ch == 'v' || ch == 'X' || ch == 'x' : ch >= 0x20 && ch != 0x7F;
+  return vkey == VAL_BACKSPACE_VKEY || vkey == VAL_FWD_DELETE_VKEY || (vkey == VAL_INSERT_VKEY && shift);
+}
+
+} // namespace qxui
+
 namespace qxui::input {
 
 using namespace detail;
@@ -172,6 +193,8 @@ int event(int panel, int control, int ev, int eventData1, int eventData2) {
   bool operate = ev == EVENT_COMMIT || ev == EVENT_VAL_CHANGED;
   if (ev == EVENT_LOST_FOCUS && findPanel(panel) && !modalBlocked(panel))
     leaveTyped(0, 0);
+  if (State &s = state(); ev == EVENT_LOST_FOCUS && s.focusPanel == panel && s.focusControl == control)
+    s.focusPanel = s.focusControl = 0;
   Control *c = nullptr;
   int rc = reachable(panel, control, operate, &c);
   if (rc < 0)
@@ -180,8 +203,11 @@ int event(int panel, int control, int ev, int eventData1, int eventData2) {
     return UIEControlNotOperable;
   if (ev >= EVENT_LEFT_CLICK && ev <= EVENT_RIGHT_DOUBLE_CLICK)
     clickActivates(panel);
-  if (ev == EVENT_GOT_FOCUS)
+  if (ev == EVENT_GOT_FOCUS) {
     SetActiveCtrl(panel, control);
+    state().focusPanel = panel;
+    state().focusControl = control;
+  }
   return finish(dispatchCtrlEvent(panel, control, ev, eventData1, eventData2));
 }
 

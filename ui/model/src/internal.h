@@ -64,6 +64,8 @@ struct State {
   bool polling = false;
   // The text control the user typed into and has not left since (panel, control; 0 0: none).
   int typedPanel = 0, typedControl = 0;
+  // The control that holds the keyboard focus, as the user moved it (0 0: none).
+  int focusPanel = 0, focusControl = 0;
   // Its commit on leaving runs: a GetUserEvent poll reports the input that left it instead
   // (the button of a login popup that waits in such a poll), not the field's own commit.
   bool leavingTyped = false;

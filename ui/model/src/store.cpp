@@ -354,6 +354,7 @@ void resetModel() {
   s.keyTokens.clear();
   s.dropTokens.clear();
   s.typedPanel = s.typedControl = 0;
+  s.focusPanel = s.focusControl = 0;
   s.tickTime = -1;
   s.loopDepth = 0;
   s.waitDepth = 0;
@@ -787,6 +788,9 @@ int SetActiveCtrl(int panel, int control) {
   if (control != 0 && !p->control(control))
     return UIEInvalidControl;
   p->activeCtrl = control;
+  // The program moves the keyboard within the panel that holds it.
+  if (State &s = state(); s.focusPanel == panel)
+    s.focusControl = control;
   noteChange(Change::What::PanelAttribute, panel, 0, ATTR_ACTIVE_CTRL);
   return 0;
 }

@@ -19,6 +19,9 @@ class KindHost {
 public:
   // True while the view writes the model into the widgets: their signals are no user input.
   virtual bool syncing() const = 0;
+  // True while the view shows a batch of the program's changes, not the model's answer to
+  // the user's own input (which always shows as the model holds it).
+  virtual bool showingBatch() const = 0;
   // The object a widget's signals are connected through: they end with the view.
   virtual QObject *receiver() = 0;
   // After input the widget shows the model's state again (the model may have refused it).

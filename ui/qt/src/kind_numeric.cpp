@@ -55,6 +55,7 @@ public:
     return v;
   }
   QString textFromValue(double v) const override { return shownNumber(v, decimals()); }
+  QLineEdit *edit() const { return lineEdit(); }
   // No group separator is taken out of a text that is no number.
   void fixup(QString &) const override {}
 };
@@ -70,13 +71,21 @@ public:
                      [&host, panel, id = c.id](double v) { host.enterNumber(panel, id, v); });
     return s;
   }
-  void sync(KindHost &, int panel, const qxui::Control &c, QWidget *w) const override {
+  void sync(KindHost &host, int panel, const qxui::Control &c, QWidget *w) const override {
     auto *s = static_cast<NumberBox *>(w);
     const int control = c.id;
     const bool indicator = c.mode == VAL_INDICATOR;
     // What the view writes is no user input: a range or precision that moves the value
     // must not come back as a commit.
     const QSignalBlocker quiet(s);
+    // A number the user is typing, not yet taken, stays with its caret while the program
+    // changes how the field looks (a page marks the field being edited by its colour): only a
+    // new value replaces it. The range, precision and value set below each show the value anew.
+    const QString shownValue = s->textFromValue(s->value());
+    const bool typing = host.showingBatch() && !indicator && s->text() != shownValue;
+    const QString typed = s->edit()->text();
+    const int caret = s->edit()->cursorPosition(), from = s->edit()->selectionStart(),
+              length = s->edit()->selectionLength();
     const int dt = c.dataType;
     s->whole = isIntegerType(dt);
     s->setDecimals(isIntegerType(dt) ? 0 : std::clamp(ctrlInt(panel, control, ATTR_PRECISION, 2), 0, 15));
@@ -92,6 +101,14 @@ public:
     s->setAlignment(c.attrs.has(ATTR_TEXT_JUSTIFY) ? justification(ctrlInt(panel, control, ATTR_TEXT_JUSTIFY))
                                                    : Qt::AlignRight | Qt::AlignVCenter);
     s->setValue(c.number);
+    if (typing && s->text() == shownValue) {
+      const QSignalBlocker still(s->edit());
+      s->edit()->setText(typed);
+      if (length > 0)
+        s->edit()->setSelection(from, length);
+      else
+        s->edit()->setCursorPosition(caret);
+    }
   }
   void commit(KindHost &host, int panel, int control, QWidget *w, QWidget *focus) const override {
     auto *spin = static_cast<QDoubleSpinBox *>(w);

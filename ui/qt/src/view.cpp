@@ -91,6 +91,8 @@ void View::apply(const std::vector<Change> &changes) {
     }
     }
   }
+  const bool outer = batch_;
+  batch_ = true;
   for (auto [p, c] : ctrls)
     if (panels_.count(p) && qxui::findControl(p, c, nullptr))
       syncCtrl(p, c);
@@ -101,6 +103,7 @@ void View::apply(const std::vector<Change> &changes) {
       syncPanel(p);
       menuPanels.insert(p);
     }
+  batch_ = outer;
   for (int p : menuPanels)
     if (panels_.count(p))
       syncMenuBar(p);

@@ -72,6 +72,7 @@ public:
 
   // What the kinds' views ask of the view.
   bool syncing() const override { return syncing_; }
+  bool showingBatch() const override { return batch_; }
   QObject *receiver() override { return this; }
   // After input the widget shows the model's state again (the model may have refused).
   void resync(int panel, int control) override {
@@ -185,6 +186,7 @@ private:
   std::set<int> focusWanted_; // panels whose active control is to take the focus at their next sync
   int raisedActive_ = 0;      // the active panel the last batch brought to the front
   bool syncing_ = false;
+  bool batch_ = false; // apply() shows a batch of changes
   bool forwarding_ = false;
   int cursor_ = VAL_DEFAULT_CURSOR;
 };

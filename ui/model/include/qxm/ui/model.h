@@ -302,6 +302,14 @@ struct Panel {
 Panel *findPanel(int panel);
 // The control; on failure nullptr and *error set to UIEInvalidPanel / UIEInvalidControl.
 Control *findControl(int panel, int control, int *error);
+// Whether the control holds the keyboard focus: the user moved it there (the view or a test
+// driver reports EVENT_GOT_FOCUS) and has not moved it away since. A page that refreshes its
+// fields leaves this one as it is, so that what the user types there is not written over.
+bool holdsFocus(int panel, int control);
+// Whether a key (an EVENT_KEYPRESS key code) changes what the field it reaches shows: a
+// character, Backspace, Delete, a paste or a cut. Tab, Return, Escape, the arrows, Home, End
+// and the function keys move through a field or leave it, and change nothing in it.
+bool editsText(int keyCode);
 // Handles of all live panels in creation order.
 std::vector<int> panelHandles();
 // Absolute position of a panel's client area on the screen.
