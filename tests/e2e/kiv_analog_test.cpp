@@ -237,8 +237,8 @@ TEST_F(KivAnalog, ThePrintoutShowsEachSlotThroughItsModulesTexts) {
   // Slot 1, the analog output (entries 77-96): the profile's curve word 0x4004, its points.
   EXPECT_THAT(page, ::testing::HasSubstr("<td data-p=\"77_1\">Ein</td>"));
   EXPECT_THAT(page, ::testing::HasSubstr("<td data-p=\"77_4\">0.0 mA ... 24.0 mA</td>"));
-  EXPECT_EQ(cell(85), "20.000000 mA");
-  EXPECT_EQ(cell(86), "10 ms"); // the settling time in whole milliseconds
+  EXPECT_EQ(cell(85), "20.00 mA");
+  EXPECT_EQ(cell(86), "0.01 s"); // the settling time as its field shows it (seconds, two places)
   EXPECT_EQ(cell(98), "") << "no input row in an output slot";
   // Slot 2, the analog input (entries 175-190).
   EXPECT_EQ(cell(176), " 100.00 %");

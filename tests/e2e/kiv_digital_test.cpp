@@ -161,14 +161,14 @@ TEST_F(KivDigitalPages, ThePrintoutShowsTheDigitalSlotsThroughTheirTexts) {
   // Slot 3, the input (entries 269-280): channel 1 a state input, channel 2 the meter input.
   EXPECT_EQ(cell(272), "20 ms, Zustandswechsel, fallend") << "the type ring's word 1564 and word 565";
   EXPECT_EQ(cell(273), "kWh");
-  EXPECT_EQ(cell(274), "1.000000") << "as stored, per Wh (the page shows 1000 per kWh)";
+  EXPECT_EQ(cell(274), "1000.00 / kWh") << "as the page shows it: 1000 per kWh (the channel holds 1 per Wh)";
   EXPECT_EQ(cell(276), "20 ms, Impuls, fallend");
   EXPECT_EQ(cell(283), "") << "no output row in an input slot";
   EXPECT_EQ(cell(252), "") << "no analog row in a digital slot";
   // Slot 4, the output (entries 360-373): channel 1 pulses that meter, 10 per kWh, printed as
-  // the channel holds it (per Wh, without a prefix).
+  // its field shows it (the channel holds it per Wh).
   EXPECT_EQ(cell(360), "Meter8");
-  EXPECT_EQ(cell(362), "1.000000e-02   Wh");
+  EXPECT_EQ(cell(362), "10.00 Impulse / kWh");
   EXPECT_EQ(cell(363), "1 ms, Impuls");
   EXPECT_EQ(cell(368), "1 ms, Zustands\xC3\xA4nderung") << "channel 2's output word, whatever its function";
   EXPECT_EQ(cell(346), "") << "no input row in an output slot";

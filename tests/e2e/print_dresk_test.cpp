@@ -157,16 +157,7 @@ TEST_P(DreskPrint, EveryRowIsThePagesControlWithItsCaption) {
     std::string expected;
     switch (row.shown) {
     case Shown::Text: GetCtrlVal(panel, row.control, &expected); break;
-    case Shown::Number: {
-      double v = 0;
-      int decimals = 0;
-      GetCtrlVal(panel, row.control, &v);
-      GetCtrlAttribute(panel, row.control, ATTR_PRECISION, &decimals);
-      char text[32];
-      std::snprintf(text, sizeof text, "%.*f", decimals, v);
-      expected = text;
-      break;
-    }
+    case Shown::Number: expected = pr::shownNumber(panel, row.control); break;
     case Shown::Ring: {
       int index = -1;
       GetCtrlIndex(panel, row.control, &index);
@@ -192,6 +183,10 @@ TEST_P(DreskPrint, EveryRowIsThePagesControlWithItsCaption) {
     else
       GetCtrlVal(panel, row.captionControl, &caption);
     EXPECT_EQ(pr::rowCaption(page, row.cell), utf8(caption));
+  }
+  // A cycle of 3.25 s reads as its field of one place shows it.
+  if (std::string(GetParam().profile) == "dresk_digits") {
+    EXPECT_EQ(pr::trimmed(pr::cell(page, "6")), "3.3 s");
   }
 }
 
@@ -276,7 +271,8 @@ TEST_P(DreskPrintUnread, WithoutASetThePageSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Variants, DreskPrint,
                          ::testing::Values(Variant{"dresk_print", qxm::core::kLangEnglish},
                                            Variant{"dresk_print", qxm::core::kLangGerman},
-                                           Variant{"dresk_b", qxm::core::kLangEnglish}),
+                                           Variant{"dresk_b", qxm::core::kLangEnglish},
+                                           Variant{"dresk_digits", qxm::core::kLangGerman}),
                          variantName);
 INSTANTIATE_TEST_SUITE_P(Units, DreskPrintUnshown,
                          ::testing::Values(Variant{"dresk_print", qxm::core::kLangEnglish},

@@ -314,22 +314,22 @@ const PageRow kPageRows[] = {
     // the device-information page's frequency range and current inputs
     {"6_10", "CDEVINFO", "FREQ", Reads::Ring, Unit::None, nullptr, nullptr, " 10 ..  70 Hz"},
     {"6_13", "CDEVINFO", "INPITYPE", Reads::Ring, Unit::None, nullptr, "STRCURRINPUT", "0..5 V"},
-    // analog output channel 1: the points with six decimals and the units beside them, the
-    // settling times in whole milliseconds
-    {"80", "CANOUT", "X10", Reads::Record, Unit::Text, "UNITX1", nullptr, "0.000000 V"},
-    {"81", "CANOUT", "X11", Reads::Record, Unit::Text, "UNITX1", nullptr, "103.923050 V"},
-    {"82", "CANOUT", "X12", Reads::Record, Unit::Text, "UNITX1", nullptr, "207.846100 V"},
-    {"83", "CANOUT", "Y10", Reads::Record, Unit::Text, "UNITY1", nullptr, "1.250000 mA"},
-    {"84", "CANOUT", "Y11", Reads::Record, Unit::Text, "UNITY1", nullptr, "10.000000 mA"},
-    {"85", "CANOUT", "Y12", Reads::Record, Unit::Text, "UNITY1", nullptr, "18.750000 mA"},
-    {"86", "CANOUT", "FILT1", Reads::Record, Unit::Label, "", nullptr, "250 ms"},
-    {"182", "CANIN", "FILT1", Reads::Record, Unit::Label, "", nullptr, "25 ms"},
+    // analog output channel 1: the points as their fields show them (two places) and the units
+    // beside them, the settling times in whole milliseconds
+    {"80", "CANOUT", "X10", Reads::Record, Unit::Text, "UNITX1", nullptr, "0.00 V"},
+    {"81", "CANOUT", "X11", Reads::Record, Unit::Text, "UNITX1", nullptr, "103.92 V"},
+    {"82", "CANOUT", "X12", Reads::Record, Unit::Text, "UNITX1", nullptr, "207.85 V"},
+    {"83", "CANOUT", "Y10", Reads::Record, Unit::Text, "UNITY1", nullptr, "1.25 mA"},
+    {"84", "CANOUT", "Y11", Reads::Record, Unit::Text, "UNITY1", nullptr, "10.00 mA"},
+    {"85", "CANOUT", "Y12", Reads::Record, Unit::Text, "UNITY1", nullptr, "18.75 mA"},
+    {"86", "CANOUT", "FILT1", Reads::Record, Unit::Label, "", nullptr, "0.25 s"},
+    {"182", "CANIN", "FILT1", Reads::Record, Unit::Label, "", nullptr, "0.025 s"},
     // digital input channel 1's pulse constant, digital output channel 1's pulse rate
-    {"362", "CDOUT", "PULSE1", Reads::Held, Unit::None, nullptr, nullptr, "5.000000e-01   Wh"},
+    {"362", "CDOUT", "PULSE1", Reads::Number, Unit::Text, "STRU1", nullptr, "500.00 Pulses / kWh"},
     // logic path 1's output, by the output list's channel name, and its delays
     {"457_1", "CLOGIC", "DOUT", Reads::Held, Unit::None, nullptr, nullptr, "DOUT3 C1"}, // the list's I/O 4 C2
-    {"458_1", "CLOGIC", "DELAYON", Reads::Record, Unit::Text, "TEXTMSG_7", nullptr, "2500 ms"},
-    {"459_1", "CLOGIC", "DELAYOFF", Reads::Record, Unit::Text, "TEXTMSG_16", nullptr, "0 ms"},
+    {"458_1", "CLOGIC", "DELAYON", Reads::Record, Unit::Text, "TEXTMSG_7", nullptr, "2.5 s"},
+    {"459_1", "CLOGIC", "DELAYOFF", Reads::Record, Unit::Text, "TEXTMSG_16", nullptr, "0.0 s"},
     // the means: each entry's quantity and attribute, the synchronisation and the interval; an
     // IEC 61850 device averages the fixed set of its network form (4: P to S3, U1N to UNE, I1 to
     // IN), group 2 with group 1's synchronisation and interval, whatever its mean block holds
@@ -416,8 +416,6 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
     if (row.reads == Reads::Record) {
       const auto shown = pr::scaled(utf8(expected));
       auto printedValue = pr::scaled(pr::cell(printed, row.cell));
-      if (printedValue.second == "ms") // the box shows seconds
-        printedValue = {printedValue.first / 1000, "s"};
       int decimals = 0;
       GetCtrlAttribute(panel, control, ATTR_PRECISION, &decimals);
       const double digit = std::pow(10.0, -decimals) * (shown.first == 0 ? 1 : shown.first / pr::number(expected));
@@ -477,18 +475,16 @@ TEST_P(KivPrint, TheOutputChannelsPrintWhatTheyHold) {
     EXPECT_EQ(pr::cell(printed, first), "");
     EXPECT_THAT(pr::cell(printed, first + 4),
                 ::testing::StartsWith(pr::shownNumber(dout, controlNamed(dout, "LEN" + n)) + " ms"));
-    EXPECT_NE(pr::cell(printed, first + 3).find('e'), std::string::npos) << pr::cell(printed, first + 3);
     int shown = 0;
     GetCtrlAttribute(dout, controlNamed(dout, "PULSE" + n), ATTR_VISIBLE, &shown);
     if (!shown)
       continue;
     ++meters;
-    // The page shows the rate per the meter's unit with its prefix (kWh): the channel holds it
-    // per Wh.
+    // As the page shows it: the rate per the meter's unit with its prefix (kWh; the channel
+    // holds it per Wh), then the text beside the field.
     const std::string unit = pr::trimmed(ctrlTextOf(dout, "STRU" + n));
-    const double factor = unit.find("/ k") != std::string::npos ? 1e3 : unit.find("/ M") != std::string::npos ? 1e6 : 1;
-    const double page = pr::number(pr::shownNumber(dout, controlNamed(dout, "PULSE" + n)));
-    EXPECT_NEAR(pr::number(pr::cell(printed, first + 3)) * factor, page, 0.005 + page * 1e-6);
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, first + 3)),
+              pr::shownNumber(dout, controlNamed(dout, "PULSE" + n)) + " " + pr::asUtf8(unit));
     EXPECT_FALSE(pr::trimmed(pr::cell(printed, first + 1)).empty()) << "the meter's short name";
   }
   EXPECT_GT(meters, 0);
@@ -841,8 +837,8 @@ std::vector<pr::Shows> kivShows() {
       {"388", "CLOGIC", -1, "ONSTR", R::Text},
       {"420", "CLOGIC", -1, "OFFSTR", R::Text},
       {"457_1", "CLOGIC", -1, "DOUT", R::Output},
-      {"458_1", "CLOGIC", -1, "DELAYON", R::Lead, nullptr, 1000},
-      {"459_1", "CLOGIC", -1, "DELAYOFF", R::Lead, nullptr, 1000},
+      {"458_1", "CLOGIC", -1, "DELAYON", R::Lead},
+      {"459_1", "CLOGIC", -1, "DELAYOFF", R::Lead},
       // the logger
       {"475", "CLOGGER", -1, "INT3", R::Lead},
       {"476", "CLOGMETER", -1, "RDMODE", R::Ring},
@@ -883,7 +879,7 @@ std::vector<pr::Shows> kivShows() {
                                               {at(6), "CANOUT", -1, "Y@0", R::Rounds, "UNITY"},
                                               {at(7), "CANOUT", -1, "Y@1", R::Rounds, "UNITY"},
                                               {at(8), "CANOUT", -1, "Y@2", R::Rounds, "UNITY"},
-                                              {at(9), "CANOUT", -1, "FILT", R::Lead, nullptr, 1000}})
+                                              {at(9), "CANOUT", -1, "FILT", R::Lead}})
       m.push_back(s);
   }
   // The analog input at I/O 2, channel by channel (block 175 + 8 per channel).
@@ -897,7 +893,7 @@ std::vector<pr::Shows> kivShows() {
                                               {at(4), "CANIN", -1, "X@2", R::Number, "=mA"},
                                               {at(5), "CANIN", -1, "Y@0", R::Number, "V"},
                                               {at(6), "CANIN", -1, "Y@2", R::Number, "V"},
-                                              {at(7), "CANIN", -1, "FILT", R::Lead, nullptr, 1000}})
+                                              {at(7), "CANIN", -1, "FILT", R::Lead}})
       m.push_back(s);
   }
   // The digital input at I/O 3, channel by channel (block 269 + 4 per channel): the unit and
@@ -1129,7 +1125,7 @@ std::vector<pr::NotPrinted> kivNotPrinted() {
 // Every value cell is the control of its map row as that control shows it, or excused; every
 // setting the notebook shows is a mapped control or excused.
 TEST_P(KivPrint, EveryValueCellAndEveryShownSettingIsMapped) {
-  pr::expectShownAsPrinted(printed, frame, 5, kShows(), GetParam() == qxm::core::kLangEnglish);
+  pr::expectShownAsPrinted(printed, frame, 5, kShows(), GetParam() == qxm::core::kLangEnglish, true);
   std::set<std::string> cells, controls;
   pr::mapped(frame, 5, kShows(), cells, controls);
   // QXM_ORACLE_DUMP lists the value cells the map has not got, with what the page prints.

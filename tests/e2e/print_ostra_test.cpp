@@ -159,17 +159,17 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   // Mean values: the interval in seconds; the synchronisation by its I/O number, "-" for the
   // device clock; the quantities by name.
   const int mean = tab(2);
-  EXPECT_EQ(pr::cell(page, 41), std::to_string(integer(mean, CMEAN_ID_INTERVAL)));
+  EXPECT_EQ(pr::cell(page, 41), ringLabel(mean, CMEAN_ID_INTERVAL));
   EXPECT_EQ(pr::cell(page, 40), integer(mean, CMEAN_ID_SYNC1) ? std::to_string(integer(mean, CMEAN_ID_SYNC1)) : "-");
   EXPECT_EQ(pr::cell(page, 42), integer(mean, CMEAN_ID_SYNC2) ? std::to_string(integer(mean, CMEAN_ID_SYNC2)) : "-");
   EXPECT_EQ(pr::cell(page, "39_1"), "P");
 
-  // Limits: member 5 (U12, 395 V on, 385 V off) as "%7.2f", two blanks and the unit text
-  // (its prefix place blank); member 8 (P) in the unit the table shows it in.
+  // Limits: member 5 (U12, 395 V on, 385 V off) as the table's cells show them (four places),
+  // a blank and the unit; member 8 (P) in the unit the table shows it in.
   EXPECT_EQ(pr::cell(page, "178_5"), "U12");
-  EXPECT_EQ(pr::cell(page, "179_5"), " 395.00   V");
-  EXPECT_EQ(pr::cell(page, "180_5"), " 385.00   V");
-  EXPECT_EQ(pr::cell(page, "179_8"), "  -0.50  kW");
+  EXPECT_EQ(pr::cell(page, "179_5"), "395.0000 V");
+  EXPECT_EQ(pr::cell(page, "180_5"), "385.0000 V");
+  EXPECT_EQ(pr::cell(page, "179_8"), "-0.5000 kW");
 
   // I/O position 2, a digital input counting pulses: its edge (its function and the rest of
   // its control: EveryIoPositionPrintsWhatItsControlShows).
@@ -182,9 +182,9 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_THAT(pr::cell(page, 54), HasSubstr(" ms"));
   EXPECT_EQ(pr::cell(page, 56), "(missing)");
 
-  // Logger: the min/max interval and the read-out day as numbers; the memory split and the
-  // synchronisation have no printout text.
-  EXPECT_EQ(pr::cell(page, 210), "900");
+  // Logger: the min/max interval as its ring names it, the read-out day as a number; the memory
+  // split and the synchronisation have no printout text.
+  EXPECT_EQ(pr::cell(page, 210), "15 Min");
   EXPECT_EQ(pr::cell(page, 214), std::to_string(integer(inner(tab(11), 2), CLOGMETER_ID_DOM)));
   EXPECT_EQ(pr::cell(page, 216), "");
   EXPECT_EQ(pr::cell(page, 217), "");
@@ -197,7 +197,7 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_EQ(pr::cell(page, "226_1"), "Reduced");
   EXPECT_EQ(pr::cell(page, "226_2"), integer(led, CDISPPAR_ID_AUTOSCALLE) ? "auto " : "fix ");
   EXPECT_EQ(pr::cell(page, "226_3"), integer(led, CDISPPAR_ID_VORZFLAG) ? "On " : "Off ");
-  EXPECT_EQ(pr::number(pr::cell(page, 228)), value(led, CDISPPAR_ID_REFRATE) * 1000);
+  EXPECT_EQ(pr::cell(page, 228), pr::shownNumber(led, CDISPPAR_ID_REFRATE) + " s");
   EXPECT_EQ(pr::cell(page, 230), std::to_string(integer(led, CDISPPAR_ID_REMAINTIME)));
   EXPECT_EQ(pr::cell(page, 231), std::to_string(integer(led, CDISPPAR_ID_BACKTIME)));
   EXPECT_EQ(pr::cell(page, 232), ringLabel(led, CDISPPAR_ID_PREFINDEX));
@@ -279,11 +279,6 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
                                CDEVINFO_ID_IOTYPE9, CDEVINFO_ID_IOTYPE10, CDEVINFO_ID_IOTYPE11};
   // The I/O tabs and the first position each holds.
   const std::pair<int, int> ioTabs[] = {{5, 1}, {6, 4}, {7, 6}, {8, 8}, {9, 10}};
-  const auto number = [](const char *format, double v, const std::string &unit) {
-    char t[64];
-    std::snprintf(t, sizeof t, format, v, unit.c_str());
-    return std::string(t);
-  };
   int digital = 0, analog = 0, relays = 0;
   for (const auto &[tabIndex, first] : ioTabs) {
     const int io = tab(tabIndex);
@@ -319,8 +314,7 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
         const int base = 121 + 14 * (n - 8);
         const std::string unitX = text(panel, CANOUT_ID_UNITX), unitY = text(panel, CANOUT_ID_UNITY);
         // The range extension in percent of the steps the rings give; the settling time as its
-        // box shows it; the points and trims as stored, six decimals (no prefix here: the
-        // delivery quantity is none).
+        // box shows it; the points and trims as their fields show them.
         const char *const below[] = {"0%", "-5%", "-10%", "-15%", "-20%"};
         const char *const above[] = {"0%", "5%", "10%", "15%", "20%"};
         EXPECT_EQ(pr::cell(page, base + 2), std::string(below[4 - integer(panel, CANOUT_ID_LOLIM)]) + " ... " +
@@ -328,13 +322,16 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
         EXPECT_EQ(pr::cell(page, base + 10), std::to_string(integer(panel, CANOUT_ID_FILT)) + " ms");
         const int xs[3] = {CANOUT_ID_X0, CANOUT_ID_X1, CANOUT_ID_X2},
                   ys[3] = {CANOUT_ID_Y0, CANOUT_ID_Y1, CANOUT_ID_Y2};
+        const auto shown = [&](int control, const std::string &unit) {
+          const std::string u = pr::trimmed(unit);
+          return pr::shownNumber(panel, control) + (u.empty() ? "" : " " + u);
+        };
         for (int i = 0; i < 3; ++i) {
-          EXPECT_EQ(pr::trimmed(pr::cell(page, base + 4 + i)), pr::trimmed(number("%f %s", value(panel, xs[i]), unitX)))
-              << i;
-          EXPECT_EQ(pr::cell(page, base + 7 + i), number("%f %s", value(panel, ys[i]), unitY)) << i;
+          EXPECT_EQ(pr::cell(page, base + 4 + i), shown(xs[i], unitX)) << i;
+          EXPECT_EQ(pr::cell(page, base + 7 + i), shown(ys[i], unitY)) << i;
         }
-        EXPECT_EQ(pr::cell(page, base + 12), number("%f %s", value(panel, CANOUT_ID_OFFS), "%"));
-        EXPECT_EQ(pr::cell(page, base + 13), number("%f %s", value(panel, CANOUT_ID_GAIN), "%"));
+        EXPECT_EQ(pr::cell(page, base + 12), shown(CANOUT_ID_OFFS, "%"));
+        EXPECT_EQ(pr::cell(page, base + 13), shown(CANOUT_ID_GAIN, "%"));
       }
     }
   }
@@ -620,51 +617,55 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       {"39_5", "S", "S"},
       {"40", integer(mean, CMEAN_ID_SYNC1) ? std::to_string(integer(mean, CMEAN_ID_SYNC1)) : "-",
        integer(mean, CMEAN_ID_SYNC1) ? std::to_string(integer(mean, CMEAN_ID_SYNC1)) : "-"},
-      {"41", fmt("%.0f", value(mean, CMEAN_ID_INTERVAL)), "600"},
-      {"43", fmt("%.0f", value(mean, CMEAN_ID_INTERVAL2)), "1800"},
+      {"41", ringLabel(mean, CMEAN_ID_INTERVAL), "10 Min"},
+      {"43", ringLabel(mean, CMEAN_ID_INTERVAL2), "30 Min"},
       // Limits: the quantity by its symbol (the table shows it after the quantity's name), ON
-      // and OFF values with two decimals in the unit of the transformer ratings.
+      // and OFF values as the table's cells show them (four places) in the unit of the
+      // transformer ratings.
       {"178_1", "U12",
        tableText(limit, CLIMIT_ID_TABLE, 1, 1).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 1).rfind(' ') + 1)},
       {"178_2", "I1",
        tableText(limit, CLIMIT_ID_TABLE, 1, 2).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 2).rfind(' ') + 1)},
       {"178_3", "P",
        tableText(limit, CLIMIT_ID_TABLE, 1, 3).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 3).rfind(' ') + 1)},
-      {"179_1", "21.00  kV", "21.00  kV"},
-      {"180_1", "20.50  kV", "20.50  kV"},
-      {"179_3", "0.50  MW", "0.50  MW"},
+      {"179_1", "21.0000 kV", "21.0000 kV"},
+      {"180_1", "20.5000 kV", "20.5000 kV"},
+      {"179_3", "0.5000 MW", "0.5000 MW"},
       // Logic: inputs, the gate, the driven output, delays, texts.
       {"182_1", text(logic, CLOGIC_ID_STRIN1), "LIM 1"},
       {"182_2", text(logic, CLOGIC_ID_STRIN2), "LIM 2"},
       {"195", "TRIP", "TRIP"},
       {"199", "NORMAL", "NORMAL"},
-      // Pulse rates as the number of pulses per unit: the count times ten to the exponent (I/O
-      // 3 an output of 500 pulses per kWh of the incoming energy).
-      {"60", fmt("%.2f", integer(dout3, CDOUT_ID_PULSE) * std::pow(10.0, integer(dout3, CDOUT_ID_V))), "500000.00"},
+      // Pulse rates as their controls show them: the count per the prefix and unit beside it
+      // (I/O 3 an output of 500 pulses per kWh of the incoming energy).
+      {"60",
+       std::to_string(integer(dout3, CDOUT_ID_PULSE)) + " / " + pr::trimmed(ringLabel(dout3, CDOUT_ID_V)) +
+           pr::trimmed(text(dout3, CDOUT_ID_STRU)),
+       "500 / kWh"},
       // Analog outputs I/O 8 and I/O 10: the range extension as the rings' steps in percent,
-      // the settling time as the box shows it, a point and the trims as stored (X0 in watts, the
-      // box in MW).
+      // the settling time as the box shows it, a point and the trims as their fields show them
+      // (X0 in MW, as its box).
       {"123",
        std::string(4 - integer(a8, CANOUT_ID_LOLIM) == 1 ? "-5%" : "?") + " ... " +
            (integer(a8, CANOUT_ID_HILIM) == 1 ? "5%" : "?"),
        "-5% ... 5%"},
       {"131", std::to_string(integer(a8, CANOUT_ID_FILT)) + " ms", "70 ms"},
-      {"125", fmt("%f  W", value(a8, CANOUT_ID_X0) * 1e6), "-3000000.000000  W"},
+      {"125", fmt("%.2f %s", value(a8, CANOUT_ID_X0), pr::trimmed(text(a8, CANOUT_ID_UNITX))), "-3.00 MW"},
       {"151",
        std::string(4 - integer(a10, CANOUT_ID_LOLIM) == 1 ? "-5%" : "?") + " ... " +
            (integer(a10, CANOUT_ID_HILIM) == 2 ? "10%" : "?"),
        "-5% ... 10%"},
       {"159", std::to_string(integer(a10, CANOUT_ID_FILT)) + " ms", "220 ms"},
-      {"156", fmt("%f %s", value(a10, CANOUT_ID_Y0), text(a10, CANOUT_ID_UNITY)), "4.000000 mA"},
-      {"161", fmt("%f %%", value(a10, CANOUT_ID_OFFS)), "0.500000 %"},
-      {"162", fmt("%f %%", value(a10, CANOUT_ID_GAIN)), "99.250000 %"},
+      {"156", fmt("%.2f %s", value(a10, CANOUT_ID_Y0), text(a10, CANOUT_ID_UNITY)), "4.00 mA"},
+      {"161", fmt("%.2f %%", value(a10, CANOUT_ID_OFFS)), "0.50 %"},
+      {"162", fmt("%.2f %%", value(a10, CANOUT_ID_GAIN)), "99.25 %"},
       // Operating-hour counters: the sources by their short texts (the page names them in full).
       {"203_1", "I/O 2", text(hours, CHOUR_ID_OPRCNTR1).rfind(' ') != std::string::npos ? "I/O 2" : "?"},
       {"203_2", "LIM 5",
        text(hours, CHOUR_ID_OPRCNTR2).substr(text(hours, CHOUR_ID_OPRCNTR2).rfind(' ') + 1) == "5" ? "LIM 5" : "?"},
       {"203_3", "1", text(hours, CHOUR_ID_OPRCNTR3).substr(text(hours, CHOUR_ID_OPRCNTR3).rfind(' ') + 1)},
       // Logger.
-      {"210", "600", "600"},
+      {"210", ringLabel(logger, CLOGGER_ID_INTERVALT3), "10 Min"},
       {"211", ringLabel(meters, CLOGMETER_ID_RDMODE), ringLabel(meters, CLOGMETER_ID_RDMODE)},
       {"212", std::to_string(integer(meters, CLOGMETER_ID_HOURS)), "5"},
       {"214", std::to_string(integer(meters, CLOGMETER_ID_DOM)), std::to_string(integer(meters, CLOGMETER_ID_DOM))},
@@ -679,12 +680,11 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       {"283_1", fmt("%.0f s", value(tft, CTFTPAR_ID_BACKTIME)), "60 s"},
       {"283_2", fmt("%.0f s", value(tft, CTFTPAR_ID_REMAINTIME)), "8 s"},
       {"285", ringLabel(tft, CTFTPAR_ID_LANGUAGE), ringLabel(tft, CTFTPAR_ID_LANGUAGE)},
-      // Register maps: the factors with one decimal, or the decimals a factor below 0.05
-      // needs not to read as 0.
+      // Register maps: the factors as their fields show them (three places).
       {"242_5", "U12", "U12"},
-      {"243_1", fmt("%.1f", value(reg16, C16BIT_ID_GAIN1)), "1.0"},
-      {"243_2", fmt("%.1f", value(reg16, C16BIT_ID_GAIN2)), "100.0"},
-      {"243_3", fmt("%.2f", value(reg16, C16BIT_ID_GAIN3)), "0.01"},
+      {"243_1", fmt("%.3f", value(reg16, C16BIT_ID_GAIN1)), "1.000"},
+      {"243_2", fmt("%.3f", value(reg16, C16BIT_ID_GAIN2)), "100.000"},
+      {"243_3", fmt("%.3f", value(reg16, C16BIT_ID_GAIN3)), "0.010"},
       {"243_4", fmt("%.3f", value(reg16, C16BIT_ID_GAIN4)), "0.001"},
       {"245_7", "P", "P"},
       // Time zone and clock.
@@ -759,6 +759,10 @@ const std::vector<pr::Shows> &ostraShows() {
         {"223", "CDISTURB", -1, "SAMPLES", R::Lead},
         {"227", "CDISPPAR", -1, "BRIGHT", R::Lead},
         {"232", "CDISPPAR", -1, "PREFINDEX", R::Ring},
+        {"41", "CMEAN", -1, "INTERVAL", R::Ring},
+        {"43", "CMEAN", -1, "INTERVAL2", R::Ring},
+        {"210", "CLOGGER", -1, "INTERVALT3", R::Ring},
+        {"228", "CDISPPAR", -1, "REFRATE", R::Lead},
         {"230", "CDISPPAR", -1, "REMAINTIME", R::Lead},
         {"231", "CDISPPAR", -1, "BACKTIME", R::Lead},
         {"247", "CETHER", -1, "IP", R::Text},
@@ -812,6 +816,11 @@ const std::vector<pr::Shows> &ostraShows() {
       const auto at = [](int c, int part = 0) { return std::to_string(c) + (part ? "_" + std::to_string(part) : ""); };
       // The pulse rate (d+1) and the kind of signal (d+3_1) are in the parameter text's own
       // form (ostraNotPrinted); I/O 7, a status input, prints its debounce time.
+      // A meter input's and a pulse output's rate: the count, then its prefix ring's item.
+      if (n == 2 || n == 3) {
+        m.push_back({at(d + 1), "CIO_*", place, n == 2 ? "METER" : "PULSE", R::Lead});
+        m.push_back({at(d + 1), "CIO_*", place, "V", R::Holds});
+      }
       if (n == 2 || n == 6 || n == 7) {
         m.push_back({at(d + 2), "CIO_*", place, "LEN", R::Lead});
         m.push_back({at(d + 3, 2), "CIO_*", place, "FLANKE", R::Ring});
@@ -865,9 +874,6 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"27", "the frequency range in the form the parameter text fixes (\"%5.1f ... %5.1f Hz\")"},
       {"28_4", "the quadrant assignment in the parameter text's letters; the page's box only turns it"},
       {"28_5", "the interrupted-signal flag: this device's page has no control of it"},
-      {"41", "the mean interval in seconds as the parameter text gives it; the page's ring names it in "
-             "minutes (compared in EveryPrintedRowIsTheNotebooksControl)"},
-      {"43", "as 41"},
       {"40", "the mean values' synchronisation by its I/O number (\"-\" the device clock) as the parameter "
              "text gives it (compared in EveryPrintedRowIsTheNotebooksControl)"},
       {"42", "as 40"},
@@ -906,8 +912,6 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"207", "as 205"},
       {"208", "as 205"},
       {"209", "as 205"},
-      {"210", "the logger's interval in seconds; its ring names it in minutes (compared in "
-              "EveryPrintedRowIsTheNotebooksControl)"},
       {"213", "the read-out weekday: printed whatever the read mode; the meters page hides it for a monthly "
               "read-out"},
       {"212", "the read-out hour as the parameter text gives it (a number; compared in "
@@ -926,11 +930,9 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"226_1", "the LED display mode in the parameter text's words (\"Reduced\"; the ring: \"Reduced Mode\")"},
       {"226_2", "automatic scaling as \"auto \" or \"fix \""},
       {"226_3", "the return to the preferred page as \"On \" or \"Off \""},
-      {"228", "the refresh interval in milliseconds; the page shows seconds"},
       {"CDISPPAR.MODE", "see 226_1"},
       {"CDISPPAR.AUTOSCALLE", "see 226_2"},
       {"CDISPPAR.VORZFLAG", "see 226_3"},
-      {"CDISPPAR.REFRATE", "see 228"},
       {"234_*", "the display's selection tables (tables, not setting controls)"},
       {"235_*", "as 234"},
       {"236_*", "as 234"},
@@ -954,14 +956,11 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"CMEAS.QUADRANT", "see 28_4"},
       {"CMEAS.UMPRIM", "the primary voltage range: derived from the secondary range (34) and the transformer"},
       {"CMEAS.IMPRIM", "as UMPRIM, for the current (35)"},
-      {"CMEAN.INTERVAL", "see 41"},
-      {"CMEAN.INTERVAL2", "see 43"},
       {"CMEAN.MEAN2*", "the power means' quantities: printed in the logger's list (205) as codes"},
       {"CLOGIC.*", "see 182"},
       {"CLOGSET.*", "the memory split: printed as one text (216)"},
       {"CLOGGER.MEAN*", "see 205"},
       {"CLOGGER.MINMAX*", "see 208"},
-      {"CLOGGER.INTERVALT3", "see 210"},
       {"CLOGGER.EN*", "see 215"},
       {"CLOGMETER.METER*", "see 209"},
       {"CDISTURB.MEASTYPE*", "see 224"},
@@ -985,10 +984,6 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"CDOUT.METER", "an output's meter: printed as its unit (d+0)"},
       {"CDIN.FUNC", "an input's function: printed as the kind of signal its settings word gives (d+3_1)"},
       {"CDOUT.FUNCTION", "an output's function: printed as the kind of signal its settings word gives (d+3_1)"},
-      {"CDIN.METER", "the pulse count: printed as the pulse rate (d+1)"},
-      {"CDOUT.PULSE", "as CDIN.METER"},
-      {"CDIN.V", "the pulse rate's prefix: printed in the pulse rate (d+1)"},
-      {"CDOUT.V", "as CDIN.V"},
       {"CANOUT.LIN", "the characteristic: printed in the parameter text's words (linear, quadratic)"},
       {"CANOUT.LOLIM", "see the analog block's range extension (a+1)"},
       {"CANOUT.HILIM", "as LOLIM"},
@@ -1001,8 +996,9 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
     const int d = 45 + 7 * (p - 1);
     n.push_back({std::to_string(d), "the meter's unit as the parameter text names it"});
     if (p <= 7) {
-      n.push_back({std::to_string(d + 1), "the pulse rate in the parameter text's form: the count times ten to "
-                                          "the exponent (compared in PrintoutTextsOfAStatusAndAMeterInput)"});
+      if (p != 2 && p != 3)
+        n.push_back({std::to_string(d + 1), "the pulse rate of a relay or a status input: its control hides the "
+                                            "meter group (the text is held by PrintoutTextsOfAStatusAndAMeterInput)"});
       n.push_back({std::to_string(d + 3) + "_1", "the kind of signal as the parameter text names it from the "
                                                  "settings word: status word or pulse"});
     }
@@ -1052,6 +1048,30 @@ TEST_P(OstraPrintEverySetting, EveryValueCellAndEveryShownSettingIsMapped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OstraPrintEverySetting,
+                         ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),
+                         [](const auto &info) { return info.param == qxm::core::kLangGerman ? "German" : "English"; });
+
+// A device whose every printed number holds a value of full float precision, no digit of it
+// round (ostra_digits.prof): each printed number reads digit for digit as its field shows it,
+// with the unit the page shows beside it.
+class OstraPrintDigits : public OstraPrintEverySetting {
+protected:
+  const char *profile() const override { return "ostra_digits"; }
+};
+
+TEST_P(OstraPrintDigits, EveryNumberIsPrintedWithTheDigitsItsFieldShows) {
+  ASSERT_FALSE(page.empty());
+  ASSERT_GT(cconf, 0);
+  pr::expectShownAsPrinted(page, cconf, CCONF_ID_TAB, ostraShows(), GetParam() == qxm::core::kLangEnglish, true);
+  // The limit table: each threshold as its cell shows it, then the unit column's text.
+  pr::expectLimitTablePrinted(page, tab(3), CLIMIT_ID_TABLE, 16, 179, 180);
+  // The values of the device, as the page shows them (a wrong read cannot pass unseen).
+  EXPECT_EQ(pr::trimmed(pr::cell(page, "179_1")), "21.3579 kV");
+  EXPECT_EQ(pr::trimmed(pr::cell(page, "180_2")), "171.3579 A");
+  EXPECT_EQ(pr::trimmed(pr::cell(page, "179_3")), "0.5136 MW");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OstraPrintDigits,
                          ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),
                          [](const auto &info) { return info.param == qxm::core::kLangGerman ? "German" : "English"; });
 

@@ -6,6 +6,7 @@
 #include "qxm/host/device.h"
 
 #include <qxm/core/lang.h>
+#include <qxm/core/number_text.h>
 #include <qxm/core/parinfo.h>
 #include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -151,9 +153,19 @@ inline std::string shownNumber(int panel, int control) {
   GetCtrlAttribute(panel, control, ATTR_DATA_TYPE, &type);
   if (type != VAL_FLOAT && type != VAL_DOUBLE)
     decimals = 0;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, v);
-  return text;
+  return qxm::core::shownNumberText(v, decimals);
+}
+
+// Whether `printed` starts with the number `shown` and nothing more of a number follows (a
+// blank, a unit or the end): "397.2525 kV" starts with "397.2525", "397.25 kV" and "397.25251"
+// do not.
+inline bool startsWithNumber(const std::string &printed, const std::string &shown) {
+  if (printed.rfind(shown, 0) != 0)
+    return false;
+  if (printed.size() == shown.size())
+    return true;
+  const char next = printed[shown.size()];
+  return !std::isdigit(static_cast<unsigned char>(next)) && next != '.' && next != ',' && next != 'e' && next != 'E';
 }
 
 // A cell's text with surrounding blanks dropped.
@@ -524,8 +536,11 @@ inline void mapped(int notebook, int tab, const std::vector<Shows> &map, std::se
 }
 
 // Every row of the map: the printed cell is what its control shows.
+// With `digits` a number is printed as its control shows it, digit for digit, with the unit
+// (prefix included) the page shows beside it; without, it may differ within the control's
+// rounding and in its prefix.
 inline void expectShownAsPrinted(const std::string &page, int notebook, int tab, const std::vector<Shows> &map,
-                                 bool english) {
+                                 bool english, bool digits = false) {
   for (const Shows &s : map) {
     SCOPED_TRACE("cell " + s.cell + " <- " + s.page + "." + s.control);
     const int panel = shownPanel(notebook, tab, s);
@@ -557,6 +572,11 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
     switch (s.reads) {
     case Reads::Lead: {
       // As the control shows it, with its decimals.
+      if (digits && s.factor == 1) {
+        EXPECT_TRUE(startsWithNumber(printed, shownNumber(panel, control)))
+            << printed << " / " << shownNumber(panel, control);
+        break;
+      }
       const double v = number(shownNumber(panel, control));
       EXPECT_NEAR(number(printed), v * s.factor, std::abs(v * s.factor) * 1e-6 + 1e-9) << printed;
       break;
@@ -616,6 +636,15 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
         }
         shown += " " + trimmed(unit);
       }
+      if (digits) {
+        // Digit for digit, unit for unit (blanks between them aside).
+        const std::string number = shownNumber(panel, control);
+        EXPECT_TRUE(startsWithNumber(printed, number)) << printed << " / " << asUtf8(shown);
+        EXPECT_EQ(trimmed(printed.substr(std::min(printed.size(), number.size()))),
+                  trimmed(asUtf8(shown).substr(number.size())))
+            << printed << " / " << asUtf8(shown);
+        break;
+      }
       const auto a = scaled(asUtf8(shown)), b = scaled(printed);
       EXPECT_EQ(b.second, a.second) << printed << " / " << shown;
       double tolerance = std::abs(a.first) * 1e-6 + 1e-9;
@@ -670,6 +699,29 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
     }
     }
   }
+}
+
+// The limit table's threshold cells (ON in column 2, OFF in 3, the unit in 4) as printed in
+// cells onCell_row and offCell_row: each reads as its cell shows it, then the unit column's
+// text after one blank.
+inline void expectLimitTablePrinted(const std::string &page, int panel, int table, int rows, int onCell, int offCell) {
+  for (int row = 1; row <= rows; ++row)
+    for (int column : {2, 3}) {
+      const std::string n = std::to_string(column == 2 ? onCell : offCell) + "_" + std::to_string(row);
+      SCOPED_TRACE("cell " + n);
+      double v = 0;
+      int decimals = 0;
+      char unit[32] = "";
+      GetTableCellVal(panel, table, MakePoint(column, row), &v);
+      GetTableCellAttribute(panel, table, MakePoint(column, row), ATTR_PRECISION, &decimals);
+      GetTableCellVal(panel, table, MakePoint(4, row), unit);
+      const std::string u = trimmed(unit);
+      std::string printed = trimmed(cell(page, n));
+      // Blanks between the number and its unit aside.
+      if (const auto blank = printed.find(' '); blank != std::string::npos)
+        printed = printed.substr(0, blank) + " " + trimmed(printed.substr(blank));
+      EXPECT_EQ(printed, asUtf8(qxm::core::shownNumberText(v, decimals) + (u.empty() ? "" : " " + u)));
+    }
 }
 
 } // namespace qxm::test::print

@@ -336,7 +336,12 @@ TEST_P(PaviPrint, APrintoutBeforeAnyReadSaysItPrintsTheDeliveryDefaults) {
 }
 
 // A transmitter whose every page differs from the delivery state (pavi_print.prof).
-class PaviPrintEvery : public PaviPrint {};
+class PaviPrintEvery : public PaviPrint {
+protected:
+  // Every row of the printout is the page's control with its decimals, unit and caption, in
+  // both languages; with deviceValues also the value pavi_print.prof holds.
+  void expectEveryRow(bool deviceValues);
+};
 
 // How a page's control reads in the printout.
 enum class Reads {
@@ -548,7 +553,7 @@ TEST_P(PaviPrintEvery, TheAbsoluteValueAndGradientBoxesPrintAsTheyAreTicked) {
 
 // Every row of the printout of a transmitter whose pages all differ from the delivery state
 // is the page's control with its decimals, unit and caption, in both languages.
-TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
+void PaviPrintEvery::expectEveryRow(bool deviceValues) {
   for (const int language : {qxm::core::kLangEnglish, qxm::core::kLangGerman}) {
     SCOPED_TRACE(language);
     const bool german = language == qxm::core::kLangGerman;
@@ -624,7 +629,7 @@ TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       }
       EXPECT_EQ(printed, utf8(expected));
-      if (row.device && !german) {
+      if (deviceValues && row.device && !german) {
         std::string device = pr::trimmed(row.device);
         if (row.reads == Reads::Ring)
           for (char &c : device)
@@ -659,10 +664,14 @@ TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
       const double b = pr::number(pr::shownNumber(input, controlNamed(input, end)));
       return 100.0 * (v - a) / (b - a);
     };
-    EXPECT_NEAR(pr::number(pr::cell(page, 75)), share("ZOA1", "ZOA1", "VA2", "VE2"), 1e-3);
-    EXPECT_NEAR(pr::number(pr::cell(page, 76)), share("ZOA1", "ZOE1", "VA2", "VE2"), 1e-3);
-    EXPECT_NEAR(pr::number(pr::cell(page, 78)), share("ZOA2", "ZOA2", "VA1", "VE1"), 1e-3);
-    EXPECT_NEAR(pr::number(pr::cell(page, 79)), share("ZOA2", "ZOE2", "VA1", "VE1"), 1e-3);
+    // (Only over round ranges: the zoom prints the record's percentages, and the page's ends,
+    // rounded to their places, give another share over ranges of full precision.)
+    if (deviceValues) {
+      EXPECT_NEAR(pr::number(pr::cell(page, 75)), share("ZOA1", "ZOA1", "VA2", "VE2"), 1e-3);
+      EXPECT_NEAR(pr::number(pr::cell(page, 76)), share("ZOA1", "ZOE1", "VA2", "VE2"), 1e-3);
+      EXPECT_NEAR(pr::number(pr::cell(page, 78)), share("ZOA2", "ZOA2", "VA1", "VE1"), 1e-3);
+      EXPECT_NEAR(pr::number(pr::cell(page, 79)), share("ZOA2", "ZOE2", "VA1", "VE1"), 1e-3);
+    }
     // The intermediate points are the page's count less the four fixed points.
     const int tables = pageWith(cconf, "ZYLINDER1");
     for (const auto &[cell, count] : {std::pair{"54", "STRNUM1"}, {"55", "STRNUM2"}}) {
@@ -677,6 +686,17 @@ TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
     EXPECT_THAT(pr::cell(page, 27), ::testing::Not(::testing::HasSubstr(german ? "Eingang" : "Input")));
   }
 }
+
+TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) { expectEveryRow(true); }
+
+// A transmitter whose printed numbers hold values of full float precision, no digit of them
+// round (pavi_digits.prof): every row reads digit for digit as its control shows it.
+class PaviPrintDigits : public PaviPrintEvery {};
+
+TEST_P(PaviPrintDigits, EveryNumberIsPrintedWithTheDigitsItsFieldShows) { expectEveryRow(false); }
+
+INSTANTIATE_TEST_SUITE_P(Digits, PaviPrintDigits, ::testing::Values(Variant{"pavi_digits", 261}),
+                         [](const ::testing::TestParamInfo<Variant> &i) { return std::string(i.param.profile); });
 
 // What the notebook shows and the printout does not print, and why; and the value cells no
 // page control shows. With kEveryRows (each cell and its control) the one map of this family.

@@ -11,6 +11,8 @@
 #include "sorn_host.h"
 #include "print_page.h"
 
+#include <qxm/core/number_text.h>
+
 #include "qxm/host/sprach.h"
 
 #include "qxm/panels/display_pages.h"
@@ -253,22 +255,18 @@ TEST_P(SornPrint, TheIoLimitAndLogicPagesPrintAsTheyShow) {
       const int a = 108 + 14 * p;
       const std::string unitX = text(panel, CANOUT_ID_UNITX), unitY = text(panel, CANOUT_ID_UNITY);
       // The limitation in steps of 5 % as the rings' positions give them (the lower ring's
-      // position 4 is no step), the trims and output points with six decimals, the input points
-      // in the quantity's base unit (the boxes show them with its prefix).
+      // position 4 is no step), the trims and points as their boxes show them, digit for digit.
       const char *const below[] = {"0%", "-5%", "-10%", "-15%", "-20%"}, *const above[] = {"0%", "5%", "10%", "15%",
                                                                                            "20%"};
       rows.insert(rows.end(), {{at(a + 2), std::string(below[4 - integer(panel, CANOUT_ID_LOLIM)]) + " ... " +
                                                above[integer(panel, CANOUT_ID_HILIM)]},
                                {at(a + 10), std::to_string(integer(panel, CANOUT_ID_FILT)) + " ms"},
-                               {at(a + 12), format("%f %s", value(panel, CANOUT_ID_OFFS), "%")},
-                               {at(a + 13), format("%f %s", value(panel, CANOUT_ID_GAIN), "%")}});
+                               {at(a + 12), pr::shownNumber(panel, CANOUT_ID_OFFS) + " %"},
+                               {at(a + 13), pr::shownNumber(panel, CANOUT_ID_GAIN) + " %"}});
       const int xs[3] = {CANOUT_ID_X0, CANOUT_ID_X1, CANOUT_ID_X2}, ys[3] = {CANOUT_ID_Y0, CANOUT_ID_Y1, CANOUT_ID_Y2};
       for (int i = 0; i < 3; ++i) {
-        const auto printed = pr::scaled(pr::cell(page, at(a + 4 + i)));
-        const auto shownX = pr::scaled(pr::asUtf8(format("%f %s", value(panel, xs[i]), unitX)));
-        EXPECT_EQ(printed.second, shownX.second) << at(a + 4 + i);
-        EXPECT_NEAR(printed.first, shownX.first, std::abs(shownX.first) * 1e-6 + 1e-6) << at(a + 4 + i);
-        rows.push_back({at(a + 7 + i), format("%f %s", value(panel, ys[i]), unitY)});
+        rows.push_back({at(a + 4 + i), pr::asUtf8(pr::shownNumber(panel, xs[i]) + " " + pr::trimmed(unitX))});
+        rows.push_back({at(a + 7 + i), pr::shownNumber(panel, ys[i]) + " " + pr::trimmed(unitY)});
       }
     }
   }
@@ -434,7 +432,7 @@ std::vector<pr::Shows> sornShows() {
       {"177", "CLED", -1, "STRLEDB", R::Text},
       {"191", "CDISPPAR", -1, "BRIGHT", R::Lead},
       {"196", "CDISPPAR", -1, "PREFINDEX", R::Ring},
-      {"192", "CDISPPAR", -1, "REFRATE", R::Lead, nullptr, 1000}, // printed in ms
+      {"192", "CDISPPAR", -1, "REFRATE", R::Lead}, // in seconds, as its field shows it
       {"193", "CDISPPAR", -1, "UTC", R::Lead},
       {"194", "CDISPPAR", -1, "REMAINTIME", R::Lead},
       {"195", "CDISPPAR", -1, "BACKTIME", R::Lead},
@@ -625,7 +623,7 @@ std::vector<pr::NotPrinted> sornNotPrinted() {
 // Every value cell is the control of its map row as that control shows it, or excused; every
 // setting the notebook shows is a mapped control or excused.
 void expectTheNotebooksPrintout(const std::string &page, int cconf, bool english) {
-  pr::expectShownAsPrinted(page, cconf, CCONF_ID_TAB, kShows(), english);
+  pr::expectShownAsPrinted(page, cconf, CCONF_ID_TAB, kShows(), english, true);
   std::set<std::string> cells, controls;
   pr::mapped(cconf, CCONF_ID_TAB, kShows(), cells, controls);
   // QXM_ORACLE_DUMP lists the value cells the map has not got, with what the page prints.
@@ -654,6 +652,30 @@ TEST_P(SornPrint, EveryValueCellIsItsControlWithAStatusInput) {
   ASSERT_GT(cconf, 0);
   expectTheNotebooksPrintout(page, cconf, english());
 }
+
+// A device whose every printed number holds a value of full float precision, no digit of it
+// round (sorn_digits.prof): each printed number reads digit for digit as its field shows it,
+// the limit table's thresholds as their cells show them.
+class SornPrintDigits : public SornPrint {
+protected:
+  const char *profile() const override { return "sorn_digits"; }
+};
+
+TEST_P(SornPrintDigits, EveryNumberIsPrintedWithTheDigitsItsFieldShows) {
+  const std::string page = notebookAndPage();
+  ASSERT_GT(cconf, 0);
+  expectTheNotebooksPrintout(page, cconf, english());
+  const int limits = tabOf("CLIMIT");
+  ASSERT_GT(limits, 0);
+  pr::expectLimitTablePrinted(page, limits, CLIMIT_ID_TABLE, 8, 169, 170);
+  // The device's values as the page shows them (a wrong read cannot pass unseen).
+  EXPECT_EQ(pr::cell(page, "169_1"), "21.3579 kV");
+  EXPECT_EQ(pr::cell(page, "170_2"), "171.3579 A");
+  EXPECT_EQ(pr::cell(page, "170_3"), "-0.0004 MW");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SornPrintDigits, ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),
+                         [](const auto &info) { return info.param == qxm::core::kLangGerman ? "German" : "English"; });
 
 // A printout of a device whose set was never read says that its values are the delivery
 // defaults (they would pass for the device's, under its address and name); a set loaded from

@@ -123,7 +123,7 @@ TEST_F(SornHostTest, ThePrintoutShowsTheIdentityAndNoPassword) {
         "<td data-p=\"9\">1.00.0000</td>", "<td data-p=\"23\">3</td>", "<td data-p=\"24\">19200</td>",
 
         "<td data-p=\"176\">RS485</td>", "<td data-p=\"174_4\">x</td>", "<td data-p=\"175_4\">-</td>",
-        "<td data-p=\"190_1\">Reduced</td>", "<td data-p=\"192\">500</td>", "<td data-p=\"172\">---, ---, ---"})
+        "<td data-p=\"190_1\">Reduced</td>", "<td data-p=\"192\">0.5 s</td>", "<td data-p=\"172\">---, ---, ---"})
     EXPECT_THAT(page, HasSubstr(field)) << field;
   EXPECT_THAT(page, Not(HasSubstr("dedid")));
   EXPECT_THAT(page, Not(HasSubstr("wibo")));

@@ -139,11 +139,11 @@ TEST_F(SornSlots, AQuantityTheInverseBoxAndTheDirectionButtonReachTheDevice) {
   std::ifstream out(program / "out" / OUT_FILE_NAME);
   const std::string printed((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
   convertResetHooks();
-  // The points as stored, with six decimals: the inputs in the quantity's base unit (the box
-  // shows -1.150 kW), the outputs in mA.
-  EXPECT_THAT(printed, HasSubstr("id=\"0_4\">-1150.000000  W</p>"));
-  EXPECT_THAT(printed, HasSubstr("id=\"0_7\">-20.000000 mA</p>"));
-  EXPECT_THAT(printed, HasSubstr("id=\"1_9\">-20.000000 mA</p>"));
+  // The points as their boxes show them: the inputs in the quantity's display unit (the box
+  // shows -1.150 kW), the outputs in mA with two places.
+  EXPECT_THAT(printed, HasSubstr("id=\"0_4\">-1.150 kW</p>"));
+  EXPECT_THAT(printed, HasSubstr("id=\"0_7\">-20.00 mA</p>"));
+  EXPECT_THAT(printed, HasSubstr("id=\"1_9\">-20.00 mA</p>"));
   EXPECT_THAT(printed, HasSubstr("Var</p>")) << "Q's unit: " << printed;
   EXPECT_THAT(printed, ::testing::Not(HasSubstr("id=\"0_3\"></p>"))) << "the quantity has a name";
 }

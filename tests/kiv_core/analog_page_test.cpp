@@ -335,13 +335,13 @@ TEST_F(OutputPage, ParameterTextsHelpAndWords) {
   const struct {
     int index;
     const char *text;
-  } cases[] = {{10, "250 ms"}, {20, "1000 ms"}, {0, ""}, {3, ""}, {13, ""}, {21, ""}, {-1, ""}, {2, "U1N"}};
+  } cases[] = {{10, "0.25 s"}, {20, "1.00 s"}, {0, ""}, {3, ""}, {13, ""}, {21, ""}, {-1, ""}, {2, "U1N"}};
   for (const auto &k : cases) {
     kv::canoutGetParamValue(r, 0, k.index, 0, t);
     EXPECT_STREQ(t, k.text) << k.index;
   }
   kv::canoutGetParamValue(r, 0, 9, 0, t);
-  EXPECT_STREQ(t, "20.000000 mA"); // a point prints with six decimals and its unit
+  EXPECT_STREQ(t, "20.00 mA"); // a point prints as its field shows it, then its unit
   // Help: every control that reports to the page's callback has a topic.
   static int helpId;
   qxm::framework::DeviceImportsTable.DisplayContextHelp = [](int id) {
@@ -594,7 +594,7 @@ TEST_F(InputPage, TariffBitsDescriptionsTextsAndHelp) {
   c.filterMs = 25;
   kv::caninStoreChannel(r, 2, 1, c);
   kv::caninGetParamValue(r, 2, 16, 0, t);
-  EXPECT_STREQ(t, "25 ms"); // the settling time in whole milliseconds
+  EXPECT_STREQ(t, "0.025 s"); // the filter time as its field shows it (seconds, three places)
   const struct {
     int control, id;
   } help[] = {{CANIN_STRPHYS1, 1533},  {CANIN_STRPHYS2, 1534}, {CANIN_STRTRIM1, 1535}, {CANIN_STRTRIM2, 1536},

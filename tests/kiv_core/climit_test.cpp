@@ -149,6 +149,14 @@ TEST(LimitValues, TheTextsJoinEntriesAndStopBetweenThemAtTheHostsBuffer) {
   }
   kv::climitGetParamValue(&d.r, 3, 64, text.data());
   EXPECT_STREQ(text.data(), "");
+  // Half-way values as the table's cells show them: away from zero (3.125 shows 3.13, where
+  // "%.2f" gives 3.12).
+  d.set(3, 1, 8, 128, -128);
+  kv::climitGetParamValue(&d.r, 3, 3, text.data());
+  EXPECT_EQ(std::string(text.data()).substr(0, 9), "   3.13  ");
+  kv::climitGetParamValue(&d.r, 4, 3, text.data());
+  EXPECT_EQ(std::string(text.data()).substr(0, 9), "  -3.13  ");
+  d.set(3, 1, 8, 8192, 4096);
   // An analog input scaled up to 3e38 gives entries of some 45 characters: the 64 of them
   // would not fit the host's buffer, so the text ends after the last whole entry.
   kv::KivAnInChannel c = kv::caninChannel(&d.r, 0, 0);

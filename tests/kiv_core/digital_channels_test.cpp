@@ -221,7 +221,7 @@ TEST_F(DigitalChannels, DinSignalTypeAndParamTexts) {
   const struct {
     int entry;
     std::string text;
-  } entries[] = {{5, "kWh"}, {6, "2.500000"}, {3, ""}, {7, ""}, {11, ""}, {0, ""}, {13, ""}};
+  } entries[] = {{5, "kWh"}, {6, "2500.00 / kWh"}, {3, ""}, {7, ""}, {11, ""}, {0, ""}, {13, ""}};
   for (const auto &e : entries) {
     std::strcpy(text, "x");
     kv::cdinGetParamValue(r, 3, e.entry, 0, text);
@@ -393,8 +393,9 @@ TEST_F(DigitalOutputs, ParamTexts) {
   kv::cdoutGetParamValue(r, 1, 15, 0, text);
   EXPECT_STREQ(text, "20 ms, Impuls");
   kv::cdoutGetParamValue(r, 1, 9, 0, text);
-  // The stored rate and the meter's unit without a prefix.
-  EXPECT_STREQ(text, "1.000000e+01   Wh"); // "%e  %s": the unit text starts with its blank prefix
+  // The rate as its field shows it: per the meter's unit with the page's prefix (kWh), two
+  // places, then the text beside the field (its word for pulses has no text here).
+  EXPECT_STREQ(text, "10000.00  / kWh");
   for (int index : {0, 1, 3, 16}) {
     std::strcpy(text, "x");
     kv::cdoutGetParamValue(r, 1, index, 0, text);

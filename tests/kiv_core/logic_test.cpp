@@ -199,8 +199,8 @@ TEST(LogicBlock, ParameterTexts) {
       {69, 0, ",ALRM"},
       {69, 1, "EV,REL2,DIST"},
       {69, 2, ""},
-      {71, 0, "1 ms"}, // the stored milliseconds (the delivery delay)
-      {72, 0, "65000 ms"},
+      {71, 0, "0.0 s"}, // the delivery delay of 1 ms, as its field shows it (one place)
+      {72, 0, "65.0 s"},
       {73, 0, "QUITT RESET ALARM "},
       {74, 5, "0"},
       {68, 32, ""},
@@ -209,7 +209,7 @@ TEST(LogicBlock, ParameterTexts) {
     EXPECT_EQ(d.text(c.parameter, c.path), c.text) << c.parameter << " " << c.path;
   std::string all;
   for (int p = 0; p < 32; ++p)
-    all += (p ? ", " : "") + std::string("1 ms");
+    all += (p ? ", " : "") + std::string("0.0 s");
   EXPECT_EQ(d.text(71, -1), all);
   // Parameter 65 for all paths: entries without a text keep their separators.
   EXPECT_EQ(d.text(65, -1).substr(0, 47), "LIM [5 ], DIN [1 ], BUS [12 ], LS [32 ], 1, , 0");
@@ -228,8 +228,8 @@ TEST(LogicBlock, AJoinedTextStopsBetweenEntriesAtTheHostsBuffer) {
   kv::clogicGetDelayString(delays, -1, text.data());
   const std::string s(text.data());
   EXPECT_LT(s.size(), kv::kKivParamTextBytes);
-  // "65000 ms" and ", 65000 ms" fit; the next one would not, and nothing of it is written.
-  EXPECT_EQ(s.substr(kv::kKivParamTextBytes - 20), "65000 ms, 65000 ms");
+  // "65.0 s" and ", 65.0 s" fit; the next one would not, and nothing of it is written.
+  EXPECT_EQ(s.substr(kv::kKivParamTextBytes - 20), "65.0 s, 65.0 s");
 }
 
 // ---- the page ----

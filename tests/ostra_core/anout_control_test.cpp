@@ -250,24 +250,26 @@ TEST_F(AnalogOutput, PrintoutTextsAndTheControlsText) {
   AnOutPars a = block(6, 0, 50, 100, 0, 10, 20);
   a.limitSteps = 0x31;
   a.filterTime = 0;
-  a.offset = 0.5f;
-  a.gain = 101.25f;
+  a.offset = 0.5317913f;
+  a.gain = 101.125f; // half-way: the field shows 101.13
+  a.y[1] = 9.997531f;
   char text[kParamTextCapacity];
   // The rows are the block's descriptor entries: the reserved word (11) has no text, the
   // trim's offset and gain follow it. The range extension as percentages of the steps (one
-  // below, three above), the stored values with six decimals, the settling time as the box
-  // shows it (the shortest, 20 ms, for a stored 0).
+  // below, three above), the points and trims as their fields show them (two places, rounded
+  // as the field rounds), the settling time as the box shows it (the shortest, 20 ms, for a
+  // stored 0).
   const struct {
     int row;
     const char *text;
   } rows[] = {{0, ""},
               {1, "linear, invertiert"},
               {2, "-5% ... 15%"},
-              {8, "10.000000 mA"},
+              {8, "10.00 mA"},
               {10, "20 ms"},
               {11, ""},
-              {12, "0.500000 %"},
-              {13, "101.250000 %"},
+              {12, "0.53 %"},
+              {13, "101.13 %"},
               {14, ""}};
   for (const auto &c : rows) {
     AnoutCtrlGetParamValue(0, c.row, 0, text, a, r);

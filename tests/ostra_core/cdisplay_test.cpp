@@ -55,12 +55,19 @@ protected:
 TEST_F(Display, DefaultsPrintAsDelivered) {
   cdisplaySetDefaultValue(*r);
   EXPECT_EQ(text(*r, 1), "Reducedfix Off ");
-  // Part by part in the printout's own words; times as numbers; the preferred page as the
+  // Part by part in the printout's own words; times as their fields show them; the preferred page as the
   // page's ring names it: "---" while no user page is defined, else its number from 1.
   EXPECT_EQ(text(*r, 1, 0), "Reduced");
   EXPECT_EQ(text(*r, 1, 1), "fix ");
   EXPECT_EQ(text(*r, 1, 2), "Off ");
-  EXPECT_EQ(text(*r, 3), "500");
+  // The refresh interval as its field shows it: seconds with one place, rounded as the field
+  // rounds (750 ms shows 0.8 s, 1249 ms 1.2 s).
+  EXPECT_EQ(text(*r, 3), "0.5 s");
+  for (const auto &[ms, shown] : {std::pair{750, "0.8 s"}, {1249, "1.2 s"}, {5000, "5.0 s"}}) {
+    d().refRate = static_cast<std::uint16_t>(ms);
+    EXPECT_EQ(text(*r, 3), shown) << ms;
+  }
+  d().refRate = 500;
   EXPECT_EQ(text(*r, 5), "4");
   EXPECT_EQ(text(*r, 6), "30");
   EXPECT_EQ(text(*r, 7), "---");
@@ -69,7 +76,13 @@ TEST_F(Display, DefaultsPrintAsDelivered) {
   EXPECT_EQ(text(*r, 7), "4");
   d().line2[3] = 0;
   d().prefIndex = 0;
-  EXPECT_EQ(text(*r, 4), " 0.00 h");
+  // The UTC offset in hours as the display page's field shows it (one place).
+  EXPECT_EQ(text(*r, 4), "0.0 h");
+  for (const auto &[minutes, shown] : {std::pair{-90, "-1.5 h"}, {345, "5.8 h"}, {-2, "0.0 h"}}) {
+    d().utcOffset = static_cast<std::int16_t>(minutes);
+    EXPECT_EQ(text(*r, 4), shown) << minutes;
+  }
+  d().utcOffset = 0;
   EXPECT_EQ(text(*r, 8), "Reserve");
   EXPECT_EQ(text(*r, 13), "reserviert");
   EXPECT_EQ(text(*r, 16), "");
@@ -86,7 +99,7 @@ TEST_F(Display, DefaultsPrintAsDelivered) {
   EXPECT_EQ(r->displayState.fullActiveCell.column, -1);
   EXPECT_EQ(r->displayState.harmActiveCell.row, -1);
   d().utcOffset = -210;
-  EXPECT_EQ(text(*r, 4), "-3.50 h");
+  EXPECT_EQ(text(*r, 4), "-3.5 h");
   d().modeFlags = 0x1B; // loop, auto, back on
   EXPECT_EQ(text(*r, 1), "Loopauto On ");
   EXPECT_EQ(text(*r, 1, 0), "Loop");

@@ -331,7 +331,7 @@ TEST_F(LimitTable, LanguageSetsTheTitlesOnlyWithItsFirstWord) {
 
 TEST_F(Limit, ParameterTextsListOneOrAllValues) {
   r->p.limits.quantity[0] = kU12;
-  r->p.limits.onValue[0] = 300.0f;
+  r->p.limits.onValue[0] = 397.2525f;
   r->p.limits.offValue[3] = 1.5f;
   char volt[qxm::framework::kUnitTextSize] = "", none[qxm::framework::kUnitTextSize] = "";
   int unit = 0;
@@ -339,27 +339,40 @@ TEST_F(Limit, ParameterTextsListOneOrAllValues) {
   qxm::framework::unitString(unit, volt);
   climitGetScaledValueAndUnitCode(*r, 0, 1.5f, &unit);
   qxm::framework::unitString(unit, none);
+  // The unit text of the display unit after one blank (none for a quantity without one).
+  const auto shown = [](const char *value, const char *unit) {
+    std::string u = unit;
+    u.erase(0, u.find_first_not_of(' ') == std::string::npos ? u.size() : u.find_first_not_of(' '));
+    return std::string(value) + (u.empty() ? "" : " " + u);
+  };
   char text[kParamTextCapacity];
-  // "%7.2f", two blanks, the unit text of the display unit (blank for a quantity without one).
-  const auto shown = [](const char *value, const char *unit) { return std::string(value) + "  " + unit; };
-  climitGetParamValue(*r, 2, 0, text);
-  EXPECT_EQ(std::string(text), shown(" 300.00", volt));
-  climitGetParamValue(*r, 3, 3, text);
-  EXPECT_EQ(std::string(text), shown("   1.50", none));
   climitGetParamValue(*r, 2, -1, text);
   const std::string all = text;
-  EXPECT_EQ(all.rfind(shown(" 300.00", volt) + ", " + shown("   0.00", none) + ", ", 0), 0u) << all;
+  EXPECT_EQ(all.rfind(shown("397.2525", volt) + ", " + shown("0.0000", none) + ", ", 0), 0u) << all;
   std::size_t pieces = 1;
   for (std::size_t at = all.find(", "); at != std::string::npos; at = all.find(", ", at + 2))
     ++pieces;
   EXPECT_EQ(pieces, 16u);
-  // A value other than 0 that two decimals would show as 0 gets the decimals it needs.
-  r->p.limits.offValue[5] = -0.004f;
-  climitGetParamValue(*r, 3, 5, text);
-  EXPECT_EQ(std::string(text), shown(" -0.004", none));
-  r->p.limits.onValue[6] = 0.0005f; // its first digit, not rounded to 0.001
-  climitGetParamValue(*r, 2, 6, text);
-  EXPECT_EQ(std::string(text), shown(" 0.0005", none));
+  // Each value with the four places its table cell shows: neither fewer nor more, rounded as
+  // the cell rounds, and no sign on a value the cell shows as zero.
+  struct Case {
+    int index, sub;
+    float value;
+    const char *printed;
+  };
+  const Case cases[] = {
+      {2, 0, 397.2525f, "397.2525"}, // typed with four places: printed with them
+      {3, 3, 1.5f, "1.5000"},           {3, 5, -0.004f, "-0.0040"},
+      {2, 6, 0.0005f, "0.0005"},        {2, 7, 0.00004f, "0.0000"}, // the cell shows no first digit: none printed
+      {3, 8, -0.00004f, "0.0000"},                                  // nor a sign
+      {3, 9, 1234.56789f, "1234.5679"},                             // rounded as the cell rounds
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.printed);
+    (c.index == 2 ? r->p.limits.onValue : r->p.limits.offValue)[c.sub] = c.value;
+    climitGetParamValue(*r, c.index, c.sub, text);
+    EXPECT_EQ(std::string(text), shown(c.printed, c.sub == 0 ? volt : none));
+  }
   climitGetParamValue(*r, 2, 16, text);
   EXPECT_STREQ(text, "");
   climitGetParamValue(*r, 0, -1, text);

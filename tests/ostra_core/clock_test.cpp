@@ -1,5 +1,6 @@
 // The device clock: time stamps and address texts shared by the drivers, the limit check, and
 // the clock window against the fake device (virtual clock, scripted answers).
+#include <qxm/core/number_text.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/pages/cclock.h>
 #include <qxm/ostra/pages/cether.h>
@@ -500,6 +501,28 @@ TEST_F(Clock, ATypedTimeOutlastsTheLoginAndTheConfirmation) {
     EXPECT_EQ(val(CCLOCK_ACTIVE), 0) << "the fields follow the device again";
     cclockHidePanel(*r, 0);
   }
+}
+
+// The printed adjustment is the field's text: the float the field holds with its four places
+// (a trim of 93011 is 8.0362 s a day in double precision, but the field shows 8.0361).
+TEST_F(Clock, ThePrintedAdjustmentReadsAsItsField) {
+  for (const std::int32_t trim : {1000, 93011, -93011, 1, 0}) {
+    r->p.clock.trim = trim;
+    open();
+    float field = 0;
+    GetCtrlVal(window(), CCLOCK_ADJUST, &field);
+    int decimals = 0;
+    GetCtrlAttribute(window(), CCLOCK_ADJUST, ATTR_PRECISION, &decimals);
+    char printed[256] = "";
+    cclockGetParamValue(*r, 4, 0, printed);
+    const std::string shown = qxm::core::shownNumberText(static_cast<double>(field), decimals) + " s / ";
+    EXPECT_EQ(std::string(printed).substr(0, shown.size()), shown) << trim;
+    cclockHidePanel(*r, 0);
+  }
+  r->p.clock.trim = 93011;
+  char printed[256] = "";
+  cclockGetParamValue(*r, 4, 0, printed);
+  EXPECT_EQ(std::string(printed).rfind("8.0361 s / ", 0), 0u) << printed;
 }
 
 // A trim typed, or an interval picked with NTP as the source, then OK: the record keeps the

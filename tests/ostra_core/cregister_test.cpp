@@ -331,11 +331,13 @@ TEST_F(Register, ParameterTexts) {
   EXPECT_EQ(std::count(all.begin(), all.end(), ','), 19);
   c16bitGetParamValue(*r, 1, 1, text);
   EXPECT_EQ(all.find(text), all.find(", ") + 2);
-  // One decimal; a factor other than 0 never reads as 0.
+  // As the factor's field shows it: three places, rounded as the field rounds, no sign on a
+  // factor it shows as zero.
   const struct {
     float factor;
     const char *printed;
-  } factors[] = {{12.5f, "   12.5"}, {100.0f, "  100.0"}, {0.0f, "    0.0"}, {0.01f, "   0.01"}, {-0.002f, " -0.002"}};
+  } factors[] = {{12.5f, "12.500"},   {100.0f, "100.000"},  {0.0f, "0.000"},     {0.01f, "0.010"},
+                 {-0.002f, "-0.002"}, {1.357913f, "1.358"}, {-0.0004f, "0.000"}, {97.53131f, "97.531"}};
   for (const auto &f : factors) {
     r->p.map16.factor[1] = f.factor;
     c16bitGetParamValue(*r, 2, 1, text);

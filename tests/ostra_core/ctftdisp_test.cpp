@@ -600,7 +600,14 @@ TEST_F(Tft, PrintoutTexts) {
   r.p.tftSettings.brightness = 0x3A; // screen 10, screen saver 3
   EXPECT_EQ(param(2, 0), "10");
   EXPECT_EQ(param(2, 1), "3");
-  EXPECT_EQ(param(3, 0), "    0.5");
+  // The refresh interval as its field shows it: one place, half-way away from zero (1250 ms
+  // shows 1.3 s, where "%.1f" gives 1.2).
+  EXPECT_EQ(param(3, 0), "0.5");
+  for (const auto &[ms, shown] : {std::pair{1250, "1.3"}, {750, "0.8"}, {1357, "1.4"}}) {
+    r.p.tftSettings.refreshRate = static_cast<std::uint16_t>(ms);
+    EXPECT_EQ(param(3, 0), shown) << ms;
+  }
+  r.p.tftSettings.refreshRate = 500;
   EXPECT_EQ(param(4, 0), "30 ");
   EXPECT_EQ(param(4, 1), "4 ");
   EXPECT_EQ(param(4, 2), "");

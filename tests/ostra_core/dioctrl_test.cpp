@@ -298,7 +298,7 @@ TEST_F(Controls, AnExponentTheRingDoesNotOfferStaysUntilOneIsPicked) {
 
 // A status input prints "---" for its unit and edge and its debounce time as its length, as
 // its control shows it; a meter input its unit, its
-// pulse rate as the number of pulses per unit and its setting words; the direction is the
+// pulse rate as its control shows it and its setting words; the direction is the
 // control's.
 TEST_F(Controls, PrintoutTextsOfAStatusAndAMeterInput) {
   hostWords().insert({{406, "Statuswort"},
@@ -322,20 +322,41 @@ TEST_F(Controls, PrintoutTextsOfAStatusAndAMeterInput) {
     int entry, sub;
     const char *text;
   };
-  const Case cases[] = {{&status, 1, 0, "---"},      {&status, 3, 0, "100 ms"},
-                        {&status, 4, 1, "---"},      {&status, 4, 0, "Statuswort"},
-                        {&meter, 1, 0, "kWh"},       {&meter, 2, 0, "1000000.00"},
-                        {&meter, 3, 0, "100 ms"},    {&meter, 4, 0, "Impuls"},
-                        {&meter, 4, 1, "steigend"},  {&meter, 4, 2, "Ein"},
-                        {&meter, 4, 3, "Aktiviert"}, {&meter, 4, 4, "Ein"},
-                        {&meter, 4, 5, "Eingang"},   {&meter, 0, 0, ""},
-                        {&meter, 5, 0, ""},          {&meter, 6, 0, ""}};
+  const Case cases[] = {
+      {&status, 1, 0, "---"},     {&status, 3, 0, "100 ms"}, {&status, 4, 1, "---"},      {&status, 4, 0, "Statuswort"},
+      {&meter, 1, 0, "kWh"},      {&meter, 2, 0, "---"},     {&meter, 3, 0, "100 ms"},    {&meter, 4, 0, "Impuls"},
+      {&meter, 4, 1, "steigend"}, {&meter, 4, 2, "Ein"},     {&meter, 4, 3, "Aktiviert"}, {&meter, 4, 4, "Ein"},
+      {&meter, 4, 5, "Eingang"},  {&meter, 0, 0, ""},        {&meter, 5, 0, ""},          {&meter, 6, 0, ""}};
   for (const Case &c : cases) {
     char t[64] = "x";
     r->p.io[1].digital = *c.block; // position 1 holds a digital input
     DinCtrlGetParamValue(-1, c.entry, c.sub, t, *c.block, *r, 1);
     EXPECT_STREQ(t, c.text) << c.entry << "/" << c.sub;
   }
+  // The pulse rate as the control shows it: the count per the exponent ring's prefix and the
+  // unit beside it (an exponent the ring lacks by its number), never the count times the
+  // power of ten.
+  // A meter input without tariff switching shows its meter group (with it, the function the
+  // flags give hides the group, and the case above prints none).
+  for (const auto &[count, exponent, shown] :
+       {std::tuple{1000, 3, "1000 / kWh"}, {1357, 0, "1357 / Wh"}, {9753, 9, "9753 / GWh"}, {77, 5, "77 / 5 Wh"}}) {
+    DigitalIoPars d = meter;
+    d.flags = 0x02; // rising
+    r->p.io[1].digital = d;
+    d.pulseCount = static_cast<std::uint16_t>(count);
+    d.pulseExponent = static_cast<std::uint8_t>(exponent);
+    char t[64] = "x";
+    DinCtrlGetParamValue(-1, 2, 0, t, d, *r, 1);
+    EXPECT_STREQ(t, shown) << count << " / " << exponent;
+  }
+  // A synchronising input's control hides the meter group: no rate is printed.
+  DigitalIoPars sync = meter;
+  sync.flags = 0x02;
+  r->p.io[1].digital = sync;
+  r->p.clock.syncSource = 2;
+  char t[64] = "x";
+  DinCtrlGetParamValue(-1, 2, 0, t, sync, *r, 1);
+  EXPECT_STREQ(t, "---");
 }
 
 TEST_F(Controls, OutputFunctionsByPositionAndTheirGroups) {

@@ -355,9 +355,9 @@ TEST_F(Logger, PrintoutTexts) {
     int entry, element;
     const char *text;
   } texts[] = {{7, -1, "jede Minute"},
-               {6, -1, "900"},
-               {8, -1, "0"}, // the hour, week day and day print whatever the read mode
-               {9, -1, ""},  // week day 0 names word 717
+               {6, -1, "15 Min"}, // the interval as its ring names it
+               {8, -1, "0"},      // the hour, week day and day print whatever the read mode
+               {9, -1, ""},       // week day 0 names word 717
                {10, -1, "32"},
                {11, -1, "Leistungsmittelwerte, Alarme, Ereignisse, Stoerschreiber"},
                {11, 6, "Stoerschreiber"},
@@ -369,6 +369,12 @@ TEST_F(Logger, PrintoutTexts) {
   for (auto t : texts) {
     cloggerGetParamValue(r, t.entry, t.element, text);
     EXPECT_STREQ(text, t.text) << t.entry << " " << t.element;
+  }
+  // Hours ("3 h" with its blank as the ring has it), seconds, one the ring lacks by its seconds.
+  for (const auto &[seconds, shown] : {std::pair{10800u, "3 h"}, {7200u, "2h"}, {60u, "60 s"}, {90u, "90 s"}}) {
+    r.p.logger.minMaxInterval = seconds;
+    cloggerGetParamValue(r, 6, -1, text);
+    EXPECT_STREQ(text, shown) << seconds;
   }
   hostWords()[717] = "Sonntag";
   hostWords()[711] = "Montag";

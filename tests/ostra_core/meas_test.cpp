@@ -115,8 +115,8 @@ TEST(MeasServices, IntervalRatiosAndParameterTexts) {
   cmeasGetUInenn(r, &u, &i);
   EXPECT_EQ(u, 0.0f);
   char text[os::kParamTextCapacity] = "stale";
-  const std::pair<int, const char *> texts[] = {
-      {0, ""}, {4, "50.00 Hz"}, {5, "     400.00 V"}, {8, "   5.00 A"}, {11, "8"}, {12, "15"}, {13, ""}};
+  const std::pair<int, const char *> texts[] = {{0, ""},   {4, "50.00 Hz"}, {5, "400.000 V"}, {8, "5.000 A"},
+                                                {11, "8"}, {12, "15"},      {13, ""}};
   for (auto [n, want] : texts) {
     cmeasGetParamValue(r, n, 0, text);
     EXPECT_STREQ(text, want) << n;
@@ -129,6 +129,21 @@ TEST(MeasServices, IntervalRatiosAndParameterTexts) {
   EXPECT_FLOAT_EQ(kv, 20.0f);
   EXPECT_EQ(unit & 0xF800, 0x1800);
   EXPECT_FLOAT_EQ(cmeasGetScaledVal(r, kv, 0x0100), 20000.0f);
+  // The ratings as their fields show them: three places, the primary side in its ring's
+  // prefix, the voltages line to neutral on the connections whose page shows them so.
+  r.p.meas.uPrim = 19753.13f;
+  r.p.meas.uSec = 99.75313f;
+  r.p.meas.iPrim = 197.5313f;
+  const struct {
+    int netzform, entry;
+    const char *printed;
+  } ratings[] = {{kNetz4LG, 5, "11.404 kV"}, {kNetz4LG, 6, "57.592 V"},  {kNetz4LG, 7, "197.531 A"},
+                 {kNetz1L, 5, "11.404 kV"},  {kNetz4LU, 5, "19.753 kV"}, {kNetz4LU, 6, "99.753 V"}};
+  for (const auto &c : ratings) {
+    r.p.meas.netzform = static_cast<std::uint8_t>(c.netzform);
+    cmeasGetParamValue(r, c.entry, 0, text);
+    EXPECT_STREQ(text, c.printed) << c.netzform << " / " << c.entry;
+  }
   std::strcpy(text, "previous");
   cmeasGetNetzformString(77, text); // an unknown code must not show the previous text
   EXPECT_STREQ(text, "");
@@ -194,11 +209,17 @@ TEST_F(MeanTexts, ParameterTexts) {
   r.p.mean.sync2 = 7;
   r.p.mean.interval2 = 600;
   char text[os::kParamTextCapacity];
-  // The clock as "-", an input by its I/O number, the intervals as seconds.
-  const std::pair<int, const char *> texts[] = {{2, "-"}, {3, "900"}, {4, "7"}, {5, "600"}, {0, ""}, {6, ""}};
+  // The clock as "-", an input by its I/O number, the intervals as their rings name them.
+  const std::pair<int, const char *> texts[] = {{2, "-"}, {3, "15 Min"}, {4, "7"}, {5, "10 Min"}, {0, ""}, {6, ""}};
   for (auto [n, want] : texts) {
     cmeanGetParamValue(r, n, 0, text);
     EXPECT_STREQ(text, want) << n;
+  }
+  // Seconds, the hour, the ring's item with its trailing blank, one the ring lacks.
+  for (const auto &[seconds, shown] : {std::pair{12, "12 s"}, {3600, "1h"}, {45, "45 s"}, {7, "7 s"}}) {
+    r.p.mean.interval1 = static_cast<std::uint16_t>(seconds);
+    cmeanGetParamValue(r, 3, 0, text);
+    EXPECT_STREQ(text, shown) << seconds;
   }
 }
 

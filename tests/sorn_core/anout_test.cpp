@@ -430,15 +430,16 @@ TEST_F(AnalogOutput, PrintoutRowsNameTheQuantityWithOrWithoutTheNotebook) {
   EXPECT_EQ(closed[0], "");
   EXPECT_EQ(closed[1], "linear, invertiert");
   EXPECT_FALSE(closed[3].empty()) << "the quantity's name without a control";
-  // The range extension in steps of 5 %; the points as stored with six decimals, the inputs in
-  // the quantity's base unit; the trims with six decimals.
+  // The range extension in steps of 5 %; the points and trims as their fields show them: the
+  // inputs in the quantity's display unit with the places its nominal value gives them, the
+  // outputs and trims with two.
   EXPECT_EQ(closed[2], "0% ... 0%");
-  EXPECT_EQ(closed[4], "-1150.000000  W");
-  EXPECT_EQ(closed[9], "20.000000 mA");
+  EXPECT_EQ(closed[4], "-1.150 kW");
+  EXPECT_EQ(closed[9], "20.00 mA");
   EXPECT_EQ(closed[10], "40 ms");
   EXPECT_EQ(closed[11], "");
-  EXPECT_EQ(closed[12], "1.500000 %");
-  EXPECT_EQ(closed[13], "101.000000 %");
+  EXPECT_EQ(closed[12], "1.50 %");
+  EXPECT_EQ(closed[13], "101.00 %");
   EXPECT_EQ(closed[14], "");
   // One step below and two above, and steps beyond the rings' four as the device holds them
   // (the rings show such a count as an item of its own).

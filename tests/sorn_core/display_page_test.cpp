@@ -518,7 +518,7 @@ TEST_F(Display, PrintoutTexts) {
                {0x19, 1, 2, "On "},
                {0x04, 1, 0, ""}, // mode 4 has no name
                {0x19, 1, 3, ""},
-               {0x01, 4, 0, " 1.50 h"},
+               {0x01, 4, 0, "1.5 h"},
                {0x01, 15, 0, "  FF"},
                {0x01, 8, 0, "Reserve"},
                {0x01, 13, 0, "reserviert"},

@@ -4,6 +4,7 @@
 #include "qxm/dresk/core/dresk.h"
 #include "qxm/dresk/pages/pars.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/abi/device.h>
 #include <qxm/core/range.h>
 #include <qxm/core/words.h>
@@ -170,15 +171,17 @@ std::string ctrlText(int panel, int control) {
   return t;
 }
 
-// A numeric field's value with the decimals the field shows.
+// A numeric field's value as the field shows it: its decimals (none for a whole-number
+// field), rounded as the field rounds, no sign on a value it shows as zero.
 std::string ctrlNumber(int panel, int control) {
   double v = 0;
-  int decimals = 0;
+  int decimals = 0, type = VAL_DOUBLE;
   GetCtrlVal(panel, control, &v);
   GetCtrlAttribute(panel, control, ATTR_PRECISION, &decimals);
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, 15), v);
-  return text;
+  GetCtrlAttribute(panel, control, ATTR_DATA_TYPE, &type);
+  if (type != VAL_FLOAT && type != VAL_DOUBLE)
+    decimals = 0;
+  return core::shownNumberText(v, decimals);
 }
 
 std::string ringLabel(int panel, int control) {

@@ -11,6 +11,7 @@
 #include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/pages/param_text.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/family_pages/help_topics.h>
 #include <qxm/core/lang.h>
 #include <qxm/framework/help.h>
@@ -387,7 +388,11 @@ int caninGetParamValue(DeviceConfig *record, int slot, int entry, int, char *tex
   case 6: caninGetPhysicalInputValue(c, slot, c.y[0], text); break;
   case 7: caninGetPhysicalInputValue(c, slot, c.y[1], text); break;
   // Whole milliseconds, as the record holds them (the page's box shows seconds).
-  case 8: std::snprintf(text, kAnalogTextSize, "%d ms", static_cast<int>(c.filterMs)); break;
+  // The filter time as its field shows it: the seconds it holds (a float), three places.
+  case 8:
+    std::snprintf(text, kAnalogTextSize, "%s s",
+                  core::shownNumberText(static_cast<double>(static_cast<float>(c.filterMs / 1000.0)), 3).c_str());
+    break;
   default: break;
   }
   return 0;

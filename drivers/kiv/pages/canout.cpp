@@ -10,6 +10,7 @@
 #include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/pages/param_text.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/family_pages/help_topics.h>
 #include <qxm/commonui/lang.h>
 #include <qxm/core/lang.h>
@@ -522,7 +523,11 @@ int canoutGetParamValue(DeviceConfig *record, int slot, int entry, int subIndex,
   case 8:
   case 9: canoutGetYvalue(record, slot, ch, entry - 7, text); break;
   // Whole milliseconds, as the record holds them (the page's box shows seconds).
-  case 10: std::snprintf(text, kAnalogTextSize, "%d ms", static_cast<int>(c.filterMs)); break;
+  // The settling time as its field shows it: the seconds it holds (a float), two places.
+  case 10:
+    std::snprintf(text, kAnalogTextSize, "%s s",
+                  core::shownNumberText(static_cast<double>(static_cast<float>(c.filterMs / 1000.0)), 2).c_str());
+    break;
   default: break;
   }
   return 0;

@@ -7,6 +7,7 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/visu/frame.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/io/analog.h>
@@ -251,13 +252,20 @@ void canoutGetLimitation(const DeviceConfig *record, int slot, int channel, char
                 static_cast<double>(upper), unit.c_str());
 }
 
+namespace {
+// The places the channel page's point fields show.
+constexpr int kPointDecimals = 2;
+} // namespace
+
 void canoutGetXvalue(const DeviceConfig *record, int slot, int channel, int point, char *text) {
   text[0] = '\0';
   if (point < 0 || point > 2 || !validSlot(slot))
     return;
   int unit = 1;
   const float v = canoutCalcFloatValue(record, slot, canoutChannel(record, slot, channel).x[point], channel, &unit);
-  std::snprintf(text, kAnalogTextSize, "%f %s", static_cast<double>(v), visuUnitText(unit).c_str());
+  // As the point's field shows it.
+  std::snprintf(text, kAnalogTextSize, "%s %s", core::shownNumberText(static_cast<double>(v), kPointDecimals).c_str(),
+                visuUnitText(unit).c_str());
 }
 
 void canoutGetYvalue(const DeviceConfig *record, int slot, int channel, int point, char *text) {
@@ -265,7 +273,7 @@ void canoutGetYvalue(const DeviceConfig *record, int slot, int channel, int poin
   if (point < 0 || point > 2 || !validSlot(slot))
     return;
   const float v = canoutCalcIntValue(record, slot, canoutChannel(record, slot, channel).y[point]);
-  std::snprintf(text, kAnalogTextSize, "%f %s", static_cast<double>(v),
+  std::snprintf(text, kAnalogTextSize, "%s %s", core::shownNumberText(static_cast<double>(v), kPointDecimals).c_str(),
                 visuUnitText(cdevinfoGetUnitCode(record, slot)).c_str());
 }
 

@@ -9,6 +9,7 @@
 #include "qxm/kiv/pages/io_pages.h"
 #include "qxm/kiv/pages/param_text.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 
@@ -244,8 +245,18 @@ int cdinGetParamValue(DeviceConfig *record, int slot, int entry, int, char *text
     std::snprintf(text, kDigitalTextSize, "%s", unit);
     break;
   }
-  // The pulse constant as stored (per unit without prefix).
-  case 2: std::snprintf(text, kDigitalTextSize, "%f", static_cast<double>(c.pulseConstant)); break;
+  // The pulse constant as its field shows it: per the unit with its prefix (the record holds it
+  // per the unit without), two places, then the prefixed unit.
+  case 2: {
+    const float shown = static_cast<float>(c.pulseConstant * fw::unitGetSiFactor(c.unit & 0xF800));
+    char unit[fw::kUnitTextSize] = "";
+    fw::unitString(c.unit, unit);
+    const char *u = unit;
+    while (*u == ' ')
+      ++u;
+    std::snprintf(text, kDigitalTextSize, "%s / %s", core::shownNumberText(static_cast<double>(shown), 2).c_str(), u);
+    break;
+  }
   case 4: cdinGetSignalType(c, text); break;
   default: break;
   }

@@ -7,6 +7,7 @@
 #include "qxm/kiv/pages/param_text.h"
 #include "language_word.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/wrap.h>
 
@@ -242,7 +243,11 @@ int cdisplayGetParamValue(DeviceConfig *record, int parameter, int subIndex, cha
   // Contrast and brightness as the page's slides show their steps (0 to 10).
   case 2: std::snprintf(s, sizeof s, "%d", (d.contrast - 21) / 2); break;
   case 3: std::snprintf(s, sizeof s, "%d", (d.bright - 75) / 5); break;
-  case 4: std::snprintf(s, sizeof s, "%5.2f s", d.refRate / 10.0); break;
+  // The refresh interval as its field shows it: the seconds it holds (a float), one place.
+  case 4:
+    std::snprintf(s, sizeof s, "%s s",
+                  core::shownNumberText(static_cast<double>(static_cast<float>(d.refRate / 10.0)), 1).c_str());
+    break;
   case 5: cdisplayGetActiveFlagString(d.vorzFlag, text); return 0;
   case 6: cdisplayGetActiveFlagString(d.rotActive, text); return 0;
   case 7: std::snprintf(s, sizeof s, "%d min", d.utc); break;

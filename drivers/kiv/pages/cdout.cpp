@@ -9,6 +9,7 @@
 #include "qxm/kiv/pages/io_pages.h"
 #include "qxm/kiv/pages/param_text.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
@@ -237,6 +238,11 @@ void cdoutGetParsFromBuffer(std::uint8_t *channels, const char *block) {
   slotpage::piecesFromBlock(kDoutBlock, channels, block);
 }
 
+namespace {
+// The places the pulse-rate field shows.
+constexpr int kPulseRateDecimals = 2;
+} // namespace
+
 int cdoutGetParamValue(DeviceConfig *record, int slot, int index, int, char *text) {
   if (!paramTextEmptied(text) || !record || !validSlot(slot))
     return 0;
@@ -252,10 +258,12 @@ int cdoutGetParamValue(DeviceConfig *record, int slot, int index, int, char *tex
   switch (index) {
   case 2: cdevinfoGetBufferDescription(record, &c.meterType, &c.meterOffset, 0, 1, text, kDigitalTextSize); break;
   case 4: {
-    // The rate per unit of the meter's quantity, without a prefix.
-    char unit[fw::kUnitTextSize] = "";
-    fw::unitString(cmeasGetUnitCode(meastypeView(*record), c.meterType, c.meterOffset) & 0x07FF, unit);
-    std::snprintf(text, kDigitalTextSize, "%e  %s", static_cast<double>(c.pulseRate), unit);
+    // The rate as its field shows it (per the meter's unit with the prefix the page gives it,
+    // two places), then the text beside the field ("Impulse / kWh").
+    std::string unit;
+    const double shown = cdoutShownPulseRate(record, slot, channel, &unit);
+    std::snprintf(text, kDigitalTextSize, "%s %s", core::shownNumberText(shown, kPulseRateDecimals).c_str(),
+                  unit.c_str());
     break;
   }
   case 5: cdinGetSignalTypeString(c.outputWord, text); break;

@@ -12,6 +12,7 @@
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/panels/panels.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -293,7 +294,9 @@ void climitGetValueStrings(DeviceConfig *record, const std::int16_t *values, int
     int unit = 0;
     const float shown = climitValueAndUnitCode(record, l.type[i], l.offset[i], values[i], &unit);
     char entry[64];
-    std::snprintf(entry, sizeof entry, "%7.2f  %s", static_cast<double>(shown), unitText(unit).c_str());
+    // As the table's cell shows it (two places, rounded as the cell rounds, no sign on a zero).
+    std::snprintf(entry, sizeof entry, "%7s  %s", core::shownNumberText(static_cast<double>(shown), 2).c_str(),
+                  unitText(unit).c_str());
     if (!paramTextAppend(text, (index < 0 && i > 0 ? ", " : "") + std::string(entry)))
       return;
   }

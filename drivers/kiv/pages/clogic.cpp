@@ -8,6 +8,7 @@
 #include "qxm/kiv/pages/param_text.h"
 #include "whole_block.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -285,9 +286,8 @@ void clogicGetDoutString(const DeviceConfig *, const std::uint8_t *outputs, int 
 
 void clogicGetDelayString(const std::uint16_t *delays, int path, char *text) {
   appendEntries(path, text, [&](int p) {
-    char s[16];
-    std::snprintf(s, sizeof s, "%d ms", delays[p]);
-    return std::string(s);
+    // As the delay's field shows it: the seconds it holds (a float), one place.
+    return core::shownNumberText(static_cast<double>(static_cast<float>(delays[p] / 1000.0)), 1) + " s";
   });
 }
 

@@ -493,21 +493,31 @@ void AnoutCtrlGetParamValue(int handle, int row, int, char *text, const AnOutPar
     if (record)
       meastypeGetMeasTypeName(ostraMeasConfig(*record).mean.meanTypes, a.measType, out);
     break;
-  // The input points as stored, in the quantity's base unit.
+  // The input points as their fields show them: in the quantity's display unit, X0 the
+  // lower end of an inverted curve.
   case 4:
   case 5:
   case 6:
-    if (record)
-      out = io::canoutGetXvalue(a, row - 4, CtrlImportGetMeasUnit(*record, a.measType).c_str());
+    if (record) {
+      int unit = 0;
+      float xs[3];
+      for (int i = 0; i < 3; ++i)
+        xs[i] = cmeasSetScaledVal(*record, a.x[i], a.measType, &unit);
+      if (a.curveFlags & io::kCurveInverted)
+        std::swap(xs[0], xs[2]);
+      char unitText[fw::kUnitTextSize] = "";
+      fw::unitString(unit, unitText);
+      out = io::canoutShownText(xs[row - 4], io::kCanoutFieldDecimals, unitText);
+    }
     break;
   case 7:
   case 8:
-  case 9: out = io::canoutGetYvalue(a, row - 7, outputUnit); break;
+  case 9: out = io::canoutShownText(a.y[row - 7], io::kCanoutFieldDecimals, outputUnit); break;
   // The settling time as the page shows it: the stored time plus the shortest one.
   case 10: std::snprintf(value, sizeof value, "%d ms", a.filterTime + kMinSettling), out = value; break;
-  // Row 11 is the block's reserved word; the trim follows it.
-  case 12: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.offset)), out = value; break;
-  case 13: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.gain)), out = value; break;
+  // Row 11 is the block's reserved word; the trim follows it, as its fields show it.
+  case 12: out = io::canoutShownText(a.offset, io::kCanoutFieldDecimals, "%"); break;
+  case 13: out = io::canoutShownText(a.gain, io::kCanoutFieldDecimals, "%"); break;
   default: break;
   }
   std::snprintf(text, kParamTextCapacity, "%s", out.c_str());

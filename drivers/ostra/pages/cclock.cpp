@@ -3,6 +3,7 @@
 // synchronisation settings.
 #include "qxm/ostra/pages/cclock.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/drivercore/shown_field.h>
 #include <qxm/drivercore/stored_item.h>
 #include <qxm/family_pages/help_topics.h>
@@ -186,8 +187,8 @@ int cclockGetParamValue(const DeviceConfig &r, int index, int, char *text) {
     break;
   }
   case 4:
-    std::snprintf(value, sizeof value, "%.4f s / ", c.trim * kSecondsPerDayPerTrim);
-    pt::put(text, value + pt::word(663));
+    // As the adjustment field shows it: the float it holds, four places.
+    pt::put(text, core::shownNumberText(static_cast<double>(shownAdjust(c.trim)), 4) + " s / " + pt::word(663));
     break;
   default: break;
   }

@@ -105,13 +105,8 @@ int cdisplayGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
   switch (index) {
   case 1: cdisplayGetModeString(d.modeFlags, sub, s); break;
   case 2: number(d.bright); break;
-  case 3: number(d.refRate); break; // milliseconds
-  case 4: {
-    char hours[32];
-    std::snprintf(hours, sizeof hours, "%5.2f h", d.utcOffset / 60.0);
-    s = hours;
-    break;
-  }
+  case 3: s = display::displayRefreshRateText(d); break;
+  case 4: s = display::displayUtcOffsetText(d); break;
   case 5: number(d.remainTime); break;
   case 6: number(d.backTime); break;
   case 7: s = display::displayPreferredPageText(d); break;

@@ -149,28 +149,8 @@ int climitHelp(int event, int eventData1, int eventData2, int control) {
 }
 
 int climitGetValueStrings(const DeviceConfig &r, const float *values, int index, char *text) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!values)
-    return 0;
-  // Each value in its quantity's display unit, "%7.2f" (more decimals where two would show a
-  // value as zero) and two blanks before the unit.
-  std::string out;
-  for (int n = 0; n < kLimitCount; ++n) {
-    if (index >= 0 && index != n)
-      continue;
-    int unit = 0;
-    const float shown = climitGetScaledValueAndUnitCode(scaleOn(r), r.p.limits.quantity[n], values[n], &unit);
-    char unitText[framework::kUnitTextSize] = "";
-    framework::unitString(unit, unitText);
-    char piece[96];
-    std::snprintf(piece, sizeof piece, "%s  %s", printtext::fixed(static_cast<double>(shown), 2).c_str(), unitText);
-    if (index < 0 && n > 0)
-      out += ", ";
-    out += piece;
-  }
-  std::snprintf(text, kParamTextCapacity, "%s", out.c_str());
+  // Each value as the table's cell shows it, in its quantity's display unit.
+  visu::climitValueStrings(rowsOf(r), values, index, scaleOn(r), text, kParamTextCapacity);
   return 0;
 }
 

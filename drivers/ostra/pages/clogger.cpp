@@ -30,6 +30,7 @@
 #include <string>
 
 namespace qxm::ostra {
+const builder::PanelSpec &cloggerPanel();
 using namespace qxm::measurement;
 namespace fw = qxm::framework;
 
@@ -267,7 +268,11 @@ int cloggerGetParamValue(const DeviceConfig &r, int index, int sub, char *text) 
   case 3: cdevinfoGetBufferDescription(r, b.means, sub, kLoggerMeanCount, text, kParamTextCapacity); break;
   case 4: cdevinfoGetBufferDescription(r, b.minMax, sub, kLoggerMinMaxCount, text, kParamTextCapacity); break;
   case 5: cdevinfoGetBufferDescription(r, b.meters, sub, kLoggerMeterCount, text, kParamTextCapacity); break;
-  case 6: number(static_cast<long>(b.minMaxInterval)); break;
+  // The interval as its ring names it (one it lacks by its seconds).
+  case 6:
+    printtext::put(text, printtext::ringItem(cloggerPanel(), "INTERVALT3", static_cast<int>(b.minMaxInterval),
+                                             std::to_string(b.minMaxInterval) + " s"));
+    break;
   case 7: cloggerGetMeterReadString(b.readMode, text); break;
   case 8: number(b.readHour); break;
   case 9: cloggerGetWeekDayString(b.readWeekDay, text); break;

@@ -30,6 +30,7 @@
 #include <vector>
 
 namespace qxm::ostra {
+const builder::PanelSpec &cmeanPanel();
 using namespace qxm::measurement;
 namespace fw = qxm::framework;
 
@@ -291,20 +292,24 @@ int cmeanGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
     return 0;
   text[0] = '\0';
   const MeanPars &m = r.p.mean;
-  // A synchronisation source by its I/O number ("-" for the device clock), an interval in
-  // seconds; the power means' source and interval in the same form as the free means'.
+  // A synchronisation source by its I/O number ("-" for the device clock); the power means'
+  // source and interval in the same form as the free means'.
   const auto sync = [&](std::uint16_t s) {
     if (s == 0)
       printtext::put(text, "-");
     else
       std::snprintf(text, kParamTextCapacity, "%d", s);
   };
+  const auto interval = [](std::uint16_t seconds) {
+    return printtext::ringItem(cmeanPanel(), "INTERVAL", seconds, std::to_string(seconds) + " s");
+  };
   switch (index) {
   case 1: cdevinfoGetBufferDescription(r, m.meanTypes, sub, kMeanListSize, text, kParamTextCapacity); break;
   case 2: sync(m.sync1); break;
-  case 3: std::snprintf(text, kParamTextCapacity, "%d", m.interval1); break;
+  // The intervals as their rings name them (an interval they lack by its seconds).
+  case 3: printtext::put(text, interval(m.interval1)); break;
   case 4: sync(m.sync2); break;
-  case 5: std::snprintf(text, kParamTextCapacity, "%d", m.interval2); break;
+  case 5: printtext::put(text, interval(m.interval2)); break;
   default: break;
   }
   return 0;

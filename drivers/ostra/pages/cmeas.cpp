@@ -12,6 +12,7 @@
 #include "qxm/ostra/pages/ring.h"
 #include "qxm/ostra/panels/cmeas.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/drivercore/ring.h>
 #include <qxm/drivercore/stored_item.h>
 #include <qxm/family_pages/help_topics.h>
@@ -73,6 +74,50 @@ double unitFactor(int index) {
 
 // Voltages of connection types 0 and 2 are shown line to neutral; the block holds line to line.
 double voltageFactor(int netzform) { return netzform == kNetz1L || netzform == kNetz4LG ? std::sqrt(3.0) : 1.0; }
+
+// The transformer ratings as the page's fields show them (each a float, as the field holds
+// it), the primary sides in the prefix their unit rings show.
+struct ShownRatings {
+  float uPrim, uSec, iPrim, iSec, uPrimMax, uSecMax, iPrimMax, iSecMax, uPercent, iPercent;
+  int uUnit, iUnit; // the unit rings' indices
+};
+
+ShownRatings shownRatings(const MeasPars &m) {
+  ShownRatings s{};
+  s.uUnit = cmeasCalcUnitIndex(m.uPrim, 1);
+  s.iUnit = cmeasCalcUnitIndex(m.iPrim, 1);
+  const double fu = unitFactor(s.uUnit), fi = unitFactor(s.iUnit);
+  const double u = cmeasGetPercentAbove(m.uSec, m.uSecMax);
+  const double i = cmeasGetPercentAbove(m.iSec, m.iSecMax);
+  const double f = voltageFactor(m.netzform);
+  const auto held = [](double v) { return static_cast<float>(v); };
+  s.uPrim = held(m.uPrim / fu / f);
+  s.uSec = held(m.uSec / f);
+  s.iPrim = held(m.iPrim / fi);
+  s.iSec = held(m.iSec);
+  s.uPrimMax = held(m.uPrim * (u + 100) / 100 / fu / f);
+  s.uSecMax = held(m.uSec * (u + 100) / 100 / f);
+  s.iPrimMax = held(m.iPrim * (i + 100) / 100 / fi);
+  s.iSecMax = held(m.iSec * (i + 100) / 100);
+  s.uPercent = held(u);
+  s.iPercent = held(i);
+  return s;
+}
+
+// The places the rating fields show.
+constexpr int kRatingDecimals = 3;
+
+// A rating as its field shows it, then its unit: "19.753 kV".
+std::string ratingText(float shown, const char *unit) {
+  return core::shownNumberText(static_cast<double>(shown), kRatingDecimals) + " " + unit;
+}
+
+// The unit rings' items (V, kV, MV; A, kA); an index the ring lacks by its prefix.
+std::string ratingUnit(int index, char base) {
+  static constexpr char kPrefix[] = {'k', 'M', 'G', 'T', 'P', 'E', 'Z'};
+  std::string u = index > 0 && index <= 7 ? std::string(1, kPrefix[index - 1]) : std::string();
+  return u + base;
+}
 
 float readFloat(int panel, int control) {
   float v = 0;
@@ -200,33 +245,27 @@ int cmeasSetConfigToPanel(DeviceConfig &r) {
   cmeasVisibleControls(r);
   cmeasCreateSystemListControl(r);
   SetCtrlAttribute(p, CMEAS_EFF, ATTR_INCR_VALUE, cmeasGetPeriodStep(m.freqRange));
-  const int iu = cmeasCalcUnitIndex(m.uPrim, 1);
-  const int ii = cmeasCalcUnitIndex(m.iPrim, 1);
-  const double fu = unitFactor(iu), fi = unitFactor(ii);
-  const double u = cmeasGetPercentAbove(m.uSec, m.uSecMax);
-  const double i = cmeasGetPercentAbove(m.iSec, m.iSecMax);
-  const double f = voltageFactor(m.netzform);
-  SetCtrlVal(p, CMEAS_LL, f != 1.0 ? "L - N" : "L - L");
-  SetCtrlVal(p, CMEAS_UPUNIT, iu);
-  SetCtrlVal(p, CMEAS_IPUNIT, ii);
+  const ShownRatings shown = shownRatings(m);
+  SetCtrlVal(p, CMEAS_LL, voltageFactor(m.netzform) != 1.0 ? "L - N" : "L - L");
+  SetCtrlVal(p, CMEAS_UPUNIT, shown.uUnit);
+  SetCtrlVal(p, CMEAS_IPUNIT, shown.iUnit);
   SetCtrlAttribute(p, CMEAS_CONSTFREQ, ATTR_DIMMED, (m.measFlags & 0x20) ? 1 : 0);
   SetCtrlVal(p, CMEAS_NETZFORM, static_cast<int>(m.netzform));
   // A frequency source the ring lacks (3) is shown by its number, which a take keeps.
   drivercore::showStored(p, CMEAS_SOURCE, m.measFlags & 3, {0, 1, 2}, std::to_string(m.measFlags & 3));
   for (const FlagControl &c : kFlagControls)
     SetCtrlVal(p, *c.control, (m.measFlags & c.bit) ? 1 : 0);
-  const auto show = [p](int control, double v) { SetCtrlVal(p, control, static_cast<float>(v)); };
-  show(CMEAS_RATEDFREQ, m.ratedFreq);
-  show(CMEAS_URPRIM, m.uPrim / fu / f);
-  show(CMEAS_URSEC, m.uSec / f);
-  show(CMEAS_IRPRIM, m.iPrim / fi);
-  show(CMEAS_IRSEC, m.iSec);
-  show(CMEAS_UMPRIM, m.uPrim * (u + 100) / 100 / fu / f);
-  show(CMEAS_UMSEC, m.uSec * (u + 100) / 100 / f);
-  show(CMEAS_IMPRIM, m.iPrim * (i + 100) / 100 / fi);
-  show(CMEAS_IMSEC, m.iSec * (i + 100) / 100);
-  show(CMEAS_UMAX, u);
-  show(CMEAS_IMAX, i);
+  SetCtrlVal(p, CMEAS_RATEDFREQ, m.ratedFreq);
+  SetCtrlVal(p, CMEAS_URPRIM, shown.uPrim);
+  SetCtrlVal(p, CMEAS_URSEC, shown.uSec);
+  SetCtrlVal(p, CMEAS_IRPRIM, shown.iPrim);
+  SetCtrlVal(p, CMEAS_IRSEC, shown.iSec);
+  SetCtrlVal(p, CMEAS_UMPRIM, shown.uPrimMax);
+  SetCtrlVal(p, CMEAS_UMSEC, shown.uSecMax);
+  SetCtrlVal(p, CMEAS_IMPRIM, shown.iPrimMax);
+  SetCtrlVal(p, CMEAS_IMSEC, shown.iSecMax);
+  SetCtrlVal(p, CMEAS_UMAX, shown.uPercent);
+  SetCtrlVal(p, CMEAS_IMAX, shown.iPercent);
   SetCtrlVal(p, CMEAS_EFF, static_cast<short>(m.effPeriods > 32767 ? 32767 : m.effPeriods));
   SetCtrlVal(p, CMEAS_IB, static_cast<short>(m.ibTime > 32767 ? 32767 : m.ibTime));
   SetCtrlVal(p, CMEAS_STRDIRECTION, (m.measFlags & 0x10) ? "L-L-C-C" : "L-C-L-C");
@@ -330,27 +369,30 @@ int cmeasGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
   text[0] = '\0';
   const MeasPars &m = r.p.meas;
   const auto f = [](float v) { return static_cast<double>(v); };
+  const auto put = [text](const std::string &t) { std::snprintf(text, kParamTextCapacity, "%s", t.c_str()); };
   switch (index) {
   case 1: cmeasGetNetzformString(m.netzform, text); break;
   case 2: cmeasGetFreqRangeString(m.freqRange, text); break;
   case 3: cmeasGetFlagsText(m.measFlags, sub, text); break;
   case 4: std::snprintf(text, kParamTextCapacity, "%5.2f Hz", f(m.ratedFreq)); break;
-  case 5: std::snprintf(text, kParamTextCapacity, "%11.2f V", f(m.uPrim)); break;
-  case 6: std::snprintf(text, kParamTextCapacity, "%7.2f V", f(m.uSec)); break;
-  case 7: std::snprintf(text, kParamTextCapacity, "%11.2f A", f(m.iPrim)); break;
-  case 8: std::snprintf(text, kParamTextCapacity, "%7.2f A", f(m.iSec)); break;
+  // The ratings as their fields show them: the primary sides in their rings' prefix, the
+  // voltages line to neutral where the page shows them so.
+  case 5: put(ratingText(shownRatings(m).uPrim, ratingUnit(shownRatings(m).uUnit, 'V').c_str())); break;
+  case 6: put(ratingText(shownRatings(m).uSec, "V")); break;
+  case 7: put(ratingText(shownRatings(m).iPrim, ratingUnit(shownRatings(m).iUnit, 'A').c_str())); break;
+  case 8: put(ratingText(shownRatings(m).iSec, "A")); break;
   // Member 1 of the ranges is the overrange in per cent that the page shows beside them.
   case 9:
     if (sub == 0)
       std::snprintf(text, kParamTextCapacity, "%.2f %%", cmeasGetPercentAbove(m.uSec, m.uSecMax));
     else
-      std::snprintf(text, kParamTextCapacity, "%11.2f V", f(m.uSecMax));
+      put(ratingText(shownRatings(m).uSecMax, "V"));
     break;
   case 10:
     if (sub == 0)
       std::snprintf(text, kParamTextCapacity, "%.2f %%", cmeasGetPercentAbove(m.iSec, m.iSecMax));
     else
-      std::snprintf(text, kParamTextCapacity, "%11.2f A", f(m.iSecMax));
+      put(ratingText(shownRatings(m).iSecMax, "A"));
     break;
   case 11: std::snprintf(text, kParamTextCapacity, "%d", m.effPeriods); break;
   case 12: std::snprintf(text, kParamTextCapacity, "%d", m.ibTime); break;

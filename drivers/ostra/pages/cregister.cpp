@@ -13,6 +13,7 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cregister.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/abi/errors.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -298,7 +299,8 @@ int c16bitGetParamValue(const DeviceConfig &r, int entry, int element, char *tex
   if (entry == 1)
     symbols(r, r.p.map16.quantity, element, kRows16, text);
   else if (entry == 2 && element >= 0 && element < kRows16)
-    printtext::put(text, printtext::fixed(static_cast<double>(r.p.map16.factor[element]), 1));
+    // As the factor's field shows it (three places).
+    printtext::put(text, core::shownNumberText(static_cast<double>(r.p.map16.factor[element]), 3));
   return 0;
 }
 

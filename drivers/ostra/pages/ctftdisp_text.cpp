@@ -2,6 +2,7 @@
 #include "qxm/ostra/core/meas.h"
 #include "qxm/ostra/pages/ctftdisp.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/utf8.h>
 #include <qxm/framework/wrap.h>
@@ -277,7 +278,8 @@ int ctftdispGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
     else
       out = format("%d", s.brightness);
     break;
-  case 3: out = format("%7.1f", s.refreshRate / 1000.0); break;
+  // The refresh interval as its field shows it: the seconds it holds (a float), one place.
+  case 3: out = core::shownNumberText(static_cast<double>(static_cast<float>(s.refreshRate / 1000.0)), 1); break;
   case 4:
     if (sub == 0)
       out = format("%d ", s.pageTimes >> 8);

@@ -39,8 +39,8 @@ void postSwap(const IoCtrlInfo &info, bool toOutput) {
 }
 
 int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block,
-               const std::function<std::string(const DigitalIoPars &)> &firstEntry, int directionWord,
-               bool tariffShown) {
+               const std::function<std::string(const DigitalIoPars &)> &firstEntry,
+               const std::function<std::string(const DigitalIoPars &)> &rateUnit, int directionWord, bool meterShown) {
   if (!text)
     return 0;
   text[0] = '\0';
@@ -49,7 +49,13 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
   std::string s;
   switch (entry) {
   case 1: s = firstEntry(d); break;
-  case 2: s = io::pulseRateText(d.pulseCount, d.pulseExponent); break;
+  // The pulse rate as the control shows it: the count per the prefix and unit beside it; none
+  // where the control hides it (an input's meter group, a static output's pulse group).
+  case 2:
+    s = (directionWord == kWordInput ? meterShown : !(d.flags & 1))
+            ? io::pulseRateText(d.pulseCount, d.pulseExponent, rateUnit(d))
+            : "---";
+    break;
   // An input's control shows its time in every function (the debounce time of a state input,
   // the minimum pulse length of a pulse input); an output's only while it emits pulses.
   case 3: s = (d.flags & 1) && directionWord != kWordInput ? "---" : std::to_string(d.pulseLength) + " ms"; break;
@@ -66,7 +72,7 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
     }
     // An input's tariff-switching box (bit 3), which its control shows with its meter group.
     if (sub == 6) {
-      if (directionWord == kWordInput && tariffShown)
+      if (directionWord == kWordInput && meterShown)
         s = printtext::onOff((d.flags & 0x08) != 0);
       break;
     }
@@ -397,7 +403,7 @@ int DinCtrlGetParamValue(int panel, int entry, int sub, char *text, const Digita
   return paramValue(
       panel, entry, sub, text, block,
       [](const DigitalIoPars &d) { return (d.flags & 1) ? std::string("---") : unitText(d.unitOrMeasType); },
-      kWordInput, meter);
+      [](const DigitalIoPars &d) { return unitText(d.unitOrMeasType & kUnitBits); }, kWordInput, meter);
 }
 
 void DinCtrlSetOutputDirection(IoCtrlInfo *info) {

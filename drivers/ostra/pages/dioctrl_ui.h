@@ -35,13 +35,15 @@ void postSwap(const IoCtrlInfo &info, bool toOutput);
 inline constexpr int kWordInput = 212, kWordOutput = 213;
 
 // A printout text of a control into text (kParamTextSize bytes): entry 1 is the control's own
-// (firstEntry), 2 the pulse rate, 3 the pulse length, 4 the setting's sub-th text, where part
-// 5 is the control's direction and part 6 an input's tariff switching as its box shows it
-// (tariffShown: the input's control shows its meter group; empty otherwise). The block is the
-// control's when panel is one, else the given one.
+// (firstEntry), 2 the pulse rate (rateUnit: the unit beside its prefix ring; "---" where the
+// control hides it), 3 the pulse length, 4 the setting's sub-th text, where part 5 is the
+// control's direction and part 6 an input's tariff switching as its box shows it (meterShown:
+// the input's control shows its meter group; the rate and the tariff box are printed only
+// then). The block is the control's when panel is one, else the given one.
 int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block,
-               const std::function<std::string(const DigitalIoPars &)> &firstEntry, int directionWord,
-               bool tariffShown = false);
+               const std::function<std::string(const DigitalIoPars &)> &firstEntry,
+               const std::function<std::string(const DigitalIoPars &)> &rateUnit, int directionWord,
+               bool meterShown = false);
 
 // A control's panel callback: help on the controls of the help table, the page told of the
 // event, then commit(panel, info, control) on a commit while the record is there.

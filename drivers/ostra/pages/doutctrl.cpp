@@ -54,6 +54,15 @@ constexpr struct { int first, last; } kMeterRanges[] = {{0x700, 0x717}, {0x800, 
 
 DigitalIoPars &pars(IoCtrlInfo &info) { return info.block<DigitalIoPars>(); }
 
+// The unit beside the pulse rate's prefix ring: the meter quantity's, without its prefix.
+std::string rateUnitText(const DeviceConfig &r, const DigitalIoPars &d) {
+  int unit = 0;
+  CtrlImportSetScaledVal(r, static_cast<float>(d.pulseCount), d.unitOrMeasType, &unit);
+  char text[fw::kUnitTextSize] = "";
+  fw::unitString(unit & 0x07FF, text);
+  return text;
+}
+
 bool isRelay(int position) { return position == 0 || position == 3 || position == 4; }
 
 void cdoutSetFontSizes(int panel) {
@@ -124,15 +133,11 @@ void cdoutSetConfigToControl(IoCtrlInfo &info) {
   SetCtrlVal(panel, CDOUT_FUNCTION, info.function);
   SetCtrlVal(panel, CDOUT_METER, static_cast<int>(d.unitOrMeasType));
   SetCtrlVal(panel, CDOUT_LEN, static_cast<int>(d.pulseLength));
-  int unit = 0;
-  CtrlImportSetScaledVal(*r, static_cast<float>(d.pulseCount), d.unitOrMeasType, &unit);
   SetCtrlVal(panel, CDOUT_PULSE, static_cast<int>(d.pulseCount));
   // A pulse exponent the ring does not list is shown by its number, which a read keeps.
   drivercore::showStored(panel, CDOUT_V, static_cast<int>(d.pulseExponent), {9, 6, 3, 0},
                          std::to_string(d.pulseExponent));
-  char unitText[fw::kUnitTextSize] = "";
-  fw::unitString(unit & 0x07FF, unitText);
-  SetCtrlVal(panel, CDOUT_STRU, unitText);
+  SetCtrlVal(panel, CDOUT_STRU, rateUnitText(*r, d).c_str());
   const int k = info.function >= 1 && info.function <= 4 ? info.function - 1 : 0;
   SetCtrlVal(panel, CDOUT_STRON, CtrlImportLogicOnText(*r, k).c_str());
   SetCtrlVal(panel, CDOUT_STROFF, CtrlImportLogicOffText(*r, k).c_str());
@@ -240,7 +245,8 @@ int DoutCtrlGetParamValue(int panel, int entry, int sub, char *text, const Digit
                           int position) {
   return paramValue(
       panel, entry, sub, text, block,
-      [&r](const DigitalIoPars &d) { return CtrlImportGetMeasTypeName(r, d.unitOrMeasType); }, kWordOutput);
+      [&r](const DigitalIoPars &d) { return CtrlImportGetMeasTypeName(r, d.unitOrMeasType); },
+      [&r](const DigitalIoPars &d) { return rateUnitText(r, d); }, kWordOutput);
 }
 
 void DoutCtrlSetInputDirection(IoCtrlInfo *info) {

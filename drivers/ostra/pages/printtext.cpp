@@ -5,8 +5,9 @@
 
 #include <qxm/framework/wrap.h>
 
-#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <variant>
 
 namespace qxm::ostra::printtext {
 
@@ -31,18 +32,18 @@ std::string syncSource(std::uint16_t ioNumber) {
   return ioNumber == 0 ? word(kWordNoSync) : word(kWordDigitalInput) + " " + std::to_string(ioNumber);
 }
 
-std::string fixed(double value, int decimals) {
-  // A value that is not zero keeps its first digit: as many more decimals as it needs for
-  // one whole unit of the last place (-0.0005 is not "-0.001"; a single-precision 0.01 counts
-  // as 0.01).
-  constexpr int kMostDecimals = 9;
-  constexpr double kFloatSlack = 1.0 + 1e-6;
-  if (std::isfinite(value) && value != 0.0)
-    while (decimals < kMostDecimals && std::fabs(value) * kFloatSlack < std::pow(10.0, -decimals))
-      ++decimals;
-  char out[64];
-  std::snprintf(out, sizeof out, "%7.*f", decimals, value);
-  return out;
+std::string ringItem(const builder::PanelSpec &page, const char *control, int value, const std::string &otherwise) {
+  for (const builder::ControlSpec &c : page.controls) {
+    if (!c.name || std::strcmp(c.name, control) != 0)
+      continue;
+    for (const builder::ListItem &item : c.items)
+      if (const int *v = std::get_if<int>(&item.value); v && *v == value && item.label) {
+        std::string label = item.label;
+        label.erase(label.find_last_not_of(' ') + 1);
+        return label;
+      }
+  }
+  return otherwise;
 }
 
 void put(char *text, const std::string &s) {

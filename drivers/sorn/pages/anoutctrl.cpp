@@ -388,19 +388,25 @@ void canoutGetParamValue(IoCtrlInfo *info, int row, char *text, const SornAnOutP
     if (r)
       s = CtrlImportGetMeasTypeName(*r, a.measType);
     break;
-  // The input points as stored, in the quantity's base unit (the box shows them with its prefix).
+  // The input points as their fields show them: in the quantity's display unit, with the
+  // places its nominal value gives them.
   case 4:
   case 5:
   case 6:
-    if (r)
-      s = io::canoutGetXvalue(a, row - 4, CtrlImportGetMeasUnit(*r, a.measType).c_str());
+    if (r) {
+      int unit = 0;
+      const float shown = CtrlImportSetScaledVal(*r, a.x[row - 4], a.measType, &unit);
+      char unitText[fw::kUnitTextSize] = "";
+      fw::unitString(unit, unitText);
+      s = io::canoutShownText(shown, canoutPrecision(CtrlImportGetNominalValue(*r, a.measType, 0)), unitText);
+    }
     break;
   case 7:
   case 8:
-  case 9: s = io::canoutGetYvalue(a, row - 7, outputUnit); break;
+  case 9: s = io::canoutShownText(a.y[row - 7], io::kCanoutFieldDecimals, outputUnit); break;
   case 10: std::snprintf(value, sizeof value, "%d ms", a.filterTime), s = value; break;
-  case 12: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.offset)), s = value; break;
-  case 13: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.gain)), s = value; break;
+  case 12: s = io::canoutShownText(a.offset, io::kCanoutFieldDecimals, "%"); break;
+  case 13: s = io::canoutShownText(a.gain, io::kCanoutFieldDecimals, "%"); break;
   default: break; // the heading, the reserved word and any other row: empty
   }
   std::snprintf(text, kParamTextCapacity, "%s", s.c_str());

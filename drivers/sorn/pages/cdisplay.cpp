@@ -283,13 +283,8 @@ int cdisplayGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   // the return to the preferred page.
   case 1: od::cdisplayGetModeString(d.modeFlags, subIndex, text); break;
   case 2: text = std::to_string(d.bright); break;
-  case 3: text = std::to_string(d.refRate); break;
-  case 4: {
-    char hours[32];
-    std::snprintf(hours, sizeof hours, "%5.2f h", d.utcOffset / 60.0);
-    text = hours;
-    break;
-  }
+  case 3: text = od::displayRefreshRateText(d); break;
+  case 4: text = od::displayUtcOffsetText(d); break;
   case 5: text = std::to_string(d.remainTime); break;
   case 6: text = std::to_string(d.backTime); break;
   case 7: text = od::displayPreferredPageText(d); break;

@@ -3,6 +3,8 @@
 #include "qxm/display/block.h"
 #include "qxm/display/tables.h"
 
+#include <qxm/core/number_text.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -101,6 +103,20 @@ void displayFollowFilledPages(DisplayPars &d) {
 
 std::string displayPreferredPageText(const DisplayPars &d) {
   return displayIsPageListAvailable(d) ? std::to_string(d.prefIndex + 1) : std::string("---");
+}
+
+std::string displayRefreshRateText(const DisplayPars &d) {
+  // The field holds the seconds as a float and shows one place (the page's range of it).
+  constexpr int kRefreshDecimals = 1;
+  const float seconds = static_cast<float>(d.refRate / 1000.0);
+  return core::shownNumberText(static_cast<double>(seconds), kRefreshDecimals) + " s";
+}
+
+std::string displayUtcOffsetText(const DisplayPars &d) {
+  // The field holds the hours as a float and shows one place (the page's range of it).
+  constexpr int kUtcDecimals = 1;
+  const float hours = static_cast<float>(d.utcOffset / 60.0);
+  return core::shownNumberText(static_cast<double>(hours), kUtcDecimals) + " h";
 }
 
 void cdisplayGetModeString(int modeFlags, int part, std::string &text) {

@@ -2,6 +2,7 @@
 // fusing multiply-adds, so each step rounds as written.
 #include "qxm/io/analog.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/core/range.h>
 #include <algorithm>
 #include <cmath>
@@ -199,17 +200,12 @@ int canoutCalcFloatArr(int start, int end, float *a) {
   return end;
 }
 
-namespace {
-std::string pointText(const float *points, int index, const char *unit) {
-  if (index < 0 || index > 2)
-    return {};
-  char text[80];
-  std::snprintf(text, sizeof text, "%f %s", static_cast<double>(points[index]), unit ? unit : "");
-  return text;
+std::string canoutShownText(float shown, int decimals, const char *unit) {
+  std::string u = unit ? unit : "";
+  u.erase(0, std::min(u.size(), u.find_first_not_of(' ')));
+  const std::string number = core::shownNumberText(static_cast<double>(shown), decimals);
+  return u.empty() ? number : number + " " + u;
 }
-} // namespace
-
-std::string canoutGetXvalue(const AnOutPars &a, int index, const char *unit) { return pointText(a.x, index, unit); }
 
 std::string canoutCurveLimitString(int lowerSteps, int upperSteps) {
   // The steps as stored: a device may hold more than the rings offer, and the text says so.
@@ -219,7 +215,5 @@ std::string canoutCurveLimitString(int lowerSteps, int upperSteps) {
   std::snprintf(text, sizeof text, below ? "-%d%% ... %d%%" : "%d%% ... %d%%", below, above);
   return text;
 }
-
-std::string canoutGetYvalue(const AnOutPars &a, int index, const char *unit) { return pointText(a.y, index, unit); }
 
 } // namespace qxm::io

@@ -5,6 +5,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -180,10 +181,15 @@ SettingText settingText(std::uint8_t flags, int sub) {
   }
 }
 
-std::string pulseRateText(int count, int exponent) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%7.2f", static_cast<double>(count) * std::pow(10.0, exponent));
-  return text;
+std::string pulseRateText(int count, int exponent, const std::string &unit) {
+  const std::string prefix = exponent == 9   ? "G"
+                             : exponent == 6 ? "M"
+                             : exponent == 3 ? "k"
+                             : exponent == 0 ? ""
+                                             : std::to_string(exponent) + " ";
+  std::string u = unit;
+  u.erase(0, std::min(u.size(), u.find_first_not_of(' ')));
+  return std::to_string(count) + " / " + prefix + u;
 }
 
 } // namespace qxm::io

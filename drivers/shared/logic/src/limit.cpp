@@ -1,5 +1,7 @@
 #include "qxm/logic/limit.h"
 
+#include <qxm/core/number_text.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -78,7 +80,8 @@ std::string climitValueText(float shown, const char *unit) {
   const char *u = unit ? unit : "";
   while (*u == ' ')
     ++u;
-  std::snprintf(text, sizeof text, *u ? "%.4f %s" : "%.4f%s", static_cast<double>(shown), u);
+  const std::string number = core::shownNumberText(static_cast<double>(shown), 4);
+  std::snprintf(text, sizeof text, *u ? "%s %s" : "%s%s", number.c_str(), u);
   return text;
 }
 

@@ -29,6 +29,12 @@ int displayIsPageListAvailable(const DisplayPars &d);
 // The preferred page as the display page's ring names it: its number from 1, "---" while no
 // user page is defined.
 std::string displayPreferredPageText(const DisplayPars &d);
+// The refresh interval as the display page's field shows it: in seconds with one place, then
+// its unit ("0.5 s" for 500 ms).
+std::string displayRefreshRateText(const DisplayPars &d);
+// The UTC offset as the display page's field shows it: in hours with one place, then its unit
+// ("-1.5 h" for -90 minutes).
+std::string displayUtcOffsetText(const DisplayPars &d);
 // Moves prefIndex to a filled page: downwards first, then upwards, else 0.
 void displayFindNextIndex(DisplayPars &d);
 // Brings the block into its ranges: the LED-blink bit cleared without the option; brightness,

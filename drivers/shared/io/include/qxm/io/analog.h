@@ -72,10 +72,13 @@ void anoutGetDefaultParameters(AnOutPars &a);
 // they were before); returns end.
 int canoutCalcFloatArr(int start, int end, float *a);
 
-// Printout texts of input point x[index] and output point y[index] (index 0-2): "%f %s" with
-// the unit's text; "" for another index.
-std::string canoutGetXvalue(const AnOutPars &a, int index, const char *unit);
-std::string canoutGetYvalue(const AnOutPars &a, int index, const char *unit);
+// The places the analog output page's fields show (the points, the trims), unless the page
+// sets the input points' own.
+inline constexpr int kCanoutFieldDecimals = 2;
+// Printout text of a point or a trim as the page's field shows it: `shown` (the value in the
+// field's unit) with the field's places, then the unit's text after one blank (none without a
+// unit).
+std::string canoutShownText(float shown, int decimals, const char *unit);
 
 // The range extension in steps of 5 % below and above the output range: "-5% ... 10%" for one
 // step below and two above; steps beyond the rings' kMaxLimitSteps are stated as they are stored.

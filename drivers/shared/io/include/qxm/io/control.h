@@ -95,7 +95,8 @@ struct SettingText {
   const char *text;
 };
 SettingText settingText(std::uint8_t flags, int sub);
-// "%7.2f" of count x 10^exponent, in double precision.
-std::string pulseRateText(int count, int exponent);
+// A pulse rate as the control shows it: the count, "/", the exponent ring's prefix (G, M, k or
+// none; an exponent the ring lacks by its number) and the unit beside it: "1000 / kWh".
+std::string pulseRateText(int count, int exponent, const std::string &unit);
 
 } // namespace qxm::io
