@@ -679,6 +679,7 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       {"282", fmt("%.1f s", value(tft, CTFTPAR_ID_REFRATE)), "1.0 s"},
       {"283_1", fmt("%.0f s", value(tft, CTFTPAR_ID_BACKTIME)), "60 s"},
       {"283_2", fmt("%.0f s", value(tft, CTFTPAR_ID_REMAINTIME)), "8 s"},
+      {"284_2", ringLabel(tft, CTFTPAR_ID_DISPSAVE), "5 min"},
       {"285", ringLabel(tft, CTFTPAR_ID_LANGUAGE), ringLabel(tft, CTFTPAR_ID_LANGUAGE)},
       // Register maps: the factors as their fields show them (three places).
       {"242_5", "U12", "U12"},
@@ -797,6 +798,8 @@ const std::vector<pr::Shows> &ostraShows() {
         {"281_1", "CTFTPAR", -1, "BRIGHT", R::Lead},
         {"281_2", "CTFTPAR", -1, "BRIGHT_2", R::Lead},
         {"282", "CTFTPAR", -1, "REFRATE", R::Lead},
+        {"284_1", "CTFTPAR", -1, "PAGE", R::Text},
+        {"284_2", "CTFTPAR", -1, "DISPSAVE", R::Ring},
         {"283_1", "CTFTPAR", -1, "BACKTIME", R::Lead},
         {"283_2", "CTFTPAR", -1, "REMAINTIME", R::Lead},
         {"285", "CTFTPAR", -1, "LANGUAGE", R::Ring},
@@ -947,7 +950,6 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"280_4", "the user pages box of the TFT page change: \"On \" or \"Off \" as the parameter text gives it"},
       {"280_1", "the TFT page change in the parameter text's words (\"None \", \"Back \", \"Loop \")"},
       {"CTFTPAR.MODE", "see 280_1"},
-      {"284", "the TFT display index as the parameter text gives it (a number)"},
       {"287_*", "the TFT page list: the page's list box of pages (compared in EveryPrintedRowIsTheNotebooksControl)"},
       {"289", "as 287"},
       // Controls.
@@ -966,7 +968,6 @@ std::vector<pr::NotPrinted> ostraNotPrinted() {
       {"CDISTURB.MEASTYPE*", "see 224"},
       {"CDISPPAR.USERPAGEINDEX", "the user page the selection table shows: a view choice"},
       {"CDISPHARM.HARM", "the harmonics display's highest order: the parameter list has no entry of it"},
-      {"CTFTPAR.DISPSAVE", "the TFT screen saver time: the parameter text has no form for it"},
       {"CTFTPAR.USERMATRIX", "the TFT user matrix: printed as the user pages (280_4)"},
       {"CTFTPAR.LOOPS", "see 287"},
       {"CFLOAT.MEASTYPES", "see 245"},

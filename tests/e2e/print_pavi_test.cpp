@@ -414,12 +414,20 @@ const EveryRow kEveryRows[] = {
     {"21", "FACTOR1", "FACTOR2", Reads::Number, nullptr, nullptr, "1.0000"},
     {"74", "FACTOR1", "OFS1", Reads::Number, nullptr, nullptr, "0.000"},
     {"77", "FACTOR1", "OFS2", Reads::Number, nullptr, nullptr, "0.000"},
-    // The zoom in percent of the range, as the parameter text gives it; the channel pages show
-    // it in the output's quantity (checked against the range below).
-    {"75", "ZOA1", "ZOA1", Reads::Fixed, nullptr, nullptr, "10.000 %"},
-    {"76", "ZOA1", "ZOE1", Reads::Fixed, nullptr, nullptr, "90.000 %"},
-    {"78", "ZOA2", "ZOA2", Reads::Fixed, nullptr, nullptr, "5.000 %"},
-    {"79", "ZOA2", "ZOE2", Reads::Fixed, nullptr, nullptr, "95.000 %"},
+    // The zoom's ends as the combination outputs' pages show them: values of the output's
+    // quantity (the record keeps them as shares of its range).
+    {"75", "ZOA1", "ZOA1", Reads::Number, "UNIT1", nullptr,
+     "80.000 \xC2\xB0"
+     "C"},
+    {"76", "ZOA1", "ZOE1", Reads::Number, "UNIT1", nullptr,
+     "720.000 \xC2\xB0"
+     "C"},
+    {"78", "ZOA2", "ZOA2", Reads::Number, "UNIT2", nullptr,
+     "-35.000 \xC2\xB0"
+     "C"},
+    {"79", "ZOA2", "ZOE2", Reads::Number, "UNIT2", nullptr,
+     "235.000 \xC2\xB0"
+     "C"},
     {"41_2", "OUTTYPE1", "ACTIVE1", Reads::Box, nullptr, nullptr, "On"},
     {"41_3", "OUTTYPE1", "OUTTYPE1", Reads::Ring, nullptr, "STRTYPE1", "Current"},
     {"42", "OUTTYPE1", "MA1", Reads::Number, "UNIT1", "STRRANGE1", "0.00 mA"},
@@ -654,24 +662,6 @@ void PaviPrintEvery::expectEveryRow(bool deviceValues) {
     EXPECT_EQ(idLabel, "ID");
     EXPECT_EQ(pr::rowCaption(page, "0"), idLabel);
     EXPECT_EQ(pr::rowCaption(page, "7_4"), "Response Delay");
-    // The zoom's ends in percent are the ends the channel pages show in the output's quantity,
-    // over input 2's range (combination 1 is E2) and input 1's (combination 2 is E1).
-    const int input = pageWith(cconf, "VA1");
-    const auto share = [&](const char *at, const char *control, const char *start, const char *end) {
-      const int panel = pageWith(cconf, at);
-      const double v = pr::number(pr::shownNumber(panel, controlNamed(panel, control)));
-      const double a = pr::number(pr::shownNumber(input, controlNamed(input, start)));
-      const double b = pr::number(pr::shownNumber(input, controlNamed(input, end)));
-      return 100.0 * (v - a) / (b - a);
-    };
-    // (Only over round ranges: the zoom prints the record's percentages, and the page's ends,
-    // rounded to their places, give another share over ranges of full precision.)
-    if (deviceValues) {
-      EXPECT_NEAR(pr::number(pr::cell(page, 75)), share("ZOA1", "ZOA1", "VA2", "VE2"), 1e-3);
-      EXPECT_NEAR(pr::number(pr::cell(page, 76)), share("ZOA1", "ZOE1", "VA2", "VE2"), 1e-3);
-      EXPECT_NEAR(pr::number(pr::cell(page, 78)), share("ZOA2", "ZOA2", "VA1", "VE1"), 1e-3);
-      EXPECT_NEAR(pr::number(pr::cell(page, 79)), share("ZOA2", "ZOE2", "VA1", "VE1"), 1e-3);
-    }
     // The intermediate points are the page's count less the four fixed points.
     const int tables = pageWith(cconf, "ZYLINDER1");
     for (const auto &[cell, count] : {std::pair{"54", "STRNUM1"}, {"55", "STRNUM2"}}) {

@@ -713,7 +713,7 @@ TEST_F(TftSettingsPage, SettingsAreReadBackAndRepaired) {
 // Display settings the rings do not list (a screen saver of 10 min, page change code 3,
 // language 7, date format 2) are shown as stored, an item of their own named by the number,
 // and a commit of another control keeps them; the rings showed the item shown before, and the
-// save sent it. The printout has no text for them.
+// save sent it. The printout names the delay as the ring does, and has no text for the rest.
 TEST_F(TftSettingsPage, SettingsTheRingsDoNotListAreShownAndKept) {
   os::TftSettings &s = r->p.tftSettings;
   const struct {
@@ -724,7 +724,7 @@ TEST_F(TftSettingsPage, SettingsTheRingsDoNotListAreShownAndKept) {
     int printoutRow, printoutPart; // the printout's text of the setting
     const char *printed;
   } cases[] = {
-      {"screen saver 10 min", CTFTPAR_DISPSAVE, 10, "10 min", 5, 0, nullptr},
+      {"screen saver 10 min", CTFTPAR_DISPSAVE, 10, "10 min", 5, 1, "10 min"},
       {"page change code 3", CTFTPAR_MODE, 3, "3", 1, 0, ""},
       {"language 7", CTFTPAR_LANGUAGE, 7, "7", 6, 0, ""},
       {"date format 2", CTFTPAR_DATEFORMATE, 2, "2", 7, 0, ""},
@@ -764,6 +764,35 @@ TEST_F(TftSettingsPage, SettingsTheRingsDoNotListAreShownAndKept) {
     EXPECT_EQ(s.displayLanguage, before.displayLanguage);
     EXPECT_EQ(s.dateFormat, before.dateFormat);
   }
+}
+
+// The display index word prints as the page's two controls show it: the start page as the
+// page's label, the screen-saver delay as the ring's item (not the word: 5 * 256 + 3 = 1283).
+TEST_F(TftSettingsPage, TheDisplayIndexPrintsAsItsTwoControlsShowIt) {
+  pages(*r, 8);
+  std::strcpy(r->p.tftPages[3].title, "Zeiger");
+  std::strcpy(r->p.tftPages[7].title, "Sieben");
+  const struct { int start, saver; } cases[] = {{3, 5}, {7, 0}, {0, 1}, {3, 120}, {7, 240}, {3, 10}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(::testing::Message() << "start " << c.start << ", saver " << c.saver);
+    r->p.tftSettings.dispIndex = static_cast<std::uint16_t>(c.saver * 256 + c.start);
+    os::ctftdispSetConfigToPanel(*r);
+    char shownPage[200] = "", shownSaver[64] = "";
+    int index = -1;
+    GetCtrlVal(page, CTFTPAR_PAGE, shownPage);
+    GetCtrlIndex(page, CTFTPAR_DISPSAVE, &index);
+    GetLabelFromIndex(page, CTFTPAR_DISPSAVE, index, shownSaver);
+    char text[3000] = "";
+    os::ctftdispGetParamValue(*r, 5, 0, text);
+    EXPECT_STREQ(text, shownPage);
+    os::ctftdispGetParamValue(*r, 5, 1, text);
+    EXPECT_STREQ(text, shownSaver);
+  }
+  // A start page beyond the device's pages (a damaged file) prints its number, reading no page.
+  r->p.tftSettings.dispIndex = 5 * 256 + 200;
+  char text[3000] = "";
+  os::ctftdispGetParamValue(*r, 5, 0, text);
+  EXPECT_STREQ(text, "200");
 }
 
 TEST_F(TftSettingsPage, TheLoopListShowsUsedEntriesAndTheFirstFreeOne) {

@@ -5,6 +5,10 @@
 #include "qxm/pavi/core/modbus.h"
 #include "qxm/pavi/core/paramtext.h"
 #include "qxm/pavi/core/units.h"
+#include "qxm/pavi/panels/cmatrix_panel.h"
+
+#include <qxm/core/number_text.h>
+#include <qxm/ui/ui.h>
 
 #include <cstring>
 #include <string>
@@ -59,8 +63,8 @@ TEST_F(PaviCore, ParameterTexts) {
         Case{54, 0, "20 "}, Case{56, 0, " -10.00 "},
         // the error value as its field shows it, also where no error source is
         // chosen (the page dims it), the gradient time hidden without a
-        // gradient limit, the zoom's end in percent of the range
-        Case{46, 0, "4.00 mA"}, Case{83, 0, "  "}, Case{53, 0, "-"}, Case{76, 0, "100.000 %"}}) {
+        // gradient limit, the zoom's end as its page shows it (a quantity without unit)
+        Case{46, 0, "4.00 mA"}, Case{83, 0, "  "}, Case{53, 0, "-"}, Case{76, 0, "1000.000"}}) {
     EXPECT_EQ(text(4, c.index, c.sub), c.expected) << c.index << "/" << c.sub;
   }
   // With an error source the error value as its field shows it, in the output's unit.
@@ -227,6 +231,55 @@ TEST(PaviUnits, ProductsAndEnergies) {
   EXPECT_EQ(pv::unitDescriptionWordOf(134), 0);
   EXPECT_EQ(pv::unitDescriptionWordOf(2), 432);
   EXPECT_EQ(pv::unitDescriptionWordOf(103), 512);
+}
+
+} // namespace
+
+namespace {
+
+// The zoom's ends print as the combination outputs' pages show them: values of the output's
+// quantity with the field's places (half-way away from zero) and the unit beside them, not the
+// shares of the range the record keeps them as.
+TEST_F(PaviCore, TheZoomEndsPrintAsTheCombinationPagesShowThem) {
+  host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
+  pv::DeviceConfig *r = add(261, 4);
+  ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+  r->pars.matrixFunction[0] = 1; // E1
+  r->pars.matrixFunction[1] = 2; // E2
+  r->pars.input.rangeStart1 = 0.0f;
+  r->pars.input.rangeEnd1 = 100.0f;
+  r->pars.input.factor1 = 1.0f; // output 1 spans 0 .. 100 V
+  r->pars.matrix.offset1 = 0.0f;
+  r->pars.input.rangeStart2 = -397.2525f;
+  r->pars.input.rangeEnd2 = 1234.5678f;
+  r->pars.matrix.zoomStart1 = 12.3125f; // 12.3125 exactly: "%.3f" gives 12.312, the field 12.313
+  r->pars.matrix.zoomEnd1 = 87.654321f;
+  r->pars.matrix.zoomStart2 = 5.0f;
+  r->pars.matrix.zoomEnd2 = 95.0f;
+  text(4, 75, 0); // the printout builds the pages of a device never opened
+  pv::configSetParsToPanel(r, nullptr);
+  const struct {
+    int index;
+    int *panel, *field, *unit;
+  } rows[] = {{75, &r->win.CMATRIX1, &CMATRIX1_ZOA1, &CMATRIX1_UNIT1},
+              {76, &r->win.CMATRIX1, &CMATRIX1_ZOE1, &CMATRIX1_UNIT1},
+              {78, &r->win.CMATRIX2, &CMATRIX2_ZOA2, &CMATRIX2_UNIT2},
+              {79, &r->win.CMATRIX2, &CMATRIX2_ZOE2, &CMATRIX2_UNIT2}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.index);
+    ASSERT_GT(*row.panel, 0);
+    double v = 0;
+    int places = -1;
+    std::string unit;
+    GetCtrlVal(*row.panel, *row.field, &v);
+    GetCtrlAttribute(*row.panel, *row.field, ATTR_PRECISION, &places);
+    GetCtrlVal(*row.panel, *row.unit, &unit);
+    unit.erase(0, unit.find_first_not_of(' '));
+    unit.erase(unit.find_last_not_of(' ') + 1);
+    EXPECT_EQ(text(4, row.index, 0), qxm::core::shownNumberText(v, places) + (unit.empty() ? "" : " " + unit));
+  }
+  EXPECT_EQ(text(4, 75, 0), "12.313 V");
+  EXPECT_EQ(text(4, 79, 0).find('%'), std::string::npos);
 }
 
 } // namespace

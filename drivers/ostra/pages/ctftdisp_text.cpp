@@ -1,6 +1,7 @@
 // TFT page texts (rows, cells, labels), the page table's geometry and the printout texts.
 #include "qxm/ostra/core/meas.h"
 #include "qxm/ostra/pages/ctftdisp.h"
+#include "qxm/ostra/pages/printtext.h"
 
 #include <qxm/core/number_text.h>
 #include <qxm/framework/lang.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 
 namespace qxm::ostra {
+const builder::PanelSpec &ctftparPanel();
 using namespace qxm::measurement;
 namespace {
 
@@ -286,7 +288,21 @@ int ctftdispGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
     else if (sub == 1)
       out = format("%d ", s.pageTimes & 0xFF);
     break;
-  case 5: out = format("%d", s.dispIndex); break;
+  // One word holds the start page (low byte) and the screen-saver delay in minutes (high
+  // byte); the page shows them in two controls, and so does the printout: the start page as
+  // the page's label names it, the delay as its ring's item (one it lacks as "N min").
+  case 5:
+    if (sub == 0) {
+      const int start = ctftdispGetDispIndex(r);
+      out = start < kTftPages ? ctftdispGetLoopMatrixCellString(r, start) : format("%d", start);
+    } else if (sub == 1) {
+      // The page names "no screen saver" in the language in use, where the host has the word.
+      const int saver = ctftdispGetScreenSave(r);
+      out = saver == 0 ? word(58) : "";
+      if (out.empty())
+        out = printtext::ringItem(ctftparPanel(), "DISPSAVE", saver, std::to_string(saver) + " min");
+    }
+    break;
   case 6: out = s.displayLanguage == 0 ? "English " : s.displayLanguage == 1 ? "Deutsch " : ""; break;
   case 7: out = s.dateFormat == 0 ? "DD.MM.YY " : s.dateFormat == 1 ? "YY-MM-DD " : ""; break;
   case 8: {

@@ -7,6 +7,7 @@
 
 #include "qxm/pavi/pages/input.h"
 #include "qxm/pavi/pages/limits.h"
+#include "qxm/pavi/pages/matrix_range.h"
 #include "qxm/pavi/pages/meas.h"
 #include "qxm/pavi/core/modbus.h"
 #include "qxm/pavi/pages/output.h"
@@ -20,6 +21,7 @@
 #include "qxm/pavi/panels/ctable_panel.h"
 #include "qxm/ui/ui.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/core/timestamp.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/exports.h>
@@ -99,7 +101,9 @@ bool pageField(int panel, int field, int unitCtrl, char *S) {
     GetCtrlVal(panel, unitCtrl, &unit);
   const auto a = unit.find_first_not_of(' ');
   unit = a == std::string::npos ? std::string() : unit.substr(a);
-  put(S, "%.*f%s%s", std::clamp(decimals, 0, 15), v, unit.empty() ? "" : " ", unit.c_str());
+  // Rounded as the field rounds what it shows (half-way away from zero, no sign on a zero).
+  put(S, "%s%s%s", core::shownNumberText(v, std::clamp(decimals, 0, 15)).c_str(), unit.empty() ? "" : " ",
+      unit.c_str());
   return true;
 }
 
@@ -339,6 +343,26 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   };
   // The limit page's thresholds are scaled as the page scales them.
   auto limit = [&](int ctrl, int unitCtrl, float v, bool seconds) { shown(r->win.CLIMIT, ctrl, unitCtrl, v, seconds); };
+  // A zoom end as the combination output's page shows it: the record keeps it as a share of the
+  // output's range, the page as a value of the output's quantity in its unit ("-" where the page
+  // hides the zoom). Without the page, the same value, places and unit as it would show.
+  auto zoom = [&](int output, bool end) {
+    const int panel = output == 0 ? r->win.CMATRIX1 : r->win.CMATRIX2;
+    const int ctrl = output == 0 ? (end ? CMATRIX1_ZOE1 : CMATRIX1_ZOA1) : (end ? CMATRIX2_ZOE2 : CMATRIX2_ZOA2);
+    if (pageField(panel, ctrl, output == 0 ? CMATRIX1_UNIT1 : CMATRIX2_UNIT2, S))
+      return;
+    if (panel >= 0) {
+      put(S, "-");
+      return;
+    }
+    float start = 0, stop = 0;
+    cmatrixCalcZoomFromPercent(r, output, &start, &stop);
+    char unit[kMeasTextSize] = {};
+    cmatrixGetUnitString(p.matrix.unit1, p.matrix.unit2, p.input.measType1, p.input.measType2, p.matrixFunction[output],
+                         unit);
+    put(S, "%s%s%s", core::shownNumberText(static_cast<double>(end ? stop : start), 3).c_str(), unit[0] ? " " : "",
+        unit);
+  };
   switch (index) {
   case 0: put(S, "%d", static_cast<int>(p.idNumber)); return;
   case 1: GetDeviceInfoString(r, sub, S); return;
@@ -431,7 +455,7 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   case 71: limit(CLIMIT_LIMOFF3, CLIMIT_UNIT3, p.limitsB.off3, false); return;
   case 72: limit(CLIMIT_LIMON4, CLIMIT_UNIT4, p.limitsB.on4, false); return;
   case 73: limit(CLIMIT_LIMOFF4, CLIMIT_UNIT4, p.limitsB.off4, false); return;
-  // The combination page's offsets as the page shows them; the zoom in percent of the range.
+  // The combination page's offsets as the page shows them.
   case 74:
     if (!pageField(r->win.CMATRIX, CMATRIX_OFS1, 0, S))
       put(S, "%7.3f", static_cast<double>(p.matrix.offset1));
@@ -440,10 +464,10 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
     if (!pageField(r->win.CMATRIX, CMATRIX_OFS2, 0, S))
       put(S, "%7.3f", static_cast<double>(p.matrix.offset2));
     return;
-  case 75: put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomStart1)); return;
-  case 76: put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomEnd1)); return;
-  case 78: put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomStart2)); return;
-  case 79: put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomEnd2)); return;
+  case 75: zoom(0, false); return;
+  case 76: zoom(0, true); return;
+  case 78: zoom(1, false); return;
+  case 79: zoom(1, true); return;
   // The counting mode and the pulse output's box read as the meter page shows them.
   case 80:
     if (sub == 1)
