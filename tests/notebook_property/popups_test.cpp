@@ -47,7 +47,6 @@ const std::vector<PopupCase> kPopups = {
     {"Pavi", {"SET", "MODB"}, "Modbus", nullptr, "OK", false, "SAVE", {"DELAY"}},
     {"Pavi", {"ACT", "TRIM"}, "output trim", nullptr, "OK", false, nullptr, {"OFS", "GAIN"}},
     {"Pavi", {"SIMU", "SHOW"}, "simulation", nullptr, "RETURN", false, nullptr, {}},
-    {"Pavi", {"VIS", "ME"}, "meter", nullptr, "CLOSE", false, nullptr, {}},
     {"Pavi", {"Tables", "EDIT1"}, "table entry", "CTABIN", "OK", true, nullptr, {}},
     {"Dresk", {"DVIS"}, "view", nullptr, "RETURN", false, nullptr, {}},
 };
@@ -310,5 +309,77 @@ TEST_P(RangeFields, ANumberBeyondAWindowsRangeIsRefusedAndTheDeviceKeepsItsValue
 INSTANTIATE_TEST_SUITE_P(Families, PopupFields, ::testing::ValuesIn(kWindowFamilies), familyName);
 
 INSTANTIATE_TEST_SUITE_P(Families, RangeFields, ::testing::Values(kWindowFamilies[3]), familyName);
+
+} // namespace
+
+namespace {
+
+// A field a window only shows (a reading, a sample's date and time) takes no typing: a number or
+// a text typed there and left with Return stays unshown, and the field shows what it held.
+struct ShownOnlyCase {
+  PopupCase window;
+  std::vector<std::pair<const char *, Kind>> fields; // constant names
+};
+
+const std::vector<ShownOnlyCase> kShownOnly = {
+    {{"Pavi", {"VIS", "ME"}, "meter", nullptr, "CLOSE", false, nullptr, {}},
+     {{"MVAL", Kind::Number}, {"DATE", Kind::Text}, {"TIME", Kind::Text}}},
+    {{"Pavi", {"VIS", "ED"}, "measured values", nullptr, "RETURN", false, nullptr, {}},
+     {{"DATE", Kind::Text}, {"TIME", Kind::Text}}},
+};
+
+class ShownOnlyFields : public PopupFields {
+protected:
+  // The window opened; every panel it brought up (a window that only shows has no field to
+  // tell it by).
+  std::vector<int> openShowing(const PopupCase &c) {
+    prepare(c);
+    const std::set<int> before = shownPanels();
+    EXPECT_TRUE(choose(c)) << "no " << c.menu.back() << " to open " << c.name;
+    std::vector<int> panels;
+    waitFor([&] {
+      panels.clear();
+      for (int h : shownPanels())
+        if (!before.count(h))
+          panels.push_back(h);
+      return !panels.empty();
+    });
+    return panels;
+  }
+};
+
+TEST_P(ShownOnlyFields, AFieldAWindowOnlyShowsTakesNoTyping) {
+  int rows = 0;
+  for (const ShownOnlyCase &c : kShownOnly) {
+    if (GetParam().name != std::string(c.window.family))
+      continue;
+    ++rows;
+    SCOPED_TRACE(c.window.name);
+    const std::vector<int> panels = openShowing(c.window);
+    ASSERT_FALSE(panels.empty()) << c.window.name << " did not come up";
+    for (const auto &[name, kind] : c.fields) {
+      SCOPED_TRACE(name);
+      int panel = 0, control = 0;
+      for (int h : panels)
+        if (const int id = ctrlNamed(h, name); id > 0)
+          panel = h, control = id;
+      ASSERT_GT(control, 0);
+      const Field f{control, kind};
+      const std::string was = held(panel, f);
+      if (focus(widget(panel, control))) {
+        key(Qt::Key_A, Qt::ControlModifier);
+        typeKeys("7");
+        key(Qt::Key_Return);
+        settle();
+      }
+      EXPECT_EQ(held(panel, f), was) << "the window holds what was typed into a field it only shows";
+      EXPECT_EQ(shown(panel, f), was) << "the field shows what it does not hold";
+    }
+    close(c.window, panels);
+  }
+  EXPECT_GT(rows, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ShownOnlyFields, ::testing::Values(kWindowFamilies[3]), familyName);
 
 } // namespace

@@ -164,10 +164,10 @@ TEST_F(PagesOnDemand, AReadPaviqsOutputsFollowItsFittingWithoutPages) {
   expectSameWhenShown(p);
 }
 
-// The device holds settings the limit and alarm pages' rules move: a gradient period below four
-// times the settling time (1 s), and a limit delay below the settling time. Read or loaded, the
-// record holds what its pages would give: a save of a device never opened carried the device's
-// 1 s and 0.5 s, the same record opened saved 4 s and 0.
+// The device holds settings the limit and alarm pages' rules would move: a gradient period below
+// four times the settling time (1 s), and a limit delay below the settling time. Read or loaded,
+// the record keeps what the device holds, whether its pages were built or not: nobody edited
+// them (a save of the same record opened once gave 4 s and 0, never opened 1 s and 0.5 s).
 TEST_F(PagesOnDemand, TheLimitAndAlarmRulesHoldForARecordWithoutPages) {
   host().units[4] = pavibRegisters(4, 1, 3, 129);
   const auto putFloat = [](int reg, float v) { std::memcpy(host().units[4].data() + reg, &v, sizeof v); };
@@ -178,8 +178,8 @@ TEST_F(PagesOnDemand, TheLimitAndAlarmRulesHoldForARecordWithoutPages) {
     const Pair p = enterPair();
     ASSERT_EQ(pv::configReadParsFromDevice(p.late), 0);
     ASSERT_EQ(pv::configReadParsFromDevice(p.early), 0);
-    EXPECT_EQ(p.late->pars.gradientTime, 4.0f);
-    EXPECT_EQ(p.late->pars.limitsA.limitOnDelay, 0.0f);
+    EXPECT_EQ(p.late->pars.gradientTime, 1.0f);
+    EXPECT_EQ(p.late->pars.limitsA.limitOnDelay, 0.5f);
     p.late->pars.timeStamp = p.early->pars.timeStamp;
     expectSameWhenShown(p);
     // A file of that device as it holds it.
@@ -194,7 +194,8 @@ TEST_F(PagesOnDemand, TheLimitAndAlarmRulesHoldForARecordWithoutPages) {
   const Pair p = enterPair();
   for (pv::DeviceConfig *r : {p.late, p.early})
     pv::configSetParsToPanel(r, loaded.data(), static_cast<int>(loaded.size()));
-  EXPECT_EQ(p.late->pars.gradientTime, 4.0f);
+  EXPECT_EQ(p.late->pars.gradientTime, 1.0f);
+  EXPECT_EQ(p.late->pars.limitsA.limitOnDelay, 0.5f);
   p.late->pars.timeStamp = p.early->pars.timeStamp;
   expectSameWhenShown(p);
 }

@@ -7,6 +7,9 @@
 #include "qxm/pavi/pages/meas.h"
 #include "qxm/pavi/pages/matrix_range.h"
 #include "qxm/pavi/panels/cmatrix_panel.h"
+#include "qxm/pavi/panels/calarm_panel.h"
+#include "qxm/pavi/panels/climit_panel.h"
+#include "qxm/pavi/panels/cmeas_panel.h"
 #include "qxm/pavi/panels/panels.h"
 
 #include <qxm/abi/errors.h>
@@ -322,6 +325,105 @@ TEST_F(PaviCore, AWriteFailingAtTheBlockKeepsTheRecordItTookFromThePages) {
   float start = 0, end = 0;
   pv::cmatrixCalcZoomFromPercent(r, 1, &start, &end);
   EXPECT_EQ(shown, end);
+}
+
+// A float of the parameter set in a simulated transmitter's registers (reg, reg + 1).
+float floatAt(const pavitest::Registers &regs, int reg) {
+  float v = 0;
+  std::memcpy(&v, regs.data() + reg, 4);
+  return v;
+}
+void setFloatAt(pavitest::Registers &regs, int reg, float v) { std::memcpy(regs.data() + reg, &v, 4); }
+
+constexpr int kSettlingReg = 546, kAlarmOnReg = 552, kLimitOnReg = 556, kGradientReg = 590;
+
+// A device may hold a settling time below the minimum its inputs need (set elsewhere, or by an
+// older program). A read and a write with nothing edited leave it on the device, with the
+// notebook built or not, and so does an edit of a field the minimum does not depend on; an
+// edit of the settling time or of what the minimum depends on (the frequency) raises it.
+TEST_F(PaviCore, ASettlingTimeBelowItsMinimumSurvivesAnUneditedWrite) {
+  constexpr float kHeld = 0.2443f; // mV with break detection at 50 Hz needs 0.275 s
+  struct Case {
+    const char *name;
+    bool notebook;
+    const int *ctrl; // null: nothing edited (the control ids are set when the pages are built)
+    double typed;    // what is entered there
+    float written;
+  };
+  const Case cases[] = {{"unedited, no notebook", false, nullptr, 0, kHeld},
+                        {"unedited, notebook shown", true, nullptr, 0, kHeld},
+                        {"the range end edited", true, &CMEAS_VE1, 150.0, kHeld},
+                        {"the settling time edited below the minimum", true, &CMEAS_TSET, 0.25, 0.275f},
+                        {"the frequency edited", true, &CMEAS_FREQ, 40.0, 12.0f / 40.0f + 0.035f}};
+  int unit = 1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    pavitest::Registers regs = pavitest::pavibRegisters(unit, 1, 1, 40);
+    setFloatAt(regs, kSettlingReg, kHeld);
+    host().units[unit] = regs;
+    pv::DeviceConfig *r = add(261, unit);
+    if (c.notebook)
+      pv::configDisplayPanel(r);
+    ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+    EXPECT_FLOAT_EQ(pv::cmeasCalcMinSettlingTime(r), 0.275f);
+    EXPECT_EQ(r->pars.input.settlingTime, kHeld);
+    if (c.ctrl) {
+      ASSERT_GT(*c.ctrl, 0);
+      ui.setValue(r->win.CMEAS, *c.ctrl, c.typed);
+      ui.commit(r->win.CMEAS, *c.ctrl);
+    }
+    ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+    EXPECT_FLOAT_EQ(floatAt(host().units[unit], kSettlingReg), c.written);
+    if (!c.ctrl)
+      pavitest::expectAsBeforeButTheStamp(regs, host().units[unit]);
+    ++unit;
+  }
+}
+
+// The same for the times held to the settling time (1 s here): a device's alarm delay, limit
+// delay and gradient period below it survive a read and a write with nothing edited. A time
+// the user enters is held to the rule, and a new settling time holds all of them to it.
+TEST_F(PaviCore, DelaysBelowTheSettlingTimeSurviveAnUneditedWrite) {
+  struct Case {
+    const char *name;
+    bool notebook;
+    int page; // 0: nothing edited, 1 alarm page, 2 limit page, 3 input page
+    double typed;
+    float alarmOn, limitOn, gradient; // written
+  };
+  const Case cases[] = {{"unedited, no notebook", false, 0, 0, 0.5f, 0.25f, 2.5f},
+                        {"unedited, notebook shown", true, 0, 0, 0.5f, 0.25f, 2.5f},
+                        {"the alarm delay entered below", true, 1, 0.7, 0.0f, 0.25f, 2.5f},
+                        {"the gradient period entered below", true, 2, 3.0, 0.5f, 0.25f, 4.0f},
+                        {"a new settling time", true, 3, 1.5, 0.0f, 0.0f, 6.0f}};
+  int unit = 1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    pavitest::Registers regs = pavitest::pavibRegisters(unit, 1, 1, 40);
+    setFloatAt(regs, kAlarmOnReg, 0.5f);
+    setFloatAt(regs, kLimitOnReg, 0.25f);
+    setFloatAt(regs, kGradientReg, 2.5f);
+    host().units[unit] = regs;
+    pv::DeviceConfig *r = add(261, unit);
+    if (c.notebook)
+      pv::configDisplayPanel(r);
+    ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+    ASSERT_EQ(r->pars.input.settlingTime, 1.0f);
+    const int panels[] = {0, r->win.CALARM, r->win.CLIMIT, r->win.CMEAS};
+    const int ctrls[] = {0, CALARM_TON, CLIMIT_GRADTIME, CMEAS_TSET};
+    if (c.page != 0) {
+      ui.setValue(panels[c.page], ctrls[c.page], c.typed);
+      ui.commit(panels[c.page], ctrls[c.page]);
+    }
+    ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+    const auto &after = host().units[unit];
+    EXPECT_EQ(floatAt(after, kAlarmOnReg), c.alarmOn);
+    EXPECT_EQ(floatAt(after, kLimitOnReg), c.limitOn);
+    EXPECT_EQ(floatAt(after, kGradientReg), c.gradient);
+    if (c.page == 0)
+      pavitest::expectAsBeforeButTheStamp(regs, after);
+    ++unit;
+  }
 }
 
 } // namespace

@@ -1115,14 +1115,15 @@ INSTANTIATE_TEST_SUITE_P(Families, Replay, ::testing::Values("ostra", "pavi", "d
 // Over the serial line too, where the answers' delays meet the plug-in's own waits: the line
 // plays them on the sweep's clock, so a late answer is taken or discarded the same way however
 // fast or loaded the machine is.
-// Seed 9126 of the Pavi family meets answers past the line's time-out and broken ones
+// Seed 9129 of the Pavi family meets answers past the line's time-out and broken ones (garbage,
+// noise, a short answer)
 // within its 250 steps.
 TEST(ReplayLine, TwoRunsOfOneSeedOverTheSerialLineGiveTheSameSteps) {
   if (!bustest::haveProgram("socat"))
     GTEST_SKIP() << "socat missing (tools/deps.txt)";
   const std::string dir = ::testing::TempDir() + "sweep-replay-rtu-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
-  const auto a = traceOf("pavi", dir + "/a", 0, "rtu", 9126);
+  const auto a = traceOf("pavi", dir + "/a", 0, "rtu", 9129);
   // The second run on a loaded machine: it shares one processor with two busy processes (on a
   // machine of many processors one beside it would not delay it), and 40 ms more after each
   // step.
@@ -1137,7 +1138,7 @@ TEST(ReplayLine, TwoRunsOfOneSeedOverTheSerialLineGiveTheSameSteps) {
   std::vector<std::string> b;
   {
     bustest::Child busy({"sh", "-c", "while :; do :; done"}), busy2({"sh", "-c", "while :; do :; done"});
-    b = traceOf("pavi", dir + "/b", 40, "rtu", 9126);
+    b = traceOf("pavi", dir + "/b", 40, "rtu", 9129);
     busy.stop();
     busy2.stop();
   }

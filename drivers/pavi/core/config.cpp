@@ -100,8 +100,8 @@ void configGetParsFromPanel(DeviceConfig *record, PaviParameterImage *image) {
     configSetParsToBuffer(record, image);
 }
 
-void configCheckLimits(DeviceConfig *record) {
-  cmeasCheckLimits(record);
+void configCheckLimits(DeviceConfig *record, SettlingCheck settling) {
+  cmeasCheckLimits(record, settling);
   cmatrixCheckLimits(record);
   ctableCheckLimits(record);
   // A read or a loaded set keeps an error source on an input without detection.
@@ -110,14 +110,14 @@ void configCheckLimits(DeviceConfig *record) {
   // and the delays) and run whenever those pages are taken. Run here too, a record read or
   // loaded holds what its pages would give: without them a device never opened saved and wrote
   // other periods and delays than the same record with its notebook built.
-  climitCheckLimits(record);
-  calarmCheckLimits(record);
+  climitCheckLimits(record, settling);
+  calarmCheckLimits(record, settling);
 }
 
 void configSetParsToPanel(DeviceConfig *record, const void *image, int validBytes) {
   if (image) {
     configGetParsFromBuffer(record, image, validBytes);
-    configCheckLimits(record);
+    configCheckLimits(record, SettlingCheck::KeepStored);
     record->parsLoaded = 1;
   }
   // Without its pages the record holds the set alone; the pages show it when they are built.
@@ -164,7 +164,7 @@ int configReadParsFromDevice(DeviceConfig *record) {
   // Only what the device supplied is taken: an older device leaves the later fields as they
   // were.
   configGetParsFromBuffer(record, image.bytes, kBlockOffset + 2 * n);
-  configCheckLimits(record);
+  configCheckLimits(record, SettlingCheck::KeepStored);
   configUpdateTitle(record);
   configShowRecord(record);
   cdevinfoShowDifference(record, -1, 0);

@@ -94,7 +94,7 @@ void commitStartRead(DeviceConfig *record, const DeviceConfig &read, bool withIn
   record->pars.version = read.pars.version;
   if (otherInputs)
     record->pars.input = read.pars.input;
-  configCheckLimits(record);
+  configCheckLimits(record, SettlingCheck::KeepStored);
   configSetParsToPanel(record, nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include <qxm/ui/ui.h>
 
 #include <array>
+#include <utility>
 
 namespace qxm::pavi {
 
@@ -74,8 +75,16 @@ void calarmGetConfigFromPanel(DeviceConfig *r, int) {
   const int p = r->win.CALARM;
   if (p < 0)
     return;
-  r->pars.limitsA.alarmOnDelay = floatValue(p, CALARM_TON);
-  r->pars.limitsA.alarmOffDelay = floatValue(p, CALARM_TOFF);
+  // A delay the take changes is held to the settling time; one it leaves keeps what the record
+  // holds (a device's delay below its settling time survives a save with nothing edited).
+  for (auto [ctrl, stored] :
+       {std::pair{CALARM_TON, &r->pars.limitsA.alarmOnDelay}, std::pair{CALARM_TOFF, &r->pars.limitsA.alarmOffDelay}}) {
+    const float shown = floatValue(p, ctrl);
+    if (shown != *stored) {
+      *stored = shown;
+      calarmCheckTimerRange(r, stored);
+    }
+  }
   // Bit 4 has no box: every take clears it. The alarm's hidden inversion box carries its bit
   // through unchanged.
   for (const Group &g : groupsOf(r)) {
@@ -85,7 +94,7 @@ void calarmGetConfigFromPanel(DeviceConfig *r, int) {
         v = static_cast<std::uint8_t>(v | (1 << kBits[i]));
     *g.source = v;
   }
-  calarmCheckLimits(r);
+  calarmCheckLimits(r, SettlingCheck::KeepStored);
 }
 
 void calarmUpdateLanguage(DeviceConfig *r) {

@@ -14,19 +14,20 @@ constexpr int kVariantPavic = 0x200;
 
 } // namespace
 
-void calarmCheckTimerRange(const DeviceConfig *record, float *delay) {
+void calarmCheckTimerRange(const DeviceConfig *record, float *delay, SettlingCheck settling) {
   // A delay shorter than the settling time is switched off, not raised; one that is no number
   // is off too.
   constexpr float kMax = 6000.0f;
-  if (!core::inRange(*delay, record->pars.input.settlingTime, kMax))
+  const float min = settling == SettlingCheck::KeepStored ? 0.0f : record->pars.input.settlingTime;
+  if (!core::inRange(*delay, min, kMax))
     *delay = *delay > kMax ? kMax : 0.0f;
 }
 
-void calarmCheckLimits(DeviceConfig *record) {
+void calarmCheckLimits(DeviceConfig *record, SettlingCheck settling) {
   PaviLimitConfigA &a = record->pars.limitsA;
   PaviLimitConfigB &b = record->pars.limitsB;
-  calarmCheckTimerRange(record, &a.alarmOnDelay);
-  calarmCheckTimerRange(record, &a.alarmOffDelay);
+  calarmCheckTimerRange(record, &a.alarmOnDelay, settling);
+  calarmCheckTimerRange(record, &a.alarmOffDelay, settling);
   b.unused = 0;
   if (cdevinfoGetDeviceType(record) != kVariantPavic)
     for (std::uint8_t *source : {&a.alarmBits[0], &b.alarmBits3, &a.alarmBits[1]})

@@ -201,16 +201,17 @@ void cdevinfoGetConfigFromPanel(DeviceConfig *r, int control) {
   } else if (control == CDEVINFO_HIVOLT) {
     // The option moves a voltage input's range, which bounds the limits' thresholds, and with
     // the input's rules the settling time, which bounds the gradient period and the delays: the
-    // limit and alarm rules follow, and their pages show what is kept.
-    cmeasCheckLimits(r);
-    climitCheckLimits(r);
-    calarmCheckLimits(r);
+    // limit and alarm rules follow, and their pages show what is kept. The minimum settling
+    // time does not depend on the option: the settling time and the delays stay as they are.
+    cmeasCheckLimits(r, SettlingCheck::KeepStored);
+    climitCheckLimits(r, SettlingCheck::KeepStored);
+    calarmCheckLimits(r, SettlingCheck::KeepStored);
     cmeasSetConfigToPanel(r);
     climitSetConfigToPanel(r);
     calarmSetConfigToPanel(r);
   } else if (control == CDEVINFO_SSR) {
     cmeterCheckMeterLimits(r);
-    calarmCheckLimits(r);
+    calarmCheckLimits(r, SettlingCheck::KeepStored);
     cmeterSetConfigToPanel(r);
     calarmSetConfigToPanel(r);
   }

@@ -160,11 +160,22 @@ void climitGetConfigFromPanel(DeviceConfig *r, int) {
   const int p = r->win.CLIMIT;
   if (p < 0)
     return;
-  r->pars.limitsA.limitOnDelay = floatValue(p, CLIMIT_TONLIMIT);
-  r->pars.limitsA.limitOffDelay = floatValue(p, CLIMIT_TOFFLIMIT);
-  r->pars.gradientTime = floatValue(p, CLIMIT_GRADTIME);
-  r->pars.limitsB.limitOnDelay = floatValue(p, CLIMIT_TONLIMITB);
-  r->pars.limitsB.limitOffDelay = floatValue(p, CLIMIT_TOFFLIMITB);
+  // A time the take changes is held to the settling time; one it leaves keeps what the record
+  // holds, so a device's delay below its settling time survives a save with nothing edited.
+  const auto takeTime = [&](int ctrl, float *stored, bool gradient) {
+    const float shown = floatValue(p, ctrl);
+    if (shown == *stored)
+      return;
+    *stored = shown;
+    if (gradient)
+      climitRaiseGradientTime(r);
+    calarmCheckTimerRange(r, stored);
+  };
+  takeTime(CLIMIT_TONLIMIT, &r->pars.limitsA.limitOnDelay, false);
+  takeTime(CLIMIT_TOFFLIMIT, &r->pars.limitsA.limitOffDelay, false);
+  takeTime(CLIMIT_GRADTIME, &r->pars.gradientTime, true);
+  takeTime(CLIMIT_TONLIMITB, &r->pars.limitsB.limitOnDelay, false);
+  takeTime(CLIMIT_TOFFLIMITB, &r->pars.limitsB.limitOffDelay, false);
   for (const Limit &l : limitsOf(r)) {
     const std::uint8_t oldSource = *l.source;
     unsigned char code = 0;
@@ -186,7 +197,7 @@ void climitGetConfigFromPanel(DeviceConfig *r, int) {
     take(l.on, l.onValue);
     take(l.off, l.offValue);
   }
-  climitCheckLimits(r);
+  climitCheckLimits(r, SettlingCheck::KeepStored);
 }
 
 void climitUpdateLanguage(DeviceConfig *r) {

@@ -153,14 +153,19 @@ void climitClearLimtiSource(DeviceConfig *r, int index) {
     *s = static_cast<std::uint8_t>(*s & ~kCodeMask);
 }
 
-void climitCheckLimits(DeviceConfig *r) {
-  PaviLimitConfigA &a = r->pars.limitsA;
-  PaviLimitConfigB &b = r->pars.limitsB;
+void climitRaiseGradientTime(DeviceConfig *r) {
   const float minPeriod = 4.0f * r->pars.input.settlingTime;
   if (minPeriod > r->pars.gradientTime)
     r->pars.gradientTime = minPeriod;
+}
+
+void climitCheckLimits(DeviceConfig *r, SettlingCheck settling) {
+  PaviLimitConfigA &a = r->pars.limitsA;
+  PaviLimitConfigB &b = r->pars.limitsB;
+  if (settling == SettlingCheck::RaiseToMinimum)
+    climitRaiseGradientTime(r);
   for (float *t : {&r->pars.gradientTime, &a.limitOnDelay, &a.limitOffDelay, &b.limitOnDelay, &b.limitOffDelay})
-    calarmCheckTimerRange(r, t);
+    calarmCheckTimerRange(r, t, settling);
   climitCheckLimitrange(r, a.source[0], &a.on1, &a.off1);
   climitCheckLimitrange(r, a.source[1], &a.on2, &a.off2);
   climitCheckLimitrange(r, b.source[0], &b.on3, &b.off3);

@@ -115,7 +115,7 @@ int cmeasGetFrequenceIndex(float frequency) {
 
 float cmeasRoundFrequence(float frequency) { return FrequenceList[cmeasGetFrequenceIndex(frequency)]; }
 
-void cmeasCheckLimits(DeviceConfig *record) {
+void cmeasCheckLimits(DeviceConfig *record, SettlingCheck settling) {
   PaviInputConfig &in1 = record->pars.input;
   const float minSettling = cmeasCalcMinSettlingTime(record);
   const int has600V = cdevinfoHas600V(record);
@@ -134,7 +134,10 @@ void cmeasCheckLimits(DeviceConfig *record) {
   } else {
     in1.frequency = core::clampToRange(in1.frequency, 10.0f, 100.0f);
   }
-  in1.settlingTime = core::atMost(core::atLeast(in1.settlingTime, minSettling), 30.0f);
+  const bool keep = settling == SettlingCheck::KeepStored && in1.settlingTime > 0.0f;
+  if (!keep)
+    in1.settlingTime = core::atLeast(in1.settlingTime, minSettling);
+  in1.settlingTime = core::atMost(in1.settlingTime, 30.0f);
 
   if (cmeasIsSensorRTD(in1.measType1))
     in1.sensorValue1 = core::clampToRange(in1.sensorValue1, GetMinSensorValue(in1.sensorType1), 1000.0f);

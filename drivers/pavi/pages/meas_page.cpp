@@ -291,6 +291,7 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   PaviInputConfig &in = record->pars.input;
   const int old1 = in.measType1, old2 = in.measType2, oldSensor1 = in.sensorType1, oldSensor2 = in.sensorType2;
   const int oldFlags = in.flags;
+  const float oldSettling = in.settlingTime, oldMinSettling = cmeasCalcMinSettlingTime(record);
   const int has600V = cdevinfoHas600V(record);
   const bool paviq = cdevinfoGetDeviceType(record) == 0x300;
   int flags = 0;
@@ -409,12 +410,16 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
     recheck(1);
   }
 
-  cmeasCheckLimits(record);
+  // The settling time is raised to its minimum only when this take changed it or what the
+  // minimum depends on: a device's settling time below the minimum stays while the user edits
+  // other fields, and a save with nothing edited writes it back as it was.
+  const bool settlingTouched = in.settlingTime != oldSettling || cmeasCalcMinSettlingTime(record) != oldMinSettling;
+  cmeasCheckLimits(record, settlingTouched ? SettlingCheck::RaiseToMinimum : SettlingCheck::KeepStored);
   cmatrixCheckLimits(record);
   // The settling time bounds the gradient period as well as the delays: the limit rules run
   // with the alarm rules, so the limit page shown below holds what a write sends.
-  climitCheckLimits(record);
-  calarmCheckLimits(record);
+  climitCheckLimits(record, settlingTouched ? SettlingCheck::RaiseToMinimum : SettlingCheck::KeepStored);
+  calarmCheckLimits(record, settlingTouched ? SettlingCheck::RaiseToMinimum : SettlingCheck::KeepStored);
   // The outputs' error sources follow an input's error detection taken away here; one on an
   // input the device already held without detection stays as read.
   const auto lost = [&](int detect) { return (oldFlags & detect) != 0 && (in.flags & detect) == 0; };

@@ -184,9 +184,9 @@ void cmeterGetConfigFromPanel(DeviceConfig *r, int control) {
   cmeterGetExponent(&s);
   cmeterCheckLimits(r, &s);
   cmeterSetSettings(r, &s);
-  // The limit and alarm checks depend on the meter.
-  climitCheckLimits(r);
-  calarmCheckLimits(r);
+  // The limit and alarm checks depend on the meter (not their delays: the settling time stays).
+  climitCheckLimits(r, SettlingCheck::KeepStored);
+  calarmCheckLimits(r, SettlingCheck::KeepStored);
   climitSetConfigToPanel(r);
   calarmSetConfigToPanel(r);
 }

@@ -81,10 +81,10 @@ std::vector<ControlSpec> meterControls() {
       button(&VMETER_RESET, "RESET", "__Reset", 112, 62, 80, kMeter),
       button(&VMETER_START, "START", "__Start", 229, 169, 80, kMeter),
       dimmed(button(&VMETER_STOP, "STOP", "__Stop", 229, 258, 80, kMeter)),
-      numeric(&VMETER_MVAL, "MVAL", 77, 57, 206, VAL_DOUBLE, 2, kMeter),
+      shownOnly(numeric(&VMETER_MVAL, "MVAL", 77, 57, 206, VAL_DOUBLE, 2, kMeter)),
       button(&VMETER_CLOSE, "CLOSE", "__Return", 229, 347, 80, kMeter, true),
-      stringField(&VMETER_TIME, "TIME", "Time", 190, 259, 227, &kMeter),
-      stringField(&VMETER_DATE, "DATE", "Date", 190, 139, 107, &kMeter),
+      shownOnly(stringField(&VMETER_TIME, "TIME", "Time", 190, 259, 227, &kMeter)),
+      shownOnly(stringField(&VMETER_DATE, "DATE", "Date", 190, 139, 107, &kMeter)),
       // Wide enough for a prefixed energy unit ("kvarh", "GWh").
       text(&VMETER_UNIT, "UNIT", "kWh", 84, 272, 90, 15, 12, false),
       box(&VMETER_DECORATION_7, "DECORATION_7", CTRL_BOX_DECORATION, 12, 12, 426, 251),

@@ -263,8 +263,8 @@ std::vector<ControlSpec> controlsByName() {
   c.push_back(text(&VISU_STRTIMER, "STRTIMER", "Timer", 531, 169, 43, 14, true, 18));
   c.push_back(numeric(&VISU_DELAY, "DELAY", 530, 339, VAL_DOUBLE, 0.5, kInf, 1, 2.0));
   c.push_back(text(&VISU_SEC, "SEC", "s", 531, 421, 11, 14, true, 18));
-  c.push_back(stringField(&VISU_DATE, "DATE", "Date", 495, 621, 589, nullptr));
-  c.push_back(stringField(&VISU_TIME, "TIME", "Time", 495, 741, 709, nullptr));
+  c.push_back(shownOnly(stringField(&VISU_DATE, "DATE", "Date", 495, 621, 589, nullptr)));
+  c.push_back(shownOnly(stringField(&VISU_TIME, "TIME", "Time", 495, 741, 709, nullptr)));
   c.push_back(button(&VISU_START, "START", "__Start", 524, 561));
   c.push_back(button(&VISU_STOP, "STOP", "__Stop", 524, 650));
   c.push_back(button(&VISU_RETURN, "RETURN", "__Return", 524, 739, true));

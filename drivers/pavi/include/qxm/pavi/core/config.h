@@ -21,7 +21,8 @@ int configIsReaded(const DeviceConfig *record);
 void configGetParsFromPanel(DeviceConfig *record, PaviParameterImage *image);
 // image (validBytes of it) -> record when image is not null, then record -> pages.
 void configSetParsToPanel(DeviceConfig *record, const void *image, int validBytes = kImageBytes);
-void configCheckLimits(DeviceConfig *record);
+// A set read or loaded keeps its settling time (SettlingCheck::KeepStored).
+void configCheckLimits(DeviceConfig *record, SettlingCheck settling = SettlingCheck::RaiseToMinimum);
 
 int configReadParsFromDevice(DeviceConfig *record);
 int configWriteParsToDevice(DeviceConfig *record);

@@ -108,6 +108,13 @@ DeviceConfig *PavisGetConfigFromAddr(int DeviceAddr);
 inline DeviceConfig *utilsGetConfigFromAddr(int DeviceAddr) { return PavisGetConfigFromAddr(DeviceAddr); }
 inline int utilsGetDevAddr(const DeviceConfig *record) { return record->DeviceAddr; }
 
+// How the input check treats a settling time below the minimum of the configured inputs.
+// Raised when the user sets the settling time or the inputs it depends on; kept as the device
+// or the file holds it after a read or a load, so that a set nobody edited is written back
+// unchanged (the device ran with it). A settling time that is no positive number, or one above
+// 30 s, is corrected either way.
+enum class SettlingCheck { RaiseToMinimum, KeepStored };
+
 // Clamps *value into min..max; a value that is no number is out of range too (core::clampToRange).
 void utilsCheckFloatLimit(float min, float max, float *value);
 

@@ -5,7 +5,7 @@
 
 namespace qxm::pavi {
 
-void cmeasCheckLimits(DeviceConfig *record);
+void cmeasCheckLimits(DeviceConfig *record, SettlingCheck settling = SettlingCheck::RaiseToMinimum);
 void cmeasGetConfigFromPanel(DeviceConfig *record, int control);
 void cmeasSetConfigToPanel(DeviceConfig *record);
 void cmeasUpdateLanguage(DeviceConfig *record);

@@ -43,8 +43,10 @@ void cmeterCheckLimits(DeviceConfig *record, PaviMeterSettings *settings);
 // Parameter texts (kParamTextSize bytes); nothing written where the text has no value.
 void cmeterGetSourceString(unsigned word, char *text);
 void cmeterGetModeString(unsigned word, char *text);
-// A delay in place: below the settling time 0, then above 6000 s 6000.
-void calarmCheckTimerRange(const DeviceConfig *record, float *delay);
+// A delay in place: below the settling time 0, then above 6000 s 6000. KeepStored leaves a
+// delay below the settling time as it is (a negative one, or one that is no number, is 0).
+void calarmCheckTimerRange(const DeviceConfig *record, float *delay,
+                           SettlingCheck settling = SettlingCheck::RaiseToMinimum);
 void cmeterGetTimeCode(PaviMeterSettings *settings);
 void cmeterGetPrecision(PaviMeterSettings *settings);
 // The meter's display unit ("%s%s": prefix, then the unit of the counted quantity).
@@ -53,7 +55,11 @@ void cmeterGetUnitString(const DeviceConfig *record, const PaviMeterSettings *se
 // A count that is not finite or outside the signed 32-bit range is refused with -20.
 int cmeterWriteValue(DeviceConfig *record, double value);
 
-void climitCheckLimits(DeviceConfig *record);
+// KeepStored: the gradient period and the delays are not held to the settling time (a set read,
+// loaded, or edited elsewhere than in them or the settling time keeps what it holds there).
+void climitCheckLimits(DeviceConfig *record, SettlingCheck settling = SettlingCheck::RaiseToMinimum);
+// The gradient sampling period at least 4 x the settling time.
+void climitRaiseGradientTime(DeviceConfig *record);
 void climitGetConfigFromPanel(DeviceConfig *record, int control);
 void climitSetConfigToPanel(DeviceConfig *record);
 void climitUpdateLanguage(DeviceConfig *record);
@@ -64,7 +70,7 @@ void climitSetUnitStringToControl(DeviceConfig *record, int control, int source)
 void climitSetLimitRangeToControls(DeviceConfig *record, int lowControl, int highControl, int source);
 void climitVisibleControls(DeviceConfig *record);
 int climitHelp(int event, int eventData1, int eventData2, int control);
-void calarmCheckLimits(DeviceConfig *record);
+void calarmCheckLimits(DeviceConfig *record, SettlingCheck settling = SettlingCheck::RaiseToMinimum);
 void calarmGetConfigFromPanel(DeviceConfig *record, int control);
 void calarmSetConfigToPanel(DeviceConfig *record);
 void calarmUpdateLanguage(DeviceConfig *record);

@@ -134,6 +134,15 @@ inline builder::ControlSpec stringField(int *g, const char *name, const char *la
   return {g, name, CTRL_STRING, label, top, left, std::move(ops)};
 }
 
+// A field the window only shows (a reading, a sample's stamp): it takes nothing typed there,
+// so it takes no typing; the keyboard still reaches it to copy the value.
+inline builder::ControlSpec shownOnly(builder::ControlSpec c) {
+  for (builder::Op &op : c.ops)
+    if (op.code == ATTR_CTRL_MODE)
+      op.value = VAL_INDICATOR;
+  return c;
+}
+
 // The width a text takes at perChar pixels a character (the layer sizes text messages by their
 // settings, not by their text); halfChar adds half a character to the margin.
 inline int textWidth(const char *text, int perChar, bool halfChar = true) {
