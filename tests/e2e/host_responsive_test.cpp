@@ -33,8 +33,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace qxm::host;
 
@@ -230,6 +234,63 @@ protected:
     EXPECT_LT(during.longestGap, kBlockedGapMs) << what;
   }
   static constexpr int kUnits = 247;
+
+  // What each unit was sent since the log was last cleared, as the simulator logged it
+  // ("fc addr count outcome"), in order. The counter panel's own read from its timer (unit 3,
+  // register 10) reaches the bus whenever its tick falls between two units' transfers, and
+  // the search asks each unit who it is (function 17) only when the interface's listing of
+  // the last search has aged: neither is part of a device's transfer, so they are kept apart.
+  struct Traffic {
+    std::map<int, std::vector<std::string>> units;
+    std::map<int, int> identities;
+    int strays = 0; // lines that name no unit of the bus
+  };
+  Traffic traffic() {
+    Traffic t;
+    for (const std::string &line : sim->log()) {
+      char *rest = nullptr;
+      const long unit = std::strtol(line.c_str(), &rest, 10);
+      std::string request(rest);
+      request.erase(0, request.find_first_not_of(' '));
+      if (unit < 1 || unit > kUnits)
+        ++t.strays;
+      else if (request.rfind("17 ", 0) == 0)
+        ++t.identities[static_cast<int>(unit)];
+      else if (!(unit == 3 && request.rfind("3 10 1 ", 0) == 0))
+        t.units[static_cast<int>(unit)].push_back(request);
+    }
+    return t;
+  }
+  // Every unit was sent exactly `expected` and nothing else; the search's identity requests,
+  // where it made them, went once to every unit.
+  void expectEveryUnitSent(const char *what, const std::vector<std::string> &expected) {
+    const Traffic t = traffic();
+    EXPECT_EQ(t.strays, 0) << what;
+    const int asked = t.identities.empty() ? 0 : 1;
+    for (int unit = 1; unit <= kUnits; ++unit) {
+      const auto it = t.units.find(unit);
+      EXPECT_EQ(it == t.units.end() ? std::vector<std::string>() : it->second, expected) << what << ", unit " << unit;
+      const auto id = t.identities.find(unit);
+      EXPECT_EQ(id == t.identities.end() ? 0 : id->second, asked) << what << ", identity of unit " << unit;
+    }
+    sim->clearLog();
+  }
+  // The registers from `first` on of every unit, as the simulator holds them.
+  std::vector<std::string> registersOfEveryUnit(int first, int count) {
+    std::vector<std::string> held;
+    for (int unit = 1; unit <= kUnits; ++unit)
+      held.push_back(
+          sim->command("get " + std::to_string(unit) + " hold " + std::to_string(first) + " " + std::to_string(count)));
+    return held;
+  }
+  // The configuration date as a write stamps it (4161: day, month in the high byte; 4162:
+  // year), of today's local calendar, as the simulator answers a get of it.
+  static std::string stampOfToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return "ok " + std::to_string(local.tm_mday | (local.tm_mon + 1) << 8) + " " + std::to_string(local.tm_year + 1900);
+  }
 };
 
 TEST_F(FullBus, SearchReadAllAndWriteAllKeepTheWindowAlive) {
@@ -258,17 +319,31 @@ TEST_F(FullBus, SearchReadAllAndWriteAllKeepTheWindowAlive) {
   EXPECT_EQ(items, kUnits);
   expectAlive("tree", 0);
 
-  const long before = std::atol(sim->command("count").c_str() + 3);
+  // Every unit's set but its configuration date (4161-4162), which a write stamps.
+  const std::vector<std::string> held = registersOfEveryUnit(4096, 65);
+  ASSERT_EQ(held.front().rfind("ok ", 0), 0u) << held.front();
+  // Read all: the search reads each unit's controller list, then each unit's parameter set
+  // is read once, whatever else the window does meanwhile.
+  sim->clearLog();
   runAsTheMenu(systemReadDevices);
   ASSERT_EQ(waitingResult, 0);
   expectAlive("read all", 5);
-  const long afterRead = std::atol(sim->command("count").c_str() + 3);
-  EXPECT_GT(afterRead - before, 2 * kUnits); // every unit was read
+  expectEveryUnitSent("read all", {"3 222 33 ok", "3 4096 67 ok"});
 
+  // Write all: the controller lists again, then each unit's set (without its version and
+  // address) written once; every unit holds afterwards what it held before, dated today.
+  const std::string dayBefore = stampOfToday();
   runAsTheMenu(systemWriteDevices);
   ASSERT_EQ(waitingResult, 0);
   expectAlive("write all", 5);
-  EXPECT_GT(std::atol(sim->command("count").c_str() + 3) - afterRead, 2 * kUnits);
+  const std::string dayAfter = stampOfToday();
+  expectEveryUnitSent("write all", {"3 222 33 ok", "16 4098 65 ok"});
+  EXPECT_EQ(registersOfEveryUnit(4096, 65), held);
+  const std::vector<std::string> dates = registersOfEveryUnit(4161, 2);
+  for (int unit = 1; unit <= kUnits; ++unit) {
+    const std::string &date = dates[static_cast<std::size_t>(unit - 1)];
+    EXPECT_TRUE(date == dayBefore || date == dayAfter) << "unit " << unit << ": " << date;
+  }
 }
 
 TEST_F(Responsive, PausesKeepTheWindowAlive) {
