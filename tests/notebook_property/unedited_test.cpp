@@ -22,7 +22,8 @@ struct Odd {
 };
 
 const std::map<std::string, Odd> kOdd = {
-    // With an LED display fitted (option bit 1): its refresh time of 1234 ms (shown 1.2 s) and UTC offset of -451 minutes
+    // With an LED display fitted (option bit 1): its refresh time of 1234 ms (shown 1.2 s) and UTC offset of -451
+    // minutes
     // (shown -7.5 h), registers 4401-4402; the TFT display's refresh time of 1250 ms (shown
     // 1.3 s), register 10001.
     {"Ostra",
