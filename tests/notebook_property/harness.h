@@ -1363,9 +1363,10 @@ protected:
     return out;
   }
 
-  std::vector<long> registers() {
+  // The unit's holding registers by protocol address below `end` (-1 where none answers).
+  std::vector<long> registers(int end = 10000) {
     std::vector<long> out;
-    for (int at = 0; at < 10000; at += 100) {
+    for (int at = 0; at < end; at += 100) {
       std::istringstream in(sim->command("get " + std::to_string(unit) + " hold " + std::to_string(at) + " 100"));
       std::string ok;
       in >> ok;
