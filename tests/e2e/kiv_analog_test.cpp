@@ -241,8 +241,8 @@ TEST_F(KivAnalog, ThePrintoutShowsEachSlotThroughItsModulesTexts) {
   EXPECT_EQ(cell(86), "0.01 s"); // the settling time as its field shows it (seconds, two places)
   EXPECT_EQ(cell(98), "") << "no input row in an output slot";
   // Slot 2, the analog input (entries 175-190).
-  EXPECT_EQ(cell(176), " 100.00 %");
-  EXPECT_EQ(cell(179), "  20.00 mA");
+  EXPECT_EQ(cell(176), "100.00 %");
+  EXPECT_EQ(cell(179), "20.00 mA");
   EXPECT_THAT(page, ::testing::HasSubstr("<td data-p=\"154_1\"></td>")) << "no output row in an input slot";
   // Slot 4, the high-voltage input (entries 378-379).
   EXPECT_EQ(cell(378), "3 Perioden");

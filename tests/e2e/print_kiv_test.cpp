@@ -1175,6 +1175,61 @@ TEST_P(KivPrint, EveryValueCellAndEveryShownSettingIsMapped) {
   }
 }
 
+// An analog input of odd full-precision values (kiv_anin_digits): every printed point, gain
+// and offset reads digit for digit as its field shows it, the physical points with the
+// prefix the page's ring chooses for the pair and the unit beside it ("20.13 kW" for a stored
+// 20125 W, half-way rounded as the field rounds).
+class KivPrintAnalogInput : public KivPrint {
+protected:
+  const char *profile() const override { return "kiv_anin_digits"; }
+};
+
+TEST_P(KivPrintAnalogInput, EveryPointGainAndOffsetPrintsAsItsFieldShowsIt) {
+  const int panel = notebookPage(frame, "CANIN");
+  ASSERT_GT(panel, 0);
+  const auto label = [panel](const std::string &name) {
+    char t[128] = "";
+    GetCtrlAttribute(panel, controlNamed(panel, name.c_str()), ATTR_LABEL_TEXT, t);
+    return pr::trimmed(t);
+  };
+  const auto ringLabel = [panel](const std::string &name) {
+    const int ring = controlNamed(panel, name.c_str());
+    int index = -1;
+    std::string text;
+    GetCtrlIndex(panel, ring, &index);
+    GetLabelFromIndex(panel, ring, index, &text);
+    return pr::trimmed(text);
+  };
+  const auto textOf = [panel](const std::string &name) {
+    char t[128] = "";
+    GetCtrlVal(panel, controlNamed(panel, name.c_str()), t);
+    return pr::trimmed(t);
+  };
+  for (int ch = 1; ch <= 2; ++ch) {
+    const std::string c = std::to_string(ch);
+    const int b = 175 + 8 * (ch - 1);
+    const std::string hardware = textOf(ch == 1 ? "MA" : "MA_2");
+    const std::string physical = ringLabel("V" + c) + label("UNIT" + c);
+    const struct {
+      int cell;
+      std::string control, unit;
+    } rows[] = {{b + 1, "GAIN" + c, "%"},         {b + 2, "OFS" + c, "%"},          {b + 3, "X" + c + "0", hardware},
+                {b + 4, "X" + c + "2", hardware}, {b + 5, "Y" + c + "0", physical}, {b + 6, "Y" + c + "2", physical}};
+    for (const auto &row : rows) {
+      SCOPED_TRACE("cell " + std::to_string(row.cell) + " <- CANIN." + row.control);
+      const int control = controlNamed(panel, row.control.c_str());
+      ASSERT_GT(control, 0);
+      EXPECT_EQ(pr::trimmed(pr::cell(printed, row.cell)), pr::shownNumber(panel, control) + " " + row.unit);
+    }
+  }
+  // The device's values reach the page as intended: a prefix of its own on each channel.
+  EXPECT_EQ(ringLabel("V1"), "k");
+  EXPECT_EQ(ringLabel("V2"), "m");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KivPrintAnalogInput, ::testing::Values(qxm::core::kLangEnglish),
+                         [](const ::testing::TestParamInfo<int> &) { return std::string("English"); });
+
 INSTANTIATE_TEST_SUITE_P(Languages, KivPrintOptions, ::testing::Values(qxm::core::kLangEnglish),
                          [](const ::testing::TestParamInfo<int> &) { return std::string("English"); });
 

@@ -586,11 +586,11 @@ TEST_F(InputPage, TariffBitsDescriptionsTextsAndHelp) {
   kv::caninGetParamValue(r, 2, 9, 0, t);
   EXPECT_STREQ(t, "kV");
   kv::caninGetParamValue(r, 2, 10, 0, t);
-  EXPECT_STREQ(t, " 100.00 %");
+  EXPECT_STREQ(t, "100.00 %");
   kv::caninGetParamValue(r, 2, 17, 0, t);
   EXPECT_STREQ(t, "");
   kv::caninGetParamValue(r, 2, 13, 0, t);
-  EXPECT_STREQ(t, "  20.00 mA");
+  EXPECT_STREQ(t, "20.00 mA");
   c.filterMs = 25;
   kv::caninStoreChannel(r, 2, 1, c);
   kv::caninGetParamValue(r, 2, 16, 0, t);

@@ -22,6 +22,7 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <variant>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -366,12 +367,26 @@ void caninUpdateLanguage(DeviceConfig *record, int slot) {
 }
 
 void caninGetScaledInputValue(const DeviceConfig *record, int slot, int counts, char *text) {
-  std::snprintf(text, kAnalogTextSize, "%7.2f %s", static_cast<double>(canoutCalcIntValue(record, slot, counts)),
+  // The input's field holds the float it shows, with two places.
+  std::snprintf(text, kAnalogTextSize, "%s %s",
+                core::shownNumberText(static_cast<double>(canoutCalcIntValue(record, slot, counts)), 2).c_str(),
                 visuUnitText(cdevinfoGetUnitCode(record, slot)).c_str());
 }
 
-void caninGetPhysicalInputValue(const KivAnInChannel &channel, int, float value, char *text) {
-  std::snprintf(text, kAnalogTextSize, "%7.2f %s", static_cast<double>(value), visuUnitText(channel.unitCode).c_str());
+void caninGetPhysicalInputValue(const KivAnInChannel &channel, int point, float, char *text) {
+  // As the page shows the pair: both scaled to the prefix the larger one chooses, two places,
+  // the ring's prefix before the unit ("20.00 kW" for 20000 W).
+  const ShownPair shown = shownPair(channel.y[0], channel.y[1]);
+  std::string prefix;
+  for (const builder::ListItem &item : caninPrefixItems())
+    if (const int *step = std::get_if<int>(&item.value); step && *step == shown.step)
+      prefix = item.label;
+  prefix.erase(0, prefix.find_first_not_of(' ')); // the ring's blank: no prefix
+  const float value = point == 0 ? shown.first : shown.second;
+  std::string unit = visuUnitText(channel.unitCode & 0x07FF);
+  unit.erase(0, unit.find_first_not_of(' ')); // the unit's own prefix place: the ring's prefix stands there
+  std::snprintf(text, kAnalogTextSize, "%s %s%s", core::shownNumberText(static_cast<double>(value), 2).c_str(),
+                prefix.c_str(), unit.c_str());
 }
 
 int caninGetParamValue(DeviceConfig *record, int slot, int entry, int, char *text) {
@@ -381,12 +396,18 @@ int caninGetParamValue(DeviceConfig *record, int slot, int entry, int, char *tex
   const KivAnInChannel c = caninChannel(record, slot, ch);
   switch (entry - 8 * ch) {
   case 1: std::snprintf(text, kAnalogTextSize, "%s", visuUnitText(c.unitCode).c_str()); break;
-  case 2: std::snprintf(text, kAnalogTextSize, "%7.2f %%", static_cast<double>(percentOf(c.gain))); break;
-  case 3: std::snprintf(text, kAnalogTextSize, "%7.2f %%", static_cast<double>(percentOf(c.offset))); break;
+  case 2:
+    std::snprintf(text, kAnalogTextSize, "%s %%",
+                  core::shownNumberText(static_cast<double>(percentOf(c.gain)), 2).c_str());
+    break;
+  case 3:
+    std::snprintf(text, kAnalogTextSize, "%s %%",
+                  core::shownNumberText(static_cast<double>(percentOf(c.offset)), 2).c_str());
+    break;
   case 4: caninGetScaledInputValue(record, slot, c.x[0], text); break;
   case 5: caninGetScaledInputValue(record, slot, c.x[1], text); break;
-  case 6: caninGetPhysicalInputValue(c, slot, c.y[0], text); break;
-  case 7: caninGetPhysicalInputValue(c, slot, c.y[1], text); break;
+  case 6: caninGetPhysicalInputValue(c, 0, c.y[0], text); break;
+  case 7: caninGetPhysicalInputValue(c, 1, c.y[1], text); break;
   // Whole milliseconds, as the record holds them (the page's box shows seconds).
   // The filter time as its field shows it: the seconds it holds (a float), three places.
   case 8:

@@ -195,10 +195,6 @@ PanelSpec describeCanout() {
 // ---- CANIN ----
 
 // The prefix steps the physical values are shown with (values are steps, not indexes).
-std::vector<ListItem> prefixItems() {
-  return {{" ", 0}, {"k", 3}, {"M", 4}, {"G", 5}, {"T", 6}, {"m", 29}, {"u", 28}, {"n", 27}, {"p", 26}, {"F", 25}};
-}
-
 void caninChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
   const int d = 250 * ch;
   const bool two = ch == 1;
@@ -230,7 +226,7 @@ void caninChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
   c.push_back(pg.number(g(&CANIN_Y12, &CANIN_Y22), n("Y12", "Y22"), "X2", 140 + d, 208, 75, -32768.0, 32767.0, 2, 0.0,
                         true, 142 + d, 186));
   c.push_back(
-      pg.ring(g(&CANIN_V1, &CANIN_V2), n("V1", "V2"), CTRL_RING, 121 + d, 290, 30, prefixItems(), 0, kFace, 11));
+      pg.ring(g(&CANIN_V1, &CANIN_V2), n("V1", "V2"), CTRL_RING, 121 + d, 290, 30, caninPrefixItems(), 0, kFace, 11));
   c.push_back(pg.button(g(&CANIN_UNIT1, &CANIN_UNIT2), n("UNIT1", "UNIT2"), "W", 121 + d, 328));
   c.push_back(frame(g(&CANIN_DECORATION_18, &CANIN_DECORATION_20), n("DECORATION_18", "DECORATION_20"),
                     CTRL_FRAME_DECORATION, 95 + d, 418, 80, 250));
@@ -289,6 +285,10 @@ PanelSpec describeChvin() {
 
 // The initial items of a new page's quantity rings: the page logic replaces them by the
 // quantities the device offers.
+std::vector<builder::ListItem> caninPrefixItems() {
+  return {{" ", 0}, {"k", 3}, {"M", 4}, {"G", 5}, {"T", 6}, {"m", 29}, {"u", 28}, {"n", 27}, {"p", 26}, {"F", 25}};
+}
+
 std::vector<builder::ListItem> canoutQuantityItems() {
   static const char *const kBasic[44] = {
       "U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",  "I1",  "I2",  "I3",  "IN",    "IB",   "IB1",

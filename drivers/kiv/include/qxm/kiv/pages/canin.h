@@ -47,9 +47,10 @@ void caninSetFloatValue(int panel, int firstControl, int secondControl, int pref
 // any other: OFS2 and GAIN2).
 void caninSetOfsGain(DeviceConfig *record, int slot, int channel);
 
-// Printout texts (a buffer of kAnalogTextSize bytes): "%7.2f %s" of hardware counts in mA or
-// V, and of a physical value in the channel's unit.
+// Printout texts (a buffer of kAnalogTextSize bytes), as the page's fields show them: hardware
+// counts in mA or V, and the channel's physical point `point` (0: Y0, else Y2) with the
+// prefix the page chooses for the pair, before the channel's unit (`value` is not read).
 void caninGetScaledInputValue(const DeviceConfig *record, int slot, int counts, char *text);
-void caninGetPhysicalInputValue(const KivAnInChannel &channel, int slot, float value, char *text);
+void caninGetPhysicalInputValue(const KivAnInChannel &channel, int point, float value, char *text);
 
 } // namespace qxm::kiv

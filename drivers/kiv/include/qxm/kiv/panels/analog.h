@@ -72,6 +72,8 @@ namespace qxm::kiv {
 // distortion values, the analog and digital inputs), before the page fills them for its
 // device.
 std::vector<builder::ListItem> canoutQuantityItems();
+// The prefix ring's items of an analog input's physical points (label, prefix step).
+std::vector<builder::ListItem> caninPrefixItems();
 const builder::PanelSpec &canoutPanel();
 const builder::PanelSpec &caninPanel();
 const builder::PanelSpec &chvinPanel();
