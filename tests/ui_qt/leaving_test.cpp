@@ -207,16 +207,21 @@ TEST(LeavingATextBox, TabAndShiftTabMoveTheFocusAndTypeNothing) {
   QWidget *nextWidget = qv::controlWidget(panel, next);
   ASSERT_NE(boxWidget, nullptr);
   ASSERT_NE(nextWidget, nullptr);
+  // On a real display the window becomes active some time after it is asked to, later on a
+  // loaded machine; which control holds the focus is the window's, active or not.
   boxWidget->activateWindow();
+  (void)QTest::qWaitForWindowActive(boxWidget->window(), 5000);
   boxWidget->setFocus();
   settle();
+  QWidget *window = boxWidget->window();
+  ASSERT_EQ(window->focusWidget(), boxWidget);
   QTest::keyClicks(boxWidget, "Feeder");
   QTest::keyClick(boxWidget, Qt::Key_Tab);
   settle();
-  EXPECT_TRUE(nextWidget->hasFocus());
+  EXPECT_EQ(window->focusWidget(), nextWidget);
   QTest::keyClick(nextWidget, Qt::Key_Backtab, Qt::ShiftModifier);
   settle();
-  EXPECT_TRUE(boxWidget->hasFocus());
+  EXPECT_EQ(window->focusWidget(), boxWidget);
   char text[64] = {};
   GetCtrlVal(panel, box, text);
   EXPECT_STREQ(text, "Feeder");
