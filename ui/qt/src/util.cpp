@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "internal.h"
+#include "qxm/core/number_text.h"
 #include "qxm/sys/encoding.h"
 
 namespace qxm::ui::qt::detail {
@@ -89,10 +90,9 @@ bool takeTyped(const QString &text, bool whole, int decimals, double min, double
   return true;
 }
 
+// The printouts repeat what a field shows through the same routine, so the two cannot differ.
 QString shownNumber(double value, int decimals) {
-  const QString text = QString::number(value, 'f', std::clamp(decimals, 0, 15));
-  // A value that rounds to zero shows no sign.
-  return text.startsWith(QLatin1Char('-')) && text.toDouble() == 0 ? text.mid(1) : text;
+  return QString::fromStdString(qxm::core::shownNumberText(value, decimals));
 }
 
 QString oneLine(QString text) {
