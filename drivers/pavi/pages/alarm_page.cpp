@@ -6,6 +6,7 @@
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/page_util.h"
 
+#include <qxm/drivercore/shown_field.h>
 #include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -13,7 +14,6 @@
 #include <qxm/ui/ui.h>
 
 #include <array>
-#include <utility>
 
 namespace qxm::pavi {
 
@@ -71,20 +71,19 @@ void calarmSetConfigToPanel(DeviceConfig *r) {
       SetCtrlVal(p, g.boxes[i], (*g.source >> kBits[i]) & 1);
 }
 
+float calarmTakeDelay(const DeviceConfig *record, int panel, int control, float held) {
+  return drivercore::takeShownField(panel, control, held, held, [record](float shown) {
+    calarmCheckTimerRange(record, &shown);
+    return shown;
+  });
+}
+
 void calarmGetConfigFromPanel(DeviceConfig *r, int) {
   const int p = r->win.CALARM;
   if (p < 0)
     return;
-  // A delay the take changes is held to the settling time; one it leaves keeps what the record
-  // holds (a device's delay below its settling time survives a save with nothing edited).
-  for (auto [ctrl, stored] :
-       {std::pair{CALARM_TON, &r->pars.limitsA.alarmOnDelay}, std::pair{CALARM_TOFF, &r->pars.limitsA.alarmOffDelay}}) {
-    const float shown = floatValue(p, ctrl);
-    if (shown != *stored) {
-      *stored = shown;
-      calarmCheckTimerRange(r, stored);
-    }
-  }
+  r->pars.limitsA.alarmOnDelay = calarmTakeDelay(r, p, CALARM_TON, r->pars.limitsA.alarmOnDelay);
+  r->pars.limitsA.alarmOffDelay = calarmTakeDelay(r, p, CALARM_TOFF, r->pars.limitsA.alarmOffDelay);
   // Bit 4 has no box: every take clears it. The alarm's hidden inversion box carries its bit
   // through unchanged.
   for (const Group &g : groupsOf(r)) {

@@ -9,6 +9,7 @@
 #include "qxm/pavi/core/page_util.h"
 
 #include <qxm/commonui/lang.h>
+#include <qxm/drivercore/shown_field.h>
 #include <qxm/drivercore/stored_item.h>
 #include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
@@ -161,21 +162,19 @@ void climitGetConfigFromPanel(DeviceConfig *r, int) {
   if (p < 0)
     return;
   // A time the take changes is held to the settling time; one it leaves keeps what the record
-  // holds, so a device's delay below its settling time survives a save with nothing edited.
-  const auto takeTime = [&](int ctrl, float *stored, bool gradient) {
-    const float shown = floatValue(p, ctrl);
-    if (shown == *stored)
-      return;
-    *stored = shown;
-    if (gradient)
-      climitRaiseGradientTime(r);
-    calarmCheckTimerRange(r, stored);
-  };
-  takeTime(CLIMIT_TONLIMIT, &r->pars.limitsA.limitOnDelay, false);
-  takeTime(CLIMIT_TOFFLIMIT, &r->pars.limitsA.limitOffDelay, false);
-  takeTime(CLIMIT_GRADTIME, &r->pars.gradientTime, true);
-  takeTime(CLIMIT_TONLIMITB, &r->pars.limitsB.limitOnDelay, false);
-  takeTime(CLIMIT_TOFFLIMITB, &r->pars.limitsB.limitOffDelay, false);
+  // holds, so a device's time below its settling time survives a save with nothing edited.
+  auto &pars = r->pars;
+  pars.limitsA.limitOnDelay = calarmTakeDelay(r, p, CLIMIT_TONLIMIT, pars.limitsA.limitOnDelay);
+  pars.limitsA.limitOffDelay = calarmTakeDelay(r, p, CLIMIT_TOFFLIMIT, pars.limitsA.limitOffDelay);
+  pars.gradientTime =
+      drivercore::takeShownField(p, CLIMIT_GRADTIME, pars.gradientTime, pars.gradientTime, [r](float shown) {
+        r->pars.gradientTime = shown;
+        climitRaiseGradientTime(r);
+        calarmCheckTimerRange(r, &r->pars.gradientTime);
+        return r->pars.gradientTime;
+      });
+  pars.limitsB.limitOnDelay = calarmTakeDelay(r, p, CLIMIT_TONLIMITB, pars.limitsB.limitOnDelay);
+  pars.limitsB.limitOffDelay = calarmTakeDelay(r, p, CLIMIT_TOFFLIMITB, pars.limitsB.limitOffDelay);
   for (const Limit &l : limitsOf(r)) {
     const std::uint8_t oldSource = *l.source;
     unsigned char code = 0;

@@ -47,6 +47,10 @@ void cmeterGetModeString(unsigned word, char *text);
 // delay below the settling time as it is (a negative one, or one that is no number, is 0).
 void calarmCheckTimerRange(const DeviceConfig *record, float *delay,
                            SettlingCheck settling = SettlingCheck::RaiseToMinimum);
+// A delay field of a page: the held delay while the field still shows it (a device's delay
+// below its settling time survives a save with nothing edited), else what the field shows,
+// held to the settling time.
+float calarmTakeDelay(const DeviceConfig *record, int panel, int control, float held);
 void cmeterGetTimeCode(PaviMeterSettings *settings);
 void cmeterGetPrecision(PaviMeterSettings *settings);
 // The meter's display unit ("%s%s": prefix, then the unit of the counted quantity).
