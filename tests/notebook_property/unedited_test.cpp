@@ -42,7 +42,13 @@ const std::map<std::string, Odd> kOdd = {
       {{4020, "analog output 1: the limitation's lower step after the range check"},
        {4022, "analog output 1: the first point held to the quantity's range"},
        {4023, "analog output 1: the first point held to the quantity's range"}}}},
-    {"Pavi", {{}, {}, {{517, "the time of the change"}, {518, "the time of the change"}}}},
+    // Input 1 (Pt100, up to 850 degC) up to 861.2345 degC, input 2 (type K, a span of at least
+    // 259 degC) from 400.1234 to 512.3456 degC: ranges the device measures with that the input
+    // page would not let the user enter, registers 526-527 and 535-538.
+    {"Pavi",
+     {{"set 4 hold 525 20226 17495", "set 4 hold 534 4044 17352 5662 17408"},
+      {526, 535, 537},
+      {{517, "the time of the change"}, {518, "the time of the change"}}}},
     {"Dresk", {{}, {}, {{4162, "the date of the change"}, {4163, "the date of the change"}}}},
 };
 
