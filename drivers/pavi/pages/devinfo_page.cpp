@@ -213,6 +213,11 @@ void cdevinfoGetConfigFromPanel(DeviceConfig *r, int control) {
     cmeasSetConfigToPanel(r);
     climitSetConfigToPanel(r);
     calarmSetConfigToPanel(r);
+    // A range held to the option moves the combination's range, the tables' scale and the
+    // meter's rollover with it.
+    ctableSetConfigToPanel(r);
+    cmatrixSetConfigToPanel(r);
+    cmeterSetConfigToPanel(r);
   } else if (control == CDEVINFO_SSR) {
     cmeterCheckMeterLimits(r);
     calarmCheckLimits(r, SettlingCheck::KeepStored);

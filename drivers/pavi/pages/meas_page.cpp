@@ -443,6 +443,8 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   calarmSetConfigToPanel(record);
   climitSetConfigToPanel(record);
   coutSetConfigToPanel(record);
+  // The meter counts a combination of the inputs: its unit and rollover follow them.
+  cmeterSetConfigToPanel(record);
 }
 
 void cmeasUpdateLanguage(DeviceConfig *record) {
