@@ -495,6 +495,148 @@ TEST_F(PaviCore, AnInputRangeTheDeviceHoldsOutsideItsLimitsSurvivesAnUneditedWri
   }
 }
 
+// A device may hold a limit's threshold outside the range its source gives (limit 1 on input 1,
+// Pt100 -100.4321 ... 300.2468 degC, at 612.3456 / -150.789; limit 2 on input 2, type K
+// 101.2345 ... 500.6789 degC, at 80.1234 / 70.4321): a read and a write with nothing edited
+// leave them. A threshold entered, a new source or a new range of its source holds the
+// thresholds concerned to the range, and the page shows what is written.
+TEST_F(PaviCore, ALimitThresholdTheDeviceHoldsOutsideItsSourcesRangeSurvivesAnUneditedWrite) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kLow1 = -100.4321f, kHigh1 = 300.2468f, kLow2 = 101.2345f, kHigh2 = 500.6789f;
+  constexpr float kOn1 = 612.3456f, kOff1 = -150.789f, kOn2 = 80.1234f, kOff2 = 70.4321f;
+  enum Page { None, Limits, Inputs };
+  struct Case {
+    const char *name;
+    bool notebook;
+    Page page;
+    const int *ctrl;
+    double typed;
+    float on1;        // held by the device
+    float written[4]; // limit 1 on, off, limit 2 on, off
+  };
+  const Case cases[] = {
+      {"unedited, no notebook", false, None, nullptr, 0, kOn1, {kOn1, kOff1, kOn2, kOff2}},
+      {"unedited, notebook shown", true, None, nullptr, 0, kOn1, {kOn1, kOff1, kOn2, kOff2}},
+      {"limit 1's on threshold entered", true, Limits, &CLIMIT_LIMON1, 999.0, kOn1, {kHigh1, kOff1, kOn2, kOff2}},
+      {"limit 1's source made input 2", true, Limits, &CLIMIT_LIMIT1, 2, kOn1, {kHigh2, kLow2, kOn2, kOff2}},
+      {"input 2's end entered", true, Inputs, &CMEAS_VE2, 600.0, kOn1, {kOn1, kOff1, kLow2, kLow2}},
+      {"limit 1's on threshold no number", false, None, nullptr, 0, kNaN, {kLow1, kOff1, kOn2, kOff2}}};
+  int unit = 1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    pavitest::Registers regs = pavitest::pavibRegisters(unit, 1, 3, 129);
+    regs[522] = 0x0021; // input 1: Pt100, 2-wire
+    regs[533] = 0x0670; // input 2: type K, external reference junction
+    setFloatAt(regs, 523, kLow1);
+    setFloatAt(regs, 525, kHigh1);
+    setFloatAt(regs, 534, kLow2);
+    setFloatAt(regs, 536, kHigh2);
+    for (int reg : {527, 538})
+      setFloatAt(regs, reg, 1.0f);
+    for (int reg : {775, 781})
+      setFloatAt(regs, reg, 0.0f);
+    regs[550] = 0x0201; // limit 1 on input 1, limit 2 on input 2
+    setFloatAt(regs, 560, c.on1);
+    setFloatAt(regs, 562, kOff1);
+    setFloatAt(regs, 564, kOn2);
+    setFloatAt(regs, 566, kOff2);
+    host().units[unit] = regs;
+    pv::DeviceConfig *r = add(261, unit);
+    if (c.notebook)
+      pv::configDisplayPanel(r);
+    ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+    ASSERT_EQ(r->pars.limitsA.source[0], 1);
+    ASSERT_EQ(r->pars.limitsA.source[1], 2);
+    if (c.ctrl) {
+      const int panel = c.page == Limits ? r->win.CLIMIT : r->win.CMEAS;
+      ASSERT_GE(ui.setValue(panel, *c.ctrl, c.typed), 0);
+      ui.commit(panel, *c.ctrl);
+      double on1 = 0, on2 = 0;
+      GetCtrlVal(r->win.CLIMIT, CLIMIT_LIMON1, &on1);
+      GetCtrlVal(r->win.CLIMIT, CLIMIT_LIMON2, &on2);
+      EXPECT_EQ(static_cast<float>(on1), c.written[0]) << "limit 1's on threshold as the page shows it";
+      EXPECT_EQ(static_cast<float>(on2), c.written[2]) << "limit 2's on threshold as the page shows it";
+    }
+    ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+    const auto &after = host().units[unit];
+    EXPECT_EQ(floatAt(after, 560), c.written[0]);
+    EXPECT_EQ(floatAt(after, 562), c.written[1]);
+    EXPECT_EQ(floatAt(after, 564), c.written[2]);
+    EXPECT_EQ(floatAt(after, 566), c.written[3]);
+    if (!c.ctrl && !std::isnan(c.on1))
+      pavitest::expectAsBeforeButTheStamp(regs, after);
+    ++unit;
+  }
+}
+
+// The input flags word holds bits no box of the input page shows (5-15): a read and a write,
+// with the notebook built and other fields edited, leave them; a box ticked sets its own bit.
+// A temperature input's factor and offset the device holds other than 1 and 0 stay as well
+// (the combination page shows them dimmed); a new temperature type sets them to 1 and 0.
+TEST_F(PaviCore, FlagBitsAndATemperatureScaleNoControlChangesSurviveAnUneditedWrite) {
+  constexpr std::uint16_t kFlags = 0xA5A2; // open detection on input 1, bits 5-15 set in a pattern
+  constexpr float kFactor1 = 1.2345678f, kOffset1 = -3.4567f, kFactor2 = 2.5f, kOffset2 = 1.25f;
+  struct Case {
+    const char *name;
+    bool notebook;
+    const int *ctrl; // on the input page
+    double typed;
+    std::uint16_t flags; // written
+    float factor2, offset2;
+  };
+  const Case cases[] = {{"unedited, no notebook", false, nullptr, 0, kFlags, kFactor2, kOffset2},
+                        {"unedited, notebook shown", true, nullptr, 0, kFlags, kFactor2, kOffset2},
+                        {"input 1's end entered", true, &CMEAS_VE1, 250.0, kFlags, kFactor2, kOffset2},
+                        {"input 2's open detection ticked", true, &CMEAS_OPEN2, 1, kFlags | 0x0004, kFactor2, kOffset2},
+                        {"input 2 made a thermocouple", true, &CMEAS_MESSART2, 4, 0, 1.0f, 0.0f}};
+  int unit = 1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    pavitest::Registers regs = pavitest::pavibRegisters(unit, 1, 3, 129);
+    regs[522] = 0x0021; // input 1: Pt100, 2-wire
+    regs[533] = 0x0000; // input 2: mV
+    setFloatAt(regs, 523, -100.4321f);
+    setFloatAt(regs, 525, 300.2468f);
+    setFloatAt(regs, 534, -123.4567f);
+    setFloatAt(regs, 536, 234.5678f);
+    setFloatAt(regs, 527, kFactor1);
+    setFloatAt(regs, 775, kOffset1);
+    setFloatAt(regs, 538, kFactor2);
+    setFloatAt(regs, 781, kOffset2);
+    regs[548] = kFlags;
+    host().units[unit] = regs;
+    pv::DeviceConfig *r = add(261, unit);
+    if (c.notebook)
+      pv::configDisplayPanel(r);
+    ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+    ASSERT_EQ(r->pars.input.flags, kFlags);
+    if (c.notebook) {
+      double shown = 0;
+      GetCtrlVal(r->win.CMATRIX, CMATRIX_FACTOR1, &shown);
+      EXPECT_EQ(static_cast<float>(shown), kFactor1) << "input 1's factor as the page shows it";
+      EXPECT_TRUE(pavitest::dimmedCtrl(r->win.CMATRIX, CMATRIX_FACTOR1));
+    }
+    if (c.ctrl) {
+      ASSERT_GE(ui.setValue(r->win.CMEAS, *c.ctrl, c.typed), 0);
+      ui.commit(r->win.CMEAS, *c.ctrl);
+    }
+    ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+    const auto &after = host().units[unit];
+    EXPECT_EQ(floatAt(after, 527), kFactor1);
+    EXPECT_EQ(floatAt(after, 775), kOffset1);
+    EXPECT_EQ(floatAt(after, 538), c.factor2);
+    EXPECT_EQ(floatAt(after, 781), c.offset2);
+    if (c.flags != 0) {
+      EXPECT_EQ(after[548], c.flags);
+    } else {
+      EXPECT_EQ(after[548] & 0xFFE0, regs[548] & 0xFFE0) << "bits 5-15 as held";
+    }
+    if (!c.ctrl)
+      pavitest::expectAsBeforeButTheStamp(regs, after);
+    ++unit;
+  }
+}
+
 } // namespace
 
 // A START on a device of another variant (a Paviq in place of the Pavib read) takes that

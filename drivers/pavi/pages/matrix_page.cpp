@@ -166,6 +166,8 @@ void cmatrixGetConfigFromPanel(DeviceConfig *record, int panel, int control) {
     cmatrixGetRange(record, o, &given[o].rangeStart, &given[o].rangeEnd);
   }
   const PaviMatrixConfig held = m;
+  DeviceConfig before;
+  before.pars = record->pars;
   m.offset1 = floatValue(p, CMATRIX_OFS1);
   m.offset2 = floatValue(p, CMATRIX_OFS2);
   in.factor1 = floatValue(p, CMATRIX_FACTOR1);
@@ -221,12 +223,23 @@ void cmatrixGetConfigFromPanel(DeviceConfig *record, int panel, int control) {
         cmatrixResetZoom(record, o);
     }
   }
-  cmatrixCheckLimits(record);
+  // A temperature input's factor and offset entered here become 1 and 0; held ones stay.
+  using drivercore::sameBits;
+  const PaviInputConfig &was = before.pars.input;
+  const unsigned edited =
+      (!sameBits(in.factor1, was.factor1) || !sameBits(m.offset1, held.offset1) ? kScaleInput1 : 0u) |
+      (!sameBits(in.factor2, was.factor2) || !sameBits(m.offset2, held.offset2) ? kScaleInput2 : 0u);
+  cmatrixCheckLimits(record, edited);
   coutCheckLimits(record, false);
+  // A limit on a combination is held to the range the new factor, offset or function give it.
+  climitHoldThresholds(record, climitThresholdsWithOtherRange(&before, record));
   calarmSetConfigToPanel(record);
   climitSetConfigToPanel(record);
   coutSetConfigToPanel(record);
   cmeterSetConfigToPanel(record);
+  // The tables' axes and curve are drawn in the combination's unit and range.
+  if (panel >= 0)
+    ctableSetConfigToPanel(record);
 }
 
 void cmatrixGetUnit(DeviceConfig *record, int control) {
