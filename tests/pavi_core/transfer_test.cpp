@@ -16,6 +16,7 @@
 #include <qxm/core/timestamp.h>
 #include <qxm/framework/dialog.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -632,6 +633,56 @@ TEST_F(PaviCore, FlagBitsAndATemperatureScaleNoControlChangesSurviveAnUneditedWr
       EXPECT_EQ(after[548] & 0xFFE0, regs[548] & 0xFFE0) << "bits 5-15 as held";
     }
     if (!c.ctrl)
+      pavitest::expectAsBeforeButTheStamp(regs, after);
+    ++unit;
+  }
+}
+
+// A type without a range of its own (68) keeps a range the device holds as no number, bit for
+// bit, through a read and a write with nothing edited; the pages show a number in its place (0),
+// and a start the user enters is written as entered beside the end the device holds.
+TEST_F(PaviCore, ARangeHeldAsNoNumberForATypeWithoutRangeIsWrittenBackAsHeld) {
+  const float kNaN = std::bit_cast<float>(0x7FC01234u); // a quiet NaN with a payload
+  constexpr float kEnd = 123.4567f;
+  struct Case {
+    const char *name;
+    bool notebook;
+    double start; // entered on the input page; NaN: nothing edited
+    float written;
+  };
+  const Case cases[] = {{"unedited, no notebook", false, NAN, kNaN},
+                        {"unedited, notebook shown", true, NAN, kNaN},
+                        {"the start entered", true, 10.5, 10.5f}};
+  int unit = 1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    pavitest::Registers regs = pavitest::pavibRegisters(unit, 1, 3, 129);
+    regs[522] = 68; // input 1: a type without a range row
+    setFloatAt(regs, 523, kNaN);
+    setFloatAt(regs, 525, kEnd);
+    host().units[unit] = regs;
+    pv::DeviceConfig *r = add(261, unit);
+    if (c.notebook)
+      pv::configDisplayPanel(r);
+    ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+    if (c.notebook) {
+      for (auto [panel, ctrl] : {std::pair{r->win.CMEAS, CMEAS_VA1}, std::pair{r->win.CMATRIX1, CMATRIX1_OA1},
+                                 std::pair{r->win.CMATRIX1, CMATRIX1_OE1}, std::pair{r->win.CMATRIX1, CMATRIX1_ZOA1},
+                                 std::pair{r->win.CLIMIT, CLIMIT_OA1}, std::pair{r->win.CLIMIT, CLIMIT_OE1}}) {
+        double shown = 0;
+        GetCtrlVal(panel, ctrl, &shown);
+        EXPECT_TRUE(std::isfinite(shown)) << "control " << ctrl;
+      }
+    }
+    if (!std::isnan(c.start)) {
+      ASSERT_GE(ui.setValue(r->win.CMEAS, CMEAS_VA1, c.start), 0);
+      ui.commit(r->win.CMEAS, CMEAS_VA1);
+    }
+    ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+    const auto &after = host().units[unit];
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(floatAt(after, 523)), std::bit_cast<std::uint32_t>(c.written));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(floatAt(after, 525)), std::bit_cast<std::uint32_t>(kEnd));
+    if (std::isnan(c.start))
       pavitest::expectAsBeforeButTheStamp(regs, after);
     ++unit;
   }

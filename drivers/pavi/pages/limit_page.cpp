@@ -97,8 +97,8 @@ void climitSetUnitStringToControl(DeviceConfig *r, int control, int source) {
 void climitSetLimitRangeToControls(DeviceConfig *r, int lowControl, int highControl, int source) {
   float low = 0, high = 0;
   climitGetScaledLimitRange(r, source, &low, &high);
-  SetCtrlVal(r->win.CLIMIT, lowControl, low);
-  SetCtrlVal(r->win.CLIMIT, highControl, high);
+  SetCtrlVal(r->win.CLIMIT, lowControl, shownNumber(low));
+  SetCtrlVal(r->win.CLIMIT, highControl, shownNumber(high));
 }
 
 void climitVisibleControls(DeviceConfig *r) {

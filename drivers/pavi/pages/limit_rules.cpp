@@ -174,6 +174,8 @@ void climitHoldThresholds(DeviceConfig *r, unsigned held) {
   for (int i = 0; i < 4; ++i) {
     float low = 0, high = 0;
     thresholdRange(r, *limits[i].source, &low, &high);
+    if (!std::isfinite(low) || !std::isfinite(high))
+      continue; // a source without a range (an input the device holds none for) bounds nothing
     const unsigned bits = climitThresholdBits(i);
     for (float *t : {limits[i].on, limits[i].off}) {
       const unsigned bit = bits & (t == limits[i].on ? 0x55u : 0xAAu);

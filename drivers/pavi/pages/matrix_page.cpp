@@ -113,8 +113,8 @@ void cmatrixSetZoomValuesToPanel(DeviceConfig *record) {
     const Out c = outOf(record, o);
     float zs = 0, ze = 0;
     cmatrixCalcZoomFromPercent(record, o, &zs, &ze);
-    SetCtrlVal(c.panel, c.zoa, zs);
-    SetCtrlVal(c.panel, c.zoe, ze);
+    SetCtrlVal(c.panel, c.zoa, shownNumber(zs));
+    SetCtrlVal(c.panel, c.zoe, shownNumber(ze));
   }
 }
 
@@ -137,8 +137,8 @@ void cmatrixSetConfigToPanel(DeviceConfig *record) {
     const Out c = outOf(record, o);
     float s = 0, e = 0;
     cmatrixGetRange(record, o, &s, &e);
-    SetCtrlVal(c.panel, c.oa, s);
-    SetCtrlVal(c.panel, c.oe, e);
+    SetCtrlVal(c.panel, c.oa, shownNumber(s));
+    SetCtrlVal(c.panel, c.oe, shownNumber(e));
     char text[kMeasTextSize] = {};
     cmatrixGetUnitString(m.unit1, m.unit2, in.measType1, in.measType2, record->pars.matrixFunction[o], text);
     SetCtrlVal(c.panel, c.unit, text);
@@ -163,6 +163,8 @@ void cmatrixGetConfigFromPanel(DeviceConfig *record, int panel, int control) {
   } given[2] = {};
   for (int o = 0; o < 2; ++o) {
     cmatrixCalcZoomFromPercent(record, o, &given[o].start, &given[o].end);
+    given[o].start = shownNumber(given[o].start);
+    given[o].end = shownNumber(given[o].end);
     cmatrixGetRange(record, o, &given[o].rangeStart, &given[o].rangeEnd);
   }
   const PaviMatrixConfig held = m;

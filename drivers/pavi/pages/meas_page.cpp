@@ -264,8 +264,8 @@ void cmeasSetConfigToPanel(DeviceConfig *record) {
       drivercore::showHeld(panel, c.conn, conn, std::to_string(conn));
     if (cmeasGetGuiGroup(codes[i]) == 4 || cmeasGetGuiGroup(codes[i]) == 6)
       drivercore::showHeld(panel, c.sensor, sensors[i], std::to_string(sensors[i]));
-    SetCtrlVal(panel, c.va, cmeasScaleInput(starts[i], codes[i]));
-    SetCtrlVal(panel, c.ve, cmeasScaleInput(ends[i], codes[i]));
+    SetCtrlVal(panel, c.va, page::shownNumber(cmeasScaleInput(starts[i], codes[i])));
+    SetCtrlVal(panel, c.ve, page::shownNumber(cmeasScaleInput(ends[i], codes[i])));
     SetCtrlVal(panel, c.sensorValue, values[i]);
     SetCtrlVal(panel, c.rd, values[i]);
     SetCtrlVal(panel, c.ref, refs[i]);
@@ -350,7 +350,7 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   // another temperature unit and taken back, it is not exact in single precision.
   const auto takeRange = [&](int ctrl, float &stored, int code, int oldCode) {
     const float shown = floatValue(panel, ctrl);
-    if (code != oldCode || shown != cmeasScaleInput(stored, oldCode))
+    if (code != oldCode || !drivercore::sameBits(shown, page::shownNumber(cmeasScaleInput(stored, oldCode))))
       stored = cmeasUnScaleInput(shown, code);
   };
   takeRange(CMEAS_VA1, in.rangeStart1, in.measType1, old1);
