@@ -429,6 +429,27 @@ TEST_F(PaviCore, DelaysBelowTheSettlingTimeSurviveAnUneditedWrite) {
   }
 }
 
+// Input 1 a Pt100 (2-wire), input 2 type K (external reference junction) at the ranges given,
+// scaled as a device with temperature inputs holds them: factors 1, no offsets.
+void pt100AndTypeK(pavitest::Registers &regs, float start1, float end1, float start2, float end2) {
+  regs[522] = 0x0021;
+  regs[533] = 0x0670;
+  setFloatAt(regs, 523, start1);
+  setFloatAt(regs, 525, end1);
+  setFloatAt(regs, 534, start2);
+  setFloatAt(regs, 536, end2);
+  for (int reg : {527, 538})
+    setFloatAt(regs, reg, 1.0f);
+  for (int reg : {775, 781})
+    setFloatAt(regs, reg, 0.0f);
+}
+
+// The four floats at those registers are the ones expected.
+void expectFloatsAt(const pavitest::Registers &regs, const int (&at)[4], const float (&expected)[4]) {
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(floatAt(regs, at[i]), expected[i]) << "register " << at[i];
+}
+
 // A device may hold an input range outside its sensor's range or narrower than its type's
 // span (Pt100 -213.4567 ... 861.2345 degC against -200 ... 850; type K 101.2345 ... 187.6543
 // against a span of 259): a read and a write with nothing edited leave it, and so does an edit
@@ -457,18 +478,8 @@ TEST_F(PaviCore, AnInputRangeTheDeviceHoldsOutsideItsLimitsSurvivesAnUneditedWri
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     pavitest::Registers regs = pavitest::pavibRegisters(unit, 1, 3, 129);
-    regs[522] = 0x0021; // input 1: Pt100, 2-wire
-    regs[533] = 0x0670; // input 2: type K, external reference junction
-    setFloatAt(regs, 523, c.start1);
-    setFloatAt(regs, 525, c.end1);
-    setFloatAt(regs, 534, kStart2);
-    setFloatAt(regs, 536, kEnd2);
-    // As a device with temperature inputs holds them: factors 1, no offsets, limit 2 (on input
-    // 2) inside input 2's range.
-    for (int reg : {527, 538})
-      setFloatAt(regs, reg, 1.0f);
-    for (int reg : {775, 781})
-      setFloatAt(regs, reg, 0.0f);
+    pt100AndTypeK(regs, c.start1, c.end1, kStart2, kEnd2);
+    // Limit 2 (on input 2) inside input 2's range.
     setFloatAt(regs, 564, 150.5f);
     setFloatAt(regs, 566, 140.25f);
     host().units[unit] = regs;
@@ -486,10 +497,7 @@ TEST_F(PaviCore, AnInputRangeTheDeviceHoldsOutsideItsLimitsSurvivesAnUneditedWri
     }
     ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
     const auto &after = host().units[unit];
-    EXPECT_EQ(floatAt(after, 523), c.written[0]);
-    EXPECT_EQ(floatAt(after, 525), c.written[1]);
-    EXPECT_EQ(floatAt(after, 534), c.written[2]);
-    EXPECT_EQ(floatAt(after, 536), c.written[3]);
+    expectFloatsAt(after, {523, 525, 534, 536}, c.written);
     if (!c.ctrl && std::isfinite(c.end1) && c.end1 > c.start1)
       pavitest::expectAsBeforeButTheStamp(regs, after);
     ++unit;
@@ -526,16 +534,7 @@ TEST_F(PaviCore, ALimitThresholdTheDeviceHoldsOutsideItsSourcesRangeSurvivesAnUn
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     pavitest::Registers regs = pavitest::pavibRegisters(unit, 1, 3, 129);
-    regs[522] = 0x0021; // input 1: Pt100, 2-wire
-    regs[533] = 0x0670; // input 2: type K, external reference junction
-    setFloatAt(regs, 523, kLow1);
-    setFloatAt(regs, 525, kHigh1);
-    setFloatAt(regs, 534, kLow2);
-    setFloatAt(regs, 536, kHigh2);
-    for (int reg : {527, 538})
-      setFloatAt(regs, reg, 1.0f);
-    for (int reg : {775, 781})
-      setFloatAt(regs, reg, 0.0f);
+    pt100AndTypeK(regs, kLow1, kHigh1, kLow2, kHigh2);
     regs[550] = 0x0201; // limit 1 on input 1, limit 2 on input 2
     setFloatAt(regs, 560, c.on1);
     setFloatAt(regs, 562, kOff1);
@@ -560,10 +559,7 @@ TEST_F(PaviCore, ALimitThresholdTheDeviceHoldsOutsideItsSourcesRangeSurvivesAnUn
     }
     ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
     const auto &after = host().units[unit];
-    EXPECT_EQ(floatAt(after, 560), c.written[0]);
-    EXPECT_EQ(floatAt(after, 562), c.written[1]);
-    EXPECT_EQ(floatAt(after, 564), c.written[2]);
-    EXPECT_EQ(floatAt(after, 566), c.written[3]);
+    expectFloatsAt(after, {560, 562, 564, 566}, c.written);
     if (!c.ctrl && !std::isnan(c.on1))
       pavitest::expectAsBeforeButTheStamp(regs, after);
     ++unit;
