@@ -128,6 +128,17 @@ protected:
     const int trim = GetActivePanel();
     return {trim, tabPage(trim, "TAB", 1)};
   }
+  // The trim window opened, neutral trim written and the range start driven: the window and its
+  // procedure's page (0, 0 when the window did not open).
+  std::pair<int, int> driveRangeStart() {
+    const auto [trim, act] = openTrimWindow();
+    EXPECT_GT(act, 0);
+    if (act <= 0)
+      return {0, 0};
+    ui.commit(act, named(act, "RESET"));
+    ui.commit(act, named(act, "START"));
+    return {trim, act};
+  }
   // A menu item by its text on any menu bar up to 64 (the device menu, the unit menu).
   static std::pair<int, int> menuItem(const char *text, int bar = 0) {
     for (int b = bar ? bar : 1; b <= (bar ? bar : 64); ++b)
@@ -212,15 +223,24 @@ TEST_F(PaviOutputE2E, TheTrimProcedureWritesTheComputedTrim) {
   ui.commit(trim, named(trim, "OK"));
 }
 
+// A trim point driven and the device then removed from the system (the tree's Delete): the
+// simulated output is ended on the device before the device and its windows go.
+TEST_F(PaviOutputE2E, ATrimPointLeftDrivenEndsAsTheDeviceIsRemoved) {
+  start("pavi", kPavib);
+  ASSERT_GT(driveRangeStart().second, 0);
+  ASSERT_EQ(regs(257, 1)[0] & 0x2, 0x2);
+  ASSERT_EQ(systemDeleteBusInfo(systemGetBusIndex(addr)), 0);
+  EXPECT_EQ(regs(257, 1)[0] & 0xF, 0);
+  EXPECT_EQ(systemBusInfo.count, 0);
+}
+
 // Readings whose trim lies outside what direct entry and a read accept (4.1 and 4.2 on 4...20 mA:
 // a gain of 16000 %) are refused: the simulator sees no write of the trim block, and a read then
 // a write of the set leaves 573-576 as the reset left them.
 TEST_F(PaviOutputE2E, ATrimOutsideTheBoundsIsRefusedAndNotWritten) {
   start("pavi", kPavib);
-  const auto [trim, act] = openTrimWindow();
+  const auto [trim, act] = driveRangeStart();
   ASSERT_GT(act, 0);
-  ui.commit(act, named(act, "RESET"));
-  ui.commit(act, named(act, "START"));
   ui.setValue(act, named(act, "STARTVALUE"), 4.1f);
   ui.commit(act, named(act, "END"));
   ui.setValue(act, named(act, "ENDVALUE"), 4.2f);

@@ -301,4 +301,16 @@ TEST_F(PaviVisuE2E, ASimulatedOutputIsMarkedByTheDeviceAndEndedAgain) {
   EXPECT_EQ(regs(257, 1)[0] & 0xF, 0);
 }
 
+// An output forced from the simulation window, the window left open and the program ended (the
+// drivers close before the interface): the device no longer holds the output forced.
+TEST_F(PaviVisuE2E, AnOutputLeftForcedEndsAsTheProgramCloses) {
+  const int simu = open("Simulation", "anzeigen", "SIMU");
+  ASSERT_GT(simu, 0);
+  constexpr int kOut2 = 3;
+  ui.setValue(simu, kOut2, 7.5);
+  ASSERT_EQ(regs(257, 1)[0] & 0x8, 0x8);
+  deviceCloseDlls();
+  EXPECT_EQ(regs(257, 1)[0] & 0xF, 0);
+}
+
 } // namespace

@@ -169,6 +169,8 @@ protected:
   const char *profile() const override { return "sorn_slots_square"; }
 };
 
+// The settling time edited: the square law and its steps go back as the device holds them (the
+// step below goes only with an edit of the steps or of the curve).
 TEST_F(SornSquare, ASquareLawFromTheDeviceIsWrittenBackAsItCame) {
   const int cconf = openNotebook();
   ASSERT_GT(cconf, 0);
@@ -179,7 +181,7 @@ TEST_F(SornSquare, ASquareLawFromTheDeviceIsWrittenBackAsItCame) {
   save(cconf);
   const std::vector<long> head = words(4020, 2);
   EXPECT_EQ(head.at(0) & 0x01, 0x01) << "the square law kept";
-  EXPECT_EQ(head.at(0) >> 8, 0x20) << "no extension below a square law";
+  EXPECT_EQ(head.at(0) >> 8, 0x21) << "the steps as the device holds them";
   EXPECT_EQ(words(4034, 1).at(0), 200);
 }
 

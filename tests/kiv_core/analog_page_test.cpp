@@ -20,7 +20,9 @@
 #include <qxm/ui/kinds.h>
 #include <qxm/ui/model.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -285,6 +287,66 @@ TEST_F(OutputPage, StepsBeyondTheRingsSurviveTheTakeBackAndTheCheck) {
   EXPECT_EQ(kv::anoutHighSteps(ch()), 6);
   char text[kv::kAnalogTextSize];
   EXPECT_NE(std::string(kv::canoutGetCurve(ch(), text)).find("-35% ... 30%"), std::string::npos) << text;
+}
+
+// A channel the device holds outside the rules (a point below its quantity's range, an output
+// point above the module's, a square law with a lower step, a settling time below 10 ms) goes
+// back as it came from a write with nothing edited, an edit of the other channel included; an
+// edited value is held to its rule, the rest stays.
+TEST_F(OutputPage, AChannelOutsideTheRulesIsWrittenBackAsTheDeviceHoldsItUnlessEdited) {
+  KivAnOutChannel stored = ch(); // U1N: no value below 0
+  stored.flags = static_cast<std::uint16_t>(kv::kAnoutSquare | 1 << 8 | 2 << 12);
+  stored.x[0] = -1234, stored.x[1] = 5678, stored.x[2] = 16001;
+  stored.y[0] = 3277, stored.y[1] = 9001, stored.y[2] = 17011;
+  stored.filterMs = 7;
+  const auto read = [&] {
+    std::memcpy(&device().reg(2420), &stored, sizeof stored);
+    ASSERT_GE(kv::moduleReadData(r), 0);
+    kv::canoutSetConfigToPanel(r, 0);
+  };
+  const auto written = [&] {
+    std::fill_n(&device().reg(2420), 10, 0);
+    kv::moduleGetConfigFromPanel(r, -1, 0);
+    EXPECT_GE(kv::moduleWriteData(r), 0);
+    KivAnOutChannel held{};
+    std::memcpy(&held, &device().reg(2420), sizeof held);
+    return held;
+  };
+  const auto text = [](const KivAnOutChannel &c) {
+    char t[160];
+    std::snprintf(t, sizeof t, "flags %#x x %d %d %d y %d %d %d filter %d", c.flags, c.x[0], c.x[1], c.x[2], c.y[0],
+                  c.y[1], c.y[2], c.filterMs);
+    return std::string(t);
+  };
+  read();
+  EXPECT_EQ(text(written()), text(stored)) << "nothing edited";
+  read();
+  commit(CANOUT_FILT2);
+  EXPECT_EQ(text(written()), text(stored)) << "the other channel's settling time committed";
+
+  read();
+  SetCtrlVal(p, CANOUT_X10, -nominal);
+  commit(CANOUT_X10);
+  KivAnOutChannel held = written();
+  EXPECT_EQ(held.x[0], 0) << "typed below the range";
+  EXPECT_EQ(held.x[2], stored.x[2]);
+  EXPECT_EQ(held.y[0], stored.y[0]);
+  EXPECT_EQ(held.y[2], stored.y[2]);
+  EXPECT_EQ(held.flags, stored.flags);
+  EXPECT_EQ(held.filterMs, stored.filterMs);
+  read();
+  SetCtrlVal(p, CANOUT_HILIM1, 3);
+  commit(CANOUT_HILIM1);
+  held = written();
+  EXPECT_EQ(held.flags, kv::kAnoutSquare | 3 << 12) << "a square law keeps no lower step";
+  EXPECT_EQ(held.x[0], stored.x[0]);
+  EXPECT_EQ(held.y[2], stored.y[2]);
+  read();
+  SetCtrlVal(p, CANOUT_FILT1, 0.005f);
+  commit(CANOUT_FILT1);
+  held = written();
+  EXPECT_EQ(held.filterMs, 10);
+  EXPECT_EQ(held.x[0], stored.x[0]);
 }
 
 TEST_F(OutputPage, TakingAllPagesRunsNoFollowUp) {

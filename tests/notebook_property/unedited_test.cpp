@@ -33,15 +33,9 @@ const std::map<std::string, Odd> kOdd = {
        {4202, "a known time zone's switch hour comes from the computer's zone table"},
        {4206, "a known time zone's switch hour comes from the computer's zone table"}}}},
     {"Kiv", {{}, {}, {{2121, "the command that stores the set"}}}},
-    {"Sorn",
-     {{},
-      {},
-      // The profile's first point of analog output 1 (-513.5791 V) lies below its quantity's
-      // range: the check holds it to the range's start (0 V), and the limitation's lower step
-      // goes with it (0x2101 becomes 0x2001).
-      {{4020, "analog output 1: the limitation's lower step after the range check"},
-       {4022, "analog output 1: the first point held to the quantity's range"},
-       {4023, "analog output 1: the first point held to the quantity's range"}}}},
+    // Analog output 1's first point (-513.5791 V) lies below its quantity's range and its square
+    // law has a lower step (0x2101): both go back as they came.
+    {"Sorn", {{}, {4020, 4022, 4023}, {}}},
     {"Pavi", {{}, {}, {{517, "the time of the change"}, {518, "the time of the change"}}}},
     {"Dresk", {{}, {}, {{4162, "the date of the change"}, {4163, "the date of the change"}}}},
 };

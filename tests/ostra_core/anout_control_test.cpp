@@ -1,6 +1,7 @@
 // The analog output control CANOUT on the I/O pages: flag transitions, limit rings, settling
 // time, the plot, the quantity list, printout texts and the panel itself.
 #include <qxm/builder/engine.h>
+#include <qxm/io/analog.h>
 #include <qxm/ostra/pages/anoutctrl.h>
 #include <qxm/ostra/pages/cmodule.h>
 #include <qxm/ostra/core/notebook.h>
@@ -9,7 +10,9 @@
 #include <qxm/measurement/meastype.h>
 #include <qxm/ui/kinddata.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -193,6 +196,59 @@ TEST_F(AnalogOutput, StepsBeyondTheRingsStayAsTheDeviceHoldsThem) {
   SetCtrlVal(panel, CANOUT_HILIM, 2);
   commit(CANOUT_HILIM);
   EXPECT_EQ(info->pars.limitSteps, 0x2F);
+}
+
+// A block the device holds outside the rules of the check (points beyond the quantity's and the
+// output's range, a square law with a lower step, settling time and trims beyond their ranges)
+// goes back as it came from a write with nothing edited; an edited value is held to its rule,
+// the rest stays.
+TEST_F(AnalogOutput, ABlockOutsideTheRulesIsWrittenBackAsTheDeviceHoldsItUnlessEdited) {
+  AnOutPars stored = block(qxm::io::kCurveSquare, -3.7e9f, 1.234567f, 3.7e9f, -31.375f, 7.654321f, 27.125f);
+  stored.limitSteps = 0x21;
+  stored.filterTime = 60123;
+  stored.offset = -12.34567f;
+  stored.gain = 88.88888f;
+  static_assert(sizeof stored == 40);
+  const auto load = [&] {
+    std::memcpy(&device().regs[2349], &stored, sizeof stored);
+    ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  };
+  const auto write = [&] {
+    std::fill_n(&device().regs[2349], 20, 0);
+    EXPECT_EQ(configGetParsFromPanel(*r, nullptr, 0.0f), 0);
+    EXPECT_GE(cmoduleWriteData(*r, 7), 0);
+    AnOutPars held{};
+    std::memcpy(&held, &device().regs[2349], sizeof held);
+    return held;
+  };
+  load();
+  AnOutPars held = write();
+  EXPECT_EQ(std::memcmp(&held, &stored, sizeof held), 0)
+      << "x0 " << held.x[0] << ", y0 " << held.y[0] << ", steps " << int(held.limitSteps) << ", settling "
+      << held.filterTime << ", trims " << held.offset << " " << held.gain;
+
+  // A point typed below the range is held to it; the other end, the output points, the steps,
+  // the settling time and the trims stay as the device holds them.
+  load();
+  SetCtrlVal(panel, CANOUT_X0, -1e12);
+  commit(CANOUT_X0);
+  held = write();
+  EXPECT_GT(held.x[0], stored.x[0]);
+  EXPECT_EQ(held.x[2], stored.x[2]);
+  EXPECT_EQ(held.y[0], stored.y[0]);
+  EXPECT_EQ(held.y[2], stored.y[2]);
+  EXPECT_EQ(held.limitSteps, stored.limitSteps);
+  EXPECT_EQ(held.filterTime, stored.filterTime);
+  EXPECT_EQ(held.offset, stored.offset);
+  EXPECT_EQ(held.gain, stored.gain);
+  // The upper steps chosen: a square law keeps no lower step.
+  load();
+  SetCtrlVal(panel, CANOUT_HILIM, 3);
+  commit(CANOUT_HILIM);
+  held = write();
+  EXPECT_EQ(held.limitSteps, 0x30);
+  EXPECT_EQ(held.x[0], stored.x[0]);
+  EXPECT_EQ(held.gain, stored.gain);
 }
 
 TEST_F(AnalogOutput, ThePlotRunsThroughTheExtendedEnds) {

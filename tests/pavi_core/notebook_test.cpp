@@ -134,6 +134,33 @@ TEST_F(PaviCore, TheOptionCaptionsKeepTheirDesignedTextsInEveryLanguage) {
   }
 }
 
+// Two notebooks: a click on the background of A's frame or of any of its pages (the combination
+// page's inner pages too) tells the host A, as a click into a field does; a right click does not.
+TEST_F(PaviCore, AClickOnANotebooksBackgroundMakesItsDeviceTheHostsCurrentOne) {
+  static std::vector<int> told;
+  told.clear();
+  fw::DeviceImportsTable.SelectedParameter = [](int, int addr, int kind) {
+    told.push_back(addr << 4 | kind);
+    return 0;
+  };
+  host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
+  host().units[5] = pavitest::pavibRegisters(5, 1, 3, 129);
+  pv::DeviceConfig *a = add(261, 4);
+  add(261, 5);
+  pv::configDisplayPanel(a);
+  const pv::PaviWindows &w = a->win;
+  for (int panel : {w.CCONF, w.CDEVINFO, w.CMEAS, w.CMATRIX, w.CMATRIX1, w.CMATRIX2, w.CTABLE, w.COUT, w.CMETER,
+                    w.CLIMIT, w.CALARM}) {
+    ASSERT_GT(panel, 0);
+    told.clear();
+    pv::devSetDeviceAddr(5); // B chosen in the tree
+    ui.panelEvent(panel, EVENT_RIGHT_CLICK);
+    EXPECT_TRUE(told.empty()) << panel;
+    ui.panelEvent(panel, EVENT_LEFT_CLICK);
+    EXPECT_EQ(told, std::vector<int>{4 << 4}) << panel;
+  }
+}
+
 TEST_F(PaviCore, DeliveryStateAnsweredNoWritesNothingAndReportsNoError) {
   host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
   add(261, 4);

@@ -250,7 +250,10 @@ TEST_F(PaviTrim, AFieldLeftUntouchedKeepsTheDevicesValue) {
   EXPECT_EQ(reg(575), 0.0f);
 }
 
-TEST_F(PaviTrim, TheCloseButtonEndsTheSimulationAndCloseDoesNot) {
+// The close button ends the simulation. The window's close with the notebook sends nothing by
+// itself; a trim point it drove and did not end is ended as the device goes (the device marks the
+// driven output in 257 itself).
+TEST_F(PaviTrim, TheCloseButtonEndsTheSimulationAsDoesTheDevicesRemoval) {
   open();
   (*regs)[257] = 0x000A;
   ui.commit(r->win.CTRIM, CTRIM_OK);
@@ -261,6 +264,13 @@ TEST_F(PaviTrim, TheCloseButtonEndsTheSimulationAndCloseDoesNot) {
   pv::ctrimClose(r, 1);
   EXPECT_EQ((*regs)[257], 0x000A);
   EXPECT_EQ(r->win.CTRIM, -1);
+  open();
+  ui.commit(act(), CTRIM_ACT_RESET);
+  ui.commit(act(), CTRIM_ACT_START);
+  EXPECT_EQ(reg(280), 4.0f);
+  (*regs)[257] = 0x0002;
+  EXPECT_EQ(deviceRemoveDevice(4), 0);
+  EXPECT_EQ((*regs)[257], 0);
 }
 
 TEST_F(PaviTrim, TitleTextsAndHelp) {

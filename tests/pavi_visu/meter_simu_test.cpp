@@ -5,6 +5,8 @@
 
 #include "qxm/pavi/pages/limits.h"
 #include "qxm/pavi/panels/meter_simu_panel.h"
+#include "qxm/pavi/panels/panels.h"
+#include "qxm/pavi/panels/visu_panel.h"
 #include "qxm/pavi/visu/visu.h"
 
 #include <qxm/builder/engine.h>
@@ -479,6 +481,102 @@ TEST_F(PaviWindows, EndingTheSimulationClearsItsFlags) {
   host().calls.clear();
   EXPECT_EQ(pv::simuResetStatus(r, -1), QXM_ERR_TIMEOUT);
   EXPECT_EQ(count("write 257 1"), 0);
+}
+
+// What a transmitter holds once the windows that forced its outputs are gone. The device keeps a
+// simulation until it is ended: removing the device or closing the driver ends one the windows
+// forced (output value, relay) and did not end; a device whose simulation was ended, or that was
+// never forced, is sent nothing. The device marks a forced output in 257 itself; bit 4 is not
+// a simulation flag and stays.
+TEST_F(PaviWindows, AForcedOutputEndsWithItsDeviceAndWithTheDriver) {
+  enum Force { kOut1, kOut2, kRelay, kStopped, kNone };
+  struct Case {
+    Force force;
+    std::uint16_t flagsAfter; // 257 with 0x0010 | the device's mark of the forced output
+  };
+  make();
+  const auto force = [this](pv::DeviceConfig *d, Force how) {
+    pv::simuDisplayPanel(d);
+    const int p = pv::simuPanelOf(d);
+    pavitest::Registers &u = host().units[d->DeviceAddr & 0xFF];
+    if (how == kOut1 || how == kOut2 || how == kStopped) {
+      const int c = how == kOut2 ? SIMU_OUT2 : SIMU_OUT1;
+      SetCtrlVal(p, c, 3.25);
+      pv::cmSIMU(p, c, EVENT_COMMIT, nullptr, 0, 0);
+      u[257] = static_cast<std::uint16_t>(u[257] | (how == kOut2 ? 0x8 : 0x2));
+    } else if (how == kRelay) {
+      pv::cmSIMU(p, SIMU_RELAIS, EVENT_LEFT_CLICK, nullptr, 0, 0);
+      u[257] = static_cast<std::uint16_t>(u[257] | 0x1);
+    }
+    if (how == kStopped)
+      pv::cmSIMU(p, SIMU_STOPSIMU, EVENT_COMMIT, nullptr, 0, 0);
+  };
+  int unit = 2;
+  for (const Case c :
+       {Case{kOut1, 0x0010}, Case{kOut2, 0x0010}, Case{kRelay, 0x0010}, Case{kStopped, 0x0010}, Case{kNone, 0x0015}}) {
+    host().units[unit] = pavitest::pavibRegisters(unit, 1, 3, 80);
+    host().units[unit][257] = c.force == kNone ? 0x0015 : 0x0010; // another program's simulation in the last
+    pv::DeviceConfig *d = add(261, 0x10000 | unit, 1 << 24 | 3 << 16 | 80);
+    force(d, c.force);
+    host().calls.clear();
+    EXPECT_EQ(deviceRemoveDevice(0x10000 | unit), 0);
+    EXPECT_EQ(pv::PavisInfos().find(0x10000 | unit), -1);
+    EXPECT_EQ(host().units[unit][257], c.flagsAfter) << c.force;
+    EXPECT_EQ(count("write 257 1"), c.force == kStopped || c.force == kNone ? 0 : 1) << c.force;
+    ++unit;
+  }
+  // The driver closes (the program ends, another system is opened): the forced device is ended,
+  // the other one is sent nothing.
+  host().units[unit] = pavitest::pavibRegisters(unit, 1, 3, 80);
+  pv::DeviceConfig *idle = add(261, 0x10000 | unit, 1 << 24 | 3 << 16 | 80);
+  pv::simuDisplayPanel(idle);
+  force(r, kOut2);
+  host().calls.clear();
+  deviceClose();
+  EXPECT_EQ(regs()[257], 0);
+  EXPECT_EQ(count("read 257 1"), 1);
+  EXPECT_EQ(count("write 257 1"), 1);
+  EXPECT_EQ(count("error 4 0"), 0); // a success is not reported as the device goes
+}
+
+// A device that does not answer as it goes: the error is shown, the device goes all the same.
+TEST_F(PaviWindows, AnEndThatFailsAsTheDeviceGoesIsReported) {
+  make();
+  pv::simuDisplayPanel(r);
+  enter(SIMU_OUT1, 5.0);
+  host().failAt[257] = QXM_ERR_TIMEOUT;
+  host().calls.clear();
+  EXPECT_EQ(deviceRemoveDevice(0x10001), 0);
+  EXPECT_EQ(count("error 4 " + std::to_string(QXM_ERR_TIMEOUT)), 1);
+  EXPECT_EQ(count("write 257 1"), 0);
+  EXPECT_EQ(pv::PavisInfos().find(0x10001), -1);
+}
+
+// Closing the notebook, the measured-value window or the frame leaves the simulation window
+// shown: the simulation stays where the user can end it. Escape answers Return, which ends it.
+TEST_F(PaviWindows, TheSimulationWindowStaysWhileTheOtherWindowsClose) {
+  make();
+  pv::configDisplayPanel(r);
+  pv::visuDisplayPanel(r);
+  pv::simuDisplayPanel(r);
+  enter(SIMU_OUT1, 5.0);
+  regs()[257] = 0x0002;
+  host().calls.clear();
+  ui.commit(r->win.CCONF, CCONF_OK);
+  ui.commit(r->win.VISU, pv::kVisuReturn);
+  ui.closePanel(sp());
+  int visible = 0;
+  GetPanelAttribute(sp(), ATTR_VISIBLE, &visible);
+  EXPECT_EQ(visible, 1);
+  EXPECT_EQ(regs()[257], 0x0002);
+  EXPECT_EQ(count("write 257 1"), 0);
+  ui.keyPress(sp(), SIMU_OUT2, VAL_ESC_VKEY);
+  EXPECT_EQ(regs()[257], 0);
+  GetPanelAttribute(sp(), ATTR_VISIBLE, &visible);
+  EXPECT_EQ(visible, 0);
+  host().calls.clear();
+  EXPECT_EQ(deviceRemoveDevice(0x10001), 0);
+  EXPECT_EQ(count("read 257 1"), 0); // ended already: nothing more to end
 }
 
 TEST_F(PaviWindows, SamplesRefreshTheFieldsButNotTheOneBeingTyped) {

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -242,9 +243,10 @@ TEST_F(AnalogOutput, TheCheckRepairsABlockFromTheDeviceOrAFile) {
 }
 
 // The positions' blocks are checked when a read or a load commits, whether the notebook is open
-// or not: checked only through their controls, a read with the notebook closed kept an analog
-// output's points beyond the nominal range and an output's pulse length beyond 250 ms, which a
-// take then wrote back, while the notebook once opened showed them clamped.
+// or not: checked only through their controls, a read with the notebook closed kept an output's
+// pulse length beyond 250 ms, which a take then wrote back, while the notebook once opened
+// showed it clamped. An analog output's point beyond the nominal range stays as the device
+// holds it either way (the page shows it so, and an unedited write gives it back).
 TEST_F(AnalogOutput, AReadWithTheNotebookClosedChecksTheBlocksAsTheNotebookShowsThem) {
   device().sornX();
   sn::SornAnOutPars a = curve(0, 5000, 1e6f, -20, 0, 20);
@@ -276,11 +278,102 @@ TEST_F(AnalogOutput, AReadWithTheNotebookClosedChecksTheBlocksAsTheNotebookShows
     }
     float lo = 0, hi = 0;
     sn::CtrlImportGetNominalRange(*r, 273, &lo, &hi, 1);
-    EXPECT_LE(block().x[2], hi);
+    ASSERT_LT(hi, 1e6f);
+    EXPECT_EQ(block().x[2], 1e6f);
     EXPECT_EQ(r->p.io[3].digital.time, 250);
     const std::vector<std::uint8_t> closed = take();
     open();
     EXPECT_EQ(closed, take()) << "the set taken with the notebook closed is the set it shows";
+    sn::configHidePanel(*r);
+  }
+}
+
+// A block the device holds outside the rules of the check (points beyond the quantity's and the
+// output's range, a square law with a lower step, filter and trims beyond their ranges) goes
+// back as it came from a write with nothing edited, with the notebook open or closed, and
+// from a file saved and loaded; what the user edits is held to the rules, the rest stays.
+TEST_F(AnalogOutput, ABlockOutsideTheRulesIsWrittenBackAsTheDeviceHoldsItUnlessEdited) {
+  device().sornX();
+  ASSERT_EQ(sn::configReadParsFromDevice(*r), 0);
+  float lo = 0, hi = 0;
+  sn::CtrlImportGetNominalRange(*r, 269, &lo, &hi, 1);
+  ASSERT_LT(lo, hi);
+  sn::SornAnOutPars stored =
+      curve(lo - 13.5791f, 1.357913f, hi + 17.24681f, -21.375f, 3.141593f, 20.6875f, io::kCurveSquare);
+  stored.limitSteps = 0x21;
+  stored.filterTime = 61234;
+  stored.offset = -12.34567f;
+  stored.gain = 111.1111f;
+  std::uint8_t row[40];
+  sn::AnoutCtrlSetParsToBuffer(stored, row);
+  const auto written = [&] {
+    sn::SornAnOutPars held{};
+    const std::vector<std::uint8_t> bytes = device().get(4040, 40);
+    sn::AnoutCtrlGetParsFromBuffer(held, bytes.data());
+    return held;
+  };
+  const auto same = [](const sn::SornAnOutPars &a, const sn::SornAnOutPars &b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  };
+
+  for (const bool notebook : {false, true}) {
+    SCOPED_TRACE(notebook ? "notebook open" : "notebook closed");
+    device().set(4040, row, 40);
+    ASSERT_EQ(sn::configReadParsFromDevice(*r), 0);
+    if (notebook)
+      open();
+    EXPECT_TRUE(same(block(), stored)) << "the read keeps the block";
+    ASSERT_EQ(sn::configWriteParsToDevice(*r), 0);
+    EXPECT_TRUE(same(written(), stored)) << "x0 " << written().x[0] << ", steps " << int(written().limitSteps);
+    // Saved to a file and loaded again.
+    std::vector<std::uint8_t> file(sn::kBufferBytes);
+    ASSERT_GE(sn::configGetParsFromPanel(*r, file.data(), 0.0f), 0);
+    sn::configSetParsToPanel(*r, file.data(), 0.0f);
+    EXPECT_TRUE(same(block(), stored)) << "the load keeps the block";
+    if (notebook)
+      sn::configHidePanel(*r);
+  }
+
+  // Edited in the notebook: the edited value follows the rules, everything else stays. An edit
+  // of a point is one of the characteristic: the square law puts the middle point on the
+  // middle of the ends again.
+  const auto middle = [](sn::SornAnOutPars &a) {
+    a.x[1] = (a.x[0] + a.x[2]) / 2.0f;
+    a.y[1] = (a.y[0] + a.y[2]) / 2.0f;
+  };
+  const struct {
+    const char *what;
+    int *control;
+    double typed;
+    std::function<void(sn::SornAnOutPars &)> expect;
+  } edits[] = {
+      {"X0 typed below the range", &sn::CANOUT_X0, -1e12, [&](sn::SornAnOutPars &a) { a.x[0] = lo, middle(a); }},
+      {"X2 typed above the range", &sn::CANOUT_X2, 1e12, [&](sn::SornAnOutPars &a) { a.x[2] = hi, middle(a); }},
+      {"Y0 typed below the range", &sn::CANOUT_Y0, -30, [&](sn::SornAnOutPars &a) { a.y[0] = -20, middle(a); }},
+      {"a filter time typed", &sn::CANOUT_FILT, 70000, [](sn::SornAnOutPars &a) { a.filterTime = 60000; }},
+      {"an offset typed", &sn::CANOUT_OFFS, 12.5, [](sn::SornAnOutPars &a) { a.offset = 10; }},
+      {"the upper steps chosen: no lower step on a square law", &sn::CANOUT_HILIM, 3,
+       [](sn::SornAnOutPars &a) { a.limitSteps = 0x30; }},
+  };
+  for (const auto &e : edits) {
+    SCOPED_TRACE(e.what);
+    device().set(4040, row, 40);
+    ASSERT_EQ(sn::configReadParsFromDevice(*r), 0);
+    open();
+    if (*e.control == sn::CANOUT_FILT)
+      ui.setValue(handle(), *e.control, static_cast<unsigned>(e.typed));
+    else if (*e.control == sn::CANOUT_HILIM)
+      ui.setValue(handle(), *e.control, static_cast<int>(e.typed));
+    else
+      ui.setValue(handle(), *e.control, e.typed);
+    ASSERT_EQ(ui.commit(handle(), *e.control), 0);
+    ASSERT_EQ(sn::configWriteParsToDevice(*r), 0);
+    sn::SornAnOutPars want = stored;
+    e.expect(want);
+    const sn::SornAnOutPars got = written();
+    EXPECT_TRUE(same(got, want)) << "x " << got.x[0] << " " << got.x[1] << " " << got.x[2] << ", y " << got.y[0] << " "
+                                 << got.y[1] << " " << got.y[2] << ", steps " << int(got.limitSteps) << ", filter "
+                                 << got.filterTime << ", trims " << got.offset << " " << got.gain;
     sn::configHidePanel(*r);
   }
 }

@@ -13,6 +13,7 @@
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/notebook.h"
 #include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/io_pages.h"
 #include "qxm/kiv/panels/digital.h"
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/ui/constants.h"
@@ -270,6 +271,10 @@ int cmCDEVINFO(int panel, int control, int event, void *, int d1, int d2) {
       for (int s = 0; s < kSlots; ++s)
         if (changed & (1 << s)) {
           moduleCheckLimits(r, s);
+          // An analog output's words from another module are no stored output block: every
+          // rule applies to them.
+          if (cdevinfoGetModuleType(r, s) == KIV_MOD_ANOUT)
+            canoutCheckLimits(r, s);
           // The output page cannot show every word an old module leaves (a meter offset of
           // 1000 or more, bits above the length): the block holds what the page gives back,
           // so the write's take of the page changes nothing the page did not show.

@@ -29,7 +29,9 @@ struct IoKind {
 // clang-format off
 const IoKind kKinds[] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr},
-    {canoutGetConfigFromPanel, canoutSetConfigToPanel, canoutCheckLimits, canoutSetParsToBuffer, canoutGetParsFromBuffer},
+    {canoutGetConfigFromPanel, canoutSetConfigToPanel,
+     [](DeviceConfig *r, int s) { canoutCheckLimits(r, s, io::AnoutCheck::KeepStored); },
+     canoutSetParsToBuffer, canoutGetParsFromBuffer},
     {caninGetConfigFromPanel, caninSetConfigToPanel, caninCheckLimits, caninSetParsToBuffer, caninGetParsFromBuffer},
     {cdinGetConfigFromPanel, cdinSetConfigToPanel, cdinCheckLimits, cdinSetParsToBuffer, cdinGetParsFromBuffer},
     {cdoutGetConfigFromPanel, cdoutSetConfigToPanel, cdoutCheckLimits, cdoutSetParsToBuffer, cdoutGetParsFromBuffer},

@@ -175,17 +175,32 @@ void quantityBounds(const DeviceConfig *r, const KivAnOutChannel &c, int *lo, in
 // line of its ends). Only an edit of the characteristic brings it: a block as it came from the
 // device or a file, or taken with its characteristic unedited, keeps a middle point off that
 // line beside either flag, since the device drives its output by the three points.
-void checkChannel(DeviceConfig *r, int slot, KivAnOutChannel &c, bool applyLinear) {
+// stored: the channel as the device or a file holds it, or as it was before the user's edit. A
+// word the channel still holds as there stays, outside its range too (the page shows it so, and
+// an unedited write must give it back); only what differs is held to the rules (a point or the
+// settling time typed, the middle point after an end moved, the lower steps of a square law
+// after the steps or the curve changed).
+void checkChannel(DeviceConfig *r, int slot, KivAnOutChannel &c, bool applyLinear, const KivAnOutChannel *stored) {
   const int yLow = devinfo::cdevinfoIsHwBipolar(moduleByte(r, slot)) ? -16384 : 0;
   int lo = 0, hi = 0;
   quantityBounds(r, c, &lo, &hi);
-  clampTo(c.filterMs, 10, 60000);
-  for (std::int16_t &x : c.x)
-    clampTo(x, lo, hi);
-  for (std::int16_t &y : c.y)
-    clampTo(y, yLow, 16384);
-  between(c.x[1], c.x[0], c.x[2]);
-  between(c.y[1], c.y[0], c.y[2]);
+  if (!(stored && c.filterMs == stored->filterMs))
+    clampTo(c.filterMs, 10, 60000);
+  bool xsKept = true, ysKept = true;
+  for (int i = 0; i < 3; ++i) {
+    const bool xKept = stored && c.x[i] == stored->x[i];
+    const bool yKept = stored && c.y[i] == stored->y[i];
+    if (!xKept)
+      clampTo(c.x[i], lo, hi);
+    if (!yKept)
+      clampTo(c.y[i], yLow, 16384);
+    xsKept = xsKept && xKept;
+    ysKept = ysKept && yKept;
+  }
+  if (!xsKept)
+    between(c.x[1], c.x[0], c.x[2]);
+  if (!ysKept)
+    between(c.y[1], c.y[0], c.y[2]);
   if (!cmeasValid(meastypeView(*r), c.measType, c.measOffset))
     c.measType = c.measOffset = 0;
   if (applyLinear)
@@ -193,25 +208,30 @@ void checkChannel(DeviceConfig *r, int slot, KivAnOutChannel &c, bool applyLinea
   InverseOut(c);
   // The step counts stay as stored, more than the rings offer too (a device or a file may
   // hold any value in the nibbles; the rings show it as an item of its own): capped here, an
-  // unedited write sent them back as 4. A square law has none below.
-  if (c.flags & kAnoutSquare)
+  // unedited write sent them back as 4. A square law has none below, once its steps or its
+  // curve change.
+  constexpr unsigned kSquareAndSteps = kAnoutSquare | 0xFF00u;
+  const bool stepsKept = stored && (c.flags & kSquareAndSteps) == (stored->flags & kSquareAndSteps);
+  if ((c.flags & kAnoutSquare) && !stepsKept)
     c.flags = static_cast<std::uint16_t>(c.flags & ~0x0F00u);
 }
 
-void checkSlot(DeviceConfig *record, int slot, bool applyLinear) {
+// stored: both channels as they were before (null: every rule applies).
+void checkSlot(DeviceConfig *record, int slot, bool applyLinear, const KivAnOutChannel *stored) {
   for (int ch = 0; ch < 2; ++ch) {
     KivAnOutChannel c = canoutChannel(record, slot, ch);
-    checkChannel(record, slot, c, applyLinear);
+    checkChannel(record, slot, c, applyLinear, stored ? &stored[ch] : nullptr);
     canoutStoreChannel(record, slot, ch, c);
   }
 }
 
 } // namespace
 
-void canoutCheckLimits(DeviceConfig *record, int slot) {
-  if (!slotpage::slotOrEach(record, slot, KIV_MOD_ANOUT, false, [&](int s) { canoutCheckLimits(record, s); }))
+void canoutCheckLimits(DeviceConfig *record, int slot, io::AnoutCheck how) {
+  if (!slotpage::slotOrEach(record, slot, KIV_MOD_ANOUT, false, [&](int s) { canoutCheckLimits(record, s, how); }))
     return;
-  checkSlot(record, slot, false);
+  const KivAnOutChannel stored[2] = {canoutChannel(record, slot, 0), canoutChannel(record, slot, 1)};
+  checkSlot(record, slot, false, how == io::AnoutCheck::KeepStored ? stored : nullptr);
 }
 
 // ---- buffer ----
@@ -439,13 +459,15 @@ ShownPages &shownPages() { return PageNotes<Notes>::shown(); }
 int canoutGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
   if (!record || !validSlot(slot) || page(record, slot) <= 0)
     return 0;
+  // What the take does not change stays as the channels held it, outside its range too.
+  const KivAnOutChannel before[2] = {canoutChannel(record, slot, 0), canoutChannel(record, slot, 1)};
   // A whole take from a page that shows the record as it stands (nothing set on it since it
   // was shown) gives the channels back as they are: the page is not read.
   if (control >= 0 || !shownPages().same(page(record, slot), *record)) {
     takeChannel(record, slot, 0, control);
     takeChannel(record, slot, 1, control);
   }
-  checkSlot(record, slot, editsCharacteristic(control));
+  checkSlot(record, slot, editsCharacteristic(control), before);
   return 0;
 }
 

@@ -98,7 +98,7 @@ void configCheckLimits(DeviceConfig &r) {
   cmeasCheckLimits(r);
   cmeanCheckLimits(r);
   clogicCheckLimits(r);
-  cmoduleCheckLimits(r);
+  cmoduleCheckLimits(r, -1, io::AnoutCheck::KeepStored);
   climitCheckLimits(r);
   cloggerCheckLimits(r);
   cdisturbCheckLimits(r);

@@ -167,10 +167,10 @@ AnoutCtrlInfo *infoOf(int handle) {
 
 // ---- the characteristic on a record ----
 
-void canoutCheckLimits(DeviceConfig &r, AnOutPars &a, bool characteristicEdited) {
+void canoutCheckLimits(DeviceConfig &r, AnOutPars &a, bool characteristicEdited, const AnOutPars *stored) {
   RecordDevice device(r);
   io::canoutCheckLimits(a, device, io::MiddleOnEnd::MoveOff,
-                        characteristicEdited ? io::LinearRule::Apply : io::LinearRule::Keep);
+                        characteristicEdited ? io::LinearRule::Apply : io::LinearRule::Keep, stored);
 }
 
 void canoutSetDefaultCurve(DeviceConfig &r, AnOutPars &a) {
@@ -308,10 +308,11 @@ void anoutCtrlCopyToControl(DeviceConfig &r, int position) {
     info->pars = r.p.io[position].analogOut;
 }
 
-void anoutCheckPosition(DeviceConfig &r, int position) {
+void anoutCheckPosition(DeviceConfig &r, int position, io::AnoutCheck how) {
   if (!isAnalogPosition(position))
     return;
-  canoutCheckLimits(r, r.p.io[position].analogOut);
+  const AnOutPars stored = r.p.io[position].analogOut;
+  canoutCheckLimits(r, r.p.io[position].analogOut, false, how == io::AnoutCheck::KeepStored ? &stored : nullptr);
   anoutCtrlCopyToControl(r, position);
 }
 
@@ -395,6 +396,8 @@ void canoutGetConfigFromControl(AnoutCtrlInfo &info, int control) {
   const int panel = info.panel;
   AnOutPars &a = info.pars;
   DeviceConfig &r = *info.owner;
+  // What the take does not change stays as the block held it, outside its range too.
+  const AnOutPars before = a;
   int square = 0, inverted = 0, linear = 0;
   GetCtrlVal(panel, CANOUT_QUAD, &square);
   GetCtrlVal(panel, CANOUT_INV, &inverted);
@@ -430,8 +433,10 @@ void canoutGetConfigFromControl(AnoutCtrlInfo &info, int control) {
 
   unsigned settling = 0;
   GetCtrlVal(panel, CANOUT_FILT, &settling);
-  settling = std::clamp<unsigned>(settling, kMinSettling, kMaxSettling);
-  a.filterTime = static_cast<std::uint16_t>(settling - kMinSettling);
+  if (settling != static_cast<unsigned>(a.filterTime) + kMinSettling) {
+    settling = std::clamp<unsigned>(settling, kMinSettling, kMaxSettling);
+    a.filterTime = static_cast<std::uint16_t>(settling - kMinSettling);
+  }
 
   if (control == CANOUT_X1 || control == CANOUT_Y1) {
     a.curveFlags &= static_cast<std::uint8_t>(~(io::kCurveSquare | io::kCurveLinear));
@@ -446,7 +451,7 @@ void canoutGetConfigFromControl(AnoutCtrlInfo &info, int control) {
                                     control == CANOUT_INV || control == CANOUT_X0 || control == CANOUT_X1 ||
                                     control == CANOUT_X2 || control == CANOUT_Y0 || control == CANOUT_Y1 ||
                                     control == CANOUT_Y2;
-  canoutCheckLimits(r, a, characteristicEdited);
+  canoutCheckLimits(r, a, characteristicEdited, &before);
   CtrlImportUpdateControlParameters(r, info.position);
 }
 

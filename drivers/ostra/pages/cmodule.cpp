@@ -145,14 +145,14 @@ struct ControlKind {
   void (*copyFrom)(DeviceConfig &r, int position, int handle);
   void (*readPanel)(int handle);
   // Checks the position's block; a kind whose block lives in its control checks there.
-  void (*check)(DeviceConfig &r, int position, int handle);
+  void (*check)(DeviceConfig &r, int position, int handle, io::AnoutCheck how);
   void (*show)(int handle);
   void (*language)(int handle);
   void (*resize)(int handle);
 };
 
 // The digital blocks are checked in their control, which then hands them back to the record.
-template <void (*Check)(int)> void checkInControl(DeviceConfig &r, int position, int handle) {
+template <void (*Check)(int)> void checkInControl(DeviceConfig &r, int position, int handle, io::AnoutCheck) {
   if (handle <= 0)
     return;
   Check(handle);
@@ -173,8 +173,8 @@ const ControlKind kControlKinds[] = {
     {kModuleAnalogOut, AnOutCtrlBuild, AnOutCtrlDiscard,
      [](DeviceConfig &r, int p, int) { anoutCtrlCopyToControl(r, p); },
      [](DeviceConfig &r, int p, int) { anoutCtrlCopyFromControl(r, p); }, AnoutCtrlGetParametersFromControl,
-     [](DeviceConfig &r, int p, int) { anoutCheckPosition(r, p); }, AnoutCtrlSetParametersToControl,
-     AnoutCtrlUpdateLanguage, AnOutResizeCtrl},
+     [](DeviceConfig &r, int p, int, io::AnoutCheck how) { anoutCheckPosition(r, p, how); },
+     AnoutCtrlSetParametersToControl, AnoutCtrlUpdateLanguage, AnOutResizeCtrl},
 };
 
 const ControlKind *controlOf(const DeviceConfig &r, int p) {
@@ -289,10 +289,10 @@ void cmoduleGetConfigFromPanel(DeviceConfig &r, int position) {
   });
 }
 
-void cmoduleCheckLimits(DeviceConfig &r, int position) {
+void cmoduleCheckLimits(DeviceConfig &r, int position, io::AnoutCheck how) {
   eachPosition(position, [&](int p) {
     if (const ControlKind *k = controlOf(r, p))
-      k->check(r, p, r.ioControl[p]);
+      k->check(r, p, r.ioControl[p], how);
     return 0;
   });
 }

@@ -183,8 +183,11 @@ int devInit(int, int, const DeviceImports *) {
 }
 
 void devClose() {
-  ClosePAVIS();
   RecordTable &t = PavisInfos();
+  // An output a window forced would stay forced after the program, with nothing to end it.
+  for (int i = 0; i < t.count(); ++i)
+    simuEndOnClose(t.at(i));
+  ClosePAVIS();
   for (int i = 0; i < t.count(); ++i)
     configClose(t.at(i), 1);
   unitCloseMenu();
@@ -231,9 +234,14 @@ int devNewDevice(int DeviceID, int DeviceAddr, int DeviceVersion, char *deviceDe
 int devRemoveDevice(int DeviceAddr) {
   RecordTable &t = PavisInfos();
   // An address no record carries is an error, in an empty table as in any other.
-  const int index = t.find(DeviceAddr);
+  int index = t.find(DeviceAddr);
   if (index < 0)
     return QXM_ERR_BAD_PARAMETER;
+  // An output its windows forced would stay forced with no window left to end it.
+  simuEndOnClose(t.at(index));
+  // A failure's message ran the event loop.
+  if ((index = t.find(DeviceAddr)) < 0)
+    return 0;
   DeviceConfig *r = t.at(index);
   configClose(r, 1);
   visuClose(r, 1);

@@ -6,6 +6,7 @@
 #include "qxm/pavi/pages/limits.h"
 #include "qxm/pavi/core/modbus.h"
 #include "qxm/pavi/pages/output.h"
+#include "qxm/pavi/panels/callbacks.h"
 #include "qxm/pavi/panels/cmatrix_panel.h"
 #include "qxm/pavi/panels/panels.h"
 #include "qxm/pavi/visu/visu.h"
@@ -80,6 +81,8 @@ int buildPages(DeviceConfig *record) {
       continue;
     *pageOfTab(record, tab) = page;
     SetPanelAttribute(page, ATTR_CALLBACK_DATA, static_cast<void *>(record));
+    // A click on the page's background is one on the notebook.
+    SetPanelAttribute(page, ATTR_CALLBACK_FUNCTION_POINTER, &cmKonfigCallb);
   }
   // The combination page's own tab pages, one per combination output.
   if (record->win.CMATRIX > 0) {
@@ -87,8 +90,10 @@ int buildPages(DeviceConfig *record) {
     GetPanelHandleFromTabPage(record->win.CMATRIX, CMATRIX_CHAN, 0, &record->win.CMATRIX1);
     GetPanelHandleFromTabPage(record->win.CMATRIX, CMATRIX_CHAN, 1, &record->win.CMATRIX2);
     for (int page : {record->win.CMATRIX1, record->win.CMATRIX2})
-      if (page > 0)
+      if (page > 0) {
         SetPanelAttribute(page, ATTR_CALLBACK_DATA, static_cast<void *>(record));
+        SetPanelAttribute(page, ATTR_CALLBACK_FUNCTION_POINTER, &cmKonfigCallb);
+      }
   }
   ctappopInit(record, parentPanel);
   configSetParsToPanel(record, nullptr);

@@ -61,6 +61,7 @@ int drive(DeviceConfig *record, bool end) {
   const PaviOutputConfig &out = selected(record);
   float value = end ? out.rangeEnd : out.rangeStart;
   const int reg = record->trimState.outIndex == 0 ? kRegSimu1 : kRegSimu2;
+  simuNoteForced(record);
   return fw::cviSetData(record->DeviceID, utilsGetDevAddr(record), 0, reg, 2, reinterpret_cast<char *>(&value));
 }
 

@@ -191,11 +191,14 @@ int cmCMEAS(int panel, int control, int event, void *, int eventData1, int event
   return commonForm(kMeasRow, panel, control, event, eventData1, eventData2);
 }
 
+// The notebook frame and its pages: the window the user turns to tells the host its device. A
+// panel is made active by a click without a focus event of its own, so a click on the frame's
+// or a page's background tells it as well.
 int cmKonfigCallb(int panel, int event, void *, int, int) {
-  if (event != kEventGotFocus)
+  if (event != kEventGotFocus && event != EVENT_LEFT_CLICK && event != EVENT_LEFT_DOUBLE_CLICK)
     return 0;
   if (DeviceConfig *r = GetCallbackData(panel))
-    confcallbNotifyPanel(r, 0, kEventGotFocus);
+    confcallbNotifyPanel(r, 0, event);
   return 0;
 }
 

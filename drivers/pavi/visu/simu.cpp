@@ -145,6 +145,7 @@ int simuSetOutputValue(DeviceConfig *r, int control) {
   // Shown and marked before the write: a failed write keeps the mark until the next sample.
   SetCtrlVal(p, control, static_cast<double>(value));
   visuSetSimuColor(p, control, 1);
+  simuNoteForced(r);
   return fw::cviSetData(r->DeviceID, utilsGetDevAddr(r), 0, reg, 2, reinterpret_cast<char *>(&value));
 }
 
@@ -153,6 +154,7 @@ int simuSetRelaisValue(DeviceConfig *r) {
   int on = 0;
   GetCtrlVal(p, SIMU_RELAIS, &on);
   const int next = 1 - (on ? 1 : 0);
+  simuNoteForced(r);
   const int result = writeWord(r, kRegRelay, static_cast<std::uint16_t>(next));
   if (result >= 0)
     SetCtrlVal(p, SIMU_RELAIS, next);
@@ -179,7 +181,20 @@ int simuResetStatus(DeviceConfig *r, int which) {
     if (two || which == -1)
       visuSetSimuColor(p, SIMU_OUT2, 0);
   }
-  return writeWord(r, kRegFlags, flags);
+  const int result = writeWord(r, kRegFlags, flags);
+  if (result >= 0 && which == -1)
+    r->visu.simuForced = false;
+  return result;
+}
+
+// Noted before the write: a write that timed out may still have reached the device.
+void simuNoteForced(DeviceConfig *r) { r->visu.simuForced = true; }
+
+void simuEndOnClose(DeviceConfig *r) {
+  if (!r || !r->visu.simuForced)
+    return;
+  if (const int result = simuResetStatus(r, -1); result < 0)
+    reportResult(r, kActionReport, result);
 }
 
 void simuOutDataToPanel(int panel, const PaviVisuSample *s, int edited) {

@@ -91,7 +91,7 @@ void configCheckLimits(DeviceConfig &r) {
   cmeasCheckLimits(r);
   cmeanCheckLimits(r);
   clogicCheckLimits(r);
-  cmoduleCheckLimits(r, -1);
+  cmoduleCheckLimits(r, -1, io::AnoutCheck::KeepStored);
   climitCheckLimits(r);
   cregisterCheckLimits(r);
   cdisplayCheckLimits(r);

@@ -108,7 +108,7 @@ void canoutSetDefaultCurve(const DeviceConfig &r, SornAnOutPars &a) {
   io::canoutSetDefaultCurve(a, device);
 }
 
-void canoutCheckLimits(const DeviceConfig &r, SornAnOutPars &a, io::LinearRule rule) {
+void canoutCheckLimits(const DeviceConfig &r, SornAnOutPars &a, io::LinearRule rule, const SornAnOutPars *stored) {
   // This family's devices keep a middle output point on an end of the range.
   RecordOutput device(&r);
   // One pass may leave work for the next: ends clamped onto one value are spread over the
@@ -120,7 +120,7 @@ void canoutCheckLimits(const DeviceConfig &r, SornAnOutPars &a, io::LinearRule r
   // bound only guards against a float that never settles.
   for (int pass = 0; pass < 8; ++pass) {
     const SornAnOutPars before = a;
-    io::canoutCheckLimitsOnce(a, device, io::MiddleOnEnd::Keep, rule);
+    io::canoutCheckLimitsOnce(a, device, io::MiddleOnEnd::Keep, rule, stored);
     if (before.y[0] == before.y[2])
       canoutSetCurveType(a);
     if (std::memcmp(&before, &a, sizeof a) == 0)
@@ -309,6 +309,8 @@ void canoutGetConfigFromControl(IoCtrlInfo &info, int control) {
     return;
   const int panel = info.panel;
   SornAnOutPars &a = pars(info);
+  // What the take does not change stays as the block held it, outside its range too.
+  const SornAnOutPars before = a;
   // The flags take only the box that changed. The square law, which the panel does not offer,
   // stays through every read but one about the curve's kind or its middle point, and a new
   // quantity's default curve. A read that edits no part of the characteristic (the settling
@@ -348,7 +350,8 @@ void canoutGetConfigFromControl(IoCtrlInfo &info, int control) {
   canoutSetCurveType(a);
   unsigned filter = a.filterTime;
   GetCtrlVal(panel, CANOUT_FILT, &filter);
-  a.filterTime = static_cast<std::uint16_t>(std::min<unsigned>(filter, kMaxFilter));
+  if (filter != a.filterTime)
+    a.filterTime = static_cast<std::uint16_t>(std::min<unsigned>(filter, kMaxFilter));
   if (control > 0 && (control == CANOUT_X1 || control == CANOUT_Y1)) {
     a.curveFlags &= static_cast<std::uint8_t>(~(io::kCurveSquare | io::kCurveLinear));
   } else if (control > 0 && control == CANOUT_LIN) {
@@ -358,7 +361,7 @@ void canoutGetConfigFromControl(IoCtrlInfo &info, int control) {
     a.curveFlags &= static_cast<std::uint8_t>(~io::kCurveLinear);
     io::canoutLinearOut(a);
   }
-  canoutCheckLimits(*r, a, characteristic ? io::LinearRule::Apply : io::LinearRule::Keep);
+  canoutCheckLimits(*r, a, characteristic ? io::LinearRule::Apply : io::LinearRule::Keep, &before);
   CtrlImportUpdateControlParameters(*r, info.position);
 }
 
@@ -455,10 +458,12 @@ void AnoutCtrlSetDefaultParameters(int panel) {
 
 void AnoutCtrlUpdateLanguage(int panel) { AnoutCtrlSetParametersToControl(panel); }
 
-void AnoutCtrlCheckLimits(int panel) {
+void AnoutCtrlCheckLimits(int panel, io::AnoutCheck check) {
   IoCtrlInfo *info = ioctrl::infoOf(panel, kKind);
-  if (const DeviceConfig *r = info ? ioctrl::ownerOf(*info) : nullptr)
-    canoutCheckLimits(*r, pars(*info));
+  if (const DeviceConfig *r = info ? ioctrl::ownerOf(*info) : nullptr) {
+    const SornAnOutPars stored = pars(*info);
+    canoutCheckLimits(*r, pars(*info), io::LinearRule::Keep, check == io::AnoutCheck::KeepStored ? &stored : nullptr);
+  }
 }
 
 float AnoutCtrlLimitOutValue(int panel, float value) {

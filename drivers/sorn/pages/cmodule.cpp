@@ -56,9 +56,9 @@ struct ControlKind {
   void (*copyTo)(DeviceConfig &r, int position, int handle);
   void (*copyFrom)(DeviceConfig &r, int position, int handle);
   void (*readPanel)(int handle);
-  void (*check)(int handle);
+  void (*check)(int handle, io::AnoutCheck how);
   // The same check on the record's block, for a position whose control is not built.
-  void (*checkBlock)(DeviceConfig &r, int position);
+  void (*checkBlock)(DeviceConfig &r, int position, io::AnoutCheck how);
   void (*show)(int handle);
   void (*language)(int handle);
   void (*resize)(int handle);
@@ -68,21 +68,25 @@ const ControlKind kControlKinds[] = {
     {devinfo::kIoDigitalIn, DinCtrlBuild, DinCtrlDiscard,
      [](DeviceConfig &r, int p, int h) { DinCtrlSetParameterInfo(h, &r.p.io[p].digital); },
      [](DeviceConfig &r, int p, int h) { DinCtrlGetParameterInfo(h, &r.p.io[p].digital); },
-     DinCtrlGetParametersFromControl, DinCtrlCheckLimits,
-     [](DeviceConfig &r, int p) { cdinCheckLimits(r.p.io[p].digital); }, DinCtrlSetParametersToControl,
+     DinCtrlGetParametersFromControl, [](int h, io::AnoutCheck) { DinCtrlCheckLimits(h); },
+     [](DeviceConfig &r, int p, io::AnoutCheck) { cdinCheckLimits(r.p.io[p].digital); }, DinCtrlSetParametersToControl,
      DinCtrlUpdateLanguage, DinResizeCtrl},
     {devinfo::kIoDigitalOut, DoutCtrlBuild, DoutCtrlDiscard,
      [](DeviceConfig &r, int p, int h) { DoutCtrlSetParameterInfo(h, &r.p.io[p].digital); },
      [](DeviceConfig &r, int p, int h) { DoutCtrlGetParameterInfo(h, &r.p.io[p].digital); },
-     DoutCtrlGetParametersFromControl, DoutCtrlCheckLimits,
-     [](DeviceConfig &r, int p) { cdoutCheckBlock(r, p, r.p.io[p].digital); }, DoutCtrlSetParametersToControl,
-     DoutCtrlUpdateLanguage, DoutResizeCtrl},
+     DoutCtrlGetParametersFromControl, [](int h, io::AnoutCheck) { DoutCtrlCheckLimits(h); },
+     [](DeviceConfig &r, int p, io::AnoutCheck) { cdoutCheckBlock(r, p, r.p.io[p].digital); },
+     DoutCtrlSetParametersToControl, DoutCtrlUpdateLanguage, DoutResizeCtrl},
     {devinfo::kIoAnalogOut, AnOutCtrlBuild, AnOutCtrlDiscard,
      [](DeviceConfig &r, int p, int h) { AnoutCtrlSetParameterInfo(h, &r.p.io[p].anout); },
      [](DeviceConfig &r, int p, int h) { AnoutCtrlGetParameterInfo(h, &r.p.io[p].anout); },
      AnoutCtrlGetParametersFromControl, AnoutCtrlCheckLimits,
-     [](DeviceConfig &r, int p) { canoutCheckLimits(r, r.p.io[p].anout); }, AnoutCtrlSetParametersToControl,
-     AnoutCtrlUpdateLanguage, AnOutResizeCtrl},
+     [](DeviceConfig &r, int p, io::AnoutCheck how) {
+       const SornAnOutPars stored = r.p.io[p].anout;
+       canoutCheckLimits(r, r.p.io[p].anout, io::LinearRule::Keep,
+                         how == io::AnoutCheck::KeepStored ? &stored : nullptr);
+     },
+     AnoutCtrlSetParametersToControl, AnoutCtrlUpdateLanguage, AnOutResizeCtrl},
 };
 
 const ControlKind *controlOf(const DeviceConfig &r, int p) {
@@ -285,7 +289,7 @@ void cmoduleGetConfigFromPanel(DeviceConfig &r, int position) {
   });
 }
 
-void cmoduleCheckLimits(DeviceConfig &r, int position) {
+void cmoduleCheckLimits(DeviceConfig &r, int position, io::AnoutCheck how) {
   if (position == -1)
     drivercore::pageTrace("cmoduleCheckLimits");
   eachPosition(position, [&](int p) {
@@ -296,14 +300,14 @@ void cmoduleCheckLimits(DeviceConfig &r, int position) {
     // Without its control (the notebook closed) the record's block is checked all the same: a
     // read or a load commits the set the notebook, once open, shows and a take writes.
     if (h <= 0) {
-      k->checkBlock(r, p);
+      k->checkBlock(r, p, how);
       return 0;
     }
     // The record is the master: a check right after a read committed repairs what was read,
     // not the older copy the control still holds. Every commit hands the control's copy to
     // the record at once, so no edit is lost by this.
     k->copyTo(r, p, h);
-    k->check(h);
+    k->check(h, how);
     cmoduleCopyFromControlData(r, p);
     return 0;
   });

@@ -120,7 +120,10 @@ void canoutSetDefaultCurve(AnOutPars &a, AnoutDevice &device) {
   a.curveFlags = kCurveLinear;
 }
 
-void canoutCheckLimitsOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle, LinearRule rule) {
+void canoutCheckLimitsOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle, LinearRule rule,
+                           const AnOutPars *stored) {
+  // Bit for bit, so a NaN the device holds counts as kept too.
+  const auto kept = [](const auto &value, const auto &was) { return std::memcmp(&value, &was, sizeof value) == 0; };
   float lo = 0.0f, hi = 0.0f, outlo = 0.0f, outhi = 0.0f;
   device.nominalRange(a.measType, &lo, &hi, 1);
   device.outputRange(&outlo, &outhi);
@@ -143,28 +146,42 @@ void canoutCheckLimitsOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle
     else if (a.y[1] == a.y[2])
       a.y[1] = a.y[2] - (a.y[2] - a.y[0]) / 100.0f;
   }
-  if (a.filterTime > kMaxSettling)
+  if (a.filterTime > kMaxSettling && !(stored && kept(a.filterTime, stored->filterTime)))
     a.filterTime = static_cast<std::uint16_t>(kMaxSettling);
-  for (float &x : a.x)
-    x = clampTo(x, lo, hi);
-  for (float &y : a.y)
-    y = clampTo(y, outlo, outhi);
-  a.x[1] = between(a.x[1], a.x[0], a.x[2]);
-  a.y[1] = between(a.y[1], a.y[0], a.y[2]);
+  bool xsKept = true, ysKept = true;
+  for (int i = 0; i < 3; ++i) {
+    const bool xKept = stored && kept(a.x[i], stored->x[i]);
+    const bool yKept = stored && kept(a.y[i], stored->y[i]);
+    if (!xKept)
+      a.x[i] = clampTo(a.x[i], lo, hi);
+    if (!yKept)
+      a.y[i] = clampTo(a.y[i], outlo, outhi);
+    xsKept = xsKept && xKept;
+    ysKept = ysKept && yKept;
+  }
+  if (!xsKept)
+    a.x[1] = between(a.x[1], a.x[0], a.x[2]);
+  if (!ysKept)
+    a.y[1] = between(a.y[1], a.y[0], a.y[2]);
   if (!device.measTypeValid(a.measType))
     a.measType = 0;
   if (rule == LinearRule::Apply)
     canoutLinearOut(a);
   // The steps stay as stored, more than the rings offer too (the rings show such a count as an
   // item of its own): capped here at 4, right after a read, an unedited write sent 0x5F back as
-  // 0x44. A square characteristic has no lower extension.
-  if (a.curveFlags & kCurveSquare)
+  // 0x44. A square characteristic has no lower extension, once its steps or its curve change.
+  const bool stepsKept = stored && kept(a.limitSteps, stored->limitSteps) &&
+                         (stored->curveFlags & kCurveSquare) == (a.curveFlags & kCurveSquare);
+  if ((a.curveFlags & kCurveSquare) && !stepsKept)
     a.limitSteps = static_cast<std::uint8_t>(upperSteps(a) << 4);
-  a.offset = clampTo(a.offset, -10.0f, 10.0f);
-  a.gain = clampTo(a.gain, 90.0f, 110.0f);
+  if (!(stored && kept(a.offset, stored->offset)))
+    a.offset = clampTo(a.offset, -10.0f, 10.0f);
+  if (!(stored && kept(a.gain, stored->gain)))
+    a.gain = clampTo(a.gain, 90.0f, 110.0f);
 }
 
-void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle, LinearRule rule) {
+void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle, LinearRule rule,
+                       const AnOutPars *stored) {
   // One pass can leave work for the next: points clamped onto one value make equal ends, which
   // the next pass spreads over the range, and a middle point clamped onto an end is moved off
   // it only then. The pass runs until it changes nothing, so a checked block passes the check
@@ -173,7 +190,7 @@ void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle, Li
   // keeps a float corner from looping.
   for (int pass = 0; pass < 8; ++pass) {
     const AnOutPars before = a;
-    canoutCheckLimitsOnce(a, device, middle, rule);
+    canoutCheckLimitsOnce(a, device, middle, rule, stored);
     if (std::memcmp(&before, &a, sizeof a) == 0)
       break;
   }

@@ -2,6 +2,8 @@
 // The I/O slot page modules (analog output, analog input, digital input, digital output,
 // high-voltage input). Page functions take the slot (-1: every slot of the kind); the packers
 // take the slot's channel configuration and its 40-byte block.
+#include <qxm/io/analog.h>
+
 #include <cstdint>
 
 namespace qxm::kiv {
@@ -14,7 +16,9 @@ inline constexpr int kChannelConfigBytes = 48;
 // analog output
 int canoutGetConfigFromPanel(DeviceConfig *record, int control, int slot);
 void canoutSetConfigToPanel(DeviceConfig *record, int slot);
-void canoutCheckLimits(DeviceConfig *record, int slot);
+// KeepStored (a read, a load, the check of the record after a take): what a channel holds
+// outside the rules stays as it is (the page shows it so); Repair: every rule applies.
+void canoutCheckLimits(DeviceConfig *record, int slot, io::AnoutCheck how = io::AnoutCheck::Repair);
 void canoutSetParsToBuffer(const std::uint8_t *channels, char *block);
 void canoutGetParsFromBuffer(std::uint8_t *channels, const char *block);
 int canoutGetParamValue(DeviceConfig *record, int slot, int entry, int subIndex, char *text);

@@ -4,6 +4,8 @@
 // record after every committed edit. Handles below 1 name no control.
 #include "qxm/ostra/pages/page.h"
 
+#include <qxm/io/analog.h>
+
 namespace qxm::ostra {
 
 // The control's record, kept as its panel's callback data.
@@ -42,8 +44,11 @@ void AnoutCtrlGetParsFromBuffer(AnOutPars &record, const AnOutPars &buffer);
 
 // The characteristic routines on a device record's quantities and the output range. The check
 // applies the linear rule only for an edit of the characteristic (its points, its flags or its
-// quantity); a read, a load and a take keep the middle point the block holds.
-void canoutCheckLimits(DeviceConfig &r, AnOutPars &a, bool characteristicEdited = false);
+// quantity); a read, a load and a take keep the middle point the block holds. With `stored`
+// (the block as read or loaded, or before the user's edit) what the block still holds as there
+// stays, outside its range too (io::canoutCheckLimits).
+void canoutCheckLimits(DeviceConfig &r, AnOutPars &a, bool characteristicEdited = false,
+                       const AnOutPars *stored = nullptr);
 void canoutSetDefaultCurve(DeviceConfig &r, AnOutPars &a);
 // The record's block for position p when no control exists, else the control's limit.
 float anoutLimitPosition(DeviceConfig &r, int position, float value);
@@ -55,7 +60,8 @@ int canoutHelp(int event, int eventData1, int eventData2, int control);
 
 // Checks the record's block of an analog position (7-10) whether or not a control shows it
 // (a pasted parameter set reaches the device without a notebook), then hands it to the control.
-void anoutCheckPosition(DeviceConfig &r, int position);
+// KeepStored: a block read or loaded keeps its values outside their ranges.
+void anoutCheckPosition(DeviceConfig &r, int position, io::AnoutCheck how = io::AnoutCheck::Repair);
 
 // Copies between an existing control and the record (nothing for another position).
 void anoutCtrlCopyFromControl(DeviceConfig &r, int position);

@@ -4,6 +4,7 @@
 // digital position to the clock, mean-value and logger synchronisation, meters and logic
 // outputs. Position -1: all positions in turn; any other position outside 0-10 is refused.
 #include "qxm/ostra/pages/page.h"
+#include <qxm/io/analog.h>
 #include <qxm/measurement/meas_config.h>
 namespace qxm::ostra {
 
@@ -17,7 +18,8 @@ void cmoduleSetDefaultValue(DeviceConfig &r, int position);
 // Page steps with the position's control (none for a position without one); the forms
 // without a position take all.
 void cmoduleCheckLimits(DeviceConfig &r);
-void cmoduleCheckLimits(DeviceConfig &r, int position);
+// KeepStored (a read or a load): an analog output keeps its values outside their ranges.
+void cmoduleCheckLimits(DeviceConfig &r, int position, io::AnoutCheck how = io::AnoutCheck::Repair);
 void cmoduleGetConfigFromPanel(DeviceConfig &r, int position);
 int cmoduleSetConfigToPanel(DeviceConfig &r);
 int cmoduleSetConfigToPanel(DeviceConfig &r, int position);

@@ -60,6 +60,13 @@ void visuDisplayPanel(DeviceConfig *record);
 void vmeterDisplayPanel(DeviceConfig *record);
 void simuDisplayPanel(DeviceConfig *record);
 int simuResetStatus(DeviceConfig *record, int which);
+// Notes that a simulated output value or relay state goes to the device now: it stays forced
+// there until every simulation is ended (simuResetStatus with -1).
+void simuNoteForced(DeviceConfig *record);
+// As the device is removed or the driver closes: ends a simulation this driver forced and has
+// not ended, so that no output stays forced with no window left to release it; a failure is
+// reported (its message runs the event loop: look the record up again after it).
+void simuEndOnClose(DeviceConfig *record);
 void simuConfigValuesToPanel(DeviceConfig *record);
 void simuOutDataToPanel(int panel, const PaviVisuSample *sample, int edited);
 void visuVisibleControls(DeviceConfig *record);

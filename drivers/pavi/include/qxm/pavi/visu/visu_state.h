@@ -37,6 +37,9 @@ struct PaviVisuState {
   // The meter window's readings (PaviMeterSample), kept in the driver only: no cap.
   drivercore::History meter{kMeterSampleBytes, 25, 0};
   int simuEditCtrl = -1; // the simulation field being typed in, -1 none
+  // An output or the relay forced by this driver (the simulation window or the trim) and the
+  // simulation not ended since: what ending it on the device's or the driver's close has to do.
+  bool simuForced = false;
   PaviVisuDrawn drawn{};
   // The measured-value and simulation windows are built when first needed: until then they
   // are pending, with the parent they will be built under.

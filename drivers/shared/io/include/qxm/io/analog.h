@@ -58,11 +58,22 @@ enum class MiddleOnEnd { MoveOff, Keep };
 // its characteristic unedited, keeps a middle point off the line of its ends beside either
 // flag (another program may set one so), since the device drives its output by the points.
 enum class LinearRule { Apply, Keep };
+// `stored`: the block as the device or a file holds it, or as it was before the user's edit.
+// A value the block still holds as there stays as it is, outside its range too (the page shows
+// it so, and an unedited write must give it back as it came); only what differs from it (what
+// the user changed, or what follows from that) is held to the rules: a point typed, each point
+// after a new quantity, a middle point after an end moved, the lower steps of a square law
+// after the steps or the curve changed, a filter time or trim typed. Equal ends are spread
+// whatever `stored` says: the characteristic has no slope without. Without `stored` (a default
+// curve, the ranges changed under the block) every rule applies.
 void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle = MiddleOnEnd::MoveOff,
-                       LinearRule rule = LinearRule::Apply);
+                       LinearRule rule = LinearRule::Apply, const AnOutPars *stored = nullptr);
 // One pass of that check, for a family whose own rule runs between the passes.
 void canoutCheckLimitsOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle = MiddleOnEnd::MoveOff,
-                           LinearRule rule = LinearRule::Apply);
+                           LinearRule rule = LinearRule::Apply, const AnOutPars *stored = nullptr);
+// How a record's check treats a block: every rule (a default set, a range it depends on
+// edited), or as stored (a block read, loaded or taken with nothing edited).
+enum class AnoutCheck { Repair, KeepStored };
 // v within the output range extended by the block's steps.
 float canoutLimitOutValue(const AnOutPars &a, AnoutDevice &device, float v);
 // The default block; `reserved` is kept.

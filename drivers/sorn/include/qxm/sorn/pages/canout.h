@@ -41,8 +41,11 @@ void canoutSetDefaultCurve(const DeviceConfig &r, SornAnOutPars &a);
 // -10 ... 10 and gain 90 ... 110 %. The linear rule (a linear or square curve's middle point on
 // the line of its ends, a middle point on that line makes the curve linear) runs only with
 // LinearRule::Apply, for an edit of the characteristic; a block as it came from the device or
-// a file keeps its middle point and its flags.
-void canoutCheckLimits(const DeviceConfig &r, SornAnOutPars &a, io::LinearRule rule = io::LinearRule::Keep);
+// a file keeps its middle point and its flags. With `stored` (the block as read or loaded, or
+// before the user's edit) what the block still holds as there stays, outside its range too
+// (io::canoutCheckLimits).
+void canoutCheckLimits(const DeviceConfig &r, SornAnOutPars &a, io::LinearRule rule = io::LinearRule::Keep,
+                       const SornAnOutPars *stored = nullptr);
 // The control's own defaults for a position (its quantity for 0-3); the reserved word stays.
 void anoutGetDefaultParameters(SornAnOutPars &a, int position);
 // The curve and range extension texts of the printout ("-5% ... 10%"; steps above 4 as their
@@ -64,7 +67,7 @@ void AnoutCtrlSetParametersToControl(int panel);
 void AnoutCtrlGetParametersFromControl(int panel);
 void AnoutCtrlSetDefaultParameters(int panel);
 void AnoutCtrlUpdateLanguage(int panel);
-void AnoutCtrlCheckLimits(int panel);
+void AnoutCtrlCheckLimits(int panel, io::AnoutCheck check = io::AnoutCheck::Repair);
 // The value itself for a handle that names no control.
 float AnoutCtrlLimitOutValue(int panel, float value);
 // Printout row 0-13 of the block: the control's copy when the handle names one, else `block`;

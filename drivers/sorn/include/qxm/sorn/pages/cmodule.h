@@ -6,6 +6,7 @@
 //
 // Every operation that takes a position accepts -1 for positions 0-5 in ascending order.
 #include <qxm/abi/params.h>
+#include <qxm/io/analog.h>
 #include <qxm/ostra_blocks/io.h>
 
 #include <cstddef>
@@ -111,7 +112,9 @@ void cmoduleCopyFromControlData(DeviceConfig &r, int position);
 
 // ---- page steps ----
 void cmoduleGetConfigFromPanel(DeviceConfig &r, int position);
-void cmoduleCheckLimits(DeviceConfig &r, int position);
+// KeepStored: a block read or loaded keeps its values outside their ranges (see
+// io::canoutCheckLimits); Repair: every rule holds (a range the blocks depend on edited).
+void cmoduleCheckLimits(DeviceConfig &r, int position, io::AnoutCheck how = io::AnoutCheck::Repair);
 void cmoduleSetConfigToPanel(DeviceConfig &r, int position);
 void cmoduleUpdateLanguage(DeviceConfig &r, int position);
 
