@@ -36,7 +36,13 @@ const std::map<std::string, Odd> kOdd = {
     // Analog output 1's first point (-513.5791 V) lies below its quantity's range and its square
     // law has a lower step (0x2101): both go back as they came.
     {"Sorn", {{}, {4020, 4022, 4023}, {}}},
-    {"Pavi", {{}, {}, {{517, "the time of the change"}, {518, "the time of the change"}}}},
+    // Input 1 (Pt100, up to 850 degC) up to 861.2345 degC, input 2 (type K, a span of at least
+    // 259 degC) from 400.1234 to 512.3456 degC: ranges the device measures with that the input
+    // page would not let the user enter, registers 526-527 and 535-538.
+    {"Pavi",
+     {{"set 4 hold 525 20226 17495", "set 4 hold 534 4044 17352 5662 17408"},
+      {526, 535, 537},
+      {{517, "the time of the change"}, {518, "the time of the change"}}}},
     {"Dresk", {{}, {}, {{4162, "the date of the change"}, {4163, "the date of the change"}}}},
 };
 

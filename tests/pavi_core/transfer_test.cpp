@@ -16,7 +16,9 @@
 #include <qxm/core/timestamp.h>
 #include <qxm/framework/dialog.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace pv = qxm::pavi;
 namespace fw = qxm::framework;
@@ -421,6 +423,73 @@ TEST_F(PaviCore, DelaysBelowTheSettlingTimeSurviveAnUneditedWrite) {
     EXPECT_EQ(floatAt(after, kLimitOnReg), c.limitOn);
     EXPECT_EQ(floatAt(after, kGradientReg), c.gradient);
     if (c.page == 0)
+      pavitest::expectAsBeforeButTheStamp(regs, after);
+    ++unit;
+  }
+}
+
+// A device may hold an input range outside its sensor's range or narrower than its type's
+// span (Pt100 -213.4567 ... 861.2345 degC against -200 ... 850; type K 101.2345 ... 187.6543
+// against a span of 259): a read and a write with nothing edited leave it, and so does an edit
+// of another field. A range the user enters, or a new sensor, is held to the limits, and the
+// field shows what is written; a range that is no number or not rising is repaired on the read.
+TEST_F(PaviCore, AnInputRangeTheDeviceHoldsOutsideItsLimitsSurvivesAnUneditedWrite) {
+  constexpr float kStart1 = -213.4567f, kEnd1 = 861.2345f, kStart2 = 101.2345f, kEnd2 = 187.6543f;
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char *name;
+    bool notebook;
+    const int *ctrl; // on the input page; null: nothing edited
+    double typed;
+    float start1, end1; // held by the device
+    float written[4];   // input 1 start, end, input 2 start, end
+  };
+  const Case cases[] = {
+      {"unedited, no notebook", false, nullptr, 0, kStart1, kEnd1, {kStart1, kEnd1, kStart2, kEnd2}},
+      {"unedited, notebook shown", true, nullptr, 0, kStart1, kEnd1, {kStart1, kEnd1, kStart2, kEnd2}},
+      {"input 1's line resistance edited", true, &CMEAS_TREF1, 2.0, kStart1, kEnd1, {kStart1, kEnd1, kStart2, kEnd2}},
+      {"input 1's end edited", true, &CMEAS_VE1, 900.0, kStart1, kEnd1, {-200.0f, 850.0f, kStart2, kEnd2}},
+      {"input 2's sensor changed to J", true, &CMEAS_SENSOR2, 5, kStart1, kEnd1, {kStart1, kEnd1, -210.0f, 1200.0f}},
+      {"input 1 not rising", false, nullptr, 0, 300.1234f, 250.5678f, {300.1234f, 320.1234f, kStart2, kEnd2}},
+      {"input 1's end no number", false, nullptr, 0, kStart1, kNaN, {-200.0f, 850.0f, kStart2, kEnd2}}};
+  int unit = 1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    pavitest::Registers regs = pavitest::pavibRegisters(unit, 1, 3, 129);
+    regs[522] = 0x0021; // input 1: Pt100, 2-wire
+    regs[533] = 0x0670; // input 2: type K, external reference junction
+    setFloatAt(regs, 523, c.start1);
+    setFloatAt(regs, 525, c.end1);
+    setFloatAt(regs, 534, kStart2);
+    setFloatAt(regs, 536, kEnd2);
+    // As a device with temperature inputs holds them: factors 1, no offsets, limit 2 (on input
+    // 2) inside input 2's range.
+    for (int reg : {527, 538})
+      setFloatAt(regs, reg, 1.0f);
+    for (int reg : {775, 781})
+      setFloatAt(regs, reg, 0.0f);
+    setFloatAt(regs, 564, 150.5f);
+    setFloatAt(regs, 566, 140.25f);
+    host().units[unit] = regs;
+    pv::DeviceConfig *r = add(261, unit);
+    if (c.notebook)
+      pv::configDisplayPanel(r);
+    ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+    if (c.ctrl) {
+      ASSERT_GT(*c.ctrl, 0);
+      ui.setValue(r->win.CMEAS, *c.ctrl, c.typed);
+      ui.commit(r->win.CMEAS, *c.ctrl);
+      double shown = 0;
+      GetCtrlVal(r->win.CMEAS, CMEAS_VE1, &shown);
+      EXPECT_EQ(static_cast<float>(shown), c.written[1]) << "input 1's end as the page shows it";
+    }
+    ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+    const auto &after = host().units[unit];
+    EXPECT_EQ(floatAt(after, 523), c.written[0]);
+    EXPECT_EQ(floatAt(after, 525), c.written[1]);
+    EXPECT_EQ(floatAt(after, 534), c.written[2]);
+    EXPECT_EQ(floatAt(after, 536), c.written[3]);
+    if (!c.ctrl && std::isfinite(c.end1) && c.end1 > c.start1)
       pavitest::expectAsBeforeButTheStamp(regs, after);
     ++unit;
   }

@@ -3,6 +3,8 @@
 #include "fixture.h"
 
 #include "qxm/pavi/panels/calarm_panel.h"
+#include "qxm/pavi/panels/cmatrix_panel.h"
+#include "qxm/pavi/panels/cmeas_panel.h"
 #include "qxm/pavi/panels/climit_panel.h"
 #include "qxm/pavi/panels/cmeter_panel.h"
 #include "qxm/pavi/panels/panels.h"
@@ -327,6 +329,53 @@ TEST_F(PaviLimitPages, RolloverTexts) {
   char text[64] = "kept";
   qxm::meters::cmeterGetRolloverString(200.0 * 86400.0, text, sizeof text);
   EXPECT_STREQ(text, "kept");
+}
+
+// The meter counts combination 1 (input 1 here) and the combination page shows its range: an
+// input changed on the input page or held to the 600 V option on the device page shows on
+// both at once, as a fresh showing of the set gives them.
+TEST_F(PaviLimitPages, TheMeterAndCombinationPagesFollowAnInputChangedElsewhere) {
+  const auto shown = [this] {
+    std::string unit, rollover;
+    GetCtrlVal(r->win.CMETER, CMETER_STRUNIT, &unit);
+    GetCtrlVal(r->win.CMETER, CMETER_STRDURVALUE, &rollover);
+    float start = 0, end = 0;
+    GetCtrlVal(r->win.CMATRIX1, CMATRIX1_OA1, &start);
+    GetCtrlVal(r->win.CMATRIX1, CMATRIX1_OE1, &end);
+    return unit + " | " + rollover + " | " + std::to_string(start) + " ... " + std::to_string(end);
+  };
+  struct Case {
+    const char *name;
+    int code;         // input 1's type before the change
+    float start, end; // and its range
+    bool page;        // the device page's 600 V box (else the input page)
+    int ctrl;
+    double value;
+  };
+  host().words[672] = "Sekunden";
+  host().words[671] = "Minuten";
+  host().words[1101] = "Stunden";
+  host().words[669] = "Tage";
+  host().words[667] = "Jahre";
+  const Case cases[] = {{"input 1's end entered", 0, 0.0f, 200.0f, false, CMEAS_VE1, 400.0},
+                        {"input 1 made a voltage input", 0, 0.0f, 200.0f, false, CMEAS_MESSART1, 2},
+                        {"the 600 V option taken away", 32, -450.0f, 450.0f, true, CDEVINFO_HIVOLT, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    r->pars.typeWord = 0x0160; // a Pavib with the 600 V option and the SSR relay
+    r->pars.input.measType1 = static_cast<std::uint8_t>(c.code);
+    r->pars.input.rangeStart1 = c.start;
+    r->pars.input.rangeEnd1 = c.end;
+    pv::configSetParsToPanel(r, nullptr);
+    const std::string before = shown();
+    const int panel = c.page ? r->win.CDEVINFO : r->win.CMEAS;
+    ASSERT_GE(ui.setValue(panel, c.ctrl, c.value), 0);
+    ui.commit(panel, c.ctrl);
+    const std::string after = shown();
+    EXPECT_NE(after, before);
+    pv::configSetParsToPanel(r, nullptr);
+    EXPECT_EQ(after, shown());
+  }
 }
 
 // ---- limit page ----

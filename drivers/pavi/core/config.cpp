@@ -101,7 +101,8 @@ void configGetParsFromPanel(DeviceConfig *record, PaviParameterImage *image) {
 }
 
 void configCheckLimits(DeviceConfig *record, SettlingCheck settling) {
-  cmeasCheckLimits(record, settling);
+  // A set read or loaded keeps the input ranges it holds, as it keeps its settling time.
+  cmeasCheckLimits(record, settling, settling == SettlingCheck::KeepStored ? 0u : kRangeInputs);
   cmatrixCheckLimits(record);
   ctableCheckLimits(record);
   // A read or a loaded set keeps an error source on an input without detection.

@@ -178,13 +178,17 @@ void cdevinfoGetConfigFromPanel(DeviceConfig *r, int control) {
   double nlb = 0;
   GetCtrlVal(p, CDEVINFO_NLB, &nlb);
   r->pars.hardware = static_cast<std::uint16_t>(nlb < 0 ? 0 : nlb > 65535 ? 65535 : nlb);
+  DeviceConfig before;
+  before.pars = r->pars;
   cdevinfoGetDeviceTypeFromPanel(r, control);
   cdevinfoCheckLimits(r);
   if (control == CDEVINFO_TWOCURR || control == CDEVINFO_SINGLCURR) {
     cmeasSetConfigToPanel(r);
   } else if (control == CDEVINFO_DEVTYPE) {
     variantDefaults(r, (r->pars.typeWord & 0xFF00) == 0xFF00 ? 255 : (r->pars.typeWord >> 8) & 0x0F);
-    cmeasCheckLimits(r);
+    // The variant's options move the limits of a voltage input: a range is held to them where
+    // they moved, and kept as the device holds it where they did not.
+    cmeasCheckLimits(r, SettlingCheck::RaiseToMinimum, cmeasRangesWithOtherLimits(&before, r));
     coutCheckLimits(r, false);
     climitCheckLimits(r);
     cmeterCheckMeterLimits(r);
@@ -203,12 +207,17 @@ void cdevinfoGetConfigFromPanel(DeviceConfig *r, int control) {
     // the input's rules the settling time, which bounds the gradient period and the delays: the
     // limit and alarm rules follow, and their pages show what is kept. The minimum settling
     // time does not depend on the option: the settling time and the delays stay as they are.
-    cmeasCheckLimits(r, SettlingCheck::KeepStored);
+    cmeasCheckLimits(r, SettlingCheck::KeepStored, cmeasRangesWithOtherLimits(&before, r));
     climitCheckLimits(r, SettlingCheck::KeepStored);
     calarmCheckLimits(r, SettlingCheck::KeepStored);
     cmeasSetConfigToPanel(r);
     climitSetConfigToPanel(r);
     calarmSetConfigToPanel(r);
+    // A range held to the option moves the combination's range, the tables' scale and the
+    // meter's rollover with it.
+    ctableSetConfigToPanel(r);
+    cmatrixSetConfigToPanel(r);
+    cmeterSetConfigToPanel(r);
   } else if (control == CDEVINFO_SSR) {
     cmeterCheckMeterLimits(r);
     calarmCheckLimits(r, SettlingCheck::KeepStored);

@@ -8,6 +8,7 @@
 #include "qxm/pavi/pages/output.h"
 
 #include <qxm/core/range.h>
+#include <qxm/drivercore/shown_field.h>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -47,7 +48,41 @@ void checkRange(int code, int sensor, float &start, float &sensorValue, float &e
     start = end - span;
 }
 
+// A range the percent scaling of the combination, the tables, the limits and the outputs can
+// divide by: both ends numbers, the end above the start.
+bool isSound(float start, float end) { return std::isfinite(start) && std::isfinite(end) && end > start; }
+
+// What an input's range is held to: the range of its type and sensor and the type's minimum span.
+struct RangeLimits {
+  float min = NAN, max = NAN, span = 0;
+  bool potentiometer = false;
+};
+
+RangeLimits limitsOf(const DeviceConfig *record, int input) {
+  const PaviInputConfig &in = record->pars.input;
+  const int code = input == 0 ? in.measType1 : in.measType2, sensor = input == 0 ? in.sensorType1 : in.sensorType2;
+  RangeLimits l;
+  cmeasGetSensorRange(code, sensor, &l.min, &l.max, cdevinfoHas600V(record));
+  l.span = cmeasGetMinSpan(code, sensor);
+  l.potentiometer = cmeasIsSensorWfOrWfDin(code) != 0;
+  return l;
+}
+
+bool sameLimits(const RangeLimits &a, const RangeLimits &b) {
+  using drivercore::sameBits;
+  return sameBits(a.min, b.min) && sameBits(a.max, b.max) && sameBits(a.span, b.span) &&
+         a.potentiometer == b.potentiometer;
+}
+
 } // namespace
+
+unsigned cmeasRangesWithOtherLimits(const DeviceConfig *before, const DeviceConfig *after) {
+  unsigned inputs = 0;
+  for (int i = 0; i < 2; ++i)
+    if (!sameLimits(limitsOf(before, i), limitsOf(after, i)))
+      inputs |= i == 0 ? kRangeInput1 : kRangeInput2;
+  return inputs;
+}
 
 const float FrequenceList[kFrequencies] = {2.5f, 5, 10, 15, 25, 30, 50, 60, 100, 500, 1000};
 
@@ -115,7 +150,7 @@ int cmeasGetFrequenceIndex(float frequency) {
 
 float cmeasRoundFrequence(float frequency) { return FrequenceList[cmeasGetFrequenceIndex(frequency)]; }
 
-void cmeasCheckLimits(DeviceConfig *record, SettlingCheck settling) {
+void cmeasCheckLimits(DeviceConfig *record, SettlingCheck settling, unsigned heldRanges) {
   PaviInputConfig &in1 = record->pars.input;
   const float minSettling = cmeasCalcMinSettlingTime(record);
   const int has600V = cdevinfoHas600V(record);
@@ -125,9 +160,17 @@ void cmeasCheckLimits(DeviceConfig *record, SettlingCheck settling) {
     in1.measType2 = static_cast<std::uint8_t>(cmeasGetDefaultValidSecondMeasType(in1.measType1));
     in1.sensorType2 = static_cast<std::uint8_t>(cmeasGetDefaultSensorType(in1.measType2));
     cmatrixSetDefaultUnit(record, 1);
+    heldRanges |= kRangeInput2; // a new type: its range follows it
   }
-  checkRange(in1.measType1, in1.sensorType1, in1.rangeStart1, in1.sensorValue1, in1.rangeEnd1, has600V);
-  checkRange(in1.measType2, in1.sensorType2, in1.rangeStart2, in1.sensorValue2, in1.rangeEnd2, has600V);
+  // A range held outside its type's limits or narrower than its span stays while nobody sets it
+  // or what its limits depend on: the device measured with it. One the scaling cannot divide by
+  // is repaired. A potentiometer's resistances are held to their sum whatever they came from.
+  const auto check = [&](int code, int sensor, float &start, float &value, float &end, unsigned input) {
+    if ((heldRanges & input) || !isSound(start, end) || cmeasIsSensorWfOrWfDin(code))
+      checkRange(code, sensor, start, value, end, has600V);
+  };
+  check(in1.measType1, in1.sensorType1, in1.rangeStart1, in1.sensorValue1, in1.rangeEnd1, kRangeInput1);
+  check(in1.measType2, in1.sensorType2, in1.rangeStart2, in1.sensorValue2, in1.rangeEnd2, kRangeInput2);
 
   if (paviq) {
     in1.frequency = cmeasRoundFrequence(in1.frequency);

@@ -10,6 +10,7 @@
 #include "qxm/pavi/pages/output.h"
 
 #include <qxm/commonui/lang.h>
+#include <qxm/drivercore/shown_field.h>
 #include <qxm/drivercore/stored_item.h>
 #include <qxm/family_pages/help_topics.h>
 #include <qxm/framework/help.h>
@@ -289,6 +290,8 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   if (panel < 0)
     return;
   PaviInputConfig &in = record->pars.input;
+  DeviceConfig before;
+  before.pars = record->pars;
   const int old1 = in.measType1, old2 = in.measType2, oldSensor1 = in.sensorType1, oldSensor2 = in.sensorType2;
   const int oldFlags = in.flags;
   const float oldSettling = in.settlingTime, oldMinSettling = cmeasCalcMinSettlingTime(record);
@@ -414,7 +417,18 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   // minimum depends on: a device's settling time below the minimum stays while the user edits
   // other fields, and a save with nothing edited writes it back as it was.
   const bool settlingTouched = in.settlingTime != oldSettling || cmeasCalcMinSettlingTime(record) != oldMinSettling;
-  cmeasCheckLimits(record, settlingTouched ? SettlingCheck::RaiseToMinimum : SettlingCheck::KeepStored);
+  // Likewise an input's range is held to its type's limits when this take set it (typed, or a
+  // default range for a new type or sensor) or changed its type, sensor or limits; a range the
+  // device holds outside them stays while other fields are edited, and an unedited save keeps it.
+  const PaviInputConfig &was = before.pars.input;
+  unsigned heldRanges = cmeasRangesWithOtherLimits(&before, record);
+  if (!drivercore::sameBits(in.rangeStart1, was.rangeStart1) || !drivercore::sameBits(in.rangeEnd1, was.rangeEnd1) ||
+      in.measType1 != was.measType1 || in.sensorType1 != was.sensorType1)
+    heldRanges |= kRangeInput1;
+  if (!drivercore::sameBits(in.rangeStart2, was.rangeStart2) || !drivercore::sameBits(in.rangeEnd2, was.rangeEnd2) ||
+      in.measType2 != was.measType2 || in.sensorType2 != was.sensorType2)
+    heldRanges |= kRangeInput2;
+  cmeasCheckLimits(record, settlingTouched ? SettlingCheck::RaiseToMinimum : SettlingCheck::KeepStored, heldRanges);
   cmatrixCheckLimits(record);
   // The settling time bounds the gradient period as well as the delays: the limit rules run
   // with the alarm rules, so the limit page shown below holds what a write sends.
@@ -429,6 +443,8 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   calarmSetConfigToPanel(record);
   climitSetConfigToPanel(record);
   coutSetConfigToPanel(record);
+  // The meter counts a combination of the inputs: its unit and rollover follow them.
+  cmeterSetConfigToPanel(record);
 }
 
 void cmeasUpdateLanguage(DeviceConfig *record) {

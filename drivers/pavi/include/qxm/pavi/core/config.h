@@ -21,7 +21,7 @@ int configIsReaded(const DeviceConfig *record);
 void configGetParsFromPanel(DeviceConfig *record, PaviParameterImage *image);
 // image (validBytes of it) -> record when image is not null, then record -> pages.
 void configSetParsToPanel(DeviceConfig *record, const void *image, int validBytes = kImageBytes);
-// A set read or loaded keeps its settling time (SettlingCheck::KeepStored).
+// A set read or loaded keeps its settling time and its input ranges (SettlingCheck::KeepStored).
 void configCheckLimits(DeviceConfig *record, SettlingCheck settling = SettlingCheck::RaiseToMinimum);
 
 int configReadParsFromDevice(DeviceConfig *record);

@@ -5,7 +5,15 @@
 
 namespace qxm::pavi {
 
-void cmeasCheckLimits(DeviceConfig *record, SettlingCheck settling = SettlingCheck::RaiseToMinimum);
+// The inputs whose measuring range the input check holds to the range of its type and sensor
+// and to the type's minimum span. Any other input keeps a range its end above its start, as the
+// device or the file holds it; one that is no number or not rising is held to them either way.
+inline constexpr unsigned kRangeInput1 = 1, kRangeInput2 = 2, kRangeInputs = 3;
+void cmeasCheckLimits(DeviceConfig *record, SettlingCheck settling = SettlingCheck::RaiseToMinimum,
+                      unsigned heldRanges = kRangeInputs);
+// The inputs whose range limits differ between two states of a record: another type, sensor,
+// variant or 600 V option.
+unsigned cmeasRangesWithOtherLimits(const DeviceConfig *before, const DeviceConfig *after);
 void cmeasGetConfigFromPanel(DeviceConfig *record, int control);
 void cmeasSetConfigToPanel(DeviceConfig *record);
 void cmeasUpdateLanguage(DeviceConfig *record);
