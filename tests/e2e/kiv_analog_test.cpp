@@ -246,7 +246,7 @@ TEST_F(KivAnalog, ThePrintoutShowsEachSlotThroughItsModulesTexts) {
   EXPECT_THAT(page, ::testing::HasSubstr("<td data-p=\"154_1\"></td>")) << "no output row in an input slot";
   // Slot 4, the high-voltage input (entries 378-379).
   EXPECT_EQ(cell(378), "3 Perioden");
-  EXPECT_EQ(cell(379), "  50.00 Hz");
+  EXPECT_EQ(cell(379), "50.00 Hz"); // as the frequency field shows it, without padding
   EXPECT_EQ(cell(147), "") << "no high-voltage row in an output slot";
   EXPECT_THAT(page, ::testing::Not(::testing::HasSubstr("[PARS_")));
 }

@@ -812,9 +812,12 @@ std::vector<pr::Shows> kivShows() {
       {"38_6", "CMEAS", -1, "CONSTFREQ", R::Box},
       {"39", "CMEAS", -1, "RATEDFREQ", R::Number, ""},
       {"40", "CMEAS", -1, "URPRIM", R::Number, "UPUNIT"},
-      {"41", "CMEAS", -1, "URSEC", R::Number, "=V"},
+      {"41", "CMEAS", -1, "URSEC", R::Number, "USUNIT"},
       {"42", "CMEAS", -1, "IRPRIM", R::Number, "IPUNIT"},
-      {"43", "CMEAS", -1, "IRSEC", R::Number, "=A"},
+      {"43", "CMEAS", -1, "IRSEC", R::Number, "ISUNIT"},
+      // the ranges: the maximum secondary values the page shows beside the overloads
+      {"44", "CMEAS", -1, "UMSEC", R::Number, "USUNIT"},
+      {"45", "CMEAS", -1, "IMSEC", R::Number, "ISUNIT"},
       {"46", "CMEAS", -1, "EFF", R::Lead},
       {"47", "CMEAS", -1, "IB", R::Lead},
       // the means
@@ -852,6 +855,7 @@ std::vector<pr::Shows> kivShows() {
       {"490", "CDISPLAY", -1, "BRIGHT", R::Lead},
       {"491", "CDISPLAY", -1, "REFRATE", R::Lead},
       {"501", "CDISPLAY", -1, "PREFINDEX", R::Lead},
+      {"494", "CDISPLAY", -1, "UTC", R::Number, "MAX1_2"},
       {"495", "CDISPLAY", -1, "REMAINTIME", R::Lead},
       {"496", "CDISPLAY", -1, "BACKTIME", R::Lead},
   };
@@ -1002,8 +1006,6 @@ std::vector<pr::NotPrinted> kivNotPrinted() {
       {"26", "as 24"},
       {"38_4", "the quadrant assignment: the page's ring is a picture, printed as its item's number (compared in "
                "TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits)"},
-      {"44", "the voltage range: the secondary and the overrange in % (CMEAS.UMAX) give it (checked below)"},
-      {"45", "the current range: the secondary and the overrange in % (CMEAS.IMAX) give it (checked below)"},
       {"62", "the third channel of an analog module: it has two, printed empty (checked in "
              "EveryChannelDescriptionIsItsSlotPagesField)"},
       {"65", "as 62"},
@@ -1038,7 +1040,6 @@ std::vector<pr::NotPrinted> kivNotPrinted() {
       {"474", "the meter partition's meters, joined as the parameter text names them (the meter page's boxes)"},
       {"492", "the preferred window's switch in the parameter text's words (enabled, Deactivate; checked below)"},
       {"493", "the page rotation's switch, as 492"},
-      {"494", "the time zone in minutes as the parameter text fixes it; the page shows hours (checked below)"},
       {"497_*", "the display windows' kinds: the page shows one window at a time (CDISPLAY.WINDOWINDEX)"},
       {"498_*", "the display windows' contents, as 497"},
       {"502_*", "the user pages' letter sizes: the page shows one user page at a time (CDISPLAY.USERPAGEINDEX)"},
@@ -1059,8 +1060,8 @@ std::vector<pr::NotPrinted> kivNotPrinted() {
       {"CDEVINFO.DISPTYPE", "printed as the displays fitted (4)"},
       {"CDEVINFO.EN15", "the write protection: the parameter list has no text of it"},
       {"CMEAS.QUADRANT", "see 38_4"},
-      {"CMEAS.UMAX", "see 44"},
-      {"CMEAS.IMAX", "see 45"},
+      {"CMEAS.UMAX", "the voltage overload in %: printed as the maximum secondary voltage it gives (44, CMEAS.UMSEC)"},
+      {"CMEAS.IMAX", "the current overload in %: printed as the maximum secondary current it gives (45, CMEAS.IMSEC)"},
       {"CANIN.TARIFF*", "an analog input's meter tariff toggle: the channel's parameter texts have no part of it"},
       {"CDIN.FUNC*", "a digital input's function: its mode word's parameter text gives debounce, kind and edge "
                      "only"},
@@ -1087,7 +1088,6 @@ std::vector<pr::NotPrinted> kivNotPrinted() {
       {"CLOGGER.MOD*", "see 463"},
       {"CLOGGER.SOURCE*", "see 471"},
       {"CLOGMETER.E*", "see 474"},
-      {"CDISPLAY.UTC", "see 494"},
       {"CDISPLAY.AUTOSCALLE", "the display's automatic scaling: the display block's parameter texts have no entry "
                               "of it"},
       {"CDISPLAY.WINDOWINDEX", "see 497"},
@@ -1153,8 +1153,8 @@ TEST_P(KivPrint, EveryValueCellAndEveryShownSettingIsMapped) {
   };
   const auto printedNumber = [this](const std::string &c) { return pr::number(pr::trimmed(pr::cell(printed, c))); };
   // The ranges: the secondary with the overrange on top.
-  EXPECT_NEAR(printedNumber("44"), num("CMEAS", "URSEC") * (1 + num("CMEAS", "UMAX") / 100), 1e-3);
-  EXPECT_NEAR(printedNumber("45"), num("CMEAS", "IRSEC") * (1 + num("CMEAS", "IMAX") / 100), 1e-3);
+  EXPECT_NEAR(printedNumber("44"), num("CMEAS", "URSEC") * (1 + num("CMEAS", "UMAX") / 100), 0.005 + 1e-6);
+  EXPECT_NEAR(printedNumber("45"), num("CMEAS", "IRSEC") * (1 + num("CMEAS", "IMAX") / 100), 0.005 + 1e-6);
   // The memory shares with the parameter text's one decimal.
   for (int k = 1; k <= 7; ++k) {
     const std::string name = "MEM" + std::to_string(k);
@@ -1162,10 +1162,9 @@ TEST_P(KivPrint, EveryValueCellAndEveryShownSettingIsMapped) {
         << name;
   }
   // The display: contrast, brightness and the preferred window as the page shows them, the
-  // time zone in minutes, the switches in their words.
+  // switches in their words.
   EXPECT_EQ(printedNumber("489"), num("CDISPLAY", "CONTRAST"));
   EXPECT_EQ(printedNumber("490"), num("CDISPLAY", "BRIGHT"));
-  EXPECT_NEAR(printedNumber("494"), num("CDISPLAY", "UTC") * 60, 1e-6);
   EXPECT_EQ(printedNumber("501"), num("CDISPLAY", "PREFINDEX"));
   if (GetParam() == qxm::core::kLangEnglish) {
     // Words 59 and 60, whatever the switch: "enabled" and "Deactivate".
@@ -1228,6 +1227,96 @@ TEST_P(KivPrintAnalogInput, EveryPointGainAndOffsetPrintsAsItsFieldShowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KivPrintAnalogInput, ::testing::Values(qxm::core::kLangEnglish),
+                         [](const ::testing::TestParamInfo<int> &) { return std::string("English"); });
+
+// A device whose settings its pages show otherwise than a fixed format writes them
+// (kiv_print_odd): the measurement's transformer values line-to-neutral, in the primary rings'
+// units and the current inputs' volts, the analog input's units without the prefix bits the
+// channels hold, the display's offset from UTC in hours. Each printed value and unit reads as
+// the page's field and the unit beside it.
+class KivPrintAsShown : public KivPrint {
+protected:
+  const char *profile() const override { return "kiv_print_odd"; }
+};
+
+// The text of a control (a text box's text, a ring's item, else its label), a unit shown in
+// brackets ("[V]") as the unit itself.
+std::string unitShown(int panel, const std::string &name) {
+  const int control = controlNamed(panel, name);
+  std::string t;
+  int index = -1;
+  if (GetCtrlIndex(panel, control, &index) >= 0 && index >= 0)
+    GetLabelFromIndex(panel, control, index, &t);
+  else if (GetCtrlVal(panel, control, &t) < 0 || t.empty())
+    GetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, &t);
+  t = pr::trimmed(t);
+  if (t.size() > 2 && t.front() == '[' && t.back() == ']')
+    t = t.substr(1, t.size() - 2);
+  return t;
+}
+
+TEST_P(KivPrintAsShown, EveryMeasurementUnitAndOffsetPrintsAsItsPageShowsIt) {
+  const struct {
+    const char *cell, *page, *control, *unit; // unit: the control beside the field ("": its label)
+  } rows[] = {{"39", "CMEAS", "RATEDFREQ", ""},   {"40", "CMEAS", "URPRIM", "UPUNIT"},
+              {"41", "CMEAS", "URSEC", "USUNIT"}, {"42", "CMEAS", "IRPRIM", "IPUNIT"},
+              {"43", "CMEAS", "IRSEC", "ISUNIT"}, {"44", "CMEAS", "UMSEC", "USUNIT"},
+              {"45", "CMEAS", "IMSEC", "ISUNIT"}, {"494", "CDISPLAY", "UTC", "MAX1_2"},
+              {"175", "CANIN", nullptr, "UNIT1"}, {"183", "CANIN", nullptr, "UNIT2"}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(std::string("cell ") + row.cell + " <- " + row.page + "." + (row.control ? row.control : row.unit));
+    const int panel = notebookPage(frame, row.page);
+    ASSERT_GT(panel, 0);
+    std::string shown;
+    if (row.control) {
+      const int control = controlNamed(panel, row.control);
+      ASSERT_GT(control, 0);
+      std::string label;
+      GetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, &label);
+      shown = pr::shownNumber(panel, control) + " " + (*row.unit ? unitShown(panel, row.unit) : pr::trimmed(label));
+    } else {
+      shown = unitShown(panel, row.unit);
+    }
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, row.cell)), pr::asUtf8(shown));
+  }
+  // The device's settings reach the page as intended: line-to-neutral values, prefixed
+  // primaries, volts on the current inputs, units whose prefixes the rings show, a half-way
+  // offset.
+  const int meas = notebookPage(frame, "CMEAS"), anin = notebookPage(frame, "CANIN");
+  EXPECT_EQ(ctrlTextOf(meas, "LL"), "L - N");
+  EXPECT_EQ(unitShown(meas, "UPUNIT"), "kV");
+  EXPECT_EQ(unitShown(meas, "IPUNIT"), "kA");
+  EXPECT_EQ(unitShown(meas, "ISUNIT"), "V");
+  EXPECT_EQ(unitShown(anin, "UNIT1"), "W");
+  EXPECT_EQ(unitShown(anin, "UNIT2"), "V");
+  EXPECT_EQ(pr::trimmed(pr::cell(printed, "494")), "-1.3 h");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KivPrintAsShown, ::testing::Values(qxm::core::kLangEnglish),
+                         [](const ::testing::TestParamInfo<int> &) { return std::string("English"); });
+
+// A high-voltage input (kiv_hvin_odd, I/O 1): its debounce and mains frequency print as the
+// page's fields show them, each with the text beside it.
+class KivPrintHvInput : public KivPrint {
+protected:
+  const char *profile() const override { return "kiv_hvin_odd"; }
+};
+
+TEST_P(KivPrintHvInput, TheDebounceAndFrequencyPrintAsTheirFieldsShowThem) {
+  const int panel = notebookPage(frame, "CHVIN");
+  ASSERT_GT(panel, 0);
+  const int debounce = controlNamed(panel, "LEN1"), frequency = controlNamed(panel, "NETZ");
+  ASSERT_GT(debounce, 0);
+  ASSERT_GT(frequency, 0);
+  EXPECT_EQ(pr::trimmed(pr::cell(printed, "147")),
+            pr::asUtf8(pr::shownNumber(panel, debounce) + " " + unitShown(panel, "STRPERS")));
+  std::string label;
+  GetCtrlAttribute(panel, frequency, ATTR_LABEL_TEXT, &label);
+  EXPECT_EQ(pr::cell(printed, "148"), pr::shownNumber(panel, frequency) + " " + pr::trimmed(label)) << "no padding";
+  EXPECT_EQ(pr::shownNumber(panel, frequency), "61.37") << "the device's frequency";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KivPrintHvInput, ::testing::Values(qxm::core::kLangEnglish),
                          [](const ::testing::TestParamInfo<int> &) { return std::string("English"); });
 
 INSTANTIATE_TEST_SUITE_P(Languages, KivPrintOptions, ::testing::Values(qxm::core::kLangEnglish),

@@ -628,7 +628,9 @@ inline void expectShownAsPrinted(const std::string &page, int notebook, int tab,
           } else if (GetCtrlVal(panel, u, t) < 0 || !*t) {
             GetCtrlAttribute(panel, u, ATTR_LABEL_TEXT, t);
           }
-          unit = t;
+          unit = trimmed(t);
+          if (unit.size() > 2 && unit.front() == '[' && unit.back() == ']') // "[V]": the unit V
+            unit = unit.substr(1, unit.size() - 2);
         } else {
           char t[128] = "";
           GetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, t);

@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include <qxm/builder/engine.h>
+#include <qxm/core/number_text.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/unit.h>
 #include <qxm/kiv/core/callbacks.h>
@@ -642,11 +643,15 @@ TEST_F(InputPage, TariffBitsDescriptionsTextsAndHelp) {
   EXPECT_EQ(std::string(r->p.io[2].descr[0]), std::string(19, 'd'));
   EXPECT_EQ(text(p, CANIN_DESCR1), std::string(19, 'd'));
   KivAnInChannel c = ch(1, 2);
-  c.unitCode = 29 | 0x1800; // kV
+  c.unitCode = 29 | 0x1800; // kV: the prefix bits are the prefix ring's, the button shows "V"
   kv::caninStoreChannel(r, 2, 1, c);
+  kv::caninSetConfigToPanel(r, 2);
   char t[kv::kAnalogTextSize];
   kv::caninGetParamValue(r, 2, 9, 0, t);
-  EXPECT_STREQ(t, "kV");
+  char button[64] = "";
+  GetCtrlAttribute(p, CANIN_UNIT2, ATTR_LABEL_TEXT, button);
+  EXPECT_STREQ(t, button);
+  EXPECT_STREQ(button, "V");
   kv::caninGetParamValue(r, 2, 10, 0, t);
   EXPECT_STREQ(t, "100.00 %");
   kv::caninGetParamValue(r, 2, 17, 0, t);
@@ -761,10 +766,17 @@ TEST_F(HvPage, BlockReadLimitsAndTexts) {
   kv::chvinGetParamValue(r, 3, 4, 0, t);
   EXPECT_STREQ(t, "255 Perioden");
   kv::KivHvInChannel c = ch();
-  c.frequency = 5000;
+  c.frequency = 6137;
   kv::chvinStoreChannel(r, 3, c);
+  kv::chvinSetConfigToPanel(r, 3);
   kv::chvinGetParamValue(r, 3, 5, 0, t);
-  EXPECT_STREQ(t, "  50.00 Hz");
+  int places = 0;
+  GetCtrlAttribute(p, CHVIN_NETZ, ATTR_PRECISION, &places);
+  char label[64] = "";
+  GetCtrlAttribute(p, CHVIN_NETZ, ATTR_LABEL_TEXT, label);
+  // As the field shows it, with the unit beside it and no padding.
+  EXPECT_EQ(std::string(t), qxm::core::shownNumberText(fval(p, CHVIN_NETZ), places) + " " + label);
+  EXPECT_STREQ(t, "61.37 Hz");
   for (int i : {0, 1, 2, 3, 6}) {
     kv::chvinGetParamValue(r, 3, i, 0, t);
     EXPECT_STREQ(t, "") << i;

@@ -112,10 +112,10 @@ TEST_F(DisplayTexts, ParameterTexts) {
   const struct {
     int parameter, sub;
     std::string text;
-  } cases[] = {{0, -1, ""},          {1, 0, "Spanisch"},     {2, 0, "5"},       {3, 0, "5"},   {4, 0, "2.5 s"},
-               {5, 0, "aktiviert"},  {6, 0, "deaktivieren"}, {7, 0, "-90 min"}, {8, 0, "4 s"}, {9, 0, "30 s"},
-               {10, 2, "---------"}, {10, 20, ""},           {12, 0, ""},       {14, 0, "2"},  {15, 1, "gross"},
-               {15, 2, "klein"},     {17, -1, ""},           {26, 0, ""},       {-1, 0, ""}};
+  } cases[] = {{0, -1, ""},          {1, 0, "Spanisch"},     {2, 0, "5"},      {3, 0, "5"},   {4, 0, "2.5 s"},
+               {5, 0, "aktiviert"},  {6, 0, "deaktivieren"}, {7, 0, "-1.5 h"}, {8, 0, "4 s"}, {9, 0, "30 s"},
+               {10, 2, "---------"}, {10, 20, ""},           {12, 0, ""},      {14, 0, "2"},  {15, 1, "gross"},
+               {15, 2, "klein"},     {17, -1, ""},           {26, 0, ""},      {-1, 0, ""}};
   for (const auto &c : cases)
     EXPECT_EQ(a.text(c.parameter, c.sub), c.text) << c.parameter << " " << c.sub;
   std::string windows;

@@ -190,8 +190,8 @@ TEST(KivMeasBlock, PrintoutTexts) {
   r->p.meas.flags = 0x03; // a source the ring does not list prints its code
   EXPECT_EQ(flag(0), "3");
   EXPECT_EQ(at(3), "800.00 Hz");
-  EXPECT_EQ(at(4), "     400.00 V");
-  EXPECT_EQ(at(7), "   5.00 A");
+  EXPECT_EQ(at(4), "400.00 V");
+  EXPECT_EQ(at(7), "5.00 A");
   EXPECT_EQ(at(11), "15");
   r->p.meas.netForm = 7; // a form the table does not know: no text
   EXPECT_EQ(at(1), "");

@@ -1,5 +1,6 @@
 // The measurement and mean-value pages on the notebook: what a commit stores and shows, which
 // refresh steps it runs, and the lists the pages build from the device.
+#include <qxm/core/number_text.h>
 #include <qxm/ostra/pages/cmean.h>
 #include <qxm/ostra/pages/cmeas.h>
 #include <qxm/ostra/core/notebook.h>
@@ -67,6 +68,29 @@ TEST_F(MeasPage, PeriodsAreCountedInStepsOfTheFrequencyRange) {
     GetCtrlAttribute(meas, CMEAS_EFF, ATTR_INCR_VALUE, &step);
     EXPECT_EQ(step, cmeasGetPeriodStep(c.range));
   }
+}
+
+// The printed frequency and overranges read as their fields show them, also half-way between
+// two shown values (50.125 Hz shows "50.13").
+TEST_F(MeasPage, ThePrintedFrequencyAndOverrangesAreTheFieldsTexts) {
+  r->p.meas.ratedFreq = 50.125f;
+  r->p.meas.uSecMax = r->p.meas.uSec * 1.125f;
+  cmeasSetConfigToPanel(*r);
+  const auto field = [this](int control) {
+    int places = 0;
+    GetCtrlAttribute(meas, control, ATTR_PRECISION, &places);
+    return qxm::core::shownNumberText(shown(control), places);
+  };
+  const struct {
+    int entry, part, control;
+    const char *unit;
+  } cases[] = {{4, 0, CMEAS_RATEDFREQ, "Hz"}, {9, 0, CMEAS_UMAX, "%"}, {10, 0, CMEAS_IMAX, "%"}};
+  for (const auto &c : cases) {
+    char text[kParamTextCapacity] = "junk";
+    cmeasGetParamValue(*r, c.entry, c.part, text);
+    EXPECT_EQ(std::string(text), field(c.control) + " " + c.unit) << c.entry;
+  }
+  EXPECT_EQ(field(CMEAS_RATEDFREQ), "50.13");
 }
 
 TEST_F(MeasPage, LineToNeutralVoltagesAndTheConnectionTypeChange) {

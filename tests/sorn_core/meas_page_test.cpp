@@ -3,6 +3,7 @@
 // lists lack, help and the composed texts.
 #include "fixture.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/drivercore/ring.h>
 #include <qxm/framework/exports.h>
 #include <qxm/sorn/core/notebook.h>
@@ -82,6 +83,48 @@ TEST_F(MeasPage, TheDefaultsOnThePanel) {
   EXPECT_EQ(integer(sn::CMEAS_SOURCE), 2);
   EXPECT_EQ(integer(sn::CMEAS_DIRECTION), 1);
   EXPECT_EQ(integer(sn::CMEAS_AUTOSCALE_I), 1);
+}
+
+// Every printed transformer value reads as its field shows it, digit for digit, with the unit
+// beside it, also a value half-way between two shown ones (100.0625 V shows "100.063").
+TEST_F(MeasPage, ThePrintedTransformerValuesAreTheFieldsTexts) {
+  open();
+  r->p.meas.netzform = 4; // line to line
+  r->p.meas.ratedFreq = 50.125f;
+  r->p.meas.uPrim = 20062.5f;
+  r->p.meas.uSec = 100.0625f;
+  r->p.meas.uSecMax = 112.5703125f; // 12.5 % above
+  r->p.meas.iPrim = 1234.5f;
+  r->p.meas.iSec = 5.0625f;
+  r->p.meas.iSecMax = 6.0f;
+  sn::cmeasSetConfigToPanel(*r);
+  const auto field = [this](int control) {
+    int places = 0;
+    GetCtrlAttribute(meas, control, ATTR_PRECISION, &places);
+    return qxm::core::shownNumberText(shown(control), places);
+  };
+  const auto ring = [this](int control) {
+    int index = -1;
+    char label[32] = "";
+    GetCtrlIndex(meas, control, &index);
+    GetLabelFromIndex(meas, control, index, label);
+    return std::string(label);
+  };
+  const struct {
+    int entry, part, control;
+    std::string unit;
+  } cases[] = {{4, -1, sn::CMEAS_RATEDFREQ, "Hz"}, {5, -1, sn::CMEAS_URPRIM, ring(sn::CMEAS_UPUNIT)},
+               {6, -1, sn::CMEAS_URSEC, "V"},      {7, -1, sn::CMEAS_IRPRIM, ring(sn::CMEAS_IPUNIT)},
+               {8, -1, sn::CMEAS_IRSEC, "A"},      {9, 0, sn::CMEAS_UMSEC, "V"},
+               {9, 1, sn::CMEAS_UMAX, "%"},        {10, 0, sn::CMEAS_IMSEC, "A"},
+               {10, 1, sn::CMEAS_IMAX, "%"}};
+  for (const auto &c : cases) {
+    char text[256] = "junk";
+    sn::cmeasGetParamValue(*r, c.entry, c.part, text);
+    EXPECT_EQ(std::string(text), field(c.control) + " " + c.unit) << c.entry << "/" << c.part;
+  }
+  EXPECT_EQ(field(sn::CMEAS_URPRIM) + " " + ring(sn::CMEAS_UPUNIT), "20.063 kV");
+  EXPECT_EQ(field(sn::CMEAS_RATEDFREQ), "50.13");
 }
 
 TEST_F(MeasPage, VoltagesFollowTheNetworkFormAndThePrefix) {

@@ -395,7 +395,8 @@ int caninGetParamValue(DeviceConfig *record, int slot, int entry, int, char *tex
   const int ch = entry > 8 ? 1 : 0;
   const KivAnInChannel c = caninChannel(record, slot, ch);
   switch (entry - 8 * ch) {
-  case 1: std::snprintf(text, kAnalogTextSize, "%s", visuUnitText(c.unitCode).c_str()); break;
+  // The unit as its button shows it: the prefix bits are the prefix ring's, not the unit's.
+  case 1: std::snprintf(text, kAnalogTextSize, "%s", visuUnitText(c.unitCode & 0x07FF).c_str()); break;
   case 2:
     std::snprintf(text, kAnalogTextSize, "%s %%",
                   core::shownNumberText(static_cast<double>(percentOf(c.gain)), 2).c_str());

@@ -250,7 +250,11 @@ int cdisplayGetParamValue(DeviceConfig *record, int parameter, int subIndex, cha
     break;
   case 5: cdisplayGetActiveFlagString(d.vorzFlag, text); return 0;
   case 6: cdisplayGetActiveFlagString(d.rotActive, text); return 0;
-  case 7: std::snprintf(s, sizeof s, "%d min", d.utc); break;
+  // The offset as its field shows it: the hours it holds (a float), one place.
+  case 7:
+    std::snprintf(s, sizeof s, "%s h",
+                  core::shownNumberText(static_cast<double>(static_cast<float>(d.utc / 60.0)), 1).c_str());
+    break;
   case 8: std::snprintf(s, sizeof s, "%d s", d.remainTime); break;
   case 9: std::snprintf(s, sizeof s, "%d s", d.backTime); break;
   case 10: cdisplayGetWindowString(&d, subIndex, text); return 0;

@@ -10,6 +10,7 @@
 
 #include <qxm/family_pages/help_topics.h>
 #include <qxm/core/lang.h>
+#include <qxm/core/number_text.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -171,7 +172,9 @@ int chvinGetParamValue(DeviceConfig *record, int slot, int entry, int, char *tex
     if (fw::cviGetLanguageString(534, periods, -1, 0))
       std::snprintf(text, kAnalogTextSize, "%d %s", c.input & 0xFF, periods);
   } else if (entry == 5) {
-    std::snprintf(text, kAnalogTextSize, "%7.2f Hz", c.frequency / 100.0);
+    // As the frequency field shows it: the float it holds, two places, and the unit beside it.
+    std::snprintf(text, kAnalogTextSize, "%s Hz",
+                  core::shownNumberText(static_cast<double>(static_cast<float>(c.frequency / 100.0)), 2).c_str());
   }
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "qxm/kiv/pages/param_text.h"
 #include "whole_block.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/core/range.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/measurement/meas_pages.h>
@@ -214,21 +215,35 @@ int cmeasWriteData(DeviceConfig *record) {
   return wholeblock::write<&KivParams::meas, kFirstRegister, kRegisters>(record);
 }
 
+const char *cmeasPrimaryUnitText(bool voltage, int item) {
+  static const char *const kVoltage[] = {"V", "kV", "MV"}, *const kCurrent[] = {"A", "kA"};
+  if (voltage)
+    return kVoltage[item >= 0 && item < 3 ? item : 0];
+  return kCurrent[item >= 0 && item < 2 ? item : 0];
+}
+
 int cmeasGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text) {
   if (!paramTextEmptied(text) || !record)
     return 0;
   const KivMeasBlock &m = record->p.meas;
-  const auto put = [text](const char *format, double v) { std::snprintf(text, kTextSize, format, v); };
+  // Each value as its field on the page shows it: two places, the unit beside the field (the
+  // primaries' rings, line-to-neutral voltages where the page shows them, the current inputs'
+  // volts); the ranges are the maximum secondary values the page shows.
+  const CmeasShownValues v = cmeasShownValues(record);
+  const char *secondaryCurrent = v.voltageCurrentInputs ? "V" : "A";
+  const auto put = [text](float value, const char *unit) {
+    std::snprintf(text, kTextSize, "%s %s", core::shownNumberText(static_cast<double>(value), 2).c_str(), unit);
+  };
   switch (entry) {
   case 1: measurement::cmeasGetNetzformString(m.netForm, text); break;
   case 2: flagsText(m.flags, subIndex, text); break;
-  case 3: put("%5.2f Hz", cmeasGetFrequence(record)); break;
-  case 4: put("%11.2f V", m.vtPrimary); break;
-  case 5: put("%7.2f V", m.vtSecondary); break;
-  case 6: put("%11.2f A", m.ctPrimary); break;
-  case 7: put("%7.2f A", m.ctSecondary); break;
-  case 8: put("%11.2f V", m.uRange); break;
-  case 9: put("%11.2f A", m.iRange); break;
+  case 3: put(static_cast<float>(cmeasGetFrequence(record)), "Hz"); break;
+  case 4: put(v.uPrimary, cmeasPrimaryUnitText(true, v.uUnit)); break;
+  case 5: put(v.uSecondary, "V"); break;
+  case 6: put(v.iPrimary, cmeasPrimaryUnitText(false, v.iUnit)); break;
+  case 7: put(v.iSecondary, secondaryCurrent); break;
+  case 8: put(v.uMaxSecondary, "V"); break;
+  case 9: put(v.iMaxSecondary, secondaryCurrent); break;
   case 10: std::snprintf(text, kTextSize, "%d", m.rmsPeriods); break;
   case 11: std::snprintf(text, kTextSize, "%d", m.ibTime); break;
   default: break;

@@ -181,6 +181,30 @@ void cmeasVisibleControls(DeviceConfig *record) {
     SetCtrlAttribute(panel, c, ATTR_DIMMED, dimmed);
 }
 
+CmeasShownValues cmeasShownValues(const DeviceConfig *record) {
+  const KivMeasBlock &m = record->p.meas;
+  CmeasShownValues v;
+  // The unit follows the stored line-to-line value, also where the page shows line-to-neutral
+  // ones; a current the ring has no unit for is shown in its largest one.
+  v.uUnit = unitIndex(m.vtPrimary, kVoltageUnits);
+  v.iUnit = unitIndex(m.ctPrimary, kCurrentUnits);
+  const double uF = measurement::cmeasGetUnitIndexFactor(v.uUnit), iF = measurement::cmeasGetUnitIndexFactor(v.iUnit);
+  v.uOver = static_cast<float>(measurement::cmeasGetPercentAbove(m.vtSecondary, m.uRange));
+  v.iOver = static_cast<float>(measurement::cmeasGetPercentAbove(m.ctSecondary, m.iRange));
+  const float f = lineFactor(m.netForm);
+  v.lineToNeutral = f != 1.0f;
+  v.voltageCurrentInputs = (record->p.ident.deviceOptions & kOptionVoltageCurrentInputs) != 0;
+  v.uPrimary = static_cast<float>(m.vtPrimary / uF) / f;
+  v.uSecondary = m.vtSecondary / f;
+  v.iPrimary = static_cast<float>(m.ctPrimary / iF);
+  v.iSecondary = m.ctSecondary;
+  v.uMaxPrimary = static_cast<float>(m.vtPrimary * (v.uOver + 100.0f) / 100.0f / uF) / f;
+  v.uMaxSecondary = m.vtSecondary * (v.uOver + 100.0f) / 100.0f / f;
+  v.iMaxPrimary = static_cast<float>(m.ctPrimary * (v.iOver + 100.0f) / 100.0f / iF);
+  v.iMaxSecondary = m.ctSecondary * (v.iOver + 100.0f) / 100.0f;
+  return v;
+}
+
 void cmeasSetConfigToPanel(DeviceConfig *record) {
   const int panel = page(*record);
   if (panel <= 0)
@@ -190,17 +214,11 @@ void cmeasSetConfigToPanel(DeviceConfig *record) {
   const KivMeasBlock &m = record->p.meas;
   cmeasVisibleControls(record);
   SetCtrlAttribute(panel, CMEAS_EFF, ATTR_INCR_VALUE, cmeasGetSystemPeriodSteps(record));
-  // The unit follows the stored line-to-line value, also where the page shows line-to-neutral
-  // ones; a current the ring has no unit for is shown in its largest one.
-  const int uIdx = unitIndex(m.vtPrimary, kVoltageUnits), iIdx = unitIndex(m.ctPrimary, kCurrentUnits);
-  const double uF = measurement::cmeasGetUnitIndexFactor(uIdx), iF = measurement::cmeasGetUnitIndexFactor(iIdx);
-  const float uOver = static_cast<float>(measurement::cmeasGetPercentAbove(m.vtSecondary, m.uRange));
-  const float iOver = static_cast<float>(measurement::cmeasGetPercentAbove(m.ctSecondary, m.iRange));
-  const float f = lineFactor(m.netForm);
-  SetCtrlVal(panel, CMEAS_LL, f == 1.0f ? "L - L" : "L - N");
-  SetCtrlVal(panel, CMEAS_ISUNIT, (record->p.ident.deviceOptions & kOptionVoltageCurrentInputs) ? "[V]" : "[A]");
-  SetCtrlVal(panel, CMEAS_UPUNIT, uIdx);
-  SetCtrlVal(panel, CMEAS_IPUNIT, iIdx);
+  const CmeasShownValues v = cmeasShownValues(record);
+  SetCtrlVal(panel, CMEAS_LL, v.lineToNeutral ? "L - N" : "L - L");
+  SetCtrlVal(panel, CMEAS_ISUNIT, v.voltageCurrentInputs ? "[V]" : "[A]");
+  SetCtrlVal(panel, CMEAS_UPUNIT, v.uUnit);
+  SetCtrlVal(panel, CMEAS_IPUNIT, v.iUnit);
   // A form or a source the rings do not list (a device's, a file's) shows as an item of its own
   // and is read back unchanged.
   char formName[measurement::kNetzformTextSize] = {};
@@ -213,17 +231,16 @@ void cmeasSetConfigToPanel(DeviceConfig *record) {
   SetCtrlVal(panel, CMEAS_NORMAL, (m.flags & kMeasInterrupted) ? 1 : 0);
   SetCtrlVal(panel, CMEAS_UNFILT, (m.flags & kMeasUnfiltered) ? 1 : 0);
   SetCtrlVal(panel, CMEAS_RATEDFREQ, static_cast<float>(cmeasGetFrequence(record)));
-  const float uPrimary = static_cast<float>(m.vtPrimary / uF), iPrimary = static_cast<float>(m.ctPrimary / iF);
-  SetCtrlVal(panel, CMEAS_URPRIM, uPrimary / f);
-  SetCtrlVal(panel, CMEAS_URSEC, m.vtSecondary / f);
-  SetCtrlVal(panel, CMEAS_IRPRIM, iPrimary);
-  SetCtrlVal(panel, CMEAS_IRSEC, m.ctSecondary);
-  SetCtrlVal(panel, CMEAS_UMPRIM, static_cast<float>(m.vtPrimary * (uOver + 100.0f) / 100.0f / uF) / f);
-  SetCtrlVal(panel, CMEAS_UMSEC, m.vtSecondary * (uOver + 100.0f) / 100.0f / f);
-  SetCtrlVal(panel, CMEAS_IMPRIM, static_cast<float>(m.ctPrimary * (iOver + 100.0f) / 100.0f / iF));
-  SetCtrlVal(panel, CMEAS_IMSEC, m.ctSecondary * (iOver + 100.0f) / 100.0f);
-  SetCtrlVal(panel, CMEAS_UMAX, uOver);
-  SetCtrlVal(panel, CMEAS_IMAX, iOver);
+  SetCtrlVal(panel, CMEAS_URPRIM, v.uPrimary);
+  SetCtrlVal(panel, CMEAS_URSEC, v.uSecondary);
+  SetCtrlVal(panel, CMEAS_IRPRIM, v.iPrimary);
+  SetCtrlVal(panel, CMEAS_IRSEC, v.iSecondary);
+  SetCtrlVal(panel, CMEAS_UMPRIM, v.uMaxPrimary);
+  SetCtrlVal(panel, CMEAS_UMSEC, v.uMaxSecondary);
+  SetCtrlVal(panel, CMEAS_IMPRIM, v.iMaxPrimary);
+  SetCtrlVal(panel, CMEAS_IMSEC, v.iMaxSecondary);
+  SetCtrlVal(panel, CMEAS_UMAX, v.uOver);
+  SetCtrlVal(panel, CMEAS_IMAX, v.iOver);
   SetCtrlVal(panel, CMEAS_EFF, static_cast<short>(m.rmsPeriods > 32767 ? 32767 : m.rmsPeriods));
   SetCtrlVal(panel, CMEAS_IB, static_cast<short>(m.ibTime > 32767 ? 32767 : m.ibTime));
   shownPages().note(panel, *record);

@@ -374,7 +374,8 @@ int cmeasGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
   case 1: cmeasGetNetzformString(m.netzform, text); break;
   case 2: cmeasGetFreqRangeString(m.freqRange, text); break;
   case 3: cmeasGetFlagsText(m.measFlags, sub, text); break;
-  case 4: std::snprintf(text, kParamTextCapacity, "%5.2f Hz", f(m.ratedFreq)); break;
+  // The frequency and the overranges as their fields hold (floats) and round them.
+  case 4: put(core::shownNumberText(f(m.ratedFreq), 2) + " Hz"); break;
   // The ratings as their fields show them: the primary sides in their rings' prefix, the
   // voltages line to neutral where the page shows them so.
   case 5: put(ratingText(shownRatings(m).uPrim, ratingUnit(shownRatings(m).uUnit, 'V').c_str())); break;
@@ -384,13 +385,13 @@ int cmeasGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
   // Member 1 of the ranges is the overrange in per cent that the page shows beside them.
   case 9:
     if (sub == 0)
-      std::snprintf(text, kParamTextCapacity, "%.2f %%", cmeasGetPercentAbove(m.uSec, m.uSecMax));
+      put(core::shownNumberText(f(shownRatings(m).uPercent), 2) + " %");
     else
       put(ratingText(shownRatings(m).uSecMax, "V"));
     break;
   case 10:
     if (sub == 0)
-      std::snprintf(text, kParamTextCapacity, "%.2f %%", cmeasGetPercentAbove(m.iSec, m.iSecMax));
+      put(core::shownNumberText(f(shownRatings(m).iPercent), 2) + " %");
     else
       put(ratingText(shownRatings(m).iSecMax, "A"));
     break;

@@ -9,6 +9,7 @@
 #include "qxm/drivercore/stored_item.h"
 #include "qxm/sorn/panels/cmeas.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/core/words.h>
 #include <qxm/drivercore/ring.h>
 #include <qxm/family_pages/help_topics.h>
@@ -165,7 +166,14 @@ bool cmeasShownText(const DeviceConfig &r, int entry, int part, std::string &tex
   char t[64] = "";
   // The boxes show three decimals, the frequency two; voltages line to neutral where the form
   // has a neutral, primary values in the unit of their ring.
-  const auto value = [&t](double v, const char *unit) { std::snprintf(t, sizeof t, "%.3f %s", v, unit); };
+  // Each number as its field holds (a float) and rounds it.
+  const auto shown = [](double v, int places) {
+    return core::shownNumberText(static_cast<double>(static_cast<float>(v)), places);
+  };
+  const auto value = [&t, &shown](double v, const char *unit) {
+    std::snprintf(t, sizeof t, "%s %s", shown(v, 3).c_str(), unit);
+  };
+  const auto percent = [&t, &shown](double v) { std::snprintf(t, sizeof t, "%s %%", shown(v, 2).c_str()); };
   const auto word = [&t](int w) {
     if (!fw::cviGetLanguageString(w, t, -1, 0))
       t[0] = '\0';
@@ -196,7 +204,7 @@ bool cmeasShownText(const DeviceConfig &r, int entry, int part, std::string &tex
     default: return false;
     }
     break;
-  case 4: std::snprintf(t, sizeof t, "%.2f Hz", static_cast<double>(m.ratedFreq)); break;
+  case 4: std::snprintf(t, sizeof t, "%s Hz", shown(m.ratedFreq, 2).c_str()); break;
   case 5: value(m.uPrim / unitFactor(nu) / vf, kVolt[nu >= 0 && nu < 3 ? nu : 0]); break;
   case 6: value(m.uSec / vf, "V"); break;
   case 7: value(m.iPrim / unitFactor(ni), kAmpere[ni == 1 ? 1 : 0]); break;
@@ -204,13 +212,13 @@ bool cmeasShownText(const DeviceConfig &r, int entry, int part, std::string &tex
   // The range ends; their second part the overrange in percent, as its box shows it.
   case 9:
     if (part == 1)
-      std::snprintf(t, sizeof t, "%.2f %%", measurement::cmeasGetPercentAbove(m.uSec, m.uSecMax));
+      percent(measurement::cmeasGetPercentAbove(m.uSec, m.uSecMax));
     else
       value(m.uSecMax / vf, "V");
     break;
   case 10:
     if (part == 1)
-      std::snprintf(t, sizeof t, "%.2f %%", measurement::cmeasGetPercentAbove(m.iSec, m.iSecMax));
+      percent(measurement::cmeasGetPercentAbove(m.iSec, m.iSecMax));
     else
       value(m.iSecMax, "A");
     break;

@@ -75,6 +75,20 @@ void cmeasGetParsFromBuffer(DeviceConfig *record, const char *block);
 // Registers 2200-2215: a failed read leaves the record; a read block is held to its limits.
 int cmeasReadData(DeviceConfig *record);
 int cmeasWriteData(DeviceConfig *record);
+// The block's transformer values as the page's fields show them: line-to-neutral voltages for
+// forms 0 and 2, the primaries in the unit their rings choose from the stored line-to-line
+// values, the maximum secondary values from the overload percentages.
+struct CmeasShownValues {
+  int uUnit = 0, iUnit = 0; // the primary rings' items: V, kV, MV; A, kA
+  float uPrimary = 0, uSecondary = 0, iPrimary = 0, iSecondary = 0;
+  float uMaxPrimary = 0, uMaxSecondary = 0, iMaxPrimary = 0, iMaxSecondary = 0;
+  float uOver = 0, iOver = 0; // the overload percentages
+  bool lineToNeutral = false;
+  bool voltageCurrentInputs = false; // option bit 12: the current inputs take volts
+};
+CmeasShownValues cmeasShownValues(const DeviceConfig *record);
+// The unit text of a primary ring's item ("kV"), of the secondary current ("V" or "A").
+const char *cmeasPrimaryUnitText(bool voltage, int item);
 // The printout text of parameter entry 0-11 of the block (text of 64 bytes at least).
 int cmeasGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text);
 
