@@ -17,6 +17,7 @@
 #include "qxm/host/startup.h"
 #include "qxm/host/search.h"
 #include "qxm/host/system.h"
+#include "qxm/panels_inside.h"
 #include "qxm/testutil.h"
 
 #include <qxm/framework/dialog.h>
@@ -212,12 +213,42 @@ TEST_P(OwnDevice, AClickIntoAWindowMakesItsDeviceTheCurrentOneForEveryCommand) {
   EXPECT_EQ(printed, std::vector<std::string>{"PrintPanel(" + std::to_string(pageOfA) + ")"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, OwnDevice,
-                         ::testing::Values(Family{"Ostra", 4, "OstraTreiber.so", "ostra", "CCONF"},
-                                           Family{"Kiv", 3, "KivTreiber.so", "kiv", "CCONF"},
-                                           Family{"Sorn", 8, "SornSTreiber.so", "sorn", "CCONF"},
-                                           Family{"Pavi", 5, "PavisTreiber.so", "pavi", "CCONF"},
-                                           Family{"Dresk", 2, "TafelTreiber.so", "dresk_alone", "PARS"}),
-                         [](const ::testing::TestParamInfo<Family> &i) { return std::string(i.param.name); });
+// A click on the background of any page of A's notebook (a tab page, a page inside one, an I/O
+// position's control), after B was clicked in the tree, makes A the current device: the tree
+// marks A, and the parameter file then saved holds A's set.
+class OwnNotebook : public OwnDevice {};
+
+TEST_P(OwnNotebook, AClickOnAnyPagesBackgroundMakesItsDeviceTheCurrentOne) {
+  const int windowOfA = openWindowOfA(QXM_PARAM_SET, family().notebook);
+  ASSERT_GT(windowOfA, 0);
+  const std::vector<int> pages = panelsInside(windowOfA);
+  ASSERT_FALSE(pages.empty());
+  chooseInTree(0);
+  const std::string fileOfA = saveParameterFile("a.txt");
+  chooseInTree(1);
+  const std::string fileOfB = saveParameterFile("b.txt");
+  ASSERT_NE(fileOfA, fileOfB) << "the two devices hold the same set: the test tells nothing";
+
+  for (int page : pages) {
+    std::string name;
+    GetPanelAttribute(page, ATTR_CONSTANT_NAME, &name);
+    chooseInTree(1);
+    ui.panelEvent(page, EVENT_LEFT_CLICK);
+    EXPECT_EQ(BusIndex, 0) << name;
+  }
+  // The last page clicked was A's: the file saved now is A's.
+  EXPECT_TRUE(saveParameterFile("a-from-page.txt") == fileOfA) << "the file saved for A holds another set";
+}
+
+const Family kOstra{"Ostra", 4, "OstraTreiber.so", "ostra", "CCONF"};
+const Family kKiv{"Kiv", 3, "KivTreiber.so", "kiv", "CCONF"};
+const Family kSorn{"Sorn", 8, "SornSTreiber.so", "sorn", "CCONF"};
+const Family kPavi{"Pavi", 5, "PavisTreiber.so", "pavi", "CCONF"};
+const Family kDresk{"Dresk", 2, "TafelTreiber.so", "dresk_alone", "PARS"};
+std::string familyName(const ::testing::TestParamInfo<Family> &i) { return i.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Families, OwnDevice, ::testing::Values(kOstra, kKiv, kSorn, kPavi, kDresk), familyName);
+// The families whose parameter window is a notebook of pages.
+INSTANTIATE_TEST_SUITE_P(Families, OwnNotebook, ::testing::Values(kOstra, kKiv, kSorn, kPavi), familyName);
 
 } // namespace

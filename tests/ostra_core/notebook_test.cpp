@@ -4,6 +4,7 @@
 #include <qxm/ostra/panels/cconf.h>
 
 #include <qxm/framework/dialog.h>
+#include <qxm/panels_inside.h>
 
 #include "fixture.h"
 
@@ -35,6 +36,12 @@ std::string selIndex(const DeviceConfig &r) {
   char text[16] = "";
   GetCtrlVal(r.panels[PNL_CCONF], CCONF_SELINDEX, text);
   return text;
+}
+
+std::string constantName(int panel) {
+  char name[64] = "";
+  GetPanelAttribute(panel, ATTR_CONSTANT_NAME, name);
+  return name;
 }
 
 class Notebook : public Core {};
@@ -189,6 +196,42 @@ TEST_F(Notebook, TheFramesCloseBoxClosesAsOkDoes) {
   ui.closePanel(cconf);
   EXPECT_EQ(r.panels[PNL_CCONF], -1);
   EXPECT_EQ(DisplayPanel(cconf), UIEInvalidPanel);
+}
+
+// Two devices, B chosen in the tree: a left click or double click on the background of A's
+// notebook, its frame or any panel inside it (the pages, the containers' pages, the I/O
+// controls' panels), tells the host that A is worked on; a right click tells nothing.
+TEST_F(Notebook, AClickOnANotebooksBackgroundMakesItsDeviceTheHostsCurrentOne) {
+  constexpr int kA = (1 << 16) | 5, kB = (1 << 16) | 6;
+  addDevice(kA, "A");
+  addDevice(kB, "B");
+  DeviceConfig &a = *devGetConfigFromAddr(kA);
+  // Digital inputs and outputs, analog outputs: every kind of I/O control.
+  const std::uint8_t modules[] = {0x03, 0x04, 0x03, 0x04, 0x03, 0x04, 0x03, 0x01, 0x01, 0x01, 0x01};
+  std::copy(std::begin(modules), std::end(modules), std::begin(a.p.hw.modules));
+  ASSERT_EQ(configDisplayPanel(a), 0);
+  std::vector<int> panels{a.panels[PNL_CCONF]};
+  qxm::test::collectPanelsInside(a.panels[PNL_CCONF], panels);
+  for (int entry : kPageEntries)
+    EXPECT_THAT(panels, ::testing::Contains(a.panels[entry])) << entry;
+  for (int control : a.ioControl) {
+    if (control > 0) {
+      EXPECT_THAT(panels, ::testing::Contains(control));
+    }
+  }
+  const auto notice = ::testing::StartsWith("NotifySelected(");
+  for (int panel : panels) {
+    SCOPED_TRACE(constantName(panel));
+    for (int click : {EVENT_LEFT_CLICK, EVENT_LEFT_DOUBLE_CLICK}) {
+      deviceSetDevice(kB);
+      hostCalls().clear();
+      ui.panelEvent(panel, EVENT_RIGHT_CLICK);
+      EXPECT_THAT(hostCalls(), ::testing::Contains(notice).Times(0));
+      ui.panelEvent(panel, click);
+      EXPECT_THAT(hostCalls(), ::testing::Contains(notice).Times(1));
+      EXPECT_THAT(hostCalls(), ::testing::Contains("NotifySelected(4,65541,0)"));
+    }
+  }
 }
 
 } // namespace

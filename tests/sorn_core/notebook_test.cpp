@@ -10,6 +10,7 @@
 #include <qxm/sorn/panels/cdevinfo.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/model.h>
+#include <qxm/panels_inside.h>
 
 #include <array>
 #include <cstring>
@@ -291,6 +292,45 @@ TEST_F(Notebook, ClicksTellTheHostTheConfigurationKind) {
   ASSERT_FALSE(hostCalls().empty());
   // The device's own type code (the fixture's SornX), so that the host keeps its name.
   EXPECT_EQ(hostCalls().back(), "NotifySelected(" + std::to_string(r.deviceId) + "," + std::to_string(kAddr) + ",0)");
+}
+
+// Two devices, B chosen in the tree: a left click or double click on the background of A's
+// notebook, its frame or any panel inside it (the pages, the containers' pages, the I/O
+// controls' panels), tells the host that A is worked on; a right click tells nothing.
+TEST_F(Notebook, AClickOnANotebooksBackgroundMakesItsDeviceTheHostsCurrentOne) {
+  constexpr int kB = (1 << 16) | 8;
+  addDevice(kAddr, "A");
+  addDevice(kB, "B");
+  sn::DeviceConfig &a = *sn::devGetConfigFromAddr(kAddr);
+  fit(a, sn::kSornX, {0x49, 0x0B, 0x0C, 0x54, 0x49, 0x0B});
+  ASSERT_EQ(sn::configDisplayPanel(a), 0);
+  std::vector<int> panels{a.panel(sn::SLOT_CCONF)};
+  qxm::test::collectPanelsInside(a.panel(sn::SLOT_CCONF), panels);
+  int controls = 0;
+  for (int slot = sn::SLOT_CDEVINFO; slot <= sn::SLOT_IOCTRL_7; ++slot)
+    if (const int panel = a.panel(sn::SornPanelSlot(slot));
+        panel > 0 && slot != sn::SLOT_CLOGICT && slot != sn::SLOT_CLOGICOUT) {
+      // the logic page's popups are windows of their own
+      EXPECT_THAT(panels, ::testing::Contains(panel)) << slot;
+      controls += slot >= sn::SLOT_IOCTRL_0;
+    }
+  EXPECT_GT(controls, 0);
+  const std::string toldA = "NotifySelected(" + std::to_string(a.deviceId) + "," + std::to_string(kAddr) + ",0)";
+  const auto notice = ::testing::StartsWith("NotifySelected(");
+  for (int panel : panels) {
+    char name[32] = {};
+    GetPanelAttribute(panel, ATTR_CONSTANT_NAME, name);
+    SCOPED_TRACE(name);
+    for (int click : {EVENT_LEFT_CLICK, EVENT_LEFT_DOUBLE_CLICK}) {
+      deviceSetDevice(kB);
+      hostCalls().clear();
+      ui.panelEvent(panel, EVENT_RIGHT_CLICK);
+      EXPECT_THAT(hostCalls(), ::testing::Contains(notice).Times(0));
+      ui.panelEvent(panel, click);
+      EXPECT_THAT(hostCalls(), ::testing::Contains(notice).Times(1));
+      EXPECT_THAT(hostCalls(), ::testing::Contains(toldA));
+    }
+  }
 }
 
 // The device page is the notebook's first page and the first panel of the build to fit the

@@ -28,6 +28,7 @@
 #include <qxm/panel_check/verify.h>
 #include <qxm/net/modbus.h>
 #include <qxm/access_control/secure.h>
+#include <qxm/family_pages/notebook_click.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -41,7 +42,7 @@ namespace qxm::kiv {
 namespace {
 
 int notifySelected(DeviceConfig *r, int event) {
-  if (r && (event == EVENT_LEFT_CLICK || event == EVENT_LEFT_DOUBLE_CLICK))
+  if (r && qxm::family_pages::turnsToNotebook(event))
     fw::cviNotifySelectedParameter(devGeraeteID, r->fullAddr, 0);
   return 0;
 }

@@ -3,6 +3,7 @@
 // is checked against the record's entry; clicks tell the host which parameter kind is worked
 // on; the page's help may take the event; then the page's functions run in a fixed order.
 #include <qxm/drivercore/modal.h>
+#include <qxm/family_pages/notebook_click.h>
 #include <qxm/family_pages/page_callback.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
@@ -78,6 +79,11 @@ DeviceConfig *recordOf(int panel) {
   if (GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data) < 0)
     return nullptr;
   return static_cast<DeviceConfig *>(data);
+}
+
+// The host learns that the notebook's device, its parameter set, is worked on.
+void tellNotebookDevice(const DeviceConfig &r) {
+  fw::cviNotifySelectedParameter(devGeraeteID, utilsGetCurrentDeviceAddr(r), 0);
 }
 
 void report(const DeviceConfig &r, int result) {
@@ -197,16 +203,18 @@ int cmKonfigCallb(int panel, int event, void *, int, int) {
   DeviceConfig *r = recordOf(panel);
   if (!r)
     return 0;
-  switch (event) {
-  case EVENT_LEFT_CLICK:
-  case EVENT_LEFT_DOUBLE_CLICK: fw::cviNotifySelectedParameter(devGeraeteID, utilsGetCurrentDeviceAddr(*r), 0); break;
-  case EVENT_PANEL_SIZE:
+  if (qxm::family_pages::turnsToNotebook(event)) {
+    tellNotebookDevice(*r);
+  } else if (event == EVENT_PANEL_SIZE) {
     fw::cviAdjustPanelToParent(panel, CCONF_CANVAS);
     cmoduleResize(*r, -1); // the position controls follow their boxes
-    break;
-  default: break;
   }
   return 0;
+}
+
+int cmEasyTabCallb(int panel, int event, void *data, int eventData1, int eventData2) {
+  return qxm::family_pages::notebookPageCallback<&recordOf, &tellNotebookDevice>(panel, event, data, eventData1,
+                                                                                 eventData2);
 }
 
 int cmCCONF(int panel, int control, int event, void *, int d1, int d2) {

@@ -1,6 +1,7 @@
 // The configuration notebook of a record: built on first display, its pages' handles kept
 // in the record's panel table by tab index, every page bound to the record, relabelled,
 // shown, walked with NEXT, saved with SAVE and closed.
+#include <qxm/family_pages/notebook_click.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
@@ -167,12 +168,10 @@ void configSetPanelCallbackData(DeviceConfig &r) {
   if (r.panels[PNL_CCONF] > 0) {
     SetPanelAttribute(r.panels[PNL_CCONF], ATTR_CALLBACK_DATA, static_cast<void *>(&r));
     for (int tab = 0; tab < kTabCount; ++tab)
-      if (r.panels[kTabEntry[tab]] > 0)
-        SetPanelAttribute(r.panels[kTabEntry[tab]], ATTR_CALLBACK_DATA, static_cast<void *>(&r));
+      family_pages::bindNotebookPage(r.panels[kTabEntry[tab]], &r, &cmEasyTabCallb);
     for (const Container &c : kContainers)
       for (int i = 0; i < c.count; ++i)
-        if (r.panels[c.entries[i]] > 0)
-          SetPanelAttribute(r.panels[c.entries[i]], ATTR_CALLBACK_DATA, static_cast<void *>(&r));
+        family_pages::bindNotebookPage(r.panels[c.entries[i]], &r, &cmEasyTabCallb);
   }
   for (int entry : {PNL_CCLOCK, PNL_CPW, PNL_CUSER, PNL_CEDITPW, PNL_CTRIM})
     fw::cviSetSaveCallbackData(r.panels[entry], &r);

@@ -10,6 +10,7 @@
 #include "qxm/ostra/core/notebook.h"
 #include "qxm/ostra/panels/canout.h"
 
+#include <qxm/family_pages/notebook_click.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -204,6 +205,7 @@ int AnOutCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &
   all.erase(std::remove_if(all.begin(), all.end(), stale), all.end());
   fw::CtrlPanelMoveToDecoration(parentPanel, decoration, panel);
   SetPanelAttribute(panel, ATTR_CALLBACK_DATA, static_cast<void *>(info.get()));
+  SetPanelAttribute(panel, ATTR_CALLBACK_FUNCTION_POINTER, &family_pages::pagePartCallback);
   info->parentPanel = parentPanel;
   info->panel = panel;
   info->decoration = decoration;

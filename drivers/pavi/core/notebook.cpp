@@ -14,6 +14,7 @@
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/family_pages/help_topics.h>
+#include <qxm/family_pages/notebook_click.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -80,9 +81,7 @@ int buildPages(DeviceConfig *record) {
     if (GetPanelHandleFromTabPage(cconf, CCONF_TAB, tab, &page) < 0)
       continue;
     *pageOfTab(record, tab) = page;
-    SetPanelAttribute(page, ATTR_CALLBACK_DATA, static_cast<void *>(record));
-    // A click on the page's background is one on the notebook.
-    SetPanelAttribute(page, ATTR_CALLBACK_FUNCTION_POINTER, &cmKonfigCallb);
+    family_pages::bindNotebookPage(page, record, &cmEasyTabCallb);
   }
   // The combination page's own tab pages, one per combination output.
   if (record->win.CMATRIX > 0) {
@@ -90,10 +89,7 @@ int buildPages(DeviceConfig *record) {
     GetPanelHandleFromTabPage(record->win.CMATRIX, CMATRIX_CHAN, 0, &record->win.CMATRIX1);
     GetPanelHandleFromTabPage(record->win.CMATRIX, CMATRIX_CHAN, 1, &record->win.CMATRIX2);
     for (int page : {record->win.CMATRIX1, record->win.CMATRIX2})
-      if (page > 0) {
-        SetPanelAttribute(page, ATTR_CALLBACK_DATA, static_cast<void *>(record));
-        SetPanelAttribute(page, ATTR_CALLBACK_FUNCTION_POINTER, &cmKonfigCallb);
-      }
+      family_pages::bindNotebookPage(page, record, &cmEasyTabCallb);
   }
   ctappopInit(record, parentPanel);
   configSetParsToPanel(record, nullptr);

@@ -24,6 +24,7 @@
 #include "qxm/pavi/pages/limits.h"
 #include "qxm/pavi/visu/visu.h"
 
+#include <qxm/family_pages/notebook_click.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/panel_check/verify.h>
 #include <qxm/ui/events.h>
@@ -191,15 +192,24 @@ int cmCMEAS(int panel, int control, int event, void *, int eventData1, int event
   return commonForm(kMeasRow, panel, control, event, eventData1, eventData2);
 }
 
-// The notebook frame and its pages: the window the user turns to tells the host its device. A
-// panel is made active by a click without a focus event of its own, so a click on the frame's
-// or a page's background tells it as well.
+// The notebook frame: the window the user turns to tells the host its device. A panel is made
+// active by a click without a focus event of its own, so a click on the frame's background
+// tells it as well.
 int cmKonfigCallb(int panel, int event, void *, int, int) {
-  if (event != kEventGotFocus && event != EVENT_LEFT_CLICK && event != EVENT_LEFT_DOUBLE_CLICK)
+  if (event != kEventGotFocus && !family_pages::turnsToNotebook(event))
     return 0;
   if (DeviceConfig *r = GetCallbackData(panel))
     confcallbNotifyPanel(r, 0, event);
   return 0;
+}
+
+namespace {
+void tellNotebookDevice(DeviceConfig &r) { confcallbNotifyPanel(&r, 0, EVENT_LEFT_CLICK); }
+} // namespace
+
+int cmEasyTabCallb(int panel, int event, void *data, int eventData1, int eventData2) {
+  return family_pages::notebookPageCallback<&GetCallbackData, &tellNotebookDevice>(panel, event, data, eventData1,
+                                                                                   eventData2);
 }
 
 int cmCCONF(int panel, int control, int event, void *, int eventData1, int eventData2) {

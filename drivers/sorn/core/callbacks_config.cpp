@@ -7,6 +7,7 @@
 #include "qxm/sorn/visu/vmean.h"
 #include "qxm/sorn/visu/vmeas.h"
 #include <qxm/drivercore/modal.h>
+#include <qxm/family_pages/notebook_click.h>
 #include <qxm/family_pages/page_callback.h>
 #include <qxm/abi/errors.h>
 #include <qxm/display/table_events.h>
@@ -48,6 +49,11 @@ constexpr int kKindTrim = 6;
 constexpr int kLogicTextKeyLimit = 19;
 
 DeviceConfig *recordOf(int panel) { return drivercore::panelRecord<DeviceConfig>(panel); }
+
+// The host learns that the notebook's device, its configuration, is worked on.
+void tellNotebookDevice(const DeviceConfig &r) {
+  fw::cviNotifySelectedParameter(cdevinfoGetDeviceID(r), utilsGetDevAddr(r), kKindConfig);
+}
 
 // What a callback knows of its panel.
 struct Callback {
@@ -118,13 +124,17 @@ int cmKonfigCallb(int panel, int event, void *, int, int) {
   DeviceConfig *r = recordOf(panel);
   if (!r)
     return 0;
-  if (event == EVENT_LEFT_CLICK || event == EVENT_LEFT_DOUBLE_CLICK)
-    fw::cviNotifySelectedParameter(cdevinfoGetDeviceID(*r), utilsGetDevAddr(*r), kKindConfig);
+  if (family_pages::turnsToNotebook(event))
+    tellNotebookDevice(*r);
   if (event == EVENT_PANEL_SIZE) {
     fw::cviAdjustPanelToParent(panel, CCONF_CANVAS);
     cmoduleResize(*r, -1);
   }
   return 0;
+}
+
+int cmEasyTabCallb(int panel, int event, void *data, int eventData1, int eventData2) {
+  return family_pages::notebookPageCallback<&recordOf, &tellNotebookDevice>(panel, event, data, eventData1, eventData2);
 }
 
 // ---- the pages ----

@@ -4,6 +4,7 @@
 #include "qxm/sorn/core/notebook.h"
 
 #include <qxm/core/words.h>
+#include <qxm/family_pages/notebook_click.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
@@ -118,10 +119,10 @@ void configSetPanelCallbackData(DeviceConfig &r) {
   if (configHasNotebook(r)) {
     setCallbackData(r.panel(SLOT_CCONF), r);
     for (SornPanelSlot s : kTabSlot)
-      setCallbackData(r.panel(s), r);
+      family_pages::bindNotebookPage(r.panel(s), &r, &cmEasyTabCallb);
     for (const Container &c : kContainers)
       for (int i = 0; i < c.count; ++i)
-        setCallbackData(r.panel(c.pages[i]), r);
+        family_pages::bindNotebookPage(r.panel(c.pages[i]), &r, &cmEasyTabCallb);
   }
   for (const Popup &p : kPopups)
     fw::cviSetSaveCallbackData(r.panel(p.slot), &r);

@@ -1,6 +1,7 @@
 // The shared frame of the I/O position controls.
 #include "qxm/io/control.h"
 
+#include <qxm/family_pages/notebook_click.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/panel.h>
 #include <qxm/ui/ui.h>
@@ -24,15 +25,16 @@ std::unordered_map<int, IoCtrlInfo *> &registry() {
 }
 
 // The info record lives exactly as long as its panel, whoever discards the panel (the
-// control, its I/O page, the notebook).
-int freeWithPanel(int, int event, void *data, int, int) {
+// control, its I/O page, the notebook). A click on the panel's background is one on its page.
+int freeWithPanel(int panel, int event, void *data, int eventData1, int eventData2) {
   if (event == EVENT_DISCARD) {
     auto *info = static_cast<IoCtrlInfo *>(data);
     if (auto it = registry().find(info->panel); it != registry().end() && it->second == info)
       registry().erase(it);
     delete info;
+    return 0;
   }
-  return 0;
+  return family_pages::passClickToPage(panel, event, eventData1, eventData2);
 }
 } // namespace
 

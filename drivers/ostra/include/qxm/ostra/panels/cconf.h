@@ -63,6 +63,8 @@ QXM_OSTRA_PAGE_CALLBACKS(QXM_OSTRA_CALLBACK_DECL)
 
 // Callbacks the notebook installs.
 int cmKonfigCallb(int panel, int event, void *callbackData, int eventData1, int eventData2);
+// The pages': a click on a page's background tells the host the page's device.
+int cmEasyTabCallb(int panel, int event, void *callbackData, int eventData1, int eventData2);
 int cmCCONF(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
 // Every page panel the notebook and its containers hold, by constant name.

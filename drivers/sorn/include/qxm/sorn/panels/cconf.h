@@ -52,6 +52,8 @@ QXM_SORN_CCONF_CONTROLS(QXM_SORN_CCONF_GLOBAL)
 QXM_SORN_CTRL_CALLBACKS(QXM_SORN_CALLBACK_DECL)
 #undef QXM_SORN_CALLBACK_DECL
 int cmKonfigCallb(int panel, int event, void *callbackData, int eventData1, int eventData2);
+// The pages': a click on a page's background tells the host the page's device.
+int cmEasyTabCallb(int panel, int event, void *callbackData, int eventData1, int eventData2);
 
 // Controls of pages the callbacks name (0 until the page is built).
 extern int CLIMIT_TABLE;
