@@ -38,10 +38,14 @@ const std::map<std::string, Odd> kOdd = {
     {"Sorn", {{}, {4020, 4022, 4023}, {}}},
     // Input 1 (Pt100, up to 850 degC) up to 861.2345 degC, input 2 (type K, a span of at least
     // 259 degC) from 400.1234 to 512.3456 degC: ranges the device measures with that the input
-    // page would not let the user enter, registers 526-527 and 535-538.
+    // page would not let the user enter, registers 526-527 and 535-538. Input 1's factor
+    // 1.2345678 and offset -3.4567 (528-529, 776-777: a temperature input the page shows them
+    // dimmed for), input flag bits 5-15 no box shows (549), limit 1 on input 1 switching on at
+    // 912.3456 degC, above the input's range (551, 561-562).
     {"Pavi",
-     {{"set 4 hold 525 20226 17495", "set 4 hold 534 4044 17352 5662 17408"},
-      {526, 535, 537},
+     {{"set 4 hold 525 20226 17495", "set 4 hold 534 4044 17352 5662 17408", "set 4 hold 527 1617 16286",
+       "set 4 hold 775 14995 49245", "set 4 hold 548 42400", "set 4 hold 550 513", "set 4 hold 560 5662 17508"},
+      {526, 535, 537, 528, 776, 549, 561},
       {{517, "the time of the change"}, {518, "the time of the change"}}}},
     {"Dresk", {{}, {}, {{4162, "the date of the change"}, {4163, "the date of the change"}}}},
 };

@@ -16,6 +16,7 @@
 #include <qxm/core/timestamp.h>
 #include <qxm/framework/dialog.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -428,6 +429,27 @@ TEST_F(PaviCore, DelaysBelowTheSettlingTimeSurviveAnUneditedWrite) {
   }
 }
 
+// Input 1 a Pt100 (2-wire), input 2 type K (external reference junction) at the ranges given,
+// scaled as a device with temperature inputs holds them: factors 1, no offsets.
+void pt100AndTypeK(pavitest::Registers &regs, float start1, float end1, float start2, float end2) {
+  regs[522] = 0x0021;
+  regs[533] = 0x0670;
+  setFloatAt(regs, 523, start1);
+  setFloatAt(regs, 525, end1);
+  setFloatAt(regs, 534, start2);
+  setFloatAt(regs, 536, end2);
+  for (int reg : {527, 538})
+    setFloatAt(regs, reg, 1.0f);
+  for (int reg : {775, 781})
+    setFloatAt(regs, reg, 0.0f);
+}
+
+// The four floats at those registers are the ones expected.
+void expectFloatsAt(const pavitest::Registers &regs, const int (&at)[4], const float (&expected)[4]) {
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(floatAt(regs, at[i]), expected[i]) << "register " << at[i];
+}
+
 // A device may hold an input range outside its sensor's range or narrower than its type's
 // span (Pt100 -213.4567 ... 861.2345 degC against -200 ... 850; type K 101.2345 ... 187.6543
 // against a span of 259): a read and a write with nothing edited leave it, and so does an edit
@@ -456,18 +478,8 @@ TEST_F(PaviCore, AnInputRangeTheDeviceHoldsOutsideItsLimitsSurvivesAnUneditedWri
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     pavitest::Registers regs = pavitest::pavibRegisters(unit, 1, 3, 129);
-    regs[522] = 0x0021; // input 1: Pt100, 2-wire
-    regs[533] = 0x0670; // input 2: type K, external reference junction
-    setFloatAt(regs, 523, c.start1);
-    setFloatAt(regs, 525, c.end1);
-    setFloatAt(regs, 534, kStart2);
-    setFloatAt(regs, 536, kEnd2);
-    // As a device with temperature inputs holds them: factors 1, no offsets, limit 2 (on input
-    // 2) inside input 2's range.
-    for (int reg : {527, 538})
-      setFloatAt(regs, reg, 1.0f);
-    for (int reg : {775, 781})
-      setFloatAt(regs, reg, 0.0f);
+    pt100AndTypeK(regs, c.start1, c.end1, kStart2, kEnd2);
+    // Limit 2 (on input 2) inside input 2's range.
     setFloatAt(regs, 564, 150.5f);
     setFloatAt(regs, 566, 140.25f);
     host().units[unit] = regs;
@@ -485,11 +497,188 @@ TEST_F(PaviCore, AnInputRangeTheDeviceHoldsOutsideItsLimitsSurvivesAnUneditedWri
     }
     ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
     const auto &after = host().units[unit];
-    EXPECT_EQ(floatAt(after, 523), c.written[0]);
-    EXPECT_EQ(floatAt(after, 525), c.written[1]);
-    EXPECT_EQ(floatAt(after, 534), c.written[2]);
-    EXPECT_EQ(floatAt(after, 536), c.written[3]);
+    expectFloatsAt(after, {523, 525, 534, 536}, c.written);
     if (!c.ctrl && std::isfinite(c.end1) && c.end1 > c.start1)
+      pavitest::expectAsBeforeButTheStamp(regs, after);
+    ++unit;
+  }
+}
+
+// A device may hold a limit's threshold outside the range its source gives (limit 1 on input 1,
+// Pt100 -100.4321 ... 300.2468 degC, at 612.3456 / -150.789; limit 2 on input 2, type K
+// 101.2345 ... 500.6789 degC, at 80.1234 / 70.4321): a read and a write with nothing edited
+// leave them. A threshold entered, a new source or a new range of its source holds the
+// thresholds concerned to the range, and the page shows what is written.
+TEST_F(PaviCore, ALimitThresholdTheDeviceHoldsOutsideItsSourcesRangeSurvivesAnUneditedWrite) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kLow1 = -100.4321f, kHigh1 = 300.2468f, kLow2 = 101.2345f, kHigh2 = 500.6789f;
+  constexpr float kOn1 = 612.3456f, kOff1 = -150.789f, kOn2 = 80.1234f, kOff2 = 70.4321f;
+  enum Page { None, Limits, Inputs };
+  struct Case {
+    const char *name;
+    bool notebook;
+    Page page;
+    const int *ctrl;
+    double typed;
+    float on1;        // held by the device
+    float written[4]; // limit 1 on, off, limit 2 on, off
+  };
+  const Case cases[] = {
+      {"unedited, no notebook", false, None, nullptr, 0, kOn1, {kOn1, kOff1, kOn2, kOff2}},
+      {"unedited, notebook shown", true, None, nullptr, 0, kOn1, {kOn1, kOff1, kOn2, kOff2}},
+      {"limit 1's on threshold entered", true, Limits, &CLIMIT_LIMON1, 999.0, kOn1, {kHigh1, kOff1, kOn2, kOff2}},
+      {"limit 1's source made input 2", true, Limits, &CLIMIT_LIMIT1, 2, kOn1, {kHigh2, kLow2, kOn2, kOff2}},
+      {"input 2's end entered", true, Inputs, &CMEAS_VE2, 600.0, kOn1, {kOn1, kOff1, kLow2, kLow2}},
+      {"limit 1's on threshold no number", false, None, nullptr, 0, kNaN, {kLow1, kOff1, kOn2, kOff2}}};
+  int unit = 1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    pavitest::Registers regs = pavitest::pavibRegisters(unit, 1, 3, 129);
+    pt100AndTypeK(regs, kLow1, kHigh1, kLow2, kHigh2);
+    regs[550] = 0x0201; // limit 1 on input 1, limit 2 on input 2
+    setFloatAt(regs, 560, c.on1);
+    setFloatAt(regs, 562, kOff1);
+    setFloatAt(regs, 564, kOn2);
+    setFloatAt(regs, 566, kOff2);
+    host().units[unit] = regs;
+    pv::DeviceConfig *r = add(261, unit);
+    if (c.notebook)
+      pv::configDisplayPanel(r);
+    ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+    ASSERT_EQ(r->pars.limitsA.source[0], 1);
+    ASSERT_EQ(r->pars.limitsA.source[1], 2);
+    if (c.ctrl) {
+      const int panel = c.page == Limits ? r->win.CLIMIT : r->win.CMEAS;
+      ASSERT_GE(ui.setValue(panel, *c.ctrl, c.typed), 0);
+      ui.commit(panel, *c.ctrl);
+      double on1 = 0, on2 = 0;
+      GetCtrlVal(r->win.CLIMIT, CLIMIT_LIMON1, &on1);
+      GetCtrlVal(r->win.CLIMIT, CLIMIT_LIMON2, &on2);
+      EXPECT_EQ(static_cast<float>(on1), c.written[0]) << "limit 1's on threshold as the page shows it";
+      EXPECT_EQ(static_cast<float>(on2), c.written[2]) << "limit 2's on threshold as the page shows it";
+    }
+    ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+    const auto &after = host().units[unit];
+    expectFloatsAt(after, {560, 562, 564, 566}, c.written);
+    if (!c.ctrl && !std::isnan(c.on1))
+      pavitest::expectAsBeforeButTheStamp(regs, after);
+    ++unit;
+  }
+}
+
+// The input flags word holds bits no box of the input page shows (5-15): a read and a write,
+// with the notebook built and other fields edited, leave them; a box ticked sets its own bit.
+// A temperature input's factor and offset the device holds other than 1 and 0 stay as well
+// (the combination page shows them dimmed); a new temperature type sets them to 1 and 0.
+TEST_F(PaviCore, FlagBitsAndATemperatureScaleNoControlChangesSurviveAnUneditedWrite) {
+  constexpr std::uint16_t kFlags = 0xA5A2; // open detection on input 1, bits 5-15 set in a pattern
+  constexpr float kFactor1 = 1.2345678f, kOffset1 = -3.4567f, kFactor2 = 2.5f, kOffset2 = 1.25f;
+  struct Case {
+    const char *name;
+    bool notebook;
+    const int *ctrl; // on the input page
+    double typed;
+    std::uint16_t flags; // written
+    float factor2, offset2;
+  };
+  const Case cases[] = {{"unedited, no notebook", false, nullptr, 0, kFlags, kFactor2, kOffset2},
+                        {"unedited, notebook shown", true, nullptr, 0, kFlags, kFactor2, kOffset2},
+                        {"input 1's end entered", true, &CMEAS_VE1, 250.0, kFlags, kFactor2, kOffset2},
+                        {"input 2's open detection ticked", true, &CMEAS_OPEN2, 1, kFlags | 0x0004, kFactor2, kOffset2},
+                        {"input 2 made a thermocouple", true, &CMEAS_MESSART2, 4, 0, 1.0f, 0.0f}};
+  int unit = 1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    pavitest::Registers regs = pavitest::pavibRegisters(unit, 1, 3, 129);
+    regs[522] = 0x0021; // input 1: Pt100, 2-wire
+    regs[533] = 0x0000; // input 2: mV
+    setFloatAt(regs, 523, -100.4321f);
+    setFloatAt(regs, 525, 300.2468f);
+    setFloatAt(regs, 534, -123.4567f);
+    setFloatAt(regs, 536, 234.5678f);
+    setFloatAt(regs, 527, kFactor1);
+    setFloatAt(regs, 775, kOffset1);
+    setFloatAt(regs, 538, kFactor2);
+    setFloatAt(regs, 781, kOffset2);
+    regs[548] = kFlags;
+    host().units[unit] = regs;
+    pv::DeviceConfig *r = add(261, unit);
+    if (c.notebook)
+      pv::configDisplayPanel(r);
+    ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+    ASSERT_EQ(r->pars.input.flags, kFlags);
+    if (c.notebook) {
+      double shown = 0;
+      GetCtrlVal(r->win.CMATRIX, CMATRIX_FACTOR1, &shown);
+      EXPECT_EQ(static_cast<float>(shown), kFactor1) << "input 1's factor as the page shows it";
+      EXPECT_TRUE(pavitest::dimmedCtrl(r->win.CMATRIX, CMATRIX_FACTOR1));
+    }
+    if (c.ctrl) {
+      ASSERT_GE(ui.setValue(r->win.CMEAS, *c.ctrl, c.typed), 0);
+      ui.commit(r->win.CMEAS, *c.ctrl);
+    }
+    ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+    const auto &after = host().units[unit];
+    EXPECT_EQ(floatAt(after, 527), kFactor1);
+    EXPECT_EQ(floatAt(after, 775), kOffset1);
+    EXPECT_EQ(floatAt(after, 538), c.factor2);
+    EXPECT_EQ(floatAt(after, 781), c.offset2);
+    if (c.flags != 0) {
+      EXPECT_EQ(after[548], c.flags);
+    } else {
+      EXPECT_EQ(after[548] & 0xFFE0, regs[548] & 0xFFE0) << "bits 5-15 as held";
+    }
+    if (!c.ctrl)
+      pavitest::expectAsBeforeButTheStamp(regs, after);
+    ++unit;
+  }
+}
+
+// A type without a range of its own (68) keeps a range the device holds as no number, bit for
+// bit, through a read and a write with nothing edited; the pages show a number in its place (0),
+// and a start the user enters is written as entered beside the end the device holds.
+TEST_F(PaviCore, ARangeHeldAsNoNumberForATypeWithoutRangeIsWrittenBackAsHeld) {
+  const float kNaN = std::bit_cast<float>(0x7FC01234u); // a quiet NaN with a payload
+  constexpr float kEnd = 123.4567f;
+  struct Case {
+    const char *name;
+    bool notebook;
+    double start; // entered on the input page; NaN: nothing edited
+    float written;
+  };
+  const Case cases[] = {{"unedited, no notebook", false, NAN, kNaN},
+                        {"unedited, notebook shown", true, NAN, kNaN},
+                        {"the start entered", true, 10.5, 10.5f}};
+  int unit = 1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    pavitest::Registers regs = pavitest::pavibRegisters(unit, 1, 3, 129);
+    regs[522] = 68; // input 1: a type without a range row
+    setFloatAt(regs, 523, kNaN);
+    setFloatAt(regs, 525, kEnd);
+    host().units[unit] = regs;
+    pv::DeviceConfig *r = add(261, unit);
+    if (c.notebook)
+      pv::configDisplayPanel(r);
+    ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+    if (c.notebook) {
+      for (auto [panel, ctrl] : {std::pair{r->win.CMEAS, CMEAS_VA1}, std::pair{r->win.CMATRIX1, CMATRIX1_OA1},
+                                 std::pair{r->win.CMATRIX1, CMATRIX1_OE1}, std::pair{r->win.CMATRIX1, CMATRIX1_ZOA1},
+                                 std::pair{r->win.CLIMIT, CLIMIT_OA1}, std::pair{r->win.CLIMIT, CLIMIT_OE1}}) {
+        double shown = 0;
+        GetCtrlVal(panel, ctrl, &shown);
+        EXPECT_TRUE(std::isfinite(shown)) << "control " << ctrl;
+      }
+    }
+    if (!std::isnan(c.start)) {
+      ASSERT_GE(ui.setValue(r->win.CMEAS, CMEAS_VA1, c.start), 0);
+      ui.commit(r->win.CMEAS, CMEAS_VA1);
+    }
+    ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+    const auto &after = host().units[unit];
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(floatAt(after, 523)), std::bit_cast<std::uint32_t>(c.written));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(floatAt(after, 525)), std::bit_cast<std::uint32_t>(kEnd));
+    if (std::isnan(c.start))
       pavitest::expectAsBeforeButTheStamp(regs, after);
     ++unit;
   }

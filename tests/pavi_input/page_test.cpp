@@ -170,10 +170,10 @@ TEST_F(PaviInputPage, GroundedModeFlagsAndWholeTakes) {
   in().measType2 = 255;
   in().flags = 0xFFE2;
   pv::cmeasSetConfigToPanel(r);
-  // A take of the whole page reloads no default and clears bits 5-15.
+  // A take of the whole page reloads no default and keeps bits 5-15, which no box shows.
   ui.setValue(panel, CMEAS_VE1, 123.0f);
   pv::cmeasGetConfigFromPanel(r, -1);
-  EXPECT_EQ(in().flags, 2);
+  EXPECT_EQ(in().flags, 0xFFE2);
   EXPECT_EQ(in().rangeEnd1, 123.0f);
   EXPECT_EQ(in().measType1, 0);
 

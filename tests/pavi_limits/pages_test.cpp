@@ -7,6 +7,7 @@
 #include "qxm/pavi/panels/cmeas_panel.h"
 #include "qxm/pavi/panels/climit_panel.h"
 #include "qxm/pavi/panels/cmeter_panel.h"
+#include "qxm/pavi/panels/ctable_panel.h"
 #include "qxm/pavi/panels/panels.h"
 #include "qxm/pavi/panels/callbacks.h"
 #include "qxm/pavi/pages/limits.h"
@@ -371,6 +372,59 @@ TEST_F(PaviLimitPages, TheMeterAndCombinationPagesFollowAnInputChangedElsewhere)
     const int panel = c.page ? r->win.CDEVINFO : r->win.CMEAS;
     ASSERT_GE(ui.setValue(panel, c.ctrl, c.value), 0);
     ui.commit(panel, c.ctrl);
+    const std::string after = shown();
+    EXPECT_NE(after, before);
+    pv::configSetParsToPanel(r, nullptr);
+    EXPECT_EQ(after, shown());
+  }
+}
+
+// The table page draws its axes and names its unit by the combination: a factor, an offset or a
+// function changed on the combination pages shows there at once, as a fresh showing of the set.
+TEST_F(PaviLimitPages, TheTablePageFollowsTheCombinationPages) {
+  const auto shown = [this] {
+    std::string text;
+    for (int graph : {CTABLE_GRAPH1, CTABLE_GRAPH2}) {
+      int mode = 0;
+      double lo = 0, hi = 0;
+      GetAxisScalingMode(r->win.CTABLE, graph, VAL_BOTTOM_XAXIS, &mode, &lo, &hi);
+      text += std::to_string(lo) + " ... " + std::to_string(hi) + " | ";
+    }
+    for (int unit : {CTABLE_STRMEASTYPE1, CTABLE_STRMEASTYPE2}) {
+      char s[256] = {};
+      GetCtrlVal(r->win.CTABLE, unit, s);
+      text += std::string(s) + " | ";
+    }
+    return text;
+  };
+  struct Case {
+    const char *name;
+    int *panel;
+    int ctrl;
+    double value;
+  };
+  const Case cases[] = {{"input 1's factor entered", &r->win.CMATRIX, CMATRIX_FACTOR1, 2.5},
+                        {"input 1's offset entered", &r->win.CMATRIX, CMATRIX_OFS1, 3.25},
+                        {"combination 1's function made input 2", &r->win.CMATRIX1, CMATRIX1_MATRIX1, 2}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    pv::PaviInputConfig &in = r->pars.input;
+    in.measType1 = 32; // volts, -10.5 ... 20.25
+    in.rangeStart1 = -10.5f;
+    in.rangeEnd1 = 20.25f;
+    in.measType2 = 0; // millivolts, 0 ... 50
+    in.rangeStart2 = 0.0f;
+    in.rangeEnd2 = 50.0f;
+    in.factor1 = in.factor2 = 1.0f;
+    r->pars.matrix.offset1 = r->pars.matrix.offset2 = 0.0f;
+    r->pars.matrixFunction[0] = 1;
+    r->pars.matrixFunction[1] = 2;
+    pv::configSetParsToPanel(r, nullptr);
+    SetCtrlVal(r->win.CTABLE, CTABLE_SCALE, 1); // physical values
+    ui.commit(r->win.CTABLE, CTABLE_SCALE);
+    const std::string before = shown();
+    ASSERT_GE(ui.setValue(*c.panel, c.ctrl, c.value), 0);
+    ui.commit(*c.panel, c.ctrl);
     const std::string after = shown();
     EXPECT_NE(after, before);
     pv::configSetParsToPanel(r, nullptr);

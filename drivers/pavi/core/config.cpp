@@ -103,7 +103,8 @@ void configGetParsFromPanel(DeviceConfig *record, PaviParameterImage *image) {
 void configCheckLimits(DeviceConfig *record, SettlingCheck settling) {
   // A set read or loaded keeps the input ranges it holds, as it keeps its settling time.
   cmeasCheckLimits(record, settling, settling == SettlingCheck::KeepStored ? 0u : kRangeInputs);
-  cmatrixCheckLimits(record);
+  // A temperature input's factor and offset are kept as read, as the page shows them.
+  cmatrixCheckLimits(record, settling == SettlingCheck::KeepStored ? 0u : kScaleInputs);
   ctableCheckLimits(record);
   // A read or a loaded set keeps an error source on an input without detection.
   coutCheckLimits(record, false);
@@ -111,7 +112,8 @@ void configCheckLimits(DeviceConfig *record, SettlingCheck settling) {
   // and the delays) and run whenever those pages are taken. Run here too, a record read or
   // loaded holds what its pages would give: without them a device never opened saved and wrote
   // other periods and delays than the same record with its notebook built.
-  climitCheckLimits(record, settling);
+  // A threshold the device holds outside the range its source now gives stays, as the ranges do.
+  climitCheckLimits(record, settling, settling == SettlingCheck::KeepStored ? 0u : kAllThresholds);
   calarmCheckLimits(record, settling);
 }
 

@@ -190,7 +190,7 @@ void cdevinfoGetConfigFromPanel(DeviceConfig *r, int control) {
     // they moved, and kept as the device holds it where they did not.
     cmeasCheckLimits(r, SettlingCheck::RaiseToMinimum, cmeasRangesWithOtherLimits(&before, r));
     coutCheckLimits(r, false);
-    climitCheckLimits(r);
+    climitCheckLimits(r, SettlingCheck::RaiseToMinimum, climitThresholdsWithOtherRange(&before, r));
     cmeterCheckMeterLimits(r);
     calarmCheckLimits(r);
     cmeasSetConfigToPanel(r);
@@ -208,7 +208,7 @@ void cdevinfoGetConfigFromPanel(DeviceConfig *r, int control) {
     // limit and alarm rules follow, and their pages show what is kept. The minimum settling
     // time does not depend on the option: the settling time and the delays stay as they are.
     cmeasCheckLimits(r, SettlingCheck::KeepStored, cmeasRangesWithOtherLimits(&before, r));
-    climitCheckLimits(r, SettlingCheck::KeepStored);
+    climitCheckLimits(r, SettlingCheck::KeepStored, climitThresholdsWithOtherRange(&before, r));
     calarmCheckLimits(r, SettlingCheck::KeepStored);
     cmeasSetConfigToPanel(r);
     climitSetConfigToPanel(r);

@@ -97,8 +97,8 @@ void climitSetUnitStringToControl(DeviceConfig *r, int control, int source) {
 void climitSetLimitRangeToControls(DeviceConfig *r, int lowControl, int highControl, int source) {
   float low = 0, high = 0;
   climitGetScaledLimitRange(r, source, &low, &high);
-  SetCtrlVal(r->win.CLIMIT, lowControl, low);
-  SetCtrlVal(r->win.CLIMIT, highControl, high);
+  SetCtrlVal(r->win.CLIMIT, lowControl, shownNumber(low));
+  SetCtrlVal(r->win.CLIMIT, highControl, shownNumber(high));
 }
 
 void climitVisibleControls(DeviceConfig *r) {
@@ -175,7 +175,12 @@ void climitGetConfigFromPanel(DeviceConfig *r, int) {
       });
   pars.limitsB.limitOnDelay = calarmTakeDelay(r, p, CLIMIT_TONLIMITB, pars.limitsB.limitOnDelay);
   pars.limitsB.limitOffDelay = calarmTakeDelay(r, p, CLIMIT_TOFFLIMITB, pars.limitsB.limitOffDelay);
+  // A threshold is held to its source's range when it is entered or its source changes; one
+  // the device holds outside that range stays while other fields are edited.
+  unsigned held = 0;
+  int index = 0;
   for (const Limit &l : limitsOf(r)) {
+    const unsigned bits = climitThresholdBits(index++);
     const std::uint8_t oldSource = *l.source;
     unsigned char code = 0;
     GetCtrlVal(p, l.ring, &code);
@@ -187,16 +192,18 @@ void climitGetConfigFromPanel(DeviceConfig *r, int) {
     // A field still showing what its stored value shows keeps that value: a temperature
     // shown in degrees Fahrenheit and taken back is not exact in single precision, so the
     // threshold dropped one step on every show and take with nothing edited.
-    const auto take = [&](int ctrl, float *stored) {
+    const auto take = [&](int ctrl, float *stored, unsigned bit) {
       const float shown = floatValue(p, ctrl);
-      if (source != oldSource || shown != climitCalcScaledValue(r, *stored, oldSource))
+      if (source != oldSource || shown != climitCalcScaledValue(r, *stored, oldSource)) {
         *stored = climitCalcUnScaledValue(r, shown, source);
+        held |= bit;
+      }
     };
     *l.source = source;
-    take(l.on, l.onValue);
-    take(l.off, l.offValue);
+    take(l.on, l.onValue, bits & 0x55u);
+    take(l.off, l.offValue, bits & 0xAAu);
   }
-  climitCheckLimits(r, SettlingCheck::KeepStored);
+  climitCheckLimits(r, SettlingCheck::KeepStored, held);
 }
 
 void climitUpdateLanguage(DeviceConfig *r) {

@@ -7,7 +7,10 @@
 #include "qxm/pavi/pages/matrix_range.h"
 #include "qxm/pavi/pages/output.h"
 
+#include <qxm/drivercore/shown_field.h>
 #include <qxm/framework/wrap.h>
+
+#include <array>
 
 #include <cmath>
 #include <cstdio>
@@ -127,20 +130,74 @@ void climitGetScaledLimitRange(const DeviceConfig *r, int source, float *low, fl
       [&](float v) { return cmeasScaleInput(v, in.measType2); }, 1);
 }
 
-void climitCheckLimitrange(const DeviceConfig *r, int source, float *switchOn, float *switchOff) {
-  float low = 0, high = 0;
-  climitGetLimitRange(r, source, &low, &high);
+namespace {
+
+// The range a threshold of a source is held to (device form).
+void thresholdRange(const DeviceConfig *r, int source, float *low, float *high) {
+  climitGetLimitRange(r, source, low, high);
   if (source & kGradient) {
-    const float span = high - low;
-    low = -span;
-    high = span;
+    const float span = *high - *low;
+    *low = -span;
+    *high = span;
   }
   if (codeOf(source) == 7) {
-    low = 0.0f;
-    high = static_cast<float>(std::exp(r->pars.meterExponent * 2.302585092994) * 4294967295.0);
+    *low = 0.0f;
+    *high = static_cast<float>(std::exp(r->pars.meterExponent * 2.302585092994) * 4294967295.0);
   }
+}
+
+struct Thresholds {
+  std::uint8_t *source;
+  float *on, *off;
+};
+
+std::array<Thresholds, 4> thresholdsOf(DeviceConfig *r) {
+  PaviLimitConfigA &a = r->pars.limitsA;
+  PaviLimitConfigB &b = r->pars.limitsB;
+  return {{{&a.source[0], &a.on1, &a.off1},
+           {&a.source[1], &a.on2, &a.off2},
+           {&b.source[0], &b.on3, &b.off3},
+           {&b.source[1], &b.on4, &b.off4}}};
+}
+
+} // namespace
+
+void climitCheckLimitrange(const DeviceConfig *r, int source, float *switchOn, float *switchOff) {
+  float low = 0, high = 0;
+  thresholdRange(r, source, &low, &high);
   utilsCheckFloatLimit(low, high, switchOn);
   utilsCheckFloatLimit(low, high, switchOff);
+}
+
+void climitHoldThresholds(DeviceConfig *r, unsigned held) {
+  const auto limits = thresholdsOf(r);
+  for (int i = 0; i < 4; ++i) {
+    float low = 0, high = 0;
+    thresholdRange(r, *limits[i].source, &low, &high);
+    if (!std::isfinite(low) || !std::isfinite(high))
+      continue; // a source without a range (an input the device holds none for) bounds nothing
+    const unsigned bits = climitThresholdBits(i);
+    for (float *t : {limits[i].on, limits[i].off}) {
+      const unsigned bit = bits & (t == limits[i].on ? 0x55u : 0xAAu);
+      if ((held & bit) || !std::isfinite(*t))
+        utilsCheckFloatLimit(low, high, t);
+    }
+  }
+}
+
+unsigned climitThresholdsWithOtherRange(const DeviceConfig *before, const DeviceConfig *after) {
+  using drivercore::sameBits;
+  const auto was = thresholdsOf(const_cast<DeviceConfig *>(before));
+  const auto now = thresholdsOf(const_cast<DeviceConfig *>(after));
+  unsigned moved = 0;
+  for (int i = 0; i < 4; ++i) {
+    float lowWas = 0, highWas = 0, low = 0, high = 0;
+    thresholdRange(before, *was[i].source, &lowWas, &highWas);
+    thresholdRange(after, *now[i].source, &low, &high);
+    if (*was[i].source != *now[i].source || !sameBits(lowWas, low) || !sameBits(highWas, high))
+      moved |= climitThresholdBits(i);
+  }
+  return moved;
 }
 
 int climitGetLimitSource(const DeviceConfig *r, int index) {
@@ -159,17 +216,14 @@ void climitRaiseGradientTime(DeviceConfig *r) {
     r->pars.gradientTime = minPeriod;
 }
 
-void climitCheckLimits(DeviceConfig *r, SettlingCheck settling) {
+void climitCheckLimits(DeviceConfig *r, SettlingCheck settling, unsigned heldThresholds) {
   PaviLimitConfigA &a = r->pars.limitsA;
   PaviLimitConfigB &b = r->pars.limitsB;
   if (settling == SettlingCheck::RaiseToMinimum)
     climitRaiseGradientTime(r);
   for (float *t : {&r->pars.gradientTime, &a.limitOnDelay, &a.limitOffDelay, &b.limitOnDelay, &b.limitOffDelay})
     calarmCheckTimerRange(r, t, settling);
-  climitCheckLimitrange(r, a.source[0], &a.on1, &a.off1);
-  climitCheckLimitrange(r, a.source[1], &a.on2, &a.off2);
-  climitCheckLimitrange(r, b.source[0], &b.on3, &b.off3);
-  climitCheckLimitrange(r, b.source[1], &b.on4, &b.off4);
+  climitHoldThresholds(r, heldThresholds);
   if (((r->pars.typeWord >> 8) & 0xF) != kVariantPavic)
     b.source[0] = b.source[1] = 0;
   if (cmeterGetMeterSource(r) == 0)

@@ -113,8 +113,8 @@ void cmatrixSetZoomValuesToPanel(DeviceConfig *record) {
     const Out c = outOf(record, o);
     float zs = 0, ze = 0;
     cmatrixCalcZoomFromPercent(record, o, &zs, &ze);
-    SetCtrlVal(c.panel, c.zoa, zs);
-    SetCtrlVal(c.panel, c.zoe, ze);
+    SetCtrlVal(c.panel, c.zoa, shownNumber(zs));
+    SetCtrlVal(c.panel, c.zoe, shownNumber(ze));
   }
 }
 
@@ -137,8 +137,8 @@ void cmatrixSetConfigToPanel(DeviceConfig *record) {
     const Out c = outOf(record, o);
     float s = 0, e = 0;
     cmatrixGetRange(record, o, &s, &e);
-    SetCtrlVal(c.panel, c.oa, s);
-    SetCtrlVal(c.panel, c.oe, e);
+    SetCtrlVal(c.panel, c.oa, shownNumber(s));
+    SetCtrlVal(c.panel, c.oe, shownNumber(e));
     char text[kMeasTextSize] = {};
     cmatrixGetUnitString(m.unit1, m.unit2, in.measType1, in.measType2, record->pars.matrixFunction[o], text);
     SetCtrlVal(c.panel, c.unit, text);
@@ -163,9 +163,13 @@ void cmatrixGetConfigFromPanel(DeviceConfig *record, int panel, int control) {
   } given[2] = {};
   for (int o = 0; o < 2; ++o) {
     cmatrixCalcZoomFromPercent(record, o, &given[o].start, &given[o].end);
+    given[o].start = shownNumber(given[o].start);
+    given[o].end = shownNumber(given[o].end);
     cmatrixGetRange(record, o, &given[o].rangeStart, &given[o].rangeEnd);
   }
   const PaviMatrixConfig held = m;
+  DeviceConfig before;
+  before.pars = record->pars;
   m.offset1 = floatValue(p, CMATRIX_OFS1);
   m.offset2 = floatValue(p, CMATRIX_OFS2);
   in.factor1 = floatValue(p, CMATRIX_FACTOR1);
@@ -221,12 +225,23 @@ void cmatrixGetConfigFromPanel(DeviceConfig *record, int panel, int control) {
         cmatrixResetZoom(record, o);
     }
   }
-  cmatrixCheckLimits(record);
+  // A temperature input's factor and offset entered here become 1 and 0; held ones stay.
+  using drivercore::sameBits;
+  const PaviInputConfig &was = before.pars.input;
+  const unsigned edited =
+      (!sameBits(in.factor1, was.factor1) || !sameBits(m.offset1, held.offset1) ? kScaleInput1 : 0u) |
+      (!sameBits(in.factor2, was.factor2) || !sameBits(m.offset2, held.offset2) ? kScaleInput2 : 0u);
+  cmatrixCheckLimits(record, edited);
   coutCheckLimits(record, false);
+  // A limit on a combination is held to the range the new factor, offset or function give it.
+  climitHoldThresholds(record, climitThresholdsWithOtherRange(&before, record));
   calarmSetConfigToPanel(record);
   climitSetConfigToPanel(record);
   coutSetConfigToPanel(record);
   cmeterSetConfigToPanel(record);
+  // The tables' axes and curve are drawn in the combination's unit and range.
+  if (panel >= 0)
+    ctableSetConfigToPanel(record);
 }
 
 void cmatrixGetUnit(DeviceConfig *record, int control) {

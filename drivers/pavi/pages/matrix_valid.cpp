@@ -93,7 +93,7 @@ void cmatrixSetDefaultUnit(DeviceConfig *record, int which) {
   cmatrixResetZoom(record, which == 0 ? 0 : 1);
 }
 
-void cmatrixCheckLimits(DeviceConfig *record) {
+void cmatrixCheckLimits(DeviceConfig *record, unsigned heldScales) {
   PaviInputConfig &in = record->pars.input;
   PaviMatrixConfig &m = record->pars.matrix;
   if (core::versionCmp(versionMETER, record->pars.version) < 1) {
@@ -113,11 +113,11 @@ void cmatrixCheckLimits(DeviceConfig *record) {
     record->pars.matrixFunction[1] = 2;
   for (float *z : {&m.zoomStart1, &m.zoomEnd1, &m.zoomStart2, &m.zoomEnd2})
     utilsCheckFloatLimit(0.0f, 100.0f, z);
-  if (cmeasIsTemperature(in.measType1)) {
+  if ((heldScales & kScaleInput1) && cmeasIsTemperature(in.measType1)) {
     m.offset1 = 0;
     in.factor1 = 1.0f;
   }
-  if (cmeasIsTemperature(in.measType2)) {
+  if ((heldScales & kScaleInput2) && cmeasIsTemperature(in.measType2)) {
     m.offset2 = 0;
     in.factor2 = 1.0f;
   }

@@ -264,8 +264,8 @@ void cmeasSetConfigToPanel(DeviceConfig *record) {
       drivercore::showHeld(panel, c.conn, conn, std::to_string(conn));
     if (cmeasGetGuiGroup(codes[i]) == 4 || cmeasGetGuiGroup(codes[i]) == 6)
       drivercore::showHeld(panel, c.sensor, sensors[i], std::to_string(sensors[i]));
-    SetCtrlVal(panel, c.va, cmeasScaleInput(starts[i], codes[i]));
-    SetCtrlVal(panel, c.ve, cmeasScaleInput(ends[i], codes[i]));
+    SetCtrlVal(panel, c.va, page::shownNumber(cmeasScaleInput(starts[i], codes[i])));
+    SetCtrlVal(panel, c.ve, page::shownNumber(cmeasScaleInput(ends[i], codes[i])));
     SetCtrlVal(panel, c.sensorValue, values[i]);
     SetCtrlVal(panel, c.rd, values[i]);
     SetCtrlVal(panel, c.ref, refs[i]);
@@ -308,7 +308,9 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
     flags |= kShortDetect2;
   if (boxValue(panel, CMEAS_DETECT))
     flags |= kDetectConnection;
-  in.flags = static_cast<std::uint16_t>(flags);
+  // The bits no box shows stay as the device holds them.
+  constexpr int kShownFlags = kOpenDetect1 | kOpenDetect2 | kShortDetect1 | kShortDetect2 | kDetectConnection;
+  in.flags = static_cast<std::uint16_t>((oldFlags & ~kShownFlags) | flags);
   const int grounded = boxValue(panel, CMEAS_GROUNDED);
   int codes[2];
   for (int i = 0; i < 2; ++i) {
@@ -348,7 +350,7 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   // another temperature unit and taken back, it is not exact in single precision.
   const auto takeRange = [&](int ctrl, float &stored, int code, int oldCode) {
     const float shown = floatValue(panel, ctrl);
-    if (code != oldCode || shown != cmeasScaleInput(stored, oldCode))
+    if (code != oldCode || !drivercore::sameBits(shown, page::shownNumber(cmeasScaleInput(stored, oldCode))))
       stored = cmeasUnScaleInput(shown, code);
   };
   takeRange(CMEAS_VA1, in.rangeStart1, in.measType1, old1);
@@ -373,6 +375,11 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
     cmeasGetSensorRange(input == 0 ? in.measType1 : in.measType2, input == 0 ? in.sensorType1 : in.sensorType2, start,
                         end, has600V);
   };
+  // A temperature input's factor and offset become 1 and 0 when its type changes; one the device
+  // holds otherwise stays while other fields are edited.
+  const auto retyped = [&] {
+    return (in.measType1 != old1 ? kScaleInput1 : 0u) | (in.measType2 != old2 ? kScaleInput2 : 0u);
+  };
   auto newGroup = [&](int input) {
     std::uint8_t &code = input == 0 ? in.measType1 : in.measType2;
     std::uint8_t &sensor = input == 0 ? in.sensorType1 : in.sensorType2;
@@ -381,12 +388,12 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
     defaultRange(input);
     if (cmeasIsSensorTemperature(code))
       in.flags = static_cast<std::uint16_t>(in.flags | (input == 0 ? kOpenDetect1 : kOpenDetect2));
-    cmatrixCheckLimits(record);
+    cmatrixCheckLimits(record, retyped());
     cmatrixCheckResetZoom(record, input);
     cmatrixSetDefaultUnit(record, input);
   };
   auto recheck = [&](int input) {
-    cmatrixCheckLimits(record);
+    cmatrixCheckLimits(record, retyped());
     cmatrixCheckResetZoom(record, input);
   };
   if (control == CMEAS_MESSART1 && in.measType1 != old1) {
@@ -429,10 +436,12 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
       in.measType2 != was.measType2 || in.sensorType2 != was.sensorType2)
     heldRanges |= kRangeInput2;
   cmeasCheckLimits(record, settlingTouched ? SettlingCheck::RaiseToMinimum : SettlingCheck::KeepStored, heldRanges);
-  cmatrixCheckLimits(record);
+  cmatrixCheckLimits(record, retyped());
   // The settling time bounds the gradient period as well as the delays: the limit rules run
-  // with the alarm rules, so the limit page shown below holds what a write sends.
-  climitCheckLimits(record, settlingTouched ? SettlingCheck::RaiseToMinimum : SettlingCheck::KeepStored);
+  // with the alarm rules, so the limit page shown below holds what a write sends. A threshold is
+  // held to its source's range where this take moved that range.
+  climitCheckLimits(record, settlingTouched ? SettlingCheck::RaiseToMinimum : SettlingCheck::KeepStored,
+                    climitThresholdsWithOtherRange(&before, record));
   calarmCheckLimits(record, settlingTouched ? SettlingCheck::RaiseToMinimum : SettlingCheck::KeepStored);
   // The outputs' error sources follow an input's error detection taken away here; one on an
   // input the device already held without detection stays as read.

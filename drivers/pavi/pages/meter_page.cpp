@@ -133,6 +133,8 @@ void cmeterGetConfigFromPanel(DeviceConfig *r, int control) {
   const int p = r->win.CMETER;
   if (p < 0)
     return;
+  DeviceConfig before;
+  before.pars = r->pars;
   PaviMeterSettings old{};
   cmeterGetSettings(r, &old);
   PaviMeterSettings s{};
@@ -185,7 +187,7 @@ void cmeterGetConfigFromPanel(DeviceConfig *r, int control) {
   cmeterCheckLimits(r, &s);
   cmeterSetSettings(r, &s);
   // The limit and alarm checks depend on the meter (not their delays: the settling time stays).
-  climitCheckLimits(r, SettlingCheck::KeepStored);
+  climitCheckLimits(r, SettlingCheck::KeepStored, climitThresholdsWithOtherRange(&before, r));
   calarmCheckLimits(r, SettlingCheck::KeepStored);
   climitSetConfigToPanel(r);
   calarmSetConfigToPanel(r);

@@ -4,6 +4,7 @@
 #include <qxm/ui/attributes.h>
 #include <qxm/ui/ui.h>
 
+#include <cmath>
 #include <initializer_list>
 
 namespace qxm::pavi::page {
@@ -18,6 +19,9 @@ inline float floatValue(int panel, int ctrl) {
   GetCtrlVal(panel, ctrl, &v);
   return v;
 }
+// A value that is no number (a range the device holds none for) is shown as 0: a field shows a
+// number. A take compares the field with this, so the held bits stay until the field is edited.
+inline float shownNumber(float v) { return std::isfinite(v) ? v : 0.0f; }
 inline bool checked(int panel, int ctrl) { return intValue(panel, ctrl) != 0; }
 inline void show(int panel, int ctrl, bool visible) { SetCtrlAttribute(panel, ctrl, ATTR_VISIBLE, visible ? 1 : 0); }
 inline void dim(int panel, int ctrl, bool dimmed) { SetCtrlAttribute(panel, ctrl, ATTR_DIMMED, dimmed ? 1 : 0); }

@@ -59,9 +59,20 @@ void cmeterGetUnitString(const DeviceConfig *record, const PaviMeterSettings *se
 // A count that is not finite or outside the signed 32-bit range is refused with -20.
 int cmeterWriteValue(DeviceConfig *record, double value);
 
+// The thresholds by bit: limit i's switch-on threshold is bit 2i, its switch-off threshold bit 2i + 1.
+inline constexpr unsigned kAllThresholds = 0xFF;
+inline constexpr unsigned climitThresholdBits(int limit) { return 3u << (2 * limit); }
 // KeepStored: the gradient period and the delays are not held to the settling time (a set read,
 // loaded, or edited elsewhere than in them or the settling time keeps what it holds there).
-void climitCheckLimits(DeviceConfig *record, SettlingCheck settling = SettlingCheck::RaiseToMinimum);
+// heldThresholds: the thresholds held to their source's range; any other keeps what it holds
+// while it is a number (a device may hold one outside the range the inputs now give).
+void climitCheckLimits(DeviceConfig *record, SettlingCheck settling = SettlingCheck::RaiseToMinimum,
+                       unsigned heldThresholds = kAllThresholds);
+// Holds the thresholds named by held (and every one that is no number) to their source's range.
+void climitHoldThresholds(DeviceConfig *record, unsigned held);
+// The thresholds of the limits whose source or source's range differ between two states of a
+// record (another source, input range, type, combination factor, offset or function, meter).
+unsigned climitThresholdsWithOtherRange(const DeviceConfig *before, const DeviceConfig *after);
 // The gradient sampling period at least 4 x the settling time.
 void climitRaiseGradientTime(DeviceConfig *record);
 void climitGetConfigFromPanel(DeviceConfig *record, int control);

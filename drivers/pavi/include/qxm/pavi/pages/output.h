@@ -19,7 +19,11 @@ float coutValueToPercent(float value, float start, float end);
 void coutGetConfigFromPanel(DeviceConfig *record, int control);
 void coutSetConfigToPanel(DeviceConfig *record);
 void coutUpdateLanguage(DeviceConfig *record);
-void cmatrixCheckLimits(DeviceConfig *record);
+// The inputs by bit (input 1: 1, input 2: 2) for the combination check.
+inline constexpr unsigned kScaleInput1 = 1, kScaleInput2 = 2, kScaleInputs = 3;
+// heldScales: the temperature inputs whose factor and offset are set to 1 and 0 (the device scales
+// a temperature as it is); any other keeps the factor and offset it holds.
+void cmatrixCheckLimits(DeviceConfig *record, unsigned heldScales = kScaleInputs);
 // Gives the combinations the default unit of their inputs (after input 2 changed type).
 void cmatrixSetDefaultUnit(DeviceConfig *record, int which);
 // Resets the zoom of the combination outputs that use the input (0, 1; 2 both); 1 if one was.
