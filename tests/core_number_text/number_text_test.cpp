@@ -42,4 +42,14 @@ TEST(ShownNumberText, LargeAndNotANumber) {
   EXPECT_EQ(qxm::core::shownNumberText(std::numeric_limits<double>::infinity(), 2), "inf");
 }
 
+// A value beside its unit: the unit word's prefix place dropped, no blank where no unit stands.
+TEST(ShownValueText, PutsTheUnitAfterOneBlank) {
+  EXPECT_EQ(qxm::core::shownValueText(19.7531, 3, " kV"), "19.753 kV");
+  EXPECT_EQ(qxm::core::shownValueText(-3.14, 2, "  MW"), "-3.14 MW");
+  EXPECT_EQ(qxm::core::shownValueText(0.125, 2, "%"), "0.13 %");
+  EXPECT_EQ(qxm::core::shownValueText(5.0, 1, ""), "5.0");
+  EXPECT_EQ(qxm::core::shownValueText(5.0, 1, "   "), "5.0");
+  EXPECT_EQ(qxm::core::shownUnitText("   "), "");
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace qxm::core {
 
@@ -42,6 +43,17 @@ std::string shownNumberText(double value, int decimals) {
   // A value that shows as zero shows no sign.
   const bool zero = digits.find_first_not_of("0.") == std::string::npos;
   return (value < 0 && !zero ? "-" : "") + digits;
+}
+
+std::string shownUnitText(std::string unit) {
+  unit.erase(0, std::min(unit.size(), unit.find_first_not_of(' ')));
+  return unit;
+}
+
+std::string shownValueText(double value, int decimals, std::string unit) {
+  const std::string number = shownNumberText(value, decimals);
+  unit = shownUnitText(std::move(unit));
+  return unit.empty() ? number : number + " " + unit;
 }
 
 } // namespace qxm::core

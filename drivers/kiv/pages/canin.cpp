@@ -380,11 +380,10 @@ void caninGetPhysicalInputValue(const KivAnInChannel &channel, int point, float,
   std::string prefix;
   for (const builder::ListItem &item : caninPrefixItems())
     if (const int *step = std::get_if<int>(&item.value); step && *step == shown.step)
-      prefix = item.label;
-  prefix.erase(0, prefix.find_first_not_of(' ')); // the ring's blank: no prefix
+      prefix = core::shownUnitText(item.label); // the ring's blank: no prefix
   const float value = point == 0 ? shown.first : shown.second;
-  std::string unit = visuUnitText(channel.unitCode & 0x07FF);
-  unit.erase(0, unit.find_first_not_of(' ')); // the unit's own prefix place: the ring's prefix stands there
+  // The unit's own prefix place dropped: the ring's prefix stands there.
+  const std::string unit = core::shownUnitText(visuUnitText(channel.unitCode & 0x07FF));
   std::snprintf(text, kAnalogTextSize, "%s %s%s", core::shownNumberText(static_cast<double>(value), 2).c_str(),
                 prefix.c_str(), unit.c_str());
 }

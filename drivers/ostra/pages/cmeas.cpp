@@ -108,8 +108,8 @@ ShownRatings shownRatings(const MeasPars &m) {
 constexpr int kRatingDecimals = 3;
 
 // A rating as its field shows it, then its unit: "19.753 kV".
-std::string ratingText(float shown, const char *unit) {
-  return core::shownNumberText(static_cast<double>(shown), kRatingDecimals) + " " + unit;
+std::string ratingText(float shown, const std::string &unit) {
+  return core::shownValueText(static_cast<double>(shown), kRatingDecimals, unit);
 }
 
 // The unit rings' items (V, kV, MV; A, kA); an index the ring lacks by its prefix.
@@ -368,32 +368,26 @@ int cmeasGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
     return 0;
   text[0] = '\0';
   const MeasPars &m = r.p.meas;
-  const auto f = [](float v) { return static_cast<double>(v); };
   const auto put = [text](const std::string &t) { std::snprintf(text, kParamTextCapacity, "%s", t.c_str()); };
+  // The ratings as their fields show them: the primary sides in their rings' prefix, the
+  // voltages line to neutral where the page shows them so.
+  const ShownRatings shown = shownRatings(m);
   switch (index) {
   case 1: cmeasGetNetzformString(m.netzform, text); break;
   case 2: cmeasGetFreqRangeString(m.freqRange, text); break;
   case 3: cmeasGetFlagsText(m.measFlags, sub, text); break;
   // The frequency and the overranges as their fields hold (floats) and round them.
-  case 4: put(core::shownNumberText(f(m.ratedFreq), 2) + " Hz"); break;
-  // The ratings as their fields show them: the primary sides in their rings' prefix, the
-  // voltages line to neutral where the page shows them so.
-  case 5: put(ratingText(shownRatings(m).uPrim, ratingUnit(shownRatings(m).uUnit, 'V').c_str())); break;
-  case 6: put(ratingText(shownRatings(m).uSec, "V")); break;
-  case 7: put(ratingText(shownRatings(m).iPrim, ratingUnit(shownRatings(m).iUnit, 'A').c_str())); break;
-  case 8: put(ratingText(shownRatings(m).iSec, "A")); break;
+  case 4: put(core::shownValueText(static_cast<double>(m.ratedFreq), 2, "Hz")); break;
+  case 5: put(ratingText(shown.uPrim, ratingUnit(shown.uUnit, 'V'))); break;
+  case 6: put(ratingText(shown.uSec, "V")); break;
+  case 7: put(ratingText(shown.iPrim, ratingUnit(shown.iUnit, 'A'))); break;
+  case 8: put(ratingText(shown.iSec, "A")); break;
   // Member 1 of the ranges is the overrange in per cent that the page shows beside them.
   case 9:
-    if (sub == 0)
-      put(core::shownNumberText(f(shownRatings(m).uPercent), 2) + " %");
-    else
-      put(ratingText(shownRatings(m).uSecMax, "V"));
+    put(sub == 0 ? core::shownValueText(static_cast<double>(shown.uPercent), 2, "%") : ratingText(shown.uSecMax, "V"));
     break;
   case 10:
-    if (sub == 0)
-      put(core::shownNumberText(f(shownRatings(m).iPercent), 2) + " %");
-    else
-      put(ratingText(shownRatings(m).iSecMax, "A"));
+    put(sub == 0 ? core::shownValueText(static_cast<double>(shown.iPercent), 2, "%") : ratingText(shown.iSecMax, "A"));
     break;
   case 11: std::snprintf(text, kParamTextCapacity, "%d", m.effPeriods); break;
   case 12: std::snprintf(text, kParamTextCapacity, "%d", m.ibTime); break;

@@ -53,7 +53,7 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
   // where the control hides it (an input's meter group, a static output's pulse group).
   case 2:
     s = (directionWord == kWordInput ? meterShown : !(d.flags & 1))
-            ? io::pulseRateText(d.pulseCount, d.pulseExponent, rateUnit(d))
+            ? io::pulseRateText(d.pulseCount, d.pulseExponent, rateUnit(d), std::to_string(d.pulseExponent))
             : "---";
     break;
   // An input's control shows its time in every function (the debounce time of a state input,

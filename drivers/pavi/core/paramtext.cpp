@@ -99,11 +99,8 @@ bool pageField(int panel, int field, int unitCtrl, char *S) {
   std::string unit;
   if (unitCtrl > 0)
     GetCtrlVal(panel, unitCtrl, &unit);
-  const auto a = unit.find_first_not_of(' ');
-  unit = a == std::string::npos ? std::string() : unit.substr(a);
   // Rounded as the field rounds what it shows (half-way away from zero, no sign on a zero).
-  put(S, "%s%s%s", core::shownNumberText(v, std::clamp(decimals, 0, 15)).c_str(), unit.empty() ? "" : " ",
-      unit.c_str());
+  put(S, "%s", core::shownValueText(v, std::clamp(decimals, 0, 15), unit).c_str());
   return true;
 }
 

@@ -8,8 +8,6 @@
 
 #include <qxm/ui/ui.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace qxm::sorn::ioctrl {
@@ -98,6 +96,11 @@ void postSwap(const io::IoCtrlInfo &info, bool toOutput) {
   PostDeferredCall(deferredSwap, io::ioCtrlSwapRequest(info, toOutput));
 }
 
+namespace {
+// The ring's item for an exponent it does not offer.
+std::string unlistedExponentLabel(int exponent) { return "10^" + std::to_string(exponent); }
+} // namespace
+
 void showExponent(int panel, int ring, int exponent) {
   const auto offered = [](int e) { return e == 0 || e == 3 || e == 6 || e == 9; };
   int count = 0;
@@ -107,20 +110,13 @@ void showExponent(int panel, int ring, int exponent) {
     if (GetValueFromIndex(panel, ring, i, &value) >= 0 && !offered(value))
       DeleteListItem(panel, ring, i, 1);
   }
-  if (!offered(exponent)) {
-    char text[24];
-    std::snprintf(text, sizeof text, "10^%d", exponent);
-    InsertListItem(panel, ring, -1, text, exponent);
-  }
+  if (!offered(exponent))
+    InsertListItem(panel, ring, -1, unlistedExponentLabel(exponent).c_str(), exponent);
   SetCtrlVal(panel, ring, exponent);
 }
 
 std::string shownPulseRate(int count, int exponent, const std::string &unit) {
-  const char *prefix = exponent == 0 ? "" : exponent == 3 ? "k" : exponent == 6 ? "M" : exponent == 9 ? "G" : nullptr;
-  const std::string shownUnit = unit.substr(std::min(unit.size(), unit.find_first_not_of(' ')));
-  if (prefix)
-    return std::to_string(count) + " / " + prefix + shownUnit;
-  return std::to_string(count) + " / 10^" + std::to_string(exponent) + " " + shownUnit;
+  return io::pulseRateText(count, exponent, unit, unlistedExponentLabel(exponent));
 }
 
 } // namespace qxm::sorn::ioctrl

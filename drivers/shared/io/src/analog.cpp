@@ -218,10 +218,7 @@ int canoutCalcFloatArr(int start, int end, float *a) {
 }
 
 std::string canoutShownText(float shown, int decimals, const char *unit) {
-  std::string u = unit ? unit : "";
-  u.erase(0, std::min(u.size(), u.find_first_not_of(' ')));
-  const std::string number = core::shownNumberText(static_cast<double>(shown), decimals);
-  return u.empty() ? number : number + " " + u;
+  return core::shownValueText(static_cast<double>(shown), decimals, unit ? unit : "");
 }
 
 std::string canoutCurveLimitString(int lowerSteps, int upperSteps) {

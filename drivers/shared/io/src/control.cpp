@@ -1,6 +1,7 @@
 // The shared frame of the I/O position controls.
 #include "qxm/io/control.h"
 
+#include <qxm/core/number_text.h>
 #include <qxm/family_pages/notebook_click.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/panel.h>
@@ -183,15 +184,13 @@ SettingText settingText(std::uint8_t flags, int sub) {
   }
 }
 
-std::string pulseRateText(int count, int exponent, const std::string &unit) {
+std::string pulseRateText(int count, int exponent, const std::string &unit, const std::string &unlisted) {
   const std::string prefix = exponent == 9   ? "G"
                              : exponent == 6 ? "M"
                              : exponent == 3 ? "k"
                              : exponent == 0 ? ""
-                                             : std::to_string(exponent) + " ";
-  std::string u = unit;
-  u.erase(0, std::min(u.size(), u.find_first_not_of(' ')));
-  return std::to_string(count) + " / " + prefix + u;
+                                             : unlisted + " ";
+  return std::to_string(count) + " / " + prefix + core::shownUnitText(unit);
 }
 
 } // namespace qxm::io

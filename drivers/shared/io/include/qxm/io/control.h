@@ -96,7 +96,8 @@ struct SettingText {
 };
 SettingText settingText(std::uint8_t flags, int sub);
 // A pulse rate as the control shows it: the count, "/", the exponent ring's prefix (G, M, k or
-// none; an exponent the ring lacks by its number) and the unit beside it: "1000 / kWh".
-std::string pulseRateText(int count, int exponent, const std::string &unit);
+// none) and the unit beside it: "1000 / kWh". An exponent the ring lacks stands as the ring
+// shows it then (`unlisted`, its label for such an item), one blank before the unit.
+std::string pulseRateText(int count, int exponent, const std::string &unit, const std::string &unlisted);
 
 } // namespace qxm::io
