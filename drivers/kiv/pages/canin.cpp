@@ -396,14 +396,8 @@ int caninGetParamValue(DeviceConfig *record, int slot, int entry, int, char *tex
   switch (entry - 8 * ch) {
   // The unit as its button shows it: the prefix bits are the prefix ring's, not the unit's.
   case 1: std::snprintf(text, kAnalogTextSize, "%s", visuUnitText(c.unitCode & 0x07FF).c_str()); break;
-  case 2:
-    std::snprintf(text, kAnalogTextSize, "%s %%",
-                  core::shownNumberText(static_cast<double>(percentOf(c.gain)), 2).c_str());
-    break;
-  case 3:
-    std::snprintf(text, kAnalogTextSize, "%s %%",
-                  core::shownNumberText(static_cast<double>(percentOf(c.offset)), 2).c_str());
-    break;
+  case 2: std::snprintf(text, kAnalogTextSize, "%s", core::shownValueText(percentOf(c.gain), 2, "%").c_str()); break;
+  case 3: std::snprintf(text, kAnalogTextSize, "%s", core::shownValueText(percentOf(c.offset), 2, "%").c_str()); break;
   case 4: caninGetScaledInputValue(record, slot, c.x[0], text); break;
   case 5: caninGetScaledInputValue(record, slot, c.x[1], text); break;
   case 6: caninGetPhysicalInputValue(c, 0, c.y[0], text); break;

@@ -251,10 +251,8 @@ int cdinGetParamValue(DeviceConfig *record, int slot, int entry, int, char *text
     const float shown = static_cast<float>(c.pulseConstant * fw::unitGetSiFactor(c.unit & 0xF800));
     char unit[fw::kUnitTextSize] = "";
     fw::unitString(c.unit, unit);
-    const char *u = unit;
-    while (*u == ' ')
-      ++u;
-    std::snprintf(text, kDigitalTextSize, "%s / %s", core::shownNumberText(static_cast<double>(shown), 2).c_str(), u);
+    std::snprintf(text, kDigitalTextSize, "%s / %s", core::shownNumberText(static_cast<double>(shown), 2).c_str(),
+                  core::shownUnitText(unit).c_str());
     break;
   }
   case 4: cdinGetSignalType(c, text); break;

@@ -194,7 +194,6 @@ PanelSpec describeCanout() {
 
 // ---- CANIN ----
 
-// The prefix steps the physical values are shown with (values are steps, not indexes).
 void caninChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
   const int d = 250 * ch;
   const bool two = ch == 1;
@@ -283,12 +282,13 @@ PanelSpec describeChvin() {
 
 } // namespace
 
-// The initial items of a new page's quantity rings: the page logic replaces them by the
-// quantities the device offers.
+// The prefix steps the physical values are shown with (values are steps, not indexes).
 std::vector<builder::ListItem> caninPrefixItems() {
   return {{" ", 0}, {"k", 3}, {"M", 4}, {"G", 5}, {"T", 6}, {"m", 29}, {"u", 28}, {"n", 27}, {"p", 26}, {"F", 25}};
 }
 
+// The initial items of a new page's quantity rings: the page logic replaces them by the
+// quantities the device offers.
 std::vector<builder::ListItem> canoutQuantityItems() {
   static const char *const kBasic[44] = {
       "U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",  "I1",  "I2",  "I3",  "IN",    "IB",   "IB1",

@@ -423,7 +423,9 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   // The settling time is raised to its minimum only when this take changed it or what the
   // minimum depends on: a device's settling time below the minimum stays while the user edits
   // other fields, and a save with nothing edited writes it back as it was.
-  const bool settlingTouched = in.settlingTime != oldSettling || cmeasCalcMinSettlingTime(record) != oldMinSettling;
+  const SettlingCheck settling = in.settlingTime != oldSettling || cmeasCalcMinSettlingTime(record) != oldMinSettling
+                                     ? SettlingCheck::RaiseToMinimum
+                                     : SettlingCheck::KeepStored;
   // Likewise an input's range is held to its type's limits when this take set it (typed, or a
   // default range for a new type or sensor) or changed its type, sensor or limits; a range the
   // device holds outside them stays while other fields are edited, and an unedited save keeps it.
@@ -435,14 +437,13 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   if (!drivercore::sameBits(in.rangeStart2, was.rangeStart2) || !drivercore::sameBits(in.rangeEnd2, was.rangeEnd2) ||
       in.measType2 != was.measType2 || in.sensorType2 != was.sensorType2)
     heldRanges |= kRangeInput2;
-  cmeasCheckLimits(record, settlingTouched ? SettlingCheck::RaiseToMinimum : SettlingCheck::KeepStored, heldRanges);
+  cmeasCheckLimits(record, settling, heldRanges);
   cmatrixCheckLimits(record, retyped());
   // The settling time bounds the gradient period as well as the delays: the limit rules run
   // with the alarm rules, so the limit page shown below holds what a write sends. A threshold is
   // held to its source's range where this take moved that range.
-  climitCheckLimits(record, settlingTouched ? SettlingCheck::RaiseToMinimum : SettlingCheck::KeepStored,
-                    climitThresholdsWithOtherRange(&before, record));
-  calarmCheckLimits(record, settlingTouched ? SettlingCheck::RaiseToMinimum : SettlingCheck::KeepStored);
+  climitCheckLimits(record, settling, climitThresholdsWithOtherRange(&before, record));
+  calarmCheckLimits(record, settling);
   // The outputs' error sources follow an input's error detection taken away here; one on an
   // input the device already held without detection stays as read.
   const auto lost = [&](int detect) { return (oldFlags & detect) != 0 && (in.flags & detect) == 0; };
