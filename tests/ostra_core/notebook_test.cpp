@@ -38,12 +38,6 @@ std::string selIndex(const DeviceConfig &r) {
   return text;
 }
 
-std::string constantName(int panel) {
-  char name[64] = "";
-  GetPanelAttribute(panel, ATTR_CONSTANT_NAME, name);
-  return name;
-}
-
 class Notebook : public Core {};
 
 TEST_F(Notebook, EveryPageIsStoredAndBoundToItsRecord) {
@@ -219,19 +213,14 @@ TEST_F(Notebook, AClickOnANotebooksBackgroundMakesItsDeviceTheHostsCurrentOne) {
       EXPECT_THAT(panels, ::testing::Contains(control));
     }
   }
-  const auto notice = ::testing::StartsWith("NotifySelected(");
-  for (int panel : panels) {
-    SCOPED_TRACE(constantName(panel));
-    for (int click : {EVENT_LEFT_CLICK, EVENT_LEFT_DOUBLE_CLICK}) {
-      deviceSetDevice(kB);
-      hostCalls().clear();
-      ui.panelEvent(panel, EVENT_RIGHT_CLICK);
-      EXPECT_THAT(hostCalls(), ::testing::Contains(notice).Times(0));
-      ui.panelEvent(panel, click);
-      EXPECT_THAT(hostCalls(), ::testing::Contains(notice).Times(1));
-      EXPECT_THAT(hostCalls(), ::testing::Contains("NotifySelected(4,65541,0)"));
-    }
-  }
+  qxm::test::expectEveryBackgroundClickTells(
+      panels,
+      [&] {
+        deviceSetDevice(kB);
+        hostCalls().clear();
+      },
+      [&](int panel, int event) { ui.panelEvent(panel, event); }, [] { return hostCalls(); },
+      "NotifySelected(4,65541,0)");
 }
 
 } // namespace

@@ -316,21 +316,13 @@ TEST_F(Notebook, AClickOnANotebooksBackgroundMakesItsDeviceTheHostsCurrentOne) {
     }
   EXPECT_GT(controls, 0);
   const std::string toldA = "NotifySelected(" + std::to_string(a.deviceId) + "," + std::to_string(kAddr) + ",0)";
-  const auto notice = ::testing::StartsWith("NotifySelected(");
-  for (int panel : panels) {
-    char name[32] = {};
-    GetPanelAttribute(panel, ATTR_CONSTANT_NAME, name);
-    SCOPED_TRACE(name);
-    for (int click : {EVENT_LEFT_CLICK, EVENT_LEFT_DOUBLE_CLICK}) {
-      deviceSetDevice(kB);
-      hostCalls().clear();
-      ui.panelEvent(panel, EVENT_RIGHT_CLICK);
-      EXPECT_THAT(hostCalls(), ::testing::Contains(notice).Times(0));
-      ui.panelEvent(panel, click);
-      EXPECT_THAT(hostCalls(), ::testing::Contains(notice).Times(1));
-      EXPECT_THAT(hostCalls(), ::testing::Contains(toldA));
-    }
-  }
+  qxm::test::expectEveryBackgroundClickTells(
+      panels,
+      [&] {
+        deviceSetDevice(kB);
+        hostCalls().clear();
+      },
+      [&](int panel, int event) { ui.panelEvent(panel, event); }, [] { return hostCalls(); }, toldA);
 }
 
 // The device page is the notebook's first page and the first panel of the build to fit the
